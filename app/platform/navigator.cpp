@@ -1,0 +1,382 @@
+#include "platform/navigator.h"
+
+#include "platform/dev_log.h"
+#include "platform/get.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <qcorosignal.h>
+
+namespace
+{
+
+// Paints the barrier behind a dialog and reports taps that land outside the dialog's content.
+class Barrier : public QWidget
+{
+public:
+    Barrier(QWidget *parent, QColor colour) : QWidget(parent), _colour(colour)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setObjectName(QStringLiteral("dialogBarrier"));
+    }
+    std::function<void()> onOutsideTap;
+    QPointer<QWidget> content;
+    bool sheet = false;
+
+    void place()
+    {
+        setGeometry(parentWidget()->rect());
+        if (!content)
+            return;
+        const QSize hint = content->sizeHint().expandedTo(content->minimumSize()).boundedTo(size());
+        if (sheet) {
+            content->setGeometry(0, height() - hint.height(), width(), hint.height());
+        } else {
+            content->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2, hint.width(),
+                                 hint.height());
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), _colour); }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (content && content->geometry().contains(e->position().toPoint()))
+            return;
+        if (onOutsideTap)
+            onOutsideTap();
+    }
+
+private:
+    QColor _colour;
+};
+
+} // namespace
+
+Navigator &Navigator::instance()
+{
+    static Navigator n;
+    return n;
+}
+
+QWidget *Navigator::root()
+{
+    if (!_root)
+        setRoot(new QWidget);
+    return _root;
+}
+
+void Navigator::setRoot(QWidget *root)
+{
+    _root = root;
+    _root->setObjectName(_root->objectName().isEmpty() ? QStringLiteral("rootView") : _root->objectName());
+    _pageHost = new QWidget(_root);
+    _pageHost->setObjectName(QStringLiteral("pageHost"));
+    auto *stack = new QStackedLayout(_pageHost);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto *rootLayout = _root->layout() ? _root->layout() : new QHBoxLayout(_root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->addWidget(_pageHost);
+    _root->installEventFilter(this);
+}
+
+void Navigator::addRoute(RouteDefinition route)
+{
+    _routes.insert(route.name, std::move(route));
+}
+
+bool Navigator::hasRoute(const QString &name) const
+{
+    return _routes.contains(name);
+}
+
+QWidget *Navigator::push(const QString &name, const QVariant &arguments)
+{
+    auto it = _routes.constFind(name);
+    if (it == _routes.cend()) {
+        devLog(QStringLiteral("⚠️ Unknown route: ") + name);
+        return nullptr;
+    }
+    root();
+    Page page{name, nullptr, _nextScope++, arguments};
+    // Arguments are visible to the binding and the page while they are built.
+    _pages.push_back(page);
+    const int outer = Get::currentRouteScope();
+    Get::setCurrentRouteScope(page.scope);
+    if (it->binding)
+        it->binding();
+    QWidget *widget = it->page ? it->page() : new QWidget;
+    Get::setCurrentRouteScope(outer);
+    widget->setProperty("routeName", name);
+    static_cast<QStackedLayout *>(_pageHost->layout())->addWidget(widget);
+    _pages.last().widget = widget;
+    return widget;
+}
+
+void Navigator::dropPage(Page page)
+{
+    if (page.widget)
+        page.widget->deleteLater();
+    Get::removeRouteScope(page.scope);
+}
+
+void Navigator::showTop()
+{
+    if (_pages.isEmpty())
+        return;
+    static_cast<QStackedLayout *>(_pageHost->layout())->setCurrentWidget(_pages.last().widget);
+    Q_EMIT routeChanged(_pages.last().name);
+}
+
+QWidget *Navigator::to(const QString &name, const QVariant &arguments)
+{
+    QWidget *w = push(name, arguments);
+    if (w)
+        showTop();
+    return w;
+}
+
+QWidget *Navigator::off(const QString &name, const QVariant &arguments)
+{
+    if (!hasRoute(name))
+        return push(name, arguments);
+    std::optional<Page> old;
+    if (!_pages.isEmpty())
+        old = _pages.takeLast();
+    QWidget *w = push(name, arguments);
+    showTop();
+    if (old)
+        dropPage(*old);
+    return w;
+}
+
+QWidget *Navigator::offAll(const QString &name, const QVariant &arguments)
+{
+    if (!hasRoute(name))
+        return push(name, arguments);
+    QVector<Page> old;
+    old.swap(_pages);
+    QWidget *w = push(name, arguments);
+    showTop();
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        dropPage(*it);
+    return w;
+}
+
+bool Navigator::back()
+{
+    if (_pages.size() < 2)
+        return false;
+    Page top = _pages.takeLast();
+    showTop();
+    dropPage(top);
+    return true;
+}
+
+QString Navigator::currentRoute() const
+{
+    return _pages.isEmpty() ? QString() : _pages.last().name;
+}
+
+QStringList Navigator::routeStack() const
+{
+    QStringList names;
+    for (const auto &p : _pages)
+        names << p.name;
+    return names;
+}
+
+QVariant Navigator::arguments() const
+{
+    return _pages.isEmpty() ? QVariant() : _pages.last().arguments;
+}
+
+QWidget *Navigator::currentPage() const
+{
+    return _pages.isEmpty() ? nullptr : _pages.last().widget.data();
+}
+
+DialogHandle *Navigator::openOverlay(QWidget *content, const DialogOptions &options, bool sheet)
+{
+    auto *barrier = new Barrier(root(), options.barrierColor);
+    barrier->sheet = sheet;
+    barrier->content = content;
+    content->setParent(barrier);
+    auto *handle = new DialogHandle(this);
+    handle->_content = content;
+    handle->_overlay = barrier;
+    handle->_name = options.name;
+    if (options.dismissible)
+        barrier->onOutsideTap = [this, handle] { closeDialog(handle); };
+    _dialogs.push_back(handle);
+    barrier->place();
+    barrier->show();
+    content->show();
+    barrier->raise();
+    if (_snackbar)
+        _snackbar->raise();
+    content->setFocus();
+    Q_EMIT dialogsChanged();
+    return handle;
+}
+
+DialogHandle *Navigator::openDialog(QWidget *content, const DialogOptions &options)
+{
+    return openOverlay(content, options, false);
+}
+
+DialogHandle *Navigator::openBottomSheet(QWidget *content, const DialogOptions &options)
+{
+    return openOverlay(content, options, true);
+}
+
+QCoro::Task<QVariant> Navigator::dialog(QWidget *content, DialogOptions options)
+{
+    auto *handle = openDialog(content, options);
+    co_return co_await qCoro(handle, &DialogHandle::closed);
+}
+
+QCoro::Task<QVariant> Navigator::bottomSheet(QWidget *content, DialogOptions options)
+{
+    auto *handle = openBottomSheet(content, options);
+    co_return co_await qCoro(handle, &DialogHandle::closed);
+}
+
+void Navigator::closeDialog(const QVariant &result, QWidget *content)
+{
+    if (_dialogs.isEmpty())
+        return;
+    DialogHandle *target = _dialogs.last();
+    if (content) {
+        target = nullptr;
+        for (auto *h : std::as_const(_dialogs))
+            if (h->_content == content || (h->_content && h->_content->isAncestorOf(content)))
+                target = h;
+        if (!target)
+            return;
+    }
+    closeDialog(target, result);
+}
+
+void Navigator::closeDialog(DialogHandle *handle, const QVariant &result)
+{
+    if (!handle || !_dialogs.removeOne(handle))
+        return;
+    handle->_open = false;
+    if (handle->_overlay) {
+        handle->_overlay->hide();
+        handle->_overlay->deleteLater();
+    }
+    Q_EMIT dialogsChanged();
+    Q_EMIT handle->closed(result);
+    handle->deleteLater();
+}
+
+void Navigator::showSnackbar(const QString &message, int seconds, SnackPosition position)
+{
+    if (!_snackbar) {
+        auto *bar = new QWidget(root());
+        bar->setObjectName(QStringLiteral("snackbar"));
+        bar->setAttribute(Qt::WA_StyledBackground);
+        bar->setStyleSheet(QStringLiteral("#snackbar { background: #323232; border-radius: 8px; }"
+                                          "#snackbar QLabel { color: white; }"
+                                          "#snackbar QToolButton { color: white; border: 1px solid white;"
+                                          " border-radius: 12px; min-width: 24px; min-height: 24px; }"));
+        auto *layout = new QHBoxLayout(bar);
+        layout->setContentsMargins(16, 10, 10, 10);
+        _snackbarLabel = new QLabel(bar);
+        _snackbarLabel->setObjectName(QStringLiteral("snackbarMessage"));
+        _snackbarLabel->setTextFormat(Qt::PlainText);
+        _snackbarLabel->setWordWrap(true);
+        auto *close = new QToolButton(bar);
+        close->setObjectName(QStringLiteral("snackbarClose"));
+        close->setText(QStringLiteral("✕"));
+        QObject::connect(close, &QToolButton::clicked, this, &Navigator::closeSnackbar);
+        layout->addWidget(_snackbarLabel, 1);
+        layout->addWidget(close, 0, Qt::AlignTop);
+        _snackbarTimer = new QTimer(bar);
+        _snackbarTimer->setSingleShot(true);
+        QObject::connect(_snackbarTimer, &QTimer::timeout, this, &Navigator::closeSnackbar);
+        _snackbar = bar;
+    }
+    _snackbarPosition = position;
+    _snackbarLabel->setText(message);
+    _snackbarTimer->start(std::max(1, seconds) * 1000);
+    layoutSnackbar();
+    _snackbar->show();
+    _snackbar->raise();
+}
+
+void Navigator::closeSnackbar()
+{
+    if (!_snackbar)
+        return;
+    _snackbar->deleteLater();
+    _snackbar = nullptr;
+    _snackbarLabel = nullptr;
+    _snackbarTimer = nullptr;
+}
+
+bool Navigator::isSnackbarOpen() const
+{
+    return _snackbar != nullptr;
+}
+
+QString Navigator::snackbarText() const
+{
+    return _snackbarLabel ? _snackbarLabel->text() : QString();
+}
+
+void Navigator::layoutSnackbar()
+{
+    if (!_snackbar || !_root)
+        return;
+    const int w = _root->width();
+    const int margin = 12;
+    // Half the window on wide windows, the full width (less margins) below the desktop breakpoint.
+    const int barWidth = w >= 1024 ? w / 2 : std::max(0, w - 2 * margin);
+    _snackbar->setFixedWidth(barWidth);
+    _snackbar->adjustSize();
+    const int x = (w - barWidth) / 2;
+    const int y =
+        _snackbarPosition == SnackPosition::Top ? margin : _root->height() - _snackbar->height() - margin;
+    _snackbar->move(x, y);
+}
+
+void Navigator::layoutOverlays()
+{
+    for (auto *h : std::as_const(_dialogs))
+        if (auto *b = static_cast<Barrier *>(h->_overlay.data()))
+            b->place();
+    layoutSnackbar();
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _root && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        layoutOverlays();
+    return QObject::eventFilter(watched, event);
+}
+
+void Navigator::reset()
+{
+    closeSnackbar();
+    while (!_dialogs.isEmpty())
+        closeDialog(_dialogs.last());
+    QVector<Page> old;
+    old.swap(_pages);
+    for (auto it = old.rbegin(); it != old.rend(); ++it)
+        dropPage(*it);
+    _routes.clear();
+    if (_root && !_root->parent())
+        _root->deleteLater();
+    _root = nullptr;
+    _pageHost = nullptr;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// Navigation: named routes with bindings, a page stack, modal dialogs, bottom sheets and one floating
+// snackbar, all drawn inside one root widget.
+//
+//   Navigator::instance().addRoute({"/login", [] { return new LoginScreen; }, [] { Get::put(new
+//   AuthController); }}); Navigator::instance().offAll("/login"); QVariant r = co_await
+//   Navigator::instance().dialog(new ConfirmationDialog(...), {.dismissible = true});
+//
+// A route's binding runs before its page is built; the non-permanent services it registers are removed when
+// the page leaves the stack.
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+#include <qcorotask.h>
+
+class QWidget;
+class QTimer;
+class QLabel;
+
+struct RouteDefinition {
+    QString name;
+    std::function<QWidget *()> page;
+    std::function<void()> binding; // may be empty
+};
+
+struct DialogOptions {
+    QColor barrierColor = QColor(0, 0, 0, 138);
+    bool dismissible = true; // a tap on the barrier closes the dialog with a null result
+    QString name;            // lets callers find or close a particular dialog
+};
+
+enum class SnackPosition { Top, Bottom };
+
+// One open dialog or bottom sheet; `closed` carries its result.
+class DialogHandle : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QWidget *content() const { return _content; }
+    QString name() const { return _name; }
+    bool isOpen() const { return _open; }
+
+Q_SIGNALS:
+    void closed(const QVariant &result);
+
+private:
+    friend class Navigator;
+    QPointer<QWidget> _content;
+    QPointer<QWidget> _overlay;
+    QString _name;
+    bool _open = true;
+};
+
+class Navigator : public QObject
+{
+    Q_OBJECT
+public:
+    static Navigator &instance();
+
+    // The widget that holds pages and overlays. Created on demand when none is set.
+    QWidget *root();
+    void setRoot(QWidget *root);
+
+    void addRoute(RouteDefinition route);
+    bool hasRoute(const QString &name) const;
+
+    // Page stack.
+    QWidget *to(const QString &name, const QVariant &arguments = {});
+    QWidget *off(const QString &name, const QVariant &arguments = {});
+    QWidget *offAll(const QString &name, const QVariant &arguments = {});
+    bool back(); // closes the top page when there is one below it
+    QString currentRoute() const;
+    QStringList routeStack() const;
+    QVariant arguments() const;
+    QWidget *currentPage() const;
+
+    // Dialogs and bottom sheets: the navigator takes ownership of `content`.
+    DialogHandle *openDialog(QWidget *content, const DialogOptions &options = {});
+    DialogHandle *openBottomSheet(QWidget *content, const DialogOptions &options = {});
+    QCoro::Task<QVariant> dialog(QWidget *content, DialogOptions options = {});
+    QCoro::Task<QVariant> bottomSheet(QWidget *content, DialogOptions options = {});
+    // Closes the dialog that holds `content` (or, with null, the top one).
+    void closeDialog(const QVariant &result = {}, QWidget *content = nullptr);
+    void closeDialog(DialogHandle *handle, const QVariant &result = {});
+    bool isDialogOpen() const { return !_dialogs.isEmpty(); }
+    int dialogCount() const { return _dialogs.size(); }
+    DialogHandle *topDialog() const { return _dialogs.isEmpty() ? nullptr : _dialogs.last(); }
+
+    // The one floating snackbar: a new message replaces the shown one.
+    void showSnackbar(const QString &message, int seconds = 3, SnackPosition position = SnackPosition::Top);
+    void closeSnackbar();
+    bool isSnackbarOpen() const;
+    QString snackbarText() const;
+
+    // Drops every page, dialog and route (tests).
+    void reset();
+
+Q_SIGNALS:
+    void routeChanged(const QString &name);
+    void dialogsChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Page {
+        QString name;
+        QPointer<QWidget> widget;
+        int scope = 0;
+        QVariant arguments;
+    };
+
+    QWidget *push(const QString &name, const QVariant &arguments);
+    void dropPage(Page page);
+    void showTop();
+    DialogHandle *openOverlay(QWidget *content, const DialogOptions &options, bool sheet);
+    void layoutOverlays();
+    void layoutSnackbar();
+
+    QPointer<QWidget> _root;
+    QPointer<QWidget> _pageHost;
+    QHash<QString, RouteDefinition> _routes;
+    QVector<Page> _pages;
+    QVector<DialogHandle *> _dialogs;
+    QPointer<QWidget> _snackbar;
+    QLabel *_snackbarLabel = nullptr;
+    QTimer *_snackbarTimer = nullptr;
+    SnackPosition _snackbarPosition = SnackPosition::Top;
+    int _nextScope = 1;
+};

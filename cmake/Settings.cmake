@@ -1,0 +1,16 @@
+# Build-time configuration of the program. Each value can be overridden with -D at configure time.
+set(TUNZO_API_BASE_URL "http://127.0.0.1:5000" CACHE STRING "Base URL of the REST backend")
+set(TUNZO_WEB_ADDRESS "www.tunzo.in" CACHE STRING "The product's web address")
+set(TUNZO_SUPPORT_PHONE "+91 90000 00000" CACHE STRING "Support telephone number with country code")
+set(TUNZO_SUPPORT_WHATSAPP "919000000000" CACHE STRING "Support WhatsApp number, digits only")
+set(TUNZO_SUPPORT_EMAIL "support@tunzo.in" CACHE STRING "Support e-mail address")
+set(TUNZO_RIGHTS_NOTICE "© TUNZo. All rights reserved." CACHE STRING "The product's rights notice")
+set(TUNZO_DEFAULT_RESTAURANT_NAME "Restaurant" CACHE STRING "Default restaurant display name")
+set(TUNZO_SAMPLE_FOOD_IMAGE_URL "https://www.tunzo.in/assets/sample-food.jpg" CACHE STRING "Sample food photo address")
+set(TUNZO_APP_VERSION "1.0.0+1035" CACHE STRING "Application version with build number")
+set(TUNZO_FCM_PROJECT_ID "tunzo-app" CACHE STRING "Push-messaging project id")
+set(TUNZO_FCM_API_KEY "" CACHE STRING "Push-messaging API key (empty disables push)")
+set(TUNZO_FCM_APP_ID "" CACHE STRING "Push-messaging application id")
+set(TUNZO_FCM_SENDER_ID "" CACHE STRING "Push-messaging sender id")
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_config.h.in ${CMAKE_BINARY_DIR}/generated/build_config.h @ONLY)

@@ -1,0 +1,112 @@
+#include "platform/get.h"
+#include "platform/navigator.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <qcorotask.h>
+
+namespace
+{
+
+struct PageController {
+};
+
+class NavigatorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = new QWidget;
+        root->resize(1280, 720);
+        nav().setRoot(root);
+        for (const char *name : {"/a", "/b", "/c"})
+            nav().addRoute(
+                {QString::fromLatin1(name), [name] { return new QLabel(QString::fromLatin1(name)); }, {}});
+        nav().addRoute({QStringLiteral("/bound"), [] { return new QLabel(QStringLiteral("bound")); },
+                        [] { Get::put(new PageController); }});
+        root->show();
+    }
+    void TearDown() override { delete root; }
+    static Navigator &nav() { return Navigator::instance(); }
+    QWidget *root = nullptr;
+};
+
+TEST_F(NavigatorTest, StackOperations)
+{
+    nav().to("/a");
+    nav().to("/b");
+    EXPECT_EQ(nav().routeStack(), (QStringList{"/a", "/b"}));
+    nav().off("/c");
+    EXPECT_EQ(nav().routeStack(), (QStringList{"/a", "/c"}));
+    EXPECT_TRUE(nav().back());
+    EXPECT_EQ(nav().currentRoute(), "/a");
+    EXPECT_FALSE(nav().back()) << "the last page stays";
+    nav().to("/b");
+    nav().offAll("/c");
+    EXPECT_EQ(nav().routeStack(), (QStringList{"/c"}));
+    EXPECT_EQ(static_cast<QLabel *>(nav().currentPage())->text(), "/c");
+}
+
+TEST_F(NavigatorTest, BindingServicesLeaveWithTheirRoute)
+{
+    nav().to("/a");
+    nav().to("/bound");
+    EXPECT_TRUE(Get::isRegistered<PageController>());
+    nav().back();
+    EXPECT_FALSE(Get::isRegistered<PageController>());
+}
+
+TEST_F(NavigatorTest, DialogResultReachesTheAwaitingCaller)
+{
+    auto *content = new QPushButton(QStringLiteral("OK"));
+    QVariant result;
+    bool done = false;
+    auto task = [&]() -> QCoro::Task<void> {
+        result = co_await nav().dialog(content);
+        done = true;
+    }();
+    EXPECT_TRUE(nav().isDialogOpen());
+    nav().closeDialog(42);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(result.toInt(), 42);
+    EXPECT_FALSE(nav().isDialogOpen());
+}
+
+TEST_F(NavigatorTest, BarrierTapClosesOnlyDismissibleDialogs)
+{
+    auto *fixed = nav().openDialog(new QLabel(QStringLiteral("locked")), {.dismissible = false});
+    QWidget *barrier = fixed->content()->parentWidget();
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(nav().isDialogOpen());
+
+    auto *loose = nav().openDialog(new QLabel(QStringLiteral("loose")));
+    QVariant closedWith = 1;
+    QObject::connect(loose, &DialogHandle::closed, [&](const QVariant &v) { closedWith = v; });
+    QTest::mouseClick(loose->content()->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(nav().dialogCount(), 1);
+    EXPECT_FALSE(closedWith.isValid()) << "an outside tap closes with a null result";
+}
+
+TEST_F(NavigatorTest, SnackbarReplacesTheShownMessageAndFollowsTheWidth)
+{
+    nav().showSnackbar(QStringLiteral("first"));
+    nav().showSnackbar(QStringLiteral("<b>second</b>"));
+    EXPECT_EQ(nav().snackbarText(), "<b>second</b>");
+    auto snackbars = root->findChildren<QWidget *>(QStringLiteral("snackbar"));
+    ASSERT_EQ(snackbars.size(), 1);
+    EXPECT_EQ(snackbars[0]->width(), 640) << "half the window at >= 1024 px";
+
+    root->resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_GT(snackbars[0]->width(), 700) << "full width below 1024 px";
+
+    QTest::mouseClick(root->findChild<QToolButton *>(QStringLiteral("snackbarClose")), Qt::LeftButton);
+    EXPECT_FALSE(nav().isSnackbarOpen());
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// GoogleTest main for every test program: a QApplication on the offscreen platform, and fresh HOME and XDG
+// folders for each test so no test touches the real user's files or sees another test's.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/get.h"
+#include "platform/navigator.h"
+
+namespace
+{
+
+class IsolatedHome : public testing::EmptyTestEventListener
+{
+    std::unique_ptr<QTemporaryDir> _dir;
+
+    void OnTestStart(const testing::TestInfo &) override
+    {
+        _dir = std::make_unique<QTemporaryDir>();
+        const QString base = _dir->path();
+        for (const char *sub : {"home", "data", "config", "cache", "runtime"})
+            QDir(base).mkpath(QString::fromLatin1(sub));
+        qputenv("HOME", (base + "/home").toUtf8());
+        qputenv("XDG_DATA_HOME", (base + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (base + "/config").toUtf8());
+        qputenv("XDG_CACHE_HOME", (base + "/cache").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (base + "/runtime").toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", (base + "/home/Documents").toUtf8());
+        QFile::setPermissions(base + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        // Every test starts with an empty registry and navigator.
+        Navigator::instance().reset();
+        Get::reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        _dir.reset();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", "Asia/Kolkata");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TunzoTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tunzo_tests"));
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new IsolatedHome);
+    return RUN_ALL_TESTS();
+}
