@@ -1,0 +1,409 @@
+#include "core/models/json_read.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+JsonReadError::JsonReadError(std::string detail) : m_detail(std::move(detail)), m_message(m_detail) {}
+
+void JsonReadError::prependPath(std::string_view step)
+{
+    std::string path(step);
+    if (!m_path.empty()) {
+        if (m_path.front() != '[')
+            path += '.';
+        path += m_path;
+    }
+    m_path = std::move(path);
+    m_message = m_path + ": " + m_detail;
+}
+
+namespace json_rules
+{
+
+namespace
+{
+
+std::string describe(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::string: {
+        const auto &text = value.get_ref<const std::string &>();
+        if (text.size() > 40)
+            return Json(text.substr(0, 40) + "...").dump();
+        return value.dump();
+    }
+    default:
+        return value.dump();
+    }
+}
+
+[[noreturn]] void throwFormatError(const Json &value, const char *expected)
+{
+    throw JsonFormatError(std::string("expected ") + expected + ", got " + describe(value));
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+// A tiny cursor over the characters of a date text.
+struct Scanner {
+    std::string_view text;
+    std::size_t pos = 0;
+
+    bool atEnd() const { return pos >= text.size(); }
+    bool take(char c)
+    {
+        if (!atEnd() && text[pos] == c) {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
+    bool digits(int count, int &out)
+    {
+        if (pos + static_cast<std::size_t>(count) > text.size())
+            return false;
+        int value = 0;
+        for (int i = 0; i < count; ++i) {
+            const char c = text[pos + static_cast<std::size_t>(i)];
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + (c - '0');
+        }
+        pos += static_cast<std::size_t>(count);
+        out = value;
+        return true;
+    }
+    bool peekDigit() const { return !atEnd() && text[pos] >= '0' && text[pos] <= '9'; }
+};
+
+// Everything after the year: -?MM-?DD, then an optional time of day and zone, then the end.
+std::optional<QDateTime> parseAfterYear(int year, Scanner s)
+{
+    int month = 0;
+    int day = 0;
+    s.take('-');
+    if (!s.digits(2, month))
+        return std::nullopt;
+    s.take('-');
+    if (!s.digits(2, day))
+        return std::nullopt;
+
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    bool hasZone = false;
+    int offsetSeconds = 0;
+    if (s.take('T') || s.take(' ')) {
+        if (!s.digits(2, hour))
+            return std::nullopt;
+        const std::size_t beforeMinute = s.pos;
+        s.take(':');
+        if (s.digits(2, minute)) {
+            const std::size_t beforeSecond = s.pos;
+            s.take(':');
+            if (s.digits(2, second)) {
+                if (s.take('.') || s.take(',')) {
+                    if (!s.peekDigit())
+                        return std::nullopt;
+                    int place = 100;
+                    while (s.peekDigit()) {
+                        millisecond += (s.text[s.pos] - '0') * place;
+                        place /= 10;
+                        ++s.pos;
+                    }
+                }
+            } else {
+                s.pos = beforeSecond;
+            }
+        } else {
+            s.pos = beforeMinute;
+        }
+        const std::size_t beforeZone = s.pos;
+        s.take(' ');
+        if (s.take('Z') || s.take('z')) {
+            hasZone = true;
+        } else if (!s.atEnd() && (s.text[s.pos] == '+' || s.text[s.pos] == '-')) {
+            const int sign = s.text[s.pos] == '-' ? -1 : 1;
+            ++s.pos;
+            int offsetHours = 0;
+            int offsetMinutes = 0;
+            if (!s.digits(2, offsetHours))
+                return std::nullopt;
+            const std::size_t beforeOffsetMinutes = s.pos;
+            s.take(':');
+            if (!s.digits(2, offsetMinutes))
+                s.pos = beforeOffsetMinutes;
+            hasZone = true;
+            offsetSeconds = sign * (offsetHours * 3600 + offsetMinutes * 60);
+        } else {
+            s.pos = beforeZone;
+        }
+    }
+    if (!s.atEnd())
+        return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const QDate calendarDate(year, month, day);
+    if (!calendarDate.isValid())
+        return std::nullopt;
+    const QTime timeOfDay(hour, minute, second, millisecond);
+    if (hasZone) {
+        QDateTime utc(calendarDate, timeOfDay, Qt::UTC);
+        if (offsetSeconds != 0)
+            utc = utc.addSecs(-offsetSeconds);
+        return utc;
+    }
+    QDateTime local(calendarDate, timeOfDay, Qt::LocalTime);
+    if (!local.isValid())
+        return std::nullopt;
+    return local;
+}
+
+} // namespace
+
+std::optional<QDateTime> parseIsoDateTime(std::string_view text)
+{
+    Scanner s{text};
+    int sign = 1;
+    if (s.take('-'))
+        sign = -1;
+    else
+        s.take('+');
+    std::size_t digitCount = 0;
+    while (s.pos + digitCount < text.size() && text[s.pos + digitCount] >= '0' &&
+           text[s.pos + digitCount] <= '9')
+        ++digitCount;
+    // The year takes four to six digits; with the dashes left out ("20240501") the longest year that
+    // leaves a valid rest wins, as with a backtracking pattern.
+    for (int yearDigits = static_cast<int>(std::min<std::size_t>(digitCount, 6)); yearDigits >= 4;
+         --yearDigits) {
+        Scanner rest = s;
+        int year = 0;
+        if (!rest.digits(yearDigits, year))
+            continue;
+        if (auto parsed = parseAfterYear(sign * year, rest))
+            return parsed;
+    }
+    return std::nullopt;
+}
+
+std::string isoDateTimeText(const QDateTime &time)
+{
+    const bool isLocal = time.timeSpec() == Qt::LocalTime;
+    const QDateTime held = isLocal || time.timeSpec() == Qt::UTC ? time : time.toUTC();
+    const QDate day = held.date();
+    const QTime clock = held.time();
+    char year[16];
+    const int y = day.year();
+    if (y >= -9999 && y <= 9999)
+        std::snprintf(year, sizeof year, "%s%04d", y < 0 ? "-" : "", y < 0 ? -y : y);
+    else
+        std::snprintf(year, sizeof year, "%s%06d", y < 0 ? "-" : "+", y < 0 ? -y : y);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s-%02d-%02dT%02d:%02d:%02d.%03d%s", year, day.month(), day.day(),
+                  clock.hour(), clock.minute(), clock.second(), clock.msec(), isLocal ? "" : "Z");
+    return buffer;
+}
+
+void throwTypeError(const Json &value, const char *expected)
+{
+    throw JsonTypeError(std::string("expected ") + expected + ", got " + describe(value));
+}
+
+void throwMissingRequired()
+{
+    throw JsonTypeError("a required value is missing");
+}
+
+std::int64_t readStrictInteger(const Json &value)
+{
+    if (value.is_number_unsigned()) {
+        const auto unsignedValue = value.get<std::uint64_t>();
+        if (!std::in_range<std::int64_t>(unsignedValue))
+            throwTypeError(value, "an integer in range");
+        return static_cast<std::int64_t>(unsignedValue);
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    throwTypeError(value, "an integer");
+}
+
+std::int64_t readTruncatedInteger(const Json &value)
+{
+    if (value.is_number_integer())
+        return readStrictInteger(value);
+    if (value.is_number_float()) {
+        const double number = std::trunc(value.get<double>());
+        // 2^63 is exactly representable; anything at or beyond it does not fit.
+        if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
+            throwTypeError(value, "a number in range");
+        return static_cast<std::int64_t>(number);
+    }
+    throwTypeError(value, "a number");
+}
+
+std::optional<std::int64_t> readLenientInteger(const Json &value)
+{
+    if (value.is_number()) {
+        try {
+            return readTruncatedInteger(value);
+        } catch (const JsonReadError &) {
+            return std::nullopt;
+        }
+    }
+    if (!value.is_string())
+        return std::nullopt;
+    std::string_view text = trimmed(value.get_ref<const std::string &>());
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int64_t parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return parsed;
+}
+
+void prependListIndex(JsonReadError &error, std::size_t index)
+{
+    error.prependPath("[" + std::to_string(index) + "]");
+}
+
+void Text::read(const Json &value, QString &out) const
+{
+    if (!value.is_string())
+        throwTypeError(value, "a text");
+    const auto &text = value.get_ref<const std::string &>();
+    out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Json Text::write(const QString &value) const
+{
+    return Json(value.toStdString());
+}
+
+void TextOrNumber::read(const Json &value, QString &out) const
+{
+    if (value.is_number()) {
+        out = QString::fromStdString(value.dump());
+        return;
+    }
+    text.read(value, out);
+}
+
+Json TextOrNumber::write(const QString &value) const
+{
+    return text.write(value);
+}
+
+void Money::read(const Json &value, double &out) const
+{
+    if (!value.is_number())
+        throwTypeError(value, "a number");
+    out = value.get<double>();
+}
+
+void Number::read(const Json &value, JsonNumber &out) const
+{
+    if (value.is_number_unsigned()) {
+        const auto unsignedValue = value.get<std::uint64_t>();
+        out = std::in_range<std::int64_t>(unsignedValue)
+                  ? JsonNumber(static_cast<std::int64_t>(unsignedValue))
+                  : JsonNumber(static_cast<double>(unsignedValue));
+    } else if (value.is_number_integer()) {
+        out = JsonNumber(value.get<std::int64_t>());
+    } else if (value.is_number_float()) {
+        out = JsonNumber(value.get<double>());
+    } else {
+        throwTypeError(value, "a number");
+    }
+}
+
+void Boolean::read(const Json &value, bool &out) const
+{
+    if (!value.is_boolean())
+        throwTypeError(value, "true or false");
+    out = value.get<bool>();
+}
+
+void Date::read(const Json &value, QDateTime &out) const
+{
+    if (!value.is_string())
+        throwTypeError(value, "an ISO-8601 date text");
+    auto parsed = parseIsoDateTime(value.get_ref<const std::string &>());
+    if (!parsed)
+        throwFormatError(value, "an ISO-8601 date");
+    out = toLocal ? parsed->toLocalTime() : *parsed;
+}
+
+Json Date::write(const QDateTime &value) const
+{
+    if (!value.isValid())
+        return Json();
+    return Json(isoDateTimeText(value));
+}
+
+void LenientDate::read(const Json &value, std::optional<QDateTime> &out) const
+{
+    if (!value.is_string())
+        throwTypeError(value, "an ISO-8601 date text");
+    out = parseIsoDateTime(value.get_ref<const std::string &>());
+}
+
+void LenientDouble::read(const Json &value, std::optional<double> &out) const
+{
+    if (value.is_number()) {
+        out = value.get<double>();
+        return;
+    }
+    if (!value.is_string())
+        return;
+    std::string_view text = trimmed(value.get_ref<const std::string &>());
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed))
+        return;
+    out = parsed;
+}
+
+ObjectView::ObjectView(const Json &json)
+{
+    if (!json.is_object())
+        throwTypeError(json, "an object");
+    m_object = &json.get_ref<const Json::object_t &>();
+}
+
+const Json *ObjectView::find(std::string_view key)
+{
+    const std::size_t size = m_object->size();
+    std::size_t index = m_next < size ? m_next : 0;
+    for (std::size_t tried = 0; tried < size; ++tried) {
+        const auto &entry = m_object->data()[index];
+        if (entry.first == key) {
+            m_next = index + 1;
+            return entry.second.is_null() ? nullptr : &entry.second;
+        }
+        if (++index == size)
+            index = 0;
+    }
+    return nullptr;
+}
+
+void appendKey(Json::object_t &object, std::string_view key, Json value)
+{
+    object.emplace_back(std::string(key), std::move(value));
+}
+
+} // namespace json_rules

@@ -1,0 +1,17 @@
+#pragma once
+
+// The status of an order, as the backend sends it in several spellings and as it is sent back by name.
+
+#include <QString>
+#include <QStringView>
+
+// Declaration order is the order in which statuses are listed and compared.
+enum class OrderStatus { pending, preparing, ready, delivered, completed, cancelled };
+
+struct OrderStatusX {
+    // Lower-cases and trims the word, accepts the backend's synonyms ("done", "canceled", "rejected",
+    // "preparation" ...) and gives `pending` for any other word, the empty text included.
+    static OrderStatus fromString(QStringView text);
+    // The bare name sent to the backend and stored: "pending" ... "cancelled".
+    static QString name(OrderStatus status);
+};
