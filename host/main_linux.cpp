@@ -1,39 +1,28 @@
-// The host program: opens the main window, loads the application library from the data folder beside the
-// executable and places the application's root view in the window.
+// The host program on Linux: the Windows host's steps through Qt (no console, mutex or COM work; the title
+// bar follows the desktop's theme).
+
+#include "engine_project.h"
+#include "host_geometry.h"
+#include "host_window_linux.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibrary>
-#include <QVBoxLayout>
-#include <QWidget>
-#include <cstdio>
-#include <string>
-#include <vector>
-
-namespace
-{
-using AppEntry = QWidget *(*)(int, const char *const *);
-}
 
 int main(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
 
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/app")));
-    auto entry = reinterpret_cast<AppEntry>(library.resolve("tunzoAppMain"));
-    if (!entry) {
-        std::fprintf(stderr, "Failed to load the application library: %s\n",
-                     qPrintable(library.errorString()));
-        return 1;
-    }
+    EngineProject project;
+    project.dataFolder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")).toStdString();
+    // The arguments after the program name, as UTF-8 (Linux hands them over in the locale's encoding, UTF-8).
+    for (int i = 1; i < argc; ++i)
+        project.arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
 
-    std::vector<const char *> args(argv + std::min(argc, 1), argv + argc);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("TUNZo"));
-    window.setGeometry(10, 10, 1280, 720);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(entry(int(args.size()), args.data()));
-    window.show();
+    HostWindow window(project);
+    const auto rect = kMainWindowRect;
+    if (!window.openWindow(QString::fromUtf8(kMainWindowTitle), {rect.x, rect.y}, {rect.width, rect.height}))
+        return 1;
+    window.revealWindow();
     return qapp.exec();
 }

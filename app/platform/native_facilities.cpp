@@ -1,0 +1,59 @@
+#include "platform/native_facilities.h"
+
+#include "platform/dev_log.h"
+
+#include <QHash>
+#include <functional>
+
+namespace NativeFacilities
+{
+namespace
+{
+
+QStringList &order()
+{
+    static QStringList names;
+    return names;
+}
+
+// Each facility's registration. Facilities whose desktop form needs nothing registered (file drop, lazy list,
+// permissions: Qt provides them directly) register nothing.
+const QHash<QString, std::function<void()>> &registrations()
+{
+    static const QHash<QString, std::function<void()>> table{
+        {QStringLiteral("audio_player"), [] {}},       {QStringLiteral("connectivity"), [] {}},
+        {QStringLiteral("file_drop"), [] {}},          {QStringLiteral("file_picker"), [] {}},
+        {QStringLiteral("push_messaging"), [] {}},     {QStringLiteral("lazy_list"), [] {}},
+        {QStringLiteral("permission_handler"), [] {}}, {QStringLiteral("bluetooth_printer"), [] {}},
+        {QStringLiteral("pdf_print_share"), [] {}},    {QStringLiteral("share_sheet"), [] {}},
+        {QStringLiteral("url_launcher"), [] {}},
+    };
+    return table;
+}
+
+} // namespace
+
+bool registerFacility(const char *name)
+{
+    const QString key = QString::fromUtf8(name);
+    auto it = registrations().constFind(key);
+    if (it == registrations().cend()) {
+        devLog(QStringLiteral("⚠️ Unknown native facility: ") + key);
+        return false;
+    }
+    (*it)();
+    order() << key;
+    return true;
+}
+
+QStringList registrationOrder()
+{
+    return order();
+}
+
+} // namespace NativeFacilities
+
+bool tunzoRegisterPlugin(const char *name)
+{
+    return NativeFacilities::registerFacility(name);
+}
