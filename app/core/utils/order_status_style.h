@@ -1,0 +1,21 @@
+#pragma once
+// How order and table statuses look: the translated label of an order status and the colours of the
+// status words.
+
+#include "core/utils/order_status.h"
+
+#include <QColor>
+#include <QString>
+
+struct OrderStatusStyle {
+    // "Pending" ... "Cancelled", through the translation table.
+    static QString label(OrderStatus status);
+    // "OrderStatus.pending" ...
+    static QString toString(OrderStatus status);
+    // Colour of a status word, compared lower-cased (not trimmed): paid, pending, cancelled, completed,
+    // delivered, preparing, ready; grey for any other word.
+    static QColor statusColor(const QString &word);
+    // Colour of a table status word ("available", "occupied", "reserved"), compared lower-cased; grey
+    // for any other word, the empty text included.
+    static QColor tableStatusColor(const QString &word);
+};
