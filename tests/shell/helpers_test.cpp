@@ -39,8 +39,7 @@ protected:
 TEST_F(HelpersTest, EmptySnackbarMessageShowsTheTranslatedGenericText)
 {
     Translator::instance().setTable(
-        {{"hi_IN",
-          {{QStringLiteral("Something Went Wrong. Please Try Again."), QStringLiteral("कुछ गलत हो गया")}}}});
+        {{"hi_IN", {{QStringLiteral("someThingWentWrong"), QStringLiteral("कुछ गलत हो गया")}}}});
     Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
     Helpers::showSnackBar(QString());
     ASSERT_TRUE(nav().isSnackbarOpen());

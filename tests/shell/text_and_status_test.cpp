@@ -64,9 +64,12 @@ TEST(OrderStatusStyle, TableStatusColours)
 
 TEST(OrderStatusStyle, LabelsAreLookedUpAndTextForms)
 {
+    // Labels are looked up under the statuses' own keys; a language without the entry falls back to English.
     Translator::instance().setTable(
-        {{"en_US", {{QStringLiteral("Preparing"), QStringLiteral("Preparing")}}},
-         {"hi_IN", {{QStringLiteral("Preparing"), QStringLiteral("तैयार हो रहा है")}}}});
+        {{"en_US",
+          {{QStringLiteral("preparing"), QStringLiteral("Preparing")},
+           {QStringLiteral("cancelled"), QStringLiteral("Cancelled")}}},
+         {"hi_IN", {{QStringLiteral("preparing"), QStringLiteral("तैयार हो रहा है")}}}});
     Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
     EXPECT_EQ(OrderStatusStyle::label(OrderStatus::preparing), QStringLiteral("तैयार हो रहा है"));
     EXPECT_EQ(OrderStatusStyle::label(OrderStatus::cancelled), "Cancelled");

@@ -17,7 +17,8 @@
 namespace
 {
 
-const QString kGenericFailure = QStringLiteral("Something Went Wrong. Please Try Again.");
+// The key of "Something went wrong. Please try again." in both languages.
+const QString kGenericFailureKey = QStringLiteral("someThingWentWrong");
 
 // The loading dialogs this module opened and has not closed yet.
 QList<QPointer<DialogHandle>> &openLoadingDialogs()
@@ -93,7 +94,7 @@ QString apiBase()
 
 void Helpers::showSnackBar(const QString &message, int duration, SnackPosition snackPosition)
 {
-    const QString text = message.isEmpty() ? trKey(kGenericFailure) : message;
+    const QString text = message.isEmpty() ? trKey(kGenericFailureKey) : message;
     Navigator::instance().showSnackbar(text, duration, snackPosition);
 }
 

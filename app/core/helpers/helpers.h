@@ -21,7 +21,8 @@ public:
     static constexpr int kSnackBarSeconds = 3;
     static inline const QString kDefaultDatePattern = QStringLiteral("d MMM yyyy, h:mm a");
 
-    // One floating snackbar with a close button. An empty message shows the translated generic failure text.
+    // One floating snackbar with a close button. An empty message shows the translated
+    // "Something went wrong. Please try again.".
     static void showSnackBar(const QString &message, int duration = kSnackBarSeconds,
                              SnackPosition snackPosition = SnackPosition::Top);
 

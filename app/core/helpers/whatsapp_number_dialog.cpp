@@ -81,7 +81,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     layout->addLayout(fieldRow);
 
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(trKey(QStringLiteral("Cancel")), this);
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("whatsappCancelButton"));
     connect(cancel, &QPushButton::clicked, this, &WhatsAppNumberDialog::cancelled);
     auto *open = new QPushButton(trKey(QStringLiteral("Open WhatsApp 💬")), this);

@@ -18,17 +18,17 @@ QString OrderStatusStyle::label(OrderStatus status)
 {
     switch (status) {
     case OrderStatus::pending:
-        return trKey(QStringLiteral("Pending"));
+        return trKey(QStringLiteral("pending"));
     case OrderStatus::preparing:
-        return trKey(QStringLiteral("Preparing"));
+        return trKey(QStringLiteral("preparing"));
     case OrderStatus::ready:
-        return trKey(QStringLiteral("Ready"));
+        return trKey(QStringLiteral("ready"));
     case OrderStatus::delivered:
-        return trKey(QStringLiteral("Delivered"));
+        return trKey(QStringLiteral("delivered"));
     case OrderStatus::completed:
-        return trKey(QStringLiteral("Completed"));
+        return trKey(QStringLiteral("completed"));
     case OrderStatus::cancelled:
-        return trKey(QStringLiteral("Cancelled"));
+        return trKey(QStringLiteral("cancelled"));
     }
     return {};
 }

@@ -8,7 +8,7 @@
 #include <QString>
 
 struct OrderStatusStyle {
-    // "Pending" ... "Cancelled", through the translation table.
+    // The translated label under the status's own key ("pending" → "Pending", "लंबित").
     static QString label(OrderStatus status);
     // "OrderStatus.pending" ...
     static QString toString(OrderStatus status);
