@@ -1,6 +1,8 @@
 #include "platform/native_facilities.h"
 
 #include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/url_launcher.h"
 
 #include <QHash>
 #include <functional>
@@ -26,7 +28,7 @@ const QHash<QString, std::function<void()>> &registrations()
         {QStringLiteral("push_messaging"), [] {}},     {QStringLiteral("lazy_list"), [] {}},
         {QStringLiteral("permission_handler"), [] {}}, {QStringLiteral("bluetooth_printer"), [] {}},
         {QStringLiteral("pdf_print_share"), [] {}},    {QStringLiteral("share_sheet"), [] {}},
-        {QStringLiteral("url_launcher"), [] {}},
+        {QStringLiteral("url_launcher"), [] { Get::put<UrlLauncher>(new DesktopUrlLauncher, true); }},
     };
     return table;
 }
