@@ -1,0 +1,66 @@
+#include "core/models/json_rules_extra.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace json_rules
+{
+
+namespace
+{
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+template <class T> std::optional<T> parseWhole(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    T parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+QString textForm(const Json &value)
+{
+    if (value.is_string()) {
+        const auto &held = value.get_ref<const std::string &>();
+        return QString::fromUtf8(held.data(), static_cast<qsizetype>(held.size()));
+    }
+    return QString::fromStdString(value.dump());
+}
+
+void NumberOrNumericText::read(const Json &value, std::optional<JsonNumber> &out) const
+{
+    if (value.is_string()) {
+        const std::string_view held = trimmed(value.get_ref<const std::string &>());
+        if (const auto whole = parseWhole<std::int64_t>(held)) {
+            out = JsonNumber(*whole);
+        } else if (const auto fraction = parseWhole<double>(held); fraction && std::isfinite(*fraction)) {
+            out = JsonNumber(*fraction);
+        }
+        return;
+    }
+    JsonNumber number_value;
+    number.read(value, number_value);
+    out = number_value;
+}
+
+void AnyDate::read(const Json &value, std::optional<QDateTime> &out) const
+{
+    const std::string held = value.is_string() ? value.get<std::string>() : value.dump();
+    out = parseIsoDateTime(held);
+}
+
+} // namespace json_rules

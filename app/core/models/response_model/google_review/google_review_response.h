@@ -1,0 +1,62 @@
+#pragma once
+
+// The restaurant's review link settings and the counters of its review QR code.
+
+#include "core/models/json_value.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace google_review_response
+{
+
+struct GoogleReviewSettings {
+    bool isEnabled = false;
+    std::optional<QString> placeId; // the review service's identifier of the restaurant's place
+    std::optional<QString> reviewUrl;
+    std::optional<QDateTime> updatedAt; // a text that is no date leaves it empty
+    std::optional<QString> googleReviewUrl;
+    std::optional<QString> reviewPageUrl; // the address the review QR code carries
+
+    static GoogleReviewSettings fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const GoogleReviewSettings &) const = default;
+};
+
+struct GoogleReviewStats {
+    int scans = 0;
+    int starsSelected = 0;
+    int copied = 0;
+    int redirected = 0;
+    QMap<int, int> starDistribution; // star count → guests; written with the counts as decimal keys
+
+    static GoogleReviewStats fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const GoogleReviewStats &) const = default;
+};
+
+// The envelope of both answers: `success`, `message` and the figures under "data".
+template <class Data> struct GoogleReviewResponse {
+    std::optional<bool> success;
+    std::optional<QString> message;
+    std::optional<Data> data;
+
+    static GoogleReviewResponse fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const GoogleReviewResponse &) const = default;
+};
+
+using GoogleReviewSettingsResponse = GoogleReviewResponse<GoogleReviewSettings>;
+using GoogleReviewStatsResponse = GoogleReviewResponse<GoogleReviewStats>;
+
+extern template struct GoogleReviewResponse<GoogleReviewSettings>;
+extern template struct GoogleReviewResponse<GoogleReviewStats>;
+
+} // namespace google_review_response
+
+using google_review_response::GoogleReviewSettings;
+using google_review_response::GoogleReviewSettingsResponse;
+using google_review_response::GoogleReviewStats;
+using google_review_response::GoogleReviewStatsResponse;

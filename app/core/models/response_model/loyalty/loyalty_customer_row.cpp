@@ -1,0 +1,33 @@
+#include "core/models/response_model/loyalty/loyalty_customer_row.h"
+
+#include "core/models/json_rules_extra.h"
+
+using namespace json_rules;
+
+namespace loyalty_response
+{
+
+namespace
+{
+
+constexpr auto kFields = std::tuple{
+    field(&LoyaltyCustomerRow::mobile, "mobile", text),
+    field(&LoyaltyCustomerRow::name, "name", text),
+    field(&LoyaltyCustomerRow::billedOrders, "billedOrders", wholeNumber),
+    field(&LoyaltyCustomerRow::lastOrderAt, "lastOrderAt", anyDate),
+    field(&LoyaltyCustomerRow::countedOrders, "countedOrders", wholeNumber),
+    field(&LoyaltyCustomerRow::ordersInCycle, "ordersInCycle", wholeNumber),
+    field(&LoyaltyCustomerRow::nextMilestone, "nextMilestone", record),
+    field(&LoyaltyCustomerRow::ordersToNext, "ordersToNext", wholeNumber),
+    field(&LoyaltyCustomerRow::availableRewards, "availableRewards", wholeNumber),
+    field(&LoyaltyCustomerRow::redeemedRewards, "redeemedRewards", wholeNumber),
+};
+
+} // namespace
+
+LoyaltyCustomerRow LoyaltyCustomerRow::fromJson(const Json &json)
+{
+    return readRecord<LoyaltyCustomerRow>(json, kFields);
+}
+
+} // namespace loyalty_response

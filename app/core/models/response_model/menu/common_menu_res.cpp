@@ -1,0 +1,64 @@
+#include "core/models/response_model/menu/common_menu_res.h"
+
+#include "core/models/json_rules_extra.h"
+
+using namespace json_rules;
+
+namespace common_menu_res
+{
+
+namespace
+{
+
+// A dish's category: a bare identifier gives a category that holds only that identifier, an object
+// the whole category. Always written as an object.
+struct CategoryRef {
+    void read(const Json &value, Category &out) const
+    {
+        if (value.is_string()) {
+            out = Category{};
+            text.read(value, out.id.emplace());
+            return;
+        }
+        record.read(value, out);
+    }
+    Json write(const Category &value) const { return value.toJson(); }
+};
+
+constexpr CategoryRef categoryRef{};
+
+constexpr auto kVariantFields = std::tuple{
+    field(&MenuVariants::label, "label", text),
+    field(&MenuVariants::quantityDesc, "quantityDesc", text),
+    field(&MenuVariants::price, "price", money),
+};
+
+constexpr auto kMenuItemFields = std::tuple{
+    field(&MenuItem::id, "_id", text),
+    field(&MenuItem::restaurantId, "restaurantId", text),
+    field(&MenuItem::categoryId, "categoryId", categoryRef),
+    field(&MenuItem::name, "name", text),
+    field(&MenuItem::description, "description", text),
+    field(&MenuItem::variants, "variants", listOf(record)),
+    field(&MenuItem::imageUrls, "imageUrls", listOf(anyAsText)),
+    field(&MenuItem::isAvailable, "isAvailable", boolean),
+    field(&MenuItem::createdAt, "createdAt", date),
+    field(&MenuItem::updatedAt, "updatedAt", date),
+    field(&MenuItem::v, "__v", integer),
+    field(&MenuItem::preparationTime, "preparationTime", integer),
+    field(&MenuItem::averageRating, "averageRating", money),
+    field(&MenuItem::foodType, "foodType", text),
+};
+
+constexpr auto kCreateFields = std::tuple{
+    field(&CreateMenuResponse::message, "message", text).required(),
+    field(&CreateMenuResponse::menuItem, "menuItem", record).required(),
+};
+
+} // namespace
+
+JSON_RECORD_FUNCTIONS(MenuVariants, kVariantFields)
+JSON_RECORD_FUNCTIONS(MenuItem, kMenuItemFields)
+JSON_RECORD_FUNCTIONS(CreateMenuResponse, kCreateFields)
+
+} // namespace common_menu_res

@@ -1,0 +1,56 @@
+#pragma once
+
+// The answer of the payment-settings endpoint: the stored UPI identifier, GST number, UPI QR image and
+// charges of the restaurant, with the record's identity and dates.
+
+#include "core/models/json_value.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace payment_gst_response
+{
+
+// One tax or charge as this endpoint sends it; `value` may come as numeric text.
+struct Charge {
+    std::optional<QString> name;
+    std::optional<QString> type;
+    std::optional<JsonNumber> value; // numeric text is parsed; other text leaves it empty
+    std::optional<bool> isActive;
+
+    static Charge fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const Charge &) const = default;
+};
+
+struct GstUpiQrConfig {
+    std::optional<QString> id; // "_id"
+    std::optional<QString> restaurantId;
+    std::optional<int> v; // "__v"
+    std::optional<QDateTime> createdAt;
+    std::optional<QString> gstNumber;
+    std::optional<QDateTime> updatedAt;
+    std::optional<QString> upiId;
+    std::optional<QString> upiQrCodeUrl;
+    QList<Charge> charges; // always written as an array
+
+    static GstUpiQrConfig fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const GstUpiQrConfig &) const = default;
+};
+
+struct PaymentGstResponse {
+    std::optional<QString> message;
+    std::optional<GstUpiQrConfig> settings; // none when the restaurant has no settings yet
+
+    static PaymentGstResponse fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const PaymentGstResponse &) const = default;
+};
+
+} // namespace payment_gst_response
+
+using payment_gst_response::GstUpiQrConfig;
+using payment_gst_response::PaymentGstResponse;

@@ -1,0 +1,30 @@
+#include "core/models/response_model/user_order/full_menu_response.h"
+
+#include "core/models/json_rules_extra.h"
+
+using namespace json_rules;
+
+namespace full_menu_response
+{
+
+namespace
+{
+
+constexpr auto kCategoryFields = std::tuple{
+    field(&MenuCategory::categoryId, "categoryId", text),
+    field(&MenuCategory::categoryName, "categoryName", text),
+    field(&MenuCategory::items, "items", listOf(record)),
+};
+
+constexpr auto kResponseFields = std::tuple{
+    field(&GetFullMenuResponse::success, "success", boolean),
+    field(&GetFullMenuResponse::data, "data", listOf(record)),
+    field(&GetFullMenuResponse::pagination, "pagination", record),
+};
+
+} // namespace
+
+JSON_RECORD_FUNCTIONS(MenuCategory, kCategoryFields)
+JSON_RECORD_FUNCTIONS(GetFullMenuResponse, kResponseFields)
+
+} // namespace full_menu_response

@@ -1,0 +1,39 @@
+#include "core/models/response_model/user_order/user_menu_response.h"
+
+#include "core/models/json_rules_extra.h"
+
+using namespace json_rules;
+
+namespace user_menu_response
+{
+
+namespace
+{
+
+constexpr auto kChipFields = std::tuple{
+    field(&FoodCategory::id, "_id", text),
+    field(&FoodCategory::name, "name", text),
+    field(&FoodCategory::imageUrl, "imageUrl", text),
+};
+
+constexpr auto kPaginationFields = std::tuple{
+    field(&Pagination::total, "total", integer),
+    field(&Pagination::page, "page", integer),
+    field(&Pagination::limit, "limit", integer),
+    field(&Pagination::totalPages, "totalPages", integer),
+};
+
+constexpr auto kResponseFields = std::tuple{
+    field(&UserMenuResponse::data, "data", listOf(record)),
+    field(&UserMenuResponse::categoryList, "categoryList", listOf(record)),
+    field(&UserMenuResponse::pagination, "pagination", record),
+    field(&UserMenuResponse::availability, "availability", record),
+};
+
+} // namespace
+
+JSON_RECORD_FUNCTIONS(FoodCategory, kChipFields)
+JSON_RECORD_FUNCTIONS(Pagination, kPaginationFields)
+JSON_RECORD_FUNCTIONS(UserMenuResponse, kResponseFields)
+
+} // namespace user_menu_response

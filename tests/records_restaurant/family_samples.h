@@ -1,0 +1,36 @@
+#pragma once
+
+// One full document per record family, written exactly as the family's toJson writes it (every key, in
+// writing order, amounts in their written kind), with the family's reader and writer.
+
+#include "core/models/json_read.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct FamilySample {
+    std::string name;
+    std::string json;
+    std::function<void(const Json &)> read;                   // fromJson; throws JsonReadError on refusal
+    std::function<Json(const Json &)> readWrite;              // fromJson then toJson; empty for readers only
+    std::function<bool(const Json &)> readsBackToEqualRecord; // empty where the record has no equality
+};
+
+const std::vector<FamilySample> &familySamples();
+
+template <class T> FamilySample familySample(std::string name, std::string json)
+{
+    FamilySample sample{
+        std::move(name), std::move(json), [](const Json &j) { (void)T::fromJson(j); }, {}, {}};
+    if constexpr (requires(const T &t) { t.toJson(); }) {
+        sample.readWrite = [](const Json &j) { return T::fromJson(j).toJson(); };
+        if constexpr (std::equality_comparable<T>) {
+            sample.readsBackToEqualRecord = [](const Json &j) {
+                const T first = T::fromJson(j);
+                return T::fromJson(first.toJson()) == first;
+            };
+        }
+    }
+    return sample;
+}
