@@ -276,7 +276,10 @@ std::optional<std::int64_t> readLenientInteger(const Json &value)
 
 void prependListIndex(JsonReadError &error, std::size_t index)
 {
-    error.prependPath("[" + std::to_string(index) + "]");
+    std::string step = std::to_string(index);
+    step.insert(step.begin(), '[');
+    step.push_back(']');
+    error.prependPath(step);
 }
 
 void Text::read(const Json &value, QString &out) const

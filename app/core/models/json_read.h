@@ -510,3 +510,32 @@ void readKey(const Json &object, std::string_view key, const Rule &rule, M &out)
 }
 
 } // namespace json_rules
+
+// Defines `T::fromJson` and `T::toJson` of a record over its field table.
+#define JSON_RECORD(T, fields)                                                                               \
+    T T::fromJson(const Json &json)                                                                          \
+    {                                                                                                        \
+        return json_rules::readRecord<T>(json, fields);                                                      \
+    }                                                                                                        \
+    Json T::toJson() const                                                                                   \
+    {                                                                                                        \
+        return json_rules::writeRecord(*this, fields);                                                       \
+    }
+
+// Defines `T::toJson` of a record that is only ever written.
+#define JSON_WRITE_ONLY_RECORD(T, fields)                                                                    \
+    Json T::toJson() const                                                                                   \
+    {                                                                                                        \
+        return json_rules::writeRecord(*this, fields);                                                       \
+    }
+
+// The same for a record template `T<Family>` over a variable template of field tables `fields<Family>`.
+#define JSON_TEMPLATE_RECORD(T, fields)                                                                      \
+    template <class F> T<F> T<F>::fromJson(const Json &json)                                                 \
+    {                                                                                                        \
+        return json_rules::readRecord<T<F>>(json, fields<F>);                                                \
+    }                                                                                                        \
+    template <class F> Json T<F>::toJson() const                                                             \
+    {                                                                                                        \
+        return json_rules::writeRecord(*this, fields<F>);                                                    \
+    }

@@ -1,0 +1,168 @@
+// The guest's order history and placed order, the guest's order request and the shared guest record.
+
+#include "json_case.h"
+#include "tz_fixture.h"
+
+#include "core/models/request_model/invoice/create_invoice_req.h"
+#include "core/models/request_model/users/place_order_request.h"
+#include "core/models/response_model/user_order/order_history_response.h"
+#include "core/models/response_model/user_order/place_order_response.h"
+
+namespace
+{
+
+constexpr const char *kHistory = R"({
+  "orders": [{
+    "_id": "o1", "orderNumber": "ORD-1", "user": {"name": "Asha", "mobile": "98"}, "parentOrderId": null,
+    "restaurantId": {"_id": "r1", "name": "Spice", "address": "MG Road", "phone": "080", "ownerId": "u9",
+                     "latitude": 12, "longitude": 77.5, "status": true, "createdAt": "2024-01-01T00:00:00Z",
+                     "updatedAt": "2024-01-02T00:00:00", "__v": 1},
+    "tableId": "t1",
+    "items": [{"name": "Tea", "quantity": 2.0, "variantLabel": "Large", "priceAtOrderTime": 20,
+               "isLoyaltyReward": false}],
+    "specialInstructions": "",
+    "charges": {"subTotal": 40, "appliedCharges": [{"name": "GST", "type": "percentage", "value": 5, "amount": 5,
+                "_id": "c1"}], "discount": 0, "loyaltyDiscount": 0, "grandTotal": 45},
+    "payment": {"status": "pending", "paidAmount": 0, "paidAt": null},
+    "status": " done ",
+    "timeStamp": {"confirmedAt": "2024-05-01T10:01:00Z", "readyAt": 17, "deliveredAt": {"x": 1},
+                  "cancelledAt": [1], "_id": "ts", "orderedAt": "2024-05-01T10:00:00Z"},
+    "createdAt": "2024-05-01T10:00:00Z", "updatedAt": "2024-05-01T10:00:00+05:30", "__v": 0}],
+  "page": 1, "limit": 10, "total": 37, "totalPages": 4})";
+
+constexpr const char *kHistoryWritten = R"({
+  "orders": [{
+    "_id": "o1", "orderNumber": "ORD-1", "user": {"name": "Asha", "mobile": "98"}, "parentOrderId": null,
+    "restaurantId": {"_id": "r1", "name": "Spice", "address": "MG Road", "phone": "080", "ownerId": "u9",
+                     "latitude": 12.0, "longitude": 77.5, "status": true, "createdAt": "2024-01-01T00:00:00.000Z",
+                     "updatedAt": "2024-01-02T00:00:00.000", "__v": 1},
+    "tableId": "t1",
+    "items": [{"name": "Tea", "quantity": 2, "variantLabel": "Large", "priceAtOrderTime": 20.0}],
+    "specialInstructions": "",
+    "charges": {"subTotal": 40.0, "appliedCharges": [{"name": "GST", "type": "percentage", "value": 5,
+                "amount": 5.0, "_id": "c1"}], "discount": 0.0, "loyaltyDiscount": 0.0, "grandTotal": 45.0},
+    "payment": {"status": "pending", "paidAmount": 0.0, "paidAt": null},
+    "status": "completed",
+    "timeStamp": {"confirmedAt": "2024-05-01T10:01:00Z", "readyAt": 17, "deliveredAt": {"x": 1},
+                  "cancelledAt": [1], "_id": "ts", "orderedAt": "2024-05-01T10:00:00.000Z"},
+    "createdAt": "2024-05-01T10:00:00.000Z", "updatedAt": "2024-05-01T04:30:00.000Z", "__v": 0}],
+  "page": 1, "limit": 10, "total": 37.0, "totalPages": 4})";
+
+constexpr JsonCase kHistoryCases[] = {
+    {"history", kHistory, Expect::writes, kHistoryWritten},
+    {"canceled", R"({"orders":[{"status":"canceled"}]})", Expect::writes, R"("cancelled")",
+     "/orders/0/status"},
+    {"status missing", R"({"orders":[{"_id":"o1"}]})", Expect::typeError},
+    {"status null", R"({"orders":[{"status":null}]})", Expect::typeError},
+    {"status not text", R"({"orders":[{"status":1}]})", Expect::typeError},
+    {"restaurant as identifier", R"({"orders":[{"status":"ready","restaurantId":"r1"}]})", Expect::typeError},
+    {"restaurant status as text", R"({"orders":[{"status":"ready","restaurantId":{"status":"open"}}]})",
+     Expect::typeError},
+    {"item quantity 2.9", R"({"orders":[{"status":"ready","items":[{"quantity":2.9}]}]})", Expect::writes,
+     "2", "/orders/0/items/0/quantity"},
+    {"page 1.0", R"({"page":1.0})", Expect::typeError},
+    {"total as text", R"({"total":"37"})", Expect::typeError},
+    {"createdAt not a date", R"({"orders":[{"status":"ready","createdAt":"May 1"}]})", Expect::formatError},
+};
+
+constexpr JsonCase kPlacedCases[] = {
+    {"placed order",
+     R"({"success":true,"order":{"orderNumber":"ORD-2","user":{"name":"A","mobile":"9"},"restaurantId":"r1",
+         "tableId":"t1","items":[{"menuItemId":"m1","quantity":1,"priceAtOrderTime":20,"isLoyaltyReward":true,
+         "_id":"i1"}],"charges":{"subTotal":20},"payment":{"status":"pending"},"status":"Pending",
+         "timeStamp":{"orderedAt":"2024-05-01T10:00:00Z"},"_id":"o2","createdAt":"2024-05-01T10:00:00Z",
+         "updatedAt":"2024-05-01T10:00:00Z","__v":0}})",
+     Expect::writes,
+     R"({"success":true,"order":{"orderNumber":"ORD-2","user":{"name":"A","mobile":"9"},"restaurantId":"r1",
+         "tableId":"t1","items":[{"menuItemId":"m1","quantity":1,"priceAtOrderTime":20.0,"isLoyaltyReward":true,
+         "_id":"i1"}],"charges":{"subTotal":20.0,"appliedCharges":[],"discount":null,"loyaltyDiscount":null,
+         "grandTotal":null},"payment":{"status":"pending","paidAmount":null,"paidAt":null},"status":"Pending",
+         "timeStamp":{"confirmedAt":null,"readyAt":null,"deliveredAt":null,"cancelledAt":null,"_id":null,
+         "orderedAt":"2024-05-01T10:00:00.000Z"},"_id":"o2","createdAt":"2024-05-01T10:00:00.000Z",
+         "updatedAt":"2024-05-01T10:00:00.000Z","__v":0}})"},
+    {"quantity 2.0", R"({"order":{"items":[{"quantity":2.0}]}})", Expect::typeError},
+    {"restaurant as object", R"({"order":{"restaurantId":{"_id":"r1"}}})", Expect::typeError},
+    {"success as text", R"({"success":"true"})", Expect::typeError},
+};
+
+constexpr JsonCase kUserInfoCases[] = {
+    {"both", R"({"name":"Asha","mobile":"98"})", Expect::writes, R"({"name":"Asha","mobile":"98"})"},
+    {"name only", R"({"name":"Asha"})", Expect::writes, R"({"name":"Asha","mobile":null})"},
+    {"mobile as number", R"({"name":"Asha","mobile":98})", Expect::typeError},
+    {"name as object", R"({"name":{}})", Expect::typeError},
+};
+
+class GuestOrderRecords : public KolkataTime
+{
+};
+
+TEST_F(GuestOrderRecords, ReadAndWrite)
+{
+    checkCases(readWrite<OrderHistoryResponse>, kHistoryCases);
+    checkCases(readWrite<PlaceOrderResponse>, kPlacedCases);
+    checkCases(readWrite<UserInfo>, kUserInfoCases);
+}
+
+TEST_F(GuestOrderRecords, CachedHistoryReadsBackUnchanged)
+{
+    const OrderHistoryResponse history = OrderHistoryResponse::fromJson(Json::parse(kHistory));
+    const OrderHistoryResponse cached = OrderHistoryResponse::fromJson(history.toJson());
+    EXPECT_EQ(cached, history);
+    EXPECT_EQ(cached.orders[0].createdAt->timeSpec(), Qt::UTC);
+    EXPECT_EQ(cached.orders[0].restaurantId->updatedAt->timeSpec(), Qt::LocalTime);
+}
+
+TEST(GuestOrderRequest, PlaceOrderRequestIsWrittenWithNullsForEmptyFields)
+{
+    const PlaceOrderRequest request{
+        .user = UserInfo{.name = QStringLiteral("Asha")},
+        .restaurantId = QStringLiteral("r1"),
+        .tableId = QStringLiteral("t1"),
+        .items = {{.menuItemId = QStringLiteral("m1"),
+                   .quantity = 2,
+                   .variantLabel = QStringLiteral("Half")}},
+    };
+    const char *expected =
+        R"({"user":{"name":"Asha","mobile":null},"restaurantId":"r1","tableId":"t1",)"
+        R"("parentOrderId":null,"items":[{"menuItemId":"m1","quantity":2,"variantLabel":"Half"}],)"
+        R"("specialInstructions":null})";
+    EXPECT_EQ(request.toJson().dump(), expected);
+    EXPECT_EQ(placeOrderRequestToJson(request), QString::fromUtf8(expected));
+
+    PlaceOrderRequest withReward = request;
+    withReward.loyaltyRewardId = QStringLiteral("rw1");
+    withReward.parentOrderId = QStringLiteral("o1");
+    const Json written = withReward.toJson();
+    EXPECT_EQ(written["parentOrderId"], "o1");
+    EXPECT_EQ(written.back(), "rw1");
+    EXPECT_EQ((--written.end()).key(), "loyaltyRewardId");
+}
+
+TEST(GuestOrderRequest, InvoiceRequestWritesEveryLineWithNullOrder)
+{
+    using namespace create_invoice_req;
+    const CreateInvoicesRequest request{
+        .parentOrderId = QStringLiteral("o1"),
+        .tableId = QStringLiteral("T4"),
+        .user = {.name = QStringLiteral("Asha"), .mobile = QStringLiteral("98")},
+        .items = {{.menuItemId = QStringLiteral("m1"),
+                   .name = QStringLiteral("Tea"),
+                   .quantity = 2,
+                   .priceAtOrderTime = 20,
+                   .total = 40},
+                  {.name = QStringLiteral("Free dessert"), .quantity = 1, .isLoyaltyReward = true}},
+        .payment = {.method = QStringLiteral("cash"), .transactionId = QStringLiteral("TXN-1")},
+    };
+    EXPECT_EQ(request.toJson().dump(),
+              compact(R"({"parentOrderId":"o1","tableId":"T4","user":{"name":"Asha","mobile":"98"},
+                "items":[{"orderId":null,"menuItemId":"m1","name":"Tea","variantLabel":null,"quantity":2,
+                          "priceAtOrderTime":20.0,"total":40.0},
+                         {"orderId":null,"menuItemId":null,"name":"Free dessert","variantLabel":null,"quantity":1,
+                          "priceAtOrderTime":0.0,"isLoyaltyReward":true,"total":0.0}],
+                "payment":{"method":"cash","transactionId":"TXN-1"},"discount":0.0})"));
+    EXPECT_EQ(CreateInvoicesRequest{}.toJson().dump(),
+              compact(R"({"parentOrderId":null,"tableId":null,"user":{"name":null,"mobile":null},"items":[],
+                          "payment":{"method":null,"transactionId":null},"discount":0.0})"));
+}
+
+} // namespace
