@@ -1,0 +1,65 @@
+#pragma once
+
+// The invoices of a guest's mobile number, as the customer bills list and cache them.
+
+#include "core/models/json_value.h"
+#include "core/models/response_model/invoice/user_invoice_details_response.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace user_invoices_response
+{
+
+using Item = user_invoice_details_response::Item;
+using Charges = user_invoice_details_response::Charges;
+using Payment = user_invoice_details_response::Payment;
+
+struct Pagination {
+    std::optional<int> page{};
+    std::optional<int> limit{};
+    std::optional<int> totalPages{};
+    std::optional<int> totalCount{};
+
+    static Pagination fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const Pagination &) const = default;
+};
+
+// One invoice of the list; written in an order of its own (see the .cpp).
+struct InvoiceData {
+    std::optional<QString> invoiceId{};
+    std::optional<QString> orderId{};
+    std::optional<QDateTime> invoiceDate{};
+    std::optional<QString> customerName{};
+    std::optional<QString> customerMobile{};
+    std::optional<QString> restaurantName{};
+    std::optional<QString> restaurantAddress{};
+    std::optional<QString> restaurantLogo{};
+    std::optional<QString> tableNumber{};
+    std::optional<QList<Item>> items{}; // missing stays empty and is written as null
+    std::optional<Charges> charges{};
+    std::optional<Payment> payment{};
+    std::optional<JsonNumber> totalAmount{};
+
+    static InvoiceData fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const InvoiceData &) const = default;
+};
+
+struct UserInvoicesResponse {
+    std::optional<QString> message{};
+    QList<InvoiceData> data{};
+    std::optional<Pagination> pagination{};
+
+    static UserInvoicesResponse fromJson(const Json &json);
+    Json toJson() const;
+    bool operator==(const UserInvoicesResponse &) const = default;
+};
+
+} // namespace user_invoices_response
+
+using user_invoices_response::InvoiceData;
+using user_invoices_response::UserInvoicesResponse;
