@@ -1,0 +1,19 @@
+#pragma once
+// Credential storage through QtKeychain: Windows Credential Manager on Windows, the Secret Service
+// (libsecret) or KWallet on Linux. Without a keyring every operation fails; there is no plain-file fallback.
+
+#include "platform/credential_store.h"
+
+class KeychainCredentialStore : public CredentialStore
+{
+public:
+    // `service` names the application's entries in the keyring.
+    explicit KeychainCredentialStore(QString service = QStringLiteral("TUNZo"));
+
+    QCoro::Task<std::optional<QString>> read(QString name) override;
+    QCoro::Task<bool> write(QString name, QString secret) override;
+    QCoro::Task<bool> remove(QString name) override;
+
+private:
+    QString _service;
+};

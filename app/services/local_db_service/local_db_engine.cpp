@@ -1,0 +1,355 @@
+#include "services/local_db_service/local_db_engine.h"
+
+#include "services/local_db_service/cache_key.h"
+#include "services/local_db_service/local_db_statements.h"
+#include "services/local_db_service/sqlite_db.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+
+constexpr std::int64_t kSyncedKeptMs = 24LL * 60 * 60 * 1000;
+constexpr int kFailedKept = 50;
+constexpr int kIdMapKept = 200;
+
+std::optional<QString> textOf(const Json &record, const char *key)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+std::optional<std::int64_t> integerOf(const Json &record, const char *key)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_number())
+        return std::nullopt;
+    return it->is_number_integer() ? it->get<std::int64_t>() : static_cast<std::int64_t>(it->get<double>());
+}
+
+// The index columns of a record, by store.
+struct IndexColumns {
+    std::optional<QString> state;
+    std::optional<std::int64_t> time;
+    std::optional<std::int64_t> seq;
+    std::optional<QString> kind;
+    std::optional<QString> owner;
+    std::optional<QString> dependsOn;
+};
+
+IndexColumns indexOf(LocalStore store, const Json &record)
+{
+    switch (store) {
+    case LocalStore::outbox:
+        return {textOf(record, "status"),
+                integerOf(record, "createdAt"),
+                integerOf(record, "seq"),
+                textOf(record, "type"),
+                textOf(record, "ownerRestaurantId").value_or(QString()),
+                textOf(record, "dependsOn")};
+    case LocalStore::idMap:
+        return {std::nullopt, integerOf(record, "ts"), std::nullopt, std::nullopt, std::nullopt,
+                std::nullopt};
+    case LocalStore::stockTxns:
+        return {textOf(record, "syncStatus"),
+                integerOf(record, "createdAt"),
+                integerOf(record, "seq"),
+                std::nullopt,
+                std::nullopt,
+                std::nullopt};
+    default:
+        return {};
+    }
+}
+
+Json parseValue(const std::string &text)
+{
+    return Json::parse(text);
+}
+
+QList<Json> collectValues(SqliteStatement &statement)
+{
+    QList<Json> out;
+    while (statement.step())
+        out.append(parseValue(statement.utf8(0)));
+    return out;
+}
+
+} // namespace
+
+LocalDbEngine::LocalDbEngine(QString filePath) : _filePath(std::move(filePath)) {}
+
+LocalDbEngine::~LocalDbEngine()
+{
+    _sql.reset(); // statements are finalised before the connection closes
+    _db.reset();
+}
+
+void LocalDbEngine::open()
+{
+    if (_db)
+        return;
+    QDir().mkpath(QFileInfo(_filePath).absolutePath());
+    auto db = std::make_unique<SqliteConnection>(_filePath);
+    db->exec("PRAGMA journal_mode = WAL");
+    // In WAL mode a commit survives a crash of the program as soon as it is reported; a power cut may roll
+    // back the last commits but never corrupts the file. FULL would sync every commit (several ms per bill).
+    db->exec("PRAGMA synchronous = NORMAL");
+    db->exec("PRAGMA foreign_keys = OFF");
+    _sql = std::make_unique<LocalDbStatements>(*db);
+    _db = std::move(db);
+    refreshOwner();
+}
+
+void LocalDbEngine::putRow(LocalStore store, const QString &key, const Json &record)
+{
+    const IndexColumns index = indexOf(store, record);
+    StatementUse put(_sql->store(store).put);
+    put->bind(1, key)
+        .bind(2, record.dump())
+        .bind(3, index.state)
+        .bind(4, index.time)
+        .bind(5, index.seq)
+        .bind(6, index.kind)
+        .bind(7, index.owner)
+        .bind(8, index.dependsOn);
+    put->run();
+}
+
+void LocalDbEngine::put(LocalStore store, const QString &key, const Json &record)
+{
+    open();
+    if (store == LocalStore::outbox) {
+        writeOutbox(record);
+        return;
+    }
+    putRow(store, key, record);
+    if (store == CacheKey::userProfile().store && key == CacheKey::userProfile().key)
+        refreshOwner();
+}
+
+std::optional<Json> LocalDbEngine::get(LocalStore store, const QString &key)
+{
+    open();
+    StatementUse get(_sql->store(store).get);
+    get->bind(1, key);
+    if (!get->step())
+        return std::nullopt;
+    return parseValue(get->utf8(0));
+}
+
+void LocalDbEngine::remove(LocalStore store, const QString &key)
+{
+    open();
+    StatementUse remove(_sql->store(store).remove);
+    remove->bind(1, key);
+    remove->run();
+    if (store == CacheKey::userProfile().store && key == CacheKey::userProfile().key)
+        refreshOwner();
+}
+
+QStringList LocalDbEngine::keys(LocalStore store)
+{
+    open();
+    StatementUse keys(_sql->store(store).keys);
+    QStringList out;
+    while (keys->step())
+        out.append(keys->text(0));
+    return out;
+}
+
+QList<Json> LocalDbEngine::values(LocalStore store)
+{
+    open();
+    StatementUse values(_sql->store(store).values);
+    return collectValues(*values);
+}
+
+void LocalDbEngine::refreshOwner()
+{
+    _owner = {};
+    StatementUse get(_sql->store(CacheKey::userProfile().store).get);
+    get->bind(1, CacheKey::userProfile().key);
+    if (!get->step())
+        return;
+    const Json profile = Json::parse(get->utf8(0), nullptr, false);
+    const auto user = profile.is_object() ? profile.find("user") : profile.end();
+    if (user == profile.end() || !user->is_object())
+        return;
+    _owner.userId = textOf(*user, "_id").value_or(QString());
+    _owner.restaurantId = textOf(*user, "restaurantId").value_or(QString());
+    if (_owner.restaurantId.isEmpty()) {
+        const auto restaurant = profile.find("restaurant");
+        if (restaurant != profile.end() && restaurant->is_object())
+            _owner.restaurantId = textOf(*restaurant, "_id").value_or(QString());
+    }
+}
+
+OutboxOwner LocalDbEngine::owner()
+{
+    open();
+    return _owner;
+}
+
+void LocalDbEngine::writeOutbox(Json record)
+{
+    validateOutboxRecord(record);
+    if (!record.contains("ownerRestaurantId")) {
+        record["ownerRestaurantId"] = _owner.restaurantId.toStdString();
+        record["ownerUserId"] = _owner.userId.toStdString();
+    }
+    putRow(LocalStore::outbox, *textOf(record, "clientId"), record);
+}
+
+void LocalDbEngine::enqueueOutbox(Json record)
+{
+    open();
+    writeOutbox(std::move(record));
+}
+
+void LocalDbEngine::enqueueBill(Json record, const Json &provisionalOrder)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    const std::optional<QString> clientId = textOf(record, "clientId");
+    writeOutbox(std::move(record));
+    putRow(LocalStore::provisionalOrders, *clientId, provisionalOrder);
+    transaction.commit();
+}
+
+QList<Json> LocalDbEngine::pendingOutbox()
+{
+    open();
+    StatementUse pending(_sql->pendingOutbox);
+    pending->bind(1, _owner.restaurantId);
+    return collectValues(*pending);
+}
+
+QMap<QString, QString> LocalDbEngine::outboxStatusByClient()
+{
+    open();
+    StatementUse status(_sql->outboxStatusByClient);
+    status->bind(1, _owner.restaurantId);
+    QMap<QString, QString> out;
+    while (status->step())
+        out.insert(status->text(0), status->text(1));
+    return out;
+}
+
+bool LocalDbEngine::updateOutbox(const QString &clientId, const QString &status, const OutboxUpdate &update)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    std::optional<Json> record = get(LocalStore::outbox, clientId);
+    if (!record)
+        return false;
+    (*record)["status"] = status.toStdString();
+    if (update.retryCount)
+        (*record)["retryCount"] = *update.retryCount;
+    if (update.serverId)
+        (*record)["serverId"] = update.serverId->toStdString();
+    if (update.lastError)
+        (*record)["lastError"] = update.lastError->toStdString();
+    putRow(LocalStore::outbox, clientId, *record);
+    transaction.commit();
+    return true;
+}
+
+void LocalDbEngine::voidOutbox(const QString &clientId)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    remove(LocalStore::outbox, clientId);
+    remove(LocalStore::provisionalOrders, clientId);
+    transaction.commit();
+}
+
+void LocalDbEngine::putIdMap(const QString &clientId, const QString &serverId, std::int64_t nowMs)
+{
+    open();
+    putRow(LocalStore::idMap, clientId, Json{{"serverId", serverId.toStdString()}, {"ts", nowMs}});
+}
+
+std::optional<QString> LocalDbEngine::serverId(const QString &clientId)
+{
+    const std::optional<Json> entry = get(LocalStore::idMap, clientId);
+    return entry ? textOf(*entry, "serverId") : std::nullopt;
+}
+
+void LocalDbEngine::pruneOutbox(std::int64_t nowMs)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    {
+        StatementUse synced(_sql->pruneSyncedOutbox);
+        synced->bind(1, nowMs - kSyncedKeptMs);
+        synced->run();
+    }
+    {
+        StatementUse failed(_sql->pruneFailedOutbox);
+        failed->bind(1, std::int64_t{kFailedKept});
+        failed->run();
+    }
+    {
+        StatementUse idMap(_sql->pruneIdMap);
+        idMap->bind(1, std::int64_t{kIdMapKept});
+        idMap->run();
+    }
+    transaction.commit();
+}
+
+QList<Json> LocalDbEngine::newestStockTxns(int limit)
+{
+    open();
+    StatementUse newest(_sql->newestStockTxns);
+    newest->bind(1, std::int64_t{limit});
+    return collectValues(*newest);
+}
+
+QList<Json> LocalDbEngine::unsyncedStockTxns()
+{
+    open();
+    StatementUse unsynced(_sql->unsyncedStockTxns);
+    return collectValues(*unsynced);
+}
+
+void LocalDbEngine::pruneStockTxns(int kept)
+{
+    open();
+    StatementUse prune(_sql->pruneStockTxns);
+    prune->bind(1, std::int64_t{kept});
+    prune->run();
+}
+
+void LocalDbEngine::clearAll()
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    // In the stores' order; the outbox goes before the id map and provisional orders that rely on it.
+    for (LocalStore store : kAllLocalStores) {
+        SqliteStatement *statement = nullptr;
+        switch (store) {
+        case LocalStore::outbox:
+            statement = &_sql->clearSentOutbox;
+            break;
+        case LocalStore::idMap:
+            statement = &_sql->clearUnusedIdMap;
+            break;
+        case LocalStore::provisionalOrders:
+            statement = &_sql->clearUnusedProvisionalOrders;
+            break;
+        case LocalStore::stockTxns:
+            statement = &_sql->clearSentStockTxns;
+            break;
+        default:
+            statement = &_sql->store(store).clear;
+        }
+        StatementUse use(*statement);
+        use->run();
+    }
+    transaction.commit();
+    refreshOwner();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The local database's operations, synchronous, on one SQLite connection (WAL). LocalDatabaseService runs
+// them one after another on its database thread; nothing else touches the connection.
+
+#include "core/models/json_value.h"
+#include "services/local_db_service/local_store.h"
+#include "services/local_db_service/outbox_record.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class SqliteConnection;
+class LocalDbStatements;
+
+class LocalDbEngine
+{
+public:
+    explicit LocalDbEngine(QString filePath);
+    ~LocalDbEngine();
+
+    // Opens the file on first use (later calls do nothing).
+    void open();
+
+    void put(LocalStore store, const QString &key, const Json &record);
+    std::optional<Json> get(LocalStore store, const QString &key);
+    void remove(LocalStore store, const QString &key);
+    QStringList keys(LocalStore store);
+    QList<Json> values(LocalStore store);
+
+    // Outbox. The owner of a new record is the restaurant and user of the stored "user_profile".
+    void enqueueOutbox(Json record);
+    // A counter bill: its outbox record and provisional order in one transaction.
+    void enqueueBill(Json record, const Json &provisionalOrder);
+    QList<Json> pendingOutbox();
+    QMap<QString, QString> outboxStatusByClient();
+    // False when no record has that key (nothing is written then).
+    bool updateOutbox(const QString &clientId, const QString &status, const OutboxUpdate &update);
+    void voidOutbox(const QString &clientId);
+    void putIdMap(const QString &clientId, const QString &serverId, std::int64_t nowMs);
+    std::optional<QString> serverId(const QString &clientId);
+    void pruneOutbox(std::int64_t nowMs);
+    OutboxOwner owner();
+
+    // Stock transactions.
+    QList<Json> newestStockTxns(int limit);
+    QList<Json> unsyncedStockTxns();
+    void pruneStockTxns(int kept);
+
+    // Sign-out: empties every store but keeps what has not reached the backend.
+    void clearAll();
+
+private:
+    void putRow(LocalStore store, const QString &key, const Json &record);
+    void writeOutbox(Json record);
+    void refreshOwner();
+
+    QString _filePath;
+    std::unique_ptr<SqliteConnection> _db;
+    std::unique_ptr<LocalDbStatements> _sql;
+    OutboxOwner _owner;
+};

@@ -1,0 +1,83 @@
+#include "services/local_db_service/local_db_statements.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace
+{
+
+// Fills a per-store SQL template with the store's fixed table name.
+QByteArray forStore(const char *sqlTemplate, LocalStore store)
+{
+    return QString::fromLatin1(sqlTemplate).arg(QString::fromLatin1(storeName(store))).toUtf8();
+}
+
+constexpr auto kCreateTable = R"(CREATE TABLE IF NOT EXISTS "%1" (
+    key TEXT PRIMARY KEY NOT NULL,
+    value TEXT NOT NULL,
+    state TEXT,
+    time INTEGER,
+    seq INTEGER,
+    kind TEXT,
+    owner TEXT,
+    depends_on TEXT))";
+
+constexpr auto kPut = R"(INSERT OR REPLACE INTO "%1" (key, value, state, time, seq, kind, owner, depends_on)
+    VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
+constexpr auto kGet = R"(SELECT value FROM "%1" WHERE key = ?1)";
+constexpr auto kRemove = R"(DELETE FROM "%1" WHERE key = ?1)";
+constexpr auto kKeys = R"(SELECT key FROM "%1" ORDER BY key)";
+constexpr auto kValues = R"(SELECT value FROM "%1" ORDER BY key)";
+constexpr auto kClear = R"(DELETE FROM "%1")";
+
+} // namespace
+
+LocalDbStatements::LocalDbStatements(SqliteConnection &db)
+{
+    for (LocalStore s : kAllLocalStores)
+        db.exec(forStore(kCreateTable, s).constData());
+    db.exec("CREATE INDEX IF NOT EXISTS outbox_order ON outbox (state, owner, time, seq)");
+    db.exec("CREATE INDEX IF NOT EXISTS id_map_time ON id_map (time)");
+    db.exec("CREATE INDEX IF NOT EXISTS stock_txns_order ON stock_txns (state, time, seq)");
+
+    for (LocalStore s : kAllLocalStores) {
+        auto &st = store(s);
+        st.put = db.prepare(forStore(kPut, s).constData());
+        st.get = db.prepare(forStore(kGet, s).constData());
+        st.remove = db.prepare(forStore(kRemove, s).constData());
+        st.keys = db.prepare(forStore(kKeys, s).constData());
+        st.values = db.prepare(forStore(kValues, s).constData());
+        st.clear = db.prepare(forStore(kClear, s).constData());
+    }
+
+    pendingOutbox =
+        db.prepare("SELECT value FROM outbox WHERE state IS NOT 'synced' AND state IS NOT 'failed' "
+                   "AND owner IS ?1 ORDER BY time, seq, key");
+    outboxStatusByClient =
+        db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') AND owner IS ?1 "
+                   "ORDER BY time, seq, key");
+    pruneSyncedOutbox = db.prepare("DELETE FROM outbox WHERE state = 'synced' AND time < ?1");
+    // Failed counter bills are money: only the user's void removes them, and they do not count here.
+    pruneFailedOutbox =
+        db.prepare("DELETE FROM outbox WHERE key IN (SELECT key FROM outbox WHERE state = "
+                   "'failed' AND kind IS NOT 'manual_billing' ORDER BY time DESC, seq DESC, key "
+                   "DESC LIMIT -1 OFFSET ?1)");
+    // An entry that a record still waiting for the backend depends on stays.
+    pruneIdMap =
+        db.prepare("DELETE FROM id_map WHERE key IN (SELECT key FROM id_map ORDER BY time DESC, key "
+                   "DESC LIMIT -1 OFFSET ?1) AND key NOT IN (SELECT depends_on FROM outbox WHERE state "
+                   "IS NOT 'synced' AND depends_on IS NOT NULL)");
+    newestStockTxns =
+        db.prepare("SELECT value FROM stock_txns ORDER BY time DESC, seq DESC, key DESC LIMIT ?1");
+    unsyncedStockTxns =
+        db.prepare("SELECT value FROM stock_txns WHERE state = 'pending' ORDER BY time, seq, key");
+    pruneStockTxns =
+        db.prepare("DELETE FROM stock_txns WHERE key IN (SELECT key FROM stock_txns WHERE state IS "
+                   "NOT 'pending' ORDER BY time DESC, seq DESC, key DESC LIMIT -1 OFFSET ?1)");
+    clearSentOutbox = db.prepare("DELETE FROM outbox WHERE state IS 'synced'");
+    clearUnusedIdMap = db.prepare("DELETE FROM id_map WHERE key NOT IN (SELECT depends_on FROM outbox WHERE "
+                                  "depends_on IS NOT NULL)");
+    clearUnusedProvisionalOrders = db.prepare("DELETE FROM provisional_orders WHERE key NOT IN (SELECT key "
+                                              "FROM outbox WHERE state IS NOT 'synced')");
+    clearSentStockTxns = db.prepare("DELETE FROM stock_txns WHERE state IS NOT 'pending'");
+}

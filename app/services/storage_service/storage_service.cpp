@@ -1,0 +1,272 @@
+#include "services/storage_service/storage_service.h"
+
+#include "platform/credential_store.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "services/storage_service/base36.h"
+#include "services/storage_service/key_value_container.h"
+
+#include <QRandomGenerator>
+#include <chrono>
+
+namespace
+{
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+std::optional<QString> textOf(const Json &value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    return QString::fromStdString(value.get<std::string>());
+}
+
+std::int64_t nowMicros()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+QString encodePair(const QStringList &pair)
+{
+    Json list = Json::array();
+    for (const QString &part : pair)
+        list.push_back(part.toStdString());
+    return QString::fromStdString(list.dump());
+}
+
+std::optional<QStringList> decodePair(const QString &text)
+{
+    const Json list = Json::parse(text.toStdString(), nullptr, false);
+    if (!list.is_array() || list.size() != 2 || !list[0].is_string() || !list[1].is_string())
+        return std::nullopt;
+    return QStringList{QString::fromStdString(list[0].get<std::string>()),
+                       QString::fromStdString(list[1].get<std::string>())};
+}
+
+// Writes to the protected storage when one is registered; the memory copy is the caller's.
+QCoro::Task<void> storeSecret(QString name, std::optional<QString> value)
+{
+    auto *store = Get::maybeFind<CredentialStore>();
+    if (!store)
+        co_return;
+    auto task = value ? store->write(name, *value) : store->remove(name);
+    const bool ok = co_await std::move(task);
+    if (!ok)
+        devLog(QStringLiteral("⚠️ Protected storage did not keep ") + name +
+               QStringLiteral("; no silent re-login"));
+}
+
+} // namespace
+
+KeyValueContainer &StorageService::container()
+{
+    return KeyValueContainer::shared();
+}
+
+QCoro::Task<void> StorageService::init()
+{
+    auto &c = container();
+    auto *store = Get::maybeFind<CredentialStore>();
+    if (!store)
+        co_return;
+    const QString tokenName = key(accessTokenKey);
+    const QString pairName = key(credentialsKey);
+    auto readToken = store->read(tokenName);
+    const auto token = co_await std::move(readToken);
+    auto readPair = store->read(pairName);
+    const auto pair = co_await std::move(readPair);
+    // A value set while the reads ran is newer than the stored one.
+    if (token && !c.secret(tokenName))
+        c.setSecret(tokenName, token);
+    if (pair && decodePair(*pair) && !c.secret(pairName))
+        c.setSecret(pairName, pair);
+}
+
+std::optional<QString> StorageService::accessToken() const
+{
+    return container().secret(key(accessTokenKey));
+}
+
+QCoro::Task<void> StorageService::setAccessToken(QString token)
+{
+    container().setSecret(key(accessTokenKey), token);
+    auto task = storeSecret(key(accessTokenKey), token);
+    co_await std::move(task);
+}
+
+std::optional<QStringList> StorageService::credentials() const
+{
+    const auto stored = container().secret(key(credentialsKey));
+    return stored ? decodePair(*stored) : std::nullopt;
+}
+
+QCoro::Task<void> StorageService::setCredentials(QStringList pair)
+{
+    if (pair.size() != 2)
+        throw std::invalid_argument("credentials are a pair of user name and password");
+    const QString encoded = encodePair(pair);
+    container().setSecret(key(credentialsKey), encoded);
+    auto task = storeSecret(key(credentialsKey), encoded);
+    co_await std::move(task);
+}
+
+std::optional<QString> StorageService::userMobile() const
+{
+    if (auto v = textOf(container().value(key(userMobileKey))))
+        return v;
+    return textOf(container().value(key(plainUserMobileKey)));
+}
+
+std::optional<QString> StorageService::userFullName() const
+{
+    if (auto v = textOf(container().value(key(userFullNameKey))))
+        return v;
+    return textOf(container().value(key(plainUserNameKey)));
+}
+
+void StorageService::setUserInfo(const QStringList &nameAndMobile)
+{
+    const QString name = nameAndMobile.value(0);
+    const QString mobile = nameAndMobile.value(1);
+    writeText(userFullNameKey, name);
+    writeText(plainUserNameKey, name);
+    writeText(userMobileKey, mobile);
+    writeText(plainUserMobileKey, mobile);
+    devLog(QStringLiteral("User Info Saved: [") + nameAndMobile.join(QStringLiteral(", ")) +
+           QStringLiteral("]"));
+}
+
+QString StorageService::languageCode() const
+{
+    return textOf(container().value(key(languageCodeKey))).value_or(QStringLiteral("en"));
+}
+
+void StorageService::setLanguageCode(const QString &code)
+{
+    writeText(languageCodeKey, code);
+}
+
+bool StorageService::isTtsSoundEnabled() const
+{
+    const Json v = container().value(key(ttsSoundEnabledKey));
+    return v.is_boolean() ? v.get<bool>() : true;
+}
+
+void StorageService::setTtsSoundEnabled(bool enabled)
+{
+    container().setValue(key(ttsSoundEnabledKey), enabled);
+}
+
+std::optional<QString> StorageService::lastFullSyncDate() const
+{
+    return textOf(container().value(key(lastFullSyncDateKey)));
+}
+
+void StorageService::setLastFullSyncDate(const QString &date)
+{
+    writeText(lastFullSyncDateKey, date);
+}
+
+std::optional<Json> StorageService::syncSummary() const
+{
+    Json v = container().value(key(syncSummaryKey));
+    if (!v.is_object())
+        return std::nullopt;
+    return v;
+}
+
+void StorageService::setSyncSummary(const Json &summary)
+{
+    container().setValue(key(syncSummaryKey), summary);
+}
+
+std::optional<QString> StorageService::lastShownOrder() const
+{
+    return textOf(container().value(key(lastShownOrderKey)));
+}
+
+void StorageService::setLastShownOrder(const QString &orderId)
+{
+    writeText(lastShownOrderKey, orderId);
+}
+
+QString StorageService::deviceId()
+{
+    auto &c = container();
+    if (auto stored = textOf(c.value(key(deviceIdKey))); stored && !stored->isEmpty())
+        return *stored;
+    const auto first = static_cast<std::uint64_t>(nowMicros());
+    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nowMicros()) & 0xffffffffu);
+    const std::uint32_t second = low ^ QRandomGenerator::global()->generate();
+    const QString id = QStringLiteral("dev-") + toBase36(first) + toBase36(second);
+    c.setValue(key(deviceIdKey), id.toStdString());
+    if (!c.flush())
+        throw StorageWriteError("the device identifier could not be stored");
+    return id;
+}
+
+std::int64_t StorageService::nextOutboxSeq()
+{
+    return nextCounter(outboxSeqKey);
+}
+
+std::int64_t StorageService::nextInvoiceSeq()
+{
+    return nextCounter(invoiceSeqKey);
+}
+
+std::int64_t StorageService::nextCounter(const char *name)
+{
+    auto &c = container();
+    const Json stored = c.value(key(name));
+    const std::int64_t current = stored.is_number_integer() ? stored.get<std::int64_t>() : 0;
+    const std::int64_t next = current + 1;
+    c.setValue(key(name), next);
+    // The number is on disk before anyone can use it, so a crash never hands it out twice.
+    if (!c.flush()) {
+        c.setValue(key(name), current);
+        throw StorageWriteError("a sequence number could not be stored");
+    }
+    return next;
+}
+
+QCoro::Task<void> StorageService::clearStorage()
+{
+    auto &c = container();
+    c.clearExcept({key(deviceIdKey), key(outboxSeqKey), key(invoiceSeqKey)});
+    c.setSecret(key(accessTokenKey), std::nullopt);
+    c.setSecret(key(credentialsKey), std::nullopt);
+    auto removeToken = storeSecret(key(accessTokenKey), std::nullopt);
+    co_await std::move(removeToken);
+    auto removePair = storeSecret(key(credentialsKey), std::nullopt);
+    co_await std::move(removePair);
+}
+
+Json StorageService::read(const QString &k) const
+{
+    return container().value(k);
+}
+
+std::optional<QString> StorageService::readText(const QString &k) const
+{
+    return textOf(container().value(k));
+}
+
+void StorageService::write(const QString &k, Json value)
+{
+    container().setValue(k, std::move(value));
+}
+
+void StorageService::remove(const QString &k)
+{
+    container().remove(k);
+}
+
+void StorageService::writeText(const char *name, const QString &value)
+{
+    container().setValue(key(name), value.toStdString());
+}

@@ -1,0 +1,109 @@
+// One counter bill's writes, the outbox record and its provisional order, committed to the local database in
+// one WAL transaction and awaited the way the counter screen awaits them. Budget: 2 ms per bill.
+
+#include "core/models/json_value.h"
+#include "platform/get.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/local_db_service/outbox_record.h"
+#include "services/storage_service/id_gen.h"
+#include "services/storage_service/key_value_container.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <qcorotask.h>
+
+namespace
+{
+
+Json billRequest(const QString &clientId)
+{
+    Json items = Json::array();
+    for (int i = 0; i < 12; ++i)
+        items.push_back({{"menuItemId", "item-" + std::to_string(i)},
+                         {"name", "Paneer Butter Masala"},
+                         {"quantity", 2},
+                         {"price", 249.5},
+                         {"taxes", {{{"name", "CGST"}, {"rate", 2.5}}, {{"name", "SGST"}, {"rate", 2.5}}}}});
+    return {{"items", items},
+            {"paymentMethod", "cash"},
+            {"subtotal", 5988.0},
+            {"grandTotal", 6287.4},
+            {"tableId", "t-4"},
+            {"idempotencyKey", clientId.toStdString()},
+            {"invoiceNumber", "AB12-000042"},
+            {"clientCreatedAt", "2025-03-07T12:30:00.000"}};
+}
+
+Json provisionalOrder(const QString &clientId, const Json &request)
+{
+    return {{"id", clientId.toStdString()},
+            {"orderNumber", IdGen::provisionalOrderNumber(clientId).toStdString()},
+            {"status", "completed"},
+            {"items", request.at("items")},
+            {"totalAmount", request.at("grandTotal")},
+            {"createdAt", "2025-03-07T12:30:00.000"},
+            {"updatedAt", "2025-03-07T12:30:00.000"}};
+}
+
+// Runs a task to its end in a nested event loop.
+void runToEnd(QCoro::Task<void> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    auto waiter = [&]() -> QCoro::Task<void> {
+        co_await std::move(task);
+        done = true;
+        loop.quit();
+    };
+    auto running = waiter();
+    if (!done)
+        loop.exec();
+}
+
+QCoro::Task<void> commitBill(LocalDatabaseService &db, OutboxId id)
+{
+    Json request = billRequest(id.id);
+    Json order = provisionalOrder(id.id, request);
+    auto task = db.enqueueBill(makeOutboxRecord(id, QString::fromLatin1(OutboxType::manualBilling),
+                                                QStringLiteral("order"), std::move(request)),
+                               std::move(order));
+    co_await std::move(task);
+}
+
+void BM_CounterBillCommit(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    LocalDatabaseService db(dir.path() + QStringLiteral("/tunzo_local.db"));
+    runToEnd(db.open());
+    std::int64_t seq = 0;
+    for (auto _ : state) {
+        ++seq;
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        const OutboxId id{QStringLiteral("dev-bench-") + QString::number(now, 36) + QLatin1Char('-') +
+                              QString::number(seq, 36),
+                          seq, now};
+        runToEnd(commitBill(db, id));
+    }
+}
+BENCHMARK(BM_CounterBillCommit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with the client identifier and invoice number taken from the device counters, each of which is
+// on disk before it is handed out.
+void BM_CounterBillWithIdentifiers(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    Get::put(new KeyValueContainer(dir.path() + QStringLiteral("/settings.json")), true);
+    LocalDatabaseService db(dir.path() + QStringLiteral("/tunzo_local.db"));
+    runToEnd(db.open());
+    for (auto _ : state) {
+        const OutboxId id = IdGen::next();
+        benchmark::DoNotOptimize(IdGen::nextInvoiceNumber());
+        runToEnd(commitBill(db, id));
+    }
+    Get::reset();
+}
+BENCHMARK(BM_CounterBillWithIdentifiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
