@@ -3,7 +3,9 @@
 #include "services/storage_service/base36.h"
 #include "services/storage_service/id_gen.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace
@@ -127,6 +129,26 @@ TEST(IdGenTest, IdentifiersMadeInOneMillisecondDifferBySequence)
         ids.insert(id.id);
     }
     EXPECT_EQ(ids.size(), 50);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(IdGenTest, ANumberThatCannotBeStoredIsNotHandedOut)
+{
+    // A plain file where the settings folder should be: nothing can be written.
+    const QString blocker = QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + "/blocker";
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Get::put(new KeyValueContainer(blocker + "/settings.json"), true);
+
+    EXPECT_THROW(IdGen::next(), StorageWriteError);
+    EXPECT_THROW(IdGen::nextInvoiceNumber(), StorageWriteError);
+    EXPECT_TRUE(StorageService().read("_outboxSeqKey").is_null() ||
+                StorageService().read("_outboxSeqKey") == 0);
 }
 
 } // namespace

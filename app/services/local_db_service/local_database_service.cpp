@@ -63,14 +63,6 @@ QCoro::Task<std::optional<Json>> LocalDatabaseService::get(CacheKey key)
     co_return _engine->get(key.store, key.key);
 }
 
-QCoro::Task<void> LocalDatabaseService::saveUserProfile(Json record)
-{
-    if (record.is_object())
-        record.erase("token");
-    _engine->put(CacheKey::userProfile().store, CacheKey::userProfile().key, record);
-    co_return;
-}
-
 QCoro::Task<void> LocalDatabaseService::saveCompleteMenu(Json record, std::optional<QDateTime> savedAt)
 {
     record["_savedAt"] = savedAt ? savedAt->toMSecsSinceEpoch() : nowMs();

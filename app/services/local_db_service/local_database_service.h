@@ -55,7 +55,7 @@ public:
     QCoro::Task<void> saveBanners(Json r) { return save(CacheKey::banners(), std::move(r)); }
     QCoro::Task<std::optional<Json>> getBanners() { return get(CacheKey::banners()); }
     // The sign-in answer without its token (the token is kept in the protected credential storage).
-    QCoro::Task<void> saveUserProfile(Json r);
+    QCoro::Task<void> saveUserProfile(Json r) { return save(CacheKey::userProfile(), std::move(r)); }
     QCoro::Task<std::optional<Json>> getUserProfile() { return get(CacheKey::userProfile()); }
     QCoro::Task<void> savePaymentSettings(Json r) { return save(CacheKey::paymentSettings(), std::move(r)); }
     QCoro::Task<std::optional<Json>> getPaymentSettings() { return get(CacheKey::paymentSettings()); }

@@ -126,9 +126,16 @@ void LocalDbEngine::put(LocalStore store, const QString &key, const Json &record
         writeOutbox(record);
         return;
     }
-    putRow(store, key, record);
-    if (store == CacheKey::userProfile().store && key == CacheKey::userProfile().key)
+    if (store == CacheKey::userProfile().store && key == CacheKey::userProfile().key) {
+        // The sign-in answer without its token: the token lives in the protected credential storage.
+        Json profile = record;
+        if (profile.is_object())
+            profile.erase("token");
+        putRow(store, key, profile);
         refreshOwner();
+        return;
+    }
+    putRow(store, key, record);
 }
 
 std::optional<Json> LocalDbEngine::get(LocalStore store, const QString &key)
