@@ -1,0 +1,3 @@
+#include "features/admin/inventory/controller/inventory_service.h"
+
+InventoryService::InventoryService(QObject *parent) : QObject(parent) {}
