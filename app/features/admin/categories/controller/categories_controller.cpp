@@ -1,3 +1,0 @@
-#include "features/admin/categories/controller/categories_controller.h"
-
-CategoriesController::CategoriesController(QObject *parent) : QObject(parent) {}

@@ -1,3 +1,0 @@
-#include "features/admin/inventory/controller/inventory_controller.h"
-
-InventoryController::InventoryController(QObject *parent) : QObject(parent) {}

@@ -1,3 +1,0 @@
-#include "features/admin/inventory/controller/inventory_service.h"
-
-InventoryService::InventoryService(QObject *parent) : QObject(parent) {}

@@ -1,3 +1,0 @@
-#include "features/admin/orders/controller/admin_order_controller.h"
-
-AdminOrderController::AdminOrderController(QObject *parent) : QObject(parent) {}

@@ -1,3 +1,0 @@
-#include "features/admin/settings/controller/admin_profile_controller.h"
-
-AdminProfileController::AdminProfileController(QObject *parent) : QObject(parent) {}
