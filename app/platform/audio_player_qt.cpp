@@ -1,0 +1,96 @@
+#include "platform/audio_player_qt.h"
+
+#include <QDeadlineTimer>
+#include <QSoundEffect>
+#include <QUrl>
+#include <qcorosignal.h>
+
+namespace
+{
+
+AudioPlayerFactory &installedFactory()
+{
+    static AudioPlayerFactory factory;
+    return factory;
+}
+
+// Waits for `signal` until `done` holds or the deadline passes; false when the effect went away or time ran
+// out.
+template <class Signal>
+QCoro::Task<bool> waitUntil(QPointer<QSoundEffect> effect, Signal signal, std::function<bool()> done,
+                            QDeadlineTimer deadline)
+{
+    while (effect && !done()) {
+        if (deadline.hasExpired())
+            co_return false;
+        co_await qCoro(effect.data(), signal, std::chrono::milliseconds(deadline.remainingTime()));
+    }
+    co_return effect &&done();
+}
+
+} // namespace
+
+std::unique_ptr<AudioPlayer> createAudioPlayer()
+{
+    if (const auto &factory = installedFactory())
+        return factory();
+    return std::make_unique<QtAudioPlayer>();
+}
+
+void setAudioPlayerFactory(AudioPlayerFactory factory)
+{
+    installedFactory() = std::move(factory);
+}
+
+QtAudioPlayer::QtAudioPlayer() : _effect(new QSoundEffect) {}
+
+QtAudioPlayer::~QtAudioPlayer()
+{
+    if (_effect) {
+        _effect->stop();
+        _effect->deleteLater();
+    }
+}
+
+void QtAudioPlayer::load(const QString &asset)
+{
+    const QUrl source(QStringLiteral("qrc:/assets/") + asset);
+    if (_effect->source() != source)
+        _effect->setSource(source);
+}
+
+QCoro::Task<void> QtAudioPlayer::preload(QString asset)
+{
+    if (!_effect)
+        co_return;
+    load(asset);
+    QPointer<QSoundEffect> effect = _effect;
+    co_await waitUntil(
+        effect, &QSoundEffect::statusChanged, [effect] { return effect->status() != QSoundEffect::Loading; },
+        QDeadlineTimer(startTimeoutMs));
+}
+
+QCoro::Task<void> QtAudioPlayer::play(QString asset)
+{
+    if (!_effect)
+        throw AudioPlayError("the audio player has been released");
+    QPointer<QSoundEffect> effect = _effect;
+    const QDeadlineTimer deadline(startTimeoutMs);
+    load(asset);
+    const bool loaded = co_await waitUntil(
+        effect, &QSoundEffect::statusChanged, [effect] { return effect->status() != QSoundEffect::Loading; },
+        deadline);
+    if (!loaded || effect->status() != QSoundEffect::Ready)
+        throw AudioPlayError("could not load " + asset.toStdString());
+    effect->play();
+    const bool started = co_await waitUntil(
+        effect, &QSoundEffect::playingChanged, [effect] { return effect->isPlaying(); }, deadline);
+    if (!started)
+        throw AudioPlayError("playback of " + asset.toStdString() + " did not start");
+}
+
+void QtAudioPlayer::stop()
+{
+    if (_effect)
+        _effect->stop();
+}

@@ -1,0 +1,62 @@
+"""Endpoints that tests use to drive the fake backend; they are not part of the real backend."""
+
+from aiohttp import web
+
+
+async def json_body(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        raise web.HTTPBadRequest(text="a JSON object is expected")
+    return body
+
+
+def routes(state, sio):
+    async def emit(request):
+        """{event, data, room?, to?}: `room` is "staff" or "guest:<mobile>", `to` a socket id; else everyone."""
+        body = await json_body(request)
+        event = body.get("event")
+        if not isinstance(event, str) or not event:
+            raise web.HTTPBadRequest(text="event is required")
+        await sio.emit(event, body.get("data"), to=body.get("to") or body.get("room"))
+        return web.json_response({"ok": True})
+
+    async def clients(request):
+        return web.json_response([
+            {"sid": sid, "query": info["query"], "rooms": info["rooms"], "transport": sio.transport_of(sid)}
+            for sid, info in state.clients.items()
+        ])
+
+    async def disconnect(request):
+        """Server-side disconnect of one socket ({sid}) or of all of them ({})."""
+        body = await json_body(request)
+        sids = [body["sid"]] if body.get("sid") else list(state.clients)
+        for sid in sids:
+            await sio.disconnect(sid)
+        return web.json_response({"disconnected": len(sids)})
+
+    async def token(request):
+        return web.json_response({"token": state.issue_token()})
+
+    async def system_status(request):
+        state.system_status = await json_body(request)
+        return web.json_response(state.system_status)
+
+    async def add_order(request):
+        return web.json_response(state.add_order(await json_body(request)))
+
+    async def reset(request):
+        state.reset()
+        return web.json_response({"ok": True})
+
+    return [
+        web.post("/__control/emit", emit),
+        web.get("/__control/clients", clients),
+        web.post("/__control/disconnect", disconnect),
+        web.post("/__control/token", token),
+        web.post("/__control/system_status", system_status),
+        web.post("/__control/orders", add_order),
+        web.post("/__control/reset", reset),
+    ]

@@ -1,0 +1,73 @@
+"""Fake TUNZo backend for tests and the demo: REST endpoints with seed data and a real Socket.IO server.
+
+    /usr/bin/python3 tests/fake_backend/server.py --port 5000
+    /usr/bin/python3 tests/fake_backend/server.py --port 0 --no-websocket
+
+Listens on 127.0.0.1 only and prints "fake backend listening on http://127.0.0.1:<port>" once ready.
+"""
+
+import argparse
+import asyncio
+import logging
+import os
+import signal
+import sys
+
+sys.dont_write_bytecode = True  # keeps the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from aiohttp import web  # noqa: E402
+
+import api_auth  # noqa: E402
+import api_orders  # noqa: E402
+import api_system  # noqa: E402
+import control  # noqa: E402
+import live  # noqa: E402
+from state import State  # noqa: E402
+
+
+def build_app(args):
+    state = State(args.token_secret)
+    sio = live.make_server(state, websocket=not args.no_websocket, ping_interval=args.ping_interval,
+                           ping_timeout=args.ping_timeout)
+    app = web.Application()
+    sio.attach(app, socketio_path="socket.io")
+    for module in (api_auth, api_orders, api_system):
+        app.add_routes(module.routes(state))
+    app.add_routes(control.routes(state, sio))
+    return app
+
+
+async def serve(args):
+    runner = web.AppRunner(build_app(args), access_log=None)
+    await runner.setup()
+    site = web.TCPSite(runner, "127.0.0.1", args.port)
+    await site.start()
+    port = site._server.sockets[0].getsockname()[1]
+    # Nothing is kept between runs, so a stop ends the process at once instead of waiting for clients to
+    # finish closing their connections.
+    loop = asyncio.get_running_loop()
+    for sig in (signal.SIGINT, signal.SIGTERM):
+        loop.add_signal_handler(sig, os._exit, 0)
+    print(f"fake backend listening on http://127.0.0.1:{port}", flush=True)
+    await asyncio.Event().wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=5000, help="port on 127.0.0.1; 0 picks a free one")
+    parser.add_argument("--no-websocket", action="store_true", help="refuse websocket connections and upgrades")
+    parser.add_argument("--ping-interval", type=float, default=25.0, help="Engine.IO ping interval in seconds")
+    parser.add_argument("--token-secret", help="signs access tokens; the same secret keeps them valid across restarts")
+    parser.add_argument("--ping-timeout", type=float, default=20.0, help="Engine.IO ping timeout in seconds")
+    parser.add_argument("--verbose", action="store_true", help="log refused transports and bad requests")
+    args = parser.parse_args()
+    if not args.verbose:
+        # A refused websocket is expected in --no-websocket mode; its log lines would only be noise.
+        for name in ("engineio.server", "socketio.server", "aiohttp.server"):
+            logging.getLogger(name).setLevel(logging.CRITICAL)
+    asyncio.run(serve(args))
+
+
+if __name__ == "__main__":
+    main()

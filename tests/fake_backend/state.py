@@ -1,0 +1,47 @@
+"""The fake backend's mutable data: issued tokens, orders, system status and the connected socket clients."""
+
+import base64
+import copy
+import hashlib
+import hmac
+import json
+import secrets
+from datetime import datetime, timezone
+
+import seed
+
+
+class State:
+    def __init__(self, token_secret=None):
+        # Tokens are signed, not remembered, so a restarted server given the same secret still accepts them.
+        self.token_secret = (token_secret or secrets.token_hex(16)).encode()
+        self.clients = {}  # socket id -> {"query": {...}, "rooms": [...]}
+        self.reset()
+
+    def reset(self):
+        """Back to the seed data; issued tokens stay valid."""
+        self.orders = seed.seed_orders()
+        self.system_status = copy.deepcopy(seed.SYSTEM_STATUS)
+        self.next_order_index = len(self.orders) + 1
+
+    def _signature(self, body):
+        return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()
+
+    def issue_token(self):
+        claims = json.dumps({"sub": seed.USER_ID, "n": secrets.token_hex(8)}, separators=(",", ":"))
+        body = base64.urlsafe_b64encode(claims.encode()).decode().rstrip("=")
+        return f"{body}.{self._signature(body)}"
+
+    def token_is_valid(self, token):
+        body, _, signature = (token or "").partition(".")
+        return bool(body) and hmac.compare_digest(signature, self._signature(body))
+
+    def add_order(self, fields):
+        """Adds an order built from the seed template, with `fields` laid over it; returns it."""
+        index = self.next_order_index
+        self.next_order_index += 1
+        order = seed.make_order(index, "T1", "Walk-in Guest", "9800000099", "pending", datetime.now(timezone.utc),
+                                [("dosa", 1)])
+        order.update(fields or {})
+        self.orders.insert(0, order)
+        return order
