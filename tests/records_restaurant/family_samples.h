@@ -6,6 +6,7 @@
 #include "core/models/json_read.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct FamilySample {
 };
 
 const std::vector<FamilySample> &familySamples();
+
+// Names the family in test output.
+inline void PrintTo(const FamilySample &sample, std::ostream *out)
+{
+    *out << sample.name;
+}
 
 template <class T> FamilySample familySample(std::string name, std::string json)
 {

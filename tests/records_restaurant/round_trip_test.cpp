@@ -30,9 +30,11 @@ TEST_P(FamilyRoundTrip, WritesBackTheDocumentItRead)
 TEST_P(FamilyRoundTrip, ReadsAnEmptyObjectAndRefusesOtherKinds)
 {
     const FamilySample &sample = GetParam();
-    if (sample.name == "ForgetPasswordResponse" || sample.name == "CreateMenuResponse")
-        GTEST_SKIP() << "fields required";
-    EXPECT_NO_THROW(sample.read(Json::object()));
+    // The answer to creating a dish is the one family whose fields are required.
+    if (sample.name == "CreateMenuResponse")
+        EXPECT_THROW(sample.read(Json::object()), JsonReadError);
+    else
+        EXPECT_NO_THROW(sample.read(Json::object()));
     for (const char *other : {"[]", "\"text\"", "3", "true", "null"})
         EXPECT_THROW(sample.read(Json::parse(other)), JsonReadError) << other;
 }

@@ -1,0 +1,129 @@
+// The restaurant profile and the two shapes of payment settings.
+
+#include <gtest/gtest.h>
+
+#include "core/models/json_read.h"
+#include "core/models/response_model/auth/login_response.h"
+#include "core/models/response_model/payment/payment_gst_response.h"
+#include "core/models/response_model/restaurant/restaurant_settings_response.h"
+
+namespace
+{
+
+Json parse(const char *text)
+{
+    return Json::parse(text);
+}
+
+TEST(PaymentSettingsCharge, SettingsEndpointReadsNumericTextAsNumber)
+{
+    struct Case {
+        const char *value;
+        std::optional<JsonNumber> expected;
+    };
+    const Case cases[] = {
+        {R"("18")", JsonNumber(18)},
+        {R"(" 2.5 ")", JsonNumber(2.5)},
+        {R"("abc")", std::nullopt},
+        {R"("")", std::nullopt},
+        {"5", JsonNumber(5)},
+        {"5.5", JsonNumber(5.5)},
+        {"null", std::nullopt},
+        {R"("-3")", JsonNumber(-3)},
+        {R"("1e2")", JsonNumber(100.0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto charge = payment_gst_response::Charge::fromJson(
+            parse((std::string(R"({"value":)") + c.value + "}").c_str()));
+        EXPECT_EQ(charge.value, c.expected);
+        if (c.expected) {
+            EXPECT_EQ(charge.value->isInteger(), c.expected->isInteger());
+        }
+    }
+    EXPECT_THROW(payment_gst_response::Charge::fromJson(parse(R"({"value":true})")), JsonReadError);
+    EXPECT_THROW(payment_gst_response::Charge::fromJson(parse(R"({"value":[1]})")), JsonReadError);
+}
+
+TEST(PaymentSettingsCharge, SignInChargeKeepsTheNumberKindAndRefusesText)
+{
+    const auto settings =
+        payment_settings::PaymentSettings::fromJson(parse(R"({"charges":[{"value":5},{"value":5.5}]})"));
+    ASSERT_EQ(settings.charges.size(), 2);
+    EXPECT_EQ(
+        settings.toJson()["charges"].dump(),
+        R"([{"name":null,"type":null,"value":5,"isActive":null},{"name":null,"type":null,"value":5.5,"isActive":null}])");
+    EXPECT_THROW(LoginResponse::fromJson(parse(R"({"paymentSettings":{"charges":[{"value":"18"}]}})")),
+                 JsonReadError);
+}
+
+TEST(PaymentSettings, MissingListsReadEmptyAndAreWrittenAsArrays)
+{
+    EXPECT_TRUE(
+        CommonRestaurant::fromJson(parse(R"({"operatingHours":{}})")).operatingHours->schedule.isEmpty());
+    const auto settings = payment_settings::PaymentSettings::fromJson(parse("{}"));
+    EXPECT_TRUE(settings.charges.isEmpty());
+    EXPECT_EQ(settings.toJson().dump(), R"({"upiId":null,"gstNumber":null,"charges":[]})");
+    const auto config = GstUpiQrConfig::fromJson(parse(R"({"charges":null})"));
+    EXPECT_TRUE(config.charges.isEmpty());
+    EXPECT_EQ(config.toJson()["charges"].dump(), "[]");
+}
+
+TEST(PaymentGstResponse, ReadsWithoutSettings)
+{
+    const auto response = PaymentGstResponse::fromJson(parse(R"({"message":"none yet"})"));
+    EXPECT_FALSE(response.settings.has_value());
+    EXPECT_EQ(response.message, QStringLiteral("none yet"));
+}
+
+TEST(CommonRestaurant, DatesKeepTheirZone)
+{
+    const auto utc = CommonRestaurant::fromJson(parse(R"({"createdAt":"2024-05-01T10:00:00.000Z"})"));
+    EXPECT_EQ(utc.createdAt->timeSpec(), Qt::UTC);
+    EXPECT_EQ(utc.createdAt->time(), QTime(10, 0));
+    EXPECT_EQ(utc.toJson()["createdAt"], "2024-05-01T10:00:00.000Z");
+
+    const auto local = CommonRestaurant::fromJson(parse(R"({"createdAt":"2024-05-01T10:00:00"})"));
+    EXPECT_EQ(local.createdAt->timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(local.createdAt->time(), QTime(10, 0));
+    EXPECT_EQ(local.toJson()["createdAt"], "2024-05-01T10:00:00.000");
+
+    const auto offset = CommonRestaurant::fromJson(parse(R"({"createdAt":"2024-05-01T15:30:00+05:30"})"));
+    EXPECT_EQ(offset.toJson()["createdAt"], "2024-05-01T10:00:00.000Z");
+}
+
+TEST(CommonRestaurant, CoordinatesWidenIntegers)
+{
+    const auto restaurant = CommonRestaurant::fromJson(parse(R"({"latitude":12})"));
+    EXPECT_EQ(restaurant.latitude, 12.0);
+    EXPECT_EQ(restaurant.toJson()["latitude"].dump(), "12.0");
+}
+
+TEST(RestaurantSettingsResponse, MissingRestaurantListStaysMissing)
+{
+    const auto response = RestaurantSettingsResponse::fromJson(parse(R"({"message":"ok"})"));
+    EXPECT_FALSE(response.restaurants.has_value());
+    EXPECT_TRUE(response.toJson()["restaurants"].is_null());
+    const auto empty = RestaurantSettingsResponse::fromJson(parse(R"({"restaurants":[]})"));
+    ASSERT_TRUE(empty.restaurants.has_value());
+    EXPECT_EQ(empty.toJson()["restaurants"].dump(), "[]");
+}
+
+TEST(Schedule, CopyWithReplacesOnlyWhatIsGiven)
+{
+    const auto day = common_restaurant::Schedule::fromJson(
+        parse(R"({"_id":"s1","day":"Monday","isOpen":true,"openTime":"09:00","closeTime":"22:00"})"));
+    const auto closed = day.copyWith(false);
+    EXPECT_EQ(closed.id, day.id);
+    EXPECT_EQ(closed.day, day.day);
+    EXPECT_EQ(closed.isOpen, false);
+    EXPECT_EQ(closed.openTime, day.openTime);
+    EXPECT_EQ(closed.closeTime, day.closeTime);
+
+    const auto later = day.copyWith(std::nullopt, QStringLiteral("10:30"));
+    EXPECT_EQ(later.isOpen, true);
+    EXPECT_EQ(later.openTime, QStringLiteral("10:30"));
+    EXPECT_EQ(later.closeTime, QStringLiteral("22:00"));
+}
+
+} // namespace
