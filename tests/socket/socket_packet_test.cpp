@@ -31,7 +31,7 @@ TEST(EngineIoPayload, SplitsPacketsAndDecodesBinaryOnes)
 
 TEST(EngineIoPayload, RefusesMalformedPackets)
 {
-    for (const QByteArray body : {QByteArray("4a\x1e"), QByteArray("9x"), QByteArray("b!!"), QByteArray("")})
+    for (const QByteArray &body : {QByteArray("4a\x1e"), QByteArray("9x"), QByteArray("b!!"), QByteArray("")})
         EXPECT_FALSE(EngineIo::decodePayload(body)) << body.toStdString();
 }
 

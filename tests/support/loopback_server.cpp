@@ -92,6 +92,11 @@ LoopbackServer::LoopbackServer(QObject *parent) : QObject(parent)
 LoopbackServer::~LoopbackServer()
 {
     _server.close();
+    // Open connections die with the server; their handlers must not run on members already destroyed.
+    for (QTcpSocket *socket : _server.findChildren<QTcpSocket *>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
 }
 
 quint16 LoopbackServer::port() const
