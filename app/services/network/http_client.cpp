@@ -1,0 +1,246 @@
+#include "services/network/http_client.h"
+
+#include "core/utils/clock.h"
+#include "services/network/http_log.h"
+#include "services/network/reply_watchdog.h"
+#include "services/network/session_hooks.h"
+
+#include <QDateTime>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <qcoronetworkreply.h>
+
+namespace
+{
+
+const QByteArray kAuthorization = "Authorization";
+const QByteArray kContentType = "Content-Type";
+
+bool declaresJson(const QByteArray &contentType)
+{
+    const QByteArray mediaType = contentType.split(';').value(0).trimmed().toLower();
+    return mediaType == "application/json" || mediaType == "text/json" || mediaType.endsWith("+json");
+}
+
+// A quoted-string parameter of Content-Disposition: quotes and line breaks cannot end the header early.
+QByteArray quotedParameter(const QString &value)
+{
+    QByteArray out = value.toUtf8();
+    out.replace('"', "%22").replace('\r', "").replace('\n', "");
+    return '"' + out + '"';
+}
+
+QHttpMultiPart *buildMultipart(const MultipartForm &form)
+{
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : form.fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(name));
+        part.setBody(value.toUtf8());
+        multi->append(part);
+    }
+    for (const auto &[field, file] : form.files) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(field) +
+                                                     "; filename=" + quotedParameter(file.fileName));
+        part.setRawHeader(kContentType, file.contentType.isEmpty() ? QByteArray("application/octet-stream")
+                                                                   : file.contentType);
+        part.setBody(file.data);
+        multi->append(part);
+    }
+    return multi;
+}
+
+HttpFailureKind transportFailureKind(QNetworkReply::NetworkError error, bool connected)
+{
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+        return connected ? HttpFailureKind::receiveTimeout : HttpFailureKind::connectionTimeout;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailureKind::cancel;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailureKind::badCertificate;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+        return HttpFailureKind::connectionError;
+    default:
+        break;
+    }
+    const bool proxyFailure =
+        error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError;
+    return proxyFailure ? HttpFailureKind::connectionError : HttpFailureKind::unknown;
+}
+
+// Errors of the connection itself, as opposed to an answer with an error status.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+HttpResponse readResponse(QNetworkReply *reply, const HttpRequest &request, const QUrl &url)
+{
+    HttpResponse response;
+    response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.headers = reply->rawHeaderPairs();
+    response.body = reply->readAll();
+    response.request = request;
+    response.url = url;
+    if (declaresJson(response.header(kContentType)) && !response.body.isEmpty()) {
+        Json parsed = Json::parse(response.body.cbegin(), response.body.cend(), nullptr, false);
+        if (!parsed.is_discarded())
+            response.json = std::move(parsed);
+    }
+    return response;
+}
+
+} // namespace
+
+HttpClient::HttpClient(Options options, QObject *parent)
+    : QObject(parent), _options(std::move(options)), _manager(new QNetworkAccessManager(this))
+{
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::setTokenReader(TokenReader reader)
+{
+    _readToken = std::move(reader);
+}
+
+void HttpClient::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    if (_manager)
+        _manager->deleteLater();
+    manager->setParent(this);
+    _manager = manager;
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QString path, HttpBody body, QueryItems query)
+{
+    HttpRequest request;
+    request.method = std::move(method);
+    request.path = std::move(path);
+    request.body = std::move(body);
+    request.query = std::move(query);
+    return send(std::move(request));
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
+{
+    QPointer<HttpClient> self(this);
+    requestStage(request);
+
+    std::optional<HttpException> failure;
+    try {
+        HttpResponse response = co_await transport(request);
+        HttpLog::response(response);
+        co_return response;
+    } catch (const HttpException &error) {
+        failure = error;
+    }
+
+    // Error stage.
+    HttpLog::failure(*failure);
+    if (!mayRelogin(*failure))
+        throw *failure;
+    // A copy: the hook may be replaced while the re-login runs.
+    const SessionHooks::Relogin relogin = SessionHooks::relogin();
+    std::optional<QString> token;
+    try {
+        token = co_await relogin();
+    } catch (...) {
+        token.reset();
+    }
+    if (!token || !self)
+        throw *failure;
+    HttpRequest again = failure->request();
+    again.headers.insert(kAuthorization, "Bearer " + token->toUtf8());
+    again.isResent = true;
+    co_return co_await self->send(std::move(again));
+}
+
+void HttpClient::requestStage(HttpRequest &request) const
+{
+    if (!request.isMultipart())
+        request.headers.insert(kContentType, "application/json");
+    const std::optional<QString> token = _readToken ? _readToken() : std::nullopt;
+    if (token && !token->isEmpty())
+        request.headers.insert(kAuthorization, "Bearer " + token->toUtf8());
+    request.extra.insert(QStringLiteral("startTime"), AppClock::now());
+    HttpLog::request(request, _options.baseUrl);
+}
+
+QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
+{
+    const QUrl url = request.url(_options.baseUrl);
+    if (!_manager)
+        throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("client closed"));
+    QNetworkRequest networkRequest(url);
+    for (auto header = request.headers.cbegin(); header != request.headers.cend(); ++header)
+        networkRequest.setRawHeader(header.key(), header.value());
+
+    QPointer<QNetworkReply> reply = dispatch(networkRequest, request);
+    auto *watchdog = new ReplyWatchdog(reply, _options.connectTimeout, _options.receiveTimeout);
+    co_await reply.data();
+    if (!reply) // the transport went away with the client
+        throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("client closed"));
+    reply->deleteLater();
+
+    if (const auto expired = watchdog->expired())
+        throw HttpException(*expired, request, url, {}, reply->errorString());
+    const QNetworkReply::NetworkError error = reply->error();
+    if (isTransportError(error))
+        throw HttpException(transportFailureKind(error, watchdog->trafficSeen()), request, url, {},
+                            reply->errorString());
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        throw HttpException(HttpFailureKind::unknown, request, url, {}, reply->errorString());
+
+    HttpResponse response = readResponse(reply, request, url);
+    if (response.statusCode < 200 || response.statusCode > 299)
+        throw HttpException(HttpFailureKind::badResponse, request, url, std::move(response));
+    co_return response;
+}
+
+QNetworkReply *HttpClient::dispatch(QNetworkRequest &networkRequest, const HttpRequest &request)
+{
+    const QByteArray verb = request.method.toUpper();
+    if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
+        QHttpMultiPart *multi = buildMultipart(*form);
+        networkRequest.setRawHeader(kContentType, "multipart/form-data; boundary=" + multi->boundary());
+        QNetworkReply *reply = _manager->sendCustomRequest(networkRequest, verb, multi);
+        multi->setParent(reply);
+        return reply;
+    }
+    if (const auto *json = std::get_if<Json>(&request.body)) {
+        const std::string text = json->dump(-1, ' ', false, Json::error_handler_t::replace);
+        return _manager->sendCustomRequest(networkRequest, verb, QByteArray::fromStdString(text));
+    }
+    if (verb == "GET")
+        return _manager->get(networkRequest);
+    if (verb == "DELETE")
+        return _manager->deleteResource(networkRequest);
+    if (verb == "HEAD")
+        return _manager->head(networkRequest);
+    return _manager->sendCustomRequest(networkRequest, verb, QByteArray());
+}
+
+bool HttpClient::mayRelogin(const HttpException &failure) const
+{
+    const auto &response = failure.response();
+    if (!response || response->statusCode != 401 || !response->json || !response->json->is_object())
+        return false;
+    const auto msg = response->json->find("msg");
+    if (msg == response->json->end() || !msg->is_string() || msg->get<std::string>() != "Token is not valid")
+        return false;
+    const HttpRequest &request = failure.request();
+    if (request.isResent || request.url(_options.baseUrl).path().endsWith(QLatin1String(kSignInPath)))
+        return false;
+    return static_cast<bool>(SessionHooks::relogin());
+}

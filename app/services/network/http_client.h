@@ -1,0 +1,67 @@
+#pragma once
+// The raw REST client: one base URL, connect and receive time-outs, and three stages that every request
+// passes. The request stage sets the JSON content type (multipart keeps its own), the bearer token read
+// afresh from the key-value store, the start time, and logs the request; the response stage logs the
+// answer; the error stage logs the failure and, when the backend reports "Token is not valid", signs in
+// again once and sends the very same request again.
+//
+//   HttpResponse r = co_await client.send({.method = "GET", .path = "/api/orders", .query = {{"page",
+//   "1"}}});
+//
+// Every status outside 200 to 299, time-out, refused connection or cancellation fails with HttpException.
+// TLS errors are never ignored.
+
+#include "services/network/http_exception.h"
+#include "services/network/http_request.h"
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <qcorotask.h>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options {
+        QString baseUrl;
+        std::chrono::milliseconds connectTimeout{10'000};
+        std::chrono::milliseconds receiveTimeout{10'000};
+    };
+    // Reads the stored access token; none or empty sends no Authorization header.
+    using TokenReader = std::function<std::optional<QString>()>;
+
+    explicit HttpClient(Options options, QObject *parent = nullptr);
+    ~HttpClient() override;
+
+    const Options &options() const { return _options; }
+    const QString &baseUrl() const { return _options.baseUrl; }
+
+    void setTokenReader(TokenReader reader);
+    // Replaces the transport (the client takes ownership), e.g. one whose connections never come up.
+    void setNetworkAccessManager(QNetworkAccessManager *manager);
+
+    // Sends through all three stages; yields the answer of a 2xx status, otherwise throws HttpException.
+    QCoro::Task<HttpResponse> send(HttpRequest request);
+    QCoro::Task<HttpResponse> send(QByteArray method, QString path, HttpBody body = {},
+                                   QueryItems query = {});
+
+    // The sign-in request, which never starts a re-login of its own.
+    static constexpr const char *kSignInPath = "/api/auth/login";
+
+private:
+    void requestStage(HttpRequest &request) const;
+    QCoro::Task<HttpResponse> transport(const HttpRequest &request);
+    QNetworkReply *dispatch(QNetworkRequest &networkRequest, const HttpRequest &request);
+    bool mayRelogin(const HttpException &failure) const;
+
+    Options _options;
+    TokenReader _readToken;
+    QPointer<QNetworkAccessManager> _manager;
+};

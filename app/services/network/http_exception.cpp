@@ -1,0 +1,49 @@
+#include "services/network/http_exception.h"
+
+QString httpFailureKindName(HttpFailureKind kind)
+{
+    switch (kind) {
+    case HttpFailureKind::connectionTimeout:
+        return QStringLiteral("connection timeout");
+    case HttpFailureKind::sendTimeout:
+        return QStringLiteral("send timeout");
+    case HttpFailureKind::receiveTimeout:
+        return QStringLiteral("receive timeout");
+    case HttpFailureKind::badCertificate:
+        return QStringLiteral("bad certificate");
+    case HttpFailureKind::badResponse:
+        return QStringLiteral("bad response");
+    case HttpFailureKind::cancel:
+        return QStringLiteral("request cancelled");
+    case HttpFailureKind::connectionError:
+        return QStringLiteral("connection error");
+    case HttpFailureKind::unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+HttpException::HttpException(HttpFailureKind kind, HttpRequest request, QUrl url,
+                             std::optional<HttpResponse> response, QString message)
+    : _kind(kind), _request(std::move(request)), _url(std::move(url)), _response(std::move(response)),
+      _message(std::move(message)), _what(describe().toStdString())
+{
+}
+
+std::optional<int> HttpException::statusCode() const
+{
+    if (!_response)
+        return std::nullopt;
+    return _response->statusCode;
+}
+
+QString HttpException::describe() const
+{
+    QString text = QStringLiteral("HttpException [") + httpFailureKindName(_kind) + QStringLiteral("]: ");
+    if (_response)
+        text += QString::number(_response->statusCode) + u' ';
+    text += QString::fromLatin1(_request.method) + u' ' + _url.toString();
+    if (!_message.isEmpty())
+        text += QStringLiteral(" (") + _message + u')';
+    return text;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The developer-log lines of the REST client's request, response and error stages. Every line goes through
+// devLog, whose redaction drops passwords, tokens and one-time codes from the logged bodies.
+
+#include <QtGlobal>
+
+class QString;
+struct HttpRequest;
+struct HttpResponse;
+class HttpException;
+
+namespace HttpLog
+{
+
+// Milliseconds since the request stage stamped "startTime" (0 when it has none), truncated.
+qint64 elapsedMs(const HttpRequest &request);
+
+void request(const HttpRequest &request, const QString &baseUrl);
+void response(const HttpResponse &response);
+void failure(const HttpException &failure);
+
+} // namespace HttpLog

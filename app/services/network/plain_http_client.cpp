@@ -1,0 +1,134 @@
+#include "services/network/plain_http_client.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+#include <qcoronetworkreply.h>
+
+namespace
+{
+
+// Reply properties carrying what the set-up learned to the waiting half.
+constexpr auto kConnectExpired = "plainHttpConnectExpired";
+constexpr auto kWriteError = "plainHttpWriteError";
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply *reply) const
+    {
+        if (reply)
+            reply->deleteLater();
+    }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+
+// Aborts the reply when the request has not gone out within `timeout` (the connection never came up).
+void armConnectTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout)
+{
+    if (timeout.count() <= 0)
+        return;
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(kConnectExpired, true);
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, timer, &QTimer::stop);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, timer, &QTimer::stop);
+    timer->start(timeout);
+}
+
+int statusOf(QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Throws for a transport failure or a status outside 2xx.
+void throwOnFailure(QNetworkReply *reply)
+{
+    if (reply->property(kConnectExpired).toBool())
+        throw PlainHttpError(QStringLiteral("connection timeout"), 0);
+    const int status = statusOf(reply);
+    if (status != 0 && (status < 200 || status > 299))
+        throw PlainHttpError(QStringLiteral("HTTP status %1").arg(status), status);
+    if (reply->error() != QNetworkReply::NoError)
+        throw PlainHttpError(reply->errorString(), status);
+    if (status == 0)
+        throw PlainHttpError(QStringLiteral("no answer"), 0);
+}
+
+std::runtime_error writeFailure(const QFile &file, const QString &reason)
+{
+    return std::runtime_error(
+        QString(QStringLiteral("cannot write ") + file.fileName() + QStringLiteral(": ") + reason)
+            .toStdString());
+}
+
+} // namespace
+
+PlainHttpError::PlainHttpError(const QString &message, int status)
+    : std::runtime_error(message.toStdString()), _status(status)
+{
+}
+
+PlainHttpClient::PlainHttpClient(QObject *parent) : QObject(parent), _manager(new QNetworkAccessManager(this))
+{
+}
+
+PlainHttpClient::~PlainHttpClient() = default;
+
+QCoro::Task<PlainHttpClient::Response> PlainHttpClient::get(const QUrl &url, const Options &options)
+{
+    QNetworkRequest request(url);
+    if (!options.accept.isEmpty())
+        request.setRawHeader("Accept", options.accept);
+    QNetworkReply *reply = _manager->get(request);
+    armConnectTimeout(reply, options.connectTimeout);
+    return finishGet(reply);
+}
+
+QCoro::Task<PlainHttpClient::Response> PlainHttpClient::finishGet(QNetworkReply *raw)
+{
+    ReplyPtr reply(raw);
+    co_await qCoro(raw).waitForFinished();
+    throwOnFailure(raw);
+    co_return Response{statusOf(raw), raw->readAll()};
+}
+
+QCoro::Task<void> PlainHttpClient::download(const QUrl &url, const QString &filePath,
+                                            const Progress &progress)
+{
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw writeFailure(*file, file->errorString());
+
+    QNetworkReply *reply = _manager->get(QNetworkRequest(url));
+    QFile *out = file.release();
+    out->setParent(reply);
+    // The body goes to the file as it arrives, never whole into memory.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, out] {
+        const QByteArray chunk = reply->readAll();
+        if (!reply->property(kWriteError).isValid() && out->write(chunk) != chunk.size()) {
+            reply->setProperty(kWriteError, out->errorString());
+            reply->abort();
+        }
+    });
+    if (progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, progress);
+    return finishDownload(reply, out);
+}
+
+QCoro::Task<void> PlainHttpClient::finishDownload(QNetworkReply *raw, QFile *file)
+{
+    ReplyPtr reply(raw);
+    co_await qCoro(raw).waitForFinished();
+    if (const QVariant failed = raw->property(kWriteError); failed.isValid())
+        throw writeFailure(*file, failed.toString());
+    throwOnFailure(raw);
+    const QByteArray rest = raw->readAll();
+    if (file->write(rest) != rest.size() || !file->flush())
+        throw writeFailure(*file, file->errorString());
+    file->close();
+}

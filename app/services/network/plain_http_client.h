@@ -1,0 +1,69 @@
+#pragma once
+// A bare HTTP client for requests that must not pass the REST client's stages: no base address, no bearer
+// token, no re-login, no interceptors. Used by the system-status check and the self-update.
+//
+//   PlainHttpClient http;
+//   PlainHttpClient::Response r = co_await http.get(url, {.connectTimeout = 5s});
+//   co_await http.download(url, "/path/file.part", [](qint64 received, qint64 total) { ... });
+//
+// A refused connection, a time-out, an aborted transfer or a status outside 200..299 throws
+// PlainHttpError. TLS errors are never ignored.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <qcorotask.h>
+#include <stdexcept>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class PlainHttpError : public std::runtime_error
+{
+public:
+    // `status` is 0 when no answer came.
+    PlainHttpError(const QString &message, int status);
+    int status() const { return _status; }
+
+private:
+    int _status;
+};
+
+struct PlainHttpOptions {
+    // Limit for the connection to come up; zero means none.
+    std::chrono::milliseconds connectTimeout{0};
+    QByteArray accept;
+};
+
+class PlainHttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    using Options = PlainHttpOptions;
+    struct Response {
+        int status = 0;
+        QByteArray body;
+    };
+    using Progress = std::function<void(qint64 received, qint64 total)>; // total is -1 when unknown
+
+    explicit PlainHttpClient(QObject *parent = nullptr);
+    ~PlainHttpClient() override;
+
+    QCoro::Task<Response> get(const QUrl &url, const Options &options = {});
+
+    // Streams the body of a GET into `filePath` (created or truncated). Throws PlainHttpError for a
+    // network failure and std::runtime_error when the file cannot be written; the file is left as it is.
+    QCoro::Task<void> download(const QUrl &url, const QString &filePath, const Progress &progress = {});
+
+private:
+    // The waiting halves take only the reply: GCC 12 may destroy by-value class parameters of a coroutine
+    // twice, so everything else is set up before the coroutine starts.
+    static QCoro::Task<Response> finishGet(QNetworkReply *reply);
+    static QCoro::Task<void> finishDownload(QNetworkReply *reply, QFile *file);
+
+    QNetworkAccessManager *_manager;
+};

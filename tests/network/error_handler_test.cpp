@@ -1,0 +1,297 @@
+// The error handler: the message of every kind of failure, the sign-out on 401, the maintenance notice, the
+// loading dialog, and which texts pass the translation lookup.
+
+#include "core/controllers/system_status_controller.h"
+#include "core/helpers/helpers.h"
+#include "core/models/json_read.h"
+#include "network_fixture.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "services/network/app_errors.h"
+#include "services/network/error_handler.h"
+#include "task_runner.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace
+{
+
+const QString kUnexpected = QStringLiteral("Received An Unexpected Response From The Server.");
+const QString kDuplicate = QStringLiteral("A staff member or record with this mobile number already exists.");
+
+HttpException answered(int status, const QByteArray &body, const QByteArray &contentType = "application/json")
+{
+    HttpResponse response;
+    response.statusCode = status;
+    response.body = body;
+    response.headers = {{"Content-Type", contentType}};
+    if (contentType == "application/json" && !body.isEmpty())
+        response.json = Json::parse(body.toStdString());
+    const QUrl url(QStringLiteral("http://127.0.0.1:1/api/x"));
+    response.url = url;
+    return HttpException(HttpFailureKind::badResponse, HttpRequest{}, url, response);
+}
+
+HttpException unanswered(HttpFailureKind kind)
+{
+    return HttpException(kind, HttpRequest{}, QUrl(QStringLiteral("http://127.0.0.1:1/api/x")));
+}
+
+} // namespace
+
+class ErrorHandlerTest : public NetworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        NetworkFixture::SetUp();
+        status = Get::put(new SystemStatusController, true);
+        SessionHooks::setSignOut([this] { ++signOuts; });
+    }
+    void TearDown() override
+    {
+        Translator::instance().setTable({});
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+        NetworkFixture::TearDown();
+    }
+
+    template <class E> void handle(const E &error)
+    {
+        ErrorHandler::handleError(std::make_exception_ptr(error));
+    }
+
+    QString shown() const
+    {
+        return Navigator::instance().isSnackbarOpen() ? Navigator::instance().snackbarText() : QString();
+    }
+
+    SystemStatusController *status = nullptr;
+    int signOuts = 0;
+};
+
+struct AnswerCase {
+    const char *name;
+    int status;
+    QByteArray body;
+    QByteArray contentType;
+    QString message;
+};
+
+TEST_F(ErrorHandlerTest, AnswerMessageRules)
+{
+    const QList<AnswerCase> cases = {
+        {"message wins", 400, R"({"message":"Table exists","errors":[{"message":"x"}],"error":"y"})",
+         "application/json", "Table exists"},
+        {"E11000 in capitals", 409, R"({"message":"E11000 duplicate key on mobile_1"})", "application/json",
+         kDuplicate},
+        {"duplicate key error in mixed case", 409, R"({"message":"Write failed: DupliCate Key Error index"})",
+         "application/json", kDuplicate},
+        {"duplicate key inside errors", 409, R"({"errors":[{"message":"e11000 dup"}]})", "application/json",
+         kDuplicate},
+        {"errors list joined by lines", 400,
+         R"({"errors":[{"message":"Name is required"},{"message":"Price is required"}]})", "application/json",
+         "Name is required\nPrice is required"},
+        {"null message falls to errors", 400, R"({"message":null,"errors":[{"message":"only"}]})",
+         "application/json", "only"},
+        {"error object with message", 400, R"({"error":{"message":"Invalid table"}})", "application/json",
+         "Invalid table"},
+        {"error as text", 400, R"({"error":"Bad input"})", "application/json", "Bad input"},
+        {"error null", 400, R"({"error":null})", "application/json", kUnexpected},
+        {"empty message stops the search", 404, R"({"message":"","error":"Not here"})", "application/json",
+         kUnexpected},
+        {"empty errors list", 400, R"({"errors":[]})", "application/json", kUnexpected},
+        {"no usable key", 400, R"({"status":false})", "application/json", kUnexpected},
+        {"JSON list body", 400, R"([{"message":"x"}])", "application/json", kUnexpected},
+        {"plain text body", 502, "Bad Gateway", "text/plain", kUnexpected},
+        {"JSON sent as text is decoded", 400, R"({"message":"From text"})", "text/html", "From text"},
+        {"empty body", 500, "", "application/json", kUnexpected},
+        {"server text stays plain", 400, R"({"message":"<b>Closed</b> today"})", "application/json",
+         "<b>Closed</b> today"},
+    };
+    for (const AnswerCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Navigator::instance().closeSnackbar();
+        handle(answered(c.status, c.body, c.contentType));
+        EXPECT_EQ(shown(), c.message);
+        EXPECT_FALSE(status->isMaintenance());
+    }
+    const auto *label = Navigator::instance().root()->findChild<QLabel *>(QStringLiteral("snackbarMessage"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(signOuts, 0);
+}
+
+TEST_F(ErrorHandlerTest, FailuresWithoutAnswerShowTheirKindsText)
+{
+    const QList<std::pair<HttpFailureKind, QString>> cases = {
+        {HttpFailureKind::connectionTimeout, "Timeout Error"},
+        {HttpFailureKind::sendTimeout, "Timeout Error"},
+        {HttpFailureKind::receiveTimeout, "Timeout Error"},
+        {HttpFailureKind::cancel, "Request Cancelled"},
+        {HttpFailureKind::connectionError, "Connection Error. Please Check Your Internet And Try Again."},
+        {HttpFailureKind::badCertificate, "Something Went Wrong. Please Try Again."},
+        {HttpFailureKind::unknown, "Something Went Wrong. Please Try Again."},
+    };
+    for (const auto &[kind, message] : cases) {
+        SCOPED_TRACE(httpFailureKindName(kind).toStdString());
+        handle(unanswered(kind));
+        EXPECT_EQ(shown(), message);
+    }
+}
+
+TEST_F(ErrorHandlerTest, RealTransportFailuresReachTheirMessages)
+{
+    auto refused = makeClient(QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort()));
+    ErrorHandler::handleError(runTask(refused->send("GET", "/api/orders")).error);
+    EXPECT_EQ(shown(), "Connection Error. Please Check Your Internet And Try Again.");
+
+    server.setNeverAnswer(true);
+    auto quick = makeClient(server.baseUrl(), {.baseUrl = {},
+                                               .connectTimeout = std::chrono::milliseconds(3000),
+                                               .receiveTimeout = std::chrono::milliseconds(200)});
+    ErrorHandler::handleError(runTask(quick->send("GET", "/api/orders")).error);
+    EXPECT_EQ(shown(), "Timeout Error");
+}
+
+struct ThrownCase {
+    const char *name;
+    std::exception_ptr error;
+    QString message;
+};
+
+TEST_F(ErrorHandlerTest, OtherThrownValuesByKind)
+{
+    std::exception_ptr recordFailure;
+    try {
+        int count = 0;
+        json_rules::readKey(Json::parse(R"({"count":2.0})"), "count", json_rules::integer, count);
+    } catch (...) {
+        recordFailure = std::current_exception();
+    }
+    std::exception_ptr parseFailure;
+    try {
+        const Json parsed = Json::parse("{not json");
+        ADD_FAILURE() << parsed.dump();
+    } catch (...) {
+        parseFailure = std::current_exception();
+    }
+    const QList<ThrownCase> cases = {
+        {"socket failure", std::make_exception_ptr(SocketException("No route to host")),
+         "No Internet Connection. Please Check Your Network."},
+        {"platform failure with message", std::make_exception_ptr(PlatformException("E1", "Printer offline")),
+         "Printer offline"},
+        {"platform failure without message", std::make_exception_ptr(PlatformException("E1")),
+         "Something Went Wrong. Please Try Again."},
+        {"missing plug-in", std::make_exception_ptr(MissingPluginException("share")), "Plugin Missing Error"},
+        {"record field of the wrong kind", recordFailure, "Type Mismatch Error"},
+        {"date that does not parse", std::make_exception_ptr(JsonFormatError("not a date")),
+         "Invalid Format Error"},
+        {"malformed JSON", parseFailure, "Invalid Format Error"},
+        {"assertion", std::make_exception_ptr(AssertionError("cart is empty")),
+         "Assertion failed: cart is empty"},
+        {"invalid argument", std::make_exception_ptr(std::invalid_argument("bad id")),
+         "Invalid argument: bad id"},
+        {"out of range", std::make_exception_ptr(std::out_of_range("index 5")), "Invalid argument: index 5"},
+        {"bad variant access", std::make_exception_ptr(std::bad_variant_access()), "Type Mismatch Error"},
+        {"anything else", std::make_exception_ptr(std::runtime_error("boom")),
+         "An Unknown Error Occurred. Please Try Again."},
+        {"not an exception", std::make_exception_ptr(42), "An Unknown Error Occurred. Please Try Again."},
+    };
+    for (const ThrownCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.error);
+        ErrorHandler::handleError(c.error);
+        EXPECT_EQ(shown(), c.message);
+        EXPECT_FALSE(status->isMaintenance());
+    }
+    EXPECT_EQ(signOuts, 0);
+}
+
+TEST_F(ErrorHandlerTest, Status401StartsSignOutAndStillShowsMessage)
+{
+    handle(answered(401, R"({"message":"Token is not valid"})"));
+    EXPECT_EQ(signOuts, 1);
+    EXPECT_EQ(shown(), "Token is not valid");
+
+    handle(answered(401, R"({"msg":"Token is not valid"})"));
+    EXPECT_EQ(signOuts, 2);
+    EXPECT_EQ(shown(), kUnexpected);
+
+    handle(answered(403, R"({"message":"Forbidden"})"));
+    EXPECT_EQ(signOuts, 2);
+
+    SessionHooks::setSignOut({}); // no sign-in controller registered
+    handle(answered(401, R"({"message":"Token is not valid"})"));
+    EXPECT_EQ(shown(), "Token is not valid");
+}
+
+TEST_F(ErrorHandlerTest, MaintenanceAnswersOpenTheNoticeInsteadOfASnackbar)
+{
+    handle(answered(503, R"({"message":"Back at 6 pm"})"));
+    EXPECT_TRUE(status->isMaintenance());
+    EXPECT_EQ(status->maintenanceMessage(), "Back at 6 pm");
+    EXPECT_FALSE(Navigator::instance().isSnackbarOpen());
+
+    status->setIsMaintenance(false);
+    handle(answered(500, R"({"maintenance":true})"));
+    EXPECT_TRUE(status->isMaintenance());
+    EXPECT_EQ(status->maintenanceMessage(), kUnexpected);
+    EXPECT_FALSE(Navigator::instance().isSnackbarOpen());
+
+    status->setIsMaintenance(false);
+    handle(answered(500, R"({"maintenance":"true","message":"Oops"})"));
+    EXPECT_FALSE(status->isMaintenance());
+    EXPECT_EQ(shown(), "Oops");
+
+    handle(unanswered(HttpFailureKind::connectionError));
+    EXPECT_FALSE(status->isMaintenance());
+}
+
+TEST_F(ErrorHandlerTest, ClosesOnlyTheLoadingDialog)
+{
+    auto *confirmation = new QWidget;
+    Navigator::instance().openDialog(confirmation);
+    Helpers::showLoading();
+    ASSERT_EQ(Navigator::instance().dialogCount(), 2);
+    handle(unanswered(HttpFailureKind::connectionError));
+    EXPECT_FALSE(Helpers::isLoadingShown());
+    ASSERT_EQ(Navigator::instance().dialogCount(), 1);
+    EXPECT_EQ(Navigator::instance().topDialog()->content(), confirmation);
+}
+
+TEST_F(ErrorHandlerTest, LogsTheErrorBetweenStarLines)
+{
+    handle(std::invalid_argument("bad id"));
+    const QString stars(41, u'*');
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[0], stars);
+    EXPECT_EQ(log[1], "❌Error Handler bad id");
+    EXPECT_EQ(log[2], stars);
+}
+
+TEST_F(ErrorHandlerTest, FixedTextsAreTranslatedServerTextsAreNot)
+{
+    Translator::instance().setTable({{"hi_IN",
+                                      {{"Timeout Error", "समय समाप्त"},
+                                       {kUnexpected, "अप्रत्याशित उत्तर"},
+                                       {"Type Mismatch Error", "प्रकार त्रुटि"},
+                                       {kDuplicate, "डुप्लिकेट"},
+                                       {"Table exists", "टेबल है"}}}});
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+
+    const QList<std::pair<std::exception_ptr, QString>> cases = {
+        {std::make_exception_ptr(unanswered(HttpFailureKind::receiveTimeout)), "समय समाप्त"},
+        {std::make_exception_ptr(answered(502, "oops", "text/plain")), "अप्रत्याशित उत्तर"},
+        {std::make_exception_ptr(JsonTypeError("x")), "प्रकार त्रुटि"},
+        {std::make_exception_ptr(answered(400, R"({"message":"Table exists"})")), "Table exists"},
+        {std::make_exception_ptr(answered(409, R"({"message":"E11000"})")), kDuplicate},
+        {std::make_exception_ptr(AssertionError("x")), "Assertion failed: x"},
+        {std::make_exception_ptr(std::invalid_argument("y")), "Invalid argument: y"},
+    };
+    for (const auto &[error, message] : cases) {
+        ErrorHandler::handleError(error);
+        EXPECT_EQ(shown(), message);
+    }
+}
