@@ -204,6 +204,20 @@ TEST_F(SocketIoClientTest, AnswersPingsSoTheServerKeepsTheConnection)
     }
 }
 
+TEST_F(SocketIoClientTest, AServerThatStopsAnsweringIsDroppedAfterTheMissedPingAndReconnected)
+{
+    startBackend({.pingInterval = 0.3, .pingTimeout = 0.3});
+    auto client = guestClient();
+    Recorder rec(client.get());
+    ASSERT_TRUE(rec.connected.wait(5000));
+
+    backend->freeze(); // the connection stays open, but no ping comes
+    ASSERT_TRUE(waitUntil([&] { return rec.disconnected.count() == 1; }, 3000));
+    EXPECT_EQ(rec.disconnected.first().first().toString(), "ping timeout");
+    backend->thaw();
+    ASSERT_TRUE(waitUntil([&] { return rec.connected.count() == 2; }, 8000)) << "no reconnection";
+}
+
 TEST_F(SocketIoClientTest, ReconnectsAfterTheServerRestartsAndReceivesAgain)
 {
     for (const bool websocket : {true, false}) {

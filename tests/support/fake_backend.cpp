@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUuid>
+#include <csignal>
 
 namespace
 {
@@ -81,6 +82,7 @@ void FakeBackend::stop()
 {
     if (!_process)
         return;
+    thaw();
     if (_process->state() != QProcess::NotRunning) {
         _process->terminate();
         if (!_process->waitForFinished(3000)) {
@@ -99,6 +101,18 @@ bool FakeBackend::restart()
         _process->waitForFinished(3000);
     }
     return start();
+}
+
+void FakeBackend::freeze()
+{
+    if (isRunning())
+        ::kill(pid_t(_process->processId()), SIGSTOP);
+}
+
+void FakeBackend::thaw()
+{
+    if (isRunning())
+        ::kill(pid_t(_process->processId()), SIGCONT);
 }
 
 std::optional<Json> FakeBackend::request(const QByteArray &method, const QString &path, const Json *body,

@@ -42,6 +42,9 @@ public:
     // Kills the server without warning and starts it again on the same port.
     bool restart();
     bool isRunning() const;
+    // Stops and resumes the server process (SIGSTOP / SIGCONT): connections stay open but nothing answers.
+    void freeze();
+    void thaw();
 
     quint16 port() const { return _port; }
     QString baseUrl() const; // "http://127.0.0.1:<port>"

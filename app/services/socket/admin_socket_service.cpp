@@ -1,0 +1,242 @@
+#include "services/socket/admin_socket_service.h"
+
+#include "core/services/sound_service.h"
+#include "core/utils/clock.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "services/network/dio_client.h"
+#include "services/socket/log_masking.h"
+#include "services/socket/socket_io_client.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QUrl>
+#include <qcorotimer.h>
+
+AdminSocketService::AdminSocketService(QObject *parent) : QObject(parent) {}
+
+AdminSocketService::~AdminSocketService()
+{
+    disposeSocket();
+}
+
+SocketIoClient *AdminSocketService::socket() const
+{
+    return _socket;
+}
+
+AdminSocketService *AdminSocketService::instance()
+{
+    return Get::find<AdminSocketService>();
+}
+
+void AdminSocketService::onInit()
+{
+    initialize();
+}
+
+void AdminSocketService::initialize()
+{
+    const auto token = StorageService().accessToken();
+    if (!token || token->isEmpty()) {
+        devLog(QStringLiteral("⚠️ Skipping socket init: Access token is missing"));
+        return;
+    }
+    if (_isSocketInitialized && _isSocketConnected) {
+        devLog(QStringLiteral("⏭️ Socket already connected, skipping init..."));
+        return;
+    }
+    devLog(QStringLiteral("🚀 Initializing socket with valid access token..."));
+    disposeSocket();
+
+    // The token travels as the backend expects it, in the query; it is percent-encoded so that no character
+    // of it is read differently, and it never reaches a log line.
+    const QString baseUrl = DioClient::apiBaseUrl();
+    const QUrl address(baseUrl + QStringLiteral("/?token=") +
+                       QString::fromLatin1(QUrl::toPercentEncoding(*token)));
+    auto *socket = new SocketIoClient(address, SocketIoOptions{}, this);
+    _socket = socket;
+    devLog(QStringLiteral("socket url: ") + baseUrl);
+
+    connect(socket, &SocketIoClient::connectError, this, [this](const Json &error) {
+        _isSocketConnected = false;
+        devLog(QStringLiteral("connect error: ") + LogMasking::dump(error));
+    });
+    connect(socket, &SocketIoClient::connected, this, [this](const Json &data) {
+        _isSocketConnected = true;
+        devLog(QStringLiteral("connected to socket ") + LogMasking::dump(data));
+    });
+    connect(socket, &SocketIoClient::disconnected, this, [this](const QString &) {
+        _isSocketConnected = false;
+        devLog(QStringLiteral("disconnected from socket"));
+    });
+    connect(socket, &SocketIoClient::eventReceived, this, &AdminSocketService::handleEvent);
+
+    _isSocketInitialized = true;
+    devLog(QStringLiteral("✅ Socket initialization complete"));
+    Q_EMIT socketChanged(socket);
+}
+
+void AdminSocketService::disconnect()
+{
+    if (!_isSocketInitialized)
+        return;
+    if (_socket)
+        _socket->close();
+    _isSocketInitialized = false;
+    devLog(QStringLiteral("🔌 Socket disconnected and reset for fresh initialization"));
+}
+
+void AdminSocketService::disposeSocket()
+{
+    if (!_socket)
+        return;
+    SocketIoClient *socket = _socket;
+    _socket = nullptr;
+    socket->QObject::disconnect(this);
+    socket->close();
+    socket->deleteLater();
+    _isSocketConnected = false;
+}
+
+void AdminSocketService::handleEvent(const QString &event, const Json &data)
+{
+    devLog(QStringLiteral("📡 Socket event: ") + event + QStringLiteral(" data: ") + LogMasking::dump(data));
+    if (event == QLatin1String("newOrder")) {
+        onNewOrder(data);
+    } else if (event == QLatin1String("orderStatusUpdated")) {
+        devLog(QStringLiteral("📦 Order status updated: ") + LogMasking::dump(data));
+        Q_EMIT orderStatusUpdated(data);
+    } else if (event == QLatin1String("inventoryUpdated")) {
+        Q_EMIT inventoryUpdated(data);
+    } else if (event == QLatin1String("settingsUpdated")) {
+        Q_EMIT settingsUpdated(data);
+    }
+}
+
+void AdminSocketService::onNewOrder(const Json &data)
+{
+    SocketOrderModel order;
+    try {
+        if (!data.is_object())
+            throw std::invalid_argument("the newOrder data is not a JSON object but " +
+                                        std::string(data.type_name()));
+        order = SocketOrderModel::fromJson(data);
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ Error handling newOrder event: ") + QString::fromUtf8(error.what()));
+        devLog(QStringLiteral(
+            "Stack trace: AdminSocketService::handleEvent(newOrder) → SocketOrderModel::fromJson"));
+        return;
+    }
+
+    const QString key = order.orderId.value_or(QString());
+    if (_processedOrderIds.contains(key)) {
+        devLog(QStringLiteral("⏭️ Skipping duplicate order dialog for ") + key +
+               QStringLiteral(" (recently processed)"));
+        return;
+    }
+    if (isQueuedOrOnScreen(key)) {
+        devLog(QStringLiteral("⏭️ Skipping duplicate order dialog for ") + key +
+               QStringLiteral(" (already queued or on screen)"));
+        return;
+    }
+    expireProcessedOrders();
+
+    _newOrderQueue.append(order);
+    devLog(QStringLiteral("📦 Order added to queue. Queue size: ") + QString::number(_newOrderQueue.size()));
+    announce(order);
+    processOrderQueue();
+}
+
+bool AdminSocketService::isQueuedOrOnScreen(const QString &key) const
+{
+    if (key.isEmpty())
+        return false;
+    if (_isShowingOrderDialog && _orderOnScreen == key)
+        return true;
+    return std::any_of(_newOrderQueue.cbegin(), _newOrderQueue.cend(), [&](const SocketOrderModel &queued) {
+        return queued.orderId.value_or(QString()) == key;
+    });
+}
+
+void AdminSocketService::expireProcessedOrders()
+{
+    const QDateTime now = AppClock::now();
+    for (auto it = _processedOrderTimes.begin(); it != _processedOrderTimes.end();) {
+        if (it.value().secsTo(now) > processedOrderExpirySeconds) {
+            const QString key = it.key();
+            _processedOrderIds.remove(key);
+            it = _processedOrderTimes.erase(it);
+            devLog(QStringLiteral("🧹 Cleaned up old processed order: ") + key);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void AdminSocketService::announce(const SocketOrderModel &order)
+{
+    try {
+        if (!Get::isRegistered<SoundService>())
+            return;
+        if (!StorageService().isTtsSoundEnabled()) {
+            devLog(QStringLiteral("🔇 Sound announcement skipped - sound disabled in settings"));
+            return;
+        }
+        SoundService::to()->playOrderChimeSound(); // runs on by itself; it reports its own failures
+        devLog(QStringLiteral("🔊 Sound announcement triggered for table ") +
+               order.tableNumber.value_or(order.tableId.value_or(QString())));
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("⚠️ Sound announcement failed: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+QCoro::Task<void> AdminSocketService::processOrderQueue()
+{
+    if (_isProcessingQueue || _newOrderQueue.isEmpty()) {
+        devLog(QStringLiteral("⏸️ Queue processing skipped. Processing: ") +
+               (_isProcessingQueue ? QStringLiteral("true") : QStringLiteral("false")) +
+               QStringLiteral(", Queue empty: ") +
+               (_newOrderQueue.isEmpty() ? QStringLiteral("true") : QStringLiteral("false")));
+        co_return;
+    }
+    QPointer<AdminSocketService> self(this);
+    _isProcessingQueue = true;
+    const SocketOrderModel order = _newOrderQueue.takeFirst();
+    const QString key = order.orderId.value_or(QString());
+    devLog(QStringLiteral("📦 Processing order from queue. Remaining: ") +
+           QString::number(_newOrderQueue.size()));
+    _orderOnScreen = key;
+    _isShowingOrderDialog = true;
+
+    try {
+        if (_newOrderDialog)
+            co_await _newOrderDialog(order);
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ Error showing order dialog: ") + QString::fromUtf8(error.what()));
+        devLog(QStringLiteral("Stack trace: AdminSocketService::processOrderQueue → new-order dialog"));
+    }
+    if (!self)
+        co_return;
+
+    if (!key.isEmpty()) {
+        _processedOrderIds.insert(key);
+        _processedOrderTimes.insert(key, AppClock::now());
+        devLog(QStringLiteral("✅ Marked order ") + key + QStringLiteral(" as recently processed"));
+    }
+    _orderOnScreen.clear();
+    _isShowingOrderDialog = false;
+    _isProcessingQueue = false;
+    Q_EMIT newOrderDialogClosed(order);
+    if (!self)
+        co_return;
+
+    co_await QCoro::sleepFor(std::chrono::milliseconds(queuePauseMs));
+    if (!self)
+        co_return;
+    if (_newOrderQueue.isEmpty()) {
+        devLog(QStringLiteral("✅ All orders processed. Queue is empty."));
+    } else {
+        devLog(QStringLiteral("📦 Processing next order in queue..."));
+        co_await processOrderQueue();
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The staff live connection. While a staff member is signed in it keeps a Socket.IO connection with the
+// access token and turns the backend's events into local work:
+//
+//   "newOrder"            the chime (SoundService, when the sound switch is on) and the new-order dialog, one
+//                         at a time, in arrival order; an order whose dialog is queued, on screen or was
+//                         shown moments ago is not announced again
+//   "orderStatusUpdated"  orderStatusUpdated()  → the order board reloads its first page (without the loading
+//                         view) and its status counts
+//   "inventoryUpdated"    inventoryUpdated()    → the inventory service's remote-change reload
+//   "settingsUpdated"     settingsUpdated()     → the sign-in controller reloads the profile and settings
+//
+// and, after each new-order dialog closes, newOrderDialogClosed() → the order board fetches the orders that
+// arrived after its first listed order. Those controllers connect to the signals when they are registered.
+// Nothing is ever sent over the connection. Other parts add their own listeners to socket() (see
+// socketChanged()).
+
+#include "core/models/json_value.h"
+#include "core/models/response_model/user_order/socket_order_model.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QProperty>
+#include <QSet>
+#include <functional>
+#include <qcorotask.h>
+
+class SocketIoClient;
+
+class AdminSocketService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isSocketConnected READ isSocketConnected NOTIFY isSocketConnectedChanged BINDABLE
+                   bindableIsSocketConnected)
+    Q_PROPERTY(bool isShowingOrderDialog READ isShowingOrderDialog NOTIFY isShowingOrderDialogChanged BINDABLE
+                   bindableIsShowingOrderDialog)
+
+public:
+    // An order stays marked as recently shown until a later new order of another key arrives more than this
+    // many whole seconds after its dialog closed.
+    static constexpr int processedOrderExpirySeconds = 5;
+    static constexpr int queuePauseMs = 100;
+
+    // Shows the new-order dialog for one order and completes when it closes. The order board installs it.
+    using NewOrderDialog = std::function<QCoro::Task<void>(const SocketOrderModel &order)>;
+
+    explicit AdminSocketService(QObject *parent = nullptr);
+    ~AdminSocketService() override;
+
+    static AdminSocketService *instance();
+
+    void onInit();
+    // Connects with the stored access token (see the class comment); returns without waiting for the
+    // connection. Does nothing without a token or while already connected.
+    void initialize();
+    // Sign-out: closes the connection, so that the next initialize connects afresh with the then current
+    // token.
+    void disconnect();
+    // The catch-all listener.
+    void handleEvent(const QString &event, const Json &data);
+
+    void setNewOrderDialog(NewOrderDialog dialog) { _newOrderDialog = std::move(dialog); }
+
+    SocketIoClient *socket() const;
+    bool isSocketInitialized() const { return _isSocketInitialized; }
+    bool isProcessingQueue() const { return _isProcessingQueue; }
+    const QList<SocketOrderModel> &newOrderQueue() const { return _newOrderQueue; }
+    const QSet<QString> &processedOrderIds() const { return _processedOrderIds; }
+
+    bool isSocketConnected() const { return _isSocketConnected; }
+    QBindable<bool> bindableIsSocketConnected() { return &_isSocketConnected; }
+    bool isShowingOrderDialog() const { return _isShowingOrderDialog; }
+    QBindable<bool> bindableIsShowingOrderDialog() { return &_isShowingOrderDialog; }
+
+Q_SIGNALS:
+    void isSocketConnectedChanged();
+    void isShowingOrderDialogChanged();
+    // A new connection was made (at initialize); listeners of other parts attach to it here.
+    void socketChanged(SocketIoClient *socket);
+    void orderStatusUpdated(const Json &data);
+    void inventoryUpdated(const Json &data);
+    void settingsUpdated(const Json &data);
+    void newOrderDialogClosed(const SocketOrderModel &order);
+
+private:
+    void onNewOrder(const Json &data);
+    void announce(const SocketOrderModel &order);
+    bool isQueuedOrOnScreen(const QString &key) const;
+    void expireProcessedOrders();
+    QCoro::Task<void> processOrderQueue();
+    void disposeSocket();
+
+    QPointer<SocketIoClient> _socket;
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, bool, _isSocketConnected, false,
+                                         &AdminSocketService::isSocketConnectedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, bool, _isShowingOrderDialog, false,
+                                         &AdminSocketService::isShowingOrderDialogChanged)
+    QList<SocketOrderModel> _newOrderQueue;
+    bool _isProcessingQueue = false;
+    QString _orderOnScreen; // key of the order whose dialog is open
+    QSet<QString> _processedOrderIds;
+    QHash<QString, QDateTime> _processedOrderTimes;
+    bool _isSocketInitialized = false;
+    NewOrderDialog _newOrderDialog;
+};

@@ -1,0 +1,285 @@
+#include "services/socket/user_socket_service.h"
+
+#include "core/models/response_model/payments/socket_payment_model.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "services/network/dio_client.h"
+#include "services/socket/log_masking.h"
+#include "services/socket/socket_io_client.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QUrl>
+#include <qcorotimer.h>
+
+namespace
+{
+
+const QString kDefaultGuestName = QStringLiteral("Customer");
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+std::optional<QString> textField(const Json &data, const char *key)
+{
+    if (!data.is_object())
+        return std::nullopt;
+    const auto it = data.find(key);
+    if (it == data.end() || !it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get<std::string>());
+}
+
+bool isOneOf(const QString &event, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char *name) { return event == QLatin1String(name); });
+}
+
+} // namespace
+
+UserSocketService::UserSocketService(QObject *parent) : QObject(parent) {}
+
+UserSocketService::~UserSocketService()
+{
+    disposeSocket();
+}
+
+SocketIoClient *UserSocketService::socket() const
+{
+    return _socket;
+}
+
+UserSocketService *UserSocketService::instance()
+{
+    return Get::find<UserSocketService>();
+}
+
+void UserSocketService::ensureConnection(const QString &mobileGiven, const QString &nameGiven)
+{
+    const QString mobile = mobileGiven.trimmed();
+    const QString name = nameGiven.trimmed().isEmpty() ? kDefaultGuestName : nameGiven.trimmed();
+    if (mobile.isEmpty()) {
+        devLog(QStringLiteral("⚠️ Cannot connect user socket: mobile is empty"));
+        return;
+    }
+    const bool sameDetails = mobile == _currentMobile && name == _currentName;
+    if (_isSocketInitialized && sameDetails && _isSocketConnected) {
+        devLog(QStringLiteral("Socket already connected with same credentials, reusing connection"));
+        return;
+    }
+    if (_isSocketInitialized && !sameDetails) {
+        devLog(QStringLiteral("Credentials changed, reconnecting with new credentials"));
+        disconnect();
+        disposeSocket();
+        _isSocketInitialized = false;
+    }
+    if (_isSocketInitialized) {
+        devLog(QStringLiteral("Socket initialized but disconnected, connecting..."));
+        connect();
+        return;
+    }
+    initialize(mobile, name);
+    connect();
+}
+
+void UserSocketService::initialize(const QString &mobile, const QString &name)
+{
+    _currentMobile = mobile;
+    _currentName = name;
+    disposeSocket();
+
+    const QString baseUrl = DioClient::apiBaseUrl();
+    const QUrl address(baseUrl + QStringLiteral("/?mobile=") + encoded(mobile) + QStringLiteral("&name=") +
+                       encoded(name));
+    devLog(QStringLiteral("user socket url: ") + baseUrl + QStringLiteral("/?mobile=") +
+           LogMasking::mobile(mobile) + QStringLiteral("&name=") + LogMasking::name(name));
+
+    SocketIoOptions options;
+    options.query = {{QStringLiteral("mobile"), mobile}, {QStringLiteral("name"), name}};
+    auto *socket = new SocketIoClient(address, options, this);
+    _socket = socket;
+
+    QObject::connect(socket, &SocketIoClient::connectError, this, [this](const Json &error) {
+        _isSocketConnected = false;
+        devLog(QStringLiteral("user socket connect error: ") + LogMasking::dump(error));
+    });
+    QObject::connect(socket, &SocketIoClient::connected, this, [this](const Json &data) {
+        _isSocketConnected = true;
+        devLog(QStringLiteral("user connected to socket ") + LogMasking::dump(data));
+        reloadOrderHistory(HistoryReload::IfRegistered);
+    });
+    QObject::connect(socket, &SocketIoClient::disconnected, this, [this](const QString &) {
+        _isSocketConnected = false;
+        devLog(QStringLiteral("user disconnected from socket"));
+    });
+    QObject::connect(socket, &SocketIoClient::eventReceived, this,
+                     [this](const QString &event, const Json &data) { handleEvent(event, data); });
+
+    _isSocketInitialized = true;
+    Q_EMIT socketChanged(socket);
+}
+
+void UserSocketService::connect()
+{
+    if (!_isSocketInitialized || !_socket)
+        return;
+    try {
+        _socket->open();
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("Error connecting user socket: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void UserSocketService::disconnect()
+{
+    if (_socket)
+        _socket->close();
+}
+
+void UserSocketService::disposeSocket()
+{
+    if (!_socket)
+        return;
+    SocketIoClient *socket = _socket;
+    _socket = nullptr;
+    socket->QObject::disconnect(this);
+    socket->close();
+    socket->deleteLater();
+    _isSocketConnected = false;
+}
+
+QCoro::Task<void> UserSocketService::handleEvent(QString event, Json data)
+{
+    devLog(QStringLiteral("user socket event: ") + event + QStringLiteral(", data: ") +
+           LogMasking::dump(data) + QStringLiteral(", type: ") + QString::fromLatin1(data.type_name()));
+    if (isOneOf(event, {"orderStatus", "order_status", "orderStatusUpdate"})) {
+        co_await onOrderStatus(std::move(data));
+    } else if (isOneOf(event, {"payment_status_updated", "paymentStatusUpdated", "payment_status"})) {
+        co_await onPaymentStatus(std::move(data));
+    } else if (isOneOf(event, {"invoiceGenerated", "invoice_generated"})) {
+        co_await onInvoiceGenerated(std::move(data));
+    } else if (event == QLatin1String("newNotification")) {
+        Q_EMIT notificationsRefreshRequested();
+    } else if (event == QLatin1String("connectionRejected")) {
+        _isSocketConnected = false;
+        devLog(QStringLiteral("user socket connection rejected: ") + LogMasking::dump(data));
+    }
+}
+
+QCoro::Task<void> UserSocketService::onOrderStatus(Json data)
+{
+    SocketUserOrderStatus status;
+    try {
+        if (!data.is_object())
+            throw std::invalid_argument("the order status data is not a JSON object");
+        status = SocketUserOrderStatus::fromJson(data);
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ Error handling order status event: ") + QString::fromUtf8(error.what()));
+        co_return;
+    }
+    _lastOrderStatus = status;
+    devLog(QStringLiteral("Order status update: ") + OrderStatusX::name(status.status));
+
+    QPointer<UserSocketService> self(this);
+    const QList<OrderStatus> history = co_await reloadOrderHistory(HistoryReload::RegisteringIfMissing);
+    if (!self)
+        co_return;
+
+    if (status.status == OrderStatus::cancelled) {
+        if (Navigator::instance().isDialogOpen())
+            Navigator::instance().closeDialog();
+        Q_EMIT orderCancelledNoticeRequested(
+            {status.amount, status.message.value_or(QStringLiteral("Your order has been cancelled")),
+             status.tableNumber});
+    } else if (status.status == OrderStatus::delivered) {
+        const bool stillOpen = std::any_of(history.begin(), history.end(), [](OrderStatus s) {
+            return s == OrderStatus::pending || s == OrderStatus::preparing || s == OrderStatus::ready;
+        });
+        if (!stillOpen)
+            Q_EMIT orderDeliveredNoticeRequested();
+    }
+}
+
+QCoro::Task<void> UserSocketService::onPaymentStatus(Json data)
+{
+    PaymentStatusUpdatedSocketModel payment;
+    try {
+        if (!data.is_object())
+            throw std::invalid_argument("the payment status data is not a JSON object");
+        payment = PaymentStatusUpdatedSocketModel::fromJson(data);
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ Error handling payment status event: ") + QString::fromUtf8(error.what()));
+        co_return;
+    }
+    const QString status =
+        payment.status.value_or(QString()).isEmpty() ? QStringLiteral("pending") : *payment.status;
+    const QString lower = status.toLower();
+
+    StorageService storage;
+    if (lower == QLatin1String("rejected"))
+        storage.remove(QString::fromLatin1(paymentStatusKey));
+    else
+        storage.write(QString::fromLatin1(paymentStatusKey), status.toStdString());
+    Q_EMIT paymentStatusChanged(status);
+
+    QPointer<UserSocketService> self(this);
+    co_await reloadOrderHistory(HistoryReload::RegisteringIfMissing);
+    if (!self)
+        co_return;
+    if (lower == QLatin1String("verified")) {
+        leavePaymentScreen();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(noticePauseMs));
+        if (!self)
+            co_return;
+    }
+    Q_EMIT paymentStatusNoticeRequested({payment.message.value_or(QStringLiteral("Payment status updated")),
+                                         status,
+                                         payment.rejectionReason,
+                                         {}});
+}
+
+QCoro::Task<void> UserSocketService::onInvoiceGenerated(Json data)
+{
+    const auto message = textField(data, "message");
+    const auto invoiceId = textField(data, "invoiceId");
+
+    StorageService().remove(QString::fromLatin1(paymentStatusKey));
+    Q_EMIT invoiceGenerated(invoiceId.value_or(QString()));
+
+    QPointer<UserSocketService> self(this);
+    co_await reloadOrderHistory(HistoryReload::IfRegistered);
+    if (!self)
+        co_return;
+    leavePaymentScreen();
+    if (Navigator::instance().isDialogOpen())
+        Navigator::instance().closeDialog();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(noticePauseMs));
+    if (!self)
+        co_return;
+    Q_EMIT paymentStatusNoticeRequested(
+        {message.value_or(trKey(QStringLiteral("Payment Verified And Invoice Generated"))),
+         QStringLiteral("verified"), std::nullopt, invoiceId});
+}
+
+QCoro::Task<QList<OrderStatus>> UserSocketService::reloadOrderHistory(HistoryReload mode)
+{
+    if (!_orderHistoryReload)
+        co_return {};
+    try {
+        co_return co_await _orderHistoryReload(mode);
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("⚠️ Could not reload the order history: ") +
+               QString::fromUtf8(error.what()));
+    }
+    co_return {};
+}
+
+void UserSocketService::leavePaymentScreen()
+{
+    if (Navigator::instance().currentRoute().contains(QLatin1String(paymentScreenRoute)))
+        Navigator::instance().back();
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The guest's live connection in customer mode, opened for the guest's mobile number and name. It turns the
+// backend's events into the guest's screens; each event exists under several names, all handled alike:
+//
+//   "orderStatus", "order_status", "orderStatusUpdate"
+//       keeps the status as lastOrderStatus, reloads the order history, then asks for the "Order Cancelled"
+//       notice (orderCancelledNoticeRequested) or, once no order of the guest is still pending, preparing or
+//       ready, the "Order Delivered! 😋" notice (orderDeliveredNoticeRequested)
+//   "payment_status_updated", "paymentStatusUpdated", "payment_status"
+//       stores the payment status ("payment_verification_status"; removed when rejected), tells the payment
+//       controller (paymentStatusChanged), reloads the history, leaves the payment screen when verified, and
+//       asks for the payment status dialog (paymentStatusNoticeRequested)
+//   "invoiceGenerated", "invoice_generated"
+//       the payment counts as verified (invoiceGenerated), the history reloads, the payment screen and an
+//       open dialog close, and the payment status dialog shows the invoice
+//   "newNotification"      notificationsRefreshRequested() → the notification controller's refreshAll
+//   "connectionRejected"   the connection flag goes off
+//
+// The guest-side controllers connect to these signals and install the order-history reload when they are
+// registered. Nothing is ever sent over the connection.
+
+#include "core/models/json_value.h"
+#include "core/models/response_model/user_order/socket_user_model.h"
+#include "core/utils/order_status.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QProperty>
+#include <functional>
+#include <optional>
+#include <qcorotask.h>
+
+class SocketIoClient;
+
+// What the "Order Cancelled" notice shows.
+struct OrderCancelledNotice {
+    std::optional<double> amount;
+    QString message; // as sent, or "Your order has been cancelled"
+    std::optional<QString> tableNumber;
+};
+
+// What the payment status dialog shows.
+struct PaymentStatusNotice {
+    QString message;
+    QString status; // as sent ("verified", "Rejected", "pending"…)
+    std::optional<QString> rejectionReason;
+    std::optional<QString> invoiceId;
+};
+
+class UserSocketService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isSocketConnected READ isSocketConnected NOTIFY isSocketConnectedChanged BINDABLE
+                   bindableIsSocketConnected)
+
+public:
+    static constexpr auto paymentStatusKey = "payment_verification_status";
+    static constexpr auto paymentScreenRoute = "UserPaymentScreen";
+    static constexpr int noticePauseMs = 300;
+
+    // Which order-history controller reloads: only a registered one, or one registered for the purpose.
+    enum class HistoryReload { IfRegistered, RegisteringIfMissing };
+    // Reloads the guest's order history (first page, for the restaurant of the table the guest sits at) and
+    // returns the statuses of the listed orders. The customer ordering screens install it.
+    using OrderHistoryReload = std::function<QCoro::Task<QList<OrderStatus>>(HistoryReload)>;
+
+    explicit UserSocketService(QObject *parent = nullptr);
+    ~UserSocketService() override;
+
+    static UserSocketService *instance();
+
+    // Makes sure a connection for exactly these details is up: reuses a connected one, replaces one made for
+    // other details, reconnects one that dropped. A blank name connects as "Customer"; a blank mobile
+    // number does nothing.
+    void ensureConnection(const QString &mobile, const QString &name);
+    // Builds the connection for these details (it opens at once).
+    void initialize(const QString &mobile, const QString &name);
+    void connect();
+    void disconnect();
+    // The catch-all listener.
+    QCoro::Task<void> handleEvent(QString event, Json data);
+
+    void setOrderHistoryReload(OrderHistoryReload reload) { _orderHistoryReload = std::move(reload); }
+
+    SocketIoClient *socket() const;
+    bool isSocketInitialized() const { return _isSocketInitialized; }
+    QString currentMobile() const { return _currentMobile; }
+    QString currentName() const { return _currentName; }
+
+    bool isSocketConnected() const { return _isSocketConnected; }
+    QBindable<bool> bindableIsSocketConnected() { return &_isSocketConnected; }
+    std::optional<SocketUserOrderStatus> lastOrderStatus() const { return _lastOrderStatus; }
+    QBindable<std::optional<SocketUserOrderStatus>> bindableLastOrderStatus() { return &_lastOrderStatus; }
+
+Q_SIGNALS:
+    void isSocketConnectedChanged();
+    void lastOrderStatusChanged();
+    // A new connection was made; listeners of other parts attach to it here.
+    void socketChanged(SocketIoClient *socket);
+    // The payment controller: clear the busy flags; "rejected" (any case) clears the payment status and the
+    // screenshot, any other status becomes the payment status.
+    void paymentStatusChanged(const QString &status);
+    // The payment controller: the payment status becomes "verified".
+    void invoiceGenerated(const QString &invoiceId);
+    void notificationsRefreshRequested();
+    // The guest's notices (any dialog that was open has been closed for the cancelled one).
+    void orderCancelledNoticeRequested(const OrderCancelledNotice &notice);
+    void orderDeliveredNoticeRequested();
+    void paymentStatusNoticeRequested(const PaymentStatusNotice &notice);
+
+private:
+    QCoro::Task<void> onOrderStatus(Json data);
+    QCoro::Task<void> onPaymentStatus(Json data);
+    QCoro::Task<void> onInvoiceGenerated(Json data);
+    QCoro::Task<QList<OrderStatus>> reloadOrderHistory(HistoryReload mode);
+    void leavePaymentScreen();
+    void disposeSocket();
+
+    QPointer<SocketIoClient> _socket;
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(UserSocketService, bool, _isSocketConnected, false,
+                                         &UserSocketService::isSocketConnectedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(UserSocketService, std::optional<SocketUserOrderStatus>, _lastOrderStatus,
+                               &UserSocketService::lastOrderStatusChanged)
+    QString _currentMobile;
+    QString _currentName;
+    bool _isSocketInitialized = false;
+    OrderHistoryReload _orderHistoryReload;
+};
