@@ -1,0 +1,29 @@
+#pragma once
+// The quantity stepper: a green box with a minus on the left, the quantity in the middle and a plus on the
+// right. It reports quantity - 1 and quantity + 1 and sets no bounds: the owner decides.
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+class ItemCounterButton : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Options {
+        int quantity = 0;
+        std::function<void(int)> onIncrement;
+        std::function<void(int)> onDecrement;
+        int width = 96;
+        int height = 36;
+        int iconSize = 18;
+    };
+    explicit ItemCounterButton(Options options, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Options _options;
+};

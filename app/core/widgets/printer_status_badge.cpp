@@ -1,0 +1,66 @@
+#include "core/widgets/printer_status_badge.h"
+
+#include "core/controllers/printer_controller.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "platform/get.h"
+
+#include <QPainter>
+
+PrinterStatusBadge::PrinterStatusBadge(QWidget *parent)
+    : HoverWidget(parent),
+      _controller(Get::findOrPut<PrinterController>([] { return new PrinterController; }))
+{
+    setObjectName(QStringLiteral("printerStatusBadge"));
+    setFixedSize(40, 40);
+    setOnTap([this] { Q_EMIT settingsRequested(); });
+    _statusNotifier = _controller->bindableConnectionStatus().addNotifier([this] { refresh(); });
+    _nameNotifier = _controller->bindablePrinterName().addNotifier([this] { refresh(); });
+    refresh();
+}
+
+QColor PrinterStatusBadge::dotColour() const
+{
+    switch (_controller->connectionStatus()) {
+    case PrinterConnectionStatus::connecting:
+        return AppTheme::orange;
+    case PrinterConnectionStatus::connected:
+        return AppTheme::green;
+    case PrinterConnectionStatus::error:
+        return AppTheme::errorRed;
+    case PrinterConnectionStatus::disconnected:
+        break;
+    }
+    return AppTheme::grey;
+}
+
+void PrinterStatusBadge::refresh()
+{
+    switch (_controller->connectionStatus()) {
+    case PrinterConnectionStatus::disconnected:
+        setToolTip(QStringLiteral("No Printer Connected (Tap to Setup)"));
+        break;
+    case PrinterConnectionStatus::connecting:
+        setToolTip(QStringLiteral("Connecting to Printer..."));
+        break;
+    case PrinterConnectionStatus::connected: {
+        const QString name = _controller->printerName();
+        setToolTip(QStringLiteral("Printer Connected: ") + (name.isEmpty() ? QStringLiteral("Ready") : name));
+        break;
+    }
+    case PrinterConnectionStatus::error:
+        setToolTip(QStringLiteral("Printer Error / Offline"));
+        break;
+    }
+    update();
+}
+
+void PrinterStatusBadge::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    AppIcons::paint(p, AppIcon::print, QRectF(8, 8, 24, 24), AppTheme::primary);
+    p.setPen(QPen(AppTheme::white, 1.2));
+    p.setBrush(dotColour());
+    p.drawEllipse(QPointF(width() - 10, 10), 4, 4);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The staff navigation rules shared by the page frame, the admin header and the bottom bar: who is signed
+// in, and the fallback when a back press finds nothing to pop.
+
+#include "core/utils/home_screen_type.h"
+
+#include <QString>
+
+namespace StaffNavigation
+{
+
+// A signed-in user (AuthController's current user) or a non-empty stored access token.
+bool isSignedIn();
+// The signed-in user's role is waiter or manager (no user counts as neither).
+bool isWaiterOrManager();
+// The administrator's bottom bar shows while signed in, not as a waiter or manager, and once the dashboard
+// controller has initialised. Nothing without a registered DashboardController.
+bool showsAdminBottomBar();
+// Sets the dashboard's section (its watcher clears the board's filters and the counter cart when they are
+// left), then replaces the whole page stack with `route`.
+void switchSection(HomeScreenType section, const QString &route);
+
+enum class Fallback { popped, waiterHome, adminHome, none };
+// Pops when the stack allows it; else sends a waiter or manager to their dashboard and an administrator off
+// another section to the admin dashboard. `none` when none of these applied.
+Fallback backOrHome();
+
+} // namespace StaffNavigation

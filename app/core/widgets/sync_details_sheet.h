@@ -1,0 +1,31 @@
+#pragma once
+// The sync details sheet: status, last sync time, the record counts of the synced modules, the outbox
+// records waiting or failed, and "Sync now". It follows the controller while open.
+
+#include <QDateTime>
+#include <QProperty>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class SyncController;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+class SyncDetailsSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SyncDetailsSheet(SyncController *controller, QWidget *parent = nullptr);
+
+    // "Never", or "05/01/2025  09:04 AM" in local time.
+    static QString fmt(const std::optional<QDateTime> &time);
+
+private:
+    void rebuild();
+
+    SyncController *_controller;
+    QVBoxLayout *_rows;
+    std::vector<QPropertyNotifier> _notifiers;
+};

@@ -1,0 +1,102 @@
+#include "core/widgets/sync_icon_widget.h"
+
+#include "core/common/controllers/sync_controller.h"
+#include "core/common/widgets/circular_progress.h"
+#include "core/common/widgets/icon_view.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/sync_details_sheet.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+SyncIconWidget::SyncIconWidget(QWidget *parent)
+    : HoverWidget(parent), _controller(Get::find<SyncController>()),
+      _icon(new IconView(AppIcon::cloudDone, AppTheme::green, 24, this)),
+      _spinner(new CircularProgress(AppTheme::primary, 18, 2.0, this))
+{
+    setObjectName(QStringLiteral("syncIcon"));
+    setFixedSize(40, 40);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_icon, 0, Qt::AlignCenter);
+    layout->addWidget(_spinner, 0, Qt::AlignCenter);
+    setOnTap([this] { showSyncSheet(); });
+    const auto again = [this] { refresh(); };
+    _notifiers.push_back(_controller->bindableStatus().addNotifier(again));
+    _notifiers.push_back(_controller->bindablePendingOutboxCount().addNotifier(again));
+    _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
+    refresh();
+}
+
+QString SyncIconWidget::badgeTextFor(int pending, int failed)
+{
+    const int n = pending + failed;
+    if (n <= 0)
+        return {};
+    return n <= 9 ? QString::number(n) : QStringLiteral("9+");
+}
+
+QString SyncIconWidget::badgeText() const
+{
+    if (_controller->status() == SyncStatus::syncing)
+        return {};
+    return badgeTextFor(_controller->pendingOutboxCount(), _controller->failedOutboxCount());
+}
+
+QColor SyncIconWidget::badgeColour() const
+{
+    return _controller->failedOutboxCount() > 0 ? AppTheme::errorRed : AppTheme::orange;
+}
+
+void SyncIconWidget::refresh()
+{
+    const SyncStatus status = _controller->status();
+    _spinner->setVisible(status == SyncStatus::syncing);
+    _icon->setVisible(status != SyncStatus::syncing);
+    switch (status) {
+    case SyncStatus::synced:
+        _icon->setIcon(AppIcon::cloudDone);
+        _icon->setColour(AppTheme::green);
+        setToolTip(QStringLiteral("Synced"));
+        break;
+    case SyncStatus::partiallySynced:
+        _icon->setIcon(AppIcon::cloudOutline);
+        _icon->setColour(AppTheme::orange);
+        setToolTip(QStringLiteral("Partially synced"));
+        break;
+    case SyncStatus::offline:
+        _icon->setIcon(AppIcon::cloudOff);
+        _icon->setColour(AppTheme::errorRed);
+        setToolTip(QStringLiteral("Offline"));
+        break;
+    case SyncStatus::syncing:
+        setToolTip(QString());
+        break;
+    }
+    update();
+}
+
+void SyncIconWidget::paintEvent(QPaintEvent *)
+{
+    const QString text = badgeText();
+    if (text.isEmpty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = AppTheme::font(9, QFont::Bold);
+    p.setFont(f);
+    const int w = std::max(16, QFontMetrics(f).horizontalAdvance(text) + 8);
+    const QRectF pill(width() - w, 1, w, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(badgeColour());
+    p.drawRoundedRect(pill, 7, 7);
+    p.setPen(AppTheme::white);
+    p.drawText(pill, Qt::AlignCenter, text);
+}
+
+void SyncIconWidget::showSyncSheet()
+{
+    Navigator::instance().openBottomSheet(new SyncDetailsSheet(_controller));
+}

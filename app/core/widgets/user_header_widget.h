@@ -1,0 +1,28 @@
+#pragma once
+// The customer header in the page frame's app bar: the brand name, the notification bell, the bills button
+// and the cart button with the number of items in the cart.
+
+#include <QWidget>
+
+class UserHeaderWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UserHeaderWidget(QWidget *parent = nullptr);
+
+    void openBills();
+    void onNotificationTap();
+};
+
+// The cart button: brand-coloured, with a green badge of the summed quantities while above 0.
+class CartIconWithBadge : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CartIconWithBadge(QWidget *parent = nullptr);
+    int itemCount() const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+};

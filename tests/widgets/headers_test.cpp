@@ -1,0 +1,215 @@
+#include "core/common/controllers/sync_controller.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/common_page_header.h"
+#include "core/widgets/live_clock.h"
+#include "core/widgets/notification_icon_with_badge.h"
+#include "core/widgets/sub_screen_app_bar.h"
+#include "core/widgets/sync_details_sheet.h"
+#include "core/widgets/sync_icon_widget.h"
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/notifications/controller/notification_controller.h"
+#include "platform/get.h"
+#include "widget_test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace WidgetTest;
+
+namespace
+{
+
+struct HeaderSession {
+    SyncController *sync = Get::put(new SyncController, true);
+    DashboardController *dashboard = Get::put(new DashboardController, true);
+    AuthController *auth = Get::put(new AuthController(nullptr, AuthController::Routing::manual), true);
+
+    void restaurantNamed(std::optional<QString> name)
+    {
+        CommonRestaurant r;
+        r.name = name;
+        auth->setCurrentRestaurant(r);
+    }
+};
+
+QString title(QWidget *header)
+{
+    return named<QLabel>(header, "headerTitle")->toolTip();
+}
+
+} // namespace
+
+TEST(LiveClock, TwelveHourClockWithEnglishMonths)
+{
+    const QList<std::pair<QDateTime, QString>> cases{
+        {QDateTime(QDate(2025, 3, 5), QTime(15, 7, 9)), "March, 05, 2025 | 3:07:09 PM"},
+        {QDateTime(QDate(2025, 1, 1), QTime(0, 5, 9)), "January, 01, 2025 | 12:05:09 AM"},
+        {QDateTime(QDate(2025, 12, 31), QTime(12, 0, 0)), "December, 31, 2025 | 12:00:00 PM"},
+    };
+    for (const auto &[time, text] : cases)
+        EXPECT_EQ(LiveClock::format(time), text);
+}
+
+TEST(AdminHeaderWidget, NamesAreCapitalisedWordByWord)
+{
+    EXPECT_EQ(AdminHeaderWidget::capitalizeWords("tHE  spice hub"), "The  Spice Hub");
+    EXPECT_EQ(AdminHeaderWidget::capitalizeWords("   "), "   ");
+}
+
+TEST(AdminHeaderWidget, FormAndTitleFollowTheWindow)
+{
+    HeaderSession s;
+    s.dashboard->setSelectedScreen(HomeScreenType::tables);
+    {
+        windowOfWidth(1023);
+        AdminHeaderWidget header;
+        EXPECT_FALSE(header.isFullBar());
+        EXPECT_EQ(title(&header), "Tables");
+    }
+    {
+        windowOfWidth(1024);
+        AdminHeaderWidget header;
+        EXPECT_TRUE(header.isFullBar());
+        EXPECT_EQ(title(&header), "Welcome! Admin");
+        EXPECT_EQ(header.findChild<QWidget *>("headerBackButton"), nullptr);
+        s.restaurantNamed(QString("tHE  spice hub"));
+        EXPECT_EQ(title(&header), "Welcome! The  Spice Hub");
+        AdminHeaderWidget inAppBar({.inAppBar = true});
+        EXPECT_FALSE(inAppBar.isFullBar());
+    }
+    {
+        // A compact header on a wide window names the restaurant.
+        windowOfWidth(1100);
+        AdminHeaderWidget compact({.inAppBar = true});
+        EXPECT_EQ(compact.getHeaderText(), "The  Spice Hub");
+        s.auth->setCurrentRestaurant(std::nullopt);
+        EXPECT_EQ(compact.getHeaderText(), "Tables");
+    }
+}
+
+TEST(AdminHeaderWidget, CompactBackButtonFollowsTheRoute)
+{
+    HeaderSession s;
+    windowOfWidth(800);
+    Navigator::instance().addRoute({"/TablesScreen", [] { return new QWidget; }, {}});
+    Navigator::instance().addRoute({"/TableDetails", [] { return new QWidget; }, {}});
+    Navigator::instance().offAll("/TablesScreen");
+    EXPECT_EQ(AdminHeaderWidget().findChild<QWidget *>("headerBackButton"), nullptr);
+    Navigator::instance().to("/TableDetails");
+    AdminHeaderWidget header;
+    auto *back = named<QWidget>(&header, "headerBackButton");
+    header.show();
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(Navigator::instance().routeStack(), QStringList{"/TablesScreen"});
+}
+
+TEST(SyncIconWidget, BadgeCountsWaitingAndFailedRecords)
+{
+    struct Case {
+        int pending, failed;
+        QString text;
+    };
+    for (const Case &c : {Case{0, 0, ""}, Case{3, 0, "3"}, Case{3, 1, "4"}, Case{9, 1, "9+"}, Case{12, 0, "9+"}})
+        EXPECT_EQ(SyncIconWidget::badgeTextFor(c.pending, c.failed), c.text);
+
+    auto *sync = Get::put(new SyncController, true);
+    SyncIconWidget icon;
+    sync->bindablePendingOutboxCount().setValue(3);
+    EXPECT_EQ(icon.badgeText(), "3");
+    EXPECT_EQ(icon.badgeColour(), QColor::fromRgba(0xFFFF9800));
+    sync->bindableFailedOutboxCount().setValue(1);
+    EXPECT_EQ(icon.badgeColour(), QColor::fromRgba(0xFFB00020));
+    sync->setStatus(SyncStatus::syncing);
+    EXPECT_EQ(icon.badgeText(), "");
+    EXPECT_EQ(icon.toolTip(), "");
+    sync->setStatus(SyncStatus::offline);
+    EXPECT_EQ(icon.toolTip(), "Offline");
+}
+
+TEST(SyncDetailsSheet, LastSyncFormatAndRows)
+{
+    const QList<std::pair<std::optional<QDateTime>, QString>> times{
+        {std::nullopt, "Never"},
+        {QDateTime(QDate(2025, 1, 5), QTime(9, 4)), "05/01/2025  09:04 AM"},
+        {QDateTime(QDate(2025, 1, 5), QTime(13, 5)), "05/01/2025  01:05 PM"},
+        {QDateTime(QDate(2025, 1, 5), QTime(0, 30)), "05/01/2025  12:30 AM"},
+    };
+    for (const auto &[time, text] : times)
+        EXPECT_EQ(SyncDetailsSheet::fmt(time), text);
+
+    auto *sync = Get::put(new SyncController, true);
+    SyncDetailsSheet sheet(sync);
+    EXPECT_EQ(named<QLabel>(&sheet, "syncLastSynced")->text(), "Last synced: Never");
+    EXPECT_NE(sheet.findChild<QLabel *>("syncNoData"), nullptr);
+
+    sync->bindableModuleCounts().setValue({{"tables", 4}, {"orders", 12}, {"extra", 1}});
+    QApplication::processEvents();
+    QStringList rows;
+    for (auto *w : sheet.findChildren<QWidget *>(QRegularExpression("^syncModule_")))
+        if (!w->isHidden() && w->parent() && !w->parentWidget()->isHidden())
+            rows << w->objectName();
+    EXPECT_EQ(rows, (QStringList{"syncModule_orders", "syncModule_tables"}));
+
+    sync->setStatus(SyncStatus::syncing);
+    QApplication::processEvents();
+    QPushButton *button = nullptr;
+    for (auto *b : sheet.findChildren<QPushButton *>("syncNowButton"))
+        if (!b->parentWidget()->isHidden())
+            button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->text(), QString::fromUtf8("Syncing\u2026"));
+}
+
+TEST(NotificationIconWithBadge, BadgeTextAndSharedController)
+{
+    for (const auto &[unread, text] : QList<std::pair<int, QString>>{{0, ""}, {99, "99"}, {100, "99+"}})
+        EXPECT_EQ(NotificationIconWithBadge::badgeTextFor(unread), text);
+    NotificationIconWithBadge first({});
+    NotificationIconWithBadge second({});
+    EXPECT_EQ(first.controller(), second.controller());
+    EXPECT_FALSE(first.isConnected());
+    EXPECT_EQ(first.toolTip(), "Connecting to Live Updates...");
+    first.controller()->setUnreadCount(100);
+    EXPECT_EQ(second.badgeText(), "99+");
+}
+
+TEST(CommonPageHeader, ButtonsFollowTheirActions)
+{
+    struct Case {
+        bool showSave, withSave, withDelete;
+        bool saveShown, deleteShown;
+    };
+    const QList<Case> cases{
+        {false, true, false, false, false},
+        {true, false, false, false, false},
+        {true, true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        CommonPageHeader header({.title = "Edit Table",
+                                 .onSave = c.withSave ? std::function<void()>([] {}) : std::function<void()>(),
+                                 .showSave = c.showSave,
+                                 .onDelete = c.withDelete ? std::function<void()>([] {}) : std::function<void()>()});
+        EXPECT_EQ(header.findChild<QWidget *>("pageHeaderSave") != nullptr, c.saveShown);
+        EXPECT_EQ(header.findChild<QWidget *>("pageHeaderDelete") != nullptr, c.deleteShown);
+        header.resize(900, 60);
+        header.show();
+        QApplication::processEvents();
+        auto *close = named<QWidget>(&header, "pageHeaderClose");
+        if (c.deleteShown) {
+            EXPECT_LT(header.findChild<QWidget *>("pageHeaderDelete")->x(), close->x());
+        }
+    }
+}
+
+TEST(SubScreenAppBar, ActionsReplaceBadgeAndSave)
+{
+    auto *mine = new QLabel("mine");
+    SubScreenAppBar withActions({.title = "Order", .onSave = [] {}, .actions = {mine}, .showPrinterBadge = true});
+    EXPECT_EQ(withActions.findChild<QWidget *>("printerStatusBadge"), nullptr);
+    EXPECT_EQ(withActions.findChild<QWidget *>("subScreenSave"), nullptr);
+    SubScreenAppBar plain({.title = "Order", .onSave = [] {}, .showPrinterBadge = true});
+    EXPECT_NE(plain.findChild<QWidget *>("printerStatusBadge"), nullptr);
+    EXPECT_NE(plain.findChild<QWidget *>("subScreenSave"), nullptr);
+}

@@ -1,0 +1,100 @@
+#include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/first_letter_capital_formatter.h"
+#include "core/common/widgets/outlined_action_button.h"
+#include "core/common/widgets/rounded_button.h"
+#include "widget_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace WidgetTest;
+
+TEST(FirstLetterCapitalFormatter, UpperCasesOnlyTheFirstCharacterAndMovesTheCaretToTheEnd)
+{
+    struct Case {
+        TextEditingValue in;
+        QString text;
+        int caret;
+    };
+    const QList<Case> cases{
+        {{"", 0, 0}, "", 0},
+        {{"a", 1, 1}, "A", 1},
+        {{"hello world", 11, 11}, "Hello world", 11},
+        {{"Hello wOrld", 3, 3}, "Hello wOrld", 11},
+        {{"éclair", 0, 2}, "Éclair", 6},
+    };
+    for (const Case &c : cases) {
+        const auto out = FirstLetterCapitalFormatter::formatEditUpdate({}, c.in);
+        EXPECT_EQ(out.text, c.text);
+        EXPECT_EQ(out.selectionStart, c.caret) << c.text.toStdString();
+        EXPECT_EQ(out.selectionEnd, c.caret) << c.text.toStdString();
+    }
+}
+
+TEST(AppTextField, TypingThroughTheFirstLetterRuleAndTheLengthLimit)
+{
+    QStringList changes;
+    AppTextField field({.maxLength = 10, .capitalizeFirstLetter = true, .onChanged = [&](const QString &t) {
+                            changes << t;
+                        }});
+    field.show();
+    QTest::keyClicks(field.lineEdit(), "hello world");
+    EXPECT_EQ(field.text(), "Hello worl"); // the eleventh character is refused
+    EXPECT_EQ(changes.last(), "Hello worl");
+    EXPECT_EQ(field.effectiveFormatters().size(), 1);
+}
+
+TEST(AppTextField, CaptionErrorAndSuffixRules)
+{
+    {
+        AppTextField blank({.label = "   ", .isRequired = true});
+        EXPECT_EQ(blank.findChild<QWidget *>("fieldCaption"), nullptr);
+    }
+    {
+        AppTextField notRequired({.label = "Name"});
+        EXPECT_NE(notRequired.findChild<QWidget *>("fieldCaption"), nullptr);
+        EXPECT_EQ(notRequired.findChild<QWidget *>("fieldCaptionStar"), nullptr);
+    }
+    {
+        AppTextField emptyError({.errorText = "", .hasError = true});
+        EXPECT_TRUE(named<QLabel>(&emptyError, "textFieldError")->isHidden());
+    }
+    {
+        auto *suffix = new QLabel("kg");
+        AppTextField both({.suffixIcon = AppIcon::search, .suffixWidget = suffix});
+        EXPECT_FALSE(both.hasSuffix());
+        EXPECT_EQ(both.findChild<QToolButton *>("textFieldSuffixIcon"), nullptr);
+    }
+    {
+        AppTextField masked({.suffixIcon = AppIcon::visibilityOff});
+        AppTextField plain({.suffixIcon = AppIcon::search});
+        EXPECT_TRUE(masked.isMasked());
+        EXPECT_FALSE(plain.isMasked());
+        EXPECT_EQ(masked.lineEdit()->accessibleName(), "InputText");
+    }
+}
+
+TEST(RoundedButton, WidthFollowsTheWindowAndAMissingActionDoesNothing)
+{
+    for (int width : {1023, 1024}) {
+        windowOfWidth(width);
+        PrimaryButton button("Save", {});
+        EXPECT_EQ(button.sizePolicy().horizontalPolicy() == QSizePolicy::Expanding, width < 1024) << width;
+        if (width >= 1024) {
+            EXPECT_EQ(button.width(), 200);
+        }
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton); // nothing to run, nothing breaks
+    }
+    int presses = 0;
+    OutlinedPrimaryButton clear([&] { ++presses; });
+    clear.show();
+    EXPECT_EQ(clear.text(), "Clear");
+    QTest::mouseClick(&clear, Qt::LeftButton);
+    OutlinedActionButton note([&] { ++presses; });
+    note.show();
+    EXPECT_EQ(note.text(), "Add Note");
+    QTest::mouseClick(&note, Qt::LeftButton);
+    EXPECT_EQ(presses, 2);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Small helpers of the widget tests: the window width the breakpoints read, finding a named control,
+// running a coroutine to its end, and fixing the clock.
+
+#include "core/utils/clock.h"
+#include "platform/navigator.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <qcorotask.h>
+
+namespace WidgetTest
+{
+
+// Sizes the navigator's root window, which is the window Helpers' breakpoints read.
+inline QWidget *windowOfWidth(int width, int height = 800)
+{
+    QWidget *root = Navigator::instance().root();
+    root->resize(width, height);
+    return root;
+}
+
+// Shows `w` inside the root window at the given width and lets it lay out.
+inline void showIn(QWidget *w, int width, int height = 800)
+{
+    QWidget *root = windowOfWidth(width, height);
+    w->setParent(root);
+    w->setGeometry(0, 0, width, height);
+    root->show();
+    w->show();
+    QApplication::processEvents();
+}
+
+template <class T = QWidget> T *named(const QObject *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    EXPECT_NE(found, nullptr) << "no control named " << name.toStdString();
+    return found;
+}
+
+template <class T> std::shared_ptr<std::optional<T>> start(QCoro::Task<T> task)
+{
+    auto result = std::make_shared<std::optional<T>>();
+    [](QCoro::Task<T> t, std::shared_ptr<std::optional<T>> out) -> QCoro::Task<> {
+        *out = co_await std::move(t);
+    }(std::move(task), result);
+    return result;
+}
+
+// Fixes AppClock for the life of the object.
+struct FixedClock {
+    explicit FixedClock(const QDateTime &now)
+    {
+        AppClock::setNow([now] { return now; });
+    }
+    ~FixedClock() { AppClock::setNow({}); }
+};
+
+} // namespace WidgetTest
