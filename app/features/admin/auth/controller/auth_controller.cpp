@@ -1,0 +1,642 @@
+#include "features/admin/auth/controller/auth_controller.h"
+
+#include "core/common/controllers/sync_controller.h"
+#include "core/common/widgets/confirmation_dialog.h"
+#include "core/helpers/helpers.h"
+#include "core/models/request_model/auth/login_request.h"
+#include "core/models/request_model/auth/password_recovery_requests.h"
+#include "core/services/invoice_print_service.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/notifications/controller/fcm_controller.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/stack_trace.h"
+#include "platform/translator.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_endpoints.h"
+#include "services/network/api_service.h"
+#include "services/network/dio_client.h"
+#include "services/network/error_handler.h"
+#include "services/network/http_client.h"
+#include "services/network/session_hooks.h"
+#include "services/socket/admin_socket_service.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <stdexcept>
+
+namespace
+{
+
+// A sign-in answer that may not start a session; its text goes to the developer log, the user sees the
+// error handler's general message.
+class SignInRefused : public std::runtime_error
+{
+public:
+    explicit SignInRefused(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+void report(std::exception_ptr error)
+{
+    ErrorHandler::handleError(error, currentStackTrace());
+}
+
+// The cached profile: the sign-in answer without its token, which lives in the protected storage only.
+Json profileRecord(const LoginResponse &answer)
+{
+    Json record = answer.toJson();
+    record.erase("token");
+    return record;
+}
+
+bool isStaffRole(const User &user)
+{
+    return user.canAccessWaiterDashboard();
+}
+
+bool isAdmitted(const User &user)
+{
+    return user.canAccessAdminDashboard() || user.canAccessWaiterDashboard();
+}
+
+// The REST client's re-login hook; runs on only while the controller lives.
+QCoro::Task<std::optional<QString>> reloginThrough(QPointer<AuthController> controller)
+{
+    if (!controller)
+        co_return std::nullopt;
+    co_return co_await controller->refreshToken();
+}
+
+SyncController *registeredSync()
+{
+    return Get::maybeFind<SyncController>();
+}
+
+} // namespace
+
+AuthController::AuthController(HttpClient *client, Routing routing, QObject *parent)
+    : QObject(parent), _client(client ? client : &DioClient::instance().dio()),
+      _api(new ApiService(*_client)), _routing(routing), _registrations(adminControllerRegistrations()),
+      _removals(adminControllerRemovals())
+{
+}
+
+AuthController::~AuthController()
+{
+    delete _api;
+}
+
+AuthController *AuthController::instance()
+{
+    return Get::maybeFind<AuthController>();
+}
+
+void AuthController::setAdminControllerSteps(QVector<AdminControllerStep> registrations,
+                                             QVector<AdminControllerStep> removals)
+{
+    _registrations = std::move(registrations);
+    _removals = std::move(removals);
+}
+
+void AuthController::onInit()
+{
+    QPointer<AuthController> self(this);
+    SessionHooks::setRelogin([self] { return reloginThrough(self); });
+    SessionHooks::setSignOut([self] {
+        if (self)
+            GuardedZone::spawn(self->logOut());
+    });
+    if (_routing == Routing::automatic)
+        QTimer::singleShot(0, this, &AuthController::onReady);
+}
+
+void AuthController::onReady()
+{
+    if (!isCustomerMode())
+        GuardedZone::spawn(getBanners());
+    QTimer::singleShot(1000, this, [this] { GuardedZone::spawn(checkForQueryParameters()); });
+}
+
+void AuthController::onClose()
+{
+    SessionHooks::setRelogin({});
+    SessionHooks::setSignOut({});
+}
+
+bool AuthController::isCustomerMode() const
+{
+    auto *dashboard = Get::maybeFind<DashboardController>();
+    return dashboard && dashboard->isCustomerMode();
+}
+
+void AuthController::offerAccount(const LoginResponse &answer)
+{
+    if (answer.user)
+        _currentUser = answer.user;
+    if (answer.restaurant)
+        _currentRestaurant = answer.restaurant;
+    if (answer.paymentSettings)
+        _currentPaymentSettings = answer.paymentSettings;
+}
+
+void AuthController::clearAccount()
+{
+    _currentUser = std::nullopt;
+    _currentRestaurant = std::nullopt;
+    _currentPaymentSettings = std::nullopt;
+}
+
+void AuthController::attachSocket(AdminSocketService *socket)
+{
+    connect(socket, &AdminSocketService::settingsUpdated, this, &AuthController::onSettingsUpdated,
+            Qt::UniqueConnection);
+}
+
+void AuthController::onSettingsUpdated()
+{
+    GuardedZone::spawn(reloadSettingsAfterRemoteChange());
+}
+
+// ---- Start-up -----------------------------------------------------------------------------------------
+
+QCoro::Task<void> AuthController::checkForQueryParameters()
+{
+    if (isCustomerMode()) {
+        AuthNavigation::goToCustomerHome();
+        co_return;
+    }
+    co_await checkLoginStatus();
+}
+
+QCoro::Task<void> AuthController::checkLoginStatus()
+{
+    QPointer<AuthController> self(this);
+    const std::optional<QString> token = StorageService().accessToken();
+    if (!token || token->isEmpty()) {
+        AuthNavigation::goToLogin();
+        co_return;
+    }
+    co_await loadLocalProfile();
+    if (!self)
+        co_return;
+    // Start-up admits what an interactive sign-in admits: without an account, or with a role that may use
+    // neither dashboard, the session ends here.
+    const std::optional<User> user = currentUser();
+    if (!user || !isAdmitted(*user)) {
+        devLog(QStringLiteral("⚠️ No admitted account at start-up; signing in again is required"));
+        GuardedZone::spawn(StorageService().setAccessToken(QString()));
+        clearAccount();
+        AuthNavigation::goToLogin();
+        co_return;
+    }
+    if (auto *socket = Get::maybeFind<AdminSocketService>()) {
+        attachSocket(socket);
+        socket->initialize();
+    }
+    routeByRole();
+}
+
+QCoro::Task<void> AuthController::loadLocalProfile()
+{
+    QPointer<AuthController> self(this);
+    std::optional<LoginResponse> profile;
+    try {
+        const std::optional<Json> cached = co_await LocalDatabaseService::instance().getUserProfile();
+        if (cached)
+            profile = LoginResponse::fromJson(*cached);
+    } catch (...) {
+        // An unreadable cached profile counts as none.
+        devLog(QStringLiteral("⚠️ Cached profile unreadable: ") + describe(std::current_exception()));
+        profile.reset();
+    }
+    if (!self)
+        co_return;
+    if (!profile) {
+        co_await signIn(/*isLoggedInUser=*/true);
+        co_return;
+    }
+    offerAccount(*profile);
+    co_await loadPaymentSettings();
+    if (!self)
+        co_return;
+    InvoicePrintService::preloadLogo(profile->restaurant ? profile->restaurant->logoUrl : std::nullopt);
+    if (auto *fcm = FcmController::instance())
+        GuardedZone::spawn(fcm->updateAndRegisterToken());
+    auto *sync = registeredSync();
+    if (!sync || sync->isOnline())
+        GuardedZone::spawn(fetchFreshProfile());
+}
+
+// ---- Sign-in and sign-out -----------------------------------------------------------------------------
+
+QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
+{
+    QPointer<AuthController> self(this);
+    const bool silent = isLoggedInUser;
+    try {
+        Helpers::hideKeyboard();
+        QString username;
+        QString password;
+        if (silent) {
+            const std::optional<QStringList> stored = StorageService().credentials();
+            if (!stored)
+                throw std::bad_optional_access();
+            username = stored->first();
+            password = stored->last();
+        } else {
+            username = usernameField.text();
+            password = passwordField.text();
+            Helpers::showLoading();
+        }
+        username = username.trimmed();
+        password = password.trimmed();
+
+        LoginRequest request;
+        request.username = username;
+        request.password = password;
+        request.mobile = username;
+        const LoginResponse answer = co_await api().login(request);
+        if (!self)
+            co_return;
+
+        if (!answer.token || answer.token->isEmpty())
+            throw SignInRefused(
+                QStringLiteral("Login failed: Authentication token was not returned by the server."));
+        if (!answer.user)
+            throw SignInRefused(QStringLiteral("User data parsing failed: Missing user details."));
+        if (!isAdmitted(*answer.user))
+            throw SignInRefused(QStringLiteral("Access Denied: Role '") +
+                                answer.user->role.value_or(QStringLiteral("null")) +
+                                QStringLiteral("' is not authorized to access this dashboard."));
+
+        clearAccount();
+        GuardedZone::spawn(StorageService().setAccessToken(*answer.token));
+        offerAccount(answer);
+        co_await LocalDatabaseService::instance().saveUserProfile(profileRecord(answer));
+        if (!self)
+            co_return;
+        if (auto *fcm = FcmController::instance())
+            GuardedZone::spawn(fcm->updateAndRegisterToken());
+        if (!isCustomerMode()) {
+            auto *socket = Get::findOrPut<AdminSocketService>([] { return new AdminSocketService; }, true);
+            attachSocket(socket);
+            if (!socket->isSocketConnected())
+                socket->initialize();
+        }
+        if (!silent) {
+            GuardedZone::spawn(StorageService().setCredentials({username, password}));
+            routeByRole();
+            resetControllers();
+        }
+    } catch (...) {
+        report(std::current_exception());
+    }
+    if (!silent)
+        Helpers::dismissLoadingWidget();
+}
+
+void AuthController::routeByRole()
+{
+    const std::optional<User> user = currentUser();
+    if (user && isStaffRole(*user)) {
+        AuthNavigation::goToWaiterDashboard();
+        return;
+    }
+    initializeAdminControllers();
+    AuthNavigation::goToAdminDashboard();
+}
+
+QCoro::Task<std::optional<QString>> AuthController::refreshToken()
+{
+    QPointer<AuthController> self(this);
+    const std::optional<QStringList> stored = StorageService().credentials();
+    if (!stored) {
+        GuardedZone::spawn(logOut());
+        co_return std::nullopt;
+    }
+    LoginRequest request;
+    request.username = stored->first().trimmed();
+    request.password = stored->last().trimmed();
+    try {
+        const LoginResponse answer = co_await api().login(request);
+        if (!self || !answer.token)
+            co_return std::nullopt;
+        GuardedZone::spawn(StorageService().setAccessToken(*answer.token));
+        offerAccount(answer);
+        co_return answer.token;
+    } catch (...) {
+        report(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> AuthController::logOut()
+{
+    QPointer<AuthController> self(this);
+    try {
+        if (auto *fcm = FcmController::instance())
+            fcm->deleteTokenFromApi();
+    } catch (...) {
+    }
+    try {
+        if (auto *socket = Get::maybeFind<AdminSocketService>())
+            socket->disconnect();
+    } catch (...) {
+    }
+    GuardedZone::spawn(StorageService().clearStorage());
+    try {
+        // Keeps the writes not yet sent to the backend (see LocalDatabaseService::clearAll).
+        co_await LocalDatabaseService::instance().clearAll();
+    } catch (...) {
+        devLog(QStringLiteral("❌ Clearing the local database at sign-out failed: ") +
+               describe(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    clearAccount();
+    _loginBanners = std::nullopt;
+    _otpResponse = std::nullopt;
+    _resetToken.clear();
+    GuardedZone::spawn(getBanners());
+    AuthNavigation::goToLogin();
+    deleteAdminControllers();
+}
+
+void AuthController::initializeAdminControllers()
+{
+    if (auto *dashboard = Get::maybeFind<DashboardController>()) {
+        dashboard->resetInitialization();
+        dashboard->initializeController();
+    }
+    for (const AdminControllerStep &step : _registrations)
+        step.run();
+}
+
+void AuthController::deleteAdminControllers()
+{
+    if (auto *socket = Get::maybeFind<AdminSocketService>())
+        socket->disconnect();
+    if (auto *dashboard = Get::maybeFind<DashboardController>()) {
+        dashboard->setSelectedScreen(HomeScreenType::dashboard);
+        dashboard->setInventoryCounts(std::nullopt);
+        dashboard->resetInitialization();
+    }
+    for (const AdminControllerStep &step : _removals)
+        step.run();
+    clearAccount();
+}
+
+// ---- Profile, payment settings, banners ---------------------------------------------------------------
+
+QCoro::Task<void> AuthController::fetchFreshProfile(bool fromRemoteChange)
+{
+    QPointer<AuthController> self(this);
+    try {
+        const LoginResponse answer = co_await api().getLoggedInUser();
+        if (!self)
+            co_return;
+        // A session that ended while the request ran (sign-out, refused start-up) is not brought back.
+        if (StorageService().accessToken().value_or(QString()).isEmpty())
+            co_return;
+        offerAccount(answer);
+        co_await LocalDatabaseService::instance().saveUserProfile(profileRecord(answer));
+        if (!self)
+            co_return;
+        co_await loadPaymentSettings();
+        if (!self)
+            co_return;
+        InvoicePrintService::preloadLogo(answer.restaurant ? answer.restaurant->logoUrl : std::nullopt);
+        if (!fromRemoteChange) {
+            if (auto *fcm = FcmController::instance())
+                GuardedZone::spawn(fcm->updateAndRegisterToken());
+        }
+    } catch (...) {
+        devLog(QStringLiteral("❌ fetchFreshProfile error: ") + describe(std::current_exception()));
+        if (!fromRemoteChange)
+            report(std::current_exception());
+    }
+}
+
+QCoro::Task<void> AuthController::reloadSettingsAfterRemoteChange()
+{
+    QPointer<AuthController> self(this);
+    co_await fetchFreshProfile(/*fromRemoteChange=*/true);
+    if (!self)
+        co_return;
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        bill->applySavedCharges();
+}
+
+QCoro::Task<void> AuthController::loadPaymentSettings()
+{
+    QPointer<AuthController> self(this);
+    try {
+        const std::optional<Json> cached = co_await LocalDatabaseService::instance().getPaymentSettings();
+        if (!self)
+            co_return;
+        if (cached) {
+            const PaymentGstResponse stored = PaymentGstResponse::fromJson(*cached);
+            if (stored.settings)
+                mergePaymentSettings(*stored.settings);
+        }
+        auto *sync = registeredSync();
+        if (sync && !sync->isOnline())
+            co_return;
+        const PaymentGstResponse answer = co_await api().getPaymentGST();
+        if (!self)
+            co_return;
+        if (answer.settings) {
+            mergePaymentSettings(*answer.settings);
+            co_await LocalDatabaseService::instance().savePaymentSettings(answer.toJson());
+        }
+    } catch (...) {
+        devLog(QStringLiteral("Error loading payment settings in AuthController: ") +
+               describe(std::current_exception()));
+    }
+}
+
+void AuthController::mergePaymentSettings(const GstUpiQrConfig &settings)
+{
+    const std::optional<PaymentSettings> held = _currentPaymentSettings.value();
+    PaymentSettings next;
+    next.upiId = settings.upiId ? settings.upiId : (held ? held->upiId : std::nullopt);
+    next.gstNumber = settings.gstNumber ? settings.gstNumber : (held ? held->gstNumber : std::nullopt);
+    for (const payment_gst_response::Charge &charge : settings.charges)
+        next.charges.push_back({charge.name, charge.type, charge.value, charge.isActive});
+    if (held == next)
+        _currentPaymentSettings.notify(); // readers hear of every load, also of an unchanged one
+    else
+        _currentPaymentSettings = next;
+}
+
+QCoro::Task<void> AuthController::getBanners()
+{
+    QPointer<AuthController> self(this);
+    QPointer<SyncController> sync(registeredSync());
+    _isBannerLoading = true;
+    try {
+        const std::optional<Json> cached = co_await LocalDatabaseService::instance().getBanners();
+        if (!self)
+            co_return;
+        if (cached) {
+            const AuthBanerResponse stored = AuthBanerResponse::fromJson(*cached);
+            if (stored.banners)
+                _loginBanners = stored.banners;
+            if (sync)
+                sync->setStatus(SyncStatus::partiallySynced);
+        }
+        if (!sync || sync->isOnline()) {
+            if (sync)
+                sync->setStatus(SyncStatus::syncing);
+            const AuthBanerResponse answer = co_await api().getBanners();
+            if (!self)
+                co_return;
+            if (answer.banners)
+                _loginBanners = answer.banners;
+            co_await LocalDatabaseService::instance().saveBanners(answer.toJson());
+            if (!self)
+                co_return;
+            if (sync)
+                sync->setStatus(SyncStatus::synced);
+        }
+    } catch (...) {
+        devLog(QStringLiteral("❌ getBanners error: ") + describe(std::current_exception()));
+        if (sync)
+            sync->setStatus(SyncStatus::offline);
+        report(std::current_exception());
+    }
+    if (self)
+        _isBannerLoading = false;
+}
+
+void AuthController::resetControllers()
+{
+    usernameField.clear();
+    passwordField.clear();
+    _isPasswordVisible = false;
+}
+
+// ---- Password recovery --------------------------------------------------------------------------------
+
+QCoro::Task<void> AuthController::sendForgetOtp()
+{
+    QPointer<AuthController> self(this);
+    Helpers::hideKeyboard();
+    Helpers::showLoading();
+    std::optional<SendOtpResponse> answer;
+    try {
+        SendeOtpRequest request;
+        request.email = forgotEmailField.trimmed();
+        answer = co_await api().createSendOtp(request);
+    } catch (...) {
+        report(std::current_exception());
+    }
+    Helpers::dismissLoadingWidget();
+    if (!self || !answer)
+        co_return;
+    _otpResponse = answer;
+    Helpers::showSnackBar(answer->message.value_or(QString()));
+}
+
+QCoro::Task<void> AuthController::verifyOtp()
+{
+    QPointer<AuthController> self(this);
+    Helpers::hideKeyboard();
+    Helpers::showLoading();
+    std::optional<CreateVerifyOtpResponse> answer;
+    try {
+        const std::optional<SendOtpResponse> sent = _otpResponse.value();
+        if (!sent || !sent->otpToken || !sent->iv)
+            throw std::bad_optional_access();
+        CreateVerifyOtpRequest request;
+        request.email = forgotEmailField.trimmed();
+        request.enteredOtp = otpField.trimmed();
+        request.otpToken = sent->otpToken;
+        request.iv = sent->iv;
+        answer = co_await api().createVerifyOtp(request);
+    } catch (...) {
+        report(std::current_exception());
+    }
+    Helpers::dismissLoadingWidget();
+    if (!self || !answer)
+        co_return;
+    Helpers::showSnackBar(answer->message.value_or(QString()));
+    // Only a confirmed verification that hands out a reset token leads on; any other answer keeps the
+    // verification stage so the code can be typed again.
+    const bool verified = answer->status == true && answer->token && !answer->token->isEmpty();
+    if (!verified)
+        co_return;
+    _resetToken = *answer->token;
+    AuthNavigation::openSetNewPassword();
+    resetAllControllers();
+}
+
+QCoro::Task<void> AuthController::forgotPassword()
+{
+    QPointer<AuthController> self(this);
+    Helpers::hideKeyboard();
+    Helpers::showLoading();
+    std::optional<Json> answer;
+    try {
+        ForgetPasswordRequest request;
+        request.password = newPasswordField.trimmed();
+        request.token = _resetToken;
+        // Read here rather than as ForgetPasswordResponse: the outcome is the answer's status, whether or
+        // not the backend echoes the password (which is never read, shown or kept).
+        const HttpResponse response = co_await _client->send(
+            ApiEndpoints::forgotPassword.spec.method,
+            QString::fromLatin1(ApiEndpoints::forgotPassword.spec.path), Json(request.toJson()));
+        answer = response.json.value_or(Json());
+    } catch (...) {
+        report(std::current_exception());
+    }
+    Helpers::dismissLoadingWidget();
+    if (!self || !answer)
+        co_return;
+    const bool changed = answer->is_object() && answer->contains("status") &&
+                         (*answer)["status"].is_boolean() && (*answer)["status"].get<bool>();
+    if (!changed) {
+        QString message;
+        if (answer->is_object() && answer->contains("message") && (*answer)["message"].is_string())
+            message = QString::fromStdString((*answer)["message"].get<std::string>());
+        Helpers::showSnackBar(message);
+        co_return;
+    }
+    ConfirmationDialog::Options options;
+    options.message =
+        trKey(QStringLiteral("Your Password changed successfully. Please Login with your new password."));
+    options.confirmText = trKey(QStringLiteral("Ok"));
+    options.onConfirm = [] { AuthNavigation::goToLogin(); };
+    Navigator::instance().openDialog(new ConfirmationDialog(options));
+}
+
+void AuthController::resetAllControllers()
+{
+    forgotEmailField.clear();
+    otpField.clear();
+    newPasswordField.clear();
+    confirmPasswordField.clear();
+    _otpResponse = std::nullopt;
+}
+
+void AuthController::restartRecovery()
+{
+    otpField.clear();
+    _otpResponse = std::nullopt;
+}

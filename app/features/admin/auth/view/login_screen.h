@@ -1,0 +1,11 @@
+#pragma once
+// The sign-in page: the form, with the banner panel beside it on windows at least 1024 pixels wide.
+
+#include "features/admin/auth/view/widgets/responsive_auth_page.h"
+
+class LoginScreen : public ResponsiveAuthPage
+{
+    Q_OBJECT
+public:
+    explicit LoginScreen(QWidget *parent = nullptr);
+};

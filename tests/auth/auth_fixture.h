@@ -1,0 +1,156 @@
+#pragma once
+// The sign-in controller on a loopback backend: the in-memory credential store, the key-value store and
+// local database of this test's temporary home, a REST client that reads the stored token, the captured
+// developer log and a window wide enough for the desktop layouts.
+
+#include "features/admin/auth/controller/auth_controller.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/in_memory_credential_store.h"
+#include "platform/navigator.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/http_client.h"
+#include "services/network/session_hooks.h"
+#include "services/storage_service/storage_service.h"
+#include "support/loopback_server.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+// Runs a task to its end in a nested event loop and gives its value.
+template <class T> T await(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    std::optional<T> result;
+    bool done = false;
+    auto runner = [](QCoro::Task<T> t, std::optional<T> &out, bool &finished,
+                     QEventLoop &l) -> QCoro::Task<void> {
+        out.emplace(co_await std::move(t));
+        finished = true;
+        l.quit();
+    }(std::move(task), result, done, loop);
+    if (!done)
+        loop.exec();
+    return std::move(*result);
+}
+
+inline void await(QCoro::Task<void> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    auto runner = [](QCoro::Task<void> t, bool &finished, QEventLoop &l) -> QCoro::Task<void> {
+        co_await std::move(t);
+        finished = true;
+        l.quit();
+    }(std::move(task), done, loop);
+    if (!done)
+        loop.exec();
+}
+
+// Lets the event loop run until `condition` holds or `limitMs` passed; gives the condition.
+template <class Condition> bool waitUntil(Condition condition, int limitMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// A sign-in answer: token, user with `role`, restaurant and payment settings; each part can be left out.
+struct LoginAnswer {
+    std::optional<QString> role = QStringLiteral("admin");
+    bool token = true;
+    bool user = true;
+    bool restaurant = true;
+    bool paymentSettings = true;
+
+    QByteArray body() const
+    {
+        Json answer = Json::object();
+        if (token)
+            answer["token"] = "tok-123";
+        if (user) {
+            Json u = {{"_id", "u1"}, {"name", "Asha"}, {"username", "asha"}};
+            u["role"] = role ? Json(role->toStdString()) : Json();
+            answer["user"] = u;
+        }
+        if (restaurant)
+            answer["restaurant"] = {
+                {"_id", "r1"}, {"name", "Cafe Uno"}, {"logoUrl", "http://127.0.0.1:9/logo.png"}};
+        if (paymentSettings)
+            answer["paymentSettings"] = {
+                {"upiId", "cafe@upi"}, {"gstNumber", "GST1"}, {"charges", Json::array()}};
+        return QByteArray::fromStdString(answer.dump());
+    }
+};
+
+class AuthFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Everything the program would send to its configured host goes to the loopback server instead.
+        qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
+        DevLog::setSink([this](const QString &line) { log << line; });
+        credentials = new InMemoryCredentialStore;
+        Get::put<CredentialStore>(credentials, true);
+        await(StorageService::init());
+        // Outlives the test, so a request still running when the test ends has its client.
+        client =
+            new HttpClient(HttpClient::Options{.baseUrl = server.baseUrl()}, QCoreApplication::instance());
+        client->setTokenReader([] { return StorageService().accessToken(); });
+        // The sign-in page's banner asks for the banners whenever it shows.
+        server.reply("GET", "/api/auth/banners", jsonReply(200, R"({"banners":{"login":"null"}})"));
+        Navigator::instance().root()->resize(1280, 800);
+        auth = Get::put(new AuthController(client, AuthController::Routing::manual), true);
+    }
+
+    void TearDown() override
+    {
+        Get::reset();
+        SessionHooks::setRelogin({});
+        SessionHooks::setSignOut({});
+        DevLog::setSink(nullptr);
+        qunsetenv("TUNZO_API_BASE_URL");
+    }
+
+    QString logText() const { return log.join(u'\n'); }
+    std::optional<QString> storedToken() const { return StorageService().accessToken(); }
+    void storeToken(const QString &token) { await(StorageService().setAccessToken(token)); }
+    void storeCredentials(const QString &user, const QString &password)
+    {
+        await(StorageService().setCredentials({user, password}));
+    }
+    void cacheProfile(const QByteArray &answer)
+    {
+        await(LocalDatabaseService::instance().saveUserProfile(Json::parse(answer.toStdString())));
+    }
+    std::optional<Json> cachedProfile() { return await(LocalDatabaseService::instance().getUserProfile()); }
+    QString route() const { return Navigator::instance().currentRoute(); }
+    QString snackbar() const
+    {
+        return Navigator::instance().isSnackbarOpen() ? Navigator::instance().snackbarText() : QString();
+    }
+    // True once the dialog on top is the shared confirmation dialog (not the loading dialog).
+    static bool confirmationOpen()
+    {
+        const DialogHandle *top = Navigator::instance().topDialog();
+        return top && top->content() && top->content()->objectName() == QStringLiteral("confirmationDialog");
+    }
+    QList<CapturedRequest> loginRequests() const
+    {
+        return server.requestsTo(QStringLiteral("/api/auth/login"));
+    }
+
+    LoopbackServer server;
+    HttpClient *client = nullptr;
+    InMemoryCredentialStore *credentials = nullptr;
+    AuthController *auth = nullptr;
+    QStringList log;
+};

@@ -1,0 +1,198 @@
+// The sign-in page driven with QTest: the form's checks, the done key, and the banner panel by width.
+
+#include "auth_fixture.h"
+
+#include "core/models/response_model/auth/auth_banner_response.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/view/login_screen.h"
+#include "features/admin/auth/view/widgets/banner_image_panel.h"
+#include "features/admin/auth/view/widgets/bottom_wave_clipper.h"
+#include "features/admin/auth/view/widgets/left_login_banner.h"
+#include "features/admin/auth/view/widgets/login_banner_artwork.h"
+#include "features/admin/auth/view/widgets/lottie_view.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+
+class LoginScreenTest : public AuthFixture
+{
+protected:
+    LoginScreen *open(int width)
+    {
+        QWidget *root = Navigator::instance().root();
+        root->resize(width, 800);
+        root->show();
+        AuthNavigation::goToLogin();
+        auto *page = qobject_cast<LoginScreen *>(Navigator::instance().currentPage());
+        QCoreApplication::processEvents();
+        return page;
+    }
+    template <class T> T *child(const char *name) const
+    {
+        return Navigator::instance().currentPage()->findChild<T *>(QString::fromLatin1(name));
+    }
+    void type(const char *field, const QString &text)
+    {
+        auto *edit = child<QLineEdit>(field);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+struct ValidationCase {
+    const char *name;
+    const char *user;
+    const char *password;
+    const char *message; // none: the form is sent
+};
+
+class LoginValidation : public LoginScreenTest, public testing::WithParamInterface<ValidationCase>
+{
+};
+
+TEST_P(LoginValidation, ChecksTheTrimmedFieldsBeforeSending)
+{
+    server.reply("POST", "/api/auth/login", jsonReply(400, R"({"message":"Invalid credentials"})"));
+    open(1280);
+    type("usernameField", QString::fromUtf8(GetParam().user));
+    type("passwordField", QString::fromUtf8(GetParam().password));
+    QTest::mouseClick(child<QPushButton>("signInButton"), Qt::LeftButton);
+
+    if (GetParam().message) {
+        EXPECT_EQ(snackbar(), QString::fromUtf8(GetParam().message));
+        QTest::qWait(50);
+        EXPECT_TRUE(loginRequests().isEmpty());
+    } else {
+        EXPECT_TRUE(waitUntil([&] { return !loginRequests().isEmpty(); }));
+    }
+}
+
+const ValidationCase kValidation[] = {
+    {"BlankUser", "   ", "secret1", "Enter Username"},
+    {"BlankPassword", "asha", "      ", "Enter Password"},
+    {"FiveCharacters", "asha", "abcde", "Password length should be more than 6 digits"},
+    {"SixCharacters", "asha", "abcdef", nullptr},
+    {"SixCharactersWithBlanks", "asha", "  abcdef  ", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form, LoginValidation, testing::ValuesIn(kValidation),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LoginScreenTest, DoneKeySendsTheFormLikeTheButton)
+{
+    server.reply("POST", "/api/auth/login", jsonReply(400, R"({"message":"Invalid credentials"})"));
+    open(1280);
+    type("usernameField", QStringLiteral("asha"));
+    type("passwordField", QStringLiteral("abc"));
+    QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
+    EXPECT_EQ(snackbar(), QStringLiteral("Password length should be more than 6 digits"));
+
+    type("passwordField", QStringLiteral("secret1"));
+    QTest::keyClick(child<QLineEdit>("passwordField"), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !loginRequests().isEmpty(); }));
+    EXPECT_EQ(loginRequests().first().body,
+              QByteArray(R"({"username":"asha","password":"secret1","mobile":"asha"})"));
+}
+
+TEST_F(LoginScreenTest, EyeButtonAndRememberMeDriveTheControllersSwitches)
+{
+    open(1280);
+    auto *password = child<QLineEdit>("passwordField");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(child<QWidget>("passwordFieldVisibility"), Qt::LeftButton);
+    EXPECT_TRUE(auth->isPasswordVisible());
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+
+    QTest::mouseClick(child<QPushButton>("rememberMeLabel"), Qt::LeftButton);
+    EXPECT_TRUE(auth->rememberMeChecked());
+    EXPECT_TRUE(child<QCheckBox>("rememberMeCheckBox")->isChecked());
+}
+
+TEST_F(LoginScreenTest, ForgotPasswordOpensRecoveryOnTop)
+{
+    open(1280);
+    QTest::mouseClick(child<QPushButton>("forgotPasswordButton"), Qt::LeftButton);
+    EXPECT_EQ(Navigator::instance().routeStack(),
+              QStringList({QStringLiteral("/LoginScreen"), QStringLiteral("/ForgotPasswordScreen")}));
+}
+
+struct WidthCase {
+    int width;
+    bool banner;
+};
+
+class LoginBannerByWidth : public LoginScreenTest, public testing::WithParamInterface<WidthCase>
+{
+};
+
+TEST_P(LoginBannerByWidth, ShowsThePanelOnlyOnWideWindows)
+{
+    server.reply("GET", "/api/auth/banners", jsonReply(200, R"({"banners":{"login":"  "}})"));
+    open(GetParam().width);
+    EXPECT_EQ(child<LeftLoginBanner>("leftLoginBanner") != nullptr, GetParam().banner);
+    QTest::qWait(100);
+    // The panel asks for the banners after its first frame; without a panel nothing is asked.
+    EXPECT_EQ(!server.requestsTo(QStringLiteral("/api/auth/banners")).isEmpty(), GetParam().banner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LoginBannerByWidth,
+                         testing::Values(WidthCase{1024, true}, WidthCase{1023, false}));
+
+TEST_F(LoginScreenTest, BannerFollowsTheLoginBannerAddress)
+{
+    open(1280);
+    auto *panel = child<LeftLoginBanner>("leftLoginBanner")->panel();
+    EXPECT_TRUE(panel->showsFallback());
+
+    // An address that cannot be loaded falls back to the drawn panel.
+    const QString broken = QStringLiteral("http://127.0.0.1:%1/banner.png").arg(LoopbackServer::closedPort());
+    auth->bindableLoginBanners().setValue(Banners::fromJson(Json{{"login", broken.toStdString()}}));
+    EXPECT_EQ(panel->imageAddress(), broken);
+    EXPECT_FALSE(panel->showsFallback());
+    EXPECT_TRUE(waitUntil([&] { return panel->showsFallback(); }));
+
+    auth->bindableLoginBanners().setValue(Banners::fromJson(Json{{"login", "null"}}));
+    EXPECT_TRUE(panel->showsFallback());
+    EXPECT_TRUE(panel->imageAddress().isEmpty());
+}
+
+TEST_F(LoginScreenTest, DrawnBannerPlaysTheCookingAnimation)
+{
+    open(1280);
+    auto *artwork = child<LoginBannerArtwork>("loginBannerArtwork");
+    ASSERT_TRUE(artwork);
+    LottieView *cooking = artwork->cookingAnimation();
+    ASSERT_TRUE(cooking->isLoaded());
+    EXPECT_GT(cooking->frameCount(), 30);
+    const int first = cooking->currentFrame();
+    EXPECT_TRUE(waitUntil([&] { return cooking->currentFrame() != first; }, 2000));
+    cooking->showFrame(10);
+    const QImage frame = cooking->image();
+    ASSERT_FALSE(frame.isNull());
+    // Something is drawn: not every pixel is transparent.
+    bool drawn = false;
+    for (int y = 0; y < frame.height() && !drawn; y += 2)
+        for (int x = 0; x < frame.width() && !drawn; x += 2)
+            drawn = qAlpha(frame.pixel(x, y)) > 0;
+    EXPECT_TRUE(drawn);
+}
+
+TEST(BottomWaveClipperTest, OutlineFollowsTheOffset)
+{
+    const QPainterPath wave = BottomWaveClipper(0.0).getClip(QSizeF(200, 100));
+    EXPECT_EQ(wave.elementAt(0), QPointF(0, 40));
+    EXPECT_EQ(wave.currentPosition(), QPointF(0, 40)); // closed back to the start
+    EXPECT_TRUE(wave.contains(QPointF(100, 95)));
+    EXPECT_FALSE(wave.contains(QPointF(100, 5)));
+    const QPainterPath lowered = BottomWaveClipper(0.08).getClip(QSizeF(200, 100));
+    EXPECT_EQ(lowered.elementAt(0), QPointF(0, 48));
+    EXPECT_TRUE(BottomWaveClipper(0.08).shouldReclip(BottomWaveClipper(0.0)));
+    EXPECT_FALSE(BottomWaveClipper(0.0).shouldReclip(BottomWaveClipper(0.0)));
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The password-recovery flow driven through its pages: the e-mail and verification stages, the new
+// password's checks and the reset.
+
+#include "auth_fixture.h"
+
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/view/forgot_password_screen.h"
+#include "features/admin/auth/view/set_new_password_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+
+const QByteArray kOtpSent = R"({"message":"OTP sent","otpToken":"ot-1","iv":"iv-1"})";
+
+class RecoveryTest : public AuthFixture
+{
+protected:
+    void SetUp() override
+    {
+        AuthFixture::SetUp();
+        QWidget *root = Navigator::instance().root();
+        root->resize(1280, 800);
+        root->show();
+        AuthNavigation::goToLogin();
+        AuthNavigation::openForgotPassword();
+    }
+    template <class T> T *child(const char *name) const
+    {
+        return Navigator::instance().currentPage()->findChild<T *>(QString::fromLatin1(name));
+    }
+    void type(const char *field, const QString &text)
+    {
+        auto *edit = child<QLineEdit>(field);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    bool otpVisible() const
+    {
+        return child<QLineEdit>("otpField")->isVisibleTo(Navigator::instance().currentPage());
+    }
+    QString subtitle() const { return child<QLabel>("formSubtitle")->text(); }
+    QString submitLabel() const { return child<QPushButton>("submitButton")->text(); }
+
+    // Reaches the verification stage with `email`.
+    void requestOtp(const QString &email = QStringLiteral("owner@cafe.in"),
+                    const QByteArray &answer = kOtpSent)
+    {
+        server.reply("POST", "/api/auth/send-otp", jsonReply(200, answer));
+        type("forgotEmailField", email);
+        click("submitButton");
+        ASSERT_TRUE(waitUntil([&] { return auth->otpResponse().has_value(); }));
+    }
+};
+
+TEST_F(RecoveryTest, BlankEmailIsRefusedBeforeSending)
+{
+    EXPECT_FALSE(otpVisible());
+    EXPECT_EQ(submitLabel(), QStringLiteral("Send OTP"));
+    type("forgotEmailField", QStringLiteral("   "));
+    click("submitButton");
+    EXPECT_EQ(snackbar(), QStringLiteral("Enter Email"));
+    QTest::qWait(50);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/auth/send-otp")).isEmpty());
+}
+
+TEST_F(RecoveryTest, OtpRequestSwitchesToVerificationAtOnce)
+{
+    requestOtp(QStringLiteral("  owner-without-at-sign  "));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/auth/send-otp")).first().body,
+              QByteArray(R"({"email":"owner-without-at-sign"})"));
+    EXPECT_TRUE(otpVisible());
+    EXPECT_EQ(subtitle(), QStringLiteral("Enter the verification code sent to your email"));
+    EXPECT_EQ(submitLabel(), QStringLiteral("Verify OTP"));
+    EXPECT_EQ(snackbar(), QStringLiteral("OTP sent"));
+
+    // Leaving and coming back keeps the stage and what was typed.
+    type("otpField", QStringLiteral("1234"));
+    Navigator::instance().back();
+    AuthNavigation::openForgotPassword();
+    EXPECT_TRUE(otpVisible());
+    EXPECT_EQ(child<QLineEdit>("otpField")->text(), QStringLiteral("1234"));
+}
+
+TEST_F(RecoveryTest, VerificationStageOffersToChangeTheEmailOrAskAgain)
+{
+    requestOtp();
+    type("otpField", QStringLiteral("1234"));
+    click("changeEmailButton");
+    EXPECT_FALSE(otpVisible());
+    EXPECT_EQ(child<QLineEdit>("forgotEmailField")->text(), QStringLiteral("owner@cafe.in"));
+    EXPECT_EQ(submitLabel(), QStringLiteral("Send OTP"));
+}
+
+TEST_F(RecoveryTest, VerifiedCodeOpensTheNewPasswordPage)
+{
+    requestOtp();
+    type("otpField", QStringLiteral("   "));
+    click("submitButton");
+    EXPECT_EQ(snackbar(), QStringLiteral("Enter your Otp"));
+
+    server.reply("POST", "/api/auth/verify-otp",
+                 jsonReply(200, R"({"message":"Verified","status":true,"token":"rt-9"})"));
+    type("otpField", QStringLiteral(" 123456 "));
+    QTest::keyClick(child<QLineEdit>("otpField"), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return route() == QStringLiteral("/SetNewPasswordScreen"); }));
+
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/auth/verify-otp")).first().body,
+              QByteArray(R"({"email":"owner@cafe.in","enteredOtp":"123456","otpToken":"ot-1","iv":"iv-1"})"));
+    EXPECT_EQ(auth->resetToken(), QStringLiteral("rt-9"));
+    // The page below is back in its e-mail stage with empty fields.
+    EXPECT_FALSE(auth->otpResponse());
+    EXPECT_TRUE(auth->forgotEmailField.text().isEmpty());
+    EXPECT_TRUE(auth->otpField.text().isEmpty());
+}
+
+struct VerifyAnswer {
+    const char *name;
+    const char *body;
+};
+
+class UnconfirmedVerification : public RecoveryTest, public testing::WithParamInterface<VerifyAnswer>
+{
+};
+
+TEST_P(UnconfirmedVerification, StaysOnTheVerificationStage)
+{
+    requestOtp();
+    server.reply("POST", "/api/auth/verify-otp", jsonReply(200, GetParam().body));
+    type("otpField", QStringLiteral("000000"));
+    click("submitButton");
+    ASSERT_TRUE(
+        waitUntil([&] { return !server.requestsTo(QStringLiteral("/api/auth/verify-otp")).isEmpty(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(route(), QStringLiteral("/ForgotPasswordScreen"));
+    EXPECT_TRUE(otpVisible());
+    EXPECT_EQ(auth->resetToken(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnconfirmedVerification,
+    testing::Values(VerifyAnswer{"StatusFalse", R"({"message":"Wrong OTP","status":false,"token":"x"})"},
+                    VerifyAnswer{"NoToken", R"({"message":"Verified","status":true})"},
+                    VerifyAnswer{"EmptyToken", R"({"status":true,"token":""})"}));
+
+TEST_F(RecoveryTest, OtpAnswerWithoutTokenFailsVerificationBeforeAnyRequest)
+{
+    requestOtp(QStringLiteral("owner@cafe.in"), R"({"message":"OTP sent"})");
+    EXPECT_TRUE(otpVisible());
+    type("otpField", QStringLiteral("123456"));
+    click("submitButton");
+    EXPECT_TRUE(waitUntil([&] { return snackbar() == QStringLiteral("Type Mismatch Error"); }));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/auth/verify-otp")).isEmpty());
+}
+
+class NewPasswordTest : public RecoveryTest
+{
+protected:
+    void SetUp() override
+    {
+        RecoveryTest::SetUp();
+        AuthNavigation::openSetNewPassword();
+    }
+};
+
+struct NewPasswordCase {
+    const char *name;
+    const char *password;
+    const char *confirmation;
+    const char *message; // none: the reset is sent
+};
+
+class NewPasswordChecks : public NewPasswordTest, public testing::WithParamInterface<NewPasswordCase>
+{
+};
+
+TEST_P(NewPasswordChecks, RefuseBeforeSending)
+{
+    server.reply("POST", "/api/auth/forgot-password",
+                 jsonReply(200, R"({"message":"Changed","status":true})"));
+    type("newPasswordField", QString::fromUtf8(GetParam().password));
+    type("confirmPasswordField", QString::fromUtf8(GetParam().confirmation));
+    click("submitButton");
+    if (GetParam().message) {
+        EXPECT_EQ(snackbar(), QString::fromUtf8(GetParam().message));
+        QTest::qWait(50);
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/auth/forgot-password")).isEmpty());
+    } else {
+        EXPECT_TRUE(waitUntil(
+            [&] { return !server.requestsTo(QStringLiteral("/api/auth/forgot-password")).isEmpty(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, NewPasswordChecks,
+    testing::Values(NewPasswordCase{"Empty", "  ", "abcdef", "Enter New Password"},
+                    NewPasswordCase{"NoConfirmation", "abcdef", " ", "Confirm New Password"},
+                    NewPasswordCase{"FiveCharacters", "abcde", "abcde",
+                                    "Password length should be more than 6 digits"},
+                    NewPasswordCase{"Mismatch", "abcdef", "abcdeg", "Passwords Do Not Match"},
+                    NewPasswordCase{"SixDigits", "123456", "123456", nullptr},
+                    NewPasswordCase{"TrimmedMatch", "  abcdef  ", "abcdef", nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NewPasswordTest, ConfirmedResetShowsTheDialogAndOkReturnsToSignIn)
+{
+    server.reply("POST", "/api/auth/forgot-password",
+                 jsonReply(200, R"({"message":"Changed","status":true,"password":"abcdef"})"));
+    type("newPasswordField", QStringLiteral(" abcdef "));
+    type("confirmPasswordField", QStringLiteral("abcdef"));
+    QTest::keyClick(child<QLineEdit>("confirmPasswordField"), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return confirmationOpen(); }));
+
+    const auto body = Json::parse(
+        server.requestsTo(QStringLiteral("/api/auth/forgot-password")).first().body.toStdString());
+    EXPECT_EQ(body["password"], "abcdef");
+    EXPECT_TRUE(body.contains("token"));
+    QWidget *dialog = Navigator::instance().topDialog()->content();
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("confirmationMessage"))->text(),
+              QStringLiteral("Your Password changed successfully. Please Login with your new password."));
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("abcdef")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("abcdef")));
+
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmationConfirm")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(waitUntil(
+        [] { return Navigator::instance().routeStack() == QStringList{QStringLiteral("/LoginScreen")}; }));
+}
+
+TEST_F(NewPasswordTest, ResetIsJudgedByItsStatus)
+{
+    // No echoed password, yet confirmed.
+    server.reply("POST", "/api/auth/forgot-password",
+                 jsonReply(200, R"({"message":"Changed","status":true})"));
+    type("newPasswordField", QStringLiteral("abcdef"));
+    type("confirmPasswordField", QStringLiteral("abcdef"));
+    click("submitButton");
+    ASSERT_TRUE(waitUntil([] { return confirmationOpen(); }));
+    Navigator::instance().closeDialog();
+
+    // An echoed password with a false status is no success.
+    server.reply("POST", "/api/auth/forgot-password",
+                 jsonReply(200, R"({"message":"Link expired","status":false,"password":"abcdef"})"));
+    click("submitButton");
+    EXPECT_TRUE(waitUntil([&] { return snackbar() == QStringLiteral("Link expired"); }));
+    EXPECT_FALSE(confirmationOpen());
+    EXPECT_EQ(route(), QStringLiteral("/SetNewPasswordScreen"));
+}
+
+TEST_F(NewPasswordTest, BackToSignInEmptiesTheStack)
+{
+    click("backToSignInButton");
+    EXPECT_EQ(Navigator::instance().routeStack(), QStringList{QStringLiteral("/LoginScreen")});
+}
+
+} // namespace
