@@ -1,5 +1,6 @@
 #include "platform/native_facilities.h"
 
+#include "platform/connectivity_monitor.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/url_launcher.h"
@@ -23,7 +24,8 @@ QStringList &order()
 const QHash<QString, std::function<void()>> &registrations()
 {
     static const QHash<QString, std::function<void()>> table{
-        {QStringLiteral("audio_player"), [] {}},       {QStringLiteral("connectivity"), [] {}},
+        {QStringLiteral("audio_player"), [] {}},       {QStringLiteral("connectivity"),
+         [] { Get::put<ConnectivityMonitor>(new SystemConnectivityMonitor, true); }},
         {QStringLiteral("file_drop"), [] {}},          {QStringLiteral("file_picker"), [] {}},
         {QStringLiteral("push_messaging"), [] {}},     {QStringLiteral("lazy_list"), [] {}},
         {QStringLiteral("permission_handler"), [] {}}, {QStringLiteral("bluetooth_printer"), [] {}},

@@ -1,0 +1,323 @@
+#include "core/common/controllers/sync_controller.h"
+
+#include "core/common/controllers/outbox_drain.h"
+#include "core/common/controllers/sync_modules.h"
+#include "core/services/menu_cache.h"
+#include "core/utils/clock.h"
+#include "platform/connectivity_monitor.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/local_db_service/outbox_record.h"
+#include "services/network/api_service.h"
+#include "services/network/dio_client.h"
+#include "services/network/http_client.h"
+#include "services/storage_service/id_gen.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QTimer>
+#include <qcorotimer.h>
+
+namespace
+{
+
+LocalDatabaseService &db()
+{
+    return LocalDatabaseService::instance();
+}
+
+// The local date as "2026-3-7": year, month and day without padding.
+QString todayKey()
+{
+    const QDate today = AppClock::now().date();
+    return QStringLiteral("%1-%2-%3").arg(today.year()).arg(today.month()).arg(today.day());
+}
+
+bool hasAccessToken()
+{
+    const auto token = StorageService().accessToken();
+    return token && !token->isEmpty();
+}
+
+} // namespace
+
+QString syncStatusText(SyncStatus status)
+{
+    static const char *const names[] = {"synced", "partiallySynced", "offline", "syncing"};
+    return QStringLiteral("SyncStatus.") + QLatin1String(names[static_cast<int>(status)]);
+}
+
+SyncController::SyncController(QObject *parent) : SyncController(Options{}, parent) {}
+
+SyncController::SyncController(Options options, QObject *parent)
+    : QObject(parent), _client(options.client ? options.client : &DioClient::instance().dio()),
+      _monitor(options.monitor ? options.monitor : Get::maybeFind<ConnectivityMonitor>()),
+      _wait(options.wait ? std::move(options.wait)
+                         : Wait([](std::chrono::milliseconds delay) { return QCoro::sleepFor(delay); })),
+      _drain(new OutboxDrain(
+          *_client, [this] { return isOnline(); }, [this] { return refreshOutboxCount(); }, this))
+{
+    QPointer<SyncController> self(this);
+    auto api = std::make_shared<ApiService>(*_client);
+    MenuCache::instance().setSources({
+        .fetchPage = [api](int page) { return api->getMenuList(page); },
+        .isOnline = [self] { return self && self->isOnline(); },
+        .onDownloaded =
+            [self](int count) {
+                if (self)
+                    self->setModuleCount(QStringLiteral("menu"), count);
+            },
+    });
+}
+
+SyncController::~SyncController() = default;
+
+void SyncController::onInit()
+{
+    if (_monitor) {
+        applyConnectivity(_monitor->currentKinds());
+        connect(_monitor, &ConnectivityMonitor::changed, this, &SyncController::applyConnectivity);
+    }
+    GuardedZone::spawn(loadPendingModules());
+    GuardedZone::spawn(refreshOutboxCount());
+    loadSummary();
+    QTimer::singleShot(0, this, &SyncController::onReady);
+}
+
+void SyncController::onReady()
+{
+    GuardedZone::spawn(syncAllData());
+}
+
+void SyncController::setStatus(SyncStatus status)
+{
+    if (status == SyncStatus::partiallySynced && _status == SyncStatus::syncing)
+        return;
+    _status = status;
+}
+
+void SyncController::setModuleCount(const QString &module, int count)
+{
+    ModuleCounts counts = _moduleCounts;
+    counts.insert(module, count);
+    _moduleCounts = counts;
+}
+
+void SyncController::applyConnectivity(const QStringList &kinds)
+{
+    const bool online = std::any_of(kinds.cbegin(), kinds.cend(), [](const QString &k) { return k != u"none"; });
+    _isOnline = online;
+    if (!online) {
+        _status = SyncStatus::offline;
+        return;
+    }
+    if (_status == SyncStatus::offline)
+        _status = SyncStatus::synced;
+    if (!_pendingModules.value().isEmpty() || _pendingOutboxCount > 0)
+        GuardedZone::spawn(syncAllData());
+}
+
+QCoro::Task<void> SyncController::syncAllData(bool force)
+{
+    if (!hasAccessToken())
+        co_return;
+    if (!_isOnline) {
+        _status = SyncStatus::offline;
+        co_return;
+    }
+    if (_isSyncRunning) {
+        _syncRerunRequested = true;
+        co_return;
+    }
+    QPointer<SyncController> self(this);
+    _isSyncRunning = true;
+    try {
+        co_await runSync(force);
+    } catch (...) {
+        devLog(QStringLiteral("Error during background sync: ") + failureText(std::current_exception()));
+        if (self)
+            _status = SyncStatus::offline;
+    }
+    if (!self)
+        co_return;
+    _isSyncRunning = false;
+    if (_syncRerunRequested) {
+        _syncRerunRequested = false;
+        GuardedZone::spawn(syncAllData());
+    }
+}
+
+QCoro::Task<void> SyncController::forceSyncAll()
+{
+    co_await syncAllData(true);
+}
+
+QCoro::Task<void> SyncController::runSync(bool force)
+{
+    QPointer<SyncController> self(this);
+    _status = SyncStatus::syncing;
+    co_await syncModuleResilient(QStringLiteral("outbox"), [this] { return drainOutbox(); });
+    if (!self)
+        co_return;
+    const QString today = todayKey();
+    StorageService storage;
+    if (force || storage.lastFullSyncDate() != today) {
+        co_await refreshModules();
+        if (!self)
+            co_return;
+        if (_pendingModules.value().isEmpty())
+            storage.setLastFullSyncDate(today);
+        saveSummary();
+    }
+    _status = _pendingModules.value().isEmpty() ? SyncStatus::synced : SyncStatus::partiallySynced;
+}
+
+QCoro::Task<void> SyncController::refreshModules()
+{
+    std::vector<QCoro::Task<void>> runs;
+    for (SyncModule &module : syncModules(*this))
+        runs.push_back(syncModuleResilient(module.name, std::move(module.action)));
+    co_await whenAllOf(std::move(runs));
+}
+
+QCoro::Task<void> SyncController::syncModuleResilient(QString name, std::function<QCoro::Task<void>()> action)
+{
+    QPointer<SyncController> self(this);
+    static constexpr int attempts = 3;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        bool succeeded = false;
+        try {
+            co_await action();
+            succeeded = true;
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+        if (succeeded) {
+            co_await db().removeFromSyncQueue(name);
+            if (self) {
+                QStringList pending = _pendingModules;
+                pending.removeAll(name);
+                _pendingModules = pending;
+            }
+            co_return;
+        }
+        if (attempt < attempts) {
+            const int seconds = 2 * attempt;
+            devLog(QStringLiteral("🔄 Retrying ") + name + QStringLiteral(" in ") + QString::number(seconds) +
+                   QStringLiteral("s (Attempt ") + QString::number(attempt) + QStringLiteral("/2)..."));
+            co_await _wait(std::chrono::seconds(seconds));
+            if (!self)
+                co_return;
+        }
+    }
+    devLog(QStringLiteral("❌ Module ") + name + QStringLiteral(" failed after 2 retries. Queuing for later."));
+    co_await db().addToSyncQueue(name);
+    if (self && !_pendingModules.value().contains(name)) {
+        QStringList pending = _pendingModules;
+        pending.append(name);
+        _pendingModules = pending;
+    }
+}
+
+QCoro::Task<void> SyncController::loadPendingModules()
+{
+    QPointer<SyncController> self(this);
+    const QStringList queued = co_await db().getSyncQueue();
+    if (self)
+        _pendingModules = queued;
+}
+
+void SyncController::loadSummary()
+{
+    const auto summary = StorageService().syncSummary();
+    if (!summary || !summary->is_object())
+        return;
+    if (const auto at = summary->find("at"); at != summary->end() && at->is_string()) {
+        const QDateTime parsed = QDateTime::fromString(QString::fromStdString(at->get<std::string>()), Qt::ISODateWithMs);
+        _lastSyncAt = parsed.isValid() ? std::optional<QDateTime>(parsed) : std::nullopt;
+    }
+    if (const auto counts = summary->find("counts"); counts != summary->end() && counts->is_object()) {
+        ModuleCounts loaded;
+        for (const auto &[key, value] : counts->items())
+            loaded.insert(QString::fromStdString(key), value.is_number() ? value.get<int>() : 0);
+        _moduleCounts = loaded;
+    }
+}
+
+void SyncController::saveSummary()
+{
+    const QDateTime now = AppClock::now();
+    _lastSyncAt = now;
+    Json counts = Json::object();
+    const ModuleCounts moduleCounts = _moduleCounts;
+    for (auto it = moduleCounts.cbegin(); it != moduleCounts.cend(); ++it)
+        counts[it.key().toStdString()] = it.value();
+    StorageService().setSyncSummary(
+        Json{{"at", now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString()}, {"counts", counts}});
+}
+
+QCoro::Task<void> SyncController::drainOutbox()
+{
+    return _drain->drain();
+}
+
+QCoro::Task<void> SyncController::refreshOutboxCount()
+{
+    QPointer<SyncController> self(this);
+    const OutboxStatusMap byClient = co_await db().getOutboxStatusByClient();
+    if (!self)
+        co_return;
+    _outboxStatusByClient = byClient;
+    _pendingOutboxCount = static_cast<int>(std::count(byClient.cbegin(), byClient.cend(), u"pending"));
+    _failedOutboxCount = static_cast<int>(std::count(byClient.cbegin(), byClient.cend(), u"failed"));
+}
+
+QCoro::Task<void> SyncController::enqueueHttp(QString entity, QString method, QString path, std::optional<Json> body,
+                                              std::optional<QString> dependsOn)
+{
+    const OutboxId id = IdGen::next();
+    Json payload = {{"method", method.toStdString()}, {"path", path.toStdString()}};
+    if (body)
+        payload["body"] = *body;
+    co_await db().enqueueOutbox(makeOutboxRecord(id, QLatin1String(OutboxType::http), entity, payload, dependsOn));
+    onOutboxChanged();
+}
+
+void SyncController::onOutboxChanged()
+{
+    GuardedZone::spawn(refreshOutboxCount());
+    if (!_isOnline)
+        return;
+    auto drain = [](QPointer<SyncController> self) -> QCoro::Task<void> {
+        try {
+            if (self)
+                co_await self->drainOutbox();
+        } catch (...) {
+            devLog(QStringLiteral("Outbox drain error: ") + failureText(std::current_exception()));
+        }
+    };
+    GuardedZone::spawn(drain(this));
+}
+
+QCoro::Task<void> SyncController::retryFailedOutbox(QString clientId)
+{
+    QPointer<SyncController> self(this);
+    co_await db().retryOutbox(clientId);
+    if (self)
+        onOutboxChanged();
+}
+
+QCoro::Task<void> SyncController::voidOutboxOp(QString clientId)
+{
+    QPointer<SyncController> self(this);
+    co_await db().voidOutbox(clientId);
+    if (self)
+        co_await refreshOutboxCount();
+}
+
+QCoro::Task<void> SyncController::refreshCompleteMenu()
+{
+    return MenuCache::instance().refreshCompleteMenu();
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The one place that knows whether the program is online and how fresh the local copy is. It watches the
+// connectivity monitor, keeps the app-wide SyncStatus, drains the outbox whenever work waits and a
+// connection is there, and once a day (or on demand) refreshes ten data modules into the local database,
+// retrying each module and queueing those that still fail for the next run.
+//
+// Registered first and permanently by the root binding:
+//   Get::put(new SyncController, true);            // onInit reads the monitor, the queue and the summary
+//   co_await Get::find<SyncController>()->syncAllData();
+
+#include "core/models/json_value.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QProperty>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <qcorotask.h>
+
+class ConnectivityMonitor;
+class HttpClient;
+class OutboxDrain;
+
+enum class SyncStatus { synced, partiallySynced, offline, syncing };
+
+// "SyncStatus.synced", ...
+QString syncStatusText(SyncStatus status);
+
+using ModuleCounts = QMap<QString, int>;
+using OutboxStatusMap = QMap<QString, QString>;
+
+class SyncController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Wait = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
+    struct Options {
+        HttpClient *client = nullptr;          // the shared REST client when none
+        ConnectivityMonitor *monitor = nullptr; // the registered monitor when none
+        Wait wait;                              // the retry waits; a real timer when none
+    };
+
+    explicit SyncController(QObject *parent = nullptr);
+    explicit SyncController(Options options, QObject *parent = nullptr);
+    ~SyncController() override;
+
+    void onInit();
+    void onReady();
+
+    SyncStatus status() const { return _status; }
+    // Ignores partiallySynced while syncing, so a cached copy shown during a run keeps "syncing" visible.
+    void setStatus(SyncStatus status);
+    QBindable<SyncStatus> bindableStatus() { return &_status; }
+
+    bool isOnline() const { return _isOnline; }
+    QBindable<bool> bindableIsOnline() { return &_isOnline; }
+
+    QStringList pendingModules() const { return _pendingModules; }
+    QBindable<QStringList> bindablePendingModules() { return &_pendingModules; }
+
+    int pendingOutboxCount() const { return _pendingOutboxCount; }
+    QBindable<int> bindablePendingOutboxCount() { return &_pendingOutboxCount; }
+
+    int failedOutboxCount() const { return _failedOutboxCount; }
+    QBindable<int> bindableFailedOutboxCount() { return &_failedOutboxCount; }
+
+    OutboxStatusMap outboxStatusByClient() const { return _outboxStatusByClient; }
+    QBindable<OutboxStatusMap> bindableOutboxStatusByClient() { return &_outboxStatusByClient; }
+
+    ModuleCounts moduleCounts() const { return _moduleCounts; }
+    QBindable<ModuleCounts> bindableModuleCounts() { return &_moduleCounts; }
+
+    std::optional<QDateTime> lastSyncAt() const { return _lastSyncAt; }
+    QBindable<std::optional<QDateTime>> bindableLastSyncAt() { return &_lastSyncAt; }
+
+    // A connectivity report: online when any kind is other than "none".
+    void applyConnectivity(const QStringList &kinds);
+
+    // One synchronisation run; a call during a run only asks for one more run afterwards.
+    QCoro::Task<void> syncAllData(bool force = false);
+    QCoro::Task<void> forceSyncAll();
+
+    // The outbox.
+    QCoro::Task<void> drainOutbox();
+    QCoro::Task<void> refreshOutboxCount();
+    QCoro::Task<void> enqueueHttp(QString entity, QString method, QString path, std::optional<Json> body = {},
+                                  std::optional<QString> dependsOn = {});
+    void onOutboxChanged();
+    QCoro::Task<void> retryFailedOutbox(QString clientId);
+    QCoro::Task<void> voidOutboxOp(QString clientId);
+
+    // The complete menu's download (one at a time).
+    QCoro::Task<void> refreshCompleteMenu();
+
+    // The REST client the modules and the drain use.
+    HttpClient &client() const { return *_client; }
+    void setModuleCount(const QString &module, int count);
+
+Q_SIGNALS:
+    void statusChanged();
+    void isOnlineChanged();
+    void pendingModulesChanged();
+    void pendingOutboxCountChanged();
+    void failedOutboxCountChanged();
+    void outboxStatusByClientChanged();
+    void moduleCountsChanged();
+    void lastSyncAtChanged();
+
+private:
+    QCoro::Task<void> runSync(bool force);
+    QCoro::Task<void> refreshModules();
+    // Up to three attempts, 2 s and 4 s apart; a module that still fails is queued for the next run.
+    QCoro::Task<void> syncModuleResilient(QString name, std::function<QCoro::Task<void>()> action);
+    QCoro::Task<void> loadPendingModules();
+    void loadSummary();
+    void saveSummary();
+
+    HttpClient *_client;
+    QPointer<ConnectivityMonitor> _monitor;
+    Wait _wait;
+    OutboxDrain *_drain;
+    bool _isSyncRunning = false;
+    bool _syncRerunRequested = false;
+
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _status, SyncStatus::synced,
+                                         &SyncController::statusChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _isOnline, true, &SyncController::isOnlineChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SyncController, QStringList, _pendingModules, &SyncController::pendingModulesChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, int, _pendingOutboxCount, 0,
+                                         &SyncController::pendingOutboxCountChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, int, _failedOutboxCount, 0,
+                                         &SyncController::failedOutboxCountChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SyncController, OutboxStatusMap, _outboxStatusByClient,
+                               &SyncController::outboxStatusByClientChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SyncController, ModuleCounts, _moduleCounts, &SyncController::moduleCountsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SyncController, std::optional<QDateTime>, _lastSyncAt,
+                               &SyncController::lastSyncAtChanged)
+};

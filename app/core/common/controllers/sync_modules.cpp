@@ -1,0 +1,147 @@
+#include "core/common/controllers/sync_modules.h"
+
+#include "core/common/controllers/sync_controller.h"
+#include "core/utils/clock.h"
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_service.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace
+{
+
+using Api = std::shared_ptr<ApiService>;
+
+LocalDatabaseService &db()
+{
+    return LocalDatabaseService::instance();
+}
+
+// Fetches one answer and keeps its JSON under the cache record.
+template <class Answer>
+QCoro::Task<void> fetchAndSave(QCoro::Task<Answer> fetch, QCoro::Task<void> (LocalDatabaseService::*save)(Json))
+{
+    const Answer answer = co_await std::move(fetch);
+    co_await (db().*save)(answer.toJson());
+}
+
+template <class Answer>
+QCoro::Task<void> fetchAndSaveFor(QCoro::Task<Answer> fetch,
+                                  QCoro::Task<void> (LocalDatabaseService::*save)(Json, QString), QString key)
+{
+    const Answer answer = co_await std::move(fetch);
+    co_await (db().*save)(answer.toJson(), key);
+}
+
+QCoro::Task<void> analytics(Api api)
+{
+    co_await whenAll(fetchAndSave(api->getAnalyticsDashboard(), &LocalDatabaseService::saveAnalyticsDashboard),
+                     fetchAndSave(api->getMenuPerformance(), &LocalDatabaseService::saveMenuPerformance),
+                     fetchAndSave(api->getRevenueAnalytics(), &LocalDatabaseService::saveRevenueAnalytics),
+                     fetchAndSave(api->getOrderAnalytics(), &LocalDatabaseService::saveOrderAnalytics),
+                     fetchAndSave(api->getPaymentStats(), &LocalDatabaseService::savePaymentStats),
+                     fetchAndSave(api->getHourlyTrends(), &LocalDatabaseService::saveHourlyTrends));
+}
+
+QCoro::Task<void> tables(Api api, QPointer<SyncController> sync)
+{
+    const TableResponse answer = co_await api->getTableList();
+    co_await db().saveTables(answer.toJson());
+    if (sync)
+        sync->setModuleCount(QStringLiteral("tables"), static_cast<int>(answer.tables.size()));
+}
+
+QCoro::Task<void> categories(Api api, QPointer<SyncController> sync)
+{
+    const CategoriesResponse answer = co_await api->getCategoryList();
+    co_await db().saveCategories(answer.toJson());
+    if (sync)
+        sync->setModuleCount(QStringLiteral("categories"), static_cast<int>(answer.categories.size()));
+}
+
+QCoro::Task<void> menu(QPointer<SyncController> sync)
+{
+    if (!sync)
+        co_return;
+    co_await sync->refreshCompleteMenu();
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        co_await bill->reloadMenuFromCache();
+}
+
+QCoro::Task<void> settings(Api api)
+{
+    co_await fetchAndSave(api->getPaymentGST(), &LocalDatabaseService::savePaymentSettings);
+    if (auto *auth = Get::maybeFind<AuthController>())
+        GuardedZone::spawn(auth->loadPaymentSettings());
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        GuardedZone::spawn(bill->fetchPaymentSettings());
+}
+
+QCoro::Task<void> userSpecific(Api api)
+{
+    const QString mobile = StorageService().userMobile().value_or(QString());
+    if (mobile.isEmpty())
+        co_return;
+    co_await whenAll(
+        fetchAndSaveFor(api->getUserInvoices(mobile), &LocalDatabaseService::saveUserInvoices, mobile),
+        fetchAndSaveFor(api->getUnreadNotificationCount(mobile), &LocalDatabaseService::saveNotificationCount, mobile),
+        fetchAndSaveFor(api->getNotificationHistory(mobile), &LocalDatabaseService::saveNotifications, mobile));
+}
+
+// The local date three days ago as "yyyy-MM-ddT00:00:00Z".
+QString ordersStartDate()
+{
+    return AppClock::now().addSecs(-72 * 3600).date().toString(QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral("T00:00:00Z");
+}
+
+QCoro::Task<void> recentOrders(Api api, QPointer<SyncController> sync)
+{
+    const AdminOrderQuery query{.page = 1, .limit = 200, .startDate = ordersStartDate()};
+    const AdminOrderResponse answer = co_await api->getAdminOrders(query);
+    co_await db().saveOrders(answer.toJson());
+    if (sync)
+        sync->setModuleCount(QStringLiteral("orders"), static_cast<int>(answer.data.size()));
+}
+
+QCoro::Task<void> adminOrders(Api api, QPointer<SyncController> sync)
+{
+    try {
+        co_await whenAll(fetchAndSave(api->getOrdersCount(), &LocalDatabaseService::saveOrderCounts),
+                         recentOrders(api, sync));
+    } catch (const std::exception &error) {
+        // Logged, and passed on like every other module's failure so that the module is queued.
+        devLog(QStringLiteral("Error syncing admin orders: ") + QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+} // namespace
+
+std::vector<SyncModule> syncModules(SyncController &sync)
+{
+    const Api api = std::make_shared<ApiService>(sync.client());
+    const QPointer<SyncController> self(&sync);
+    std::vector<SyncModule> modules;
+    const auto add = [&modules](const char *name, std::function<QCoro::Task<void>()> action) {
+        modules.push_back({QString::fromLatin1(name), std::move(action)});
+    };
+    add("inventory", [api] { return fetchAndSave(api->getInventory(), &LocalDatabaseService::saveInventory); });
+    add("analytics", [api] { return analytics(api); });
+    add("tables", [api, self] { return tables(api, self); });
+    add("categories", [api, self] { return categories(api, self); });
+    add("menu", [self] { return menu(self); });
+    add("banners", [api] { return fetchAndSave(api->getBanners(), &LocalDatabaseService::saveBanners); });
+    add("settings", [api] { return settings(api); });
+    add("user_specific", [api] { return userSpecific(api); });
+    add("admin_orders", [api, self] { return adminOrders(api, self); });
+    add("feedback", [api] { return fetchAndSave(api->getUserFeedback(), &LocalDatabaseService::saveFeedback); });
+    return modules;
+}

@@ -1,0 +1,3 @@
+#include "features/admin/inventory/controller/inventory_controller.h"
+
+InventoryController::InventoryController(QObject *parent) : QObject(parent) {}

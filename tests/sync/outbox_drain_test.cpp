@@ -1,0 +1,320 @@
+#include "sync_fixture.h"
+
+#include "core/common/controllers/outbox_drain.h"
+#include "network/task_runner.h"
+
+#include <QTest>
+
+namespace
+{
+
+class OutboxDrainTest : public SyncFixture
+{
+protected:
+    void SetUp() override
+    {
+        SyncFixture::SetUp();
+        makeDrain(*client);
+    }
+
+    void makeDrain(HttpClient &on)
+    {
+        drain = std::make_unique<OutboxDrain>(
+            on, [this] { return online; },
+            [this]() -> QCoro::Task<void> {
+                ++passes;
+                co_return;
+            });
+    }
+
+    void runDrain()
+    {
+        const auto result = runTask(drainTask());
+        ASSERT_TRUE(result.finished);
+        ASSERT_FALSE(result.error);
+    }
+
+    QCoro::Task<bool> drainTask()
+    {
+        co_await drain->drain();
+        co_return true;
+    }
+
+    std::unique_ptr<OutboxDrain> drain;
+    bool online = true;
+    int passes = 0;
+};
+
+struct SingleRecordCase {
+    const char *name;
+    const char *type;
+    Json payload;
+    QByteArray method;
+    QString path;
+    ScriptedReply reply;
+    std::string status;
+    int retryCount;
+};
+
+class SingleRecord : public OutboxDrainTest, public testing::WithParamInterface<SingleRecordCase>
+{
+};
+
+TEST_P(SingleRecord, SendsByTypeAndClassifiesTheAnswer)
+{
+    const SingleRecordCase &c = GetParam();
+    server.reply(c.method, c.path, c.reply);
+    const QString id = enqueue(c.type, c.payload);
+
+    runDrain();
+
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().at(0).method, c.method);
+    EXPECT_EQ(server.requests().at(0).path, c.path);
+    EXPECT_EQ(statusOf(id), c.status);
+    EXPECT_EQ(record(id).value("retryCount", -1), c.retryCount);
+    EXPECT_EQ(passes, 1);
+}
+
+const Json statusPayload = {{"orderId", "o1"}, {"status", "ready"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Outbox, SingleRecord,
+    testing::Values(
+        SingleRecordCase{"StatusAccepted", OutboxType::orderStatus, statusPayload, "PUT", "/api/orders/status/o1",
+                         jsonReply(200, R"({"success":true})"), "synced", 0},
+        SingleRecordCase{"StatusUnauthorisedWaits", OutboxType::orderStatus, statusPayload, "PUT",
+                         "/api/orders/status/o1", jsonReply(401, R"({"msg":"No token"})"), "pending", 0},
+        SingleRecordCase{"StatusServerErrorWaits", OutboxType::orderStatus, statusPayload, "PUT",
+                         "/api/orders/status/o1", jsonReply(503, R"({})"), "pending", 0},
+        SingleRecordCase{"StatusNotFoundFails", OutboxType::orderStatus, statusPayload, "PUT",
+                         "/api/orders/status/o1", jsonReply(404, R"({})"), "failed", 1},
+        SingleRecordCase{"StatusConflictFails", OutboxType::orderStatus, statusPayload, "PUT",
+                         "/api/orders/status/o1", jsonReply(409, R"({})"), "failed", 1},
+        SingleRecordCase{"DeleteOfUnknownTableCountsAsDone", OutboxType::http,
+                         Json{{"method", "delete"}, {"path", "/api/table/t1"}}, "DELETE", "/api/table/t1",
+                         jsonReply(404, R"({})"), "synced", 0},
+        SingleRecordCase{"PutOfUnknownTableFails", OutboxType::http,
+                         Json{{"method", "PUT"}, {"path", "/api/table/t1"}, {"body", {{"capacity", 4}}}}, "PUT",
+                         "/api/table/t1", jsonReply(404, R"({})"), "failed", 1},
+        SingleRecordCase{"PatchAccepted", OutboxType::http,
+                         Json{{"method", "patch"}, {"path", "/api/menu/m1/availability"},
+                              {"body", {{"isAvailable", false}}}},
+                         "PATCH", "/api/menu/m1/availability", jsonReply(200, R"({})"), "synced", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OutboxDrainTest, AcceptedBillIsMappedAndLosesItsProvisionalOrder)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"srv-1"}})"));
+    const QString bill = enqueueBill();
+    await(db.saveProvisionalOrder(bill, Json{{"_id", bill.toStdString()}}));
+
+    runDrain();
+
+    const Json sent = Json::parse(server.requests().at(0).body.toStdString());
+    EXPECT_EQ(sent.value("idempotencyKey", ""), bill.toStdString());
+    EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_EQ(record(bill).value("serverId", ""), "srv-1");
+    EXPECT_EQ(await(db.getServerId(bill)), QStringLiteral("srv-1"));
+    EXPECT_TRUE(await(db.getProvisionalOrders()).isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("✅ Outbox synced: ") + bill + QStringLiteral(" -> srv-1")));
+}
+
+// The backend has the bill once it answered 2xx: marking it failed would invite a second copy.
+TEST_F(OutboxDrainTest, BillAcceptedWithUnreadableBodyIsSyncedNotFailed)
+{
+    server.reply("POST", "/api/invoices/manual-order",
+                 ScriptedReply{200, "<html>ok</html>", {{"Content-Type", "text/html"}}, 0, false});
+    const QString bill = enqueueBill();
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_FALSE(record(bill).contains("serverId"));
+    EXPECT_EQ(await(db.getServerId(bill)), std::nullopt);
+}
+
+TEST_F(OutboxDrainTest, RejectedOrUnreadableRecordsFailAndThePassGoesOn)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(400, R"({"message":"bad bill"})"));
+    server.reply("PUT", "/api/orders/status/o1", jsonReply(200, R"({})"));
+    const QString rejected = enqueueBill();
+    const QString unreadable = enqueue(OutboxType::manualBilling, Json{{"items", "not a list"}});
+    const QString unknown = enqueue("refund", Json::object());
+    const QString status = enqueue(OutboxType::orderStatus, statusPayload);
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(rejected), "failed");
+    EXPECT_EQ(record(rejected).value("retryCount", -1), 1);
+    EXPECT_EQ(statusOf(unreadable), "failed");
+    EXPECT_EQ(record(unreadable).value("retryCount", -1), 1);
+    EXPECT_EQ(statusOf(unknown), "failed");
+    EXPECT_EQ(record(unknown).value("lastError", ""), "Unknown outbox type: refund");
+    EXPECT_EQ(record(unknown).value("retryCount", -1), 0);
+    EXPECT_EQ(statusOf(status), "synced");
+    EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 1); // the unreadable one is never sent
+}
+
+TEST_F(OutboxDrainTest, NoAnswerStopsThePassAndKeepsEveryRecord)
+{
+    HttpClient::Options quick;
+    quick.receiveTimeout = std::chrono::milliseconds(300);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "time-out");
+        server.setNeverAnswer(!refused);
+        auto other = makeClient(refused ? QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort())
+                                        : server.baseUrl(),
+                                quick);
+        makeDrain(*other);
+        const QString first = enqueue(OutboxType::orderStatus, statusPayload);
+        const QString second = enqueue(OutboxType::orderStatus, statusPayload);
+
+        runDrain();
+
+        EXPECT_EQ(statusOf(first), "pending");
+        EXPECT_EQ(record(first).value("retryCount", -1), 0);
+        EXPECT_EQ(statusOf(second), "pending");
+        EXPECT_TRUE(logText().contains(QStringLiteral("🔁 Outbox will retry (") + first));
+        await(db.voidOutbox(first));
+        await(db.voidOutbox(second));
+        drain.reset();
+    }
+}
+
+// --- Dependencies ---
+
+TEST_F(OutboxDrainTest, StatusChangeOfAnOfflineBillUsesTheServerIdentifier)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"srv-9"}})"));
+    server.reply("PUT", "/api/orders/status/srv-9", jsonReply(200, R"({})"));
+    const QString bill = enqueueBill();
+    const QString change = enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}},
+                                   bill);
+
+    runDrain();
+
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().at(1).path, QStringLiteral("/api/orders/status/srv-9"));
+    EXPECT_EQ(Json::parse(server.requests().at(1).body.toStdString()),
+              (Json{{"status", "ready"}, {"idempotencyKey", bill.toStdString()}}));
+    EXPECT_EQ(statusOf(change), "synced");
+}
+
+TEST_F(OutboxDrainTest, DependantOfARejectedBillFailsInTheSamePass)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(400, R"({})"));
+    const QString bill = enqueueBill();
+    const QString change = enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}},
+                                   bill);
+
+    runDrain();
+
+    EXPECT_EQ(record(bill).value("retryCount", -1), 1);
+    EXPECT_EQ(statusOf(change), "failed");
+    EXPECT_EQ(record(change).value("lastError", ""), "Order create never synced");
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(OutboxDrainTest, DependantWaitsBehindABillThatWillBeRetried)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(503, R"({})"));
+    const QString bill = enqueueBill();
+    const QString change = enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}},
+                                   bill);
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), "pending");
+    EXPECT_EQ(statusOf(change), "pending");
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(OutboxDrainTest, DependantOfABillSyncedWithoutAnIdFailsAtOnce)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"success":true})"));
+    const QString bill = enqueueBill();
+    const QString edit = enqueue(OutboxType::http,
+                                 Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
+                                 bill);
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_EQ(statusOf(edit), "failed");
+    EXPECT_EQ(record(edit).value("lastError", ""), "Order create synced without an order id");
+}
+
+TEST_F(OutboxDrainTest, HttpPathTakesTheResolvedIdentifierAsOneSegment)
+{
+    await(db.enqueueOutbox(Json{{"clientId", "dev-bill"}, {"type", "manual_billing"}, {"status", "synced"}}));
+    await(db.putIdMap(QStringLiteral("dev-bill"), QStringLiteral("a/b")));
+    server.reply("PUT", "/api/invoices/a%2Fb", jsonReply(200, R"({})"));
+    const QString edit = enqueue(OutboxType::http,
+                                 Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
+                                 QStringLiteral("dev-bill"));
+
+    runDrain();
+
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().at(0).path, QStringLiteral("/api/invoices/a%2Fb"));
+    EXPECT_EQ(statusOf(edit), "synced");
+}
+
+// --- One drain at a time ---
+
+TEST_F(OutboxDrainTest, ACallDuringAPassRunsOneMorePassAndWaitsForIt)
+{
+    ScriptedReply slow = jsonReply(201, R"({"order":{"_id":"s"}})");
+    slow.delayMs = 300;
+    server.reply("POST", "/api/invoices/manual-order", slow);
+    const QString first = enqueueBill("A");
+    auto running = drainTask();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
+
+    const QString second = enqueueBill("B"); // written during the pass: left for the next one
+    const auto joined = runTask(drainTask());
+    const auto firstDone = runTask(std::move(running));
+
+    EXPECT_TRUE(joined.finished && firstDone.finished);
+    EXPECT_EQ(statusOf(first), "synced");
+    EXPECT_EQ(statusOf(second), "synced");
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(passes, 2);
+}
+
+TEST_F(OutboxDrainTest, GoingOfflineEndsTheDrainAfterThePass)
+{
+    ScriptedReply slow = jsonReply(201, R"({"order":{"_id":"s"}})");
+    slow.delayMs = 200;
+    server.reply("POST", "/api/invoices/manual-order", slow);
+    enqueueBill("A");
+    auto running = drainTask();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
+    const QString later = enqueueBill("B");
+    auto joined = drainTask();
+    online = false;
+
+    runTask(std::move(running));
+    runTask(std::move(joined));
+
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(statusOf(later), "pending");
+}
+
+TEST_F(OutboxDrainTest, TwoCallersShareOneDrain)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"s"}})"));
+    const QString bill = enqueueBill();
+
+    auto a = drainTask();
+    auto b = drainTask();
+    const auto ra = runTask(std::move(a));
+    const auto rb = runTask(std::move(b));
+
+    EXPECT_TRUE(ra.finished && rb.finished);
+    EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 1);
+    EXPECT_EQ(statusOf(bill), "synced");
+}
+
+} // namespace
