@@ -1,25 +1,13 @@
 #include "app_entry.h"
 
-#include "platform/navigator.h"
+#include "app_startup.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QStringList>
 
 QWidget *tunzoAppMain(int argc, const char *const *argv)
 {
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    auto *root = new QWidget;
-    auto &nav = Navigator::instance();
-    nav.setRoot(root);
-    nav.addRoute({QStringLiteral("/"),
-                  [] {
-                      auto *page = new QLabel(QStringLiteral("TUNZo"));
-                      page->setAlignment(Qt::AlignCenter);
-                      return page;
-                  },
-                  {}});
-    nav.offAll(QStringLiteral("/"));
-    return root;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    return startApplication(arguments);
 }

@@ -1,0 +1,66 @@
+#include "app_startup.h"
+
+#include "features/app_update/app_update_repository.h"
+#include "features/app_update/windows_update_service.h"
+#include "features/notifications/controller/fcm_controller.h"
+#include "my_app.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/startup_address.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+StartupSteps defaultStartupSteps(MyApp *root)
+{
+    QPointer<MyApp> view(root);
+    StartupSteps steps;
+    // The desktop build has no push-messaging service: token registration and local notifications do
+    // nothing, so there is nothing to initialise.
+    steps.initPushMessaging = []() -> QCoro::Task<void> { co_return; };
+    steps.openKeyValueStore = []() -> QCoro::Task<void> { co_await StorageService::init(); };
+    steps.applyPendingUpdate = []() -> QCoro::Task<void> {
+        auto service = std::make_unique<WindowsUpdateService>();
+        const AppUpdateRepository repository;
+        const QString installed = co_await repository.getInstalledAppVersion();
+        co_await service->applyPendingOnStartup(installed);
+    };
+    steps.registerStorageService = [] { Get::put(new StorageService, true); };
+    steps.registerFcmController = [] { Get::put(new FcmController, true); };
+    steps.showRootView = [view] {
+        if (view)
+            view->build();
+    };
+    return steps;
+}
+
+QCoro::Task<void> runStartup(StartupSteps steps)
+{
+    try {
+        co_await steps.initPushMessaging();
+        co_await steps.openKeyValueStore();
+        co_await steps.applyPendingUpdate();
+        steps.registerStorageService();
+        steps.registerFcmController();
+    } catch (const std::exception &e) {
+        // The remaining steps are skipped; the program starts all the same.
+        devLog(QStringLiteral("⚠️ Start-up step failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Start-up step failed."));
+    }
+    steps.showRootView();
+}
+
+QWidget *startApplication(const QStringList &arguments, const std::function<StartupSteps(MyApp *)> &makeSteps)
+{
+    GuardedZone::install();
+    StartupAddress::setFromArguments(arguments);
+    auto *root = new MyApp;
+    StartupSteps steps = makeSteps(root);
+    QTimer::singleShot(
+        0, root, [steps = std::move(steps)]() mutable { GuardedZone::spawn(runStartup(std::move(steps))); });
+    return root;
+}

@@ -1,0 +1,3 @@
+#include "features/admin/categories/controller/categories_controller.h"
+
+CategoriesController::CategoriesController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/models/response_model/inventory/inventory_response.h"
+#include "core/utils/home_screen_type.h"
+
+#include <QObject>
+#include <QProperty>
+#include <QString>
+#include <optional>
+
+class DashboardController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DashboardController(QObject *parent = nullptr);
+
+    HomeScreenType selectedScreen() const { return _selectedScreen; }
+    void setSelectedScreen(HomeScreenType screen) { _selectedScreen = screen; }
+    QBindable<HomeScreenType> bindableSelectedScreen() { return &_selectedScreen; }
+
+    bool isInitialized() const { return _isInitialized; }
+    void setIsInitialized(bool initialized) { _isInitialized = initialized; }
+    QBindable<bool> bindableIsInitialized() { return &_isInitialized; }
+
+    QString data() const { return _data; }
+    void setData(const QString &data) { _data = data; }
+    QBindable<QString> bindableData() { return &_data; }
+
+    // Reads the start-up address's `data` query parameter into `data`.
+    void onInit();
+    // A `data` parameter was present at start-up, even an empty one.
+    bool isCustomerMode() const { return _customerMode; }
+
+    // The dashboard's inventory counts, or none.
+    std::optional<GetInventoryResponse> inventoryCounts() const { return _inventoryCounts; }
+    void setInventoryCounts(std::optional<GetInventoryResponse> counts) { _inventoryCounts = std::move(counts); }
+    QBindable<std::optional<GetInventoryResponse>> bindableInventoryCounts() { return &_inventoryCounts; }
+
+    // Once per sign-in: outside customer mode the staff socket service (kept when registered) and the
+    // analytics controller are registered permanently; in customer mode the guest socket service.
+    void initializeController();
+    // Clears the once-per-sign-in mark, so that initializeController runs again.
+    void resetInitialization() { _isInitialized = false; }
+
+Q_SIGNALS:
+    void inventoryCountsChanged();
+    void selectedScreenChanged();
+    void isInitializedChanged();
+    void dataChanged();
+
+private:
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, HomeScreenType, _selectedScreen,
+                                         HomeScreenType::dashboard, &DashboardController::selectedScreenChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _isInitialized, false,
+                                         &DashboardController::isInitializedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(DashboardController, QString, _data, &DashboardController::dataChanged)
+    bool _customerMode = false;
+    Q_OBJECT_BINDABLE_PROPERTY(DashboardController, std::optional<GetInventoryResponse>, _inventoryCounts,
+                               &DashboardController::inventoryCountsChanged)
+};

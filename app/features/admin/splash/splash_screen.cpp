@@ -1,0 +1,217 @@
+#include "features/admin/splash/splash_screen.h"
+
+#include "core/theme/app_theme.h"
+#include "gen/assets.h"
+
+#include <QEasingCurve>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QVariantAnimation>
+#include <algorithm>
+
+namespace
+{
+
+const QColor kPage = QColor::fromRgba(0xFF001E27);
+const QColor kGradientTop = QColor::fromRgba(0xFF003D4C);
+const QColor kCyan = QColor::fromRgba(0xFF4DD0E1);
+const QColor kNameColour = QColor::fromRgba(0xFFF1F8FA);
+
+QEasingCurve cubicBezier(QPointF c1, QPointF c2)
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
+    return curve;
+}
+
+// The standard "ease out" and "ease out cubic" curves.
+const QEasingCurve &easeOut()
+{
+    static const QEasingCurve c = cubicBezier({0.0, 0.0}, {0.58, 1.0});
+    return c;
+}
+const QEasingCurve &easeOutCubic()
+{
+    static const QEasingCurve c = cubicBezier({0.33, 1.0}, {0.68, 1.0});
+    return c;
+}
+
+// A value running from `from` to 1.0 within [begin, end] of the run.
+double interval(double t, double from, double begin, double end, const QEasingCurve &curve)
+{
+    const double local = std::clamp((t - begin) / (end - begin), 0.0, 1.0);
+    return from + (1.0 - from) * curve.valueForProgress(local);
+}
+
+QFont spacedFont(int px, QFont::Weight weight, double spacing)
+{
+    QFont f = AppTheme::font(px, weight);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return f;
+}
+
+} // namespace
+
+SplashScreen::SplashScreen(QWidget *parent)
+    : QWidget(parent), _controller(new QVariantAnimation(this)), _logo(Assets::icons::logo.pixmap())
+{
+    setObjectName(QStringLiteral("splashScreen"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    _controller->setDuration(durationMs);
+    _controller->setStartValue(0.0);
+    _controller->setEndValue(1.0);
+    connect(_controller, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _t = value.toDouble();
+        update();
+    });
+    _controller->start();
+}
+
+bool SplashScreen::isAnimating() const
+{
+    return _controller->state() == QAbstractAnimation::Running;
+}
+
+SplashScreen::Frame SplashScreen::frameAt(double t)
+{
+    return {
+        interval(t, 0.0, 0.0, 0.4, easeOut()),   interval(t, 0.7, 0.0, 0.65, easeOutCubic()),
+        interval(t, 0.0, 0.1, 0.6, easeOut()),   interval(t, 0.94, 0.1, 0.7, easeOutCubic()),
+        interval(t, 0.0, 0.35, 0.85, easeOut()), interval(t, 0.0, 0.5, 0.95, easeOut()),
+    };
+}
+
+int SplashScreen::logoSizeFor(int windowWidth)
+{
+    return std::clamp(int(windowWidth * 0.68), 220, 320);
+}
+
+int SplashScreen::logoSize() const
+{
+    return logoSizeFor(window()->width());
+}
+
+void SplashScreen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(rect(), kPage);
+    const Frame f = frame();
+    p.setOpacity(f.bgFade);
+    paintBackdrop(p, f);
+    paintDecoration(p);
+    paintCentre(p, f);
+}
+
+void SplashScreen::paintBackdrop(QPainter &p, const Frame &f) const
+{
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, kGradientTop);
+    gradient.setColorAt(1, kPage);
+    p.fillRect(rect(), gradient);
+
+    const double radius = window()->width() * 0.88 / 2 * f.glowScale;
+    const QPointF centre = rect().center();
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0, AppTheme::withOpacity(AppTheme::primary, 0.38));
+    glow.setColorAt(0.55, AppTheme::withOpacity(kCyan, 0.14));
+    glow.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius, radius);
+}
+
+void SplashScreen::paintDecoration(QPainter &p) const
+{
+    const double w = width();
+    const double h = height();
+    struct Circle {
+        double x, y, r, opacity;
+    };
+    for (const Circle &c : {Circle{0.15, 0.20, 40, 0.05}, Circle{0.85, 0.25, 55, 0.06},
+                            Circle{0.20, 0.75, 45, 0.04}, Circle{0.80, 0.80, 40, 0.05}}) {
+        p.setBrush(AppTheme::withOpacity(AppTheme::primary, c.opacity));
+        p.drawEllipse(QPointF(w * c.x, h * c.y), c.r, c.r);
+    }
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(AppTheme::withOpacity(AppTheme::primary, 0.15), 1.5));
+    QPainterPath curve(QPointF(0, h * 0.87));
+    // A quadratic curve whose middle lies at 84 % of the height.
+    curve.quadTo(QPointF(w / 2, h * 0.81), QPointF(w, h * 0.87));
+    p.drawPath(curve);
+
+    // Fork and knife, very faint, near both edges at half the height.
+    p.setPen(QPen(AppTheme::withOpacity(AppTheme::white, 0.04), 2, Qt::SolidLine, Qt::RoundCap));
+    const double top = h * 0.44;
+    const double fx = 28;
+    for (double dx : {-6.0, 0.0, 6.0})
+        p.drawLine(QPointF(fx + dx, top), QPointF(fx + dx, top + 22));
+    p.drawArc(QRectF(fx - 6, top + 14, 12, 12), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(fx, top + 26), QPointF(fx, top + 70));
+    const double kx = w - 28;
+    QPainterPath blade(QPointF(kx, top));
+    blade.cubicTo(QPointF(kx + 10, top + 10), QPointF(kx + 10, top + 30), QPointF(kx, top + 36));
+    p.drawPath(blade);
+    p.drawLine(QPointF(kx, top), QPointF(kx, top + 70));
+}
+
+void SplashScreen::paintCentre(QPainter &p, const Frame &f) const
+{
+    const double base = p.opacity();
+    const int logo = logoSize();
+    const QFont nameFont = spacedFont(40, QFont::Black, 8);
+    const QFont taglineFont = spacedFont(15, QFont::Medium, 2);
+    const int nameHeight = QFontMetrics(nameFont).height();
+    const int taglineHeight = QFontMetrics(taglineFont).height();
+    const int total = logo + 28 + nameHeight + 12 + 12 + 12 + taglineHeight;
+    double y = (height() - total) / 2.0;
+    const double cx = width() / 2.0;
+
+    // The logo in its circle with a soft brand-coloured glow.
+    const double side = logo * f.logoScale;
+    const QRectF logoRect(cx - side / 2, y + (logo - side) / 2, side, side);
+    p.setOpacity(base * f.logoFade);
+    QRadialGradient halo(logoRect.center(), side * 0.62);
+    halo.setColorAt(0.75, AppTheme::withOpacity(AppTheme::primary, 0.45));
+    halo.setColorAt(1, Qt::transparent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(logoRect.center(), side * 0.62, side * 0.62);
+    QPainterPath clip;
+    clip.addEllipse(logoRect);
+    p.save();
+    p.setClipPath(clip);
+    p.drawPixmap(logoRect, _logo, QRectF(_logo.rect()));
+    p.restore();
+    y += logo + 28;
+
+    // Name, divider and tagline.
+    p.setOpacity(base * f.taglineFade);
+    p.setPen(kNameColour);
+    p.setFont(nameFont);
+    p.drawText(QRectF(0, y, width(), nameHeight), Qt::AlignCenter, QStringLiteral("TUNZO"));
+    y += nameHeight + 12;
+    const double half = 70;
+    p.setPen(QPen(AppTheme::withOpacity(kCyan, 0.7), 1));
+    p.drawLine(QPointF(cx - half, y + 6), QPointF(cx - 10, y + 6));
+    p.drawLine(QPointF(cx + 10, y + 6), QPointF(cx + half, y + 6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCyan);
+    p.drawPolygon(QPolygonF{{cx, y + 2}, {cx + 4, y + 6}, {cx, y + 10}, {cx - 4, y + 6}});
+    y += 12 + 12;
+    p.setPen(kCyan);
+    p.setFont(taglineFont);
+    p.drawText(QRectF(0, y, width(), taglineHeight), Qt::AlignCenter, QStringLiteral("Food • Order • Enjoy"));
+
+    // The bottom line, 24 above the bottom edge.
+    p.setOpacity(base * f.bottomTextFade * 0.65);
+    const QFont bottomFont = spacedFont(12, QFont::Normal, 1.5);
+    p.setFont(bottomFont);
+    p.setPen(AppTheme::white);
+    const int bottomHeight = QFontMetrics(bottomFont).height();
+    p.drawText(QRectF(0, height() - 24 - bottomHeight, width(), bottomHeight), Qt::AlignCenter,
+               QStringLiteral("Your Table. Your Experience."));
+}

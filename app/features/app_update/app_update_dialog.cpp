@@ -1,0 +1,207 @@
+#include "features/app_update/app_update_dialog.h"
+
+#include "core/theme/app_theme.h"
+#include "features/app_update/app_update_controller.h"
+#include "gen/assets.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor kDarkTeal = QColor::fromRgba(0xFF003D4C);
+const QColor kBadgeRed = QColor::fromRgba(0xFFD32F2F);
+const QColor kMutedText = QColor::fromRgba(0xFF6B7280);
+const QColor kBoxFill = QColor::fromRgba(0xFFF5F7FA);
+const QColor kBoxBorder = QColor::fromRgba(0xFFE3E8EF);
+constexpr int kMaxWidth = 440;
+
+// The dialog's card: white with round corners, the header band painted across its top.
+class Card : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QPointer<QWidget> band;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), AppTheme::dialogRadius, AppTheme::dialogRadius);
+        p.fillPath(shape, AppTheme::white);
+        p.setClipPath(shape);
+        const int bandHeight = band ? band->geometry().bottom() + 1 : 0;
+        QLinearGradient gradient(0, 0, width(), bandHeight);
+        gradient.setColorAt(0, kDarkTeal);
+        gradient.setColorAt(1, AppTheme::primary);
+        p.fillRect(QRect(0, 0, width(), bandHeight), gradient);
+    }
+};
+
+QLabel *label(const QString &text, int px, QFont::Weight weight, const QColor &colour, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(AppTheme::font(px, weight));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
+    return l;
+}
+
+QLabel *glyph(const SvgGenImage &image, const QColor &colour, int size, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setPixmap(image.pixmap(QSize(size, size), colour, parent->devicePixelRatioF()));
+    l->setFixedSize(size, size);
+    return l;
+}
+
+QWidget *versionColumn(const QString &caption, const QString &version, const QColor &colour, QWidget *parent,
+                       const QString &objectName)
+{
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, kMutedText, column), 0,
+                      Qt::AlignHCenter);
+    auto *value = label(u'v' + version, AppTheme::textHeading, QFont::Bold, colour, column);
+    value->setObjectName(objectName);
+    layout->addWidget(value, 0, Qt::AlignHCenter);
+    return column;
+}
+
+} // namespace
+
+AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &currentVersion,
+                                 const std::optional<QString> &notes, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(dialogName));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new Card(this);
+    outer->addWidget(card);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 24);
+    layout->setSpacing(0);
+
+    // Header band.
+    auto *header = new QWidget(card);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(24, 24, 24, 20);
+    headerLayout->setSpacing(10);
+    auto *iconDisc = new QLabel(header);
+    iconDisc->setFixedSize(72, 72);
+    iconDisc->setAlignment(Qt::AlignCenter);
+    iconDisc->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 46); border-radius: 36px;"));
+    iconDisc->setPixmap(
+        Assets::glyphs::systemUpdate.pixmap(QSize(40, 40), AppTheme::white, devicePixelRatioF()));
+    headerLayout->addWidget(iconDisc, 0, Qt::AlignHCenter);
+    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), 11, QFont::Bold, AppTheme::white, header);
+    badge->setObjectName(QStringLiteral("criticalUpdateBadge"));
+    badge->setStyleSheet(
+        QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 3px 10px;")
+            .arg(AppTheme::css(kBadgeRed)));
+    headerLayout->addWidget(badge, 0, Qt::AlignHCenter);
+    auto *title = label(QStringLiteral("Mandatory App Update"), AppTheme::textLarge, QFont::Bold,
+                        AppTheme::white, header);
+    title->setObjectName(QStringLiteral("updateDialogTitle"));
+    headerLayout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(header);
+
+    auto *body = new QWidget(card);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(24, 20, 24, 0);
+    bodyLayout->setSpacing(14);
+
+    // Versions.
+    auto *versions = new QWidget(body);
+    versions->setObjectName(QStringLiteral("versionBox"));
+    versions->setAttribute(Qt::WA_StyledBackground);
+    versions->setStyleSheet(
+        QStringLiteral("#versionBox { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(AppTheme::css(kBoxFill), AppTheme::css(kBoxBorder)));
+    auto *versionsLayout = new QHBoxLayout(versions);
+    versionsLayout->setContentsMargins(16, 14, 16, 14);
+    versionsLayout->addWidget(versionColumn(QStringLiteral("Current Version"), currentVersion,
+                                            AppTheme::nearBlack, versions,
+                                            QStringLiteral("currentVersionLabel")),
+                              1);
+    versionsLayout->addWidget(glyph(Assets::glyphs::arrowForward, kMutedText, 22, versions));
+    versionsLayout->addWidget(versionColumn(QStringLiteral("Latest Version"), latestVersion,
+                                            AppTheme::primary, versions,
+                                            QStringLiteral("latestVersionLabel")),
+                              1);
+    bodyLayout->addWidget(versions);
+
+    // Notes.
+    bodyLayout->addWidget(
+        label(QStringLiteral("What's New:"), AppTheme::textTitle, QFont::Bold, AppTheme::nearBlack, body));
+    const bool hasNotes = notes && !notes->trimmed().isEmpty();
+    auto *notesText = label(hasNotes ? *notes
+                                     : QStringLiteral("A mandatory update is required to continue using the "
+                                                      "application with essential security and performance "
+                                                      "improvements."),
+                            AppTheme::textBody, QFont::Normal, AppTheme::greyText, body);
+    notesText->setObjectName(QStringLiteral("updateNotesLabel"));
+    notesText->setWordWrap(true);
+    notesText->setStyleSheet(
+        notesText->styleSheet() +
+        QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px; padding: 12px;")
+            .arg(AppTheme::css(kBoxFill), AppTheme::css(kBoxBorder)));
+    bodyLayout->addWidget(notesText);
+
+    // The one action.
+    auto *update = new QPushButton(QStringLiteral("Update Now"), body);
+    update->setObjectName(QStringLiteral("updateNowButton"));
+    update->setCursor(Qt::PointingHandCursor);
+    update->setMinimumHeight(48);
+    update->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    update->setIcon(
+        QIcon(Assets::glyphs::downloadDone.pixmap(QSize(20, 20), AppTheme::white, devicePixelRatioF())));
+    update->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
+            .arg(AppTheme::css(AppTheme::primary))
+            .arg(AppTheme::buttonRadius));
+    connect(update, &QPushButton::clicked, this, [] {
+        if (auto *controller = Get::maybeFind<AppUpdateController>())
+            GuardedZone::spawn(controller->onUpdatePressed());
+    });
+    bodyLayout->addSpacing(4);
+    bodyLayout->addWidget(update);
+    layout->addWidget(body);
+
+    card->band = header;
+}
+
+QSize AppUpdateDialog::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return {kMaxWidth,
+            layout()->heightForWidth(kMaxWidth) > 0 ? layout()->heightForWidth(kMaxWidth) : hint.height()};
+}
+
+QCoro::Task<void> AppUpdateDialog::show(QString currentVersion, QString latestVersion,
+                                        std::optional<QString> notes)
+{
+    auto &navigator = Navigator::instance();
+    if (!navigator.currentPage())
+        co_return;
+    DialogOptions options;
+    options.dismissible = false;
+    options.name = QString::fromLatin1(dialogName);
+    co_await navigator.dialog(new AppUpdateDialog(latestVersion, currentVersion, notes), options);
+}

@@ -1,0 +1,61 @@
+#include "root_binding.h"
+
+#include "core/common/controllers/sync_controller.h"
+#include "core/controllers/printer_controller.h"
+#include "core/controllers/system_status_controller.h"
+#include "core/services/sound_service.h"
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/app_update/app_update_controller.h"
+#include "features/notifications/controller/fcm_controller.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "services/socket/admin_socket_service.h"
+#include "services/socket/user_socket_service.h"
+
+namespace
+{
+
+template <class T> RootService permanent(const char *name)
+{
+    return {QString::fromLatin1(name), [] { Get::put(new T, true); }};
+}
+
+} // namespace
+
+QVector<RootService> rootBindingServices()
+{
+    return {
+        permanent<SyncController>("SyncController"),
+        permanent<AuthController>("AuthController"),
+        // Connects the staff socket at once when an access token is stored.
+        permanent<AdminSocketService>("AdminSocketService"),
+        // Unconnected until the customer mode asks for it.
+        permanent<UserSocketService>("UserSocketService"),
+        // Looks AuthController up when it is made.
+        permanent<DashboardController>("DashboardController"),
+        {QStringLiteral("SoundService"),
+         [] {
+             Get::put(new SoundService, true);
+             // On the registered instance: preloads the chime.
+             GuardedZone::spawn(Get::find<SoundService>()->init());
+         }},
+        // Already registered by the start-up: the first instance stays.
+        permanent<FcmController>("FcmController"),
+        {QStringLiteral("AppUpdateController"),
+         [] {
+             Get::put(new AppUpdateController, true);
+             // Once per run; the check runs on without being waited for.
+             GuardedZone::spawn(Get::find<AppUpdateController>()->checkForUpdate());
+         }},
+        // Asks the backend for the status and attaches to the sockets that exist.
+        permanent<SystemStatusController>("SystemStatusController"),
+        permanent<PrinterController>("PrinterController"),
+    };
+}
+
+void runRootBinding(const QVector<RootService> &services)
+{
+    for (const RootService &service : services)
+        service.registerService();
+}
