@@ -35,7 +35,8 @@ class ManualConnectivityMonitor : public ConnectivityMonitor
 {
     Q_OBJECT
 public:
-    explicit ManualConnectivityMonitor(QStringList kinds = {QStringLiteral("wifi")}, QObject *parent = nullptr)
+    explicit ManualConnectivityMonitor(QStringList kinds = {QStringLiteral("wifi")},
+                                       QObject *parent = nullptr)
         : ConnectivityMonitor(parent), _kinds(std::move(kinds))
     {
     }

@@ -81,8 +81,8 @@ const Json statusPayload = {{"orderId", "o1"}, {"status", "ready"}};
 INSTANTIATE_TEST_SUITE_P(
     Outbox, SingleRecord,
     testing::Values(
-        SingleRecordCase{"StatusAccepted", OutboxType::orderStatus, statusPayload, "PUT", "/api/orders/status/o1",
-                         jsonReply(200, R"({"success":true})"), "synced", 0},
+        SingleRecordCase{"StatusAccepted", OutboxType::orderStatus, statusPayload, "PUT",
+                         "/api/orders/status/o1", jsonReply(200, R"({"success":true})"), "synced", 0},
         SingleRecordCase{"StatusUnauthorisedWaits", OutboxType::orderStatus, statusPayload, "PUT",
                          "/api/orders/status/o1", jsonReply(401, R"({"msg":"No token"})"), "pending", 0},
         SingleRecordCase{"StatusServerErrorWaits", OutboxType::orderStatus, statusPayload, "PUT",
@@ -95,10 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                          Json{{"method", "delete"}, {"path", "/api/table/t1"}}, "DELETE", "/api/table/t1",
                          jsonReply(404, R"({})"), "synced", 0},
         SingleRecordCase{"PutOfUnknownTableFails", OutboxType::http,
-                         Json{{"method", "PUT"}, {"path", "/api/table/t1"}, {"body", {{"capacity", 4}}}}, "PUT",
-                         "/api/table/t1", jsonReply(404, R"({})"), "failed", 1},
+                         Json{{"method", "PUT"}, {"path", "/api/table/t1"}, {"body", {{"capacity", 4}}}},
+                         "PUT", "/api/table/t1", jsonReply(404, R"({})"), "failed", 1},
         SingleRecordCase{"PatchAccepted", OutboxType::http,
-                         Json{{"method", "patch"}, {"path", "/api/menu/m1/availability"},
+                         Json{{"method", "patch"},
+                              {"path", "/api/menu/m1/availability"},
                               {"body", {{"isAvailable", false}}}},
                          "PATCH", "/api/menu/m1/availability", jsonReply(200, R"({})"), "synced", 0}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -163,9 +164,10 @@ TEST_F(OutboxDrainTest, NoAnswerStopsThePassAndKeepsEveryRecord)
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "time-out");
         server.setNeverAnswer(!refused);
-        auto other = makeClient(refused ? QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort())
-                                        : server.baseUrl(),
-                                quick);
+        auto other =
+            makeClient(refused ? QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort())
+                               : server.baseUrl(),
+                       quick);
         makeDrain(*other);
         const QString first = enqueue(OutboxType::orderStatus, statusPayload);
         const QString second = enqueue(OutboxType::orderStatus, statusPayload);
@@ -189,8 +191,8 @@ TEST_F(OutboxDrainTest, StatusChangeOfAnOfflineBillUsesTheServerIdentifier)
     server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"srv-9"}})"));
     server.reply("PUT", "/api/orders/status/srv-9", jsonReply(200, R"({})"));
     const QString bill = enqueueBill();
-    const QString change = enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}},
-                                   bill);
+    const QString change =
+        enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}}, bill);
 
     runDrain();
 
@@ -205,8 +207,8 @@ TEST_F(OutboxDrainTest, DependantOfARejectedBillFailsInTheSamePass)
 {
     server.reply("POST", "/api/invoices/manual-order", jsonReply(400, R"({})"));
     const QString bill = enqueueBill();
-    const QString change = enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}},
-                                   bill);
+    const QString change =
+        enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}}, bill);
 
     runDrain();
 
@@ -220,8 +222,8 @@ TEST_F(OutboxDrainTest, DependantWaitsBehindABillThatWillBeRetried)
 {
     server.reply("POST", "/api/invoices/manual-order", jsonReply(503, R"({})"));
     const QString bill = enqueueBill();
-    const QString change = enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}},
-                                   bill);
+    const QString change =
+        enqueue(OutboxType::orderStatus, Json{{"orderId", bill.toStdString()}, {"status", "ready"}}, bill);
 
     runDrain();
 
@@ -234,9 +236,9 @@ TEST_F(OutboxDrainTest, DependantOfABillSyncedWithoutAnIdFailsAtOnce)
 {
     server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"success":true})"));
     const QString bill = enqueueBill();
-    const QString edit = enqueue(OutboxType::http,
-                                 Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
-                                 bill);
+    const QString edit =
+        enqueue(OutboxType::http,
+                Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}}, bill);
 
     runDrain();
 
@@ -250,9 +252,9 @@ TEST_F(OutboxDrainTest, HttpPathTakesTheResolvedIdentifierAsOneSegment)
     await(db.enqueueOutbox(Json{{"clientId", "dev-bill"}, {"type", "manual_billing"}, {"status", "synced"}}));
     await(db.putIdMap(QStringLiteral("dev-bill"), QStringLiteral("a/b")));
     server.reply("PUT", "/api/invoices/a%2Fb", jsonReply(200, R"({})"));
-    const QString edit = enqueue(OutboxType::http,
-                                 Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
-                                 QStringLiteral("dev-bill"));
+    const QString edit = enqueue(
+        OutboxType::http, Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
+        QStringLiteral("dev-bill"));
 
     runDrain();
 

@@ -58,7 +58,8 @@ QCoro::Task<void> markSynced(QString clientId, std::optional<QString> serverId =
     co_await db().updateOutbox(clientId, QString::fromLatin1(OutboxStatus::synced), update);
 }
 
-QCoro::Task<void> markFailed(QString clientId, QString error, std::optional<std::int64_t> retryCount = std::nullopt)
+QCoro::Task<void> markFailed(QString clientId, QString error,
+                             std::optional<std::int64_t> retryCount = std::nullopt)
 {
     OutboxUpdate update;
     update.lastError = std::move(error);
@@ -145,7 +146,8 @@ QCoro::Task<void> OutboxDrain::runPass()
             continue;
         const QString clientId = textOf(record, "clientId");
         if (isRetryLaterFailure(error)) {
-            devLog(QStringLiteral("🔁 Outbox will retry (") + clientId + QStringLiteral("): ") + failureText(error));
+            devLog(QStringLiteral("🔁 Outbox will retry (") + clientId + QStringLiteral("): ") +
+                   failureText(error));
             break;
         }
         co_await markRejected(record, failureText(error));
@@ -168,7 +170,8 @@ QCoro::Task<void> OutboxDrain::send(const Json &record)
         co_await sendStatus(clientId, record, payload);
     else if (type == QLatin1String(OutboxType::http))
         co_await sendHttp(clientId, record, payload);
-    else if (type == QLatin1String(OutboxType::inventoryItem) || type == QLatin1String(OutboxType::inventoryTxn))
+    else if (type == QLatin1String(OutboxType::inventoryItem) ||
+             type == QLatin1String(OutboxType::inventoryTxn))
         co_await sendStock(clientId, record);
     else
         co_await markFailed(clientId, QStringLiteral("Unknown outbox type: ") + type);
@@ -177,9 +180,9 @@ QCoro::Task<void> OutboxDrain::send(const Json &record)
 QCoro::Task<void> OutboxDrain::sendBill(const QString &clientId, const Json &payload)
 {
     const ManualBillingRequest request = ManualBillingRequest::fromJson(payload);
-    const HttpResponse answer = co_await _client.send(ApiEndpoints::createManualBilling.spec.method,
-                                                      QString::fromLatin1(ApiEndpoints::createManualBilling.spec.path),
-                                                      request.toJson());
+    const HttpResponse answer = co_await _client.send(
+        ApiEndpoints::createManualBilling.spec.method,
+        QString::fromLatin1(ApiEndpoints::createManualBilling.spec.path), request.toJson());
     // From here on the backend has the bill: it is marked synced whatever the answer's body holds, so that it
     // is never sent twice.
     const std::optional<QString> serverId = createdOrderId(answer);
@@ -189,7 +192,8 @@ QCoro::Task<void> OutboxDrain::sendBill(const QString &clientId, const Json &pay
         co_await db().putIdMap(clientId, *serverId);
     co_await markSynced(clientId, serverId);
     co_await db().removeProvisionalOrder(clientId);
-    devLog(QStringLiteral("✅ Outbox synced: ") + clientId + QStringLiteral(" -> ") + serverId.value_or(QString()));
+    devLog(QStringLiteral("✅ Outbox synced: ") + clientId + QStringLiteral(" -> ") +
+           serverId.value_or(QString()));
 }
 
 QCoro::Task<void> OutboxDrain::sendStatus(const QString &clientId, const Json &record, const Json &payload)
@@ -242,7 +246,8 @@ QCoro::Task<void> OutboxDrain::sendStock(const QString &clientId, const Json &re
     auto *inventory = Get::maybeFind<InventoryService>();
     if (!inventory) {
         // Only the stock service can send these; they wait for it instead of being marked sent.
-        devLog(QStringLiteral("⏸️ Outbox stock record waits for the inventory service (") + clientId + u')');
+        devLog(QStringLiteral("⏸️ Outbox stock record waits for the inventory service (") + clientId +
+               u')');
         co_return;
     }
     co_await inventory->replayOutbox(record);
@@ -254,7 +259,8 @@ QCoro::Task<void> OutboxDrain::markRejected(const Json &record, const QString &e
 {
     const QString clientId = textOf(record, "clientId");
     const auto retries = record.find("retryCount");
-    const std::int64_t retryCount = retries != record.end() && retries->is_number() ? retries->get<std::int64_t>() : 0;
+    const std::int64_t retryCount =
+        retries != record.end() && retries->is_number() ? retries->get<std::int64_t>() : 0;
     co_await markFailed(clientId, error, retryCount + 1);
     devLog(QStringLiteral("❌ Outbox failed permanently (") + clientId + QStringLiteral("): ") + error);
     const QString type = textOf(record, "type");

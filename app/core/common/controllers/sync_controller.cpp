@@ -106,7 +106,8 @@ void SyncController::setModuleCount(const QString &module, int count)
 
 void SyncController::applyConnectivity(const QStringList &kinds)
 {
-    const bool online = std::any_of(kinds.cbegin(), kinds.cend(), [](const QString &k) { return k != u"none"; });
+    const bool online =
+        std::any_of(kinds.cbegin(), kinds.cend(), [](const QString &k) { return k != u"none"; });
     _isOnline = online;
     if (!online) {
         _status = SyncStatus::offline;
@@ -212,7 +213,8 @@ QCoro::Task<void> SyncController::syncModuleResilient(QString name, std::functio
                 co_return;
         }
     }
-    devLog(QStringLiteral("❌ Module ") + name + QStringLiteral(" failed after 2 retries. Queuing for later."));
+    devLog(QStringLiteral("❌ Module ") + name +
+           QStringLiteral(" failed after 2 retries. Queuing for later."));
     co_await db().addToSyncQueue(name);
     if (self && !_pendingModules.value().contains(name)) {
         QStringList pending = _pendingModules;
@@ -235,7 +237,8 @@ void SyncController::loadSummary()
     if (!summary || !summary->is_object())
         return;
     if (const auto at = summary->find("at"); at != summary->end() && at->is_string()) {
-        const QDateTime parsed = QDateTime::fromString(QString::fromStdString(at->get<std::string>()), Qt::ISODateWithMs);
+        const QDateTime parsed =
+            QDateTime::fromString(QString::fromStdString(at->get<std::string>()), Qt::ISODateWithMs);
         _lastSyncAt = parsed.isValid() ? std::optional<QDateTime>(parsed) : std::nullopt;
     }
     if (const auto counts = summary->find("counts"); counts != summary->end() && counts->is_object()) {
@@ -254,8 +257,8 @@ void SyncController::saveSummary()
     const ModuleCounts moduleCounts = _moduleCounts;
     for (auto it = moduleCounts.cbegin(); it != moduleCounts.cend(); ++it)
         counts[it.key().toStdString()] = it.value();
-    StorageService().setSyncSummary(
-        Json{{"at", now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString()}, {"counts", counts}});
+    StorageService().setSyncSummary(Json{
+        {"at", now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString()}, {"counts", counts}});
 }
 
 QCoro::Task<void> SyncController::drainOutbox()
@@ -274,14 +277,15 @@ QCoro::Task<void> SyncController::refreshOutboxCount()
     _failedOutboxCount = static_cast<int>(std::count(byClient.cbegin(), byClient.cend(), u"failed"));
 }
 
-QCoro::Task<void> SyncController::enqueueHttp(QString entity, QString method, QString path, std::optional<Json> body,
-                                              std::optional<QString> dependsOn)
+QCoro::Task<void> SyncController::enqueueHttp(QString entity, QString method, QString path,
+                                              std::optional<Json> body, std::optional<QString> dependsOn)
 {
     const OutboxId id = IdGen::next();
     Json payload = {{"method", method.toStdString()}, {"path", path.toStdString()}};
     if (body)
         payload["body"] = *body;
-    co_await db().enqueueOutbox(makeOutboxRecord(id, QLatin1String(OutboxType::http), entity, payload, dependsOn));
+    co_await db().enqueueOutbox(
+        makeOutboxRecord(id, QLatin1String(OutboxType::http), entity, payload, dependsOn));
     onOutboxChanged();
 }
 

@@ -41,7 +41,7 @@ class SyncController : public QObject
 public:
     using Wait = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
     struct Options {
-        HttpClient *client = nullptr;          // the shared REST client when none
+        HttpClient *client = nullptr;           // the shared REST client when none
         ConnectivityMonitor *monitor = nullptr; // the registered monitor when none
         Wait wait;                              // the retry waits; a real timer when none
     };
@@ -130,15 +130,18 @@ private:
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _status, SyncStatus::synced,
                                          &SyncController::statusChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _isOnline, true, &SyncController::isOnlineChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SyncController, QStringList, _pendingModules, &SyncController::pendingModulesChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _isOnline, true,
+                                         &SyncController::isOnlineChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SyncController, QStringList, _pendingModules,
+                               &SyncController::pendingModulesChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, int, _pendingOutboxCount, 0,
                                          &SyncController::pendingOutboxCountChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, int, _failedOutboxCount, 0,
                                          &SyncController::failedOutboxCountChanged)
     Q_OBJECT_BINDABLE_PROPERTY(SyncController, OutboxStatusMap, _outboxStatusByClient,
                                &SyncController::outboxStatusByClientChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(SyncController, ModuleCounts, _moduleCounts, &SyncController::moduleCountsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SyncController, ModuleCounts, _moduleCounts,
+                               &SyncController::moduleCountsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(SyncController, std::optional<QDateTime>, _lastSyncAt,
                                &SyncController::lastSyncAtChanged)
 };

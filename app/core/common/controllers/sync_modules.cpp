@@ -26,7 +26,8 @@ LocalDatabaseService &db()
 
 // Fetches one answer and keeps its JSON under the cache record.
 template <class Answer>
-QCoro::Task<void> fetchAndSave(QCoro::Task<Answer> fetch, QCoro::Task<void> (LocalDatabaseService::*save)(Json))
+QCoro::Task<void> fetchAndSave(QCoro::Task<Answer> fetch,
+                               QCoro::Task<void> (LocalDatabaseService::*save)(Json))
 {
     const Answer answer = co_await std::move(fetch);
     co_await (db().*save)(answer.toJson());
@@ -42,12 +43,13 @@ QCoro::Task<void> fetchAndSaveFor(QCoro::Task<Answer> fetch,
 
 QCoro::Task<void> analytics(Api api)
 {
-    co_await whenAll(fetchAndSave(api->getAnalyticsDashboard(), &LocalDatabaseService::saveAnalyticsDashboard),
-                     fetchAndSave(api->getMenuPerformance(), &LocalDatabaseService::saveMenuPerformance),
-                     fetchAndSave(api->getRevenueAnalytics(), &LocalDatabaseService::saveRevenueAnalytics),
-                     fetchAndSave(api->getOrderAnalytics(), &LocalDatabaseService::saveOrderAnalytics),
-                     fetchAndSave(api->getPaymentStats(), &LocalDatabaseService::savePaymentStats),
-                     fetchAndSave(api->getHourlyTrends(), &LocalDatabaseService::saveHourlyTrends));
+    co_await whenAll(
+        fetchAndSave(api->getAnalyticsDashboard(), &LocalDatabaseService::saveAnalyticsDashboard),
+        fetchAndSave(api->getMenuPerformance(), &LocalDatabaseService::saveMenuPerformance),
+        fetchAndSave(api->getRevenueAnalytics(), &LocalDatabaseService::saveRevenueAnalytics),
+        fetchAndSave(api->getOrderAnalytics(), &LocalDatabaseService::saveOrderAnalytics),
+        fetchAndSave(api->getPaymentStats(), &LocalDatabaseService::savePaymentStats),
+        fetchAndSave(api->getHourlyTrends(), &LocalDatabaseService::saveHourlyTrends));
 }
 
 QCoro::Task<void> tables(Api api, QPointer<SyncController> sync)
@@ -91,8 +93,10 @@ QCoro::Task<void> userSpecific(Api api)
         co_return;
     co_await whenAll(
         fetchAndSaveFor(api->getUserInvoices(mobile), &LocalDatabaseService::saveUserInvoices, mobile),
-        fetchAndSaveFor(api->getUnreadNotificationCount(mobile), &LocalDatabaseService::saveNotificationCount, mobile),
-        fetchAndSaveFor(api->getNotificationHistory(mobile), &LocalDatabaseService::saveNotifications, mobile));
+        fetchAndSaveFor(api->getUnreadNotificationCount(mobile), &LocalDatabaseService::saveNotificationCount,
+                        mobile),
+        fetchAndSaveFor(api->getNotificationHistory(mobile), &LocalDatabaseService::saveNotifications,
+                        mobile));
 }
 
 // The local date three days ago as "yyyy-MM-ddT00:00:00Z".
@@ -133,7 +137,8 @@ std::vector<SyncModule> syncModules(SyncController &sync)
     const auto add = [&modules](const char *name, std::function<QCoro::Task<void>()> action) {
         modules.push_back({QString::fromLatin1(name), std::move(action)});
     };
-    add("inventory", [api] { return fetchAndSave(api->getInventory(), &LocalDatabaseService::saveInventory); });
+    add("inventory",
+        [api] { return fetchAndSave(api->getInventory(), &LocalDatabaseService::saveInventory); });
     add("analytics", [api] { return analytics(api); });
     add("tables", [api, self] { return tables(api, self); });
     add("categories", [api, self] { return categories(api, self); });
@@ -142,6 +147,7 @@ std::vector<SyncModule> syncModules(SyncController &sync)
     add("settings", [api] { return settings(api); });
     add("user_specific", [api] { return userSpecific(api); });
     add("admin_orders", [api, self] { return adminOrders(api, self); });
-    add("feedback", [api] { return fetchAndSave(api->getUserFeedback(), &LocalDatabaseService::saveFeedback); });
+    add("feedback",
+        [api] { return fetchAndSave(api->getUserFeedback(), &LocalDatabaseService::saveFeedback); });
     return modules;
 }
