@@ -48,7 +48,8 @@ void install()
 
 void report(std::exception_ptr error)
 {
-    devLog(QStringLiteral("Uncaught error: ") + describe(error) + u'\n' + currentStackTrace());
+    devLog(QStringLiteral("Uncaught error: ") + describe(error) + u'\n' +
+           QString::fromStdString(currentStackTrace()));
 }
 
 void spawn(QCoro::Task<void> task)

@@ -1,6 +1,7 @@
 #pragma once
-// The current call stack as text, one frame a line (empty where the platform gives none).
+// The current call stack as text, one frame a line (empty where the platform gives none). Qt-free, so that
+// the Windows implementation compiles with the Win32 toolchain alone.
 
-#include <QString>
+#include <string>
 
-QString currentStackTrace();
+std::string currentStackTrace();

@@ -4,17 +4,17 @@
 
 #include <cstdlib>
 
-QString currentStackTrace()
+std::string currentStackTrace()
 {
     void *frames[64];
     const int count = backtrace(frames, 64);
     char **symbols = backtrace_symbols(frames, count);
     if (!symbols)
         return {};
-    QString text;
+    std::string text;
     // The first frame is this function.
     for (int i = 1; i < count; ++i)
-        text += QStringLiteral("#%1 ").arg(i - 1) + QString::fromLocal8Bit(symbols[i]) + u'\n';
+        text += '#' + std::to_string(i - 1) + ' ' + symbols[i] + '\n';
     std::free(symbols);
     return text;
 }

@@ -2,12 +2,18 @@
 
 #include <windows.h>
 
-QString currentStackTrace()
+#include <cstdio>
+
+std::string currentStackTrace()
 {
     void *frames[64];
     const USHORT count = CaptureStackBackTrace(1, 64, frames, nullptr);
-    QString text;
-    for (USHORT i = 0; i < count; ++i)
-        text += QStringLiteral("#%1 0x%2\n").arg(i).arg(quintptr(frames[i]), 0, 16);
+    std::string text;
+    for (USHORT i = 0; i < count; ++i) {
+        char line[48];
+        std::snprintf(line, sizeof line, "#%u 0x%llx\n", unsigned(i),
+                      static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(frames[i])));
+        text += line;
+    }
     return text;
 }

@@ -108,7 +108,7 @@ QCoro::Task<void> AppUpdateController::checkForUpdate(bool forceRecheck)
         _isCheckingForUpdate = false;
     } catch (const std::exception &e) {
         devLog(QStringLiteral("❌ Error during AppUpdateController.checkForUpdate: ") +
-               QString::fromUtf8(e.what()) + u'\n' + currentStackTrace());
+               QString::fromUtf8(e.what()) + u'\n' + QString::fromStdString(currentStackTrace()));
         if (self)
             _isCheckingForUpdate = false;
     }

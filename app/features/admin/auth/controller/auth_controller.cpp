@@ -54,7 +54,7 @@ QString describe(std::exception_ptr error)
 
 void report(std::exception_ptr error)
 {
-    ErrorHandler::handleError(error, currentStackTrace());
+    ErrorHandler::handleError(error, QString::fromStdString(currentStackTrace()));
 }
 
 // The cached profile: the sign-in answer without its token, which lives in the protected storage only.
