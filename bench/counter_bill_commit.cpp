@@ -7,9 +7,9 @@
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/key_value_container.h"
+#include "support/run_to_end.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <qcorotask.h>
@@ -45,21 +45,6 @@ Json provisionalOrder(const QString &clientId, const Json &request)
             {"totalAmount", request.at("grandTotal")},
             {"createdAt", "2025-03-07T12:30:00.000"},
             {"updatedAt", "2025-03-07T12:30:00.000"}};
-}
-
-// Runs a task to its end in a nested event loop.
-void runToEnd(QCoro::Task<void> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    auto waiter = [&]() -> QCoro::Task<void> {
-        co_await std::move(task);
-        done = true;
-        loop.quit();
-    };
-    auto running = waiter();
-    if (!done)
-        loop.exec();
 }
 
 QCoro::Task<void> commitBill(LocalDatabaseService &db, OutboxId id)

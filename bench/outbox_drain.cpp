@@ -9,8 +9,8 @@
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/key_value_container.h"
 #include "support/loopback_server.h"
+#include "support/run_to_end.h"
 
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <qcorotask.h>
@@ -19,20 +19,6 @@ namespace
 {
 
 constexpr int recordsPerDrain = 1000;
-
-void runToEnd(QCoro::Task<void> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    auto waiter = [&]() -> QCoro::Task<void> {
-        co_await std::move(task);
-        done = true;
-        loop.quit();
-    };
-    auto running = waiter();
-    if (!done)
-        loop.exec();
-}
 
 QCoro::Task<void> enqueueStatusChanges(LocalDatabaseService &db)
 {
