@@ -40,6 +40,7 @@ QString MyApp::countryFor(const QString &languageCode)
 void MyApp::build(const QVector<RootService> &services)
 {
     applyTheme();
+    setAutoFillBackground(true);
     Translator::instance().setTable(AppTranslations::keys());
     applyLocale();
     window()->setWindowTitle(trKey(QStringLiteral("TUNZo")));
@@ -81,7 +82,6 @@ void MyApp::applyTheme()
     palette.setColor(QPalette::ButtonText, AppTheme::white);
     palette.setColor(QPalette::PlaceholderText, AppTheme::hintGrey);
     QApplication::setPalette(palette);
-    setAutoFillBackground(true);
 }
 
 void MyApp::applyLocale()

@@ -28,12 +28,13 @@ public:
 
     // "hi" gives hi_IN; any other code keeps its language with the country "US".
     static QString countryFor(const QString &languageCode);
+    // The application's font (with its installed stand-ins) and palette.
+    static void applyTheme();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void applyTheme();
     void applyLocale();
     void watchMaintenance();
     void updateMaintenanceLayer();
