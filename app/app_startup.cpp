@@ -7,6 +7,7 @@
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/keychain_credential_store.h"
 #include "platform/startup_address.h"
 #include "services/storage_service/storage_service.h"
 
@@ -21,7 +22,12 @@ StartupSteps defaultStartupSteps(MyApp *root)
     // The desktop build has no push-messaging service: token registration and local notifications do
     // nothing, so there is nothing to initialise.
     steps.initPushMessaging = []() -> QCoro::Task<void> { co_return; };
-    steps.openKeyValueStore = []() -> QCoro::Task<void> { co_await StorageService::init(); };
+    steps.openKeyValueStore = []() -> QCoro::Task<void> {
+        // The access token and the sign-in pair are kept in the system keyring, never in the settings file.
+        if (!Get::isRegistered<CredentialStore>())
+            Get::put<CredentialStore>(new KeychainCredentialStore, true);
+        co_await StorageService::init();
+    };
     steps.applyPendingUpdate = []() -> QCoro::Task<void> {
         auto service = std::make_unique<WindowsUpdateService>();
         const AppUpdateRepository repository;

@@ -14,6 +14,18 @@ QString textField(const Json &map, const char *key)
     return it != map.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
+// "." and ".." segments (also percent-encoded) would move a request out of the API's paths.
+bool hasDotSegment(const QString &path)
+{
+    const QString pathOnly = path.section(u'?', 0, 0);
+    for (const QString &segment : pathOnly.split(u'/')) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == QLatin1String(".") || decoded == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Json makeOutboxRecord(const OutboxId &id, const QString &type, const QString &entity, Json payload,
@@ -44,7 +56,7 @@ QString apiBaseUrl()
 bool isAllowedHttpTarget(const QString &method, const QString &path)
 {
     static const QStringList methods{"GET", "POST", "PUT", "PATCH", "DELETE"};
-    if (!methods.contains(method.toUpper()))
+    if (!methods.contains(method.toUpper()) || hasDotSegment(path))
         return false;
     if (path.startsWith(QLatin1String("/api/")))
         return true;
