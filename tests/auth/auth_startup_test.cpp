@@ -141,13 +141,9 @@ TEST_F(AuthFixture, StartupRefreshesTheCachedProfileInTheBackground)
     EXPECT_EQ(auth->currentRestaurant()->name, QStringLiteral("Cafe Uno"));
 }
 
-class CustomerModeStartup : public AuthFixture, public testing::WithParamInterface<const char *>
+TEST_F(AuthFixture, ATablePayloadOpensTheCustomerHomeWithoutReadingTheSession)
 {
-};
-
-TEST_P(CustomerModeStartup, OpensTheCustomerHomeWithoutReadingTheSession)
-{
-    StartupAddress::set(QUrl(QString::fromUtf8(GetParam())));
+    StartupAddress::set(QUrl(QStringLiteral("https://tunzo.app/?data=table_7")));
     Get::put(new DashboardController, true);
     storeToken(QStringLiteral("stored-token"));
 
@@ -159,8 +155,22 @@ TEST_P(CustomerModeStartup, OpensTheCustomerHomeWithoutReadingTheSession)
     StartupAddress::clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(DataParameter, CustomerModeStartup,
-                         testing::Values("https://tunzo.app/?data=table_7", "https://tunzo.app/?data="));
+// The start-up address drops a data parameter that is not a table payload (an empty one included), so
+// such an address starts the staff application.
+TEST_F(AuthFixture, ARefusedDataParameterLeavesTheStaffStartup)
+{
+    for (const char *address : {"https://tunzo.app/?data=", "https://tunzo.app/?data=%3Cscript%3E"}) {
+        StartupAddress::set(QUrl(QString::fromUtf8(address)));
+        Get::put(new DashboardController, true);
+
+        await(auth->checkForQueryParameters());
+
+        EXPECT_EQ(route(), QStringLiteral("/LoginScreen")) << address;
+        EXPECT_FALSE(Get::isRegistered<UserOrderController>()) << address;
+        Get::remove<DashboardController>(true);
+    }
+    StartupAddress::clear();
+}
 
 TEST_F(AuthFixture, OnReadyRoutesOneSecondAfterTheFirstFrameAndLoadsBanners)
 {

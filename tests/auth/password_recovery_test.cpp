@@ -28,6 +28,7 @@ protected:
         root->show();
         AuthNavigation::goToLogin();
         AuthNavigation::openForgotPassword();
+        QCoreApplication::processEvents(); // lays the page out
     }
     template <class T> T *child(const char *name) const
     {
@@ -39,7 +40,12 @@ protected:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
-    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    // A page shown a moment ago is laid out before the user can reach its buttons.
+    void click(const char *button)
+    {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
     bool otpVisible() const
     {
         return child<QLineEdit>("otpField")->isVisibleTo(Navigator::instance().currentPage());

@@ -29,6 +29,7 @@ TEST_F(AuthFixture, DemoAccountSignsInThroughTheLoginPage)
     root->resize(1280, 800);
     root->show();
     AuthNavigation::goToLogin();
+    QCoreApplication::processEvents(); // lays the page out
     QWidget *page = Navigator::instance().currentPage();
     QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("usernameField")), QStringLiteral("demo"));
     QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("passwordField")),

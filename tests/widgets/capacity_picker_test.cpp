@@ -24,13 +24,11 @@ struct Picker {
         view.show();
     }
     QLineEdit *field() { return named<QLineEdit>(&view, "capacityField"); }
-    void type(const QString &text)
+    // Replaces the field's text in one edit, as a paste does; the validator still filters it.
+    void enter(const QString &text)
     {
         field()->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field(), Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field(), text);
+        field()->insert(text);
     }
 };
 
@@ -72,7 +70,7 @@ TEST(NumericCapacityPicker, TypedValuesOutsideTheBoundsAreKeptInTheFieldButIgnor
     };
     for (const Case &c : cases) {
         Picker p(4);
-        p.type(c.typed);
+        p.enter(c.typed);
         EXPECT_EQ(p.field()->text(), c.fieldAfter) << c.typed.toStdString();
         EXPECT_EQ(p.view.value(), c.value) << c.typed.toStdString();
     }
@@ -83,7 +81,7 @@ TEST(NumericCapacityPicker, EachAcceptedStepReportsOnce)
     Picker p(5);
     QTest::mouseClick(named<QToolButton>(&p.view, "capacityPlus"), Qt::LeftButton);
     QTest::mouseClick(named<QToolButton>(&p.view, "capacityPlus"), Qt::LeftButton);
-    p.type("9");
+    p.enter("9");
     EXPECT_EQ(p.changes, (QList<int>{6, 7, 9}));
     EXPECT_NE(p.view.findChild<QLabel *>("fieldCaptionStar"), nullptr);
 }

@@ -189,14 +189,14 @@ TEST(CustomDateRangePickerDialog, CompletesWithTheAppliedRangeOrNothing)
     auto *overlay = page.findChild<DateRangePickerOverlay *>();
     ASSERT_NE(overlay, nullptr);
     QTest::mouseClick(named<QPushButton>(overlay, "dateRangeCancel"), Qt::LeftButton);
-    QTRY_VERIFY(cancelled->has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled->has_value(); }));
     EXPECT_FALSE(cancelled->value().has_value());
 
     auto backdrop = start(CustomDateRangePickerDialog::show(&page));
     overlay = page.findChild<DateRangePickerOverlay *>();
     ASSERT_NE(overlay, nullptr);
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
-    QTRY_VERIFY(backdrop->has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backdrop->has_value(); }));
     EXPECT_FALSE(backdrop->value().has_value());
 
     auto applied = start(CustomDateRangePickerDialog::show(&page));
@@ -204,10 +204,10 @@ TEST(CustomDateRangePickerDialog, CompletesWithTheAppliedRangeOrNothing)
     ASSERT_NE(overlay, nullptr);
     QTest::mouseClick(named<QPushButton>(overlay, "preset_Last_7_days"), Qt::LeftButton);
     QTest::mouseClick(named<QPushButton>(overlay, "dateRangeApply"), Qt::LeftButton);
-    QTRY_VERIFY(applied->has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return applied->has_value(); }));
     ASSERT_TRUE(applied->value().has_value());
     // Preset bounds keep the current time of day.
     EXPECT_EQ(applied->value()->start, at(2025, 3, 9, kNow.time()));
     EXPECT_EQ(applied->value()->end, kNow);
-    QTRY_VERIFY(page.findChild<DateRangePickerOverlay *>() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChild<DateRangePickerOverlay *>() == nullptr; }));
 }

@@ -65,9 +65,11 @@ TEST(ConfirmationDialog, CancelOutsideTapAndBackCloseWithoutTheAction)
              QTest::mouseClick(named<QPushButton>(f.dialog, "confirmationCancel"), Qt::LeftButton);
          }},
         {"outside tap",
-         [](ConfirmFixture &) {
-             QTest::mouseClick(Navigator::instance().root()->findChild<QWidget *>("dialogBarrier"),
-                               Qt::LeftButton, {}, QPoint(3, 3));
+         [](ConfirmFixture &f) {
+             // This dialog's own barrier: a closed dialog's barrier may still wait for its deletion.
+             QWidget *barrier = f.dialog->parentWidget();
+             ASSERT_EQ(barrier->objectName(), "dialogBarrier");
+             QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(3, 3));
          }},
         {"back key", [](ConfirmFixture &f) { QTest::keyClick(f.dialog, Qt::Key_Escape); }},
     };
@@ -122,14 +124,13 @@ TEST(UserCommonDialog, OnlyItsActionsCloseIt)
     ASSERT_TRUE(Navigator::instance().isDialogOpen());
     auto *dialog = Navigator::instance().topDialog()->content();
     QTest::keyClick(dialog, Qt::Key_Escape);
-    QTest::mouseClick(Navigator::instance().root()->findChild<QWidget *>("dialogBarrier"), Qt::LeftButton, {},
-                      QPoint(3, 3));
+    QTest::mouseClick(dialog->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3)); // the barrier
     QTest::mouseClick(named<QPushButton>(dialog, "userDialogPrimary"), Qt::LeftButton);
     EXPECT_EQ(primary, 1);
     EXPECT_TRUE(Navigator::instance().isDialogOpen()); // the primary action did not close it
     // A secondary button without its own action closes the dialog.
     QTest::mouseClick(named<QPushButton>(dialog, "userDialogSecondary"), Qt::LeftButton);
-    QTRY_VERIFY(closed->has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed->has_value(); }));
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
 }
 

@@ -43,6 +43,9 @@ struct DropdownFixture {
         layout->addStretch(1);
         other->setObjectName("otherField");
         showIn(page, width);
+        // Showing the window hands the focus to its first control; each test starts with nothing touched.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
     }
     QLineEdit *field() { return view->searchField(); }
     QStringList shownRows()
@@ -81,10 +84,11 @@ TEST(AppDropdown, DesktopSearchFiltersByLowerCaseContainment)
         {"zzz", {}},
     };
     for (const Case &c : cases) {
-        f.field()->clear();
-        QTest::keyClicks(f.field(), c.typed);
+        f.field()->selectAll();
         if (c.typed.isEmpty())
             QTest::keyClick(f.field(), Qt::Key_Backspace); // an edit that leaves the text empty
+        else
+            QTest::keyClicks(f.field(), c.typed);
         ASSERT_TRUE(f.view->isListOpen()) << c.typed.toStdString();
         EXPECT_EQ(f.shownRows(), c.rows) << c.typed.toStdString();
     }
@@ -94,6 +98,7 @@ TEST(AppDropdown, NoMatchShowsTheEmptyLineAboveAddNew)
 {
     DropdownFixture f(1280, std::nullopt, true, false, true);
     QTest::keyClicks(f.field(), "zzz");
+    QApplication::processEvents(); // lays the list out
     auto *panel = f.view->listPanel();
     ASSERT_NE(panel, nullptr);
     auto *empty = named<QLabel>(panel, "dropdownEmpty");
@@ -205,7 +210,8 @@ TEST(AppDropdown, NarrowLayoutPicksThroughTheSearchSheet)
     QTest::keyClicks(named<QLineEdit>(sheet, "dropdownSearchField"), "LIT");
     EXPECT_EQ(sheet->filtered(), QList<int>{2});
     QTest::mouseClick(named<QWidget>(sheet, "dropdownSheetRow"), Qt::LeftButton);
-    QTRY_COMPARE(f.chosen, QStringList{"Litre (l)"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.chosen.isEmpty(); }));
+    EXPECT_EQ(f.chosen, QStringList{"Litre (l)"});
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
 }
 

@@ -38,6 +38,7 @@ struct StaffSession {
     {
         AppScaffold::resetLastBackPress();
         AppScaffold::setExitAction([this] { ++exits; });
+        putSyncController();
         dashboard = Get::put(new DashboardController, true);
         dashboard->setIsInitialized(initialised);
         auth = Get::put(new AuthController(nullptr, AuthController::Routing::manual), true);

@@ -1,9 +1,13 @@
 #pragma once
 // Small helpers of the widget tests: the window width the breakpoints read, finding a named control,
-// running a coroutine to its end, and fixing the clock.
+// running a coroutine to its end, fixing the clock, and the sync controller the page frame reads.
 
+#include "core/common/controllers/sync_controller.h"
 #include "core/utils/clock.h"
+#include "platform/connectivity_monitor.h"
+#include "platform/get.h"
 #include "platform/navigator.h"
+#include "services/network/http_client.h"
 
 #include <QApplication>
 #include <QTest>
@@ -59,5 +63,18 @@ struct FixedClock {
     }
     ~FixedClock() { AppClock::setNow({}); }
 };
+
+// Registers the SyncController that the root binding registers first in the program (the page frame's sync
+// icon finds it). It is offline and its client points at a closed loopback port, so it never reaches a
+// network.
+inline SyncController *putSyncController()
+{
+    auto *monitor = new ManualConnectivityMonitor({QStringLiteral("none")});
+    auto *client = new HttpClient({.baseUrl = QStringLiteral("http://127.0.0.1:9")});
+    auto *sync = new SyncController({.client = client, .monitor = monitor});
+    monitor->setParent(sync);
+    client->setParent(sync);
+    return Get::put(sync, true);
+}
 
 } // namespace WidgetTest

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -311,10 +312,16 @@ bool AppDropdownBase::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _field) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            if (!_settings.isDisabled)
+        case QEvent::FocusIn: {
+            // The window getting active again (or for the first time) hands the focus back without the user
+            // asking for the list. A click focuses the field before its press arrives: a press on the field
+            // opens the list below, and a press on the arrow leaves the choice to the arrow.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (!_settings.isDisabled && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::MouseFocusReason)
                 openOverlay();
             break;
+        }
         case QEvent::FocusOut:
             // Losing the focus keeps the list open.
             syncText();

@@ -2,10 +2,11 @@
 
 #include "core/common/widgets/date_range_picker_overlay.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-#include <qcorosignal.h>
+#include <coroutine>
 
 namespace
 {
@@ -29,6 +30,24 @@ protected:
 
 private:
     QWidget *_overlay;
+};
+
+// Resumes the waiting coroutine from the event loop once the overlay is gone, whichever way it closed. A
+// signal wait on the overlay itself would never finish: its queued call dies with the overlay. The awaiter
+// holds a plain pointer on purpose: built with GCC 12, an awaiter temporary holding a QPointer was destroyed
+// twice.
+struct OverlayClosed {
+    QObject *overlay;
+
+    bool await_ready() const noexcept { return overlay == nullptr; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QObject::connect(overlay, &QObject::destroyed, qApp, [waiting] {
+            QMetaObject::invokeMethod(
+                qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+        });
+    }
+    void await_resume() const noexcept {}
 };
 
 } // namespace
@@ -62,6 +81,6 @@ QCoro::Task<std::optional<DateRange>> CustomDateRangePickerDialog::show(QWidget 
     overlay->show();
     overlay->raise();
     overlay->setFocus(Qt::PopupFocusReason);
-    co_await qCoro(overlay.data(), &QObject::destroyed);
+    co_await OverlayClosed{overlay.data()};
     co_return *result;
 }

@@ -193,8 +193,16 @@ void DateRangePickerOverlay::keyPressEvent(QKeyEvent *event)
 
 void DateRangePickerOverlay::rebuildCalendars()
 {
-    delete _left;
-    delete _right;
+    // The month buttons of the old calendars may be what asked for this: the calendars leave now and are
+    // deleted once that click is over.
+    for (MonthCalendar *old : {_left, _right}) {
+        if (!old)
+            continue;
+        _calendars->removeWidget(old);
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     const MonthCalendarState state{_start, _end, _hovered, AppClock::now().date()};
     const auto tap = [this](QDate d) { onDayTap(d); };
     const auto hover = [this](std::optional<QDate> d) { setHoveredDay(d); };

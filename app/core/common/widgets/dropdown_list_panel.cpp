@@ -51,6 +51,9 @@ DropdownListPanel::DropdownListPanel(std::function<void(int)> onPick, std::funct
       _listHost(nullptr)
 {
     setObjectName(QStringLiteral("dropdownPanel"));
+    // Nothing in the list takes the keyboard focus: a press on a row must leave it in the field, so that the
+    // choice can remove it, and hiding the list must not hand it to the next control.
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(
         QStringLiteral("#dropdownPanel { background: white; border-radius: 10px; border: 1px solid %1; }")
             .arg(AppTheme::css(AppTheme::lightGrey)));
@@ -86,6 +89,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
     } else {
         auto *scroll = new QScrollArea(this);
         scroll->setObjectName(QStringLiteral("dropdownScroll"));
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -82,9 +82,11 @@ void SearchDropdownSheet::onSearchChanged(const QString &text)
 
 void SearchDropdownSheet::rebuildList()
 {
+    // The old rows leave the sheet now (only the current ones can be found in it) and are deleted later.
     while (QLayoutItem *item = _list->takeAt(0)) {
         if (QWidget *w = item->widget()) {
             w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
         }
         delete item;

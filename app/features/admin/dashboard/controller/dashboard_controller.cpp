@@ -15,8 +15,8 @@ void DashboardController::onInit()
     const QUrlQuery query(StartupAddress::address());
     if (!query.hasQueryItem(QStringLiteral("data")))
         return;
-    // Present means customer mode even when empty or refused by the payload check; only a checked payload
-    // is kept.
+    // The parameter's presence means customer mode. The start-up address keeps it only when it holds a table
+    // payload (an empty or malformed one is dropped there and the staff application starts).
     _customerMode = true;
     _data = StartupAddress::customerData().value_or(QString());
 }
