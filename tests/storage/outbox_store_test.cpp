@@ -175,6 +175,7 @@ TEST_F(OutboxStoreTest, HttpRecordsOnlyAddressTheApi)
     qunsetenv("TUNZO_API_BASE_URL");
 }
 
+// Another restaurant's records wait for its own sign-in, and stay visible meanwhile.
 TEST_F(OutboxStoreTest, RecordsCarryTheirOwnerAndOnlyTheSignedInRestaurantsAreSent)
 {
     await(db.saveUserProfile(Json{{"user", {{"_id", "u1"}, {"restaurantId", "r1"}}}}));
@@ -186,7 +187,7 @@ TEST_F(OutboxStoreTest, RecordsCarryTheirOwnerAndOnlyTheSignedInRestaurantsAreSe
     await(db.saveUserProfile(Json{{"user", {{"_id", "u2"}}}, {"restaurant", {{"_id", "r2"}}}}));
     await(db.enqueueOutbox(record("theirs", "pending", now(), 2)));
     EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), std::vector<std::string>{"theirs"});
-    EXPECT_EQ(await(db.getOutboxStatusByClient()).keys(), QStringList{"theirs"});
+    EXPECT_EQ(await(db.getOutboxStatusByClient()).keys(), (QStringList{"mine", "theirs"}));
 
     await(db.saveUserProfile(Json{{"user", {{"_id", "u3"}, {"restaurantId", "r1"}}}}));
     EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), std::vector<std::string>{"mine"});

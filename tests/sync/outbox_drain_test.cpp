@@ -184,6 +184,19 @@ TEST_F(OutboxDrainTest, NoAnswerStopsThePassAndKeepsEveryRecord)
     }
 }
 
+TEST_F(OutboxDrainTest, AnotherRestaurantsRecordsWaitForItsSignIn)
+{
+    await(db.saveUserProfile(Json{{"user", {{"_id", "u1"}, {"restaurantId", "r1"}}}}));
+    const QString bill = enqueueBill();
+    await(db.saveUserProfile(Json{{"user", {{"_id", "u2"}, {"restaurantId", "r2"}}}}));
+
+    runDrain();
+
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(statusOf(bill), "pending");
+    EXPECT_EQ(await(db.getOutboxStatusByClient()).value(bill), "pending");
+}
+
 // --- Dependencies ---
 
 TEST_F(OutboxDrainTest, StatusChangeOfAnOfflineBillUsesTheServerIdentifier)

@@ -190,7 +190,7 @@ public:
     QCoro::Task<QList<Json>> getUnsyncedStockTxns(); // "pending", by createdAt then seq
     QCoro::Task<void> pruneStockTxns();              // keeps the 500 newest that are not pending
 
-    // Outbox (see outbox_record.h). Pending records and the status map are the signed-in restaurant's.
+    // Outbox (see outbox_record.h). Pending records are the signed-in restaurant's; the status map lists all.
     QCoro::Task<void> enqueueOutbox(Json record);
     // A counter bill's outbox record and provisional order, committed together.
     QCoro::Task<void> enqueueBill(Json record, Json provisionalOrder);
