@@ -1,6 +1,7 @@
-"""Sign-in endpoints: POST /api/auth/login, GET /api/auth/me, GET /api/auth/banners."""
+"""Sign-in endpoints: login, me, banners, payment settings, and password recovery by one-time code."""
 
 import copy
+import secrets
 
 from aiohttp import web
 
@@ -50,8 +51,52 @@ def routes(state):
     async def banners(request):
         return web.json_response({"banners": copy.deepcopy(seed.BANNERS)})
 
+    async def payment_settings(request):
+        require_token(state, request)
+        return web.json_response({"message": "Payment settings", "settings": copy.deepcopy(seed.PAYMENT_SETTINGS)})
+
+    # Recovery of the demo account: the one-time code is always seed.DEMO_OTP.
+    recovery = {"otp_token": None, "reset_token": None}
+
+    async def send_otp(request):
+        body = await json_object(request)
+        if str(body.get("email") or "").strip().lower() != seed.USER["email"]:
+            return web.json_response({"message": "No account with this e-mail"}, status=404)
+        recovery["otp_token"] = secrets.token_hex(16)
+        return web.json_response({"message": "OTP sent", "otpToken": recovery["otp_token"], "iv": "fake-iv"})
+
+    async def verify_otp(request):
+        body = await json_object(request)
+        if not recovery["otp_token"] or body.get("otpToken") != recovery["otp_token"]:
+            return web.json_response({"message": "Code expired, request a new one", "status": False}, status=400)
+        if body.get("enteredOtp") != seed.DEMO_OTP:
+            return web.json_response({"message": "Invalid OTP", "status": False}, status=400)
+        recovery["reset_token"] = secrets.token_hex(16)
+        return web.json_response({"message": "OTP verified", "status": True, "token": recovery["reset_token"]})
+
+    async def forgot_password(request):
+        body = await json_object(request)
+        if not recovery["reset_token"] or body.get("token") != recovery["reset_token"]:
+            return web.json_response({"message": "Reset link expired", "status": False}, status=400)
+        if len(str(body.get("password") or "")) < 6:
+            return web.json_response({"message": "Password too short", "status": False}, status=400)
+        recovery["otp_token"] = recovery["reset_token"] = None
+        return web.json_response({"message": "Password changed", "status": True})
+
     return [
         web.post("/api/auth/login", login),
         web.get("/api/auth/me", me),
         web.get("/api/auth/banners", banners),
+        web.get("/api/auth/settings/payment", payment_settings),
+        web.post("/api/auth/send-otp", send_otp),
+        web.post("/api/auth/verify-otp", verify_otp),
+        web.post("/api/auth/forgot-password", forgot_password),
     ]
+
+
+async def json_object(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        return {}
+    return body if isinstance(body, dict) else {}

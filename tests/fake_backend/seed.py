@@ -5,6 +5,7 @@ from datetime import datetime, timedelta, timezone
 
 DEMO_USERNAME = "demo"
 DEMO_PASSWORD = "demo1234"
+DEMO_OTP = "123456"  # the one-time code of the demo account's password recovery
 
 RESTAURANT_ID = "665f00000000000000000001"
 USER_ID = "665f00000000000000000101"
