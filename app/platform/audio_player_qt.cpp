@@ -1,6 +1,8 @@
 #include "platform/audio_player_qt.h"
 
+#include <QAudioDevice>
 #include <QDeadlineTimer>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <qcorosignal.h>
@@ -42,7 +44,11 @@ void setAudioPlayerFactory(AudioPlayerFactory factory)
     installedFactory() = std::move(factory);
 }
 
-QtAudioPlayer::QtAudioPlayer() : _effect(new QSoundEffect) {}
+// Without an audio output there is nothing to play on; Qt's sound effect then also fails when it is deleted,
+// so none is made and every play fails as "no audio device".
+QtAudioPlayer::QtAudioPlayer() : _effect(QMediaDevices::audioOutputs().isEmpty() ? nullptr : new QSoundEffect)
+{
+}
 
 QtAudioPlayer::~QtAudioPlayer()
 {
@@ -73,7 +79,7 @@ QCoro::Task<void> QtAudioPlayer::preload(QString asset)
 QCoro::Task<void> QtAudioPlayer::play(QString asset)
 {
     if (!_effect)
-        throw AudioPlayError("the audio player has been released");
+        throw AudioPlayError("no audio device");
     QPointer<QSoundEffect> effect = _effect;
     const QDeadlineTimer deadline(startTimeoutMs);
     load(asset);

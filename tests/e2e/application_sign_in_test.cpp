@@ -1,0 +1,61 @@
+// The whole application, started the way the host starts it, against the fake backend: the demo account
+// signs in through the sign-in page and reaches the admin dashboard.
+
+#include "app_startup.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "platform/get.h"
+#include "platform/in_memory_credential_store.h"
+#include "platform/navigator.h"
+#include "support/fake_backend.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QWidget *currentPage()
+{
+    return Navigator::instance().currentPage();
+}
+
+template <class T> T *onPage(const char *name)
+{
+    QWidget *page = currentPage();
+    return page ? page->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+TEST(Application, DemoAccountSignsInAndReachesTheDashboard)
+{
+    FakeBackend backend;
+    ASSERT_TRUE(backend.start());
+    // Before anything reads the address: the program's one REST client is made on first use.
+    qputenv("TUNZO_API_BASE_URL", backend.baseUrl().toUtf8());
+    // The test machine has no keyring; the program's one stands in memory, as the session's secrets would.
+    Get::put<CredentialStore>(new InMemoryCredentialStore, true);
+
+    std::unique_ptr<QWidget> root(startApplication({}));
+    root->resize(1280, 720);
+    root->show();
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return Navigator::instance().currentRoute() == AuthNavigation::loginRoute; }, 10000))
+        << Navigator::instance().currentRoute().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([] { return onPage<QPushButton>("signInButton") != nullptr; }, 5000));
+    QTest::qWait(50); // lays the page out
+    QTest::keyClicks(onPage<QLineEdit>("usernameField"), QStringLiteral("demo"));
+    QTest::keyClicks(onPage<QLineEdit>("passwordField"), QStringLiteral("demo1234"));
+    QTest::mouseClick(onPage<QPushButton>("signInButton"), Qt::LeftButton);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return Navigator::instance().currentRoute() == AuthNavigation::adminDashboardRoute; }, 10000))
+        << Navigator::instance().currentRoute().toStdString();
+    Navigator::instance().reset();
+    Get::reset();
+}
+
+} // namespace
