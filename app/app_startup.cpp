@@ -8,6 +8,7 @@
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/keychain_credential_store.h"
+#include "platform/local_time_zone.h"
 #include "platform/startup_address.h"
 #include "services/storage_service/storage_service.h"
 
@@ -63,6 +64,7 @@ QCoro::Task<void> runStartup(StartupSteps steps)
 QWidget *startApplication(const QStringList &arguments, const std::function<StartupSteps(MyApp *)> &makeSteps)
 {
     GuardedZone::install();
+    LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);
     auto *root = new MyApp;
     StartupSteps steps = makeSteps(root);
