@@ -12,7 +12,7 @@
 #include <QPainter>
 
 SyncIconWidget::SyncIconWidget(QWidget *parent)
-    : HoverWidget(parent), _controller(Get::find<SyncController>()),
+    : HoverWidget(parent), _controller(Get::maybeFind<SyncController>()),
       _icon(new IconView(AppIcon::cloudDone, AppTheme::green, 24, this)),
       _spinner(new CircularProgress(AppTheme::primary, 18, 2.0, this))
 {
@@ -22,6 +22,11 @@ SyncIconWidget::SyncIconWidget(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_icon, 0, Qt::AlignCenter);
     layout->addWidget(_spinner, 0, Qt::AlignCenter);
+    if (!_controller) {
+        // The synchronisation controller is registered first at start; a page built without it has no icon.
+        hide();
+        return;
+    }
     setOnTap([this] { showSyncSheet(); });
     const auto again = [this] { refresh(); };
     _notifiers.push_back(_controller->bindableStatus().addNotifier(again));
@@ -40,7 +45,7 @@ QString SyncIconWidget::badgeTextFor(int pending, int failed)
 
 QString SyncIconWidget::badgeText() const
 {
-    if (_controller->status() == SyncStatus::syncing)
+    if (!_controller || _controller->status() == SyncStatus::syncing)
         return {};
     return badgeTextFor(_controller->pendingOutboxCount(), _controller->failedOutboxCount());
 }
