@@ -110,9 +110,18 @@ QWidget *Navigator::push(const QString &name, const QVariant &arguments)
     _pages.push_back(page);
     const int outer = Get::currentRouteScope();
     Get::setCurrentRouteScope(page.scope);
-    if (it->binding)
-        it->binding();
-    QWidget *widget = it->page ? it->page() : new QWidget;
+    QWidget *widget = nullptr;
+    try {
+        if (it->binding)
+            it->binding();
+        widget = it->page ? it->page() : new QWidget;
+    } catch (...) {
+        // A page that cannot be built leaves the stack and the registry as they were.
+        Get::setCurrentRouteScope(outer);
+        _pages.removeLast();
+        Get::removeRouteScope(page.scope);
+        throw;
+    }
     Get::setCurrentRouteScope(outer);
     widget->setProperty("routeName", name);
     static_cast<QStackedLayout *>(_pageHost->layout())->addWidget(widget);
@@ -150,7 +159,14 @@ QWidget *Navigator::off(const QString &name, const QVariant &arguments)
     std::optional<Page> old;
     if (!_pages.isEmpty())
         old = _pages.takeLast();
-    QWidget *w = push(name, arguments);
+    QWidget *w = nullptr;
+    try {
+        w = push(name, arguments);
+    } catch (...) {
+        if (old)
+            _pages.push_back(*old);
+        throw;
+    }
     showTop();
     if (old)
         dropPage(*old);
@@ -163,7 +179,13 @@ QWidget *Navigator::offAll(const QString &name, const QVariant &arguments)
         return push(name, arguments);
     QVector<Page> old;
     old.swap(_pages);
-    QWidget *w = push(name, arguments);
+    QWidget *w = nullptr;
+    try {
+        w = push(name, arguments);
+    } catch (...) {
+        _pages.swap(old);
+        throw;
+    }
     showTop();
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         dropPage(*it);

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qcorotask.h>
+#include <stdexcept>
 
 namespace
 {
@@ -58,6 +60,25 @@ TEST_F(NavigatorTest, BindingServicesLeaveWithTheirRoute)
     EXPECT_TRUE(Get::isRegistered<PageController>());
     nav().back();
     EXPECT_FALSE(Get::isRegistered<PageController>());
+}
+
+TEST_F(NavigatorTest, APageThatCannotBeBuiltLeavesTheStackAsItWas)
+{
+    nav().addRoute({QStringLiteral("/broken"), []() -> QWidget * { throw std::runtime_error("no page"); },
+                    [] { Get::put(new PageController); }});
+    nav().to("/a");
+    nav().to("/b");
+    for (const auto &open : std::initializer_list<std::function<void()>>{
+             [] { nav().to("/broken"); }, [] { nav().off("/broken"); }, [] { nav().offAll("/broken"); }}) {
+        EXPECT_THROW(open(), std::runtime_error);
+        EXPECT_EQ(nav().routeStack(), (QStringList{"/a", "/b"}));
+        EXPECT_FALSE(Get::isRegistered<PageController>()) << "the failed page's binding is undone";
+    }
+    // Later pages still get their own scope.
+    nav().to("/bound");
+    nav().back();
+    EXPECT_FALSE(Get::isRegistered<PageController>());
+    EXPECT_EQ(static_cast<QLabel *>(nav().currentPage())->text(), "/b");
 }
 
 TEST_F(NavigatorTest, DialogResultReachesTheAwaitingCaller)
