@@ -24,12 +24,17 @@ QStringList &order()
 const QHash<QString, std::function<void()>> &registrations()
 {
     static const QHash<QString, std::function<void()>> table{
-        {QStringLiteral("audio_player"), [] {}},       {QStringLiteral("connectivity"),
+        {QStringLiteral("audio_player"), [] {}},
+        {QStringLiteral("connectivity"),
          [] { Get::put<ConnectivityMonitor>(new SystemConnectivityMonitor, true); }},
-        {QStringLiteral("file_drop"), [] {}},          {QStringLiteral("file_picker"), [] {}},
-        {QStringLiteral("push_messaging"), [] {}},     {QStringLiteral("lazy_list"), [] {}},
-        {QStringLiteral("permission_handler"), [] {}}, {QStringLiteral("bluetooth_printer"), [] {}},
-        {QStringLiteral("pdf_print_share"), [] {}},    {QStringLiteral("share_sheet"), [] {}},
+        {QStringLiteral("file_drop"), [] {}},
+        {QStringLiteral("file_picker"), [] {}},
+        {QStringLiteral("push_messaging"), [] {}},
+        {QStringLiteral("lazy_list"), [] {}},
+        {QStringLiteral("permission_handler"), [] {}},
+        {QStringLiteral("bluetooth_printer"), [] {}},
+        {QStringLiteral("pdf_print_share"), [] {}},
+        {QStringLiteral("share_sheet"), [] {}},
         {QStringLiteral("url_launcher"), [] { Get::put<UrlLauncher>(new DesktopUrlLauncher, true); }},
     };
     return table;

@@ -110,7 +110,8 @@ TEST(SyncIconWidget, BadgeCountsWaitingAndFailedRecords)
         int pending, failed;
         QString text;
     };
-    for (const Case &c : {Case{0, 0, ""}, Case{3, 0, "3"}, Case{3, 1, "4"}, Case{9, 1, "9+"}, Case{12, 0, "9+"}})
+    for (const Case &c :
+         {Case{0, 0, ""}, Case{3, 0, "3"}, Case{3, 1, "4"}, Case{9, 1, "9+"}, Case{12, 0, "9+"}})
         EXPECT_EQ(SyncIconWidget::badgeTextFor(c.pending, c.failed), c.text);
 
     auto *sync = Get::put(new SyncController, true);
@@ -187,10 +188,11 @@ TEST(CommonPageHeader, ButtonsFollowTheirActions)
         {true, true, true, true, true},
     };
     for (const Case &c : cases) {
-        CommonPageHeader header({.title = "Edit Table",
-                                 .onSave = c.withSave ? std::function<void()>([] {}) : std::function<void()>(),
-                                 .showSave = c.showSave,
-                                 .onDelete = c.withDelete ? std::function<void()>([] {}) : std::function<void()>()});
+        CommonPageHeader header(
+            {.title = "Edit Table",
+             .onSave = c.withSave ? std::function<void()>([] {}) : std::function<void()>(),
+             .showSave = c.showSave,
+             .onDelete = c.withDelete ? std::function<void()>([] {}) : std::function<void()>()});
         EXPECT_EQ(header.findChild<QWidget *>("pageHeaderSave") != nullptr, c.saveShown);
         EXPECT_EQ(header.findChild<QWidget *>("pageHeaderDelete") != nullptr, c.deleteShown);
         header.resize(900, 60);
@@ -206,7 +208,8 @@ TEST(CommonPageHeader, ButtonsFollowTheirActions)
 TEST(SubScreenAppBar, ActionsReplaceBadgeAndSave)
 {
     auto *mine = new QLabel("mine");
-    SubScreenAppBar withActions({.title = "Order", .onSave = [] {}, .actions = {mine}, .showPrinterBadge = true});
+    SubScreenAppBar withActions(
+        {.title = "Order", .onSave = [] {}, .actions = {mine}, .showPrinterBadge = true});
     EXPECT_EQ(withActions.findChild<QWidget *>("printerStatusBadge"), nullptr);
     EXPECT_EQ(withActions.findChild<QWidget *>("subScreenSave"), nullptr);
     SubScreenAppBar plain({.title = "Order", .onSave = [] {}, .showPrinterBadge = true});

@@ -44,8 +44,8 @@ struct StaffSession {
         auth = Get::put(new AuthController(nullptr, AuthController::Routing::manual), true);
         if (role)
             auth->setCurrentUser(userWithRole(*role));
-        for (const QString &name : {PageRoutes::adminDashboard, PageRoutes::waiterDashboard, QString("/TablesScreen"),
-                                    QString("/TableDetails")})
+        for (const QString &name : {PageRoutes::adminDashboard, PageRoutes::waiterDashboard,
+                                    QString("/TablesScreen"), QString("/TableDetails")})
             Navigator::instance().addRoute({name, [] { return new QWidget; }, {}});
     }
     ~StaffSession()
@@ -188,10 +188,8 @@ TEST(AdminBottomNavBar, ShownOnlyForAnInitialisedAdministrator)
         bool shown;
     };
     const QList<Case> cases{
-        {"admin", QString("admin"), true, true},
-        {"manager", QString("manager"), true, false},
-        {"waiter", QString("Staff"), true, false},
-        {"not initialised", QString("admin"), false, false},
+        {"admin", QString("admin"), true, true},   {"manager", QString("manager"), true, false},
+        {"waiter", QString("Staff"), true, false}, {"not initialised", QString("admin"), false, false},
         {"signed out", std::nullopt, true, false},
     };
     for (const Case &c : cases) {

@@ -34,7 +34,10 @@ public:
 
     // The dashboard's inventory counts, or none.
     std::optional<GetInventoryResponse> inventoryCounts() const { return _inventoryCounts; }
-    void setInventoryCounts(std::optional<GetInventoryResponse> counts) { _inventoryCounts = std::move(counts); }
+    void setInventoryCounts(std::optional<GetInventoryResponse> counts)
+    {
+        _inventoryCounts = std::move(counts);
+    }
     QBindable<std::optional<GetInventoryResponse>> bindableInventoryCounts() { return &_inventoryCounts; }
 
     // Once per sign-in: outside customer mode the staff socket service (kept when registered) and the
@@ -51,7 +54,8 @@ Q_SIGNALS:
 
 private:
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, HomeScreenType, _selectedScreen,
-                                         HomeScreenType::dashboard, &DashboardController::selectedScreenChanged)
+                                         HomeScreenType::dashboard,
+                                         &DashboardController::selectedScreenChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _isInitialized, false,
                                          &DashboardController::isInitializedChanged)
     Q_OBJECT_BINDABLE_PROPERTY(DashboardController, QString, _data, &DashboardController::dataChanged)
