@@ -12,6 +12,7 @@
 #include "services/network/http_client.h"
 #include "services/network/session_hooks.h"
 #include "services/storage_service/storage_service.h"
+#include "support/await_task.h"
 #include "support/loopback_server.h"
 
 #include <QCoreApplication>
@@ -21,36 +22,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-
-// Runs a task to its end in a nested event loop and gives its value.
-template <class T> T await(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    std::optional<T> result;
-    bool done = false;
-    auto runner = [](QCoro::Task<T> t, std::optional<T> &out, bool &finished,
-                     QEventLoop &l) -> QCoro::Task<void> {
-        out.emplace(co_await std::move(t));
-        finished = true;
-        l.quit();
-    }(std::move(task), result, done, loop);
-    if (!done)
-        loop.exec();
-    return std::move(*result);
-}
-
-inline void await(QCoro::Task<void> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    auto runner = [](QCoro::Task<void> t, bool &finished, QEventLoop &l) -> QCoro::Task<void> {
-        co_await std::move(t);
-        finished = true;
-        l.quit();
-    }(std::move(task), done, loop);
-    if (!done)
-        loop.exec();
-}
 
 // Lets the event loop run until `condition` holds or `limitMs` passed; gives the condition.
 template <class Condition> bool waitUntil(Condition condition, int limitMs = 5000)
