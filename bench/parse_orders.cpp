@@ -1,9 +1,10 @@
-// Reading one order-list answer of 1,000 orders into records: from the answer's text, and from the
-// already decoded JSON (as the REST client hands it over).
+// Reading one order-list answer of 1,000 orders into records: from the answer's text (budget: 20 ms on
+// one core), and from already decoded JSON.
 
 #include <benchmark/benchmark.h>
 #include <string>
 
+#include "core/models/json_document.h"
 #include "core/models/response_model/admin_order/admin_order_response.h"
 
 namespace
@@ -66,16 +67,29 @@ std::string orderPageText(int orders)
     return page.dump();
 }
 
+// As the REST client does: the answer's text parsed into a document, the records read from it.
 void ParseOrdersFromText(benchmark::State &state)
+{
+    const std::string text = orderPageText(1000);
+    for (auto _ : state) {
+        const auto document = JsonDocument::parse(text);
+        AdminOrderResponse page = AdminOrderResponse::fromJson(document->root());
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(ParseOrdersFromText)->Unit(benchmark::kMillisecond);
+
+// The text decoded into a Json tree first, for comparison.
+void DecodeThenReadOrders(benchmark::State &state)
 {
     const std::string text = orderPageText(1000);
     for (auto _ : state) {
         AdminOrderResponse page = AdminOrderResponse::fromJson(Json::parse(text));
         benchmark::DoNotOptimize(page);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(ParseOrdersFromText)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeThenReadOrders)->Unit(benchmark::kMillisecond);
 
 void ReadOrdersFromDecodedJson(benchmark::State &state)
 {

@@ -28,7 +28,7 @@ HttpException answered(int status, const QByteArray &body, const QByteArray &con
     response.body = body;
     response.headers = {{"Content-Type", contentType}};
     if (contentType == "application/json" && !body.isEmpty())
-        response.json = Json::parse(body.toStdString());
+        response.json = JsonDocument::parse(body.toStdString());
     const QUrl url(QStringLiteral("http://127.0.0.1:1/api/x"));
     response.url = url;
     return HttpException(HttpFailureKind::badResponse, HttpRequest{}, url, response);

@@ -153,7 +153,8 @@ TEST_F(NetworkFixture, StatusOutsideSuccessRangeFailsWithTheAnswer)
     EXPECT_EQ(failure->kind(), HttpFailureKind::badResponse);
     ASSERT_TRUE(failure->response().has_value());
     EXPECT_EQ(failure->response()->statusCode, 404);
-    EXPECT_EQ(failure->response()->json, Json::parse(R"({"message":"No order"})"));
+    ASSERT_TRUE(failure->response()->json.has_value());
+    EXPECT_EQ(failure->response()->json->toJson(), Json::parse(R"({"message":"No order"})"));
 
     const auto text = runTask(client->send("GET", "/api/text"));
     ASSERT_TRUE(text.value.has_value());
@@ -269,7 +270,8 @@ TEST_F(NetworkFixture, InvalidTokenTriggersOneSilentRelogin)
                 } catch (const HttpException &) {
                     co_return std::nullopt;
                 }
-                storedToken = QString::fromStdString(answer.json->at("token").get<std::string>());
+                storedToken =
+                    QString::fromStdString(std::string(answer.json->root().member("token")->string()));
                 co_return storedToken;
             });
         }
@@ -305,7 +307,7 @@ TEST_F(NetworkFixture, ReloginLogShowsErrorThenSignInThenResentRequest)
         credentials["password"] = "x";
         const HttpResponse answer =
             co_await client->send("POST", HttpClient::kSignInPath, std::move(credentials));
-        storedToken = QString::fromStdString(answer.json->at("token").get<std::string>());
+        storedToken = QString::fromStdString(std::string(answer.json->root().member("token")->string()));
         co_return storedToken;
     });
     ASSERT_TRUE(runTask(client->send("GET", "/api/orders")).value.has_value());

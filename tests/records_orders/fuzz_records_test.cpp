@@ -1,6 +1,6 @@
 // Every family fed random, mutated and truncated JSON: a read either fails with a JsonReadError (or the
 // text fails to parse) or gives a record whose JSON reads back to the same JSON. Never a crash or
-// another kind of exception.
+// another kind of exception. Reading the same JSON from its text gives the same outcome.
 
 #include <gtest/gtest.h>
 #include <random>
@@ -21,6 +21,7 @@
 #include "core/models/response_model/user_order/place_order_response.h"
 #include "core/models/response_model/user_order/socket_order_model.h"
 #include "core/models/response_model/user_order/socket_user_model.h"
+#include "support/read_both_ways.h"
 #include "tz_fixture.h"
 
 namespace
@@ -28,11 +29,11 @@ namespace
 
 struct Family {
     const char *name;
-    Json (*readWrite)(const Json &);
+    Json (*readWrite)(JsonView);
     const char *sample;
 };
 
-template <class R> Json readWrite(const Json &json)
+template <class R> Json readWrite(JsonView json)
 {
     return R::fromJson(json).toJson();
 }
@@ -175,6 +176,7 @@ void collectPointers(const Json &json, const Json::json_pointer &at, std::vector
 // Reads, and when the read succeeds checks that the written JSON reads back to itself.
 void feed(const Family &family, const Json &input)
 {
+    expectSameReadFromText(family.readWrite, input);
     Json written;
     try {
         written = family.readWrite(input);

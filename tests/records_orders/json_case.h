@@ -1,12 +1,14 @@
 #pragma once
 
 // Table-driven checks of a record family: JSON text in, the record's fromJson, its toJson, and the
-// written JSON text compared with the expected text (key order and number kinds included).
+// written JSON text compared with the expected text (key order and number kinds included). Every case
+// is read twice: from the decoded tree and straight from the parsed text.
 
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
+#include "core/models/json_document.h"
 #include "core/models/json_read.h"
 
 enum class Expect { writes, typeError, formatError };
@@ -20,9 +22,9 @@ struct JsonCase {
     const char *at = "";
 };
 
-using ReadWrite = Json (*)(const Json &);
+using ReadWrite = Json (*)(JsonView);
 
-template <class R> Json readWrite(const Json &json)
+template <class R> Json readWrite(JsonView json)
 {
     return R::fromJson(json).toJson();
 }
@@ -33,10 +35,9 @@ inline std::string compact(const char *text)
     return Json::parse(text).dump();
 }
 
-inline void checkCase(ReadWrite readAndWrite, const JsonCase &c)
+inline void checkCaseFrom(ReadWrite readAndWrite, const JsonCase &c, const char *source, JsonView in)
 {
-    SCOPED_TRACE(std::string(c.label));
-    const Json in = Json::parse(c.in);
+    SCOPED_TRACE(source);
     switch (c.expect) {
     case Expect::writes: {
         Json written;
@@ -56,6 +57,17 @@ inline void checkCase(ReadWrite readAndWrite, const JsonCase &c)
         EXPECT_THROW(readAndWrite(in), JsonFormatError);
         break;
     }
+}
+
+inline void checkCase(ReadWrite readAndWrite, const JsonCase &c)
+{
+    SCOPED_TRACE(std::string(c.label));
+    const Json decoded = Json::parse(c.in);
+    const auto parsed = JsonDocument::parse(c.in);
+    ASSERT_TRUE(parsed.has_value());
+    for (const auto &[source, in] :
+         {std::pair{"decoded", JsonView(decoded)}, std::pair{"text", parsed->root()}})
+        checkCaseFrom(readAndWrite, c, source, in);
 }
 
 template <std::size_t N> void checkCases(ReadWrite readAndWrite, const JsonCase (&cases)[N])

@@ -13,7 +13,7 @@ namespace
 
 struct Tag {
     std::optional<QString> name;
-    static Tag fromJson(const Json &json);
+    static Tag fromJson(JsonView json);
     Json toJson() const;
 };
 
@@ -44,7 +44,7 @@ struct Sample {
     {
         return text ? std::optional<QString>(text->toUpper()) : std::nullopt;
     }
-    static Sample fromJson(const Json &json);
+    static Sample fromJson(JsonView json);
     Json toJson() const;
 };
 
@@ -75,7 +75,7 @@ constexpr auto kSampleFields = std::tuple{
     field(&Sample::neverWritten, "neverWritten", text).readOnly(),
 };
 
-Tag Tag::fromJson(const Json &json)
+Tag Tag::fromJson(JsonView json)
 {
     return readRecord<Tag>(json, kTagFields);
 }
@@ -83,7 +83,7 @@ Json Tag::toJson() const
 {
     return writeRecord(*this, kTagFields);
 }
-Sample Sample::fromJson(const Json &json)
+Sample Sample::fromJson(JsonView json)
 {
     return readRecord<Sample>(json, kSampleFields);
 }

@@ -37,11 +37,11 @@ constexpr JsonCase kTableCases[] = {
 };
 
 // Writes only the table fields and the order identifier, to compare them as one small object.
-Json tableOf(const Json &json)
+Json tableOf(JsonView json)
 {
     const Json written = SocketOrderModel::fromJson(json).toJson();
     Json part = {{"tableId", written["tableId"]}, {"tableNumber", written["tableNumber"]}};
-    if (json.contains("orderId"))
+    if (json.member("orderId"))
         part["orderId"] = written["orderId"];
     return part;
 }

@@ -13,9 +13,18 @@
 struct FamilySample {
     std::string name;
     std::string json;
-    std::function<void(const Json &)> read;                   // fromJson; throws JsonReadError on refusal
-    std::function<Json(const Json &)> readWrite;              // fromJson then toJson; empty for readers only
-    std::function<bool(const Json &)> readsBackToEqualRecord; // empty where the record has no equality
+    std::function<void(JsonView)> read;                   // fromJson; throws JsonReadError on refusal
+    std::function<Json(JsonView)> readWrite;              // fromJson then toJson; empty for readers only
+    std::function<bool(JsonView)> readsBackToEqualRecord; // empty where the record has no equality
+
+    // fromJson then toJson, or for a reader only fromJson and an empty document.
+    Json readAndWriteAny(JsonView json) const
+    {
+        if (readWrite)
+            return readWrite(json);
+        read(json);
+        return Json();
+    }
 };
 
 const std::vector<FamilySample> &familySamples();
@@ -28,12 +37,11 @@ inline void PrintTo(const FamilySample &sample, std::ostream *out)
 
 template <class T> FamilySample familySample(std::string name, std::string json)
 {
-    FamilySample sample{
-        std::move(name), std::move(json), [](const Json &j) { (void)T::fromJson(j); }, {}, {}};
+    FamilySample sample{std::move(name), std::move(json), [](JsonView j) { (void)T::fromJson(j); }, {}, {}};
     if constexpr (requires(const T &t) { t.toJson(); }) {
-        sample.readWrite = [](const Json &j) { return T::fromJson(j).toJson(); };
+        sample.readWrite = [](JsonView j) { return T::fromJson(j).toJson(); };
         if constexpr (std::equality_comparable<T>) {
-            sample.readsBackToEqualRecord = [](const Json &j) {
+            sample.readsBackToEqualRecord = [](JsonView j) {
                 const T first = T::fromJson(j);
                 return T::fromJson(first.toJson()) == first;
             };

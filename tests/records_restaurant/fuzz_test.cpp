@@ -1,10 +1,11 @@
 // Damaged documents of every family: values of random kinds put anywhere, and texts cut short. A
 // reading either succeeds or fails with JsonReadError, nothing else; what succeeds writes a document
-// that reads back and writes the same again.
+// that reads back and writes the same again. Reading the document's text gives the same outcome.
 
 #include <gtest/gtest.h>
 
 #include "family_samples.h"
+#include "support/read_both_ways.h"
 
 #include <random>
 
@@ -98,6 +99,7 @@ private:
 // Reads the document; when that succeeds, checks that what is written reads back and writes the same.
 void expectCleanOutcome(const FamilySample &sample, const Json &document, const std::string &context)
 {
+    expectSameReadFromText([&sample](JsonView json) { return sample.readAndWriteAny(json); }, document);
     try {
         sample.read(document);
     } catch (const JsonReadError &) {

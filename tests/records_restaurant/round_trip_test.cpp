@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "family_samples.h"
+#include "support/read_both_ways.h"
 
 namespace
 {
@@ -22,6 +23,7 @@ TEST_P(FamilyRoundTrip, WritesBackTheDocumentItRead)
     }
     // Compared as text, so that key order and the integer/floating-point kind of numbers count.
     EXPECT_EQ(sample.readWrite(document).dump(), document.dump());
+    expectSameReadFromText(sample.readWrite, document);
     if (sample.readsBackToEqualRecord) {
         EXPECT_TRUE(sample.readsBackToEqualRecord(document));
     }

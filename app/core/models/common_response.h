@@ -15,7 +15,7 @@ struct CommonResponse {
     std::optional<bool> status;
     std::optional<bool> success;
 
-    static CommonResponse fromJson(const Json &json);
+    static CommonResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CommonResponse &) const = default;
 };

@@ -24,25 +24,25 @@ namespace json_rules
 namespace
 {
 
-std::string describe(const Json &value)
+std::string describe(JsonView value)
 {
-    switch (value.type()) {
-    case Json::value_t::object:
+    switch (value.kind()) {
+    case JsonView::Kind::object:
         return "an object";
-    case Json::value_t::array:
+    case JsonView::Kind::array:
         return "an array";
-    case Json::value_t::string: {
-        const auto &text = value.get_ref<const std::string &>();
+    case JsonView::Kind::string: {
+        const std::string_view text = value.string();
         if (text.size() > 40)
-            return Json(text.substr(0, 40) + "...").dump();
-        return value.dump();
+            return Json(std::string(text.substr(0, 40)) + "...").dump();
+        return value.toJson().dump();
     }
     default:
-        return value.dump();
+        return value.toJson().dump();
     }
 }
 
-[[noreturn]] void throwFormatError(const Json &value, const char *expected)
+[[noreturn]] void throwFormatError(JsonView value, const char *expected)
 {
     throw JsonFormatError(std::string("expected ") + expected + ", got " + describe(value));
 }
@@ -216,7 +216,7 @@ std::string isoDateTimeText(const QDateTime &time)
     return buffer;
 }
 
-void throwTypeError(const Json &value, const char *expected)
+void throwTypeError(JsonView value, const char *expected)
 {
     throw JsonTypeError(std::string("expected ") + expected + ", got " + describe(value));
 }
@@ -226,25 +226,28 @@ void throwMissingRequired()
     throw JsonTypeError("a required value is missing");
 }
 
-std::int64_t readStrictInteger(const Json &value)
+std::int64_t readStrictInteger(JsonView value)
 {
-    if (value.is_number_unsigned()) {
-        const auto unsignedValue = value.get<std::uint64_t>();
+    switch (value.kind()) {
+    case JsonView::Kind::unsignedInteger: {
+        const std::uint64_t unsignedValue = value.uint64();
         if (!std::in_range<std::int64_t>(unsignedValue))
             throwTypeError(value, "an integer in range");
         return static_cast<std::int64_t>(unsignedValue);
     }
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    throwTypeError(value, "an integer");
+    case JsonView::Kind::integer:
+        return value.int64();
+    default:
+        throwTypeError(value, "an integer");
+    }
 }
 
-std::int64_t readTruncatedInteger(const Json &value)
+std::int64_t readTruncatedInteger(JsonView value)
 {
-    if (value.is_number_integer())
+    if (value.isInteger())
         return readStrictInteger(value);
-    if (value.is_number_float()) {
-        const double number = std::trunc(value.get<double>());
+    if (value.kind() == JsonView::Kind::floating) {
+        const double number = std::trunc(value.number());
         // 2^63 is exactly representable; anything at or beyond it does not fit.
         if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
             throwTypeError(value, "a number in range");
@@ -253,18 +256,18 @@ std::int64_t readTruncatedInteger(const Json &value)
     throwTypeError(value, "a number");
 }
 
-std::optional<std::int64_t> readLenientInteger(const Json &value)
+std::optional<std::int64_t> readLenientInteger(JsonView value)
 {
-    if (value.is_number()) {
+    if (value.isNumber()) {
         try {
             return readTruncatedInteger(value);
         } catch (const JsonReadError &) {
             return std::nullopt;
         }
     }
-    if (!value.is_string())
+    if (!value.isString())
         return std::nullopt;
-    std::string_view text = trimmed(value.get_ref<const std::string &>());
+    std::string_view text = trimmed(value.string());
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     std::int64_t parsed = 0;
@@ -282,11 +285,11 @@ void prependListIndex(JsonReadError &error, std::size_t index)
     error.prependPath(step);
 }
 
-void Text::read(const Json &value, QString &out) const
+void Text::read(JsonView value, QString &out) const
 {
-    if (!value.is_string())
+    if (!value.isString())
         throwTypeError(value, "a text");
-    const auto &text = value.get_ref<const std::string &>();
+    const std::string_view text = value.string();
     out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -295,10 +298,10 @@ Json Text::write(const QString &value) const
     return Json(value.toStdString());
 }
 
-void TextOrNumber::read(const Json &value, QString &out) const
+void TextOrNumber::read(JsonView value, QString &out) const
 {
-    if (value.is_number()) {
-        out = QString::fromStdString(value.dump());
+    if (value.isNumber()) {
+        out = QString::fromStdString(value.toJson().dump());
         return;
     }
     text.read(value, out);
@@ -309,41 +312,46 @@ Json TextOrNumber::write(const QString &value) const
     return text.write(value);
 }
 
-void Money::read(const Json &value, double &out) const
+void Money::read(JsonView value, double &out) const
 {
-    if (!value.is_number())
+    if (!value.isNumber())
         throwTypeError(value, "a number");
-    out = value.get<double>();
+    out = value.number();
 }
 
-void Number::read(const Json &value, JsonNumber &out) const
+void Number::read(JsonView value, JsonNumber &out) const
 {
-    if (value.is_number_unsigned()) {
-        const auto unsignedValue = value.get<std::uint64_t>();
+    switch (value.kind()) {
+    case JsonView::Kind::unsignedInteger: {
+        const std::uint64_t unsignedValue = value.uint64();
         out = std::in_range<std::int64_t>(unsignedValue)
                   ? JsonNumber(static_cast<std::int64_t>(unsignedValue))
                   : JsonNumber(static_cast<double>(unsignedValue));
-    } else if (value.is_number_integer()) {
-        out = JsonNumber(value.get<std::int64_t>());
-    } else if (value.is_number_float()) {
-        out = JsonNumber(value.get<double>());
-    } else {
+        break;
+    }
+    case JsonView::Kind::integer:
+        out = JsonNumber(value.int64());
+        break;
+    case JsonView::Kind::floating:
+        out = JsonNumber(value.number());
+        break;
+    default:
         throwTypeError(value, "a number");
     }
 }
 
-void Boolean::read(const Json &value, bool &out) const
+void Boolean::read(JsonView value, bool &out) const
 {
-    if (!value.is_boolean())
+    if (!value.isBoolean())
         throwTypeError(value, "true or false");
-    out = value.get<bool>();
+    out = value.boolean();
 }
 
-void Date::read(const Json &value, QDateTime &out) const
+void Date::read(JsonView value, QDateTime &out) const
 {
-    if (!value.is_string())
+    if (!value.isString())
         throwTypeError(value, "an ISO-8601 date text");
-    auto parsed = parseIsoDateTime(value.get_ref<const std::string &>());
+    auto parsed = parseIsoDateTime(value.string());
     if (!parsed)
         throwFormatError(value, "an ISO-8601 date");
     out = toLocal ? parsed->toLocalTime() : *parsed;
@@ -356,22 +364,22 @@ Json Date::write(const QDateTime &value) const
     return Json(isoDateTimeText(value));
 }
 
-void LenientDate::read(const Json &value, std::optional<QDateTime> &out) const
+void LenientDate::read(JsonView value, std::optional<QDateTime> &out) const
 {
-    if (!value.is_string())
+    if (!value.isString())
         throwTypeError(value, "an ISO-8601 date text");
-    out = parseIsoDateTime(value.get_ref<const std::string &>());
+    out = parseIsoDateTime(value.string());
 }
 
-void LenientDouble::read(const Json &value, std::optional<double> &out) const
+void LenientDouble::read(JsonView value, std::optional<double> &out) const
 {
-    if (value.is_number()) {
-        out = value.get<double>();
+    if (value.isNumber()) {
+        out = value.number();
         return;
     }
-    if (!value.is_string())
+    if (!value.isString())
         return;
-    std::string_view text = trimmed(value.get_ref<const std::string &>());
+    std::string_view text = trimmed(value.string());
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     double parsed = 0;
@@ -381,27 +389,32 @@ void LenientDouble::read(const Json &value, std::optional<double> &out) const
     out = parsed;
 }
 
-ObjectView::ObjectView(const Json &json)
+ObjectView::ObjectView(JsonView json)
 {
-    if (!json.is_object())
+    if (!json.isObject())
         throwTypeError(json, "an object");
-    m_object = &json.get_ref<const Json::object_t &>();
+    m_members.reserve(static_cast<qsizetype>(json.size()));
+    json.forEachMember([this](std::string_view key, JsonView value) {
+        m_members.append(Member{key, value});
+    });
 }
 
-const Json *ObjectView::find(std::string_view key)
+std::optional<JsonView> ObjectView::find(std::string_view key)
 {
-    const std::size_t size = m_object->size();
-    std::size_t index = m_next < size ? m_next : 0;
-    for (std::size_t tried = 0; tried < size; ++tried) {
-        const auto &entry = m_object->data()[index];
-        if (entry.first == key) {
+    const qsizetype size = m_members.size();
+    qsizetype index = m_next < size ? m_next : 0;
+    for (qsizetype tried = 0; tried < size; ++tried) {
+        const Member &entry = m_members[index];
+        if (entry.key == key) {
             m_next = index + 1;
-            return entry.second.is_null() ? nullptr : &entry.second;
+            if (entry.value.isNull())
+                return std::nullopt;
+            return entry.value;
         }
         if (++index == size)
             index = 0;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void appendKey(Json::object_t &object, std::string_view key, Json value)

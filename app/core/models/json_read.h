@@ -2,7 +2,7 @@
 
 // Reading and writing wire records: the one place that knows the JSON rules.
 //
-// A record is a plain aggregate with public fields, a `static T fromJson(const Json &)` and a
+// A record is a plain aggregate with public fields, a `static T fromJson(JsonView)` and a
 // `Json toJson() const`. Both are one line each in the record's .cpp, over a table of its fields:
 //
 //     // order_line.h
@@ -12,7 +12,7 @@
 //         std::optional<double> price;     // "price", any number
 //         bool isLoyaltyReward = false;    // true only for literal true, written only when true
 //         QList<Tax> taxes;                // missing or null reads as an empty list
-//         static OrderLine fromJson(const Json &json);
+//         static OrderLine fromJson(JsonView json);
 //         Json toJson() const;
 //     };
 //
@@ -27,8 +27,7 @@
 //         field(&OrderLine::taxes, "taxes", listOf(record)),
 //     };
 //     }
-//     OrderLine OrderLine::fromJson(const Json &json) { return readRecord<OrderLine>(json, kOrderLineFields);
-//     } Json OrderLine::toJson() const { return writeRecord(*this, kOrderLineFields); }
+//     JSON_RECORD(OrderLine, kOrderLineFields)
 //
 // Reading: the table's order is the order of keys on writing. A key that is missing or null leaves the
 // field as the record's default (std::nullopt, an empty list, false, or a default member initialiser),
@@ -40,27 +39,28 @@
 // `.readOnly()` fields are never written. `derived(key, fn, rule)` writes a computed value and is never read.
 //
 // Rules (the member type decides the C++ side; `std::optional<V>` wraps any rule of V):
-//   text           QString        a JSON string
-//   textOrNumber   QString        a JSON string, or a JSON number taken as its text ("12", "12.5")
-//   money          double         any JSON number, widened to floating point
-//   number         JsonNumber     any JSON number, kept as it came (5 stays 5, 5.5 stays 5.5)
-//   integer        int, qint64…   a JSON integer only; 2.0, 2e0 and "2" fail
-//   wholeNumber    int, qint64…   any JSON number, cut toward zero (2.9 → 2, -2.9 → -2)
-//   flag           bool           true only for the JSON literal true; never fails
-//   boolean        bool           JSON true or false; anything else fails (use std::optional<bool> for
-//   nullable) localDate      QDateTime      ISO-8601 text, converted to local time date           QDateTime
-//   ISO-8601 text, kept as given: "Z" or an offset gives UTC, none gives local lenientDate
-//   optional<QDateTime>  as date, but text that does not parse leaves the field empty raw            Json any
-//   JSON value, kept and written back unchanged record         R              a JSON object, read by
-//   R::fromJson, written by R::toJson recordIfObject optional<R>    read only when the value is an object;
-//   any other value leaves it empty listOf(rule)   QList<V>       a JSON array, every element read by `rule`
-//   (listOf(record), listOf(text)) lenientInt     optional<int…> number cut toward zero, numeric text parsed,
-//   anything else empty; never fails lenientDouble  optional<double> number, or numeric text parsed, anything
-//   else empty; never fails
+// - text, QString: a JSON string.
+// - textOrNumber, QString: a JSON string, or a JSON number taken as its text ("12", "12.5").
+// - money, double: any JSON number, widened to floating point.
+// - number, JsonNumber: any JSON number, kept as it came (5 stays 5, 5.5 stays 5.5).
+// - integer, int or qint64: a JSON integer only; 2.0, 2e0 and "2" fail.
+// - wholeNumber, int or qint64: any JSON number, cut toward zero (2.9 gives 2, -2.9 gives -2).
+// - flag, bool: true only for the JSON literal true; never fails.
+// - boolean, bool: JSON true or false; anything else fails (std::optional<bool> for a nullable one).
+// - localDate, QDateTime: ISO-8601 text, converted to local time.
+// - date, QDateTime: ISO-8601 text, kept as given: "Z" or an offset gives UTC, none gives local time.
+// - lenientDate, optional<QDateTime>: as date, but text that does not parse leaves the field empty.
+// - raw, Json: any JSON value, kept and written back unchanged.
+// - record, R: a JSON object, read by R::fromJson, written by R::toJson.
+// - recordIfObject, optional<R>: read only when the value is an object; any other value leaves it empty.
+// - listOf(rule), QList<V>: a JSON array, every element read by `rule` (listOf(record), listOf(text)).
+// - lenientInt, optional<int>: a number cut toward zero, numeric text parsed, anything else empty;
+//   never fails.
+// - lenientDouble, optional<double>: a number, or numeric text parsed, anything else empty; never fails.
 // A value of the wrong JSON kind throws JsonTypeError; text that is not a date or number where one is
 // required throws JsonFormatError. Both derive from JsonReadError.
 //
-// A new rule is a struct with `void read(const Json &present, V &out) const` (present is never null)
+// A new rule is a struct with `void read(JsonView present, V &out) const` (present is never null)
 // and `Json write(const V &value) const`; a rule that must see the whole std::optional (to leave it
 // empty) takes `std::optional<V> &` in read.
 
@@ -69,6 +69,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -126,12 +127,12 @@ std::string isoDateTimeText(const QDateTime &time);
 
 // ---- building blocks of the rules ----------------------------------------------------------------
 
-[[noreturn]] void throwTypeError(const Json &value, const char *expected);
-std::int64_t readStrictInteger(const Json &value);
-std::int64_t readTruncatedInteger(const Json &value);
-std::optional<std::int64_t> readLenientInteger(const Json &value);
+[[noreturn]] void throwTypeError(JsonView value, const char *expected);
+std::int64_t readStrictInteger(JsonView value);
+std::int64_t readTruncatedInteger(JsonView value);
+std::optional<std::int64_t> readLenientInteger(JsonView value);
 
-template <class I> I narrowInteger(std::int64_t value, const Json &source)
+template <class I> I narrowInteger(std::int64_t value, JsonView source)
 {
     if (!std::in_range<I>(value))
         throwTypeError(source, "an integer in range");
@@ -142,7 +143,7 @@ template <class I>
 concept IntegerMember = std::integral<I> && !std::same_as<I, bool>;
 
 template <class R>
-concept ReadableRecord = requires(const Json &json)
+concept ReadableRecord = requires(JsonView json)
 {
     {
         R::fromJson(json)
@@ -160,27 +161,27 @@ concept WritableRecord = requires(const R &record)
 // ---- the rules -----------------------------------------------------------------------------------
 
 struct Text {
-    void read(const Json &value, QString &out) const;
+    void read(JsonView value, QString &out) const;
     Json write(const QString &value) const;
 };
 
 struct TextOrNumber {
-    void read(const Json &value, QString &out) const;
+    void read(JsonView value, QString &out) const;
     Json write(const QString &value) const;
 };
 
 struct Money {
-    void read(const Json &value, double &out) const;
+    void read(JsonView value, double &out) const;
     Json write(double value) const { return Json(value); }
 };
 
 struct Number {
-    void read(const Json &value, JsonNumber &out) const;
+    void read(JsonView value, JsonNumber &out) const;
     Json write(const JsonNumber &value) const { return value.toJson(); }
 };
 
 struct Integer {
-    template <IntegerMember I> void read(const Json &value, I &out) const
+    template <IntegerMember I> void read(JsonView value, I &out) const
     {
         out = narrowInteger<I>(readStrictInteger(value), value);
     }
@@ -188,7 +189,7 @@ struct Integer {
 };
 
 struct WholeNumber {
-    template <IntegerMember I> void read(const Json &value, I &out) const
+    template <IntegerMember I> void read(JsonView value, I &out) const
     {
         out = narrowInteger<I>(readTruncatedInteger(value), value);
     }
@@ -196,35 +197,35 @@ struct WholeNumber {
 };
 
 struct LiteralTrueFlag {
-    void read(const Json &value, bool &out) const { out = value.is_boolean() && value.get<bool>(); }
+    void read(JsonView value, bool &out) const { out = value.isBoolean() && value.boolean(); }
     Json write(bool value) const { return Json(value); }
 };
 
 struct Boolean {
-    void read(const Json &value, bool &out) const;
+    void read(JsonView value, bool &out) const;
     Json write(bool value) const { return Json(value); }
 };
 
 struct Date {
     bool toLocal = false;
-    void read(const Json &value, QDateTime &out) const;
+    void read(JsonView value, QDateTime &out) const;
     Json write(const QDateTime &value) const;
 };
 
 struct LenientDate {
-    void read(const Json &value, std::optional<QDateTime> &out) const;
+    void read(JsonView value, std::optional<QDateTime> &out) const;
     Json write(const QDateTime &value) const { return Date{}.write(value); }
 };
 
 struct Raw {
-    template <std::same_as<Json> J> void read(const J &value, J &out) const { out = value; }
-    template <std::same_as<Json> J> Json write(const J &value) const { return value; }
+    void read(JsonView value, Json &out) const { out = value.toJson(); }
+    Json write(const Json &value) const { return value; }
 };
 
 struct Record {
-    template <ReadableRecord R> void read(const Json &value, R &out) const
+    template <ReadableRecord R> void read(JsonView value, R &out) const
     {
-        if (!value.is_object())
+        if (!value.isObject())
             throwTypeError(value, "an object");
         out = R::fromJson(value);
     }
@@ -232,16 +233,16 @@ struct Record {
 };
 
 struct RecordIfObject {
-    template <ReadableRecord R> void read(const Json &value, std::optional<R> &out) const
+    template <ReadableRecord R> void read(JsonView value, std::optional<R> &out) const
     {
-        if (value.is_object())
+        if (value.isObject())
             out = R::fromJson(value);
     }
     template <WritableRecord R> Json write(const R &value) const { return value.toJson(); }
 };
 
 struct LenientInt {
-    template <IntegerMember I> void read(const Json &value, std::optional<I> &out) const
+    template <IntegerMember I> void read(JsonView value, std::optional<I> &out) const
     {
         const auto parsed = readLenientInteger(value);
         if (parsed && std::in_range<I>(*parsed))
@@ -251,7 +252,7 @@ struct LenientInt {
 };
 
 struct LenientDouble {
-    void read(const Json &value, std::optional<double> &out) const;
+    void read(JsonView value, std::optional<double> &out) const;
     Json write(double value) const { return Json(value); }
 };
 
@@ -260,14 +261,14 @@ void prependListIndex(JsonReadError &error, std::size_t index);
 template <class ElementRule> struct ListOf {
     ElementRule element;
 
-    template <class V> void read(const Json &value, QList<V> &out) const
+    template <class V> void read(JsonView value, QList<V> &out) const
     {
-        if (!value.is_array())
+        if (!value.isArray())
             throwTypeError(value, "an array");
         QList<V> list;
         list.reserve(static_cast<qsizetype>(value.size()));
         std::size_t index = 0;
-        for (const Json &item : value) {
+        value.forEachElement([&](JsonView item) {
             try {
                 V element_value{};
                 element.read(item, element_value);
@@ -277,7 +278,7 @@ template <class ElementRule> struct ListOf {
                 throw;
             }
             ++index;
-        }
+        });
         out = std::move(list);
     }
     template <class V> Json write(const QList<V> &values) const
@@ -320,7 +321,7 @@ template <class T> struct IsOptional : std::false_type {
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {
 };
 
-template <class Rule, class M> void readMember(const Rule &rule, const Json &present, M &member)
+template <class Rule, class M> void readMember(const Rule &rule, JsonView present, M &member)
 {
     if constexpr (requires { rule.read(present, member); }) {
         rule.read(present, member);
@@ -422,12 +423,16 @@ constexpr Derived<Fn, Rule> derived(std::string_view key, Fn compute, Rule rule)
 class ObjectView
 {
 public:
-    explicit ObjectView(const Json &json);  // throws JsonTypeError unless json is an object
-    const Json *find(std::string_view key); // the value, or nullptr when missing or null
+    explicit ObjectView(JsonView json);                 // throws JsonTypeError unless json is an object
+    std::optional<JsonView> find(std::string_view key); // the value, or nullopt when missing or null
 
 private:
-    const Json::object_t *m_object;
-    std::size_t m_next = 0;
+    struct Member {
+        std::string_view key;
+        JsonView value;
+    };
+    QVarLengthArray<Member, 32> m_members;
+    qsizetype m_next = 0;
 };
 
 [[noreturn]] void throwMissingRequired();
@@ -437,8 +442,8 @@ template <class Rec, class M, class Rule>
 void readField(ObjectView &object, const Field<Rec, M, Rule> &f, Rec &out)
 {
     try {
-        const Json *value = object.find(f.key);
-        if (value == nullptr) {
+        const auto value = object.find(f.key);
+        if (!value) {
             if (f.isRequired)
                 throwMissingRequired();
             return;
@@ -472,13 +477,13 @@ void writeField(Json::object_t &object, const Derived<Fn, Rule> &f, const Rec &r
 
 // Reads the fields of a table into an existing record (for a fromJson that computes more afterwards).
 template <class Rec, class... Fields>
-void readFields(const Json &json, const std::tuple<Fields...> &fields, Rec &out)
+void readFields(JsonView json, const std::tuple<Fields...> &fields, Rec &out)
 {
     ObjectView object(json);
     std::apply([&](const auto &...f) { (readField(object, f, out), ...); }, fields);
 }
 
-template <class Rec, class... Fields> Rec readRecord(const Json &json, const std::tuple<Fields...> &fields)
+template <class Rec, class... Fields> Rec readRecord(JsonView json, const std::tuple<Fields...> &fields)
 {
     Rec out{};
     readFields(json, fields, out);
@@ -495,11 +500,10 @@ template <class Rec, class... Fields> Json writeRecord(const Rec &record, const 
 }
 
 // Reads one key of an object by a rule, for the few fields a record resolves by hand.
-template <class Rule, class M>
-void readKey(const Json &object, std::string_view key, const Rule &rule, M &out)
+template <class Rule, class M> void readKey(JsonView object, std::string_view key, const Rule &rule, M &out)
 {
-    const Json *value = ObjectView(object).find(key);
-    if (value == nullptr)
+    const auto value = ObjectView(object).find(key);
+    if (!value)
         return;
     try {
         readMember(rule, *value, out);
@@ -513,7 +517,7 @@ void readKey(const Json &object, std::string_view key, const Rule &rule, M &out)
 
 // Defines `T::fromJson` and `T::toJson` of a record over its field table.
 #define JSON_RECORD(T, fields)                                                                               \
-    T T::fromJson(const Json &json)                                                                          \
+    T T::fromJson(JsonView json)                                                                             \
     {                                                                                                        \
         return json_rules::readRecord<T>(json, fields);                                                      \
     }                                                                                                        \
@@ -531,7 +535,7 @@ void readKey(const Json &object, std::string_view key, const Rule &rule, M &out)
 
 // The same for a record template `T<Family>` over a variable template of field tables `fields<Family>`.
 #define JSON_TEMPLATE_RECORD(T, fields)                                                                      \
-    template <class F> T<F> T<F>::fromJson(const Json &json)                                                 \
+    template <class F> T<F> T<F>::fromJson(JsonView json)                                                    \
     {                                                                                                        \
         return json_rules::readRecord<T<F>>(json, fields<F>);                                                \
     }                                                                                                        \

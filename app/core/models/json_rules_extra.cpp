@@ -32,19 +32,19 @@ template <class T> std::optional<T> parseWhole(std::string_view text)
 
 } // namespace
 
-QString textForm(const Json &value)
+QString textForm(JsonView value)
 {
-    if (value.is_string()) {
-        const auto &held = value.get_ref<const std::string &>();
+    if (value.isString()) {
+        const std::string_view held = value.string();
         return QString::fromUtf8(held.data(), static_cast<qsizetype>(held.size()));
     }
-    return QString::fromStdString(value.dump());
+    return QString::fromStdString(value.toJson().dump());
 }
 
-void NumberOrNumericText::read(const Json &value, std::optional<JsonNumber> &out) const
+void NumberOrNumericText::read(JsonView value, std::optional<JsonNumber> &out) const
 {
-    if (value.is_string()) {
-        const std::string_view held = trimmed(value.get_ref<const std::string &>());
+    if (value.isString()) {
+        const std::string_view held = trimmed(value.string());
         if (const auto whole = parseWhole<std::int64_t>(held)) {
             out = JsonNumber(*whole);
         } else if (const auto fraction = parseWhole<double>(held); fraction && std::isfinite(*fraction)) {
@@ -57,9 +57,9 @@ void NumberOrNumericText::read(const Json &value, std::optional<JsonNumber> &out
     out = number_value;
 }
 
-void AnyDate::read(const Json &value, std::optional<QDateTime> &out) const
+void AnyDate::read(JsonView value, std::optional<QDateTime> &out) const
 {
-    const std::string held = value.is_string() ? value.get<std::string>() : value.dump();
+    const std::string held = value.isString() ? std::string(value.string()) : value.toJson().dump();
     out = parseIsoDateTime(held);
 }
 

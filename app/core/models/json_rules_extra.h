@@ -20,7 +20,7 @@
 
 // Defines `T::fromJson` and `T::toJson` of a record over its field table.
 #define JSON_RECORD_FUNCTIONS(T, fields)                                                                     \
-    T T::fromJson(const Json &json)                                                                          \
+    T T::fromJson(JsonView json)                                                                             \
     {                                                                                                        \
         return json_rules::readRecord<T>(json, fields);                                                      \
     }                                                                                                        \
@@ -33,19 +33,19 @@ namespace json_rules
 {
 
 // The text form of a JSON value: a text as it is, any other value as its JSON text.
-QString textForm(const Json &value);
+QString textForm(JsonView value);
 
 struct AnyAsText {
-    void read(const Json &value, QString &out) const { out = textForm(value); }
+    void read(JsonView value, QString &out) const { out = textForm(value); }
     Json write(const QString &value) const { return text.write(value); }
 };
 
 template <class ElementRule> struct TextListOrSingle {
     ElementRule element;
 
-    void read(const Json &value, QList<QString> &out) const
+    void read(JsonView value, QList<QString> &out) const
     {
-        if (value.is_array()) {
+        if (value.isArray()) {
             listOf(element).read(value, out);
             return;
         }
@@ -61,12 +61,12 @@ template <class ElementRule> constexpr TextListOrSingle<ElementRule> textListOrS
 }
 
 struct NumberOrNumericText {
-    void read(const Json &value, std::optional<JsonNumber> &out) const;
+    void read(JsonView value, std::optional<JsonNumber> &out) const;
     Json write(const JsonNumber &value) const { return value.toJson(); }
 };
 
 struct AnyDate {
-    void read(const Json &value, std::optional<QDateTime> &out) const;
+    void read(JsonView value, std::optional<QDateTime> &out) const;
     Json write(const QDateTime &value) const { return date.write(value); }
 };
 
@@ -97,8 +97,8 @@ template <class V, class Rule> constexpr Checked<V, Rule> checked(std::string_vi
 template <class Rec, class V, class Rule> void readField(ObjectView &object, const Checked<V, Rule> &c, Rec &)
 {
     try {
-        const Json *value = object.find(c.key);
-        if (value == nullptr) {
+        const auto value = object.find(c.key);
+        if (!value) {
             if (c.isRequired)
                 throwMissingRequired();
             return;
@@ -132,8 +132,8 @@ template <class Rec, class... Fields>
 void readField(ObjectView &object, const Flattened<Fields...> &f, Rec &out)
 {
     try {
-        const Json *value = object.find(f.key);
-        if (value == nullptr)
+        const auto value = object.find(f.key);
+        if (!value)
             return;
         readFields(*value, f.fields, out);
     } catch (JsonReadError &error) {

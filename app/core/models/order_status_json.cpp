@@ -3,11 +3,11 @@
 namespace json_rules
 {
 
-void OrderStatusRule::read(const Json &value, OrderStatus &out) const
+void OrderStatusRule::read(JsonView value, OrderStatus &out) const
 {
-    if (!value.is_string())
+    if (!value.isString())
         throwTypeError(value, "a status text");
-    const auto &text = value.get_ref<const std::string &>();
+    const std::string_view text = value.string();
     out = OrderStatusX::fromString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

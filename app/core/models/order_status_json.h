@@ -9,7 +9,7 @@ namespace json_rules
 {
 
 struct OrderStatusRule {
-    void read(const Json &value, OrderStatus &out) const;
+    void read(JsonView value, OrderStatus &out) const;
     Json write(OrderStatus value) const;
 };
 

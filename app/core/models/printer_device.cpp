@@ -18,13 +18,13 @@ constexpr std::array kTypeNames{std::pair{PrinterConnectionType::usb, "usb"},
 
 // The first name equal to the text, case included; anything else is a network printer.
 struct ConnectionTypeRule {
-    void read(const Json &value, PrinterConnectionType &out) const
+    void read(JsonView value, PrinterConnectionType &out) const
     {
         out = PrinterConnectionType::network;
-        if (!value.is_string())
+        if (!value.isString())
             return;
         for (const auto &[type, typeName] : kTypeNames) {
-            if (value.get_ref<const std::string &>() == typeName) {
+            if (value.string() == typeName) {
                 out = type;
                 return;
             }

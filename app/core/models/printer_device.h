@@ -43,7 +43,7 @@ struct PrinterDevice {
     }
 
     // A "type" that is not exactly one of the names reads as network.
-    static PrinterDevice fromJson(const Json &json);
+    static PrinterDevice fromJson(JsonView json);
     Json toJson() const;
 };
 

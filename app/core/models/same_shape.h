@@ -9,7 +9,7 @@
 #include "core/models/json_value.h"
 
 template <class Self, class Shape> struct SameShape : Shape {
-    static Self fromJson(const Json &json)
+    static Self fromJson(JsonView json)
     {
         Self out{};
         static_cast<Shape &>(out) = Shape::fromJson(json);

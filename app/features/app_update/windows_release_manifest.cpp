@@ -1,35 +1,23 @@
 #include "features/app_update/windows_release_manifest.h"
 
-#include "core/models/json_read.h"
+#include "core/models/json_rules_extra.h"
 
 using namespace json_rules;
 
 namespace
 {
 
-// Any JSON value as its text: a text as it is, anything else as its JSON text.
-struct AsText {
-    void read(const Json &value, QString &out) const
-    {
-        out = value.is_string() ? QString::fromStdString(value.get<std::string>())
-                                : QString::fromStdString(value.dump());
-    }
-    Json write(const QString &value) const { return Json(value.toStdString()); }
-};
-
-constexpr AsText asText{};
-
 constexpr auto kManifestFields = std::tuple{
-    field(&WindowsReleaseManifest::version, "version", asText),
-    field(&WindowsReleaseManifest::minimumVersion, "minimumVersion", asText),
-    field(&WindowsReleaseManifest::url, "url", asText),
-    field(&WindowsReleaseManifest::sha256, "sha256", asText),
-    field(&WindowsReleaseManifest::notes, "notes", asText),
+    field(&WindowsReleaseManifest::version, "version", anyAsText),
+    field(&WindowsReleaseManifest::minimumVersion, "minimumVersion", anyAsText),
+    field(&WindowsReleaseManifest::url, "url", anyAsText),
+    field(&WindowsReleaseManifest::sha256, "sha256", anyAsText),
+    field(&WindowsReleaseManifest::notes, "notes", anyAsText),
 };
 
 } // namespace
 
-WindowsReleaseManifest WindowsReleaseManifest::fromJson(const Json &json)
+WindowsReleaseManifest WindowsReleaseManifest::fromJson(JsonView json)
 {
     auto manifest = readRecord<WindowsReleaseManifest>(json, kManifestFields);
     if (manifest.minimumVersion.isEmpty())

@@ -16,7 +16,7 @@ struct WindowsReleaseManifest {
 
     // Every field is read through its text form (the number 2 gives "2"); throws JsonReadError unless
     // `json` is an object.
-    static WindowsReleaseManifest fromJson(const Json &json);
+    static WindowsReleaseManifest fromJson(JsonView json);
     Json toJson() const;
 
     // A manifest names a release only with a version and an installer address.

@@ -60,17 +60,17 @@ HttpRequest buildRequest(const EndpointSpec &spec, CallArgs args)
 
 template <class Answer> Answer readAnswer(const HttpResponse &response)
 {
-    if (!response.json || !response.json->is_object())
+    if (!response.json || !response.json->root().isObject())
         throw JsonTypeError("expected the answer to be a JSON object");
-    return Answer::fromJson(*response.json);
+    return Answer::fromJson(response.json->root());
 }
 
 // A change the backend accepted (2xx) counts as done even when its answer is empty or unreadable.
 template <> CommonResponse readAnswer<CommonResponse>(const HttpResponse &response)
 {
-    if (response.json && response.json->is_object()) {
+    if (response.json && response.json->root().isObject()) {
         try {
-            return CommonResponse::fromJson(*response.json);
+            return CommonResponse::fromJson(response.json->root());
         } catch (const JsonReadError &) {
         }
     }

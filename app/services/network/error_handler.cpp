@@ -48,7 +48,7 @@ QString jsonText(const Json &value)
 std::optional<Json> decodedBody(const HttpResponse &response)
 {
     if (response.json)
-        return response.json;
+        return response.json->toJson();
     if (response.body.isEmpty())
         return std::nullopt;
     Json parsed = Json::parse(response.body.cbegin(), response.body.cend(), nullptr, false);
@@ -138,9 +138,8 @@ Outcome httpFailureOutcome(const HttpException &failure)
     }
     bool maintenance = false;
     if (response) {
-        const Json *body = response->json ? &*response->json : nullptr;
-        const bool flagged = body && body->is_object() && body->contains("maintenance") &&
-                             (*body)["maintenance"].is_boolean() && (*body)["maintenance"].get<bool>();
+        const auto flag = response->json ? response->json->root().member("maintenance") : std::nullopt;
+        const bool flagged = flag && flag->isBoolean() && flag->boolean();
         maintenance = response->statusCode == 503 || flagged;
     }
     return {httpFailureMessage(failure), maintenance};

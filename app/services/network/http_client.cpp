@@ -93,9 +93,8 @@ HttpResponse readResponse(QNetworkReply *reply, const HttpRequest &request, cons
     response.request = request;
     response.url = url;
     if (declaresJson(response.header(kContentType)) && !response.body.isEmpty()) {
-        Json parsed = Json::parse(response.body.cbegin(), response.body.cend(), nullptr, false);
-        if (!parsed.is_discarded())
-            response.json = std::move(parsed);
+        response.json = JsonDocument::parse(
+            std::string_view(response.body.constData(), std::size_t(response.body.size())));
     }
     return response;
 }
@@ -234,10 +233,10 @@ QNetworkReply *HttpClient::dispatch(QNetworkRequest &networkRequest, const HttpR
 bool HttpClient::mayRelogin(const HttpException &failure) const
 {
     const auto &response = failure.response();
-    if (!response || response->statusCode != 401 || !response->json || !response->json->is_object())
+    if (!response || response->statusCode != 401 || !response->json)
         return false;
-    const auto msg = response->json->find("msg");
-    if (msg == response->json->end() || !msg->is_string() || msg->get<std::string>() != "Token is not valid")
+    const auto msg = response->json->root().member("msg");
+    if (!msg || !msg->isString() || msg->string() != "Token is not valid")
         return false;
     const HttpRequest &request = failure.request();
     if (request.isResent || request.url(_options.baseUrl).path().endsWith(QLatin1String(kSignInPath)))

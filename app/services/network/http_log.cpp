@@ -27,7 +27,7 @@ bool isReadableText(const QByteArray &contentType)
 QString answerBodyText(const HttpResponse &response)
 {
     if (response.json)
-        return jsonText(*response.json);
+        return response.text(); // JSON as it arrived: decoding a large answer again only to log it is slow
     const QByteArray type = response.header("Content-Type");
     if (isReadableText(type))
         return response.text();

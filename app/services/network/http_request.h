@@ -2,7 +2,7 @@
 // The values that travel through the REST client: a request as the caller describes it, a multipart form
 // and an answer. A request is kept as a plain value so that the silent re-login can send it again unchanged.
 
-#include "core/models/json_value.h"
+#include "core/models/json_document.h"
 
 #include <QByteArray>
 #include <QList>
@@ -60,7 +60,7 @@ struct HttpRequest {
 struct HttpResponse {
     int statusCode = 0;
     QByteArray body;
-    std::optional<Json> json; // the body decoded, when the answer declared JSON and it parsed
+    std::optional<JsonDocument> json; // the body parsed, when the answer declared JSON and it parsed
     QList<QPair<QByteArray, QByteArray>> headers;
     HttpRequest request;
     QUrl url; // the full request URI

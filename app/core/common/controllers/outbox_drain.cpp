@@ -37,12 +37,10 @@ Json payloadOf(const Json &record)
 // The order the backend created for a bill, read leniently: the bill is accepted whatever the body holds.
 std::optional<QString> createdOrderId(const HttpResponse &response)
 {
-    if (!response.json || !response.json->is_object())
+    const auto order = response.json ? response.json->root().member("order") : std::nullopt;
+    if (!order || !order->isObject())
         return std::nullopt;
-    const auto order = response.json->find("order");
-    if (order == response.json->end() || !order->is_object())
-        return std::nullopt;
-    return optionalTextOf(*order, "_id");
+    return optionalTextOf(order->toJson(), "_id");
 }
 
 LocalDatabaseService &db()

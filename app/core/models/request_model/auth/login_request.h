@@ -15,7 +15,7 @@ struct LoginRequest {
     std::optional<QString> password;
     QString mobile; // written only when not empty
 
-    static LoginRequest fromJson(const Json &json);
+    static LoginRequest fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const LoginRequest &) const = default;
 };

@@ -13,7 +13,7 @@ namespace password_recovery_requests
 struct SendeOtpRequest {
     std::optional<QString> email;
 
-    static SendeOtpRequest fromJson(const Json &json);
+    static SendeOtpRequest fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const SendeOtpRequest &) const = default;
 };
@@ -24,7 +24,7 @@ struct CreateVerifyOtpRequest {
     std::optional<QString> otpToken;   // exactly as the send step delivered it
     std::optional<QString> iv;
 
-    static CreateVerifyOtpRequest fromJson(const Json &json);
+    static CreateVerifyOtpRequest fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CreateVerifyOtpRequest &) const = default;
 };
@@ -33,7 +33,7 @@ struct ForgetPasswordRequest {
     std::optional<QString> password; // the new password, trimmed by the caller
     std::optional<QString> token;    // the reset token of the verify step
 
-    static ForgetPasswordRequest fromJson(const Json &json);
+    static ForgetPasswordRequest fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const ForgetPasswordRequest &) const = default;
 };

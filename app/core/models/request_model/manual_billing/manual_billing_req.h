@@ -20,7 +20,7 @@ struct Item {
     std::optional<int> quantity{};
     std::optional<QString> variantLabel{};
 
-    static Item fromJson(const Json &json);
+    static Item fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Item &) const = default;
 };
@@ -32,7 +32,7 @@ struct CustomChargeReq {
     std::optional<double> value{};
     std::optional<bool> isActive{};
 
-    static CustomChargeReq fromJson(const Json &json);
+    static CustomChargeReq fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CustomChargeReq &) const = default;
 };
@@ -58,7 +58,7 @@ struct ManualBillingRequest {
     // "card", "upi", "wallet" or "netbanking"; empty otherwise.
     std::optional<QString> _serverPaymentMethod() const;
 
-    static ManualBillingRequest fromJson(const Json &json);
+    static ManualBillingRequest fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const ManualBillingRequest &) const = default;
 };

@@ -12,7 +12,7 @@ constexpr auto kUserInfoFields = std::tuple{
 };
 } // namespace
 
-UserInfo UserInfo::fromJson(const Json &json)
+UserInfo UserInfo::fromJson(JsonView json)
 {
     return readRecord<UserInfo>(json, kUserInfoFields);
 }

@@ -11,7 +11,7 @@ struct UserInfo {
     std::optional<QString> name{};
     std::optional<QString> mobile{};
 
-    static UserInfo fromJson(const Json &json);
+    static UserInfo fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UserInfo &) const = default;
 };

@@ -21,7 +21,7 @@ struct MenuItemId {
     std::optional<QString> name{};
     QList<QString> imageUrls{};
 
-    static MenuItemId fromJson(const Json &json);
+    static MenuItemId fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const MenuItemId &) const = default;
 };
@@ -35,7 +35,7 @@ struct Item {
     std::optional<QString> variantLabel{};
     std::optional<QString> name{};
 
-    static Item fromJson(const Json &json);
+    static Item fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Item &) const = default;
 };
@@ -45,7 +45,7 @@ struct TableId {
     std::optional<QString> tableNumber{}; // a numeric table number is taken as its text
     std::optional<QString> location{};
 
-    static TableId fromJson(const Json &json);
+    static TableId fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TableId &) const = default;
 };
@@ -57,7 +57,7 @@ struct AppliedCharge {
     std::optional<double> amount{};
     std::optional<QString> id{};
 
-    static AppliedCharge fromJson(const Json &json);
+    static AppliedCharge fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AppliedCharge &) const = default;
 };
@@ -69,7 +69,7 @@ struct Charges {
     std::optional<double> loyaltyDiscount{};
     std::optional<double> grandTotal{};
 
-    static Charges fromJson(const Json &json);
+    static Charges fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charges &) const = default;
 };
@@ -79,7 +79,7 @@ struct Payment {
     std::optional<double> paidAmount{};
     Json paidAt{}; // as the backend sent it
 
-    static Payment fromJson(const Json &json);
+    static Payment fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Payment &) const = default;
 };
@@ -92,7 +92,7 @@ struct TimeStamp {
     std::optional<QString> id{};
     std::optional<QDateTime> orderedAt{}; // local time
 
-    static TimeStamp fromJson(const Json &json);
+    static TimeStamp fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TimeStamp &) const = default;
 };
@@ -103,7 +103,7 @@ struct Pagination {
     std::optional<int> totalOrders{};
     std::optional<int> totalPages{};
 
-    static Pagination fromJson(const Json &json);
+    static Pagination fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Pagination &) const = default;
 };
@@ -126,7 +126,7 @@ struct AdminOrder {
     std::optional<QDateTime> updatedAt{}; // local time
     std::optional<int> v{};               // "__v"
 
-    static AdminOrder fromJson(const Json &json);
+    static AdminOrder fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AdminOrder &) const = default;
 };
@@ -137,7 +137,7 @@ struct AdminOrderResponse {
     QList<AdminOrder> data{};
     std::optional<Pagination> pagination{};
 
-    static AdminOrderResponse fromJson(const Json &json);
+    static AdminOrderResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AdminOrderResponse &) const = default;
 };
@@ -147,7 +147,7 @@ struct SingleOrderResponse {
     std::optional<QString> message{};
     std::optional<AdminOrder> data{};
 
-    static SingleOrderResponse fromJson(const Json &json);
+    static SingleOrderResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const SingleOrderResponse &) const = default;
 };

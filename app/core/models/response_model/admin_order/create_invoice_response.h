@@ -18,7 +18,7 @@ struct User {
     std::optional<QString> name{};
     std::optional<QString> mobile{};
 
-    static User fromJson(const Json &json);
+    static User fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const User &) const = default;
 };
@@ -30,7 +30,7 @@ struct Charges {
     std::optional<double> loyaltyDiscount{};
     std::optional<double> grandTotal{};
 
-    static Charges fromJson(const Json &json);
+    static Charges fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charges &) const = default;
 };
@@ -43,7 +43,7 @@ struct Payment {
     std::optional<double> paidAmount{};
     Json paidAt{}; // as sent
 
-    static Payment fromJson(const Json &json);
+    static Payment fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Payment &) const = default;
 };
@@ -66,7 +66,7 @@ struct Invoice {
     // eight characters of the identifier in upper case.
     QString displayNumber() const;
 
-    static Invoice fromJson(const Json &json);
+    static Invoice fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Invoice &) const = default;
 };
@@ -75,7 +75,7 @@ struct CreateInvoicesResponse {
     std::optional<QString> message{};
     std::optional<Invoice> invoice{};
 
-    static CreateInvoicesResponse fromJson(const Json &json);
+    static CreateInvoicesResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CreateInvoicesResponse &) const = default;
 };

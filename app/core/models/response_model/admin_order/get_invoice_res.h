@@ -18,7 +18,7 @@ struct User {
     std::optional<QString> name{};
     std::optional<QString> mobile{};
 
-    static User fromJson(const Json &json);
+    static User fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const User &) const = default;
 };
@@ -29,7 +29,7 @@ struct Tax {
     std::optional<double> amount{};
     std::optional<QString> id{};
 
-    static Tax fromJson(const Json &json);
+    static Tax fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Tax &) const = default;
 };
@@ -44,7 +44,7 @@ struct Charges {
     std::optional<double> loyaltyDiscount{};
     std::optional<double> grandTotal{};
 
-    static Charges fromJson(const Json &json);
+    static Charges fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charges &) const = default;
 };
@@ -56,7 +56,7 @@ struct Payment {
     std::optional<double> paidAmount{};
     std::optional<QDateTime> paidAt{}; // kept in the zone of the text
 
-    static Payment fromJson(const Json &json);
+    static Payment fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Payment &) const = default;
 };
@@ -67,7 +67,7 @@ struct Pagination {
     std::optional<int> totalPages{};
     std::optional<int> totalCount{};
 
-    static Pagination fromJson(const Json &json);
+    static Pagination fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Pagination &) const = default;
 };
@@ -87,7 +87,7 @@ struct Datum {
     std::optional<QDateTime> updatedAt{}; // local time
     std::optional<int> v{};               // "__v"
 
-    static Datum fromJson(const Json &json);
+    static Datum fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Datum &) const = default;
 };
@@ -97,7 +97,7 @@ struct GetInvoicesResponce {
     QList<Datum> data{};
     std::optional<Pagination> pagination{};
 
-    static GetInvoicesResponce fromJson(const Json &json);
+    static GetInvoicesResponce fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GetInvoicesResponce &) const = default;
 };

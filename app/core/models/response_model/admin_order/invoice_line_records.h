@@ -21,7 +21,7 @@ template <class Family> struct Line {
     bool isLoyaltyReward = false;
     std::optional<double> total{};
 
-    static Line fromJson(const Json &json);
+    static Line fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Line &) const = default;
 };
@@ -33,7 +33,7 @@ template <class Family> struct AppliedCharge {
     std::optional<double> amount{};    // the charge's amount on this invoice
     std::optional<QString> id{};
 
-    static AppliedCharge fromJson(const Json &json);
+    static AppliedCharge fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AppliedCharge &) const = default;
 };

@@ -18,7 +18,7 @@ struct Counts {
     std::optional<int> cancelled{};
     std::optional<int> completed{};
 
-    static Counts fromJson(const Json &json);
+    static Counts fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Counts &) const = default;
 };
@@ -27,7 +27,7 @@ struct OrderCountResponse {
     std::optional<QString> restaurantId{};
     std::optional<Counts> counts{};
 
-    static OrderCountResponse fromJson(const Json &json);
+    static OrderCountResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderCountResponse &) const = default;
 };

@@ -20,7 +20,7 @@ struct RevenueBreakdown {
     std::optional<JsonNumber> discount;
     std::optional<JsonNumber> appliedCharges;
 
-    static RevenueBreakdown fromJson(const Json &json);
+    static RevenueBreakdown fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const RevenueBreakdown &) const = default;
 };
@@ -31,7 +31,7 @@ struct Summary {
     std::optional<double> avgOrderValue;
     std::optional<RevenueBreakdown> revenueBreakdown;
 
-    static Summary fromJson(const Json &json);
+    static Summary fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Summary &) const = default;
 };
@@ -40,7 +40,7 @@ struct PreviousPeriod {
     std::optional<JsonNumber> totalRevenue;
     std::optional<JsonNumber> totalOrders;
 
-    static PreviousPeriod fromJson(const Json &json);
+    static PreviousPeriod fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PreviousPeriod &) const = default;
 };
@@ -50,7 +50,7 @@ struct Comparison {
     std::optional<double> ordersChange;
     std::optional<PreviousPeriod> previousPeriod;
 
-    static Comparison fromJson(const Json &json);
+    static Comparison fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Comparison &) const = default;
 };
@@ -63,7 +63,7 @@ struct PaymentStatus {
     std::optional<int> count;
     std::optional<JsonNumber> amount;
 
-    static PaymentStatus fromJson(const Json &json);
+    static PaymentStatus fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentStatus &) const = default;
 };
@@ -74,7 +74,7 @@ struct TopItem {
     std::optional<JsonNumber> totalRevenue;
     std::optional<QString> itemName;
 
-    static TopItem fromJson(const Json &json);
+    static TopItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TopItem &) const = default;
 };
@@ -87,7 +87,7 @@ struct DashboardData {
     QList<PaymentStatus> paymentStatus;
     QList<TopItem> topItems;
 
-    static DashboardData fromJson(const Json &json);
+    static DashboardData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const DashboardData &) const = default;
 };

@@ -15,7 +15,7 @@ constexpr auto kEnvelopeFields = std::tuple{
     json_rules::field(&AnalyticsEnvelope<Data>::data, "data", json_rules::record),
 };
 
-template <class Data> AnalyticsEnvelope<Data> AnalyticsEnvelope<Data>::fromJson(const Json &json)
+template <class Data> AnalyticsEnvelope<Data> AnalyticsEnvelope<Data>::fromJson(JsonView json)
 {
     return json_rules::readRecord<AnalyticsEnvelope>(json, kEnvelopeFields<Data>);
 }

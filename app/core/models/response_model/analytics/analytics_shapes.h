@@ -19,7 +19,7 @@ struct DateRange {
     std::optional<QDateTime> start;
     std::optional<QDateTime> end;
 
-    static DateRange fromJson(const Json &json);
+    static DateRange fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const DateRange &) const = default;
 };
@@ -30,7 +30,7 @@ struct GroupedDateRange {
     std::optional<QDateTime> end;
     std::optional<QString> groupBy;
 
-    static GroupedDateRange fromJson(const Json &json);
+    static GroupedDateRange fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GroupedDateRange &) const = default;
 };
@@ -41,7 +41,7 @@ struct CalendarDate {
     std::optional<int> month;
     std::optional<int> day;
 
-    static CalendarDate fromJson(const Json &json);
+    static CalendarDate fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CalendarDate &) const = default;
 };
@@ -51,7 +51,7 @@ struct StatusCount {
     std::optional<QString> id; // "_id": the status as the backend names it
     std::optional<int> count;
 
-    static StatusCount fromJson(const Json &json);
+    static StatusCount fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const StatusCount &) const = default;
 };
@@ -62,7 +62,7 @@ template <class Data> struct AnalyticsEnvelope {
     std::optional<QString> message;
     std::optional<Data> data;
 
-    static AnalyticsEnvelope fromJson(const Json &json);
+    static AnalyticsEnvelope fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AnalyticsEnvelope &) const = default;
 };

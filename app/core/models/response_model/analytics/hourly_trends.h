@@ -18,7 +18,7 @@ struct HourlyDataPoint {
     std::optional<double> totalRevenue;
     std::optional<double> avgOrderValue;
 
-    static HourlyDataPoint fromJson(const Json &json);
+    static HourlyDataPoint fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const HourlyDataPoint &) const = default;
 };
@@ -29,7 +29,7 @@ struct DayOfWeekData {
     std::optional<int> orderCount;
     std::optional<double> totalRevenue;
 
-    static DayOfWeekData fromJson(const Json &json);
+    static DayOfWeekData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const DayOfWeekData &) const = default;
 };
@@ -39,7 +39,7 @@ struct PeakHour {
     std::optional<int> orderCount;
     std::optional<double> revenue;
 
-    static PeakHour fromJson(const Json &json);
+    static PeakHour fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PeakHour &) const = default;
 };
@@ -47,7 +47,7 @@ struct PeakHour {
 struct HourlyInsights {
     std::optional<PeakHour> peakHour;
 
-    static HourlyInsights fromJson(const Json &json);
+    static HourlyInsights fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const HourlyInsights &) const = default;
 };
@@ -58,7 +58,7 @@ struct HourlyData {
     QList<DayOfWeekData> dayOfWeekData;
     std::optional<HourlyInsights> insights;
 
-    static HourlyData fromJson(const Json &json);
+    static HourlyData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const HourlyData &) const = default;
 };

@@ -18,7 +18,7 @@ struct Id {
     std::optional<QString> menuItemId;
     std::optional<QString> variantLabel;
 
-    static Id fromJson(const Json &json);
+    static Id fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Id &) const = default;
 };
@@ -33,7 +33,7 @@ struct TopItem {
     std::optional<QString> variant;
     std::optional<double> avgPricePerUnit;
 
-    static TopItem fromJson(const Json &json);
+    static TopItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TopItem &) const = default;
 };
@@ -44,7 +44,7 @@ struct CategoryPerformance {
     std::optional<int> totalQuantity;
     std::optional<double> totalRevenue;
 
-    static CategoryPerformance fromJson(const Json &json);
+    static CategoryPerformance fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CategoryPerformance &) const = default;
 };
@@ -54,7 +54,7 @@ struct Data {
     QList<TopItem> topItems;
     QList<CategoryPerformance> categoryPerformance;
 
-    static Data fromJson(const Json &json);
+    static Data fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Data &) const = default;
 };

@@ -24,7 +24,7 @@ struct TimeSeriesId {
     std::optional<OrderDate> date;
     std::optional<QString> status;
 
-    static TimeSeriesId fromJson(const Json &json);
+    static TimeSeriesId fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TimeSeriesId &) const = default;
 };
@@ -34,7 +34,7 @@ struct OrderTimeSeries {
     std::optional<int> count;
     std::optional<double> totalValue;
 
-    static OrderTimeSeries fromJson(const Json &json);
+    static OrderTimeSeries fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderTimeSeries &) const = default;
 };
@@ -44,7 +44,7 @@ struct AvgOrderValue {
     std::optional<double> avgValue;
     std::optional<int> count;
 
-    static AvgOrderValue fromJson(const Json &json);
+    static AvgOrderValue fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AvgOrderValue &) const = default;
 };
@@ -53,7 +53,7 @@ struct OrderMetrics {
     std::optional<int> totalOrders;
     std::optional<double> completionRate;
 
-    static OrderMetrics fromJson(const Json &json);
+    static OrderMetrics fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderMetrics &) const = default;
 };
@@ -65,7 +65,7 @@ struct OrderData {
     QList<StatusDistribution> statusDistribution;
     std::optional<OrderMetrics> metrics;
 
-    static OrderData fromJson(const Json &json);
+    static OrderData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderData &) const = default;
 };

@@ -19,7 +19,7 @@ struct PaymentMethodStat {
     std::optional<double> totalAmount;
     std::optional<double> avgTransactionValue;
 
-    static PaymentMethodStat fromJson(const Json &json);
+    static PaymentMethodStat fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentMethodStat &) const = default;
 };
@@ -29,7 +29,7 @@ struct PaymentStatusStat {
     std::optional<int> count;
     std::optional<double> totalAmount;
 
-    static PaymentStatusStat fromJson(const Json &json);
+    static PaymentStatusStat fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentStatusStat &) const = default;
 };
@@ -38,7 +38,7 @@ struct PendingPayments {
     std::optional<int> count;
     std::optional<double> totalAmount;
 
-    static PendingPayments fromJson(const Json &json);
+    static PendingPayments fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PendingPayments &) const = default;
 };
@@ -47,7 +47,7 @@ struct PaymentMetrics {
     std::optional<double> paymentCompletionRate; // percent
     std::optional<PendingPayments> pendingPayments;
 
-    static PaymentMetrics fromJson(const Json &json);
+    static PaymentMetrics fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentMetrics &) const = default;
 };
@@ -58,7 +58,7 @@ struct PaymentData {
     QList<PaymentStatusStat> paymentStatusStats;
     std::optional<PaymentMetrics> metrics;
 
-    static PaymentData fromJson(const Json &json);
+    static PaymentData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentData &) const = default;
 };

@@ -25,7 +25,7 @@ struct TimeSeries {
     std::optional<double> discount;
     std::optional<int> orderCount;
 
-    static TimeSeries fromJson(const Json &json);
+    static TimeSeries fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TimeSeries &) const = default;
 };
@@ -35,7 +35,7 @@ struct PaymentMethodRevenue {
     std::optional<double> totalRevenue;
     std::optional<int> count;
 
-    static PaymentMethodRevenue fromJson(const Json &json);
+    static PaymentMethodRevenue fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentMethodRevenue &) const = default;
 };
@@ -46,7 +46,7 @@ struct RevenueData {
     QList<PaymentMethodRevenue> paymentMethodRevenue;
     QList<Json> taxBreakdown; // the backend's elements, whatever their kind, kept as they came
 
-    static RevenueData fromJson(const Json &json);
+    static RevenueData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const RevenueData &) const = default;
 };

@@ -45,9 +45,9 @@ std::optional<QString> Banners::cleanUrl(const std::optional<QString> &value)
     return trimmed;
 }
 
-std::optional<QString> Banners::cleanUrl(const Json &value)
+std::optional<QString> Banners::cleanUrl(JsonView value)
 {
-    if (value.is_null())
+    if (value.isNull())
         return std::nullopt;
     return cleanUrl(std::optional<QString>(textForm(value)));
 }

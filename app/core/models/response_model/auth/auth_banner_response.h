@@ -21,10 +21,10 @@ struct Banners {
     // The address of a banner: nothing for no value, spaces only or the text "null"; when the backend has
     // put its own host in front of an absolute address, the part from the last "https://" (else
     // "http://") that does not start the text; otherwise the trimmed text.
-    static std::optional<QString> cleanUrl(const Json &value);
+    static std::optional<QString> cleanUrl(JsonView value);
     static std::optional<QString> cleanUrl(const std::optional<QString> &value);
 
-    static Banners fromJson(const Json &json);
+    static Banners fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Banners &) const = default;
 };
@@ -32,7 +32,7 @@ struct Banners {
 struct AuthBanerResponse {
     std::optional<Banners> banners;
 
-    static AuthBanerResponse fromJson(const Json &json);
+    static AuthBanerResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AuthBanerResponse &) const = default;
 };

@@ -42,9 +42,9 @@ constexpr auto kLoginFields = std::tuple{
 
 } // namespace
 
-UserPermissions UserPermissions::fromJson(const Json &json)
+UserPermissions UserPermissions::fromJson(JsonView json)
 {
-    if (json.is_null())
+    if (json.isNull())
         return {};
     return readRecord<UserPermissions>(json, kPermissionFields);
 }

@@ -21,7 +21,7 @@ struct UserPermissions {
     bool whatsappInvoice = true;
 
     // JSON null gives the default set; a flag that is not true or false fails the reading.
-    static UserPermissions fromJson(const Json &json);
+    static UserPermissions fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UserPermissions &) const = default;
 };
@@ -57,7 +57,7 @@ struct User {
         return canAccessAdminDashboard() || !permissions || permissions->whatsappInvoice;
     }
 
-    static User fromJson(const Json &json);
+    static User fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const User &) const = default;
 };
@@ -68,7 +68,7 @@ struct LoginResponse {
     std::optional<CommonRestaurant> restaurant;
     std::optional<payment_settings::PaymentSettings> paymentSettings;
 
-    static LoginResponse fromJson(const Json &json);
+    static LoginResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const LoginResponse &) const = default;
 };

@@ -15,7 +15,7 @@ struct SendOtpResponse {
     std::optional<QString> otpToken; // opaque: sent back unchanged with the entered one-time password
     std::optional<QString> iv;
 
-    static SendOtpResponse fromJson(const Json &json);
+    static SendOtpResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const SendOtpResponse &) const = default;
 };
@@ -25,7 +25,7 @@ struct CreateVerifyOtpResponse {
     std::optional<bool> status;
     std::optional<QString> token; // the reset token that authorises the new password
 
-    static CreateVerifyOtpResponse fromJson(const Json &json);
+    static CreateVerifyOtpResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CreateVerifyOtpResponse &) const = default;
 };
@@ -36,7 +36,7 @@ struct ForgetPasswordResponse {
     QString message;
     bool status = false;
 
-    static ForgetPasswordResponse fromJson(const Json &json);
+    static ForgetPasswordResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const ForgetPasswordResponse &) const = default;
 };

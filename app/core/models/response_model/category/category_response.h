@@ -28,7 +28,7 @@ struct Category {
     // so the identifier-only category of a dish equals the full category of the list.
     bool operator==(const Category &other) const { return id == other.id; }
 
-    static Category fromJson(const Json &json);
+    static Category fromJson(JsonView json);
     Json toJson() const;
 };
 
@@ -44,7 +44,7 @@ struct CategoriesResponse {
     std::optional<int> totalCategories;
     std::optional<int> totalPages;
 
-    static CategoriesResponse fromJson(const Json &json);
+    static CategoriesResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CategoriesResponse &) const = default;
 };

@@ -10,7 +10,7 @@ namespace create_category_response
 struct CreateCategoryResponse {
     std::optional<Category> category;
 
-    static CreateCategoryResponse fromJson(const Json &json);
+    static CreateCategoryResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CreateCategoryResponse &) const = default;
 };

@@ -11,7 +11,7 @@ struct UpdateCategoryResponse {
     std::optional<QString> message;
     std::optional<Category> category;
 
-    static UpdateCategoryResponse fromJson(const Json &json);
+    static UpdateCategoryResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UpdateCategoryResponse &) const = default;
 };

@@ -13,17 +13,17 @@ namespace
 // Star counts to numbers of guests. Entries whose key is no whole number are skipped; a value that is
 // not a number fails; anything but an object gives an empty map.
 struct StarDistribution {
-    void read(const Json &value, QMap<int, int> &out) const
+    void read(JsonView value, QMap<int, int> &out) const
     {
         out.clear();
-        if (!value.is_object())
+        if (!value.isObject())
             return;
-        for (const auto &[key, count] : value.items()) {
+        value.forEachMember([&out](std::string_view key, JsonView count) {
             const auto stars = readLenientInteger(Json(key));
             if (!stars || !std::in_range<int>(*stars))
-                continue;
+                return;
             int guests = 0;
-            if (!count.is_null()) {
+            if (!count.isNull()) {
                 try {
                     wholeNumber.read(count, guests);
                 } catch (JsonReadError &error) {
@@ -32,7 +32,7 @@ struct StarDistribution {
                 }
             }
             out.insert(static_cast<int>(*stars), guests);
-        }
+        });
     }
     Json write(const QMap<int, int> &values) const
     {
@@ -74,7 +74,7 @@ constexpr auto kEnvelopeFields = std::tuple{
 JSON_RECORD_FUNCTIONS(GoogleReviewSettings, kSettingsFields)
 JSON_RECORD_FUNCTIONS(GoogleReviewStats, kStatsFields)
 
-template <class Data> GoogleReviewResponse<Data> GoogleReviewResponse<Data>::fromJson(const Json &json)
+template <class Data> GoogleReviewResponse<Data> GoogleReviewResponse<Data>::fromJson(JsonView json)
 {
     return readRecord<GoogleReviewResponse>(json, kEnvelopeFields<Data>);
 }

@@ -20,7 +20,7 @@ struct GoogleReviewSettings {
     std::optional<QString> googleReviewUrl;
     std::optional<QString> reviewPageUrl; // the address the review QR code carries
 
-    static GoogleReviewSettings fromJson(const Json &json);
+    static GoogleReviewSettings fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GoogleReviewSettings &) const = default;
 };
@@ -32,7 +32,7 @@ struct GoogleReviewStats {
     int redirected = 0;
     QMap<int, int> starDistribution; // star count → guests; written with the counts as decimal keys
 
-    static GoogleReviewStats fromJson(const Json &json);
+    static GoogleReviewStats fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GoogleReviewStats &) const = default;
 };
@@ -43,7 +43,7 @@ template <class Data> struct GoogleReviewResponse {
     std::optional<QString> message;
     std::optional<Data> data;
 
-    static GoogleReviewResponse fromJson(const Json &json);
+    static GoogleReviewResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GoogleReviewResponse &) const = default;
 };

@@ -14,7 +14,7 @@ struct GetInventoryResponse {
     std::optional<int> totalTables;
     std::optional<int> totalMenuItems;
 
-    static GetInventoryResponse fromJson(const Json &json);
+    static GetInventoryResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GetInventoryResponse &) const = default;
 };

@@ -87,30 +87,30 @@ constexpr auto kUserInvoiceDetailsResponseFields = std::tuple{
     field(&UserInvoiceDetailsResponse::data, "data", record),
 };
 
-bool namesAServiceCharge(const Json &name)
+bool namesAServiceCharge(JsonView name)
 {
-    if (name.is_null())
+    if (name.isNull())
         return false;
-    const std::string text = name.is_string() ? name.get<std::string>() : name.dump();
+    const std::string text = name.isString() ? std::string(name.string()) : name.toJson().dump();
     return QString::fromStdString(text).toLower().contains(QLatin1String("service"));
 }
 
 // Sorts "appliedCharges" into taxes and the last service charge found (which may itself be empty).
-void sortAppliedCharges(const Json &applied, Charges &out, std::optional<JsonNumber> &serviceFound)
+void sortAppliedCharges(JsonView applied, Charges &out, std::optional<JsonNumber> &serviceFound)
 {
-    if (!applied.is_array())
+    if (!applied.isArray())
         throwTypeError(applied, "an array");
     std::size_t index = 0;
-    for (const Json &entry : applied) {
+    applied.forEachElement([&](JsonView entry) {
         try {
-            if (!entry.is_object())
+            if (!entry.isObject())
                 throwTypeError(entry, "an object");
-            const auto type = entry.find("type");
-            const bool typed = type != entry.end() && type->is_string();
-            if (typed && type->get_ref<const std::string &>() == "percentage") {
+            const auto type = entry.member("type");
+            const std::string_view typeName = type && type->isString() ? type->string() : std::string_view();
+            const auto name = entry.member("name");
+            if (typeName == "percentage") {
                 out.taxes.push_back(readRecord<Tax>(entry, kAppliedTaxFields));
-            } else if (typed && type->get_ref<const std::string &>() == "amount" && entry.contains("name") &&
-                       namesAServiceCharge(entry["name"])) {
+            } else if (typeName == "amount" && name && namesAServiceCharge(*name)) {
                 std::optional<JsonNumber> amount;
                 readKey(entry, "amount", number, amount);
                 serviceFound = amount;
@@ -121,7 +121,7 @@ void sortAppliedCharges(const Json &applied, Charges &out, std::optional<JsonNum
             throw;
         }
         ++index;
-    }
+    });
 }
 
 } // namespace
@@ -134,12 +134,12 @@ JSON_RECORD(Payment, kPaymentFields)
 JSON_RECORD(Data, kDataFields)
 JSON_RECORD(UserInvoiceDetailsResponse, kUserInvoiceDetailsResponseFields)
 
-Charges Charges::fromJson(const Json &json)
+Charges Charges::fromJson(JsonView json)
 {
     Charges out{};
     readFields(json, kChargesAmountFields, out);
-    const auto applied = json.find("appliedCharges");
-    if (applied != json.end() && !applied->is_null()) {
+    const auto applied = json.member("appliedCharges");
+    if (applied && !applied->isNull()) {
         std::optional<JsonNumber> serviceFound;
         sortAppliedCharges(*applied, out, serviceFound);
         if (serviceFound)

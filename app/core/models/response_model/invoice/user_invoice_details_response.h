@@ -17,7 +17,7 @@ struct Customer {
     std::optional<QString> name{};
     std::optional<QString> mobile{};
 
-    static Customer fromJson(const Json &json);
+    static Customer fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Customer &) const = default;
 };
@@ -26,7 +26,7 @@ struct Table {
     std::optional<QString> tableId{};
     std::optional<QString> tableNumber{};
 
-    static Table fromJson(const Json &json);
+    static Table fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Table &) const = default;
 };
@@ -42,7 +42,7 @@ struct Item {
     bool isLoyaltyReward = false;
     std::optional<JsonNumber> total{};
 
-    static Item fromJson(const Json &json);
+    static Item fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Item &) const = default;
 };
@@ -53,7 +53,7 @@ struct Tax {
     std::optional<JsonNumber> amount{};
     std::optional<QString> id{};
 
-    static Tax fromJson(const Json &json);
+    static Tax fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Tax &) const = default;
 };
@@ -70,7 +70,7 @@ struct Charges {
     std::optional<double> loyaltyDiscount{};
     std::optional<JsonNumber> grandTotal{};
 
-    static Charges fromJson(const Json &json);
+    static Charges fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charges &) const = default;
 };
@@ -81,7 +81,7 @@ struct Payment {
     std::optional<QString> transactionId{};
     Json paidAt{}; // as sent
 
-    static Payment fromJson(const Json &json);
+    static Payment fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Payment &) const = default;
 };
@@ -98,7 +98,7 @@ struct Data {
     std::optional<Charges> charges{};
     std::optional<Payment> payment{};
 
-    static Data fromJson(const Json &json);
+    static Data fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Data &) const = default;
 };
@@ -107,7 +107,7 @@ struct UserInvoiceDetailsResponse {
     std::optional<QString> message{};
     std::optional<Data> data{};
 
-    static UserInvoiceDetailsResponse fromJson(const Json &json);
+    static UserInvoiceDetailsResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UserInvoiceDetailsResponse &) const = default;
 };

@@ -23,7 +23,7 @@ struct Pagination {
     std::optional<int> totalPages{};
     std::optional<int> totalCount{};
 
-    static Pagination fromJson(const Json &json);
+    static Pagination fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Pagination &) const = default;
 };
@@ -44,7 +44,7 @@ struct InvoiceData {
     std::optional<Payment> payment{};
     std::optional<JsonNumber> totalAmount{};
 
-    static InvoiceData fromJson(const Json &json);
+    static InvoiceData fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const InvoiceData &) const = default;
 };
@@ -54,7 +54,7 @@ struct UserInvoicesResponse {
     QList<InvoiceData> data{};
     std::optional<Pagination> pagination{};
 
-    static UserInvoicesResponse fromJson(const Json &json);
+    static UserInvoicesResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UserInvoicesResponse &) const = default;
 };

@@ -25,7 +25,7 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-LoyaltyCustomerRow LoyaltyCustomerRow::fromJson(const Json &json)
+LoyaltyCustomerRow LoyaltyCustomerRow::fromJson(JsonView json)
 {
     return readRecord<LoyaltyCustomerRow>(json, kFields);
 }

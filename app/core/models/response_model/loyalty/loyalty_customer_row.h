@@ -21,7 +21,7 @@ struct LoyaltyCustomerRow {
     int availableRewards = 0; // a number of rewards here, not a list
     int redeemedRewards = 0;
 
-    static LoyaltyCustomerRow fromJson(const Json &json);
+    static LoyaltyCustomerRow fromJson(JsonView json);
     bool operator==(const LoyaltyCustomerRow &) const = default;
 };
 

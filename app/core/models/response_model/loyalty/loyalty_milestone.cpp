@@ -29,7 +29,7 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-LoyaltyMilestone LoyaltyMilestone::fromJson(const Json &json)
+LoyaltyMilestone LoyaltyMilestone::fromJson(JsonView json)
 {
     auto milestone = readRecord<LoyaltyMilestone>(json, kFields);
     if (milestone.quantity == 0)

@@ -26,7 +26,7 @@ struct LoyaltyMilestone {
     bool isFreeItem() const { return rewardType == u"free_item"; }
     bool hasCap() const { return rewardType == u"percentage" && maxDiscount && *maxDiscount > 0; }
 
-    static LoyaltyMilestone fromJson(const Json &json);
+    static LoyaltyMilestone fromJson(JsonView json);
     // Writes "value" except for a free item, "maxDiscount" only for a capped percentage, and the item
     // keys only for a free item.
     Json toJson() const;

@@ -30,7 +30,7 @@ constexpr auto kStatsFields = std::tuple{
 
 JSON_RECORD_FUNCTIONS(LoyaltyProgram, kProgramFields)
 
-LoyaltyStats LoyaltyStats::fromJson(const Json &json)
+LoyaltyStats LoyaltyStats::fromJson(JsonView json)
 {
     return readRecord<LoyaltyStats>(json, kStatsFields);
 }

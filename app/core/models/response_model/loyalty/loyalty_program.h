@@ -16,7 +16,7 @@ struct LoyaltyProgram {
     QList<LoyaltyMilestone> milestones; // in the backend's order
     std::optional<QDateTime> updatedAt; // read, never written
 
-    static LoyaltyProgram fromJson(const Json &json);
+    static LoyaltyProgram fromJson(JsonView json);
     // "isEnabled", "countFrom" and "milestones", the body of the programme update.
     Json toJson() const;
     bool operator==(const LoyaltyProgram &) const = default;
@@ -30,7 +30,7 @@ struct LoyaltyStats {
     int customers = 0;
     int repeatCustomers = 0;
 
-    static LoyaltyStats fromJson(const Json &json);
+    static LoyaltyStats fromJson(JsonView json);
     bool operator==(const LoyaltyStats &) const = default;
 };
 

@@ -63,17 +63,17 @@ double LoyaltyProgress::progressToNext() const
     return std::clamp(static_cast<double>(ordersInCycle - base) / span, 0.0, 1.0);
 }
 
-LoyaltyCountedOrder LoyaltyCountedOrder::fromJson(const Json &json)
+LoyaltyCountedOrder LoyaltyCountedOrder::fromJson(JsonView json)
 {
     return readRecord<LoyaltyCountedOrder>(json, kCountedOrderFields);
 }
 
-LoyaltyRestaurant LoyaltyRestaurant::fromJson(const Json &json)
+LoyaltyRestaurant LoyaltyRestaurant::fromJson(JsonView json)
 {
     return readRecord<LoyaltyRestaurant>(json, kRestaurantFields);
 }
 
-LoyaltyProgress LoyaltyProgress::fromJson(const Json &json)
+LoyaltyProgress LoyaltyProgress::fromJson(JsonView json)
 {
     return readRecord<LoyaltyProgress>(json, kProgressFields);
 }

@@ -17,7 +17,7 @@ struct LoyaltyCountedOrder {
     double bill = 0;
     bool counted = false;
 
-    static LoyaltyCountedOrder fromJson(const Json &json);
+    static LoyaltyCountedOrder fromJson(JsonView json);
     bool operator==(const LoyaltyCountedOrder &) const = default;
 };
 
@@ -26,7 +26,7 @@ struct LoyaltyRestaurant {
     std::optional<QString> name;
     std::optional<QString> logoUrl;
 
-    static LoyaltyRestaurant fromJson(const Json &json);
+    static LoyaltyRestaurant fromJson(JsonView json);
     bool operator==(const LoyaltyRestaurant &) const = default;
 };
 
@@ -52,7 +52,7 @@ struct LoyaltyProgress {
     // the next one (or from 0) over the orders between the two.
     double progressToNext() const;
 
-    static LoyaltyProgress fromJson(const Json &json);
+    static LoyaltyProgress fromJson(JsonView json);
     bool operator==(const LoyaltyProgress &) const = default;
 };
 

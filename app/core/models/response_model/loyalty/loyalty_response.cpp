@@ -46,7 +46,7 @@ constexpr auto kMyRewardsFields = std::tuple{
 
 } // namespace
 
-template <class Data> LoyaltyDataResponse<Data> LoyaltyDataResponse<Data>::fromJson(const Json &json)
+template <class Data> LoyaltyDataResponse<Data> LoyaltyDataResponse<Data>::fromJson(JsonView json)
 {
     static constexpr auto fields = std::tuple{
         checked<bool>("success", boolean),
@@ -61,7 +61,7 @@ template struct LoyaltyDataResponse<LoyaltyStats>;
 template struct LoyaltyDataResponse<LoyaltyProgress>;
 template struct LoyaltyDataResponse<OrderLoyalty>;
 
-LoyaltyCustomersResponse LoyaltyCustomersResponse::fromJson(const Json &json)
+LoyaltyCustomersResponse LoyaltyCustomersResponse::fromJson(JsonView json)
 {
     auto response = readRecord<LoyaltyCustomersResponse>(json, kCustomersFields);
     if (response.page == 0)
@@ -69,12 +69,12 @@ LoyaltyCustomersResponse LoyaltyCustomersResponse::fromJson(const Json &json)
     return response;
 }
 
-LoyaltyStatusResponse LoyaltyStatusResponse::fromJson(const Json &json)
+LoyaltyStatusResponse LoyaltyStatusResponse::fromJson(JsonView json)
 {
     return readRecord<LoyaltyStatusResponse>(json, kStatusFields);
 }
 
-MyRewardsResponse MyRewardsResponse::fromJson(const Json &json)
+MyRewardsResponse MyRewardsResponse::fromJson(JsonView json)
 {
     return readRecord<MyRewardsResponse>(json, kMyRewardsFields);
 }

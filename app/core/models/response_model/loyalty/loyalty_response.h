@@ -13,7 +13,7 @@ namespace loyalty_response
 template <class Data> struct LoyaltyDataResponse {
     std::optional<Data> data;
 
-    static LoyaltyDataResponse fromJson(const Json &json);
+    static LoyaltyDataResponse fromJson(JsonView json);
     bool operator==(const LoyaltyDataResponse &) const = default;
 };
 
@@ -34,7 +34,7 @@ struct LoyaltyCustomersResponse {
     int totalPages = 0;
     int page = 1; // 0 or none reads as 1
 
-    static LoyaltyCustomersResponse fromJson(const Json &json);
+    static LoyaltyCustomersResponse fromJson(JsonView json);
     bool operator==(const LoyaltyCustomersResponse &) const = default;
 };
 
@@ -45,7 +45,7 @@ struct LoyaltyStatusResponse {
     QList<LoyaltyMilestone> milestones;
     std::optional<LoyaltyProgress> progress;
 
-    static LoyaltyStatusResponse fromJson(const Json &json);
+    static LoyaltyStatusResponse fromJson(JsonView json);
     bool operator==(const LoyaltyStatusResponse &) const = default;
 };
 
@@ -53,7 +53,7 @@ struct LoyaltyStatusResponse {
 struct MyRewardsResponse {
     QList<LoyaltyProgress> restaurants;
 
-    static MyRewardsResponse fromJson(const Json &json);
+    static MyRewardsResponse fromJson(JsonView json);
     bool operator==(const MyRewardsResponse &) const = default;
 };
 

@@ -60,7 +60,7 @@ LoyaltyMilestone LoyaltyReward::asMilestone() const
     };
 }
 
-LoyaltyReward LoyaltyReward::fromJson(const Json &json)
+LoyaltyReward LoyaltyReward::fromJson(JsonView json)
 {
     return readRecord<LoyaltyReward>(json, kFields);
 }

@@ -37,7 +37,7 @@ struct LoyaltyReward {
     // The reward described as a milestone, so that milestone texts describe rewards the same way.
     LoyaltyMilestone asMilestone() const;
 
-    static LoyaltyReward fromJson(const Json &json);
+    static LoyaltyReward fromJson(JsonView json);
     bool operator==(const LoyaltyReward &) const = default;
 };
 

@@ -35,12 +35,12 @@ constexpr auto kOrderFields = std::tuple{
 
 } // namespace
 
-OrderLoyaltyApplied OrderLoyaltyApplied::fromJson(const Json &json)
+OrderLoyaltyApplied OrderLoyaltyApplied::fromJson(JsonView json)
 {
     return readRecord<OrderLoyaltyApplied>(json, kAppliedFields);
 }
 
-OrderLoyalty OrderLoyalty::fromJson(const Json &json)
+OrderLoyalty OrderLoyalty::fromJson(JsonView json)
 {
     return readRecord<OrderLoyalty>(json, kOrderFields);
 }

@@ -13,7 +13,7 @@ struct OrderLoyaltyApplied {
     std::optional<QString> rewardType;
     double discount = 0; // rupees taken off the order
 
-    static OrderLoyaltyApplied fromJson(const Json &json);
+    static OrderLoyaltyApplied fromJson(JsonView json);
     bool operator==(const OrderLoyaltyApplied &) const = default;
 };
 
@@ -25,7 +25,7 @@ struct OrderLoyalty {
     std::optional<QString> maskedMobile;
     std::optional<LoyaltyProgress> customer;
 
-    static OrderLoyalty fromJson(const Json &json);
+    static OrderLoyalty fromJson(JsonView json);
     bool operator==(const OrderLoyalty &) const = default;
 };
 

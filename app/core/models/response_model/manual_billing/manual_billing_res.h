@@ -25,7 +25,7 @@ struct OrderItem {
     std::optional<double> priceAtOrderTime{};
     bool isLoyaltyReward = false;
 
-    static OrderItem fromJson(const Json &json);
+    static OrderItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderItem &) const = default;
 };
@@ -36,7 +36,7 @@ struct Tax {
     std::optional<JsonNumber> amount{};
     std::optional<QString> id{};
 
-    static Tax fromJson(const Json &json);
+    static Tax fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Tax &) const = default;
 };
@@ -50,7 +50,7 @@ struct Charges {
     std::optional<double> loyaltyDiscount{};
     std::optional<double> grandTotal{};
 
-    static Charges fromJson(const Json &json);
+    static Charges fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charges &) const = default;
 };
@@ -62,7 +62,7 @@ struct TimeStamp {
     std::optional<QDateTime> deliveredAt{}; // kept in the zone of the text
     Json cancelledAt{};
 
-    static TimeStamp fromJson(const Json &json);
+    static TimeStamp fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TimeStamp &) const = default;
 };
@@ -84,7 +84,7 @@ struct Order {
     std::optional<QDateTime> updatedAt{}; // local time
     std::optional<int> v{};               // "__v"
 
-    static Order fromJson(const Json &json);
+    static Order fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Order &) const = default;
 };
@@ -99,7 +99,7 @@ struct InvoiceItem {
     bool isLoyaltyReward = false;
     std::optional<double> total{};
 
-    static InvoiceItem fromJson(const Json &json);
+    static InvoiceItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const InvoiceItem &) const = default;
 };
@@ -118,7 +118,7 @@ struct Invoice {
     std::optional<QDateTime> updatedAt{};   // local time
     std::optional<int> v{};                 // "__v"
 
-    static Invoice fromJson(const Json &json);
+    static Invoice fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Invoice &) const = default;
 };
@@ -130,7 +130,7 @@ struct ManualBillingResponce {
     std::optional<Invoice> invoice{};
     std::optional<QString> loyaltyWarning{}; // read, never written
 
-    static ManualBillingResponce fromJson(const Json &json);
+    static ManualBillingResponce fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const ManualBillingResponce &) const = default;
 };

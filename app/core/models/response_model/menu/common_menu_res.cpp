@@ -13,9 +13,9 @@ namespace
 // A dish's category: a bare identifier gives a category that holds only that identifier, an object
 // the whole category. Always written as an object.
 struct CategoryRef {
-    void read(const Json &value, Category &out) const
+    void read(JsonView value, Category &out) const
     {
-        if (value.is_string()) {
+        if (value.isString()) {
             out = Category{};
             text.read(value, out.id.emplace());
             return;

@@ -15,7 +15,7 @@ struct MenuVariants {
     std::optional<QString> quantityDesc;
     std::optional<double> price; // rupees
 
-    static MenuVariants fromJson(const Json &json);
+    static MenuVariants fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const MenuVariants &) const = default;
 };
@@ -39,7 +39,7 @@ struct MenuItem {
     bool isVeg() const { return foodType == u"veg"; }
     bool isNonVeg() const { return foodType == u"non_veg"; }
 
-    static MenuItem fromJson(const Json &json);
+    static MenuItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const MenuItem &) const = default;
 };
@@ -49,7 +49,7 @@ struct CreateMenuResponse {
     QString message;
     MenuItem menuItem;
 
-    static CreateMenuResponse fromJson(const Json &json);
+    static CreateMenuResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CreateMenuResponse &) const = default;
 };

@@ -11,7 +11,7 @@ struct Filters {
     std::optional<QString> sortBy;
     std::optional<QString> sortOrder;
 
-    static Filters fromJson(const Json &json);
+    static Filters fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Filters &) const = default;
 };
@@ -24,7 +24,7 @@ struct MenuResponse {
     std::optional<int> totalPages;
     std::optional<Filters> filters;
 
-    static MenuResponse fromJson(const Json &json);
+    static MenuResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const MenuResponse &) const = default;
 };

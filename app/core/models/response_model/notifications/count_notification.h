@@ -14,7 +14,7 @@ struct Data {
     std::optional<int> unreadCount;
     std::optional<QString> mobileNumber;
 
-    static Data fromJson(const Json &json);
+    static Data fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Data &) const = default;
 };
@@ -24,7 +24,7 @@ struct CountNotificationResponce {
     std::optional<QString> message;
     std::optional<Data> data;
 
-    static CountNotificationResponce fromJson(const Json &json);
+    static CountNotificationResponce fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CountNotificationResponce &) const = default;
 };

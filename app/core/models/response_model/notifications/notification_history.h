@@ -22,7 +22,7 @@ struct NotificationItem {
     std::optional<QDateTime> createdAt;
     std::optional<QDateTime> updatedAt;
 
-    static NotificationItem fromJson(const Json &json);
+    static NotificationItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const NotificationItem &) const = default;
 };
@@ -34,7 +34,7 @@ struct Pagination {
     std::optional<int> totalNotifications;
     std::optional<int> unreadCount;
 
-    static Pagination fromJson(const Json &json);
+    static Pagination fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Pagination &) const = default;
 };
@@ -45,7 +45,7 @@ struct NotificationHistoryResponce {
     std::optional<QList<NotificationItem>> data; // none when missing, written back as null
     std::optional<Pagination> pagination;
 
-    static NotificationHistoryResponce fromJson(const Json &json);
+    static NotificationHistoryResponce fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const NotificationHistoryResponce &) const = default;
 };

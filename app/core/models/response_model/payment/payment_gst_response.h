@@ -20,7 +20,7 @@ struct Charge {
     std::optional<JsonNumber> value; // numeric text is parsed; other text leaves it empty
     std::optional<bool> isActive;
 
-    static Charge fromJson(const Json &json);
+    static Charge fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charge &) const = default;
 };
@@ -36,7 +36,7 @@ struct GstUpiQrConfig {
     std::optional<QString> upiQrCodeUrl;
     QList<Charge> charges; // always written as an array
 
-    static GstUpiQrConfig fromJson(const Json &json);
+    static GstUpiQrConfig fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GstUpiQrConfig &) const = default;
 };
@@ -45,7 +45,7 @@ struct PaymentGstResponse {
     std::optional<QString> message;
     std::optional<GstUpiQrConfig> settings; // none when the restaurant has no settings yet
 
-    static PaymentGstResponse fromJson(const Json &json);
+    static PaymentGstResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentGstResponse &) const = default;
 };

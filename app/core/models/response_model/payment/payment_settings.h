@@ -18,7 +18,7 @@ struct Charge {
     std::optional<JsonNumber> value; // a JSON number as it came; a text fails the reading
     std::optional<bool> isActive;
 
-    static Charge fromJson(const Json &json);
+    static Charge fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charge &) const = default;
 };
@@ -28,7 +28,7 @@ struct PaymentSettings {
     std::optional<QString> gstNumber;
     QList<Charge> charges; // always written as an array
 
-    static PaymentSettings fromJson(const Json &json);
+    static PaymentSettings fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentSettings &) const = default;
 };

@@ -18,7 +18,7 @@ struct PaymentStatusUpdatedSocketModel {
     std::optional<QString> rejectionReason{};
     std::optional<QDateTime> verifiedAt{}; // kept in the zone of the text
 
-    static PaymentStatusUpdatedSocketModel fromJson(const Json &json);
+    static PaymentStatusUpdatedSocketModel fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentStatusUpdatedSocketModel &) const = default;
 };

@@ -26,7 +26,7 @@ struct Schedule {
                       std::optional<QString> openTime = std::nullopt,
                       std::optional<QString> closeTime = std::nullopt) const;
 
-    static Schedule fromJson(const Json &json);
+    static Schedule fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Schedule &) const = default;
 };
@@ -35,7 +35,7 @@ struct OperatingHours {
     std::optional<bool> is24x7;
     QList<Schedule> schedule;
 
-    static OperatingHours fromJson(const Json &json);
+    static OperatingHours fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OperatingHours &) const = default;
 };
@@ -57,7 +57,7 @@ struct CommonRestaurant {
     std::optional<QDateTime> updatedAt;
     std::optional<int> v; // "__v"
 
-    static CommonRestaurant fromJson(const Json &json);
+    static CommonRestaurant fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const CommonRestaurant &) const = default;
 };

@@ -16,7 +16,7 @@ struct RestaurantSettingsResponse {
     std::optional<int> totalRestaurants;
     std::optional<int> totalPages;
 
-    static RestaurantSettingsResponse fromJson(const Json &json);
+    static RestaurantSettingsResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const RestaurantSettingsResponse &) const = default;
 };

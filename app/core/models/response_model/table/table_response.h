@@ -29,7 +29,7 @@ struct TableModel {
     std::optional<QDateTime> updatedAt;
     std::optional<int> v; // "__v"
 
-    static TableModel fromJson(const Json &json);
+    static TableModel fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TableModel &) const = default;
 };
@@ -41,7 +41,7 @@ struct TableResponse {
     std::optional<int> totalTables;
     std::optional<int> totalPages;
 
-    static TableResponse fromJson(const Json &json);
+    static TableResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TableResponse &) const = default;
 };
@@ -50,7 +50,7 @@ struct TableResponse {
 struct TableEnvelope {
     std::optional<TableModel> table;
 
-    static TableEnvelope fromJson(const Json &json);
+    static TableEnvelope fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TableEnvelope &) const = default;
 };

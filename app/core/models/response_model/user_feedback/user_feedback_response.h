@@ -19,7 +19,7 @@ struct User {
     std::optional<QString> name;
     std::optional<QString> mobile;
 
-    static User fromJson(const Json &json);
+    static User fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const User &) const = default;
 };
@@ -32,7 +32,7 @@ struct Ratings {
     std::optional<int> valueForMoney;
     std::optional<int> deliverySpeed;
 
-    static Ratings fromJson(const Json &json);
+    static Ratings fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Ratings &) const = default;
 };
@@ -50,7 +50,7 @@ struct Feedback {
     std::optional<QDateTime> updatedAt;
     std::optional<int> v; // "__v"
 
-    static Feedback fromJson(const Json &json);
+    static Feedback fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Feedback &) const = default;
 };
@@ -67,7 +67,7 @@ struct Stats {
     std::optional<double> avgOverallRating;
     std::optional<int> totalFeedbacks;
 
-    static Stats fromJson(const Json &json);
+    static Stats fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Stats &) const = default;
 };
@@ -78,7 +78,7 @@ struct Pagination {
     std::optional<int> totalPages;
     std::optional<int> totalCount;
 
-    static Pagination fromJson(const Json &json);
+    static Pagination fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Pagination &) const = default;
 };
@@ -88,7 +88,7 @@ struct Data {
     std::optional<Stats> stats;
     std::optional<Pagination> pagination;
 
-    static Data fromJson(const Json &json);
+    static Data fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Data &) const = default;
 };
@@ -98,7 +98,7 @@ struct UserFeedbackResponse {
     std::optional<QString> message;
     std::optional<Data> data;
 
-    static UserFeedbackResponse fromJson(const Json &json);
+    static UserFeedbackResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UserFeedbackResponse &) const = default;
 };

@@ -13,7 +13,7 @@ struct MenuCategory {
     std::optional<QString> categoryName;
     QList<MenuItem> items;
 
-    static MenuCategory fromJson(const Json &json);
+    static MenuCategory fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const MenuCategory &) const = default;
 };
@@ -23,7 +23,7 @@ struct GetFullMenuResponse {
     QList<MenuCategory> data;
     std::optional<admin_order_response::Pagination> pagination; // the order board's paging block
 
-    static GetFullMenuResponse fromJson(const Json &json);
+    static GetFullMenuResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const GetFullMenuResponse &) const = default;
 };

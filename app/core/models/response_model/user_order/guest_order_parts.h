@@ -20,7 +20,7 @@ template <class Family> struct AppliedCharge {
     std::optional<double> amount{};
     std::optional<QString> id{};
 
-    static AppliedCharge fromJson(const Json &json);
+    static AppliedCharge fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const AppliedCharge &) const = default;
 };
@@ -32,7 +32,7 @@ template <class Family> struct Charges {
     std::optional<double> loyaltyDiscount{};
     std::optional<double> grandTotal{};
 
-    static Charges fromJson(const Json &json);
+    static Charges fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charges &) const = default;
 };
@@ -45,7 +45,7 @@ template <class Family> struct TimeStamp {
     std::optional<QString> id{};
     std::optional<QDateTime> orderedAt{}; // kept in the zone of the text
 
-    static TimeStamp fromJson(const Json &json);
+    static TimeStamp fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const TimeStamp &) const = default;
 };
@@ -55,7 +55,7 @@ template <class Family> struct Payment {
     std::optional<double> paidAmount{};
     Json paidAt{}; // as sent
 
-    static Payment fromJson(const Json &json);
+    static Payment fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Payment &) const = default;
 };

@@ -29,7 +29,7 @@ struct RestaurantId {
     std::optional<QDateTime> updatedAt{};
     std::optional<int> v{}; // "__v"
 
-    static RestaurantId fromJson(const Json &json);
+    static RestaurantId fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const RestaurantId &) const = default;
 };
@@ -41,7 +41,7 @@ struct Item {
     std::optional<double> priceAtOrderTime{};
     bool isLoyaltyReward = false;
 
-    static Item fromJson(const Json &json);
+    static Item fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Item &) const = default;
 };
@@ -63,7 +63,7 @@ struct OrderHistory {
     std::optional<QDateTime> updatedAt{};
     std::optional<int> v{}; // "__v"
 
-    static OrderHistory fromJson(const Json &json);
+    static OrderHistory fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderHistory &) const = default;
 };
@@ -75,7 +75,7 @@ struct OrderHistoryResponse {
     std::optional<double> total{};
     std::optional<int> totalPages{};
 
-    static OrderHistoryResponse fromJson(const Json &json);
+    static OrderHistoryResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderHistoryResponse &) const = default;
 };

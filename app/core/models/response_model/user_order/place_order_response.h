@@ -21,7 +21,7 @@ struct Item {
     bool isLoyaltyReward = false;
     std::optional<QString> id{};
 
-    static Item fromJson(const Json &json);
+    static Item fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Item &) const = default;
 };
@@ -42,7 +42,7 @@ struct OrderResponse {
     std::optional<QDateTime> updatedAt{};
     std::optional<int> v{}; // "__v"
 
-    static OrderResponse fromJson(const Json &json);
+    static OrderResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const OrderResponse &) const = default;
 };
@@ -51,7 +51,7 @@ struct PlaceOrderResponse {
     std::optional<bool> success{};
     std::optional<OrderResponse> order{};
 
-    static PlaceOrderResponse fromJson(const Json &json);
+    static PlaceOrderResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PlaceOrderResponse &) const = default;
 };

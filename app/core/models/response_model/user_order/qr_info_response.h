@@ -25,7 +25,7 @@ struct Table {
     std::optional<QString> qrCodeUrl;
     QList<QString> qrCodeUrls;
 
-    static Table fromJson(const Json &json);
+    static Table fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Table &) const = default;
 };
@@ -37,7 +37,7 @@ struct Charge {
     std::optional<JsonNumber> value; // a JSON number as it came; a text fails the reading
     std::optional<bool> isActive;
 
-    static Charge fromJson(const Json &json);
+    static Charge fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Charge &) const = default;
 };
@@ -53,7 +53,7 @@ struct PaymentSettings {
     std::optional<QString> upiQrCodeUrl; // the stored UPI QR image
     QList<Charge> charges;
 
-    static PaymentSettings fromJson(const Json &json);
+    static PaymentSettings fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const PaymentSettings &) const = default;
 };
@@ -64,7 +64,7 @@ struct RestaurantAvailability {
     std::optional<QString> reason;
     std::optional<QString> message; // shown to the guest when orders are refused
 
-    static RestaurantAvailability fromJson(const Json &json);
+    static RestaurantAvailability fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const RestaurantAvailability &) const = default;
 };
@@ -75,7 +75,7 @@ struct QrInfoResponse {
     std::optional<PaymentSettings> paymentSettings;
     std::optional<RestaurantAvailability> availability;
 
-    static QrInfoResponse fromJson(const Json &json);
+    static QrInfoResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const QrInfoResponse &) const = default;
 };

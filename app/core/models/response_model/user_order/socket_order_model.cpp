@@ -43,12 +43,12 @@ constexpr auto kSocketOrderModelPlainFields = std::tuple{
 };
 
 // The first of the keys that holds a value (an empty text counts), read as the table number.
-bool readFirstTableNumber(const Json &object, std::initializer_list<std::string_view> keys,
+bool readFirstTableNumber(JsonView object, std::initializer_list<std::string_view> keys,
                           std::optional<QString> &out)
 {
     ObjectView view(object);
     for (const std::string_view key : keys) {
-        if (view.find(key) != nullptr) {
+        if (view.find(key)) {
             readKey(object, key, textOrNumber, out);
             return true;
         }
@@ -60,11 +60,11 @@ bool readFirstTableNumber(const Json &object, std::initializer_list<std::string_
 
 JSON_RECORD(NewOrderItem, kNewOrderItemFields)
 
-SocketOrderModel SocketOrderModel::fromJson(const Json &json)
+SocketOrderModel SocketOrderModel::fromJson(JsonView json)
 {
     SocketOrderModel out = readRecord<SocketOrderModel>(json, kSocketOrderModelPlainFields);
-    const auto tableId = json.find("tableId");
-    const bool tableIsObject = tableId != json.end() && tableId->is_object();
+    const auto tableId = json.member("tableId");
+    const bool tableIsObject = tableId && tableId->isObject();
 
     if (!readFirstTableNumber(json, {"tableNumber", "tableName", "table_number", "table"}, out.tableNumber) &&
         tableIsObject) {
@@ -76,7 +76,7 @@ SocketOrderModel SocketOrderModel::fromJson(const Json &json)
         }
     }
 
-    if (tableId != json.end() && tableId->is_string()) {
+    if (tableId && tableId->isString()) {
         readKey(json, "tableId", text, out.tableId);
     } else if (tableIsObject) {
         try {

@@ -19,7 +19,7 @@ struct NewOrderItem {
     bool isLoyaltyReward = false;
     std::optional<QString> variantLabel{};
 
-    static NewOrderItem fromJson(const Json &json);
+    static NewOrderItem fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const NewOrderItem &) const = default;
 };
@@ -37,7 +37,7 @@ struct SocketOrderModel {
     std::optional<double> totalAmount{};
     std::optional<QString> status{}; // held as sent
 
-    static SocketOrderModel fromJson(const Json &json);
+    static SocketOrderModel fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const SocketOrderModel &) const = default;
 };

@@ -21,7 +21,7 @@ struct SocketUserOrderStatus {
     std::optional<QString> tableNumber{}; // a numeric table number is taken as its text
     std::optional<QDateTime> timestamp{}; // kept in the zone of the text
 
-    static SocketUserOrderStatus fromJson(const Json &json);
+    static SocketUserOrderStatus fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const SocketUserOrderStatus &) const = default;
 };

@@ -14,7 +14,7 @@ struct FoodCategory {
     std::optional<QString> name;
     std::optional<QString> imageUrl;
 
-    static FoodCategory fromJson(const Json &json);
+    static FoodCategory fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const FoodCategory &) const = default;
 };
@@ -25,7 +25,7 @@ struct Pagination {
     std::optional<int> limit;
     std::optional<int> totalPages;
 
-    static Pagination fromJson(const Json &json);
+    static Pagination fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const Pagination &) const = default;
 };
@@ -36,7 +36,7 @@ struct UserMenuResponse {
     std::optional<Pagination> pagination;
     std::optional<RestaurantAvailability> availability;
 
-    static UserMenuResponse fromJson(const Json &json);
+    static UserMenuResponse fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const UserMenuResponse &) const = default;
 };

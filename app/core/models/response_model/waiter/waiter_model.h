@@ -17,7 +17,7 @@ struct WaiterModel {
     UserPermissions permissions;        // the default rights when the account carries none
     std::optional<QDateTime> createdAt; // a text that is no date leaves it empty
 
-    static WaiterModel fromJson(const Json &json);
+    static WaiterModel fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const WaiterModel &) const = default;
 };

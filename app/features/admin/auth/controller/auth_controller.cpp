@@ -602,7 +602,7 @@ QCoro::Task<void> AuthController::forgotPassword()
         const HttpResponse response = co_await _client->send(
             ApiEndpoints::forgotPassword.spec.method,
             QString::fromLatin1(ApiEndpoints::forgotPassword.spec.path), Json(request.toJson()));
-        answer = response.json.value_or(Json());
+        answer = response.json ? response.json->toJson() : Json();
     } catch (...) {
         report(std::current_exception());
     }

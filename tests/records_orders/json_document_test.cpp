@@ -1,0 +1,92 @@
+// JSON text read into a document: the same values as decoding it with Json::parse, the same texts
+// refused, and documents that stay valid on their own.
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/models/json_document.h"
+
+namespace
+{
+
+std::string nested(int depth)
+{
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonDocument, ReadsWhatJsonParseReads)
+{
+    const std::string texts[] = {
+        R"({"a":[1,-2,2.5,true,false,null,"x",{},[]],"b":{"c":"d"}})",
+        R"("caf\u00e9 \"quoted\"\n\t\\ \ud83d\ude00")",
+        std::string("\"nul\\u0000inside\""),
+        "-0",
+        "-0.0",
+        "1.5e300",
+        "9223372036854775807",
+        "-9223372036854775808",
+        "18446744073709551615",
+        // Beyond 64 bits, and nesting deeper than the fast parser takes: decoded the usual way.
+        "18446744073709551616",
+        "-9223372036854775809",
+        nested(3000),
+        "  \n 7 \t",
+        R"({"a":1,"b":2,"a":3})",
+    };
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        const auto document = JsonDocument::parse(text);
+        ASSERT_TRUE(document.has_value());
+        EXPECT_EQ(document->toJson().dump(), Json::parse(text).dump());
+    }
+}
+
+TEST(JsonDocument, RefusesWhatJsonParseRefuses)
+{
+    for (const char *text :
+         {"", "   ", "{", "[1,]", "tru", "1 2", R"({"a" 1})", "\"\xff\"", "\"a", "01", "NaN"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Json::parse(text, nullptr, false).is_discarded());
+        EXPECT_FALSE(JsonDocument::parse(text).has_value());
+    }
+}
+
+TEST(JsonDocument, ViewsTellKindsAndValues)
+{
+    const auto document =
+        JsonDocument::parse(R"({"n":-3,"u":18446744073709551615,"f":2.0,"s":"t","o":{"k":null}})");
+    ASSERT_TRUE(document.has_value());
+    const JsonView root = document->root();
+    ASSERT_TRUE(root.isObject());
+    EXPECT_EQ(root.size(), 5u);
+    EXPECT_EQ(root.member("n")->kind(), JsonView::Kind::integer);
+    EXPECT_EQ(root.member("n")->int64(), -3);
+    EXPECT_EQ(root.member("u")->kind(), JsonView::Kind::unsignedInteger);
+    EXPECT_EQ(root.member("u")->uint64(), 18446744073709551615ULL);
+    EXPECT_EQ(root.member("f")->kind(), JsonView::Kind::floating);
+    EXPECT_EQ(root.member("s")->string(), "t");
+    EXPECT_TRUE(root.member("o")->member("k")->isNull());
+    EXPECT_FALSE(root.member("missing").has_value());
+    EXPECT_FALSE(root.member("s")->member("k").has_value());
+    EXPECT_TRUE(JsonView().isNull());
+}
+
+TEST(JsonDocument, EachDocumentKeepsItsOwnValues)
+{
+    // The parser is reused from one text to the next; a document read earlier must not change.
+    const auto first = JsonDocument::parse(R"({"name":"first","items":[1,2,3]})");
+    const auto second = JsonDocument::parse(R"(["second"])");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->toJson().dump(), R"({"name":"first","items":[1,2,3]})");
+
+    // Copies share the document: a view of a copy stays valid after the original is gone.
+    std::optional<JsonDocument> copy;
+    {
+        const JsonDocument original = *JsonDocument::parse(R"({"kept":"yes"})");
+        copy = original;
+    }
+    EXPECT_EQ(copy->root().member("kept")->string(), "yes");
+}
+
+} // namespace
