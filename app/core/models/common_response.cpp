@@ -18,6 +18,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(CommonResponse, kFields)
+JSON_RECORD(CommonResponse, kFields)
 
 } // namespace common_response

@@ -18,17 +18,6 @@
 
 #include "core/models/json_read.h"
 
-// Defines `T::fromJson` and `T::toJson` of a record over its field table.
-#define JSON_RECORD_FUNCTIONS(T, fields)                                                                     \
-    T T::fromJson(JsonView json)                                                                             \
-    {                                                                                                        \
-        return json_rules::readRecord<T>(json, fields);                                                      \
-    }                                                                                                        \
-    Json T::toJson() const                                                                                   \
-    {                                                                                                        \
-        return json_rules::writeRecord(*this, fields);                                                       \
-    }
-
 namespace json_rules
 {
 

@@ -81,6 +81,6 @@ PrinterDevice PrinterDevice::copyWith(double paperWidthMm) const
     return copy;
 }
 
-JSON_RECORD_FUNCTIONS(PrinterDevice, kFields)
+JSON_RECORD(PrinterDevice, kFields)
 
 } // namespace printer_device

@@ -18,6 +18,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(LoginRequest, kFields)
+JSON_RECORD(LoginRequest, kFields)
 
 } // namespace login_request

@@ -28,8 +28,8 @@ constexpr auto kResetFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(SendeOtpRequest, kSendFields)
-JSON_RECORD_FUNCTIONS(CreateVerifyOtpRequest, kVerifyFields)
-JSON_RECORD_FUNCTIONS(ForgetPasswordRequest, kResetFields)
+JSON_RECORD(SendeOtpRequest, kSendFields)
+JSON_RECORD(CreateVerifyOtpRequest, kVerifyFields)
+JSON_RECORD(ForgetPasswordRequest, kResetFields)
 
 } // namespace password_recovery_requests

@@ -61,13 +61,13 @@ constexpr auto kDataFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(RevenueBreakdown, kBreakdownFields)
-JSON_RECORD_FUNCTIONS(Summary, kSummaryFields)
-JSON_RECORD_FUNCTIONS(PreviousPeriod, kPreviousFields)
-JSON_RECORD_FUNCTIONS(Comparison, kComparisonFields)
-JSON_RECORD_FUNCTIONS(PaymentStatus, kPaymentStatusFields)
-JSON_RECORD_FUNCTIONS(TopItem, kTopItemFields)
-JSON_RECORD_FUNCTIONS(DashboardData, kDataFields)
+JSON_RECORD(RevenueBreakdown, kBreakdownFields)
+JSON_RECORD(Summary, kSummaryFields)
+JSON_RECORD(PreviousPeriod, kPreviousFields)
+JSON_RECORD(Comparison, kComparisonFields)
+JSON_RECORD(PaymentStatus, kPaymentStatusFields)
+JSON_RECORD(TopItem, kTopItemFields)
+JSON_RECORD(DashboardData, kDataFields)
 
 } // namespace analytics_dashboard_res
 

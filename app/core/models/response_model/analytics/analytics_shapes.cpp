@@ -34,9 +34,9 @@ constexpr auto kStatusCountFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(DateRange, kDateRangeFields)
-JSON_RECORD_FUNCTIONS(GroupedDateRange, kGroupedDateRangeFields)
-JSON_RECORD_FUNCTIONS(CalendarDate, kCalendarDateFields)
-JSON_RECORD_FUNCTIONS(StatusCount, kStatusCountFields)
+JSON_RECORD(DateRange, kDateRangeFields)
+JSON_RECORD(GroupedDateRange, kGroupedDateRangeFields)
+JSON_RECORD(CalendarDate, kCalendarDateFields)
+JSON_RECORD(StatusCount, kStatusCountFields)
 
 } // namespace analytics_shapes

@@ -44,11 +44,11 @@ constexpr auto kDataFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(HourlyDataPoint, kHourFields)
-JSON_RECORD_FUNCTIONS(DayOfWeekData, kDayFields)
-JSON_RECORD_FUNCTIONS(PeakHour, kPeakFields)
-JSON_RECORD_FUNCTIONS(HourlyInsights, kInsightFields)
-JSON_RECORD_FUNCTIONS(HourlyData, kDataFields)
+JSON_RECORD(HourlyDataPoint, kHourFields)
+JSON_RECORD(DayOfWeekData, kDayFields)
+JSON_RECORD(PeakHour, kPeakFields)
+JSON_RECORD(HourlyInsights, kInsightFields)
+JSON_RECORD(HourlyData, kDataFields)
 
 } // namespace hourly_trends
 

@@ -42,10 +42,10 @@ constexpr auto kDataFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Id, kIdFields)
-JSON_RECORD_FUNCTIONS(TopItem, kTopItemFields)
-JSON_RECORD_FUNCTIONS(CategoryPerformance, kCategoryFields)
-JSON_RECORD_FUNCTIONS(Data, kDataFields)
+JSON_RECORD(Id, kIdFields)
+JSON_RECORD(TopItem, kTopItemFields)
+JSON_RECORD(CategoryPerformance, kCategoryFields)
+JSON_RECORD(Data, kDataFields)
 
 } // namespace menu_analysis
 

@@ -43,11 +43,11 @@ constexpr auto kDataFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(TimeSeriesId, kGroupFields)
-JSON_RECORD_FUNCTIONS(OrderTimeSeries, kPointFields)
-JSON_RECORD_FUNCTIONS(AvgOrderValue, kAverageFields)
-JSON_RECORD_FUNCTIONS(OrderMetrics, kMetricsFields)
-JSON_RECORD_FUNCTIONS(OrderData, kDataFields)
+JSON_RECORD(TimeSeriesId, kGroupFields)
+JSON_RECORD(OrderTimeSeries, kPointFields)
+JSON_RECORD(AvgOrderValue, kAverageFields)
+JSON_RECORD(OrderMetrics, kMetricsFields)
+JSON_RECORD(OrderData, kDataFields)
 
 } // namespace order_analytics
 

@@ -43,11 +43,11 @@ constexpr auto kDataFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(PaymentMethodStat, kMethodFields)
-JSON_RECORD_FUNCTIONS(PaymentStatusStat, kStatusFields)
-JSON_RECORD_FUNCTIONS(PendingPayments, kPendingFields)
-JSON_RECORD_FUNCTIONS(PaymentMetrics, kMetricsFields)
-JSON_RECORD_FUNCTIONS(PaymentData, kDataFields)
+JSON_RECORD(PaymentMethodStat, kMethodFields)
+JSON_RECORD(PaymentStatusStat, kStatusFields)
+JSON_RECORD(PendingPayments, kPendingFields)
+JSON_RECORD(PaymentMetrics, kMetricsFields)
+JSON_RECORD(PaymentData, kDataFields)
 
 } // namespace payment_stats
 

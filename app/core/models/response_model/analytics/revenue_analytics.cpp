@@ -37,9 +37,9 @@ constexpr auto kDataFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(TimeSeries, kPointFields)
-JSON_RECORD_FUNCTIONS(PaymentMethodRevenue, kMethodFields)
-JSON_RECORD_FUNCTIONS(RevenueData, kDataFields)
+JSON_RECORD(TimeSeries, kPointFields)
+JSON_RECORD(PaymentMethodRevenue, kMethodFields)
+JSON_RECORD(RevenueData, kDataFields)
 
 } // namespace revenue_analytics
 

@@ -52,7 +52,7 @@ std::optional<QString> Banners::cleanUrl(JsonView value)
     return cleanUrl(std::optional<QString>(textForm(value)));
 }
 
-JSON_RECORD_FUNCTIONS(Banners, kBannerFields)
-JSON_RECORD_FUNCTIONS(AuthBanerResponse, kResponseFields)
+JSON_RECORD(Banners, kBannerFields)
+JSON_RECORD(AuthBanerResponse, kResponseFields)
 
 } // namespace auth_banner_response

@@ -54,7 +54,7 @@ Json UserPermissions::toJson() const
     return writeRecord(*this, kPermissionFields);
 }
 
-JSON_RECORD_FUNCTIONS(User, kUserFields)
-JSON_RECORD_FUNCTIONS(LoginResponse, kLoginFields)
+JSON_RECORD(User, kUserFields)
+JSON_RECORD(LoginResponse, kLoginFields)
 
 } // namespace login_response

@@ -30,8 +30,8 @@ constexpr auto kResetFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(SendOtpResponse, kSendFields)
-JSON_RECORD_FUNCTIONS(CreateVerifyOtpResponse, kVerifyFields)
-JSON_RECORD_FUNCTIONS(ForgetPasswordResponse, kResetFields)
+JSON_RECORD(SendOtpResponse, kSendFields)
+JSON_RECORD(CreateVerifyOtpResponse, kVerifyFields)
+JSON_RECORD(ForgetPasswordResponse, kResetFields)
 
 } // namespace password_recovery_responses

@@ -32,7 +32,7 @@ constexpr auto kPageFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Category, kCategoryFields)
-JSON_RECORD_FUNCTIONS(CategoriesResponse, kPageFields)
+JSON_RECORD(Category, kCategoryFields)
+JSON_RECORD(CategoriesResponse, kPageFields)
 
 } // namespace category_response

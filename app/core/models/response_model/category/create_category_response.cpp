@@ -16,6 +16,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(CreateCategoryResponse, kFields)
+JSON_RECORD(CreateCategoryResponse, kFields)
 
 } // namespace create_category_response

@@ -17,6 +17,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(UpdateCategoryResponse, kFields)
+JSON_RECORD(UpdateCategoryResponse, kFields)
 
 } // namespace update_category_response

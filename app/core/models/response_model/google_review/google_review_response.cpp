@@ -71,8 +71,8 @@ constexpr auto kEnvelopeFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(GoogleReviewSettings, kSettingsFields)
-JSON_RECORD_FUNCTIONS(GoogleReviewStats, kStatsFields)
+JSON_RECORD(GoogleReviewSettings, kSettingsFields)
+JSON_RECORD(GoogleReviewStats, kStatsFields)
 
 template <class Data> GoogleReviewResponse<Data> GoogleReviewResponse<Data>::fromJson(JsonView json)
 {

@@ -18,6 +18,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(GetInventoryResponse, kFields)
+JSON_RECORD(GetInventoryResponse, kFields)
 
 } // namespace inventory_response

@@ -28,7 +28,7 @@ constexpr auto kStatsFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(LoyaltyProgram, kProgramFields)
+JSON_RECORD(LoyaltyProgram, kProgramFields)
 
 LoyaltyStats LoyaltyStats::fromJson(JsonView json)
 {

@@ -57,8 +57,8 @@ constexpr auto kCreateFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(MenuVariants, kVariantFields)
-JSON_RECORD_FUNCTIONS(MenuItem, kMenuItemFields)
-JSON_RECORD_FUNCTIONS(CreateMenuResponse, kCreateFields)
+JSON_RECORD(MenuVariants, kVariantFields)
+JSON_RECORD(MenuItem, kMenuItemFields)
+JSON_RECORD(CreateMenuResponse, kCreateFields)
 
 } // namespace common_menu_res

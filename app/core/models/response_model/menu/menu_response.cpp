@@ -26,7 +26,7 @@ constexpr auto kPageFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Filters, kFilterFields)
-JSON_RECORD_FUNCTIONS(MenuResponse, kPageFields)
+JSON_RECORD(Filters, kFilterFields)
+JSON_RECORD(MenuResponse, kPageFields)
 
 } // namespace menu_response

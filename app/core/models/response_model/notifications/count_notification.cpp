@@ -23,7 +23,7 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Data, kDataFields)
-JSON_RECORD_FUNCTIONS(CountNotificationResponce, kResponseFields)
+JSON_RECORD(Data, kDataFields)
+JSON_RECORD(CountNotificationResponce, kResponseFields)
 
 } // namespace count_notification

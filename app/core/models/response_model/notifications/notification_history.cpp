@@ -38,8 +38,8 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(NotificationItem, kItemFields)
-JSON_RECORD_FUNCTIONS(Pagination, kPaginationFields)
-JSON_RECORD_FUNCTIONS(NotificationHistoryResponce, kResponseFields)
+JSON_RECORD(NotificationItem, kItemFields)
+JSON_RECORD(Pagination, kPaginationFields)
+JSON_RECORD(NotificationHistoryResponce, kResponseFields)
 
 } // namespace notification_history

@@ -36,8 +36,8 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Charge, kChargeFields)
-JSON_RECORD_FUNCTIONS(GstUpiQrConfig, kConfigFields)
-JSON_RECORD_FUNCTIONS(PaymentGstResponse, kResponseFields)
+JSON_RECORD(Charge, kChargeFields)
+JSON_RECORD(GstUpiQrConfig, kConfigFields)
+JSON_RECORD(PaymentGstResponse, kResponseFields)
 
 } // namespace payment_gst_response

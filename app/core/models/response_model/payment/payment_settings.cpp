@@ -25,7 +25,7 @@ constexpr auto kSettingsFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Charge, kChargeFields)
-JSON_RECORD_FUNCTIONS(PaymentSettings, kSettingsFields)
+JSON_RECORD(Charge, kChargeFields)
+JSON_RECORD(PaymentSettings, kSettingsFields)
 
 } // namespace payment_settings

@@ -56,8 +56,8 @@ Schedule Schedule::copyWith(std::optional<bool> isOpen, std::optional<QString> o
     return copy;
 }
 
-JSON_RECORD_FUNCTIONS(Schedule, kScheduleFields)
-JSON_RECORD_FUNCTIONS(OperatingHours, kOperatingHoursFields)
-JSON_RECORD_FUNCTIONS(CommonRestaurant, kRestaurantFields)
+JSON_RECORD(Schedule, kScheduleFields)
+JSON_RECORD(OperatingHours, kOperatingHoursFields)
+JSON_RECORD(CommonRestaurant, kRestaurantFields)
 
 } // namespace common_restaurant

@@ -22,6 +22,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(RestaurantSettingsResponse, kFields)
+JSON_RECORD(RestaurantSettingsResponse, kFields)
 
 } // namespace restaurant_settings_response

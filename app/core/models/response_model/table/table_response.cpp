@@ -41,8 +41,8 @@ constexpr auto kEnvelopeFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(TableModel, kTableFields)
-JSON_RECORD_FUNCTIONS(TableResponse, kPageFields)
-JSON_RECORD_FUNCTIONS(TableEnvelope, kEnvelopeFields)
+JSON_RECORD(TableModel, kTableFields)
+JSON_RECORD(TableResponse, kPageFields)
+JSON_RECORD(TableEnvelope, kEnvelopeFields)
 
 } // namespace table_response

@@ -72,12 +72,12 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(User, kUserFields)
-JSON_RECORD_FUNCTIONS(Ratings, kRatingsFields)
-JSON_RECORD_FUNCTIONS(Feedback, kFeedbackFields)
-JSON_RECORD_FUNCTIONS(Stats, kStatsFields)
-JSON_RECORD_FUNCTIONS(Pagination, kPaginationFields)
-JSON_RECORD_FUNCTIONS(Data, kDataFields)
-JSON_RECORD_FUNCTIONS(UserFeedbackResponse, kResponseFields)
+JSON_RECORD(User, kUserFields)
+JSON_RECORD(Ratings, kRatingsFields)
+JSON_RECORD(Feedback, kFeedbackFields)
+JSON_RECORD(Stats, kStatsFields)
+JSON_RECORD(Pagination, kPaginationFields)
+JSON_RECORD(Data, kDataFields)
+JSON_RECORD(UserFeedbackResponse, kResponseFields)
 
 } // namespace user_feedback_response

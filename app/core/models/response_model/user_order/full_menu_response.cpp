@@ -24,7 +24,7 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(MenuCategory, kCategoryFields)
-JSON_RECORD_FUNCTIONS(GetFullMenuResponse, kResponseFields)
+JSON_RECORD(MenuCategory, kCategoryFields)
+JSON_RECORD(GetFullMenuResponse, kResponseFields)
 
 } // namespace full_menu_response

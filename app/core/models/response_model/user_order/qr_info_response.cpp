@@ -61,10 +61,10 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(Table, kTableFields)
-JSON_RECORD_FUNCTIONS(Charge, kChargeFields)
-JSON_RECORD_FUNCTIONS(PaymentSettings, kPaymentFields)
-JSON_RECORD_FUNCTIONS(RestaurantAvailability, kAvailabilityFields)
-JSON_RECORD_FUNCTIONS(QrInfoResponse, kResponseFields)
+JSON_RECORD(Table, kTableFields)
+JSON_RECORD(Charge, kChargeFields)
+JSON_RECORD(PaymentSettings, kPaymentFields)
+JSON_RECORD(RestaurantAvailability, kAvailabilityFields)
+JSON_RECORD(QrInfoResponse, kResponseFields)
 
 } // namespace qr_info_response

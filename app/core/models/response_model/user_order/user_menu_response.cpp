@@ -32,8 +32,8 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(FoodCategory, kChipFields)
-JSON_RECORD_FUNCTIONS(Pagination, kPaginationFields)
-JSON_RECORD_FUNCTIONS(UserMenuResponse, kResponseFields)
+JSON_RECORD(FoodCategory, kChipFields)
+JSON_RECORD(Pagination, kPaginationFields)
+JSON_RECORD(UserMenuResponse, kResponseFields)
 
 } // namespace user_menu_response

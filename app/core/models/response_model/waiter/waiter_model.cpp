@@ -23,6 +23,6 @@ constexpr auto kFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD_FUNCTIONS(WaiterModel, kFields)
+JSON_RECORD(WaiterModel, kFields)
 
 } // namespace waiter_model
