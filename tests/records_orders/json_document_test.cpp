@@ -42,6 +42,15 @@ TEST(JsonDocument, ReadsWhatJsonParseReads)
     }
 }
 
+TEST(JsonDocument, WritesCompactTextWithDecodedKeys)
+{
+    // The developer log redacts secrets by key name: an escaped key must come out in its plain form.
+    const auto document = JsonDocument::parse(R"( { "tok\u0065n" : "s", "n" : [ 1 , 2.5 , "caf\u00e9" ] } )");
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->root().dump(), "{\"token\":\"s\",\"n\":[1,2.5,\"caf\u00e9\"]}");
+    EXPECT_EQ(JsonView(Json::parse(R"({"a":[true,null]})")).dump(), R"({"a":[true,null]})");
+}
+
 TEST(JsonDocument, RefusesWhatJsonParseRefuses)
 {
     for (const char *text :

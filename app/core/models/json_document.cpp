@@ -178,6 +178,13 @@ std::optional<JsonView> JsonView::member(std::string_view key) const
     return ParsedJsonAccess::view(value);
 }
 
+std::string JsonView::dump() const
+{
+    if (m_json)
+        return m_json->dump(-1, ' ', false, Json::error_handler_t::replace);
+    return simdjson::to_string(ParsedJsonAccess::element(*this));
+}
+
 Json JsonView::toJson() const
 {
     if (m_json)

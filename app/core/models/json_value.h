@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -123,6 +124,8 @@ public:
 
     // The value as a decoded tree (a copy).
     Json toJson() const;
+    // The value as compact JSON text, keys and texts written from their decoded form.
+    std::string dump() const;
 
 private:
     friend struct ParsedJsonAccess;

@@ -27,7 +27,7 @@ bool isReadableText(const QByteArray &contentType)
 QString answerBodyText(const HttpResponse &response)
 {
     if (response.json)
-        return response.text(); // JSON as it arrived: decoding a large answer again only to log it is slow
+        return QString::fromStdString(response.json->root().dump());
     const QByteArray type = response.header("Content-Type");
     if (isReadableText(type))
         return response.text();
