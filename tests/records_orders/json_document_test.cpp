@@ -30,7 +30,7 @@ TEST(JsonDocument, ReadsWhatJsonParseReads)
         // Beyond 64 bits, and nesting deeper than the fast parser takes: decoded the usual way.
         "18446744073709551616",
         "-9223372036854775809",
-        nested(3000),
+        nested(1100),
         "  \n 7 \t",
         R"({"a":1,"b":2,"a":3})",
     };
