@@ -14,24 +14,13 @@
 #include "services/storage_service/storage_service.h"
 #include "support/await_task.h"
 #include "support/loopback_server.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-
-// Lets the event loop run until `condition` holds or `limitMs` passed; gives the condition.
-template <class Condition> bool waitUntil(Condition condition, int limitMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 // A sign-in answer: token, user with `role`, restaurant and payment settings; each part can be left out.
 struct LoginAnswer {

@@ -11,7 +11,7 @@
 #include "services/socket/socket_io_client.h"
 #include "services/storage_service/storage_service.h"
 #include "support/fake_backend.h"
-#include "wait_until.h"
+#include "support/wait_until.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "services/socket/socket_io_client.h"
 #include "support/fake_backend.h"
 #include "support/loopback_server.h"
-#include "wait_until.h"
+#include "support/wait_until.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
 #include "support/fake_backend.h"
-#include "wait_until.h"
+#include "support/wait_until.h"
 
 #include <QSignalSpy>
 #include <QWidget>

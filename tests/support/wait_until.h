@@ -3,14 +3,13 @@
 
 #include <QDeadlineTimer>
 #include <QTest>
-#include <functional>
 
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+template <class Condition> bool waitUntil(Condition condition, int timeoutMs = 5000)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
-            return false;
+            return condition();
         QTest::qWait(10);
     }
     return true;
