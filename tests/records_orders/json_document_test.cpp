@@ -79,6 +79,11 @@ TEST(JsonDocument, ViewsTellKindsAndValues)
     EXPECT_FALSE(root.member("missing").has_value());
     EXPECT_FALSE(root.member("s")->member("k").has_value());
     EXPECT_TRUE(JsonView().isNull());
+
+    std::string keys;
+    const auto collectKey = [&keys](std::string_view key, JsonView) { keys += key; };
+    root.forEachMember(collectKey);
+    EXPECT_EQ(keys, "nufso");
 }
 
 TEST(JsonDocument, EachDocumentKeepsItsOwnValues)

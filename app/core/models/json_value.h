@@ -103,7 +103,7 @@ public:
             [](void *context, JsonView element) {
                 (*static_cast<std::remove_reference_t<F> *>(context))(element);
             },
-            &visit);
+            contextOf(visit));
     }
     // Calls visit(std::string_view key, JsonView value) for every member of an object, in order.
     template <class F> void forEachMember(F &&visit) const
@@ -117,7 +117,7 @@ public:
             [](void *context, std::string_view key, JsonView value) {
                 (*static_cast<std::remove_reference_t<F> *>(context))(key, value);
             },
-            &visit);
+            contextOf(visit));
     }
     // The member under `key` of an object; nullopt when this is no object or has no such key.
     std::optional<JsonView> member(std::string_view key) const;
@@ -133,6 +133,11 @@ private:
     using MemberVisitor = void (*)(void *context, std::string_view key, JsonView value);
 
     static const Json &nullJson();
+    // The visitor passed through the untyped context of the out-of-line walk, const or not.
+    template <class F> static void *contextOf(F &visit)
+    {
+        return const_cast<void *>(static_cast<const void *>(&visit));
+    }
     static Kind kindOf(const Json &json)
     {
         switch (json.type()) {
