@@ -88,7 +88,7 @@ TEST(JsonDocument, ViewsTellKindsAndValues)
 
 TEST(JsonDocument, EachDocumentKeepsItsOwnValues)
 {
-    // The parser is reused from one text to the next; a document read earlier must not change.
+    // A document read earlier does not change when another is read.
     const auto first = JsonDocument::parse(R"({"name":"first","items":[1,2,3]})");
     const auto second = JsonDocument::parse(R"(["second"])");
     ASSERT_TRUE(first && second);

@@ -36,22 +36,13 @@ struct JsonDocument::Data {
     std::optional<Json> decoded;
 };
 
-namespace
-{
-
-simdjson::dom::parser &threadParser()
-{
-    // The parser keeps its buffers between documents; the documents themselves are owned apart.
-    thread_local simdjson::dom::parser parser;
-    return parser;
-}
-
-} // namespace
-
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text)
 {
     auto data = std::make_shared<Data>();
-    const auto error = threadParser()
+    // A parser for each text: keeping one would hold buffers sized for the largest answer ever read,
+    // and setting one up costs far less than reading the records.
+    simdjson::dom::parser parser;
+    const auto error = parser
                            .parse_into_document(
                                data->parsed, reinterpret_cast<const std::uint8_t *>(text.data()), text.size())
                            .error();
