@@ -38,9 +38,10 @@ Json payloadOf(const Json &record)
 std::optional<QString> createdOrderId(const HttpResponse &response)
 {
     const auto order = response.json ? response.json->root().member("order") : std::nullopt;
-    if (!order || !order->isObject())
+    const auto id = order ? order->member("_id") : std::nullopt;
+    if (!id || !id->isString() || id->string().empty())
         return std::nullopt;
-    return optionalTextOf(order->toJson(), "_id");
+    return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
 }
 
 LocalDatabaseService &db()
