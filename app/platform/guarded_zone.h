@@ -2,10 +2,10 @@
 // The program's last line for errors nothing else caught: each is written to the developer log as
 // "Uncaught error: " with its text, a line break and the stack, and the program keeps running.
 //
-// Qt cannot carry an exception through its event loop, and an application library cannot override
-// QApplication::notify, so the zone covers what can be covered from here: the start-up, every task started
-// with GuardedZone::spawn (a QCoro task nobody awaits otherwise drops its exception silently), code run
-// with GuardedZone::run, and, as the very last resort, std::terminate (logged, then the process ends).
+// The zone covers the start-up, every task started with GuardedZone::spawn (a QCoro task nobody awaits
+// otherwise drops its exception silently), code run with GuardedZone::run, every slot and event handler (the
+// application object, GuardedApplication, reports what they throw) and, as the very last resort,
+// std::terminate (logged, then the process ends).
 
 #include <exception>
 #include <qcorotask.h>

@@ -4,8 +4,10 @@
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <qcorotimer.h>
 #include <stdexcept>
 
@@ -51,6 +53,25 @@ TEST_F(GuardedZoneTest, RunReportsInsteadOfThrowing)
     EXPECT_TRUE(after);
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("Uncaught error: unknown exception")));
+}
+
+TEST_F(GuardedZoneTest, SlotsAndEventHandlersThatThrowAreReportedAndTheProgramGoesOn)
+{
+    // A slot run by the event loop (a timer) and one run from an event handler (a click).
+    QTimer::singleShot(0, [] { throw std::runtime_error("timer slot failed"); });
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, [] { throw std::logic_error("click slot failed"); });
+    bool later = false;
+    QTimer::singleShot(5, [&] { later = true; });
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later; }, 2000)) << "the loop handles the events that follow";
+
+    ASSERT_EQ(log.size(), 2);
+    for (const char *text : {"click slot failed", "timer slot failed"}) {
+        const QString line = QStringLiteral("Uncaught error: ") + QString::fromLatin1(text) + u'\n';
+        EXPECT_TRUE(log.at(0).startsWith(line) || log.at(1).startsWith(line)) << text;
+    }
 }
 
 } // namespace

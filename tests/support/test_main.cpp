@@ -1,13 +1,13 @@
-// GoogleTest main for every test program: a QApplication on the offscreen platform, and fresh HOME and XDG
-// folders for each test so no test touches the real user's files or sees another test's.
+// GoogleTest main for every test program: the program's application object on the offscreen platform, and
+// fresh HOME and XDG folders for each test so no test touches the real user's files or sees another test's.
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/get.h"
+#include "platform/guarded_application.h"
 #include "platform/navigator.h"
 
 namespace
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Asia/Kolkata");
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("TunzoTests"));
     QCoreApplication::setApplicationName(QStringLiteral("tunzo_tests"));
     testing::InitGoogleMock(&argc, argv);
