@@ -8,7 +8,3 @@ struct EngineProject {
     std::string dataFolder;             // the "data" folder beside the executable
     std::vector<std::string> arguments; // UTF-8, without the program name
 };
-
-// Exported by the application library.
-inline constexpr const char *kAppEntrySymbol = "tunzoAppMain";
-inline constexpr const char *kAppRegisterPluginSymbol = "tunzoRegisterPlugin";

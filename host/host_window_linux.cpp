@@ -1,60 +1,54 @@
 #include "host_window_linux.h"
 
+#include "app_library.h"
 #include "host_plugins.h"
 
-#include <QDir>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <cstdio>
 
-namespace
-{
-using AppEntry = QWidget *(*)(int, const char *const *);
-using RegisterPlugin = bool (*)(const char *);
-} // namespace
+HostWindow::HostWindow(EngineProject project) : _project(std::move(project)) {}
 
-HostWindow::HostWindow(EngineProject project, QWidget *parent) : QWidget(parent), _project(std::move(project))
+HostWindow::~HostWindow()
 {
+    // The view first: the library deletes it, and the window then holds no view.
+    _controller.reset();
+    _frame.reset();
 }
 
 bool HostWindow::openWindow(const QString &title, QPoint origin, QSize size)
 {
-    setWindowTitle(title);
-    // Qt scales logical pixels to the monitor's DPI itself.
-    setGeometry(QRect(origin, size));
-    return afterWindowCreated();
+    // Qt scales logical pixels to the monitor's DPI itself; the view fills the window whatever it asks for.
+    _controller = EngineViewController::create(loadAppLibrary(_project.dataFolder), size.width(),
+                                               size.height(), _project);
+    if (!_controller) {
+        std::fputs("Failed to create view controller.\n", stderr);
+        return false;
+    }
+
+    _frame = std::make_unique<QWidget>();
+    _frame->setWindowTitle(title);
+    _frame->setGeometry(QRect(origin, size));
+    auto *layout = new QVBoxLayout(_frame.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(engineView());
+
+    registerHostPlugins([this](const char *name) { _controller->registerPlugin(name); });
+    engineView()->setFocus();
+    // Hidden until the first frame; the forced redraw makes sure a frame is still to come.
+    _controller->setNextFrameCallback([this] { revealWindow(); });
+    _controller->forceRedraw();
+    return true;
 }
 
-bool HostWindow::afterWindowCreated()
+QWidget *HostWindow::engineView() const
 {
-    _library.setFileName(QDir(QString::fromStdString(_project.dataFolder)).filePath(QStringLiteral("app")));
-    auto entry = reinterpret_cast<AppEntry>(_library.resolve(kAppEntrySymbol));
-    auto registerPlugin = reinterpret_cast<RegisterPlugin>(_library.resolve(kAppRegisterPluginSymbol));
-    if (!entry || !registerPlugin) {
-        std::fprintf(stderr, "Failed to create view controller.\n");
-        return false;
-    }
-
-    std::vector<const char *> argv;
-    for (const auto &a : _project.arguments)
-        argv.push_back(a.c_str());
-    _view = entry(static_cast<int>(argv.size()), argv.data());
-    if (!_view) {
-        std::fprintf(stderr, "Failed to create view controller.\n");
-        return false;
-    }
-
-    registerHostPlugins([registerPlugin](const char *name) { registerPlugin(name); });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_view);
-    _view->setFocus();
-    return true;
+    return _controller ? static_cast<QWidget *>(_controller->view()) : nullptr;
 }
 
 bool HostWindow::revealWindow()
 {
-    const bool wasVisible = isVisible();
-    showNormal();
+    const bool wasVisible = _frame->isVisible();
+    _frame->showNormal();
     return wasVisible;
 }

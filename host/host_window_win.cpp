@@ -1,5 +1,6 @@
 #include "host_window_win.h"
 
+#include "app_library.h"
 #include "host_plugins.h"
 
 #include <cstdio>
@@ -17,16 +18,16 @@ bool HostWindow::afterWindowCreated()
         return false;
 
     const RECT frame = windowClientArea();
-    auto controller =
-        EngineViewController::create(frame.right - frame.left, frame.bottom - frame.top, _project);
-    if (!controller || !controller->view())
+    auto controller = EngineViewController::create(
+        loadAppLibrary(_project.dataFolder), frame.right - frame.left, frame.bottom - frame.top, _project);
+    if (!controller)
         std::fputs("Failed to create view controller.\n", stderr);
     _controller = std::move(controller);
-    if (!_controller || !_controller->hasEngine() || !_controller->view())
+    if (!_controller)
         return false;
 
     registerHostPlugins([this](const char *name) { _controller->registerPlugin(name); });
-    attachEngineView(_controller->view());
+    attachEngineView(static_cast<HWND>(_controller->view()));
     // The window was created hidden; it shows once the first frame is drawn. The forced redraw makes sure a
     // frame is still to come even if the first one finished before the callback was set.
     _controller->setNextFrameCallback([this] { revealWindow(); });
@@ -37,8 +38,9 @@ bool HostWindow::afterWindowCreated()
 LRESULT HostWindow::handleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept
 {
     if (_controller) {
-        if (auto result = _controller->handleTopLevelWindowProc(window, message, wparam, lparam))
-            return *result;
+        std::intptr_t result = 0;
+        if (_controller->handleTopLevelMessage(window, message, wparam, lparam, result))
+            return result;
     }
     if (message == WM_FONTCHANGE && _controller)
         _controller->reloadSystemFonts();

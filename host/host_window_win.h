@@ -2,7 +2,7 @@
 // The main window: a Win32Window that carries the application's view.
 
 #include "engine_project.h"
-#include "engine_win.h"
+#include "engine_view_controller.h"
 #include "win32_window_win.h"
 
 #include <memory>

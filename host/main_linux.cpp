@@ -1,21 +1,20 @@
 // The host program on Linux: the Windows host's steps through Qt (no console, mutex or COM work; the title
-// bar follows the desktop's theme).
+// bar follows the desktop's theme). The application library creates the application object; the host runs
+// its event loop.
 
 #include "engine_project.h"
 #include "host_geometry.h"
 #include "host_window_linux.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
+#include <QString>
+#include <filesystem>
 
 int main(int argc, char **argv)
 {
-    QApplication qapp(argc, argv);
-
     EngineProject project;
-    project.dataFolder =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")).toStdString();
-    // The arguments after the program name, as UTF-8 (Linux hands them over in the locale's encoding, UTF-8).
+    project.dataFolder = (std::filesystem::canonical("/proc/self/exe").parent_path() / "data").string();
+    // The arguments after the program name, as UTF-8 (Linux hands them over in the locale's encoding).
     for (int i = 1; i < argc; ++i)
         project.arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
 
@@ -23,6 +22,5 @@ int main(int argc, char **argv)
     const auto rect = kMainWindowRect;
     if (!window.openWindow(QString::fromUtf8(kMainWindowTitle), {rect.x, rect.y}, {rect.width, rect.height}))
         return 1;
-    window.revealWindow();
-    return qapp.exec();
+    return QCoreApplication::exec();
 }

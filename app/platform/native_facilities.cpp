@@ -61,8 +61,3 @@ QStringList registrationOrder()
 }
 
 } // namespace NativeFacilities
-
-bool tunzoRegisterPlugin(const char *name)
-{
-    return NativeFacilities::registerFacility(name);
-}

@@ -5,7 +5,6 @@
 // instead.
 
 #include <QStringList>
-#include <QtGlobal>
 
 namespace NativeFacilities
 {
@@ -17,5 +16,3 @@ bool registerFacility(const char *name);
 QStringList registrationOrder();
 
 } // namespace NativeFacilities
-
-extern "C" Q_DECL_EXPORT bool tunzoRegisterPlugin(const char *name);

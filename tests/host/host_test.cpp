@@ -1,4 +1,6 @@
+#include "app_library.h"
 #include "host_arguments.h"
+#include "host_contract.h"
 #include "host_geometry.h"
 #include "host_plugins.h"
 #include "host_window_linux.h"
@@ -6,10 +8,20 @@
 #include "platform/native_facilities.h"
 
 #include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace
 {
+
+std::string dataFolder()
+{
+    return QDir(QStringLiteral(TUNZO_BIN_DIR)).filePath(QStringLiteral("data")).toStdString();
+}
 
 TEST(HostGeometry, MainWindowScalesWithTheMonitorDpi)
 {
@@ -58,19 +70,45 @@ TEST(HostPlugins, ElevenFacilitiesInTheirFixedOrder)
     EXPECT_EQ(seen, expected);
 }
 
+TEST(HostContract, TheLibraryExportsEveryFunctionTheHostsResolve)
+{
+    // Looked up in the library's dynamic symbol table, unmangled, as both hosts look them up.
+    void *library = dlopen((dataFolder() + "/libapp.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    for (const char *name : kHostContractSymbols)
+        EXPECT_NE(dlsym(library, name), nullptr) << name;
+    dlclose(library);
+}
+
+TEST(HostContract, TheHostsNeedEveryExportedFunctionAndNoOther)
+{
+    const auto library = loadAppLibrary(dataFolder());
+    ASSERT_TRUE(library);
+    std::set<std::string> asked;
+    for (const char *missing : kHostContractSymbols) {
+        const auto withoutOne = [&](const char *name) -> void * {
+            asked.insert(name);
+            return std::string(name) == missing ? nullptr : library(name);
+        };
+        EXPECT_EQ(EngineViewController::create(withoutOne, 1280, 720, {}), nullptr) << missing;
+    }
+    EXPECT_EQ(asked, std::set<std::string>(kHostContractSymbols.begin(), kHostContractSymbols.end()));
+    EXPECT_FALSE(loadAppLibrary("/nonexistent/data"));
+}
+
 TEST(HostWindow, OpensWithTitleSizeAndTheApplicationView)
 {
-    EngineProject project{QDir(QStringLiteral(TUNZO_BIN_DIR)).filePath(QStringLiteral("data")).toStdString(),
-                          {}};
-    HostWindow window(project);
+    HostWindow window(EngineProject{dataFolder(), {}});
     ASSERT_TRUE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
-    EXPECT_FALSE(window.isVisible()) << "hidden until revealed";
+    QWidget *frame = window.frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible()) << "hidden until revealed";
     EXPECT_FALSE(window.revealWindow());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(), "TUNZo");
-    EXPECT_EQ(window.size(), QSize(1280, 720));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), "TUNZo");
+    EXPECT_EQ(frame->size(), QSize(1280, 720));
     ASSERT_NE(window.engineView(), nullptr);
-    EXPECT_EQ(window.engineView()->size(), window.size()) << "the view fills the client area";
+    EXPECT_EQ(window.engineView()->size(), frame->size()) << "the view fills the client area";
 
     QStringList expected;
     for (const char *name : kHostPluginOrder)
@@ -78,10 +116,19 @@ TEST(HostWindow, OpensWithTitleSizeAndTheApplicationView)
     EXPECT_EQ(NativeFacilities::registrationOrder(), expected) << "registered before the window shows";
 }
 
+TEST(HostWindow, ShowsItselfOnceTheFirstFrameIsReady)
+{
+    HostWindow window(EngineProject{dataFolder(), {}});
+    ASSERT_TRUE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
+    EXPECT_FALSE(window.frame()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frame()->isVisible(); }, 2000));
+}
+
 TEST(HostWindow, MissingApplicationLibraryFailsToOpen)
 {
     HostWindow window(EngineProject{"/nonexistent/data", {}});
     EXPECT_FALSE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
+    EXPECT_EQ(window.frame(), nullptr) << "no window without the application";
 }
 
 } // namespace
