@@ -138,6 +138,28 @@ TEST_F(AdminOrderRecords, CachedPageReadsBackToTheSameRecord)
     EXPECT_EQ(cached.toJson(), first.toJson());
 }
 
+TEST_F(AdminOrderRecords, MicrosecondsSurviveTheCache)
+{
+    // As the backend sends them, and as the local cache then holds them.
+    const Json sent = Json::parse(
+        R"({"_id":"o1","createdAt":"2024-05-01T10:00:00.123456Z","updatedAt":"2024-05-01T10:05:00.000250",)"
+        R"("timeStamp":{"orderedAt":"2024-05-01T09:59:59.999999Z"}})");
+    const AdminOrder order = AdminOrder::fromJson(sent);
+    ASSERT_TRUE(order.createdAt.has_value());
+    EXPECT_EQ(order.createdAt->microsecond(), 456);
+    const Json cached = order.toJson();
+    EXPECT_EQ(cached["createdAt"], "2024-05-01T15:30:00.123456");
+    EXPECT_EQ(cached["updatedAt"], "2024-05-01T10:05:00.000250");
+    EXPECT_EQ(cached["timeStamp"]["orderedAt"], "2024-05-01T15:29:59.999999");
+
+    const AdminOrder reread = AdminOrder::fromJson(cached);
+    EXPECT_EQ(reread, order);
+    EXPECT_EQ(reread.toJson(), cached) << "read and written again, unchanged";
+    AdminOrder sameMillisecond = order;
+    sameMillisecond.createdAt = QDateTime(*order.createdAt);
+    EXPECT_NE(sameMillisecond, order) << "records compare their microseconds";
+}
+
 TEST_F(AdminOrderRecords, UtcCreationTimeIsHeldAsLocalWallClock)
 {
     const AdminOrder order = AdminOrder::fromJson(Json::parse(R"({"createdAt":"2024-05-01T10:00:00Z"})"));

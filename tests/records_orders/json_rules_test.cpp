@@ -26,9 +26,9 @@ struct Sample {
     std::optional<int> whole;
     bool flag = false;
     std::optional<bool> boolean;
-    std::optional<QDateTime> local;
-    std::optional<QDateTime> asGiven;
-    std::optional<QDateTime> lenient;
+    std::optional<DateTime> local;
+    std::optional<DateTime> asGiven;
+    std::optional<DateTime> lenient;
     Json raw;
     std::optional<Tag> tag;
     std::optional<Tag> looseTag;
@@ -187,7 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"local", "\"2024-05-01 10:00\"", "\"2024-05-01T10:00:00.000\""},
         RuleCase{"local", "\"2024-13-01T10:00:00Z\"", nullptr, true},
         RuleCase{"local", "\"yesterday\"", nullptr, true}, RuleCase{"local", "12", nullptr},
-        RuleCase{"asGiven", "\"2024-05-01T10:00:00.123456Z\"", "\"2024-05-01T10:00:00.123Z\""},
+        // Microseconds are kept and written only when there are some; digits beyond them are dropped.
+        RuleCase{"asGiven", "\"2024-05-01T10:00:00.123456Z\"", "\"2024-05-01T10:00:00.123456Z\""},
+        RuleCase{"asGiven", "\"2024-05-01T10:00:00.000001\"", "\"2024-05-01T10:00:00.000001\""},
+        RuleCase{"asGiven", "\"2024-05-01T10:00:00.250000Z\"", "\"2024-05-01T10:00:00.250Z\""},
+        RuleCase{"asGiven", "\"2024-05-01T10:00:00.1234567Z\"", "\"2024-05-01T10:00:00.123456Z\""},
+        RuleCase{"asGiven", "\"2024-05-01T10:00:00.9999995+05:30\"", "\"2024-05-01T04:30:00.999999Z\""},
+        RuleCase{"local", "\"2024-05-01T10:00:00.000250Z\"", "\"2024-05-01T15:30:00.000250\""},
+        RuleCase{"lenient", "\"2024-05-01T10:00:00.500001\"", "\"2024-05-01T10:00:00.500\""},
         RuleCase{"asGiven", "\"20240501T100000Z\"", "\"2024-05-01T10:00:00.000Z\""},
         RuleCase{"asGiven", "\"2024-05-01T10:00:00-0130\"", "\"2024-05-01T11:30:00.000Z\""},
         RuleCase{"asGiven", "\"2024-05-01T10:00:00\"", "\"2024-05-01T10:00:00.000\""},

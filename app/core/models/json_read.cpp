@@ -90,7 +90,7 @@ struct Scanner {
 };
 
 // Everything after the year: -?MM-?DD, then an optional time of day and zone, then the end.
-std::optional<QDateTime> parseAfterYear(int year, Scanner s)
+std::optional<DateTime> parseAfterYear(int year, Scanner s)
 {
     int month = 0;
     int day = 0;
@@ -101,7 +101,7 @@ std::optional<QDateTime> parseAfterYear(int year, Scanner s)
     if (!s.digits(2, day))
         return std::nullopt;
 
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    int hour = 0, minute = 0, second = 0, millisecond = 0, microsecond = 0;
     bool hasZone = false;
     int offsetSeconds = 0;
     if (s.take('T') || s.take(' ')) {
@@ -116,12 +116,16 @@ std::optional<QDateTime> parseAfterYear(int year, Scanner s)
                 if (s.take('.') || s.take(',')) {
                     if (!s.peekDigit())
                         return std::nullopt;
-                    int place = 100;
+                    // Six digits count (milliseconds, then microseconds); further ones are dropped.
+                    int fraction = 0;
+                    int place = 100000;
                     while (s.peekDigit()) {
-                        millisecond += (s.text[s.pos] - '0') * place;
+                        fraction += (s.text[s.pos] - '0') * place;
                         place /= 10;
                         ++s.pos;
                     }
+                    millisecond = fraction / 1000;
+                    microsecond = fraction % 1000;
                 }
             } else {
                 s.pos = beforeSecond;
@@ -162,17 +166,17 @@ std::optional<QDateTime> parseAfterYear(int year, Scanner s)
         QDateTime utc(calendarDate, timeOfDay, Qt::UTC);
         if (offsetSeconds != 0)
             utc = utc.addSecs(-offsetSeconds);
-        return utc;
+        return DateTime(utc, microsecond);
     }
     QDateTime local(calendarDate, timeOfDay, Qt::LocalTime);
     if (!local.isValid())
         return std::nullopt;
-    return local;
+    return DateTime(local, microsecond);
 }
 
 } // namespace
 
-std::optional<QDateTime> parseIsoDateTime(std::string_view text)
+std::optional<DateTime> parseIsoDateTime(std::string_view text)
 {
     Scanner s{text};
     int sign = 1;
@@ -198,10 +202,10 @@ std::optional<QDateTime> parseIsoDateTime(std::string_view text)
     return std::nullopt;
 }
 
-std::string isoDateTimeText(const QDateTime &time)
+std::string isoDateTimeText(const DateTime &time)
 {
     const bool isLocal = time.timeSpec() == Qt::LocalTime;
-    const QDateTime held = isLocal || time.timeSpec() == Qt::UTC ? time : time.toUTC();
+    const QDateTime held = isLocal || time.timeSpec() == Qt::UTC ? QDateTime(time) : time.toUTC();
     const QDate day = held.date();
     const QTime clock = held.time();
     char year[16];
@@ -210,9 +214,13 @@ std::string isoDateTimeText(const QDateTime &time)
         std::snprintf(year, sizeof year, "%s%04d", y < 0 ? "-" : "", y < 0 ? -y : y);
     else
         std::snprintf(year, sizeof year, "%s%06d", y < 0 ? "-" : "+", y < 0 ? -y : y);
+    // Microseconds follow the milliseconds only when there are some.
+    char micros[8] = "";
+    if (time.microsecond() != 0)
+        std::snprintf(micros, sizeof micros, "%03d", time.microsecond());
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s-%02d-%02dT%02d:%02d:%02d.%03d%s", year, day.month(), day.day(),
-                  clock.hour(), clock.minute(), clock.second(), clock.msec(), isLocal ? "" : "Z");
+    std::snprintf(buffer, sizeof buffer, "%s-%02d-%02dT%02d:%02d:%02d.%03d%s%s", year, day.month(), day.day(),
+                  clock.hour(), clock.minute(), clock.second(), clock.msec(), micros, isLocal ? "" : "Z");
     return buffer;
 }
 
@@ -347,24 +355,24 @@ void Boolean::read(JsonView value, bool &out) const
     out = value.boolean();
 }
 
-void Date::read(JsonView value, QDateTime &out) const
+void Date::read(JsonView value, DateTime &out) const
 {
     if (!value.isString())
         throwTypeError(value, "an ISO-8601 date text");
     auto parsed = parseIsoDateTime(value.string());
     if (!parsed)
         throwFormatError(value, "an ISO-8601 date");
-    out = toLocal ? parsed->toLocalTime() : *parsed;
+    out = toLocal ? parsed->toLocal() : *parsed;
 }
 
-Json Date::write(const QDateTime &value) const
+Json Date::write(const DateTime &value) const
 {
     if (!value.isValid())
         return Json();
     return Json(isoDateTimeText(value));
 }
 
-void LenientDate::read(JsonView value, std::optional<QDateTime> &out) const
+void LenientDate::read(JsonView value, std::optional<DateTime> &out) const
 {
     if (!value.isString())
         throwTypeError(value, "an ISO-8601 date text");

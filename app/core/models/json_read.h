@@ -47,9 +47,10 @@
 // - wholeNumber, int or qint64: any JSON number, cut toward zero (2.9 gives 2, -2.9 gives -2).
 // - flag, bool: true only for the JSON literal true; never fails.
 // - boolean, bool: JSON true or false; anything else fails (std::optional<bool> for a nullable one).
-// - localDate, QDateTime: ISO-8601 text, converted to local time.
-// - date, QDateTime: ISO-8601 text, kept as given: "Z" or an offset gives UTC, none gives local time.
-// - lenientDate, optional<QDateTime>: as date, but text that does not parse leaves the field empty.
+// - localDate, DateTime: ISO-8601 text, converted to local time.
+// - date, DateTime: ISO-8601 text, kept as given: "Z" or an offset gives UTC, none gives local time.
+// - lenientDate, optional<DateTime>: as date, but text that does not parse leaves the field empty.
+//   Dates keep their microseconds: a date read with them is written with them.
 // - raw, Json: any JSON value, kept and written back unchanged.
 // - record, R: a JSON object, read by R::fromJson, written by R::toJson.
 // - recordIfObject, optional<R>: read only when the value is an object; any other value leaves it empty.
@@ -65,6 +66,8 @@
 // empty) takes `std::optional<V> &` in read.
 
 #include "core/models/json_value.h"
+
+#include "core/models/date_time.h"
 
 #include <QDateTime>
 #include <QList>
@@ -119,11 +122,11 @@ namespace json_rules
 
 // Parses "2024-05-01", "2024-05-01T10:00", "2024-05-01 10:00:00.123", "...Z", "...+05:30". A text with "Z"
 // or an offset gives a UTC time (offset applied), one without gives a local time. Digits beyond
-// milliseconds are dropped. Returns nullopt for text that is not such a date.
-std::optional<QDateTime> parseIsoDateTime(std::string_view text);
-// "2024-05-01T15:30:00.000" for a local time, "2024-05-01T10:00:00.000Z" for UTC; other zones are
-// written as UTC.
-std::string isoDateTimeText(const QDateTime &time);
+// microseconds are dropped. Returns nullopt for text that is not such a date.
+std::optional<DateTime> parseIsoDateTime(std::string_view text);
+// "2024-05-01T15:30:00.000" for a local time, "2024-05-01T10:00:00.000Z" for UTC, three more digits when
+// the time has microseconds ("2024-05-01T10:00:00.000250Z"); other zones are written as UTC.
+std::string isoDateTimeText(const DateTime &time);
 
 // ---- building blocks of the rules ----------------------------------------------------------------
 
@@ -208,13 +211,13 @@ struct Boolean {
 
 struct Date {
     bool toLocal = false;
-    void read(JsonView value, QDateTime &out) const;
-    Json write(const QDateTime &value) const;
+    void read(JsonView value, DateTime &out) const;
+    Json write(const DateTime &value) const;
 };
 
 struct LenientDate {
-    void read(JsonView value, std::optional<QDateTime> &out) const;
-    Json write(const QDateTime &value) const { return Date{}.write(value); }
+    void read(JsonView value, std::optional<DateTime> &out) const;
+    Json write(const DateTime &value) const { return Date{}.write(value); }
 };
 
 struct Raw {

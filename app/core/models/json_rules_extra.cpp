@@ -57,7 +57,7 @@ void NumberOrNumericText::read(JsonView value, std::optional<JsonNumber> &out) c
     out = number_value;
 }
 
-void AnyDate::read(JsonView value, std::optional<QDateTime> &out) const
+void AnyDate::read(JsonView value, std::optional<DateTime> &out) const
 {
     const std::string held = value.isString() ? std::string(value.string()) : value.toJson().dump();
     out = parseIsoDateTime(held);

@@ -7,7 +7,7 @@
 //                                              one token, kept as its text form unless that is empty
 //   numberOrNumericText  optional<JsonNumber>  a number as it came; a text parsed as an integer, else as a
 //                                              floating-point number, else empty; other kinds fail
-//   anyDate              optional<QDateTime>   the text form of any value parsed as ISO-8601; a text that
+//   anyDate              optional<DateTime>    the text form of any value parsed as ISO-8601; a text that
 //                                              does not parse leaves it empty; never fails
 //   checked<V>(key, r)   (table entry)         the key is read by r and the value dropped: the reading
 //                                              fails on a wrong kind, nothing is stored or written
@@ -55,8 +55,8 @@ struct NumberOrNumericText {
 };
 
 struct AnyDate {
-    void read(JsonView value, std::optional<QDateTime> &out) const;
-    Json write(const QDateTime &value) const { return date.write(value); }
+    void read(JsonView value, std::optional<DateTime> &out) const;
+    Json write(const DateTime &value) const { return date.write(value); }
 };
 
 inline constexpr AnyAsText anyAsText{};

@@ -4,11 +4,11 @@
 // The board also keeps the first page in the local cache and reads the counter bill's provisional
 // orders with AdminOrder::fromJson.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/request_model/users/user_info.h"
 #include "core/utils/order_status.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -90,7 +90,7 @@ struct TimeStamp {
     Json deliveredAt{};
     Json cancelledAt{};
     std::optional<QString> id{};
-    std::optional<QDateTime> orderedAt{}; // local time
+    std::optional<DateTime> orderedAt{}; // local time
 
     static TimeStamp fromJson(JsonView json);
     Json toJson() const;
@@ -122,9 +122,9 @@ struct AdminOrder {
     std::optional<OrderStatus> status{};
     std::optional<TimeStamp> timeStamp{};
     std::optional<QString> invoiceId{};
-    std::optional<QDateTime> createdAt{}; // local time
-    std::optional<QDateTime> updatedAt{}; // local time
-    std::optional<int> v{};               // "__v"
+    std::optional<DateTime> createdAt{}; // local time
+    std::optional<DateTime> updatedAt{}; // local time
+    std::optional<int> v{};              // "__v"
 
     static AdminOrder fromJson(JsonView json);
     Json toJson() const;

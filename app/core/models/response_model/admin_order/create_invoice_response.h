@@ -3,10 +3,10 @@
 // The answer to issuing an invoice, and the invoice that the invoice screens, receipts, counter billing
 // and the order board work on.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/response_model/admin_order/invoice_line_records.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -58,8 +58,8 @@ struct Invoice {
     std::optional<Payment> payment{};
     std::optional<QString> id{};
     std::optional<QString> invoiceNumber{}; // written only when set
-    std::optional<QDateTime> createdAt{};   // local time
-    std::optional<QDateTime> updatedAt{};   // local time
+    std::optional<DateTime> createdAt{};    // local time
+    std::optional<DateTime> updatedAt{};    // local time
     std::optional<int> v{};                 // "__v"
 
     // The number shown and printed: the invoice number without surrounding blanks, or else the first

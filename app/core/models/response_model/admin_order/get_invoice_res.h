@@ -2,10 +2,10 @@
 
 // The answer to the search of invoices by customer: a page of listed invoices.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/response_model/admin_order/invoice_line_records.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -54,7 +54,7 @@ struct Payment {
     std::optional<QString> status{};
     std::optional<QString> transactionId{};
     std::optional<double> paidAmount{};
-    std::optional<QDateTime> paidAt{}; // kept in the zone of the text
+    std::optional<DateTime> paidAt{}; // kept in the zone of the text
 
     static Payment fromJson(JsonView json);
     Json toJson() const;
@@ -83,9 +83,9 @@ struct Datum {
     std::optional<QString> restaurantId{};
     std::optional<QString> tableId{};
     QList<Item> items{};
-    std::optional<QDateTime> createdAt{}; // local time
-    std::optional<QDateTime> updatedAt{}; // local time
-    std::optional<int> v{};               // "__v"
+    std::optional<DateTime> createdAt{}; // local time
+    std::optional<DateTime> updatedAt{}; // local time
+    std::optional<int> v{};              // "__v"
 
     static Datum fromJson(JsonView json);
     Json toJson() const;

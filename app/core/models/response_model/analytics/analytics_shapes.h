@@ -4,10 +4,10 @@
 // shape is declared as `struct Period : SameShape<Period, DateRange> {};` and is read and written by the
 // one reader and writer of the shape.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/same_shape.h"
 
-#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -16,8 +16,8 @@ namespace analytics_shapes
 
 // A date range.
 struct DateRange {
-    std::optional<QDateTime> start;
-    std::optional<QDateTime> end;
+    std::optional<DateTime> start;
+    std::optional<DateTime> end;
 
     static DateRange fromJson(JsonView json);
     Json toJson() const;
@@ -26,8 +26,8 @@ struct DateRange {
 
 // A date range with the grouping of its series ("day", …).
 struct GroupedDateRange {
-    std::optional<QDateTime> start;
-    std::optional<QDateTime> end;
+    std::optional<DateTime> start;
+    std::optional<DateTime> end;
     std::optional<QString> groupBy;
 
     static GroupedDateRange fromJson(JsonView json);

@@ -33,8 +33,8 @@ struct User {
     std::optional<QString> email;
     std::optional<QString> mobile;
     std::optional<QString> role; // as the backend writes it
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
     std::optional<QString> restaurantId;
     std::optional<UserPermissions> permissions; // no default set is made here
 

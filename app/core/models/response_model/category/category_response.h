@@ -2,9 +2,9 @@
 
 // Menu categories: one category, and one page of the category list.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -16,8 +16,8 @@ namespace category_response
 struct Category {
     std::optional<QString> id; // "_id"
     std::optional<QString> name;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
     std::optional<int> v; // "__v"
     std::optional<QString> imageUrl;
     std::optional<bool> isActive;

@@ -2,9 +2,9 @@
 
 // The restaurant's review link settings and the counters of its review QR code.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <optional>
@@ -16,7 +16,7 @@ struct GoogleReviewSettings {
     bool isEnabled = false;
     std::optional<QString> placeId; // the review service's identifier of the restaurant's place
     std::optional<QString> reviewUrl;
-    std::optional<QDateTime> updatedAt; // a text that is no date leaves it empty
+    std::optional<DateTime> updatedAt; // a text that is no date leaves it empty
     std::optional<QString> googleReviewUrl;
     std::optional<QString> reviewPageUrl; // the address the review QR code carries
 

@@ -2,10 +2,10 @@
 
 // One of a guest's invoices in full, as the customer bills show and cache it.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/response_model/restaurant/common_restaurant.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -90,7 +90,7 @@ struct Payment {
 struct Data {
     std::optional<QString> invoiceId{};
     std::optional<QString> orderId{};
-    std::optional<QDateTime> invoiceDate{};
+    std::optional<DateTime> invoiceDate{};
     std::optional<Customer> customer{};
     std::optional<CommonRestaurant> restaurant{};
     std::optional<Table> table{};

@@ -2,10 +2,10 @@
 
 // The invoices of a guest's mobile number, as the customer bills list and cache them.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -32,7 +32,7 @@ struct Pagination {
 struct InvoiceData {
     std::optional<QString> invoiceId{};
     std::optional<QString> orderId{};
-    std::optional<QDateTime> invoiceDate{};
+    std::optional<DateTime> invoiceDate{};
     std::optional<QString> customerName{};
     std::optional<QString> customerMobile{};
     std::optional<QString> restaurantName{};

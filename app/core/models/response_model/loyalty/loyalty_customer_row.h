@@ -2,9 +2,8 @@
 
 // One row of the staff's list of loyalty customers.
 
+#include "core/models/date_time.h"
 #include "core/models/response_model/loyalty/loyalty_milestone.h"
-
-#include <QDateTime>
 
 namespace loyalty_response
 {
@@ -13,7 +12,7 @@ struct LoyaltyCustomerRow {
     QString mobile;
     std::optional<QString> name;
     int billedOrders = 0;
-    std::optional<QDateTime> lastOrderAt;
+    std::optional<DateTime> lastOrderAt;
     int countedOrders = 0;
     int ordersInCycle = 0;
     std::optional<LoyaltyMilestone> nextMilestone;

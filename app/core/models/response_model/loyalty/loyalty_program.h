@@ -2,9 +2,9 @@
 
 // The restaurant's loyalty programme as the staff edit it, and its counters.
 
+#include "core/models/date_time.h"
 #include "core/models/response_model/loyalty/loyalty_milestone.h"
 
-#include <QDateTime>
 #include <QList>
 
 namespace loyalty_response
@@ -12,9 +12,9 @@ namespace loyalty_response
 
 struct LoyaltyProgram {
     bool isEnabled = false;
-    std::optional<QDateTime> countFrom; // orders count from this date on
+    std::optional<DateTime> countFrom;  // orders count from this date on
     QList<LoyaltyMilestone> milestones; // in the backend's order
-    std::optional<QDateTime> updatedAt; // read, never written
+    std::optional<DateTime> updatedAt;  // read, never written
 
     static LoyaltyProgram fromJson(JsonView json);
     // "isEnabled", "countFrom" and "milestones", the body of the programme update.

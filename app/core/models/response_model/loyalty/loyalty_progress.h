@@ -13,7 +13,7 @@ namespace loyalty_response
 struct LoyaltyCountedOrder {
     QString orderId;
     std::optional<QString> orderNumber;
-    std::optional<QDateTime> billedAt;
+    std::optional<DateTime> billedAt;
     double bill = 0;
     bool counted = false;
 

@@ -3,9 +3,8 @@
 // A reward that the backend has unlocked for a customer, and the one definition of the money it takes
 // off a bill.
 
+#include "core/models/date_time.h"
 #include "core/models/response_model/loyalty/loyalty_milestone.h"
-
-#include <QDateTime>
 
 namespace loyalty_response
 {
@@ -23,8 +22,8 @@ struct LoyaltyReward {
     int afterOrders = 0;
     int cycle = 0;
     QString status = QStringLiteral("available");
-    std::optional<QDateTime> unlockedAt;
-    std::optional<QDateTime> redeemedAt;
+    std::optional<DateTime> unlockedAt;
+    std::optional<DateTime> redeemedAt;
     std::optional<double> discountGiven;
 
     bool isFreeItem() const { return rewardType == u"free_item"; }

@@ -4,11 +4,11 @@
 // stored form of a provisional order (read back as an AdminOrder), and Invoice::toJson is read back by
 // the invoice family's Invoice.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/request_model/users/user_info.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -56,10 +56,10 @@ struct Charges {
 };
 
 struct TimeStamp {
-    std::optional<QDateTime> orderedAt{}; // kept in the zone of the text
+    std::optional<DateTime> orderedAt{}; // kept in the zone of the text
     Json confirmedAt{};
     Json readyAt{};
-    std::optional<QDateTime> deliveredAt{}; // kept in the zone of the text
+    std::optional<DateTime> deliveredAt{}; // kept in the zone of the text
     Json cancelledAt{};
 
     static TimeStamp fromJson(JsonView json);
@@ -80,9 +80,9 @@ struct Order {
     std::optional<QString> status{}; // held as sent
     std::optional<TimeStamp> timeStamp{};
     std::optional<QString> id{};
-    std::optional<QDateTime> createdAt{}; // local time
-    std::optional<QDateTime> updatedAt{}; // local time
-    std::optional<int> v{};               // "__v"
+    std::optional<DateTime> createdAt{}; // local time
+    std::optional<DateTime> updatedAt{}; // local time
+    std::optional<int> v{};              // "__v"
 
     static Order fromJson(JsonView json);
     Json toJson() const;
@@ -114,8 +114,8 @@ struct Invoice {
     std::optional<Payment> payment{};
     std::optional<QString> id{};
     std::optional<QString> invoiceNumber{}; // written only when set
-    std::optional<QDateTime> createdAt{};   // local time
-    std::optional<QDateTime> updatedAt{};   // local time
+    std::optional<DateTime> createdAt{};    // local time
+    std::optional<DateTime> updatedAt{};    // local time
     std::optional<int> v{};                 // "__v"
 
     static Invoice fromJson(JsonView json);

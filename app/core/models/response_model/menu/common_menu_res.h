@@ -29,8 +29,8 @@ struct MenuItem {
     QList<MenuVariants> variants;
     QList<QString> imageUrls; // a number among them is held as its decimal text
     std::optional<bool> isAvailable;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
     std::optional<int> v;                                    // "__v"
     std::optional<int> preparationTime;                      // minutes
     std::optional<double> averageRating;                     // 4.5 is an ordinary rating

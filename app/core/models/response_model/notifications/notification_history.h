@@ -2,9 +2,9 @@
 
 // A guest's notification history, cached in the local store as toJson writes it. Read strictly.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -19,8 +19,8 @@ struct NotificationItem {
     std::optional<QString> body;
     std::optional<QString> type;
     std::optional<bool> isRead;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
 
     static NotificationItem fromJson(JsonView json);
     Json toJson() const;

@@ -3,9 +3,9 @@
 // The answer of the payment-settings endpoint: the stored UPI identifier, GST number, UPI QR image and
 // charges of the restaurant, with the record's identity and dates.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -29,9 +29,9 @@ struct GstUpiQrConfig {
     std::optional<QString> id; // "_id"
     std::optional<QString> restaurantId;
     std::optional<int> v; // "__v"
-    std::optional<QDateTime> createdAt;
+    std::optional<DateTime> createdAt;
     std::optional<QString> gstNumber;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> updatedAt;
     std::optional<QString> upiId;
     std::optional<QString> upiQrCodeUrl;
     QList<Charge> charges; // always written as an array

@@ -2,9 +2,9 @@
 
 // The result of a guest's payment submission, as the customer live connection announces it.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -16,7 +16,7 @@ struct PaymentStatusUpdatedSocketModel {
     std::optional<QString> status{}; // held as sent
     std::optional<QString> message{};
     std::optional<QString> rejectionReason{};
-    std::optional<QDateTime> verifiedAt{}; // kept in the zone of the text
+    std::optional<DateTime> verifiedAt{}; // kept in the zone of the text
 
     static PaymentStatusUpdatedSocketModel fromJson(JsonView json);
     Json toJson() const;

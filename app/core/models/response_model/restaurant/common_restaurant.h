@@ -3,9 +3,9 @@
 // The restaurant's profile with its weekly opening hours, as the sign-in answer, the settings answer and
 // the guest's table and invoice answers carry it.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -53,8 +53,8 @@ struct CommonRestaurant {
     std::optional<QString> orderAcceptanceMessage;
     std::optional<QString> logoUrl;
     std::optional<OperatingHours> operatingHours;
-    std::optional<QDateTime> createdAt; // kept in the zone it came in
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt; // kept in the zone it came in
+    std::optional<DateTime> updatedAt;
     std::optional<int> v; // "__v"
 
     static CommonRestaurant fromJson(JsonView json);

@@ -3,9 +3,9 @@
 // The restaurant's tables: one table with the QR tokens linked to it, and one page of the table list.
 // The table list kept locally is written with toJson and read back with fromJson.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -25,8 +25,8 @@ struct TableModel {
     std::optional<int> capacity;   // seats
     std::optional<double> pricePerHour;
     QList<QString> amenities;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
     std::optional<int> v; // "__v"
 
     static TableModel fromJson(JsonView json);

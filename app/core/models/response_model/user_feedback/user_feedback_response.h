@@ -4,9 +4,9 @@
 // read leniently (numeric text parsed, anything unreadable left empty); the rest strictly. The sync
 // controller keeps the list in the local store as toJson writes it.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -46,8 +46,8 @@ struct Feedback {
     std::optional<int> overallRating; // a JSON integer only
     std::optional<QString> featureRequest;
     std::optional<QString> comments;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
     std::optional<int> v; // "__v"
 
     static Feedback fromJson(JsonView json);

@@ -3,9 +3,9 @@
 // The money, charges, status times and payment of a guest's order. The order history and the placed
 // order carry parts of the same shape; each family gets its own types from these templates.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -43,7 +43,7 @@ template <class Family> struct TimeStamp {
     Json deliveredAt{};
     Json cancelledAt{};
     std::optional<QString> id{};
-    std::optional<QDateTime> orderedAt{}; // kept in the zone of the text
+    std::optional<DateTime> orderedAt{}; // kept in the zone of the text
 
     static TimeStamp fromJson(JsonView json);
     Json toJson() const;

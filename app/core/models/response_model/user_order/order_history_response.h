@@ -2,12 +2,12 @@
 
 // A guest's orders at a restaurant, as the customer mode shows and caches them.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/request_model/users/user_info.h"
 #include "core/models/response_model/user_order/guest_order_parts.h"
 #include "core/utils/order_status.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -25,8 +25,8 @@ struct RestaurantId {
     std::optional<double> latitude{};
     std::optional<double> longitude{};
     std::optional<bool> status{};
-    std::optional<QDateTime> createdAt{};
-    std::optional<QDateTime> updatedAt{};
+    std::optional<DateTime> createdAt{};
+    std::optional<DateTime> updatedAt{};
     std::optional<int> v{}; // "__v"
 
     static RestaurantId fromJson(JsonView json);
@@ -59,8 +59,8 @@ struct OrderHistory {
     std::optional<Payment> payment{};
     OrderStatus status = OrderStatus::pending; // required
     std::optional<TimeStamp> timeStamp{};
-    std::optional<QDateTime> createdAt{};
-    std::optional<QDateTime> updatedAt{};
+    std::optional<DateTime> createdAt{};
+    std::optional<DateTime> updatedAt{};
     std::optional<int> v{}; // "__v"
 
     static OrderHistory fromJson(JsonView json);

@@ -2,11 +2,11 @@
 
 // The answer to a guest's placed order.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/models/request_model/users/user_info.h"
 #include "core/models/response_model/user_order/guest_order_parts.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -38,8 +38,8 @@ struct OrderResponse {
     std::optional<QString> status{}; // held as sent
     std::optional<TimeStamp> timeStamp{};
     std::optional<QString> id{};
-    std::optional<QDateTime> createdAt{};
-    std::optional<QDateTime> updatedAt{};
+    std::optional<DateTime> createdAt{};
+    std::optional<DateTime> updatedAt{};
     std::optional<int> v{}; // "__v"
 
     static OrderResponse fromJson(JsonView json);

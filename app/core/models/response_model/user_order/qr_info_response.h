@@ -16,8 +16,8 @@ struct Table {
     std::optional<QString> location;
     std::optional<QString> status;
     std::optional<int> capacity;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> createdAt;
+    std::optional<DateTime> updatedAt;
     std::optional<int> v; // "__v"
     QList<QString> amenities;
     std::optional<double> pricePerHour;
@@ -46,9 +46,9 @@ struct PaymentSettings {
     std::optional<QString> id; // "_id"
     std::optional<QString> restaurantId;
     std::optional<int> v; // "__v"
-    std::optional<QDateTime> createdAt;
+    std::optional<DateTime> createdAt;
     std::optional<QString> gstNumber;
-    std::optional<QDateTime> updatedAt;
+    std::optional<DateTime> updatedAt;
     std::optional<QString> upiId;        // payment links are made for it
     std::optional<QString> upiQrCodeUrl; // the stored UPI QR image
     QList<Charge> charges;

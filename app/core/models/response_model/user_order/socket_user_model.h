@@ -2,10 +2,10 @@
 
 // A change of status of one of the guest's orders, as the customer live connection announces it.
 
+#include "core/models/date_time.h"
 #include "core/models/json_value.h"
 #include "core/utils/order_status.h"
 
-#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -19,7 +19,7 @@ struct SocketUserOrderStatus {
     std::optional<QString> message{};
     std::optional<double> amount{};
     std::optional<QString> tableNumber{}; // a numeric table number is taken as its text
-    std::optional<QDateTime> timestamp{}; // kept in the zone of the text
+    std::optional<DateTime> timestamp{};  // kept in the zone of the text
 
     static SocketUserOrderStatus fromJson(JsonView json);
     Json toJson() const;

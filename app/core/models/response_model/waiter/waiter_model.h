@@ -14,8 +14,8 @@ struct WaiterModel {
     QString mobile;
     QString role = QStringLiteral("waiter"); // the backend's text, unchanged
     std::optional<QString> restaurantId;
-    UserPermissions permissions;        // the default rights when the account carries none
-    std::optional<QDateTime> createdAt; // a text that is no date leaves it empty
+    UserPermissions permissions;       // the default rights when the account carries none
+    std::optional<DateTime> createdAt; // a text that is no date leaves it empty
 
     static WaiterModel fromJson(JsonView json);
     Json toJson() const;
