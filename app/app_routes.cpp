@@ -1,6 +1,7 @@
 #include "app_routes.h"
 
 #include "features/admin/splash/splash_screen.h"
+#include "launch_page.h"
 
 QStringList appRouteNames()
 {
@@ -12,6 +13,11 @@ QVector<RouteDefinition> appRoutes()
 {
     QVector<RouteDefinition> routes;
     for (const QString &name : appRouteNames())
-        routes.push_back({name, [] { return new SplashScreen; }, {}});
+        routes.push_back({name,
+                          [] {
+                              QWidget *launch = LaunchPage::take();
+                              return launch ? launch : new SplashScreen;
+                          },
+                          {}});
     return routes;
 }

@@ -3,18 +3,22 @@
 #include "features/app_update/app_update_repository.h"
 #include "features/app_update/windows_update_service.h"
 #include "features/notifications/controller/fcm_controller.h"
+#include "launch_page.h"
 #include "my_app.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/keychain_credential_store.h"
 #include "platform/local_time_zone.h"
+#include "platform/next_paint.h"
 #include "platform/startup_address.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <utility>
 
 StartupSteps defaultStartupSteps(MyApp *root)
 {
@@ -67,8 +71,19 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);
     auto *root = new MyApp;
-    StartupSteps steps = makeSteps(root);
-    QTimer::singleShot(
-        0, root, [steps = std::move(steps)]() mutable { GuardedZone::spawn(runStartup(std::move(steps))); });
+    MyApp::applyTheme();
+    LaunchPage::show(root);
+    // The steps read the keyring, probe the audio device and load the network back-ends: they wait until the
+    // first page is on screen. A window that is not painted (started minimised) starts them after a moment.
+    auto pending = std::make_shared<std::optional<StartupSteps>>(makeSteps(root));
+    const auto start = [pending] {
+        if (auto steps = std::exchange(*pending, std::nullopt))
+            GuardedZone::spawn(runStartup(std::move(*steps)));
+    };
+    NextPaint::watch(root, [start] {
+        devLog(QStringLiteral("🖼️ First page painted"));
+        start();
+    });
+    QTimer::singleShot(firstPaintWaitMs, root, start);
     return root;
 }

@@ -26,8 +26,11 @@ StartupSteps defaultStartupSteps(MyApp *root);
 
 QCoro::Task<void> runStartup(StartupSteps steps);
 
-// Keeps the start-up address from `arguments`, creates the root view and schedules the start-up to run once
-// the caller has returned to the event loop (the host registers the native facilities first). Returns the
-// root view.
+// How long the start-up waits for the first page to be painted before it runs all the same.
+inline constexpr int firstPaintWaitMs = 1000;
+
+// Keeps the start-up address from `arguments`, creates the root view with the launch splash and schedules
+// the start-up to run once that page is painted (the host registers the native facilities before). Returns
+// the root view.
 QWidget *startApplication(const QStringList &arguments,
                           const std::function<StartupSteps(MyApp *)> &makeSteps = defaultStartupSteps);

@@ -3,6 +3,7 @@
 #include "platform/dev_log.h"
 
 #include <QNetworkInformation>
+#include <utility>
 
 namespace
 {
@@ -30,19 +31,25 @@ QStringList kindsOf(const QNetworkInformation *info)
 
 } // namespace
 
-SystemConnectivityMonitor::SystemConnectivityMonitor(QObject *parent) : ConnectivityMonitor(parent)
+SystemConnectivityMonitor::SystemConnectivityMonitor(QObject *parent) : ConnectivityMonitor(parent) {}
+
+void SystemConnectivityMonitor::loadBackend() const
 {
+    if (std::exchange(_backendTried, true))
+        return;
     if (!QNetworkInformation::loadDefaultBackend()) {
         devLog(QStringLiteral("🌐 No connectivity backend; assuming a network is there"));
         return;
     }
     auto *info = QNetworkInformation::instance();
-    const auto report = [this, info] { Q_EMIT changed(kindsOf(info)); };
-    connect(info, &QNetworkInformation::reachabilityChanged, this, report);
-    connect(info, &QNetworkInformation::transportMediumChanged, this, report);
+    auto *self = const_cast<SystemConnectivityMonitor *>(this);
+    const auto report = [self, info] { Q_EMIT self->changed(kindsOf(info)); };
+    connect(info, &QNetworkInformation::reachabilityChanged, self, report);
+    connect(info, &QNetworkInformation::transportMediumChanged, self, report);
 }
 
 QStringList SystemConnectivityMonitor::currentKinds() const
 {
+    loadBackend();
     return kindsOf(QNetworkInformation::instance());
 }

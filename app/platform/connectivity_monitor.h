@@ -22,12 +22,19 @@ Q_SIGNALS:
 
 // The system's monitor through QNetworkInformation. Without a backend on this system it reports "other"
 // (assumed online): the outbox drain and the reads tell a real outage from their own failures.
+// The backend (a plug-in that talks to the system's network service) loads at the first question, not when
+// the monitor is registered, so it does not hold up the first page.
 class SystemConnectivityMonitor : public ConnectivityMonitor
 {
     Q_OBJECT
 public:
     explicit SystemConnectivityMonitor(QObject *parent = nullptr);
     QStringList currentKinds() const override;
+
+private:
+    void loadBackend() const;
+
+    mutable bool _backendTried = false;
 };
 
 // A monitor whose state tests set: setKinds() reports a change.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <memory>
 #include <qcorotimer.h>
 #include <stdexcept>
 
@@ -81,6 +82,29 @@ TEST_F(StartupTest, StepsRunInOrderOnceTheEntryHasReturned)
     EXPECT_TRUE(recorded.order.isEmpty()) << "the host registers its facilities first";
     QTRY_COMPARE(recorded.order, (QStringList{"push", "store", "pending update", "StorageService",
                                               "FcmController", "root view"}));
+}
+
+TEST_F(StartupTest, TheSplashIsPaintedBeforeTheStepsAndRunsOnAsTheFirstPage)
+{
+    bool paintedFirst = false;
+    recorded.binding.push_back({"probe", [&] { paintedFirst = log.contains("🖼️ First page painted"); }});
+    MyApp *root = start({});
+    auto *launch = root->findChild<SplashScreen *>();
+    ASSERT_NE(launch, nullptr) << "shown before the entry returns";
+
+    QTRY_VERIFY(Navigator::instance().currentPage() != nullptr);
+    EXPECT_TRUE(paintedFirst) << "the slow steps wait for the first page on screen";
+    EXPECT_EQ(Navigator::instance().currentPage(), launch) << "the same page: its animation runs on";
+    EXPECT_EQ(root->findChildren<SplashScreen *>().size(), 1);
+}
+
+TEST_F(StartupTest, AnUnpaintedWindowStartsAfterAMomentAllTheSame)
+{
+    std::unique_ptr<QWidget> root(
+        startApplication({}, [this](MyApp *r) { return recorded.steps(r); })); // never shown
+    QTest::qWait(firstPaintWaitMs / 2);
+    EXPECT_TRUE(recorded.order.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.order.size(), 6, firstPaintWaitMs * 3);
 }
 
 TEST_F(StartupTest, AFailingStepSkipsTheRestButTheRootViewShows)

@@ -1,0 +1,79 @@
+// Start of the program to its first painted page on the offscreen platform: kudelo against an empty Qt
+// Widgets window of the same size, started alternately in one run so both see the same machine (budget:
+// kudelo at most 1.5 times the empty window, and at most 400 ms). Each program is timed from its start to
+// the line that says its first page is painted.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+// Milliseconds from the start of `program` to its first painted page; negative when it never said so.
+double millisecondsToFirstPaint(const QString &program, const QTemporaryDir &home)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A home of its own: the program starts as on a new machine and leaves the user's files alone.
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(name), home.path());
+    process.setProcessEnvironment(environment);
+
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    QByteArray output;
+    double elapsed = -1;
+    while (process.waitForReadyRead(10000)) {
+        output += process.readAll();
+        if (output.contains("First page painted")) {
+            elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    process.kill();
+    process.waitForFinished();
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_StartToFirstPaintedPage(benchmark::State &state)
+{
+    const QString kudelo = QStringLiteral(TUNZO_BIN_DIR "/kudelo");
+    const QString emptyWindow = QStringLiteral(TUNZO_BIN_DIR "/empty_qt_window");
+    QTemporaryDir home;
+    std::vector<double> app;
+    std::vector<double> empty;
+    for (auto _ : state) {
+        empty.push_back(millisecondsToFirstPaint(emptyWindow, home));
+        app.push_back(millisecondsToFirstPaint(kudelo, home));
+        if (empty.back() < 0 || app.back() < 0) {
+            state.SkipWithError("a program did not paint its first page");
+            return;
+        }
+    }
+    const double ratio = median(app) / median(empty);
+    state.counters["kudelo_ms"] = median(app);
+    state.counters["empty_window_ms"] = median(empty);
+    state.counters["ratio"] = ratio;
+    std::printf(
+        "start to first painted page (median of %zu): kudelo %.1f ms, empty window %.1f ms, ratio %.2f "
+        "(budget 1.5)\n",
+        app.size(), median(app), median(empty), ratio);
+}
+BENCHMARK(BM_StartToFirstPaintedPage)->Iterations(11)->Unit(benchmark::kMillisecond);
+
+} // namespace
