@@ -100,8 +100,13 @@ void tunzoOnNextFrame(void (*callback)(void *context), void *context)
 
 void tunzoForceRedraw()
 {
-    if (QWidget *view = rootView())
-        view->window()->update();
+    QWidget *view = rootView();
+    if (!view)
+        return;
+    // The host has placed the view by now; on Windows it is shown only from here, inside the host's window,
+    // so it never appears as a window of its own.
+    view->show();
+    view->window()->update();
 }
 
 bool tunzoRegisterPlugin(const char *name)
