@@ -5,6 +5,8 @@
 #include "host_plugins.h"
 #include "host_window_linux.h"
 
+#include "platform/get.h"
+#include "platform/in_memory_credential_store.h"
 #include "platform/native_facilities.h"
 
 #include <QDir>
@@ -21,6 +23,12 @@ namespace
 std::string dataFolder()
 {
     return QDir(QStringLiteral(TUNZO_BIN_DIR)).filePath(QStringLiteral("data")).toStdString();
+}
+
+// The application starts for real in these tests; the test machine has no keyring.
+void useMemoryKeyring()
+{
+    Get::put<CredentialStore>(new InMemoryCredentialStore, true);
 }
 
 TEST(HostGeometry, MainWindowScalesWithTheMonitorDpi)
@@ -98,6 +106,7 @@ TEST(HostContract, TheHostsNeedEveryExportedFunctionAndNoOther)
 
 TEST(HostWindow, OpensWithTitleSizeAndTheApplicationView)
 {
+    useMemoryKeyring();
     HostWindow window(EngineProject{dataFolder(), {}});
     ASSERT_TRUE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
     QWidget *frame = window.frame();
@@ -118,6 +127,7 @@ TEST(HostWindow, OpensWithTitleSizeAndTheApplicationView)
 
 TEST(HostWindow, ShowsItselfOnceTheFirstFrameIsReady)
 {
+    useMemoryKeyring();
     HostWindow window(EngineProject{dataFolder(), {}});
     ASSERT_TRUE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
     EXPECT_FALSE(window.frame()->isVisible());
