@@ -60,6 +60,7 @@ TEST_F(GuardedZoneTest, SlotsAndEventHandlersThatThrowAreReportedAndTheProgramGo
     // A slot run by the event loop (a timer) and one run from an event handler (a click).
     QTimer::singleShot(0, [] { throw std::runtime_error("timer slot failed"); });
     QPushButton button;
+    button.show();
     QObject::connect(&button, &QPushButton::clicked, [] { throw std::logic_error("click slot failed"); });
     bool later = false;
     QTimer::singleShot(5, [&] { later = true; });
