@@ -3,6 +3,7 @@
 // password, token or one-time code inside a logged JSON body never reaches the log.
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 namespace DevLog
@@ -12,8 +13,12 @@ namespace DevLog
 void write(const QString &line);
 
 // Replaces the values of secret keys ("password", "token", "otpToken", "iv", "enteredOtp", "Authorization",
-// …) in any JSON text found in `text`, however deeply nested, and a bearer token in a header line.
+// …) in any JSON text found in `text`, however deeply nested and whatever their kind, a bearer token in a
+// header line and secrets in an address's query; masks guests' mobile numbers and names the same ways.
 QString redact(const QString &text);
+
+// True for the keys whose values redaction drops (compared case-insensitively).
+bool isSecretKey(QStringView key);
 
 // Tests capture the log by installing a sink; a null sink restores stderr.
 using Sink = std::function<void(const QString &line)>;

@@ -222,6 +222,30 @@ TEST_F(SystemStatusTest, OneCheckAtATime)
     EXPECT_EQ(lock.findChild<QPushButton *>("checkSystemStatusButton")->text(), "Check System Status");
 }
 
+TEST_F(SystemStatusTest, PollAnswerBodyDecidesWhateverItsStatus)
+{
+    struct Case {
+        const char *name;
+        ScriptedReply reply;
+        bool stillActive;
+    };
+    const Case cases[] = {
+        {"503 saying maintenance is over", jsonReply(503, R"({"maintenance":false})"), false},
+        {"503 saying maintenance goes on", jsonReply(503, R"({"maintenance":true})"), true},
+        {"500 without a body", jsonReply(500, ""), true},
+        {"200 saying maintenance is over", jsonReply(200, R"({"maintenance":false})"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearScripts();
+        server.reply("GET", kStatusPath, c.reply);
+        QList<bool> reports;
+        GlobalMaintenanceDialog lock(QString(), [&](bool stillActive) { reports << stillActive; });
+        QCoro::waitFor(lock.checkStatus(false));
+        EXPECT_EQ(reports, QList<bool>{c.stillActive});
+    }
+}
+
 TEST_F(SystemStatusTest, ManualCheckTellsTheOutcome)
 {
     struct Case {

@@ -176,6 +176,65 @@ TEST_F(AuthFixture, ReloginAnswerWithoutTokenGivesNone)
     EXPECT_FALSE(await(auth->refreshToken()));
 }
 
+TEST_F(AuthFixture, ReloginAnswerWithAnEmptyTokenGivesNone)
+{
+    storeToken(QStringLiteral("expired"));
+    storeCredentials(QStringLiteral("asha"), QStringLiteral("secret1"));
+    server.reply("POST", "/api/auth/login",
+                 jsonReply(200, R"({"token":"","user":{"_id":"u1","role":"admin"}})"));
+    EXPECT_FALSE(await(auth->refreshToken()));
+    EXPECT_EQ(storedToken(), QStringLiteral("expired"));
+}
+
+// A silent sign-in whose answer comes after a sign-out brings nothing of the ended session back.
+class SilentSignInAfterSignOut : public AuthFixture
+{
+protected:
+    void SetUp() override
+    {
+        AuthFixture::SetUp();
+        storeToken(QStringLiteral("expired"));
+        storeCredentials(QStringLiteral("asha"), QStringLiteral("secret1"));
+        ScriptedReply slow = jsonReply(200, LoginAnswer().body());
+        slow.delayMs = 300;
+        server.reply("POST", "/api/auth/login", slow);
+    }
+
+    // Signs out while the sign-in waits for its answer, then lets the answer come.
+    void signOutBefore(const bool &signInDone)
+    {
+        ASSERT_TRUE(waitUntil([&] { return loginRequests().size() == 1; }));
+        ASSERT_FALSE(signInDone);
+        await(auth->logOut());
+        ASSERT_TRUE(waitUntil([&] { return signInDone; }));
+        QTest::qWait(50);
+
+        EXPECT_FALSE(storedToken());
+        EXPECT_FALSE(auth->currentUser());
+        EXPECT_FALSE(cachedProfile());
+        EXPECT_EQ(route(), QStringLiteral("/LoginScreen"));
+    }
+};
+
+TEST_F(SilentSignInAfterSignOut, ReloginOfTheRestClientIsDiscarded)
+{
+    std::optional<QString> token = QStringLiteral("unset");
+    bool done = false;
+    QCoro::connect(auth->refreshToken(), auth, [&](std::optional<QString> answer) {
+        token = answer;
+        done = true;
+    });
+    signOutBefore(done);
+    EXPECT_FALSE(token);
+}
+
+TEST_F(SilentSignInAfterSignOut, StartUpSignInIsDiscarded)
+{
+    bool done = false;
+    QCoro::connect(auth->signIn(/*isLoggedInUser=*/true), auth, [&] { done = true; });
+    signOutBefore(done);
+}
+
 TEST_F(AuthFixture, ExpiredTokenIsRenewedThroughTheInstalledHook)
 {
     storeToken(QStringLiteral("expired"));

@@ -4,6 +4,7 @@
 #include "core/controllers/system_status_controller.h"
 #include "core/helpers/helpers.h"
 #include "core/models/json_read.h"
+#include "core/models/response_model/auth/login_response.h"
 #include "network_fixture.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -269,6 +270,32 @@ TEST_F(ErrorHandlerTest, LogsTheErrorBetweenStarLines)
     EXPECT_EQ(log[0], stars);
     EXPECT_EQ(log[1], "❌Error Handler bad id");
     EXPECT_EQ(log[2], stars);
+}
+
+TEST_F(ErrorHandlerTest, ReadErrorsShowNoSecretOrGuestValue)
+{
+    struct Case {
+        const char *answer;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {R"({"token":987654321})", "token: expected a text, got ***"},
+        {R"({"token":["abc"]})", "token: expected a text, got ***"},
+        {R"({"user":{"mobile":9876543210}})", "user.mobile: expected a text, got ***"},
+        {R"({"user":{"role":7}})", "user.role: expected a text, got 7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        log.clear();
+        try {
+            LoginResponse::fromJson(Json::parse(c.answer));
+            ADD_FAILURE() << "read without an error";
+        } catch (const JsonReadError &error) {
+            handle(error);
+        }
+        EXPECT_TRUE(log.contains(QStringLiteral("❌Error Handler ") + QString::fromUtf8(c.logged)))
+            << logText().toStdString();
+    }
 }
 
 TEST_F(ErrorHandlerTest, FixedTextsAreTranslatedServerTextsAreNot)

@@ -1,10 +1,12 @@
 // The raw REST client against a loopback backend: headers, the silent re-login, time-outs, failures, logs.
 
 #include "network_fixture.h"
+#include "services/network/plain_http_client.h"
 #include "task_runner.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -233,6 +235,14 @@ TEST_F(NetworkFixture, InvalidTokenTriggersOneSilentRelogin)
          "\"attempt\":1",
          1,
          1},
+        {"re-login yields an empty token",
+         {first, ok},
+         ReloginBehaviour::signIn,
+         jsonReply(200, R"({"token":""})"),
+         401,
+         "\"attempt\":1",
+         1,
+         1},
         {"no sign-in controller",
          {first, ok},
          ReloginBehaviour::notInstalled,
@@ -397,6 +407,56 @@ TEST_F(NetworkFixture, RefusedConnectionGivesConnectionError)
     EXPECT_EQ(failure->kind(), HttpFailureKind::connectionError);
     EXPECT_FALSE(failure->response().has_value());
     EXPECT_TRUE(log.contains(QStringLiteral("🛑 Status Code: null")));
+}
+
+TEST_F(NetworkFixture, ACallerWhoseReplyDiesWithItsManagerResumesWithAnError)
+{
+    server.setNeverAnswer(true);
+    for (const bool wholeClient : {false, true}) {
+        SCOPED_TRACE(wholeClient ? "client deleted" : "manager deleted");
+        auto doomed = makeClient(server.baseUrl());
+        QTimer::singleShot(100, [&] {
+            if (wholeClient)
+                doomed.reset();
+            else
+                delete doomed->findChild<QNetworkAccessManager *>();
+        });
+        const auto result = runTask(doomed->send("GET", "/api/orders"), 5000);
+        ASSERT_TRUE(result.finished) << "the caller never resumed";
+        const auto *failure = result.errorAs<HttpException>();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->kind(), HttpFailureKind::cancel);
+        EXPECT_EQ(failure->message(), QStringLiteral("client closed"));
+    }
+}
+
+TEST_F(NetworkFixture, PlainRequestWhoseClientIsDeletedResumesWithAnError)
+{
+    server.setNeverAnswer(true);
+    auto *plain = new PlainHttpClient;
+    QTimer::singleShot(100, [plain] { delete plain; });
+    const auto result = runTask(plain->get(QUrl(server.baseUrl() + "/api/system/status")), 5000);
+    ASSERT_TRUE(result.finished) << "the caller never resumed";
+    const auto *failure = result.errorAs<PlainHttpError>();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->status(), 0);
+}
+
+TEST_F(NetworkFixture, AnswerNestedPastTheBoundIsNoJsonAndIsLoggedAsText)
+{
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    server.reply("GET", "/api/orders", jsonReply(200, deep));
+    server.reply("GET", "/api/broken", jsonReply(500, deep));
+
+    const auto answer = runTask(client->send("GET", "/api/orders"));
+    ASSERT_TRUE(answer.value.has_value());
+    EXPECT_FALSE(answer.value->json.has_value());
+    EXPECT_TRUE(log.contains(QStringLiteral("📥 Data: ") + QString::fromLatin1(deep)));
+
+    const auto failed = runTask(client->send("GET", "/api/broken"));
+    const auto *failure = failed.errorAs<HttpException>();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_FALSE(failure->response()->json.has_value());
 }
 
 // ---- the developer log ------------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 // JSON text read into a document: the same values as decoding it with Json::parse, the same texts
-// refused, and documents that stay valid on their own.
+// refused, nesting past the bound refused on every way in, and documents that stay valid on their own.
 
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/models/bounded_json.h"
 #include "core/models/json_document.h"
 
 namespace
@@ -27,10 +28,10 @@ TEST(JsonDocument, ReadsWhatJsonParseReads)
         "9223372036854775807",
         "-9223372036854775808",
         "18446744073709551615",
-        // Beyond 64 bits, and nesting deeper than the fast parser takes: decoded the usual way.
+        // Beyond 64 bits: decoded the usual way.
         "18446744073709551616",
         "-9223372036854775809",
-        nested(1100),
+        nested(int(BoundedJson::maxDepth)),
         "  \n 7 \t",
         R"({"a":1,"b":2,"a":3})",
     };
@@ -58,6 +59,47 @@ TEST(JsonDocument, RefusesWhatJsonParseRefuses)
         SCOPED_TRACE(text);
         EXPECT_TRUE(Json::parse(text, nullptr, false).is_discarded());
         EXPECT_FALSE(JsonDocument::parse(text).has_value());
+    }
+}
+
+TEST(BoundedJson, NestingPastTheBoundIsRefusedOnEveryWayIn)
+{
+    const int bound = int(BoundedJson::maxDepth);
+    // A number beyond 64 bits sends the document past the fast parser to the usual decoding.
+    const auto withBigNumber = [](int depth) {
+        return std::string(std::size_t(depth), '[') + "18446744073709551616" +
+               std::string(std::size_t(depth), ']');
+    };
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += R"({"a":)";
+        return text + "1" + std::string(std::size_t(depth), '}');
+    };
+    struct Case {
+        std::string text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {nested(bound), true},
+        {nested(bound + 1), false},
+        {withBigNumber(bound), true},
+        {withBigNumber(bound + 1), false},
+        {objects(bound), true},
+        {objects(bound + 1), false},
+        {nested(100000), false},
+        // Brackets inside texts are no nesting.
+        {"[\"" + std::string(1000, '[') + "\\\"{\"]", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40) + "… (" + std::to_string(c.text.size()) + " characters)");
+        EXPECT_EQ(JsonDocument::parse(c.text).has_value(), c.taken);
+        EXPECT_EQ(BoundedJson::parseOrDiscard(c.text).is_discarded(), !c.taken);
+        EXPECT_EQ(BoundedJson::nestingWithinLimit(c.text), c.taken);
+        if (c.taken)
+            EXPECT_NO_THROW(BoundedJson::parse(c.text));
+        else
+            EXPECT_THROW(BoundedJson::parse(c.text), Json::parse_error);
     }
 }
 

@@ -1,5 +1,6 @@
-// The wire forms of Engine.IO and Socket.IO packets, and the reconnection delays.
+// The wire forms of Engine.IO and Socket.IO packets, the open packet's data, and the reconnection delays.
 
+#include "services/socket/engine_io_handshake.h"
 #include "services/socket/engine_io_packet.h"
 #include "services/socket/reconnect_backoff.h"
 #include "services/socket/socket_io_packet.h"
@@ -85,6 +86,53 @@ TEST(SocketIoPacket, RefusesWhatIsNoValidPacket)
     for (const char *text :
          {"", "7", "2", "2[]", "2[1,2]", R"(2{"a":1})", "2[\"a\"", "5[\"a\"]", R"(0["x"])", "1{}", "4"})
         EXPECT_FALSE(SocketIo::decode(text)) << text;
+}
+
+TEST(SocketIoPacket, RefusesEventsNestedDeeperThanTheBound)
+{
+    const auto event = [](int depth) {
+        return QByteArray(R"(2["deep",)") + QByteArray(depth, '[') + QByteArray(depth, ']') + ']';
+    };
+    EXPECT_TRUE(SocketIo::decode(event(200)));
+    EXPECT_FALSE(SocketIo::decode(event(20000)));
+}
+
+TEST(EngineIoHandshake, PingTimingIsClampedToWhatTheTimerHolds)
+{
+    constexpr int max = EngineIo::Handshake::maxPingMs;
+    struct Case {
+        const char *data;
+        int interval;
+        int timeout;
+    };
+    const Case cases[] = {
+        {R"({"sid":"s","pingInterval":300,"pingTimeout":200})", 300, 200},
+        {R"({"sid":"s"})", 25000, 20000},
+        {R"({"sid":"s","pingInterval":"300","pingTimeout":null})", 25000, 20000},
+        {R"({"sid":"s","pingInterval":2147483647,"pingTimeout":2147483647})", max, max},
+        {R"({"sid":"s","pingInterval":1e300,"pingTimeout":18446744073709551615})", max, max},
+        {R"({"sid":"s","pingInterval":-5,"pingTimeout":-1e300})", 0, 0},
+        {R"({"sid":"s","pingInterval":250.9,"pingTimeout":99999999999999999999999})", 250, max},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.data);
+        const auto handshake = EngineIo::parseHandshake(c.data);
+        ASSERT_TRUE(handshake);
+        EXPECT_EQ(handshake->pingIntervalMs, c.interval);
+        EXPECT_EQ(handshake->pingTimeoutMs, c.timeout);
+        EXPECT_GE(handshake->livenessMs(), 0);
+    }
+}
+
+TEST(EngineIoHandshake, NeedsAnObjectWithATextSessionId)
+{
+    for (const char *data : {"", "[]", R"({"sid":1})", R"({"upgrades":["websocket"]})", "{\"sid\":\"s\""}) {
+        EXPECT_FALSE(EngineIo::parseHandshake(data)) << data;
+    }
+    const auto handshake = EngineIo::parseHandshake(R"({"sid":"abc","upgrades":["websocket",3,"polling"]})");
+    ASSERT_TRUE(handshake);
+    EXPECT_EQ(handshake->sid, "abc");
+    EXPECT_EQ(handshake->upgrades, (QStringList{"websocket", "polling"}));
 }
 
 TEST(SocketIoPacket, EventDataIsTheSingleArgumentNullOrTheList)

@@ -83,7 +83,7 @@ TEST(StorageServiceTest, GuestNameFallsBackToTheOlderKeyAndSetUserInfoWritesBoth
         EXPECT_EQ(storage.read(key), "Ravi") << key;
     for (const char *key : {"_userMobile", "user_mobile"})
         EXPECT_EQ(storage.read(key), "9000000002") << key;
-    EXPECT_EQ(log, QStringList{"User Info Saved: [Ravi, 9000000002]"});
+    EXPECT_EQ(log, QStringList{"User Info Saved: [R***, ******0002]"}) << "the guest stays masked in the log";
 }
 
 TEST(StorageServiceTest, TokenAndCredentialsLiveInTheKeyringNotInTheFile)

@@ -1,9 +1,10 @@
 #include "core/controllers/system_status_controller.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/bounded_json.h"
+#include "core/utils/api_base_url.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
-#include "services/network/dio_client.h"
 #include "services/network/plain_http_client.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/socket_io_client.h"
@@ -20,7 +21,7 @@ SystemStatusController::~SystemStatusController() = default;
 
 QUrl SystemStatusController::statusUrl()
 {
-    return QUrl(DioClient::apiBaseUrl() + QLatin1String(statusPath));
+    return QUrl(apiBaseUrl() + QLatin1String(statusPath));
 }
 
 void SystemStatusController::onInit()
@@ -39,7 +40,7 @@ QCoro::Task<void> SystemStatusController::checkStatus()
         const auto response = co_await std::move(request);
         if (!self || response.status != 200 || response.body.isEmpty())
             co_return;
-        const Json body = Json::parse(response.body.toStdString(), nullptr, false);
+        const Json body = BoundedJson::parseOrDiscard(BoundedJson::view(response.body));
         if (body.is_object())
             applyStatusUpdate(body);
     } catch (const std::exception &) {

@@ -1,9 +1,9 @@
 #include "core/helpers/helpers.h"
 
-#include "build_config.h"
 #include "core/controllers/system_status_controller.h"
 #include "core/helpers/loading_view.h"
 #include "core/models/json_read.h"
+#include "core/utils/api_base_url.h"
 #include "core/utils/clock.h"
 #include "platform/get.h"
 #include "platform/translator.h"
@@ -80,14 +80,6 @@ QString writeField(QChar letter, qsizetype count, const QDateTime &value)
 QString plural(qint64 count, const char *unit)
 {
     return QString::number(count) + u' ' + QLatin1String(unit) + (count >= 2 ? u"s ago" : u" ago");
-}
-
-QString apiBase()
-{
-    QString base = QString::fromUtf8(BuildConfig::apiBaseUrl);
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base;
 }
 
 } // namespace
@@ -262,7 +254,7 @@ QString Helpers::formatImageUrl(const QString &url)
     if (u.isEmpty())
         return {};
     u.remove(u'"').remove(u'\'');
-    const QString base = apiBase();
+    const QString base = apiBaseUrl();
     if (const qsizetype at = u.indexOf(QLatin1String("/uploads/")); at >= 0)
         return base + u.mid(at);
     if (const qsizetype at = u.indexOf(QLatin1String("uploads/")); at >= 0)

@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/helpers/helpers.h"
 #include "core/helpers/whatsapp_number_dialog.h"
+#include "core/utils/api_base_url.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_text.h"
 #include "platform/dev_log.h"
@@ -198,7 +199,7 @@ QString WhatsAppHelper::buildFormattedWhatsAppInvoiceMessage(const QList<WhatsAp
 
 QString WhatsAppHelper::publicInvoiceLink(const WhatsAppBillOrder &order)
 {
-    QString link = QString::fromUtf8(BuildConfig::apiBaseUrl) + QStringLiteral("/api/invoices/public/") +
+    QString link = apiBaseUrl() + QStringLiteral("/api/invoices/public/") +
                    QString::fromLatin1(QUrl::toPercentEncoding(order.id));
     if (order.id.startsWith(QLatin1String("dev-")) && !order.restaurantId.isEmpty())
         link += QStringLiteral("?r=") + QString::fromLatin1(QUrl::toPercentEncoding(order.restaurantId));

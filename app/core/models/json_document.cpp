@@ -1,5 +1,8 @@
 #include "core/models/json_document.h"
 
+#include "core/models/bounded_json.h"
+
+#include <algorithm>
 #include <cstring>
 #include <simdjson.h>
 
@@ -42,14 +45,20 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text)
     // A parser for each text: keeping one would hold buffers sized for the largest answer ever read,
     // and setting one up costs far less than reading the records.
     simdjson::dom::parser parser;
-    const auto error = parser
-                           .parse_into_document(
-                               data->parsed, reinterpret_cast<const std::uint8_t *>(text.data()), text.size())
-                           .error();
+    // Sized for this text and the program's nesting bound, so that no deeper text is ever walked here.
+    const std::size_t capacity = std::max(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY);
+    auto error = parser.allocate(capacity, BoundedJson::maxDepth);
+    if (error == simdjson::SUCCESS) {
+        error = parser
+                    .parse_into_document(data->parsed, reinterpret_cast<const std::uint8_t *>(text.data()),
+                                         text.size())
+                    .error();
+    }
     if (error != simdjson::SUCCESS) {
-        // Valid JSON the fast parser does not take (integers beyond 64 bits, very deep nesting) is
-        // decoded the usual way; invalid text fails here too.
-        Json decoded = Json::parse(text, nullptr, false);
+        // Valid JSON the fast parser does not take is decoded the usual way under the same bound: integers
+        // beyond 64 bits, and a value inside exactly maxDepth arrays or objects (the fast parser counts the
+        // value itself as one more level). Invalid or deeper text fails here too.
+        Json decoded = BoundedJson::parseOrDiscard(text);
         if (decoded.is_discarded())
             return std::nullopt;
         data->decoded = std::move(decoded);

@@ -12,8 +12,9 @@
 class JsonDocument
 {
 public:
-    // The document of one JSON value, or nullopt when the text is not valid JSON. Accepts exactly what
-    // `Json::parse` accepts, numbers beyond 64 bits included.
+    // The document of one JSON value, or nullopt when the text is not valid JSON or nests deeper than
+    // BoundedJson::maxDepth. Otherwise accepts exactly what `Json::parse` accepts, numbers beyond 64 bits
+    // included.
     static std::optional<JsonDocument> parse(std::string_view text);
     // A document over a value that is already decoded.
     explicit JsonDocument(Json decoded);

@@ -1,13 +1,38 @@
 #include "core/models/json_read.h"
 
+#include "platform/dev_log.h"
+#include "platform/personal_data_mask.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 JsonReadError::JsonReadError(std::string detail) : m_detail(std::move(detail)), m_message(m_detail) {}
 
+JsonReadError::JsonReadError(std::string detail, std::size_t valueAt) : JsonReadError(std::move(detail))
+{
+    m_valueAt = valueAt;
+}
+
+namespace
+{
+
+// A key whose value never shows in an error message: a secret, or a guest's mobile number or name.
+bool hidesItsValue(std::string_view key)
+{
+    const QString text = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    return DevLog::isSecretKey(text) || PersonalDataMask::isMobileKey(text) ||
+           PersonalDataMask::isNameKey(text);
+}
+
+} // namespace
+
 void JsonReadError::prependPath(std::string_view step)
 {
+    if (m_valueAt < m_detail.size() && hidesItsValue(step)) {
+        m_detail.replace(m_valueAt, std::string::npos, "***");
+        m_valueAt = std::string::npos;
+    }
     std::string path(step);
     if (!m_path.empty()) {
         if (m_path.front() != '[')
@@ -42,9 +67,17 @@ std::string describe(JsonView value)
     }
 }
 
+template <class Error> [[noreturn]] void throwWithValue(JsonView value, const char *expected)
+{
+    std::string detail = std::string("expected ") + expected + ", got ";
+    const std::size_t valueAt = detail.size();
+    detail += describe(value);
+    throw Error(std::move(detail), valueAt);
+}
+
 [[noreturn]] void throwFormatError(JsonView value, const char *expected)
 {
-    throw JsonFormatError(std::string("expected ") + expected + ", got " + describe(value));
+    throwWithValue<JsonFormatError>(value, expected);
 }
 
 std::string_view trimmed(std::string_view text)
@@ -226,7 +259,7 @@ std::string isoDateTimeText(const DateTime &time)
 
 void throwTypeError(JsonView value, const char *expected)
 {
-    throw JsonTypeError(std::string("expected ") + expected + ", got " + describe(value));
+    throwWithValue<JsonTypeError>(value, expected);
 }
 
 void throwMissingRequired()

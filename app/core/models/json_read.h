@@ -89,6 +89,10 @@ class JsonReadError : public std::exception
 {
 public:
     explicit JsonReadError(std::string detail);
+    // A detail that ends with the offending value, from `valueAt` on: once the path passes a secret key or
+    // a guest's mobile number or name, the value is dropped from the message ("token: expected a text,
+    // got ***").
+    JsonReadError(std::string detail, std::size_t valueAt);
     const char *what() const noexcept override { return m_message.c_str(); }
     const std::string &detail() const { return m_detail; }
     const std::string &path() const { return m_path; }
@@ -99,6 +103,7 @@ private:
     std::string m_detail;
     std::string m_path;
     std::string m_message;
+    std::size_t m_valueAt = std::string::npos;
 };
 
 // A present value of the wrong kind (text where a number belongs, 2.0 for a count, a missing required value).

@@ -2,6 +2,7 @@
 
 #include "core/controllers/system_status_controller.h"
 #include "core/helpers/helpers.h"
+#include "core/models/bounded_json.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/repeating_timer.h"
 #include "gen/assets.h"
@@ -165,12 +166,25 @@ QCoro::Task<void> GlobalMaintenanceDialog::checkStatus(bool manual)
     QPointer<GlobalMaintenanceDialog> self(this);
     // The callback outlives the view: the answer is reported even when the lock was removed meanwhile.
     const StatusCallback report = _onStatusChecked;
+    // The body of any answer decides, whatever its status: a 503 saying maintenance is false lifts the lock.
+    std::optional<QByteArray> answer;
     try {
         PlainHttpClient::Options options;
         options.connectTimeout = std::chrono::milliseconds(SystemStatusController::connectTimeoutMs);
         auto request = _http->get(SystemStatusController::statusUrl(), options);
-        const auto response = co_await std::move(request);
-        const Json body = Json::parse(response.body.toStdString(), nullptr, false);
+        answer = (co_await std::move(request)).body;
+    } catch (const PlainHttpError &error) {
+        if (error.status() != 0)
+            answer = error.body();
+    } catch (const std::exception &) {
+    }
+    if (!answer) {
+        if (report)
+            report(true);
+        if (manual)
+            Helpers::showSnackBar(QStringLiteral("Unable to reach server. Please check connection."));
+    } else {
+        const Json body = BoundedJson::parseOrDiscard(BoundedJson::view(*answer));
         const auto maintenance = body.is_object() ? body.find("maintenance") : body.end();
         const bool over = body.is_object() && maintenance != body.end() && maintenance->is_boolean() &&
                           !maintenance->get<bool>();
@@ -179,11 +193,6 @@ QCoro::Task<void> GlobalMaintenanceDialog::checkStatus(bool manual)
         if (!over && manual)
             Helpers::showSnackBar(
                 QStringLiteral("System maintenance is still active. Please try again shortly."));
-    } catch (const std::exception &) {
-        if (report)
-            report(true);
-        if (manual)
-            Helpers::showSnackBar(QStringLiteral("Unable to reach server. Please check connection."));
     }
     if (self)
         self->setChecking(false);

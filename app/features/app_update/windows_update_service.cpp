@@ -1,9 +1,10 @@
 #include "features/app_update/windows_update_service.h"
 
+#include "core/models/bounded_json.h"
+#include "core/utils/api_base_url.h"
 #include "features/app_update/app_version.h"
 #include "platform/dev_log.h"
 #include "platform/process_launcher.h"
-#include "services/network/dio_client.h"
 #include "services/network/plain_http_client.h"
 #include "services/storage_service/key_value_container.h"
 
@@ -84,7 +85,7 @@ QString WindowsUpdateService::installerFileName(const QString &version)
 
 QCoro::Task<std::optional<WindowsReleaseManifest>> WindowsUpdateService::fetchManifest()
 {
-    QUrl url(DioClient::apiBaseUrl() + QLatin1String(manifestPath));
+    QUrl url(apiBaseUrl() + QLatin1String(manifestPath));
     QUrlQuery query;
     // A new value on every call, so that no cache answers.
     query.addQueryItem(QStringLiteral("t"), QString::number(QDateTime::currentMSecsSinceEpoch()));
@@ -95,7 +96,7 @@ QCoro::Task<std::optional<WindowsReleaseManifest>> WindowsUpdateService::fetchMa
         // Arguments are made before the co_await: braced temporaries inside it are not safe with GCC 12.
         auto request = _http->get(url, options);
         const auto response = co_await std::move(request);
-        const Json body = Json::parse(response.body.toStdString());
+        const Json body = BoundedJson::parse(BoundedJson::view(response.body));
         if (!body.is_object())
             co_return std::nullopt;
         auto manifest = WindowsReleaseManifest::fromJson(body);

@@ -1,5 +1,6 @@
 #include "services/local_db_service/local_db_engine.h"
 
+#include "core/models/bounded_json.h"
 #include "services/local_db_service/cache_key.h"
 #include "services/local_db_service/local_db_statements.h"
 #include "services/local_db_service/sqlite_db.h"
@@ -67,7 +68,7 @@ IndexColumns indexOf(LocalStore store, const Json &record)
 
 Json parseValue(const std::string &text)
 {
-    return Json::parse(text);
+    return BoundedJson::parse(text);
 }
 
 QList<Json> collectValues(SqliteStatement &statement)
@@ -182,7 +183,7 @@ void LocalDbEngine::refreshOwner()
     get->bind(1, CacheKey::userProfile().key);
     if (!get->step())
         return;
-    const Json profile = Json::parse(get->utf8(0), nullptr, false);
+    const Json profile = BoundedJson::parseOrDiscard(get->utf8(0));
     const auto user = profile.is_object() ? profile.find("user") : profile.end();
     if (user == profile.end() || !user->is_object())
         return;

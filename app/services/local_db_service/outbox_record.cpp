@@ -1,6 +1,6 @@
 #include "services/local_db_service/outbox_record.h"
 
-#include "build_config.h"
+#include "core/utils/api_base_url.h"
 #include "services/storage_service/id_gen.h"
 
 #include <QUrl>
@@ -45,12 +45,6 @@ Json makeOutboxRecord(const OutboxId &id, const QString &type, const QString &en
     if (dependsOn)
         record["dependsOn"] = dependsOn->toStdString();
     return record;
-}
-
-QString apiBaseUrl()
-{
-    const QString fromEnv = qEnvironmentVariable("TUNZO_API_BASE_URL");
-    return fromEnv.isEmpty() ? QString::fromUtf8(BuildConfig::apiBaseUrl) : fromEnv;
 }
 
 bool isAllowedHttpTarget(const QString &method, const QString &path)

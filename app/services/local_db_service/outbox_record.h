@@ -58,9 +58,6 @@ struct OutboxOwner {
 Json makeOutboxRecord(const OutboxId &id, const QString &type, const QString &entity, Json payload,
                       const std::optional<QString> &dependsOn = std::nullopt);
 
-// The API base address: env TUNZO_API_BASE_URL when set, else the build's configured one.
-QString apiBaseUrl();
-
 // True for GET, POST, PUT, PATCH or DELETE (any case) and a path that begins "/api/" or an absolute
 // address on the API origin (same scheme, host and port as apiBaseUrl()).
 bool isAllowedHttpTarget(const QString &method, const QString &path);

@@ -1,6 +1,6 @@
 #include "services/network/dio_client.h"
 
-#include "build_config.h"
+#include "core/utils/api_base_url.h"
 #include "services/network/api_service.h"
 #include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
@@ -12,12 +12,6 @@ DioClient &DioClient::instance()
     // Belongs to the application object, so it goes with the event loop it runs on.
     static DioClient *client = new DioClient;
     return *client;
-}
-
-QString DioClient::apiBaseUrl()
-{
-    const QString overridden = qEnvironmentVariable("TUNZO_API_BASE_URL").trimmed();
-    return overridden.isEmpty() ? QString::fromUtf8(BuildConfig::apiBaseUrl) : overridden;
 }
 
 DioClient::DioClient()

@@ -3,8 +3,7 @@
 // configured API base URL with its three stages, and the endpoint client over it.
 //
 //   auto answer = co_await DioClient::instance().apiService().getOrdersCount();
-//   auto raw = co_await DioClient::instance().dio().send("GET", DioClient::apiBaseUrl() +
-//   "/api/stock/items");
+//   auto raw = co_await DioClient::instance().dio().send("GET", "/api/stock/items");
 
 #include <QObject>
 #include <QString>
@@ -21,9 +20,6 @@ public:
     // The raw client, for requests that are no named operation (queued replays, exports, staff accounts...).
     HttpClient &dio() const { return *_dio; }
     ApiService &apiService() const { return *_apiService; }
-
-    // The build's API base URL, or the environment variable TUNZO_API_BASE_URL when it is set.
-    static QString apiBaseUrl();
 
 private:
     DioClient();

@@ -1,6 +1,7 @@
 #include "services/network/error_handler.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/bounded_json.h"
 #include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "platform/translator.h"
@@ -51,7 +52,7 @@ std::optional<Json> decodedBody(const HttpResponse &response)
         return response.json->toJson();
     if (response.body.isEmpty())
         return std::nullopt;
-    Json parsed = Json::parse(response.body.cbegin(), response.body.cend(), nullptr, false);
+    Json parsed = BoundedJson::parseOrDiscard(BoundedJson::view(response.body));
     if (parsed.is_discarded())
         return std::nullopt;
     return parsed;

@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "services/network/http_log.h"
+#include "services/network/reply_end.h"
 #include "services/network/reply_watchdog.h"
 #include "services/network/session_hooks.h"
 
@@ -10,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <qcoronetworkreply.h>
 
 namespace
 {
@@ -147,7 +147,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 
     // Error stage.
     HttpLog::failure(*failure);
-    if (!mayRelogin(*failure))
+    if (!self || !mayRelogin(*failure)) // a client deleted meanwhile re-logs nothing
         throw *failure;
     // A copy: the hook may be replaced while the re-login runs.
     const SessionHooks::Relogin relogin = SessionHooks::relogin();
@@ -157,7 +157,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     } catch (...) {
         token.reset();
     }
-    if (!token || !self)
+    // An empty token counts as none: no "Bearer " with nothing after it.
+    if (!token || token->isEmpty() || !self)
         throw *failure;
     HttpRequest again = failure->request();
     again.headers.insert(kAuthorization, "Bearer " + token->toUtf8());
@@ -187,8 +188,8 @@ QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
 
     QPointer<QNetworkReply> reply = dispatch(networkRequest, request);
     auto *watchdog = new ReplyWatchdog(reply, _options.connectTimeout, _options.receiveTimeout);
-    co_await reply.data();
-    if (!reply) // the transport went away with the client
+    co_await ReplyEnd(reply);
+    if (!reply) // the reply went away with its manager
         throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("client closed"));
     reply->deleteLater();
 

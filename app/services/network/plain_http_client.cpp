@@ -1,12 +1,14 @@
 #include "services/network/plain_http_client.h"
 
+#include "services/network/reply_end.h"
+
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
-#include <qcoronetworkreply.h>
 
 namespace
 {
@@ -15,14 +17,30 @@ namespace
 constexpr auto kConnectExpired = "plainHttpConnectExpired";
 constexpr auto kWriteError = "plainHttpWriteError";
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply *reply) const
+// Deletes the reply when the waiting half ends, unless it already went away with its manager.
+class ReplyOwner
+{
+public:
+    explicit ReplyOwner(QNetworkReply *reply) : _reply(reply) {}
+    ~ReplyOwner()
     {
-        if (reply)
-            reply->deleteLater();
+        if (_reply)
+            _reply->deleteLater();
     }
+    ReplyOwner(const ReplyOwner &) = delete;
+    ReplyOwner &operator=(const ReplyOwner &) = delete;
+
+    // Waits for the reply to end; throws when it went away with its manager instead of finishing.
+    QCoro::Task<void> ended() const
+    {
+        co_await ReplyEnd(_reply);
+        if (!_reply)
+            throw PlainHttpError(QStringLiteral("client closed"), 0);
+    }
+
+private:
+    QPointer<QNetworkReply> _reply;
 };
-using ReplyPtr = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
 // Aborts the reply when the request has not gone out within `timeout` (the connection never came up).
 void armConnectTimeout(QNetworkReply *reply, std::chrono::milliseconds timeout)
@@ -52,7 +70,7 @@ void throwOnFailure(QNetworkReply *reply)
         throw PlainHttpError(QStringLiteral("connection timeout"), 0);
     const int status = statusOf(reply);
     if (status != 0 && (status < 200 || status > 299))
-        throw PlainHttpError(QStringLiteral("HTTP status %1").arg(status), status);
+        throw PlainHttpError(QStringLiteral("HTTP status %1").arg(status), status, reply->readAll());
     if (reply->error() != QNetworkReply::NoError)
         throw PlainHttpError(reply->errorString(), status);
     if (status == 0)
@@ -68,8 +86,8 @@ std::runtime_error writeFailure(const QFile &file, const QString &reason)
 
 } // namespace
 
-PlainHttpError::PlainHttpError(const QString &message, int status)
-    : std::runtime_error(message.toStdString()), _status(status)
+PlainHttpError::PlainHttpError(const QString &message, int status, QByteArray body)
+    : std::runtime_error(message.toStdString()), _status(status), _body(std::move(body))
 {
 }
 
@@ -91,8 +109,8 @@ QCoro::Task<PlainHttpClient::Response> PlainHttpClient::get(const QUrl &url, con
 
 QCoro::Task<PlainHttpClient::Response> PlainHttpClient::finishGet(QNetworkReply *raw)
 {
-    ReplyPtr reply(raw);
-    co_await qCoro(raw).waitForFinished();
+    const ReplyOwner reply(raw);
+    co_await reply.ended();
     throwOnFailure(raw);
     co_return Response{statusOf(raw), raw->readAll()};
 }
@@ -122,8 +140,8 @@ QCoro::Task<void> PlainHttpClient::download(const QUrl &url, const QString &file
 
 QCoro::Task<void> PlainHttpClient::finishDownload(QNetworkReply *raw, QFile *file)
 {
-    ReplyPtr reply(raw);
-    co_await qCoro(raw).waitForFinished();
+    const ReplyOwner reply(raw);
+    co_await reply.ended();
     if (const QVariant failed = raw->property(kWriteError); failed.isValid())
         throw writeFailure(*file, failed.toString());
     throwOnFailure(raw);

@@ -6,8 +6,8 @@
 //   PlainHttpClient::Response r = co_await http.get(url, {.connectTimeout = 5s});
 //   co_await http.download(url, "/path/file.part", [](qint64 received, qint64 total) { ... });
 //
-// A refused connection, a time-out, an aborted transfer or a status outside 200..299 throws
-// PlainHttpError. TLS errors are never ignored.
+// A refused connection, a time-out, an aborted transfer, a client deleted before the answer came or a status
+// outside 200..299 (with the answer's body) throws PlainHttpError. TLS errors are never ignored.
 
 #include <QByteArray>
 #include <QObject>
@@ -25,12 +25,14 @@ class QNetworkReply;
 class PlainHttpError : public std::runtime_error
 {
 public:
-    // `status` is 0 when no answer came.
-    PlainHttpError(const QString &message, int status);
+    // `status` is 0 when no answer came; `body` is the answer's body for a status outside 200..299.
+    PlainHttpError(const QString &message, int status, QByteArray body = {});
     int status() const { return _status; }
+    const QByteArray &body() const { return _body; }
 
 private:
     int _status;
+    QByteArray _body;
 };
 
 struct PlainHttpOptions {

@@ -1,10 +1,10 @@
 #include "services/socket/admin_socket_service.h"
 
 #include "core/services/sound_service.h"
+#include "core/utils/api_base_url.h"
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
-#include "services/network/dio_client.h"
 #include "services/socket/log_masking.h"
 #include "services/socket/socket_io_client.h"
 #include "services/storage_service/storage_service.h"
@@ -50,7 +50,7 @@ void AdminSocketService::initialize()
 
     // The token travels as the backend expects it, in the query; it is percent-encoded so that no character
     // of it is read differently, and it never reaches a log line.
-    const QString baseUrl = DioClient::apiBaseUrl();
+    const QString baseUrl = apiBaseUrl();
     const QUrl address(baseUrl + QStringLiteral("/?token=") +
                        QString::fromLatin1(QUrl::toPercentEncoding(*token)));
     auto *socket = new SocketIoClient(address, SocketIoOptions{}, this);

@@ -1,6 +1,5 @@
 #include "services/socket/engine_io_socket.h"
 
-#include "core/models/json_value.h"
 #include "services/socket/polling_transport.h"
 #include "services/socket/websocket_transport.h"
 
@@ -110,25 +109,14 @@ void EngineIoSocket::onHandshake(const QByteArray &data)
 {
     if (_state != State::Opening)
         return;
-    const Json handshake = Json::parse(data.constData(), data.constData() + data.size(), nullptr, false);
-    if (!handshake.is_object() || !handshake.contains("sid") || !handshake["sid"].is_string()) {
+    std::optional<EngineIo::Handshake> handshake = EngineIo::parseHandshake(data);
+    if (!handshake) {
         _transport->close();
         onTransportFailed(QStringLiteral("parse error"));
         return;
     }
-    _sid = QString::fromStdString(handshake["sid"].get<std::string>());
-    _upgrades.clear();
-    if (auto it = handshake.find("upgrades"); it != handshake.end() && it->is_array()) {
-        for (const auto &name : *it) {
-            if (name.is_string())
-                _upgrades << QString::fromStdString(name.get<std::string>());
-        }
-    }
-    if (auto it = handshake.find("pingInterval"); it != handshake.end() && it->is_number())
-        _pingIntervalMs = it->get<int>();
-    if (auto it = handshake.find("pingTimeout"); it != handshake.end() && it->is_number())
-        _pingTimeoutMs = it->get<int>();
-    _transport->setSid(_sid);
+    _handshake = std::move(*handshake);
+    _transport->setSid(_handshake.sid);
     _state = State::Open;
     resetPingTimer();
 
@@ -137,14 +125,14 @@ void EngineIoSocket::onHandshake(const QByteArray &data)
     if (!self || _state != State::Open)
         return;
     if (_options.upgrade && _transport->name() == QLatin1String("polling") &&
-        _upgrades.contains(QLatin1String("websocket")) &&
+        _handshake.upgrades.contains(QLatin1String("websocket")) &&
         _options.transports.contains(QLatin1String("websocket")))
         probe();
 }
 
 void EngineIoSocket::resetPingTimer()
 {
-    _pingTimer->start(_pingIntervalMs + _pingTimeoutMs);
+    _pingTimer->start(_handshake.livenessMs());
 }
 
 void EngineIoSocket::send(const QByteArray &message)
@@ -169,7 +157,7 @@ void EngineIoSocket::write(const QList<EngineIo::Packet> &packets)
 void EngineIoSocket::probe()
 {
     EngineIoTransport *probe = makeTransport(QStringLiteral("websocket"));
-    probe->setSid(_sid);
+    probe->setSid(_handshake.sid);
     _probe = probe;
     connect(probe, &EngineIoTransport::opened, this, [this, probe] {
         if (probe == _probe)

@@ -3,6 +3,7 @@
 // server's pings, closes when a ping is overdue, and upgrades from long-polling to a websocket when the
 // server offers it.
 
+#include "services/socket/engine_io_handshake.h"
 #include "services/socket/engine_io_transport.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
     void send(const QByteArray &message);
 
     bool isOpen() const { return _state == State::Open; }
-    QString sid() const { return _sid; }
+    QString sid() const { return _handshake.sid; }
     QString transportName() const;
 
 Q_SIGNALS:
@@ -68,9 +69,6 @@ private:
     QPointer<EngineIoTransport> _probe;
     bool _upgrading = false;
     QList<EngineIo::Packet> _held; // written while the transports are being switched
-    QString _sid;
-    QStringList _upgrades;
-    int _pingIntervalMs = 25000;
-    int _pingTimeoutMs = 20000;
+    EngineIo::Handshake _handshake;
     QTimer *_pingTimer;
 };

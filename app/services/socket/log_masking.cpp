@@ -1,30 +1,11 @@
 #include "services/socket/log_masking.h"
 
-#include <QSet>
+#include "platform/personal_data_mask.h"
 
 namespace LogMasking
 {
 namespace
 {
-
-bool isMobileKey(const QString &key)
-{
-    static const QSet<QString> keys{"mobile",         "phone",         "mobilenumber", "phonenumber",
-                                    "customermobile", "customerphone", "usermobile",   "guestmobile"};
-    return keys.contains(key.toLower());
-}
-
-bool isNameKey(const QString &key)
-{
-    static const QSet<QString> keys{"customername", "guestname", "userfullname"};
-    return keys.contains(key.toLower());
-}
-
-bool isPersonKey(const QString &key)
-{
-    static const QSet<QString> keys{"user", "customer", "guest", "userinfo"};
-    return keys.contains(key.toLower());
-}
 
 QString textOf(const Json &value)
 {
@@ -48,10 +29,10 @@ Json masked(const Json &json, bool insidePerson)
         const QString key = QString::fromStdString(it.key());
         const Json &value = it.value();
         if (value.is_null() || value.is_object() || value.is_array())
-            out[it.key()] = masked(value, isPersonKey(key));
-        else if (isMobileKey(key))
+            out[it.key()] = masked(value, PersonalDataMask::isPersonKey(key));
+        else if (PersonalDataMask::isMobileKey(key))
             out[it.key()] = mobile(textOf(value)).toStdString();
-        else if (isNameKey(key) || (insidePerson && key == QLatin1String("name")))
+        else if (PersonalDataMask::isNameKey(key) || (insidePerson && key == QLatin1String("name")))
             out[it.key()] = name(textOf(value)).toStdString();
         else
             out[it.key()] = value;
@@ -63,17 +44,12 @@ Json masked(const Json &json, bool insidePerson)
 
 QString mobile(const QString &value)
 {
-    if (value.size() <= 4)
-        return QString(value.size(), QLatin1Char('*'));
-    return QString(value.size() - 4, QLatin1Char('*')) + value.right(4);
+    return PersonalDataMask::mobile(value);
 }
 
 QString name(const QString &value)
 {
-    const QString trimmed = value.trimmed();
-    if (trimmed.isEmpty())
-        return trimmed;
-    return trimmed.left(1) + QStringLiteral("***");
+    return PersonalDataMask::name(value);
 }
 
 Json personalData(const Json &json)

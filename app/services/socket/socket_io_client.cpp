@@ -1,5 +1,6 @@
 #include "services/socket/socket_io_client.h"
 
+#include "platform/dev_log.h"
 #include "services/socket/engine_io_socket.h"
 #include "services/socket/socket_io_packet.h"
 
@@ -103,6 +104,8 @@ void SocketIoClient::openEngine()
     connect(engine, &EngineIoSocket::messageReceived, this, &SocketIoClient::onEngineMessage);
     connect(engine, &EngineIoSocket::closed, this, &SocketIoClient::onEngineClosed);
     connect(engine, &EngineIoSocket::openFailed, this, [this](const QString &reason) {
+        // This attempt is over: its time limit must not end a later one, nor start a round of its own.
+        _connectTimer->stop();
         closeEngine();
         onOpenFailed(Json{{"message", reason.toStdString()}});
     });
@@ -124,6 +127,12 @@ void SocketIoClient::onEngineMessage(const QByteArray &data, bool binary)
     }
     if (_pendingAttachments == 0)
         return;
+    _attachmentBytes += data.size();
+    if (_attachmentBytes > _options.maxAttachmentBytes) {
+        dropPendingBinary(QStringLiteral("its attachments exceed ") +
+                          QString::number(_options.maxAttachmentBytes) + QStringLiteral(" bytes"));
+        return;
+    }
     _attachments << data;
     if (_attachments.size() < _pendingAttachments)
         return;
@@ -170,6 +179,12 @@ void SocketIoClient::handleText(const QByteArray &text)
     case SocketIo::PacketType::BinaryEvent:
     case SocketIo::PacketType::BinaryAck:
         clearPendingBinary();
+        if (packet->attachments > _options.maxAttachments) {
+            dropPendingBinary(QString::number(packet->attachments) +
+                              QStringLiteral(" attachments declared, at most ") +
+                              QString::number(_options.maxAttachments) + QStringLiteral(" taken"));
+            break;
+        }
         _pendingBinary = packet->data;
         _pendingIsEvent = _connected && packet->type == SocketIo::PacketType::BinaryEvent;
         _pendingAttachments = packet->attachments;
@@ -240,6 +255,9 @@ void SocketIoClient::scheduleReconnect()
     if (_reconnectTimer->isActive() || _engine)
         return;
     if (_options.reconnectionAttempts >= 0 && _backoff.attempts() >= _options.reconnectionAttempts) {
+        // Final: nothing but open() starts another attempt.
+        _skipReconnect = true;
+        _connectTimer->stop();
         _backoff.reset();
         _reconnecting = false;
         Q_EMIT reconnectFailed();
@@ -266,4 +284,11 @@ void SocketIoClient::clearPendingBinary()
     _pendingIsEvent = false;
     _pendingAttachments = 0;
     _attachments.clear();
+    _attachmentBytes = 0;
+}
+
+void SocketIoClient::dropPendingBinary(const QString &why)
+{
+    devLog(QStringLiteral("⚠️ Socket packet dropped: ") + why);
+    clearPendingBinary();
 }

@@ -34,6 +34,10 @@ struct SocketIoOptions {
     int reconnectionDelayMaxMs = 5000;
     double randomizationFactor = 0.5;
     int timeoutMs = 20000; // for one attempt to reach the connected state
+    // Bounds of one binary event or acknowledgement: a packet that declares more attachments, or whose
+    // attachments add up to more bytes, is dropped (and logged) instead of buffered.
+    int maxAttachments = 16;
+    qsizetype maxAttachmentBytes = 16 * 1024 * 1024;
 };
 
 class SocketIoClient : public QObject
@@ -80,6 +84,7 @@ Q_SIGNALS:
     void eventReceived(const QString &event, const Json &data);
     void reconnectAttempt(int attempt);
     void reconnected(int attempts);
+    // The last of `reconnectionAttempts` failed: no further attempt follows until open() is called.
     void reconnectFailed();
 
 private:
@@ -94,6 +99,7 @@ private:
     void scheduleReconnect();
     void closeEngine();
     void clearPendingBinary();
+    void dropPendingBinary(const QString &why);
 
     QUrl _uri;
     SocketIoOptions _options;
@@ -113,4 +119,5 @@ private:
     bool _pendingIsEvent = false;
     int _pendingAttachments = 0;
     QList<QByteArray> _attachments;
+    qsizetype _attachmentBytes = 0;
 };

@@ -1,5 +1,7 @@
 #include "services/socket/socket_io_packet.h"
 
+#include "core/models/bounded_json.h"
+
 namespace SocketIo
 {
 namespace
@@ -68,7 +70,7 @@ std::optional<Packet> decode(const QByteArray &text)
             return std::nullopt;
     }
     if (i < n) {
-        packet.data = Json::parse(text.constData() + i, text.constData() + n, nullptr, false);
+        packet.data = BoundedJson::parseOrDiscard(BoundedJson::view(text).substr(std::size_t(i)));
         if (packet.data.is_discarded())
             return std::nullopt;
     }

@@ -1,11 +1,11 @@
 #include "services/socket/user_socket_service.h"
 
 #include "core/models/response_model/payments/socket_payment_model.h"
+#include "core/utils/api_base_url.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
-#include "services/network/dio_client.h"
 #include "services/socket/log_masking.h"
 #include "services/socket/socket_io_client.h"
 #include "services/storage_service/storage_service.h"
@@ -92,7 +92,7 @@ void UserSocketService::initialize(const QString &mobile, const QString &name)
     _currentName = name;
     disposeSocket();
 
-    const QString baseUrl = DioClient::apiBaseUrl();
+    const QString baseUrl = apiBaseUrl();
     const QUrl address(baseUrl + QStringLiteral("/?mobile=") + encoded(mobile) + QStringLiteral("&name=") +
                        encoded(name));
     devLog(QStringLiteral("user socket url: ") + baseUrl + QStringLiteral("/?mobile=") +

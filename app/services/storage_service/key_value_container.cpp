@@ -1,5 +1,6 @@
 #include "services/storage_service/key_value_container.h"
 
+#include "core/models/bounded_json.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 
@@ -56,7 +57,7 @@ void KeyValueContainer::load()
         devLog(QStringLiteral("⚠️ Settings file could not be read: ") + file.errorString());
         return;
     }
-    Json parsed = Json::parse(file.readAll().toStdString(), nullptr, false);
+    Json parsed = BoundedJson::parseOrDiscard(BoundedJson::view(file.readAll()));
     if (parsed.is_object())
         _data = std::move(parsed);
     else

@@ -1,8 +1,10 @@
 #include "services/storage_service/storage_service.h"
 
+#include "core/models/bounded_json.h"
 #include "platform/credential_store.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
+#include "platform/personal_data_mask.h"
 #include "services/storage_service/base36.h"
 #include "services/storage_service/key_value_container.h"
 
@@ -40,7 +42,7 @@ QString encodePair(const QStringList &pair)
 
 std::optional<QStringList> decodePair(const QString &text)
 {
-    const Json list = Json::parse(text.toStdString(), nullptr, false);
+    const Json list = BoundedJson::parseOrDiscard(text.toStdString());
     if (!list.is_array() || list.size() != 2 || !list[0].is_string() || !list[1].is_string())
         return std::nullopt;
     return QStringList{QString::fromStdString(list[0].get<std::string>()),
@@ -136,8 +138,8 @@ void StorageService::setUserInfo(const QStringList &nameAndMobile)
     writeText(plainUserNameKey, name);
     writeText(userMobileKey, mobile);
     writeText(plainUserMobileKey, mobile);
-    devLog(QStringLiteral("User Info Saved: [") + nameAndMobile.join(QStringLiteral(", ")) +
-           QStringLiteral("]"));
+    devLog(QStringLiteral("User Info Saved: [") + PersonalDataMask::name(name) + QStringLiteral(", ") +
+           PersonalDataMask::mobile(mobile) + QStringLiteral("]"));
 }
 
 QString StorageService::languageCode() const

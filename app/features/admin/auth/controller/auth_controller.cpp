@@ -249,6 +249,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
 {
     QPointer<AuthController> self(this);
     const bool silent = isLoggedInUser;
+    const quint64 signOuts = _signOuts;
     try {
         Helpers::hideKeyboard();
         QString username;
@@ -272,7 +273,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
         request.password = password;
         request.mobile = username;
         const LoginResponse answer = co_await api().login(request);
-        if (!self)
+        if (!self || (silent && _signOuts != signOuts))
             co_return;
 
         if (!answer.token || answer.token->isEmpty())
@@ -333,9 +334,10 @@ QCoro::Task<std::optional<QString>> AuthController::refreshToken()
     LoginRequest request;
     request.username = stored->first().trimmed();
     request.password = stored->last().trimmed();
+    const quint64 signOuts = _signOuts;
     try {
         const LoginResponse answer = co_await api().login(request);
-        if (!self || !answer.token)
+        if (!self || _signOuts != signOuts || !answer.token || answer.token->isEmpty())
             co_return std::nullopt;
         GuardedZone::spawn(StorageService().setAccessToken(*answer.token));
         offerAccount(answer);
@@ -349,6 +351,7 @@ QCoro::Task<std::optional<QString>> AuthController::refreshToken()
 QCoro::Task<void> AuthController::logOut()
 {
     QPointer<AuthController> self(this);
+    ++_signOuts;
     try {
         if (auto *fcm = FcmController::instance())
             fcm->deleteTokenFromApi();

@@ -106,7 +106,8 @@ public:
     // The interactive sign-in from the form, or with `isLoggedInUser` the silent one from the stored
     // credentials. Never fails towards the caller: failures go to the error handler.
     QCoro::Task<void> signIn(bool isLoggedInUser = false);
-    // Signs in again with the stored credentials; the new token (already stored) or none.
+    // Signs in again with the stored credentials; the new token (already stored) or none. An empty token
+    // counts as none, and so does an answer that arrives after a sign-out: the ended session stays ended.
     QCoro::Task<std::optional<QString>> refreshToken();
     // Erases the session and returns to the sign-in page; always runs to its end.
     QCoro::Task<void> logOut();
@@ -167,6 +168,8 @@ private:
     QVector<AdminControllerStep> _registrations;
     QVector<AdminControllerStep> _removals;
     QString _resetToken;
+    // Counts the sign-outs: a silent sign-in that started before one is discarded when its answer comes.
+    quint64 _signOuts = 0;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AuthController, bool, _isPasswordVisible, false,
                                          &AuthController::isPasswordVisibleChanged)
