@@ -1,6 +1,7 @@
 #include "printing/esc_pos_interpreter.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -183,11 +184,17 @@ Interpretation interpretEscPos(const QByteArray &bytes)
     return out;
 }
 
-QString renderPrintedLine(const PrintedLine &line, PaperSize paper)
+namespace
+{
+
+// "[image 16x48]", "[feed 1]", "[cut]"; none for a text line. The image size only when asked for.
+std::optional<QString> markerOf(const PrintedLine &line, bool imageSize)
 {
     switch (line.kind) {
     case PrintedLine::Kind::image:
-        return QStringLiteral("[image %1x%2]").arg(line.imageSize.width()).arg(line.imageSize.height());
+        return imageSize
+                   ? QStringLiteral("[image %1x%2]").arg(line.imageSize.width()).arg(line.imageSize.height())
+                   : QStringLiteral("[image]");
     case PrintedLine::Kind::feed:
         return QStringLiteral("[feed %1]").arg(line.feedLines);
     case PrintedLine::Kind::cut:
@@ -195,6 +202,15 @@ QString renderPrintedLine(const PrintedLine &line, PaperSize paper)
     case PrintedLine::Kind::text:
         break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString renderPrintedLine(const PrintedLine &line, PaperSize paper)
+{
+    if (const std::optional<QString> marker = markerOf(line, true))
+        return *marker;
     if (line.segments.isEmpty())
         return QStringLiteral("   |");
     const PrintedSegment &first = line.segments.first();
@@ -233,16 +249,8 @@ QStringList renderPrinted(const Interpretation &printed, PaperSize paper)
 
 QString summaryOf(const PrintedLine &line)
 {
-    switch (line.kind) {
-    case PrintedLine::Kind::image:
-        return QStringLiteral("image");
-    case PrintedLine::Kind::feed:
-        return QStringLiteral("feed %1").arg(line.feedLines);
-    case PrintedLine::Kind::cut:
-        return QStringLiteral("cut");
-    case PrintedLine::Kind::text:
-        break;
-    }
+    if (const std::optional<QString> marker = markerOf(line, false))
+        return *marker;
     if (line.segments.isEmpty())
         return QStringLiteral("blank");
     const bool positioned = line.segments.first().x >= 0;

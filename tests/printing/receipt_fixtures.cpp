@@ -114,13 +114,13 @@ QStringList summariesOf(const QList<ReceiptLine> &lines, PaperSize paper)
             out << QStringLiteral("text align=0") + styleMark(font, false) +
                        QString(charsPerLine(paper, font), QLatin1Char('-'));
         } else if (std::holds_alternative<ReceiptFeedLine>(line)) {
-            out << QStringLiteral("feed 1");
+            out << QStringLiteral("[feed 1]");
         } else if (std::holds_alternative<ReceiptLogoLine>(line)) {
-            out << QStringLiteral("image");
+            out << QStringLiteral("[image]");
         } else {
             for (int i = 0; i < 5; ++i) // the cut feeds the last line past the cutter first
                 out << QStringLiteral("blank");
-            out << QStringLiteral("cut");
+            out << QStringLiteral("[cut]");
         }
     }
     return out;
