@@ -109,6 +109,7 @@ TEST(ReceiptPreview, OnlyTheTaggedRowReactsToAClick)
     preview.show();
     auto *dateRow = preview.findChild<QWidget *>(QStringLiteral("receiptTaggedRow_date"));
     ASSERT_NE(dateRow, nullptr);
+    EXPECT_EQ(dateRow->accessibleName(), QStringLiteral("#INV-2025-0042 16-01-2025 07:35 PM"));
     EXPECT_EQ(
         preview.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^receiptTaggedRow_"))).size(), 1);
 

@@ -22,11 +22,11 @@ template <class... Visitors> struct Overloaded : Visitors... {
 class TaggedRow : public QWidget
 {
 public:
-    TaggedRow(QString tag, std::function<void(const QString &)> onTap, QWidget *parent = nullptr)
-        : QWidget(parent), _tag(std::move(tag)), _onTap(std::move(onTap))
+    TaggedRow(QString tag, const QString &text, std::function<void(const QString &)> onTap)
+        : _tag(std::move(tag)), _onTap(std::move(onTap))
     {
         setObjectName(QStringLiteral("receiptTaggedRow_") + _tag);
-        setAccessibleName(_tag);
+        setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -153,7 +153,10 @@ QWidget *ReceiptPreview::textLine(const ReceiptTextLine &line)
 
 QWidget *ReceiptPreview::rowLine(const ReceiptRowLine &line)
 {
-    QWidget *row = line.tag ? new TaggedRow(*line.tag, _onTagTap) : new QWidget;
+    QStringList texts;
+    for (const PosColumn &column : line.columns)
+        texts << column.text;
+    QWidget *row = line.tag ? new TaggedRow(*line.tag, texts.join(u' '), _onTagTap) : new QWidget;
     int twelfths = 0;
     qreal height = 0;
     for (const PosColumn &column : line.columns) {
