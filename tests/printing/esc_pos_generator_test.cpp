@@ -187,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QByteArray::fromHex("4b616a75203f f3647a")},
         CodecCase{"DevanagariLetterWithVowelSignIsOneQuestionMark", QStringLiteral("पनीर 1"),
                   QByteArrayLiteral("??? 1")},
+        CodecCase{"ControlCharactersNeverBecomeCommands", QStringLiteral("Dal\x1b@\x1dV0\nFry\u0085"),
+                  QByteArrayLiteral("Dal @ V0 Fry ")},
         CodecCase{"EmojiIsOneQuestionMark", QStringLiteral("Hot \U0001F336"), QByteArrayLiteral("Hot ?")}),
     [](const auto &info) { return std::string(info.param.name); });
 

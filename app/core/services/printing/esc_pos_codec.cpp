@@ -37,6 +37,13 @@ const char *replacementOf(char32_t c)
     }
 }
 
+// Control characters in data must never reach the printer as commands (an ESC in a dish name could cut
+// the paper or open the cash drawer); they print as a space.
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // A character outside Latin-1 with a Latin-1 base letter ("ā" → "a"), or "?".
 QByteArray closeLatinForm(const QString &cluster)
 {
@@ -67,6 +74,8 @@ QByteArray EscPosCodec::encode(const QString &text)
         const char *replacement = cluster.size() == 1 ? replacementOf(cluster.at(0).unicode()) : nullptr;
         if (replacement)
             out += replacement;
+        else if (cluster.size() == 1 && isControl(cluster.at(0).unicode()))
+            out += ' ';
         else if (cluster.size() == 1 && cluster.at(0).unicode() <= 0xFF)
             out += static_cast<char>(cluster.at(0).unicode());
         else
