@@ -3,6 +3,7 @@
 #include "core/common/controllers/sync_controller.h"
 #include "core/controllers/printer_controller.h"
 #include "core/controllers/system_status_controller.h"
+#include "core/services/printing/receipt_restaurant.h"
 #include "core/services/sound_service.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
@@ -27,7 +28,17 @@ QVector<RootService> rootBindingServices()
 {
     return {
         permanent<SyncController>("SyncController"),
-        permanent<AuthController>("AuthController"),
+        {QStringLiteral("AuthController"),
+         [] {
+             Get::put(new AuthController, true);
+             // Receipt headers name the signed-in restaurant whenever a sign-in controller is registered.
+             ReceiptRestaurantSource::set([]() -> std::optional<ReceiptRestaurant> {
+                 const AuthController *auth = AuthController::instance();
+                 if (!auth)
+                     return std::nullopt;
+                 return ReceiptRestaurant{auth->currentRestaurant(), auth->currentPaymentSettings()};
+             });
+         }},
         // Connects the staff socket at once when an access token is stored.
         permanent<AdminSocketService>("AdminSocketService"),
         // Unconnected until the customer mode asks for it.
