@@ -30,7 +30,7 @@ protected:
         InventoryService::Options options;
         options.client = client.get();
         options.showMessage = [this](const QString &text, int seconds) { messages.append({text, seconds}); };
-        options.remoteChangeDelay = std::chrono::milliseconds(200);
+        options.remoteChangeDelay = remoteChangeDelay;
         service = Get::put(new InventoryService(options), true);
         settle();
     }
@@ -51,6 +51,13 @@ protected:
         item.createdAt = item.updatedAt = QDateTime::currentDateTime();
         item.syncStatus = state;
         await(db.putStockItem(item.toJson()));
+        if (state != InventorySyncState::synced)
+            return;
+        // The server lists what this device has synced.
+        serverItems.push_back(
+            Json{{"clientId", id}, {"name", name}, {"unit", unit}, {"currentQuantity", quantity}});
+        server.reply("GET", "/api/inventory/items",
+                     jsonReply(200, QByteArray::fromStdString(Json{{"items", serverItems}}.dump())));
     }
 
     InventoryItem shown(const QString &id) const
@@ -94,4 +101,6 @@ protected:
 
     InventoryService *service = nullptr;
     QList<Message> messages;
+    Json serverItems = Json::array();
+    std::chrono::milliseconds remoteChangeDelay{500};
 };

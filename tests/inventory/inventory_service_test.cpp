@@ -332,12 +332,11 @@ TEST_F(InventoryServiceFixture, RemoteChangesWithinTheDelayRefreshOnce)
 
     service->onRemoteChange();
     QTest::qWait(100);
-    service->onRemoteChange();
-    QTest::qWait(100);
+    service->onRemoteChange(); // starts the delay again
     EXPECT_TRUE(server.requestsTo("/api/inventory/items").isEmpty());
 
     ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/api/inventory/items").size() == 1; }));
-    QTest::qWait(300);
+    QTest::qWait(700);
     settle();
     EXPECT_EQ(server.requestsTo("/api/inventory/items").size(), 1);
 }

@@ -101,7 +101,7 @@ InventoryService::InventoryService(Options options, QObject *parent)
                                        : ShowMessage([](const QString &text, int seconds) {
                                              Helpers::showSnackBar(text, seconds);
                                          })),
-      _handler(_client, _showMessage)
+      _sender(_client, _showMessage)
 {
     _remoteDebounce.setSingleShot(true);
     _remoteDebounce.setInterval(options.remoteChangeDelay);
@@ -518,12 +518,12 @@ QCoro::Task<void> InventoryService::afterDrain()
 
 QCoro::Task<void> InventoryService::replayOutbox(Json record)
 {
-    co_await _handler.send(record);
+    co_await _sender.send(record);
 }
 
 void InventoryService::onOutboxFailed(const Json &record)
 {
-    _handler.onRejected(record);
+    _sender.onRejected(record);
 }
 
 void InventoryService::wakeOutbox()

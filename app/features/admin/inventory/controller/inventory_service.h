@@ -7,13 +7,13 @@
 //   co_await stock->applyChange(item, InventoryTxnType::stockOut, 2); // shown at once, uploaded later
 //   co_await stock->refreshFromServer();                              // one at a time; never fails
 //
-// The outbox drain sends the stock records through InventoryOutboxHandler, which tells the registered
+// The outbox drain sends the stock records through InventoryOutboxSender, which tells the registered
 // service (beginReplay, noteChanged, addConflict) and ends every pass with afterDrain. A refresh never
 // merges server items read while a replay ran: what the server said before the upload would undo it.
 
 #include "core/models/inventory/inventory_item.h"
 #include "core/models/inventory/inventory_txn.h"
-#include "features/admin/inventory/controller/inventory_outbox_handler.h"
+#include "features/admin/inventory/controller/inventory_outbox_sender.h"
 
 #include <QList>
 #include <QObject>
@@ -34,7 +34,7 @@ class InventoryService : public QObject
 {
     Q_OBJECT
 public:
-    using ShowMessage = InventoryOutboxHandler::ShowMessage;
+    using ShowMessage = InventoryOutboxSender::ShowMessage;
     struct Options {
         HttpClient *client = nullptr;   // the application's REST client when none
         SyncController *sync = nullptr; // the registered one when none
@@ -93,13 +93,13 @@ public:
     // Restarts the delay after which the stock is refreshed.
     void onRemoteChange();
 
-    // The drain's side (through InventoryOutboxHandler).
+    // The drain's side (through InventoryOutboxSender).
     void beginReplay();
     void noteChanged() { _changed = true; }
     void addConflict(const InventoryTxn &txn) { _conflicts.append(txn); }
     QCoro::Task<void> afterDrain();
 
-    // The hooks the outbox drain calls today; they send through InventoryOutboxHandler.
+    // The hooks the outbox drain calls today; they send through InventoryOutboxSender.
     QCoro::Task<void> replayOutbox(Json record);
     void onOutboxFailed(const Json &record);
 
@@ -129,7 +129,7 @@ private:
     LocalDatabaseService &_db;
     QPointer<SyncController> _sync;
     ShowMessage _showMessage;
-    InventoryOutboxHandler _handler;
+    InventoryOutboxSender _sender;
     QTimer _remoteDebounce;
 
     bool _draining = false;

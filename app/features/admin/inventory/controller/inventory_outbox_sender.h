@@ -3,10 +3,10 @@
 // the stored item or movement synced or failed. It works whether or not an InventoryService is registered;
 // when one is, it tells it what changed so that it refreshes once the pass is over.
 //
-//   InventoryOutboxHandler handler(DioClient::instance().dio());
-//   co_await handler.send(record);  // throws the client's HttpException for the drain to classify
-//   handler.onRejected(record);     // the drain gave the record up
-//   co_await handler.afterPass();   // once at the end of every drain pass
+//   InventoryOutboxSender sender(DioClient::instance().dio());
+//   co_await sender.send(record);   // throws the client's HttpException for the drain to classify
+//   sender.onRejected(record);      // the drain gave the record up
+//   co_await sender.afterPass();    // once at the end of every drain pass
 
 #include "core/models/json_value.h"
 #include "features/admin/inventory/controller/inventory_api.h"
@@ -14,13 +14,13 @@
 #include <functional>
 #include <qcorotask.h>
 
-class InventoryOutboxHandler
+class InventoryOutboxSender
 {
 public:
     // Shows a message for a number of seconds; the snackbar when none is given.
     using ShowMessage = std::function<void(const QString &text, int seconds)>;
 
-    explicit InventoryOutboxHandler(HttpClient &client, ShowMessage showMessage = {});
+    explicit InventoryOutboxSender(HttpClient &client, ShowMessage showMessage = {});
 
     QCoro::Task<void> send(const Json &record);
     void onRejected(const Json &record);

@@ -1,4 +1,4 @@
-#include "features/admin/inventory/controller/inventory_outbox_handler.h"
+#include "features/admin/inventory/controller/inventory_outbox_sender.h"
 
 #include "core/helpers/helpers.h"
 #include "core/models/inventory/inventory_item.h"
@@ -55,7 +55,7 @@ void takeServerReading(InventoryTxn &txn, JsonView answer)
 
 } // namespace
 
-InventoryOutboxHandler::InventoryOutboxHandler(HttpClient &client, ShowMessage showMessage)
+InventoryOutboxSender::InventoryOutboxSender(HttpClient &client, ShowMessage showMessage)
     : _api(client),
       _showMessage(showMessage ? std::move(showMessage) : ShowMessage([](const QString &text, int seconds) {
           Helpers::showSnackBar(text, seconds);
@@ -63,7 +63,7 @@ InventoryOutboxHandler::InventoryOutboxHandler(HttpClient &client, ShowMessage s
 {
 }
 
-QCoro::Task<void> InventoryOutboxHandler::send(const Json &record)
+QCoro::Task<void> InventoryOutboxSender::send(const Json &record)
 {
     if (auto *service = InventoryService::maybe())
         service->beginReplay();
@@ -76,7 +76,7 @@ QCoro::Task<void> InventoryOutboxHandler::send(const Json &record)
         service->noteChanged();
 }
 
-QCoro::Task<void> InventoryOutboxHandler::sendItem(const Json &payload)
+QCoro::Task<void> InventoryOutboxSender::sendItem(const Json &payload)
 {
     const QString itemId = textOf(payload, "itemClientId");
     const Json body = objectOf(payload, "body");
@@ -91,7 +91,7 @@ QCoro::Task<void> InventoryOutboxHandler::sendItem(const Json &payload)
     }
 }
 
-QCoro::Task<void> InventoryOutboxHandler::sendTxn(const Json &payload)
+QCoro::Task<void> InventoryOutboxSender::sendTxn(const Json &payload)
 {
     const Json body = objectOf(payload, "body");
     const HttpResponse answer = co_await _api.uploadTxn(body);
@@ -109,12 +109,12 @@ QCoro::Task<void> InventoryOutboxHandler::sendTxn(const Json &payload)
             service->addConflict(txn);
 }
 
-void InventoryOutboxHandler::onRejected(const Json &record)
+void InventoryOutboxSender::onRejected(const Json &record)
 {
     GuardedZone::spawn(markRejected(record, _showMessage));
 }
 
-QCoro::Task<void> InventoryOutboxHandler::markRejected(Json record, ShowMessage showMessage)
+QCoro::Task<void> InventoryOutboxSender::markRejected(Json record, ShowMessage showMessage)
 {
     const Json payload = objectOf(record, "payload");
     const bool isItem = textOf(record, "type") == QLatin1String(OutboxType::inventoryItem);
@@ -142,7 +142,7 @@ QCoro::Task<void> InventoryOutboxHandler::markRejected(Json record, ShowMessage 
     showMessage(message, Helpers::kSnackBarSeconds);
 }
 
-QCoro::Task<void> InventoryOutboxHandler::afterPass()
+QCoro::Task<void> InventoryOutboxSender::afterPass()
 {
     if (auto *service = InventoryService::maybe())
         co_await service->afterDrain();
