@@ -8,6 +8,7 @@ import json
 import secrets
 from datetime import datetime, timezone
 
+import api_inventory
 import seed
 
 
@@ -23,6 +24,8 @@ class State:
         self.orders = seed.seed_orders()
         self.system_status = copy.deepcopy(seed.SYSTEM_STATUS)
         self.next_order_index = len(self.orders) + 1
+        self.stock_items = api_inventory.seed_stock_items()
+        self.stock_txns = []
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()

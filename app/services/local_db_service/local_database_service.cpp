@@ -150,6 +150,13 @@ QCoro::Task<void> LocalDatabaseService::pruneStockTxns()
     co_return;
 }
 
+QCoro::Task<void> LocalDatabaseService::saveStockChange(Json item, std::optional<Json> txn, Json outboxRecord)
+{
+    _engine->saveStockChange(requiredId(item), item, txn ? std::optional(requiredId(*txn)) : std::nullopt,
+                             txn.value_or(Json()), std::move(outboxRecord));
+    co_return;
+}
+
 QCoro::Task<void> LocalDatabaseService::enqueueOutbox(Json record)
 {
     _engine->enqueueOutbox(std::move(record));

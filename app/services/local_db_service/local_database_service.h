@@ -189,6 +189,9 @@ public:
     QCoro::Task<QList<Json>> getStockTxns();         // the 500 newest by createdAt
     QCoro::Task<QList<Json>> getUnsyncedStockTxns(); // "pending", by createdAt then seq
     QCoro::Task<void> pruneStockTxns();              // keeps the 500 newest that are not pending
+    // A stock change: the item, its movement (when there is one) and the outbox record that uploads it,
+    // committed together, so that no movement is ever counted without being sent.
+    QCoro::Task<void> saveStockChange(Json item, std::optional<Json> txn, Json outboxRecord);
 
     // Outbox (see outbox_record.h). Pending records are the signed-in restaurant's; the status map lists all.
     QCoro::Task<void> enqueueOutbox(Json record);

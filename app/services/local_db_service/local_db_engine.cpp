@@ -331,6 +331,18 @@ void LocalDbEngine::pruneStockTxns(int kept)
     prune->run();
 }
 
+void LocalDbEngine::saveStockChange(const QString &itemId, const Json &item,
+                                    const std::optional<QString> &txnId, const Json &txn, Json outboxRecord)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    putRow(LocalStore::stockItems, itemId, item);
+    if (txnId)
+        putRow(LocalStore::stockTxns, *txnId, txn);
+    writeOutbox(std::move(outboxRecord));
+    transaction.commit();
+}
+
 void LocalDbEngine::clearAll()
 {
     open();

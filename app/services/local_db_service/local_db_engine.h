@@ -50,6 +50,9 @@ public:
     QList<Json> newestStockTxns(int limit);
     QList<Json> unsyncedStockTxns();
     void pruneStockTxns(int kept);
+    // The item, the movement (when txnId is given) and the outbox record in one transaction.
+    void saveStockChange(const QString &itemId, const Json &item, const std::optional<QString> &txnId,
+                         const Json &txn, Json outboxRecord);
 
     // Sign-out: empties every store but keeps what has not reached the backend.
     void clearAll();
