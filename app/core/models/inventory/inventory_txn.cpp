@@ -56,9 +56,9 @@ constexpr auto kApiFields = std::tuple_cat(
 // An ISO-8601 date of the server's map, converted to local time; none when missing or unreadable.
 std::optional<QDateTime> serverDate(JsonView json, std::string_view key)
 {
-    std::optional<QDateTime> parsed;
+    std::optional<DateTime> parsed;
     readKey(json, key, lenientDate, parsed);
-    return parsed ? std::optional(parsed->toLocalTime()) : std::nullopt;
+    return parsed ? std::optional<QDateTime>(parsed->toLocalTime()) : std::nullopt;
 }
 
 } // namespace
