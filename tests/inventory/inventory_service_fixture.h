@@ -6,7 +6,9 @@
 
 #include "core/common/controllers/outbox_drain.h"
 #include "features/admin/inventory/controller/inventory_service.h"
+#include "localization/app_translations.h"
 #include "network/task_runner.h"
+#include "platform/translator.h"
 #include "support/wait_until.h"
 
 class InventoryServiceFixture : public SyncFixture
@@ -20,6 +22,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
         server.reply("GET", "/api/inventory/items", jsonReply(200, R"({"items":[]})"));
         server.reply("GET", "/api/inventory/transactions", jsonReply(200, R"({"transactions":[]})"));
     }

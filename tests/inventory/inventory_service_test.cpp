@@ -36,8 +36,9 @@ TEST_P(InventoryChange, RecordsTheMovementWithItsOutboxRecordOrNothing)
 
     EXPECT_DOUBLE_EQ(shown("a").currentQuantity, c.after);
     EXPECT_EQ(messages.size(), c.outOfStockMessage ? 1 : 0);
-    if (c.outOfStockMessage)
+    if (c.outOfStockMessage) {
         EXPECT_EQ(messages.value(0).text, "Rice is already out of stock");
+    }
     if (!c.moved) {
         EXPECT_FALSE(txn);
         EXPECT_TRUE(stockRecords().isEmpty());
@@ -300,7 +301,7 @@ TEST_F(InventoryServiceFixture, RefreshOverlappingADrainDoesNotUndoTheUpload)
     auto refreshing = service->refreshFromServer();
     ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/api/inventory/items").size() == 2; }));
     runDrain();
-    runTask(std::move(refreshing));
+    await(std::move(refreshing));
     settle();
 
     EXPECT_DOUBLE_EQ(shown("a").currentQuantity, 8);
@@ -319,7 +320,7 @@ TEST_F(InventoryServiceFixture, RefreshAskedForWhileOneRunsRunsOnceMore)
     auto first = service->refreshFromServer();
     await(service->refreshFromServer());
     await(service->refreshFromServer());
-    runTask(std::move(first));
+    await(std::move(first));
 
     EXPECT_EQ(server.requestsTo("/api/inventory/items").size(), 2);
     EXPECT_FALSE(service->isRefreshing());
@@ -365,7 +366,7 @@ TEST_F(InventoryServiceFixture, OlderHistoryIsAppendedOnceAndNotStored)
     const QList<CapturedRequest> asked = server.requestsTo("/api/inventory/transactions");
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].query.queryItemValue("limit"), "100");
-    EXPECT_EQ(asked[0].query.queryItemValue("before"), "2026-03-05T03:30:00.000Z");
+    EXPECT_EQ(asked[0].query.queryItemValue("before", QUrl::FullyDecoded), "2026-03-05T03:30:00.000Z");
     ASSERT_EQ(service->txns().size(), 2);
     EXPECT_EQ(service->txns()[1].id, "old");
     EXPECT_FALSE(await(db.getStockTxn("old")));

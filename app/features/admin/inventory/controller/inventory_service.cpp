@@ -251,8 +251,10 @@ QCoro::Task<void> InventoryService::mergeServerTxns(JsonView list)
     });
     for (const InventoryTxn &txn : server) {
         const std::optional<Json> stored = co_await _db.getStockTxn(txn.id);
-        const InventoryTxn merged =
-            mergeServerTxn(stored ? std::optional(InventoryTxn::fromJson(*stored)) : std::nullopt, txn);
+        std::optional<InventoryTxn> local;
+        if (stored)
+            local = InventoryTxn::fromJson(*stored);
+        const InventoryTxn merged = mergeServerTxn(local, txn);
         co_await _db.putStockTxn(merged.toJson());
     }
     if (unreadable)
@@ -339,7 +341,9 @@ QCoro::Task<std::optional<InventoryTxn>> InventoryService::applyChange(Inventory
     _pendingCount = _pendingCount + 1;
 
     QPointer<InventoryService> self(this);
-    co_await commit(item, txn, inventoryTxnRecord(id, txn));
+    std::optional<InventoryTxn> change = txn;
+    Json record = inventoryTxnRecord(id, txn);
+    co_await commit(item, std::move(change), std::move(record));
     if (self)
         wakeOutbox();
     co_return txn;
@@ -365,7 +369,9 @@ QCoro::Task<InventoryItem> InventoryService::addItem(QString name, QString categ
     items.append(item);
     sortItemsByName(items);
     _items = items;
-    co_await commit(item, std::nullopt, newInventoryItemRecord(id, item));
+    std::optional<InventoryTxn> noMovement;
+    Json record = newInventoryItemRecord(id, item);
+    co_await commit(item, std::move(noMovement), std::move(record));
     if (!self)
         co_return item;
     co_await reloadTxns(); // counts the new item among the pending records
@@ -406,7 +412,9 @@ QCoro::Task<void> InventoryService::updateItem(InventoryItem item, QString name,
     item.syncStatus = InventorySyncState::pending;
     replaceItem(item);
     QPointer<InventoryService> self(this);
-    co_await commit(item, std::nullopt, changedInventoryItemRecord(IdGen::next(), item));
+    std::optional<InventoryTxn> noMovement;
+    Json record = changedInventoryItemRecord(IdGen::next(), item);
+    co_await commit(item, std::move(noMovement), std::move(record));
     if (!self)
         co_return;
     co_await reloadTxns();
@@ -418,9 +426,13 @@ QCoro::Task<void> InventoryService::commit(InventoryItem item, std::optional<Inv
 {
     QPointer<InventoryService> self(this);
     std::exception_ptr failure;
+    // Built in named locals: GCC 12 mishandles temporaries of a conditional inside a co_await expression.
+    Json itemJson = item.toJson();
+    std::optional<Json> txnJson;
+    if (txn)
+        txnJson = txn->toJson();
     try {
-        co_await _db.saveStockChange(item.toJson(), txn ? std::optional(txn->toJson()) : std::nullopt,
-                                     std::move(outboxRecord));
+        co_await _db.saveStockChange(std::move(itemJson), std::move(txnJson), std::move(outboxRecord));
     } catch (...) {
         failure = std::current_exception();
     }
