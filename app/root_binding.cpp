@@ -9,6 +9,7 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/app_update/app_update_controller.h"
 #include "features/notifications/controller/fcm_controller.h"
+#include "features/tunzo_user/view/order_status_dialogs.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "services/socket/admin_socket_service.h"
@@ -41,8 +42,9 @@ QVector<RootService> rootBindingServices()
          }},
         // Connects the staff socket at once when an access token is stored.
         permanent<AdminSocketService>("AdminSocketService"),
-        // Unconnected until the customer mode asks for it.
-        permanent<UserSocketService>("UserSocketService"),
+        // Unconnected until the customer mode asks for it; the guest's order notices listen to it.
+        {QStringLiteral("UserSocketService"),
+         [] { OrderStatusDialogs::listenTo(*Get::put(new UserSocketService, true)); }},
         // Looks AuthController up when it is made.
         permanent<DashboardController>("DashboardController"),
         {QStringLiteral("SoundService"),

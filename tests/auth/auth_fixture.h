@@ -1,13 +1,16 @@
 #pragma once
 // The sign-in controller on a loopback backend: the in-memory credential store, the key-value store and
 // local database of this test's temporary home, a REST client that reads the stored token, the captured
-// developer log and a window wide enough for the desktop layouts.
+// developer log, the application's translation table in English and a window wide enough for the desktop
+// layouts.
 
 #include "features/admin/auth/controller/auth_controller.h"
+#include "localization/app_translations.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/in_memory_credential_store.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/http_client.h"
 #include "services/network/session_hooks.h"
@@ -58,6 +61,8 @@ protected:
         // Everything the program would send to its configured host goes to the loopback server instead.
         qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
         DevLog::setSink([this](const QString &line) { log << line; });
+        Translator::instance().setTable(AppTranslations::keys());
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
         credentials = new InMemoryCredentialStore;
         Get::put<CredentialStore>(credentials, true);
         await(StorageService::init());
@@ -74,6 +79,7 @@ protected:
     void TearDown() override
     {
         Get::reset();
+        Translator::instance().setTable({});
         SessionHooks::setRelogin({});
         SessionHooks::setSignOut({});
         DevLog::setSink(nullptr);

@@ -105,7 +105,7 @@ TEST_P(SignInRefusal, StoresNothingAndKeepsTheForm)
 
     await(auth->signIn());
 
-    EXPECT_EQ(snackbar(), QStringLiteral("An Unknown Error Occurred. Please Try Again."));
+    EXPECT_EQ(snackbar(), QStringLiteral("An unknown error occurred. Please try again."));
     EXPECT_TRUE(logText().contains(QString::fromUtf8(GetParam().loggedText))) << logText().toStdString();
     EXPECT_EQ(route(), QString());
     EXPECT_FALSE(storedToken());

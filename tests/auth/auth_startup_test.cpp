@@ -117,7 +117,7 @@ TEST_F(AuthFixture, SilentSignInWithoutCredentialsReportsTypeMismatch)
 {
     storeToken(QStringLiteral("stored-token"));
     await(auth->checkLoginStatus());
-    EXPECT_EQ(snackbar(), QStringLiteral("Type Mismatch Error"));
+    EXPECT_EQ(snackbar(), QStringLiteral("A type mismatch occurred."));
     EXPECT_TRUE(loginRequests().isEmpty());
 }
 

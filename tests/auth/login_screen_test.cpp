@@ -73,8 +73,8 @@ TEST_P(LoginValidation, ChecksTheTrimmedFieldsBeforeSending)
 }
 
 const ValidationCase kValidation[] = {
-    {"BlankUser", "   ", "secret1", "Enter Username"},
-    {"BlankPassword", "asha", "      ", "Enter Password"},
+    {"BlankUser", "   ", "secret1", "Please enter username"},
+    {"BlankPassword", "asha", "      ", "Please enter password"},
     {"FiveCharacters", "asha", "abcde", "Password length should be more than 6 digits"},
     {"SixCharacters", "asha", "abcdef", nullptr},
     {"SixCharactersWithBlanks", "asha", "  abcdef  ", nullptr},
@@ -134,7 +134,11 @@ TEST_P(LoginBannerByWidth, ShowsThePanelOnlyOnWideWindows)
 {
     server.reply("GET", "/api/auth/banners", jsonReply(200, R"({"banners":{"login":"  "}})"));
     open(GetParam().width);
-    EXPECT_EQ(child<LeftLoginBanner>("leftLoginBanner") != nullptr, GetParam().banner);
+    auto *banner = child<LeftLoginBanner>("leftLoginBanner");
+    EXPECT_EQ(banner != nullptr, GetParam().banner);
+    if (banner) { // the panel and the form share the width
+        EXPECT_NEAR(banner->width(), GetParam().width / 2, 1);
+    }
     QTest::qWait(100);
     // The panel asks for the banners after its first frame; without a panel nothing is asked.
     EXPECT_EQ(!server.requestsTo(QStringLiteral("/api/auth/banners")).isEmpty(), GetParam().banner);

@@ -3,10 +3,12 @@
 
 #include "auth_fixture.h"
 
+#include "core/widgets/announcement_banner_widget.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +72,7 @@ TEST_F(RecoveryTest, BlankEmailIsRefusedBeforeSending)
     EXPECT_EQ(submitLabel(), QStringLiteral("Send OTP"));
     type("forgotEmailField", QStringLiteral("   "));
     click("submitButton");
-    EXPECT_EQ(snackbar(), QStringLiteral("Enter Email"));
+    EXPECT_EQ(snackbar(), QStringLiteral("Enter your email"));
     QTest::qWait(50);
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/auth/send-otp")).isEmpty());
 }
@@ -108,7 +110,7 @@ TEST_F(RecoveryTest, VerifiedCodeOpensTheNewPasswordPage)
     requestOtp();
     type("otpField", QStringLiteral("   "));
     click("submitButton");
-    EXPECT_EQ(snackbar(), QStringLiteral("Enter your Otp"));
+    EXPECT_EQ(snackbar(), QStringLiteral("Enter Your OTP"));
 
     server.reply("POST", "/api/auth/verify-otp",
                  jsonReply(200, R"({"message":"Verified","status":true,"token":"rt-9"})"));
@@ -160,8 +162,51 @@ TEST_F(RecoveryTest, OtpAnswerWithoutTokenFailsVerificationBeforeAnyRequest)
     EXPECT_TRUE(otpVisible());
     type("otpField", QStringLiteral("123456"));
     click("submitButton");
-    EXPECT_TRUE(waitUntil([&] { return snackbar() == QStringLiteral("Type Mismatch Error"); }));
+    EXPECT_TRUE(waitUntil([&] { return snackbar() == QStringLiteral("A type mismatch occurred."); }));
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/auth/verify-otp")).isEmpty());
+}
+
+// The recovery pages stand in the page frame: the system's back action (Alt+Left here) goes back one
+// screen without changing the stage, the announcement strip stands above the form, and a press outside
+// the fields takes the keyboard focus away.
+TEST_F(RecoveryTest, BackGoesBackOneScreenAndKeepsTheStage)
+{
+    const auto pressBack = [] {
+        QWidget *window = Navigator::instance().root()->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget *target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : Navigator::instance().currentPage();
+        QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    };
+    const QString login = QStringLiteral("/LoginScreen");
+    const QString forgot = QStringLiteral("/ForgotPasswordScreen");
+
+    EXPECT_NE(Navigator::instance().currentPage()->findChild<AnnouncementBannerWidget *>(), nullptr);
+    requestOtp();
+    QWidget *window = Navigator::instance().root()->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *otp = child<QLineEdit>("otpField");
+    otp->setFocus();
+    ASSERT_TRUE(otp->hasFocus());
+    QTest::mouseClick(child<QLabel>("formSubtitle"), Qt::LeftButton);
+    EXPECT_FALSE(otp->hasFocus()) << "a press beside the fields drops the focus";
+
+    server.reply("POST", "/api/auth/verify-otp",
+                 jsonReply(200, R"({"message":"Verified","status":true,"token":"rt-9"})"));
+    type("otpField", QStringLiteral("123456"));
+    click("submitButton");
+    ASSERT_TRUE(waitUntil([&] { return route() == QStringLiteral("/SetNewPasswordScreen"); }));
+    pressBack();
+    EXPECT_EQ(Navigator::instance().routeStack(), QStringList({login, forgot}));
+    EXPECT_FALSE(otpVisible()) << "back on the e-mail stage a verification leaves";
+
+    requestOtp();
+    pressBack();
+    EXPECT_EQ(Navigator::instance().routeStack(), QStringList{login});
+    EXPECT_TRUE(auth->otpResponse().has_value()) << "the stage is kept";
 }
 
 class NewPasswordTest : public RecoveryTest
@@ -204,11 +249,11 @@ TEST_P(NewPasswordChecks, RefuseBeforeSending)
 
 INSTANTIATE_TEST_SUITE_P(
     Passwords, NewPasswordChecks,
-    testing::Values(NewPasswordCase{"Empty", "  ", "abcdef", "Enter New Password"},
-                    NewPasswordCase{"NoConfirmation", "abcdef", " ", "Confirm New Password"},
+    testing::Values(NewPasswordCase{"Empty", "  ", "abcdef", "Please enter New Password"},
+                    NewPasswordCase{"NoConfirmation", "abcdef", " ", "Please enter Confirm Password"},
                     NewPasswordCase{"FiveCharacters", "abcde", "abcde",
                                     "Password length should be more than 6 digits"},
-                    NewPasswordCase{"Mismatch", "abcdef", "abcdeg", "Passwords Do Not Match"},
+                    NewPasswordCase{"Mismatch", "abcdef", "abcdeg", "Password Do Not Match"},
                     NewPasswordCase{"SixDigits", "123456", "123456", nullptr},
                     NewPasswordCase{"TrimmedMatch", "  abcdef  ", "abcdef", nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -228,7 +273,8 @@ TEST_F(NewPasswordTest, ConfirmedResetShowsTheDialogAndOkReturnsToSignIn)
     EXPECT_TRUE(body.contains("token"));
     QWidget *dialog = Navigator::instance().topDialog()->content();
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("confirmationMessage"))->text(),
-              QStringLiteral("Your Password changed successfully. Please Login with your new password."));
+              QStringLiteral(
+                  "Your password has been changed successfully. Please sign in with your new password."));
     for (QLabel *label : dialog->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(QStringLiteral("abcdef")));
     EXPECT_FALSE(logText().contains(QStringLiteral("abcdef")));

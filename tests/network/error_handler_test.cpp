@@ -5,6 +5,7 @@
 #include "core/helpers/helpers.h"
 #include "core/models/json_read.h"
 #include "core/models/response_model/auth/login_response.h"
+#include "localization/app_translations.h"
 #include "network_fixture.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -19,7 +20,7 @@
 namespace
 {
 
-const QString kUnexpected = QStringLiteral("Received An Unexpected Response From The Server.");
+const QString kUnexpected = QStringLiteral("Received an unexpected response from the server.");
 const QString kDuplicate = QStringLiteral("A staff member or record with this mobile number already exists.");
 
 HttpException answered(int status, const QByteArray &body, const QByteArray &contentType = "application/json")
@@ -48,6 +49,8 @@ protected:
     void SetUp() override
     {
         NetworkFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
         status = Get::put(new SystemStatusController, true);
         SessionHooks::setSignOut([this] { ++signOuts; });
     }
@@ -127,13 +130,14 @@ TEST_F(ErrorHandlerTest, AnswerMessageRules)
 TEST_F(ErrorHandlerTest, FailuresWithoutAnswerShowTheirKindsText)
 {
     const QList<std::pair<HttpFailureKind, QString>> cases = {
-        {HttpFailureKind::connectionTimeout, "Timeout Error"},
-        {HttpFailureKind::sendTimeout, "Timeout Error"},
-        {HttpFailureKind::receiveTimeout, "Timeout Error"},
-        {HttpFailureKind::cancel, "Request Cancelled"},
-        {HttpFailureKind::connectionError, "Connection Error. Please Check Your Internet And Try Again."},
-        {HttpFailureKind::badCertificate, "Something Went Wrong. Please Try Again."},
-        {HttpFailureKind::unknown, "Something Went Wrong. Please Try Again."},
+        {HttpFailureKind::connectionTimeout, "Request timed out. Please try again."},
+        {HttpFailureKind::sendTimeout, "Request timed out. Please try again."},
+        {HttpFailureKind::receiveTimeout, "Request timed out. Please try again."},
+        {HttpFailureKind::badResponse, kUnexpected},
+        {HttpFailureKind::cancel, "Request was cancelled."},
+        {HttpFailureKind::connectionError, "Connection error. Please check your internet and try again."},
+        {HttpFailureKind::badCertificate, "Something went wrong. Please try again."},
+        {HttpFailureKind::unknown, "Something went wrong. Please try again."},
     };
     for (const auto &[kind, message] : cases) {
         SCOPED_TRACE(httpFailureKindName(kind).toStdString());
@@ -146,14 +150,14 @@ TEST_F(ErrorHandlerTest, RealTransportFailuresReachTheirMessages)
 {
     auto refused = makeClient(QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort()));
     ErrorHandler::handleError(runTask(refused->send("GET", "/api/orders")).error);
-    EXPECT_EQ(shown(), "Connection Error. Please Check Your Internet And Try Again.");
+    EXPECT_EQ(shown(), "Connection error. Please check your internet and try again.");
 
     server.setNeverAnswer(true);
     auto quick = makeClient(server.baseUrl(), {.baseUrl = {},
                                                .connectTimeout = std::chrono::milliseconds(3000),
                                                .receiveTimeout = std::chrono::milliseconds(200)});
     ErrorHandler::handleError(runTask(quick->send("GET", "/api/orders")).error);
-    EXPECT_EQ(shown(), "Timeout Error");
+    EXPECT_EQ(shown(), "Request timed out. Please try again.");
 }
 
 struct ThrownCase {
@@ -180,25 +184,27 @@ TEST_F(ErrorHandlerTest, OtherThrownValuesByKind)
     }
     const QList<ThrownCase> cases = {
         {"socket failure", std::make_exception_ptr(SocketException("No route to host")),
-         "No Internet Connection. Please Check Your Network."},
+         "No internet connection. Please check your network."},
         {"platform failure with message", std::make_exception_ptr(PlatformException("E1", "Printer offline")),
          "Printer offline"},
         {"platform failure without message", std::make_exception_ptr(PlatformException("E1")),
-         "Something Went Wrong. Please Try Again."},
-        {"missing plug-in", std::make_exception_ptr(MissingPluginException("share")), "Plugin Missing Error"},
-        {"record field of the wrong kind", recordFailure, "Type Mismatch Error"},
+         "Something went wrong. Please try again."},
+        {"missing plug-in", std::make_exception_ptr(MissingPluginException("share")),
+         "A required plugin is missing."},
+        {"record field of the wrong kind", recordFailure, "A type mismatch occurred."},
         {"date that does not parse", std::make_exception_ptr(JsonFormatError("not a date")),
-         "Invalid Format Error"},
-        {"malformed JSON", parseFailure, "Invalid Format Error"},
+         "Invalid data format encountered."},
+        {"malformed JSON", parseFailure, "Invalid data format encountered."},
         {"assertion", std::make_exception_ptr(AssertionError("cart is empty")),
          "Assertion failed: cart is empty"},
         {"invalid argument", std::make_exception_ptr(std::invalid_argument("bad id")),
          "Invalid argument: bad id"},
         {"out of range", std::make_exception_ptr(std::out_of_range("index 5")), "Invalid argument: index 5"},
-        {"bad variant access", std::make_exception_ptr(std::bad_variant_access()), "Type Mismatch Error"},
+        {"bad variant access", std::make_exception_ptr(std::bad_variant_access()),
+         "A type mismatch occurred."},
         {"anything else", std::make_exception_ptr(std::runtime_error("boom")),
-         "An Unknown Error Occurred. Please Try Again."},
-        {"not an exception", std::make_exception_ptr(42), "An Unknown Error Occurred. Please Try Again."},
+         "An unknown error occurred. Please try again."},
+        {"not an exception", std::make_exception_ptr(42), "An unknown error occurred. Please try again."},
     };
     for (const ThrownCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,18 +306,21 @@ TEST_F(ErrorHandlerTest, ReadErrorsShowNoSecretOrGuestValue)
 
 TEST_F(ErrorHandlerTest, FixedTextsAreTranslatedServerTextsAreNot)
 {
-    Translator::instance().setTable({{"hi_IN",
-                                      {{"Timeout Error", "समय समाप्त"},
-                                       {kUnexpected, "अप्रत्याशित उत्तर"},
-                                       {"Type Mismatch Error", "प्रकार त्रुटि"},
-                                       {kDuplicate, "डुप्लिकेट"},
-                                       {"Table exists", "टेबल है"}}}});
+    // The application's own table: each kind's text is found under its key.
     Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    const auto hindi = AppTranslations::keys().value(QStringLiteral("hi_IN"));
 
     const QList<std::pair<std::exception_ptr, QString>> cases = {
-        {std::make_exception_ptr(unanswered(HttpFailureKind::receiveTimeout)), "समय समाप्त"},
-        {std::make_exception_ptr(answered(502, "oops", "text/plain")), "अप्रत्याशित उत्तर"},
-        {std::make_exception_ptr(JsonTypeError("x")), "प्रकार त्रुटि"},
+        {std::make_exception_ptr(unanswered(HttpFailureKind::receiveTimeout)), hindi["timeoutError"]},
+        {std::make_exception_ptr(unanswered(HttpFailureKind::cancel)), hindi["requestCancelled"]},
+        {std::make_exception_ptr(unanswered(HttpFailureKind::connectionError)), hindi["connectionError"]},
+        {std::make_exception_ptr(unanswered(HttpFailureKind::unknown)), hindi["someThingWentWrong"]},
+        {std::make_exception_ptr(answered(502, "oops", "text/plain")), hindi["badResponseError"]},
+        {std::make_exception_ptr(JsonTypeError("x")), hindi["typeMismatchError"]},
+        {std::make_exception_ptr(SocketException("down")), hindi["noInternetError"]},
+        {std::make_exception_ptr(MissingPluginException("share")), hindi["pluginMissingError"]},
+        {std::make_exception_ptr(JsonFormatError("x")), hindi["invalidFormatError"]},
+        {std::make_exception_ptr(std::runtime_error("boom")), hindi["unknownError"]},
         {std::make_exception_ptr(answered(400, R"({"message":"Table exists"})")), "Table exists"},
         {std::make_exception_ptr(answered(409, R"({"message":"E11000"})")), kDuplicate},
         {std::make_exception_ptr(AssertionError("x")), "Assertion failed: x"},
@@ -319,6 +328,7 @@ TEST_F(ErrorHandlerTest, FixedTextsAreTranslatedServerTextsAreNot)
     };
     for (const auto &[error, message] : cases) {
         ErrorHandler::handleError(error);
+        EXPECT_FALSE(message.isEmpty());
         EXPECT_EQ(shown(), message);
     }
 }

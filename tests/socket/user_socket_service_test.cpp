@@ -1,13 +1,13 @@
 // The guest's live connection on the fake backend's Socket.IO server: connection for the guest's details,
 // and what each customer event does.
 
+#include "guest_socket_fixture.h"
+
 #include "platform/dev_log.h"
 #include "platform/navigator.h"
 #include "services/socket/socket_io_client.h"
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
-#include "support/fake_backend.h"
-#include "support/wait_until.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -16,23 +16,14 @@
 namespace
 {
 
-constexpr auto kMobile = "+91 98765 43210";
-const QString kRoom = QStringLiteral("guest:+91 98765 43210");
-
-class UserSocketServiceTest : public testing::Test
+class UserSocketServiceTest : public GuestSocketFixture
 {
 protected:
     void SetUp() override
     {
         DevLog::setSink([this](const QString &line) { log << line; });
-        ASSERT_TRUE(backend.start());
-        qputenv("TUNZO_API_BASE_URL", backend.baseUrl().toUtf8());
+        GuestSocketFixture::SetUp();
         StorageService().clearStorage();
-        service.setOrderHistoryReload(
-            [this](UserSocketService::HistoryReload mode) -> QCoro::Task<QList<OrderStatus>> {
-                reloads << mode;
-                co_return history;
-            });
         for (const char *route : {"/home", "/UserPaymentScreen"})
             Navigator::instance().addRoute({route, [] { return new QWidget; }, {}});
         Navigator::instance().offAll("/home");
@@ -41,26 +32,14 @@ protected:
     void TearDown() override
     {
         DevLog::setSink(nullptr);
-        qunsetenv("TUNZO_API_BASE_URL");
+        GuestSocketFixture::TearDown();
     }
-
-    void connectGuest(const QString &name = "Ravi Kumar")
-    {
-        service.ensureConnection(kMobile, name);
-        ASSERT_TRUE(waitUntil([&] { return service.isSocketConnected(); })) << "not connected";
-    }
-
-    void send(const QString &event, const Json &data) { ASSERT_TRUE(backend.emitEvent(event, data, kRoom)); }
 
     bool logHas(const QString &text) const
     {
         return std::any_of(log.begin(), log.end(), [&](const QString &line) { return line.contains(text); });
     }
 
-    FakeBackend backend;
-    UserSocketService service;
-    QList<UserSocketService::HistoryReload> reloads;
-    QList<OrderStatus> history;
     QStringList log;
 };
 
@@ -219,7 +198,7 @@ TEST_F(UserSocketServiceTest, AnInvoiceClosesThePaymentScreenAndShowsTheVerified
     const auto notice = notices.first().first().value<PaymentStatusNotice>();
     EXPECT_EQ(notice.status, "verified");
     EXPECT_EQ(notice.invoiceId, "inv-7");
-    EXPECT_EQ(notice.message, "Payment Verified And Invoice Generated");
+    EXPECT_EQ(notice.message, "paymentVerifiedAndInvoiceGenerated") << "looked up under its key";
     EXPECT_EQ(invoices.first().first().toString(), "inv-7");
     EXPECT_EQ(Navigator::instance().currentRoute(), "/home");
     EXPECT_FALSE(Navigator::instance().isDialogOpen());

@@ -1,6 +1,7 @@
 #include "core/common/widgets/confirmation_dialog.h"
 #include "core/common/widgets/loading_dialog.h"
 #include "core/common/widgets/user_common_dialog.h"
+#include "localization/app_translations.h"
 #include "platform/translator.h"
 #include "widget_test_support.h"
 
@@ -35,15 +36,28 @@ struct ConfirmFixture {
 
 } // namespace
 
-TEST(ConfirmationDialog, DefaultTextsAreLookedUp)
+TEST(ConfirmationDialog, DefaultTextsAreLookedUpUnderTheirKeys)
 {
-    Translator::instance().setTable(
-        {{"en_US", {{"Confirmation Title", "Are you sure?"}, {"Yes", "Yes!"}, {"No", "No!"}}}});
-    ConfirmFixture f;
-    EXPECT_EQ(named<QLabel>(f.dialog, "confirmationTitle")->text(), "Are you sure?");
-    EXPECT_EQ(named<QPushButton>(f.dialog, "confirmationConfirm")->text(), "Yes!");
-    EXPECT_EQ(named<QPushButton>(f.dialog, "confirmationCancel")->text(), "No!");
-    EXPECT_EQ(f.dialog->findChild<QWidget *>("confirmationCard")->width(), ConfirmationDialog::kCardWidth);
+    Translator::instance().setTable(AppTranslations::keys());
+    const auto hindi = AppTranslations::keys().value("hi_IN");
+    struct Case {
+        const char *language;
+        const char *country;
+        QString title, confirm, cancel;
+    };
+    for (const Case &c : {Case{"en", "US", "Confirmation", "Yes", "No"},
+                          Case{"hi", "IN", hindi["confirmationTitle"], hindi["yes"], hindi["no"]}}) {
+        SCOPED_TRACE(c.language);
+        Translator::instance().setLocale(c.language, c.country);
+        ConfirmFixture f;
+        EXPECT_EQ(named<QLabel>(f.dialog, "confirmationTitle")->text(), c.title);
+        EXPECT_EQ(named<QPushButton>(f.dialog, "confirmationConfirm")->text(), c.confirm);
+        EXPECT_EQ(named<QPushButton>(f.dialog, "confirmationCancel")->text(), c.cancel);
+        EXPECT_EQ(f.dialog->findChild<QWidget *>("confirmationCard")->width(),
+                  ConfirmationDialog::kCardWidth);
+        Navigator::instance().reset();
+    }
+    Translator::instance().setLocale("en", "US");
     Translator::instance().setTable({});
 }
 

@@ -9,7 +9,9 @@
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/notifications/controller/notification_controller.h"
+#include "localization/app_translations.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 #include "widget_test_support.h"
 
 #include <QLabel>
@@ -20,7 +22,11 @@ using namespace WidgetTest;
 namespace
 {
 
+// The section titles come from the application's translation table.
 struct HeaderSession {
+    HeaderSession() { Translator::instance().setTable(AppTranslations::keys()); }
+    ~HeaderSession() { Translator::instance().setTable({}); }
+
     SyncController *sync = Get::put(new SyncController, true);
     DashboardController *dashboard = Get::put(new DashboardController, true);
     AuthController *auth = Get::put(new AuthController(nullptr, AuthController::Routing::manual), true);

@@ -21,6 +21,10 @@ const char *pathOf(AppIcon icon)
                "13.41 12z";
     case AppIcon::check:
         return "M9 16.17L4.83 12l-1.42 1.41L9 19 21 7l-1.41-1.41z";
+    case AppIcon::checkCircle:
+        return "M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2zm-2.71 14.29L5.7 "
+               "12.7a.996.996 0 "
+               "1 1 1.41-1.41L10 14.17l6.88-6.88a.996.996 0 1 1 1.41 1.41l-7.59 7.59a.996.996 0 0 1-1.41 0z";
     case AppIcon::add:
         return "M19 13h-6v6h-2v-6H5v-2h6V5h2v6h6v2z";
     case AppIcon::remove:

@@ -12,6 +12,7 @@ enum class AppIcon {
     arrowBack,
     close,
     check,
+    checkCircle,
     add,
     remove,
     chevronLeft,

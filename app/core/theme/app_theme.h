@@ -49,6 +49,12 @@ inline const QColor warningBackground = QColor::fromRgba(0xFFFFF3CD);
 inline const QColor warningBorder = QColor::fromRgba(0xFFFFEEBA);
 inline const QColor warningText = QColor::fromRgba(0xFF856404);
 
+// The guest's order notices: the served check mark, and the panel of a cancelled order.
+inline const QColor servedGreen = QColor::fromRgba(0xFF16A34A);
+inline const QColor cancelPanelBackground = QColor::fromRgba(0xFFFEE2E2);
+inline const QColor cancelPanelBorder = QColor::fromRgba(0xFFFCA5A5);
+inline const QColor cancelPanelText = QColor::fromRgba(0xFF991B1B);
+
 // Radii.
 inline constexpr int fieldRadius = 10;
 inline constexpr int buttonRadius = 10;

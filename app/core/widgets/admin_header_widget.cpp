@@ -30,25 +30,25 @@ QString sectionTitleKey(HomeScreenType type)
 {
     switch (type) {
     case HomeScreenType::dashboard:
-        return QStringLiteral("Dashboard");
+        return QStringLiteral("dashboard");
     case HomeScreenType::pos:
-        return QStringLiteral("POS Billing");
+        return QStringLiteral("posBilling");
     case HomeScreenType::inventory:
-        return QStringLiteral("Inventory");
+        return QStringLiteral("inventory");
     case HomeScreenType::categories:
-        return QStringLiteral("Categories");
+        return QStringLiteral("categories");
     case HomeScreenType::tables:
-        return QStringLiteral("Tables");
+        return QStringLiteral("tables");
     case HomeScreenType::menu:
-        return QStringLiteral("Menu");
+        return QStringLiteral("menu");
     case HomeScreenType::order:
-        return QStringLiteral("Orders");
+        return QStringLiteral("orders");
     case HomeScreenType::analytics:
-        return QStringLiteral("Analytics");
+        return QStringLiteral("analyticsheader");
     case HomeScreenType::feedback:
-        return QStringLiteral("Feedback");
+        return QStringLiteral("feedback");
     case HomeScreenType::settings:
-        return QStringLiteral("Settings");
+        return QStringLiteral("settings");
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include "features/admin/dashboard/widgets/left_menu_drawer.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -127,8 +128,8 @@ AppScaffold::AppScaffold(QWidget *body, Options options, QWidget *parent)
     if (_bottom)
         _column->addWidget(_bottom);
 
-    // Presses outside text fields take the keyboard focus away; drags of a scroll bar also close the
-    // snackbar. Neither takes the press from the controls beneath.
+    // Presses anywhere on the page outside text fields take the keyboard focus away; drags of a scroll bar
+    // also close the snackbar. Neither takes the press from the controls beneath.
     qApp->installEventFilter(this);
 
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Back), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
@@ -158,7 +159,7 @@ QWidget *AppScaffold::builtInAppBar()
     menu->setIcon(AppIcons::icon(AppIcon::menu, AppTheme::nearBlack));
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);
-    menu->setToolTip(QStringLiteral("Menu"));
+    menu->setToolTip(trKey(QStringLiteral("menu")));
     connect(menu, &QToolButton::clicked, this, &AppScaffold::openDrawer);
     row->addWidget(menu);
     const bool back =
@@ -187,7 +188,7 @@ void AppScaffold::layoutFor(bool wide)
     closeDrawer();
     const bool sideShown = wide && !_customer;
     if (sideShown && !_side) {
-        _side = _options.leftSideWidget ? _options.leftSideWidget : new LeftMenuDrawer;
+        _side = _options.leftSideWidget ? _options.leftSideWidget() : new LeftMenuDrawer;
         _side->setParent(this);
         _row->insertWidget(0, _side);
     }
@@ -261,7 +262,7 @@ bool AppScaffold::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto *target = static_cast<QWidget *>(watched);
-        if (_body && (target == _body || _body->isAncestorOf(target))) {
+        if (target == this || isAncestorOf(target)) {
             if (qobject_cast<QScrollBar *>(target)) {
                 Helpers::hideKeyboard();
             } else if (!isTextInput(target)) {

@@ -26,7 +26,9 @@ public:
         QColor backgroundColour;
         QWidget *bottomNavigationBar = nullptr; // replaces the built-in bottom bar (an empty widget hides it)
         bool isShowAppBar = true;
-        QWidget *leftSideWidget = nullptr;  // stands left of the page in the wide layout
+        // Builds what stands left of the page in the wide layout (instead of the side menu); called the
+        // first time the frame is wide, so a frame that stays narrow never builds it.
+        std::function<QWidget *()> leftSideWidget;
         std::optional<bool> showBackButton; // handed to the header in the built-in app bar
     };
     AppScaffold(QWidget *body, Options options, QWidget *parent = nullptr);

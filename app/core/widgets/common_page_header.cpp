@@ -29,14 +29,14 @@ CommonPageHeader::CommonPageHeader(Options options, QWidget *parent)
     }
     if (options.showSave && options.onSave) {
         auto *save = new ActionButtonWidget(
-            {.onTap = options.onSave, .text = options.saveLabel.value_or(trKey(QStringLiteral("Save")))},
+            {.onTap = options.onSave, .text = options.saveLabel.value_or(trKey(QStringLiteral("save")))},
             content);
         save->setObjectName(QStringLiteral("pageHeaderSave"));
         group->addWidget(save);
     }
     if (options.onDelete) {
         auto *remove = new ActionButtonWidget({.onTap = options.onDelete,
-                                               .text = trKey(QStringLiteral("Delete")),
+                                               .text = trKey(QStringLiteral("delete")),
                                                .colour = AppTheme::errorRed},
                                               content);
         remove->setObjectName(QStringLiteral("pageHeaderDelete"));

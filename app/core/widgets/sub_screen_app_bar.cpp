@@ -53,7 +53,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     }
     if (options.onSave) {
         auto *save =
-            new ActionButtonWidget({.onTap = options.onSave, .text = trKey(QStringLiteral("Save"))}, this);
+            new ActionButtonWidget({.onTap = options.onSave, .text = trKey(QStringLiteral("save"))}, this);
         save->setObjectName(QStringLiteral("subScreenSave"));
         row->addWidget(save);
     }

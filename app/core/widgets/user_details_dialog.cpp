@@ -125,15 +125,15 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
     }
     column->addWidget(benefits);
 
-    _name = new AppTextField({.label = trKey(QStringLiteral("Name")),
-                              .hint = trKey(QStringLiteral("Name")),
+    _name = new AppTextField({.label = trKey(QStringLiteral("name")),
+                              .hint = trKey(QStringLiteral("name")),
                               .textCapitalization = TextCapitalization::words,
                               .initialText = name.value_or(QString())},
                              content);
     _name->setObjectName(QStringLiteral("userDetailsName"));
     column->addWidget(_name);
-    _mobile = new AppTextField({.label = trKey(QStringLiteral("WhatsApp Number")),
-                                .hint = trKey(QStringLiteral("WhatsApp Number")),
+    _mobile = new AppTextField({.label = trKey(QStringLiteral("whatsAppNumber")),
+                                .hint = trKey(QStringLiteral("whatsAppNumber")),
                                 .keyboardType = KeyboardType::phone,
                                 .maxLength = 10,
                                 .initialText = mobile.value_or(QString())},
@@ -141,7 +141,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
     _mobile->setObjectName(QStringLiteral("userDetailsMobile"));
     column->addWidget(_mobile);
     auto *confirm = new PrimaryButton(
-        trKey(QStringLiteral("Confirm")) + QStringLiteral(" & Continue 🚀"), [this] { submit(); }, {}, 0,
+        trKey(QStringLiteral("confirm")) + QStringLiteral(" & Continue 🚀"), [this] { submit(); }, {}, 0,
         content);
     confirm->setObjectName(QStringLiteral("userDetailsConfirm"));
     confirm->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -178,11 +178,11 @@ void UserDetailsDialog::submit()
     const QString name = _name->text().trimmed();
     const QString mobile = _mobile->text().trimmed();
     if (name.isEmpty() || mobile.isEmpty()) {
-        Helpers::showSnackBar(trKey(QStringLiteral("Please Both Name Mob")));
+        Helpers::showSnackBar(trKey(QStringLiteral("pleaseBothNameMob")));
         return;
     }
     if (mobile.size() != 10) {
-        Helpers::showSnackBar(trKey(QStringLiteral("Please Valid Mobile")));
+        Helpers::showSnackBar(trKey(QStringLiteral("pleaseValidMobile")));
         return;
     }
     auto onSubmit = _onSubmit;
@@ -219,7 +219,7 @@ void showUserDetailsDialogForInvoice(UserInvoiceController *controller)
                                : controller->customerMobileField;
     QPointer<UserInvoiceController> guard(controller);
     UserDetailsDialog *dialog = showUserDetailsDialog(
-        trKey(QStringLiteral("to receive bill\n")),
+        trKey(QStringLiteral("toReceiveBill")),
         [guard](const QString &n, const QString &m) {
             if (!guard)
                 return;

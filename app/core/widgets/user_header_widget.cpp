@@ -89,7 +89,7 @@ UserHeaderWidget::UserHeaderWidget(QWidget *parent) : QWidget(parent)
     bills->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::primary));
     bills->setIconSize(QSize(24, 24));
     bills->setAutoRaise(true);
-    bills->setToolTip(trKey(QStringLiteral("Invoices")));
+    bills->setToolTip(trKey(QStringLiteral("invoices")));
     connect(bills, &QToolButton::clicked, this, &UserHeaderWidget::openBills);
     row->addWidget(bills);
     row->addWidget(new CartIconWithBadge(this));

@@ -21,17 +21,17 @@ const QString kStars(41, u'*');
 
 const QString kDuplicateRecord =
     QStringLiteral("A staff member or record with this mobile number already exists.");
-const QString kTimeout = QStringLiteral("Timeout Error");
-const QString kUnexpectedResponse = QStringLiteral("Received An Unexpected Response From The Server.");
-const QString kCancelled = QStringLiteral("Request Cancelled");
-const QString kConnectionError =
-    QStringLiteral("Connection Error. Please Check Your Internet And Try Again.");
-const QString kSomethingWentWrong = QStringLiteral("Something Went Wrong. Please Try Again.");
-const QString kNoInternet = QStringLiteral("No Internet Connection. Please Check Your Network.");
-const QString kPluginMissing = QStringLiteral("Plugin Missing Error");
-const QString kInvalidFormat = QStringLiteral("Invalid Format Error");
-const QString kTypeMismatch = QStringLiteral("Type Mismatch Error");
-const QString kUnknownError = QStringLiteral("An Unknown Error Occurred. Please Try Again.");
+// The fixed texts, looked up under their keys in the translation table.
+const QString kTimeout = QStringLiteral("timeoutError");
+const QString kUnexpectedResponse = QStringLiteral("badResponseError");
+const QString kCancelled = QStringLiteral("requestCancelled");
+const QString kConnectionError = QStringLiteral("connectionError");
+const QString kSomethingWentWrong = QStringLiteral("someThingWentWrong");
+const QString kNoInternet = QStringLiteral("noInternetError");
+const QString kPluginMissing = QStringLiteral("pluginMissingError");
+const QString kInvalidFormat = QStringLiteral("invalidFormatError");
+const QString kTypeMismatch = QStringLiteral("typeMismatchError");
+const QString kUnknownError = QStringLiteral("unknownError");
 
 struct Outcome {
     QString message;

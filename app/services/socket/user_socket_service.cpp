@@ -261,7 +261,7 @@ QCoro::Task<void> UserSocketService::onInvoiceGenerated(Json data)
     if (!self)
         co_return;
     Q_EMIT paymentStatusNoticeRequested(
-        {message.value_or(trKey(QStringLiteral("Payment Verified And Invoice Generated"))),
+        {message.value_or(trKey(QStringLiteral("paymentVerifiedAndInvoiceGenerated"))),
          QStringLiteral("verified"), std::nullopt, invoiceId});
 }
 

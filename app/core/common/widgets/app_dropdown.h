@@ -4,7 +4,7 @@
 // field that opens a search sheet. The chosen item is reported only through onChanged: the owner sets the
 // new value itself.
 //
-//   auto *unit = new AppDropdown<Unit>({.label = trKey("Unit"), .items = units, .itemLabel = &Unit::name,
+//   auto *unit = new AppDropdown<Unit>({.label = trKey("invUnit"), .items = units, .itemLabel = &Unit::name,
 //                                       .onChanged = [this](const Unit &u) { setUnit(u); }});
 
 #include <QList>

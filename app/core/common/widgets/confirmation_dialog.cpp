@@ -35,7 +35,7 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     column->setSpacing(12);
     column->addWidget(DialogParts::iconBadge(card, options.icon, options.iconColour), 0, Qt::AlignHCenter);
 
-    auto *title = new QLabel(options.title.value_or(trKey(QStringLiteral("Confirmation Title"))), card);
+    auto *title = new QLabel(options.title.value_or(trKey(QStringLiteral("confirmationTitle"))), card);
     title->setObjectName(QStringLiteral("confirmationTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
@@ -56,10 +56,10 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     auto *cancelButton = DialogParts::outlinedButton(
-        card, options.cancelText.value_or(trKey(QStringLiteral("No"))), AppTheme::lightGrey, AppTheme::black,
+        card, options.cancelText.value_or(trKey(QStringLiteral("no"))), AppTheme::lightGrey, AppTheme::black,
         QStringLiteral("confirmationCancel"));
     auto *confirmButton =
-        DialogParts::filledButton(card, options.confirmText.value_or(trKey(QStringLiteral("Yes"))),
+        DialogParts::filledButton(card, options.confirmText.value_or(trKey(QStringLiteral("yes"))),
                                   options.confirmColour, QStringLiteral("confirmationConfirm"));
     buttons->addWidget(cancelButton, 1);
     buttons->addWidget(confirmButton, 1);

@@ -17,10 +17,10 @@ class ConfirmationDialog : public QWidget
 public:
     struct Options {
         std::function<void()> onConfirm;
-        std::optional<QString> title; // the translation of "Confirmation Title" when absent
+        std::optional<QString> title; // the translation of `confirmationTitle` when absent
         QString message;
-        std::optional<QString> confirmText; // the translation of "Yes" when absent
-        std::optional<QString> cancelText;  // the translation of "No" when absent
+        std::optional<QString> confirmText; // the translation of `yes` when absent
+        std::optional<QString> cancelText;  // the translation of `no` when absent
         QColor confirmColour = QColor::fromRgba(0xFFB00020);
         AppIcon icon = AppIcon::errorCircle;
         QColor iconColour = QColor::fromRgba(0xFFB00020);

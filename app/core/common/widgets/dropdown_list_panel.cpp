@@ -119,7 +119,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         add->setFocusPolicy(Qt::NoFocus);
         auto *layout = new QHBoxLayout(add);
         layout->setContentsMargins(12, 10, 12, 10);
-        auto *text = new QLabel(QStringLiteral("+ ") + trKey(QStringLiteral("Add New")), add);
+        auto *text = new QLabel(QStringLiteral("+ ") + trKey(QStringLiteral("addNew")), add);
         text->setObjectName(QStringLiteral("dropdownAddNewText"));
         text->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
         text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));

@@ -31,7 +31,7 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
     auto *top = new QHBoxLayout;
     auto *search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("dropdownSearchField"));
-    search->setPlaceholderText(trKey(QStringLiteral("Search")));
+    search->setPlaceholderText(trKey(QStringLiteral("search")));
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::greyText), QLineEdit::LeadingPosition);
     search->setStyleSheet(
         QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 10px;"
@@ -41,7 +41,7 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
     top->addWidget(search, 1);
     if (_onAddNew) {
         auto *add = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::primary),
-                                    trKey(QStringLiteral("Add New")), this);
+                                    trKey(QStringLiteral("addNew")), this);
         add->setObjectName(QStringLiteral("dropdownSheetAddNew"));
         add->setCursor(Qt::PointingHandCursor);
         add->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent;"

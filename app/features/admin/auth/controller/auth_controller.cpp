@@ -622,9 +622,8 @@ QCoro::Task<void> AuthController::forgotPassword()
         co_return;
     }
     ConfirmationDialog::Options options;
-    options.message =
-        trKey(QStringLiteral("Your Password changed successfully. Please Login with your new password."));
-    options.confirmText = trKey(QStringLiteral("Ok"));
+    options.message = trKey(QStringLiteral("passwordChangedMessage"));
+    options.confirmText = trKey(QStringLiteral("ok"));
     options.onConfirm = [] { AuthNavigation::goToLogin(); };
     Navigator::instance().openDialog(new ConfirmationDialog(options));
 }

@@ -25,19 +25,19 @@ ForgotPasswordWidget::ForgotPasswordWidget(bool compact, QWidget *parent)
     outer->addWidget(form);
     QWidget *card = form->card();
     QVBoxLayout *column = form->column();
-    form->addHeading(trKey(QStringLiteral("Forgot Password")), QString(), QStringLiteral("formSubtitle"));
+    form->addHeading(trKey(QStringLiteral("forgotPassword")), QString(), QStringLiteral("formSubtitle"));
     _subtitle = card->findChild<QLabel *>(QStringLiteral("formSubtitle"));
 
     _email = new AuthTextField({.objectName = QStringLiteral("forgotEmailField"),
                                 .caption = QStringLiteral("Email Address"),
-                                .hint = trKey(QStringLiteral("Email Hint")),
+                                .hint = trKey(QStringLiteral("emailHint")),
                                 .icon = AuthTextField::glyph(AppIcon::person)},
                                card);
     _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     column->addWidget(_email);
     _otp = new AuthTextField({.objectName = QStringLiteral("otpField"),
-                              .caption = trKey(QStringLiteral("Enter OTP")),
-                              .hint = trKey(QStringLiteral("Enter OTP")),
+                              .caption = trKey(QStringLiteral("enterOtp")),
+                              .hint = trKey(QStringLiteral("enterOtp")),
                               .icon = AuthTextField::padlock()},
                              card);
     _otp->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -82,21 +82,21 @@ void ForgotPasswordWidget::showStage()
                                  : QStringLiteral("Enter your registered email address to receive an OTP"));
     _otp->setVisible(verifying);
     _restart->setVisible(verifying);
-    _submit->setText(trKey(verifying ? QStringLiteral("Verify OTP") : QStringLiteral("Send OTP")));
+    _submit->setText(trKey(verifying ? QStringLiteral("verifyOtp") : QStringLiteral("sendOtp")));
 }
 
 void ForgotPasswordWidget::submit()
 {
     if (!isVerificationStage()) {
         if (_auth->forgotEmailField.trimmed().isEmpty()) {
-            Helpers::showSnackBar(trKey(QStringLiteral("Enter Email")));
+            Helpers::showSnackBar(trKey(QStringLiteral("enterEmail")));
             return;
         }
         GuardedZone::spawn(_auth->sendForgetOtp());
         return;
     }
     if (_auth->otpField.trimmed().isEmpty()) {
-        Helpers::showSnackBar(trKey(QStringLiteral("Enter your Otp")));
+        Helpers::showSnackBar(trKey(QStringLiteral("enteryourOtp")));
         return;
     }
     GuardedZone::spawn(_auth->verifyOtp());

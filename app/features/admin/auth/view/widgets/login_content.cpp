@@ -28,8 +28,7 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
     outer->addWidget(form);
     QWidget *card = form->card();
     QVBoxLayout *column = form->column();
-    form->addHeading(trKey(QStringLiteral("Sign In")),
-                     trKey(QStringLiteral("Sign in to continue to your TUNZO account")),
+    form->addHeading(trKey(QStringLiteral("signIn")), trKey(QStringLiteral("manageRestaurantSubtitle")),
                      QStringLiteral("formSubtitle"));
 
     _username = new AuthTextField({.objectName = QStringLiteral("usernameField"),
@@ -39,8 +38,8 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
                                   card);
     column->addWidget(_username);
     _password = new AuthTextField({.objectName = QStringLiteral("passwordField"),
-                                   .caption = trKey(QStringLiteral("Password")),
-                                   .hint = trKey(QStringLiteral("Enter Password")),
+                                   .caption = trKey(QStringLiteral("password")),
+                                   .hint = trKey(QStringLiteral("enterPassword")),
                                    .icon = AuthTextField::padlock(),
                                    .password = true},
                                   card);
@@ -63,7 +62,7 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
     connect(_rememberMe, &QCheckBox::toggled, this, [this](bool on) { _auth->setRememberMeChecked(on); });
     _rememberNotifier = _auth->bindableRememberMeChecked().addNotifier(
         [this] { _rememberMe->setChecked(_auth->rememberMeChecked()); });
-    auto *rememberLabel = new QPushButton(trKey(QStringLiteral("Remember Me")), card);
+    auto *rememberLabel = new QPushButton(trKey(QStringLiteral("rememberMe")), card);
     rememberLabel->setObjectName(QStringLiteral("rememberMeLabel"));
     rememberLabel->setFlat(true);
     rememberLabel->setCursor(Qt::PointingHandCursor);
@@ -71,7 +70,7 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
         QStringLiteral("border: none; padding: 0; color: %1;").arg(AuthStyle::textDark.name()));
     connect(rememberLabel, &QPushButton::clicked, this,
             [this] { _auth->setRememberMeChecked(!_auth->rememberMeChecked()); });
-    auto *forgot = AuthButtons::link(trKey(QStringLiteral("Forgot Password")),
+    auto *forgot = AuthButtons::link(trKey(QStringLiteral("forgotPassword")),
                                      QStringLiteral("forgotPasswordButton"), card);
     connect(forgot, &QPushButton::clicked, this, [] { AuthNavigation::openForgotPassword(); });
     options->addWidget(_rememberMe);
@@ -80,8 +79,7 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
     options->addWidget(forgot);
     column->addLayout(options);
 
-    auto *signIn =
-        AuthButtons::submit(trKey(QStringLiteral("Sign In")), QStringLiteral("signInButton"), card);
+    auto *signIn = AuthButtons::submit(trKey(QStringLiteral("signIn")), QStringLiteral("signInButton"), card);
     signIn->setIcon(QIcon(Assets::glyphs::arrowForward.pixmap(QSize(18, 18), AppTheme::white)));
     signIn->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
     connect(signIn, &QPushButton::clicked, this, &LoginContent::onPressed);
@@ -103,11 +101,11 @@ bool LoginContent::validate()
     const QString password = _auth->passwordField.trimmed();
     QString problem;
     if (username.isEmpty())
-        problem = QStringLiteral("Enter Username");
+        problem = QStringLiteral("enterUsername");
     else if (password.isEmpty())
-        problem = QStringLiteral("Enter Password");
+        problem = QStringLiteral("enterPassword");
     else if (password.size() < AuthStyle::minPasswordLength)
-        problem = QStringLiteral("Password length should be more than 6 digits");
+        problem = QStringLiteral("passwordLengthError");
     if (problem.isEmpty())
         return true;
     Helpers::showSnackBar(trKey(problem));

@@ -25,20 +25,20 @@ SetNewPasswordWidget::SetNewPasswordWidget(bool compact, QWidget *parent)
     outer->addWidget(form);
     QWidget *card = form->card();
     QVBoxLayout *column = form->column();
-    form->addHeading(trKey(QStringLiteral("Set New Password")),
+    form->addHeading(trKey(QStringLiteral("setNewPassword")),
                      QStringLiteral("Create a new password to securely access your TUNZO account"),
                      QStringLiteral("formSubtitle"));
 
     _password = new AuthTextField({.objectName = QStringLiteral("newPasswordField"),
-                                   .caption = trKey(QStringLiteral("New Password")),
-                                   .hint = trKey(QStringLiteral("Password")),
+                                   .caption = trKey(QStringLiteral("newPassword")),
+                                   .hint = trKey(QStringLiteral("password")),
                                    .icon = AuthTextField::padlock(),
                                    .password = true},
                                   card);
     column->addWidget(_password);
     _confirmation = new AuthTextField({.objectName = QStringLiteral("confirmPasswordField"),
-                                       .caption = trKey(QStringLiteral("Confirm Password")),
-                                       .hint = trKey(QStringLiteral("Confirm Password")),
+                                       .caption = trKey(QStringLiteral("confirmPassword")),
+                                       .hint = trKey(QStringLiteral("confirmPassword")),
                                        .icon = AuthTextField::padlock(),
                                        .password = true},
                                       card);
@@ -57,7 +57,7 @@ SetNewPasswordWidget::SetNewPasswordWidget(bool compact, QWidget *parent)
     connect(_confirmation, &AuthTextField::submitted, this, &SetNewPasswordWidget::submit);
 
     auto *submitButton =
-        AuthButtons::submit(trKey(QStringLiteral("Submit")), QStringLiteral("submitButton"), card);
+        AuthButtons::submit(trKey(QStringLiteral("submit")), QStringLiteral("submitButton"), card);
     connect(submitButton, &QPushButton::clicked, this, &SetNewPasswordWidget::submit);
     column->addWidget(submitButton);
     auto *back =
@@ -72,13 +72,13 @@ bool SetNewPasswordWidget::validate()
     const QString confirmation = _auth->confirmPasswordField.trimmed();
     QString problem;
     if (password.isEmpty())
-        problem = QStringLiteral("Enter New Password");
+        problem = QStringLiteral("enterNewPassword");
     else if (confirmation.isEmpty())
-        problem = QStringLiteral("Confirm New Password");
+        problem = QStringLiteral("confirmNewPassword");
     else if (password.size() < AuthStyle::minPasswordLength)
-        problem = QStringLiteral("Password length should be more than 6 digits");
+        problem = QStringLiteral("passwordLengthError");
     else if (password != confirmation)
-        problem = QStringLiteral("Passwords Do Not Match");
+        problem = QStringLiteral("passwordsDoNotMatch");
     if (problem.isEmpty())
         return true;
     Helpers::showSnackBar(trKey(problem));

@@ -1,0 +1,108 @@
+#include "features/tunzo_user/view/order_status_dialogs.h"
+
+#include "core/common/widgets/user_common_dialog.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace OrderStatusDialogs
+{
+namespace
+{
+
+QLabel *panelText(const QString &text, QWidget *parent, Qt::Alignment alignment, QFont::Weight weight)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(AppTheme::font(AppTheme::textBody, weight));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::cancelPanelText)));
+    return label;
+}
+
+// The light red panel with the "Amount" and "Table" rows (labels as written, not translated); none when
+// the notice carries neither.
+QWidget *cancelledOrderPanel(const OrderCancelledNotice &notice)
+{
+    if (!notice.amount && !notice.tableNumber)
+        return nullptr;
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("cancelledOrderPanel"));
+    panel->setStyleSheet(
+        QStringLiteral("#cancelledOrderPanel { background: %1; border: 1px solid %2;"
+                       " border-radius: 10px; }")
+            .arg(AppTheme::css(AppTheme::cancelPanelBackground), AppTheme::css(AppTheme::cancelPanelBorder)));
+    auto *rows = new QGridLayout(panel);
+    rows->setContentsMargins(14, 10, 14, 10);
+    const auto addRow = [&](const QString &name, const QString &value, const char *objectName) {
+        const int row = rows->rowCount();
+        rows->addWidget(panelText(name, panel, Qt::AlignLeft, QFont::Normal), row, 0);
+        QLabel *shown = panelText(value, panel, Qt::AlignRight, QFont::Bold);
+        shown->setObjectName(QString::fromLatin1(objectName));
+        rows->addWidget(shown, row, 1);
+    };
+    if (notice.amount)
+        addRow(QStringLiteral("Amount"), QStringLiteral("₹") + NumberText::money(*notice.amount),
+               "cancelledAmount");
+    if (notice.tableNumber)
+        addRow(QStringLiteral("Table"), *notice.tableNumber, "cancelledTable");
+    return panel;
+}
+
+} // namespace
+
+QCoro::Task<void> showDelivered()
+{
+    UserCommonDialog::Options options;
+    options.icon = AppIcon::checkCircle;
+    options.iconColour = AppTheme::servedGreen;
+    options.borderColour = AppTheme::liveGreen;
+    options.showSecondaryButton = true;
+    options.secondaryButtonText = trKey(QStringLiteral("Skip"));
+    options.onSecondaryPressed = [] {
+        Navigator::instance().closeDialog();
+        Navigator::instance().to(preparationRoute);
+    };
+    co_await UserCommonDialog::show(
+        trKey(QStringLiteral("Order Delivered! 😋")),
+        trKey(QStringLiteral("Your food has been served at your table! Enjoy your meal.\n"
+                             "Would you like to pay your bill now?")),
+        trKey(QStringLiteral("Pay Bill 📄")),
+        [] {
+            Navigator::instance().closeDialog();
+            StorageService().remove(QString::fromLatin1(UserSocketService::paymentStatusKey));
+            // The payment page's route registers its own payment controller.
+            Navigator::instance().to(paymentRoute);
+        },
+        std::move(options));
+}
+
+QCoro::Task<void> showCancelled(OrderCancelledNotice notice)
+{
+    // The service has closed any open dialog before asking for this one.
+    UserCommonDialog::Options options;
+    options.icon = AppIcon::cancel;
+    options.iconColour = AppTheme::errorRed;
+    options.borderColour = AppTheme::errorRed;
+    options.customContent = cancelledOrderPanel(notice);
+    co_await UserCommonDialog::show(
+        trKey(QStringLiteral("orderCancelled")), notice.message, trKey(QStringLiteral("ok")),
+        [] { Navigator::instance().closeDialog(); }, std::move(options));
+}
+
+void listenTo(UserSocketService &service)
+{
+    QObject::connect(&service, &UserSocketService::orderDeliveredNoticeRequested, &service,
+                     [] { GuardedZone::spawn(showDelivered()); });
+    QObject::connect(&service, &UserSocketService::orderCancelledNoticeRequested, &service,
+                     [](const OrderCancelledNotice &notice) { GuardedZone::spawn(showCancelled(notice)); });
+}
+
+} // namespace OrderStatusDialogs

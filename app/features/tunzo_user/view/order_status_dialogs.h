@@ -1,0 +1,24 @@
+#pragma once
+// The guest's two order notices, shown when the live connection reports the order's status:
+//   "Order Delivered! 😋"  pay the bill now ("Pay Bill 📄", the payment page) or follow the order ("Skip")
+//   "Order Cancelled"      the backend's message, with the amount and the table in a red panel when sent
+
+#include "services/socket/user_socket_service.h"
+
+#include <QString>
+#include <qcorotask.h>
+
+namespace OrderStatusDialogs
+{
+
+inline const QString paymentRoute = QStringLiteral("/UserPaymentScreen");
+inline const QString preparationRoute = QStringLiteral("/PrepaarationDetails");
+
+// Each completes when its dialog closes.
+QCoro::Task<void> showDelivered();
+QCoro::Task<void> showCancelled(OrderCancelledNotice notice);
+
+// Shows the notices the service asks for, for as long as the service lives.
+void listenTo(UserSocketService &service);
+
+} // namespace OrderStatusDialogs

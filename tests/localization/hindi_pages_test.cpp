@@ -1,0 +1,254 @@
+// Every page built so far, built with the language set to Hindi and the application's own translation
+// table: each text its Part translates shows in Hindi, and no text on the page is the English text of a
+// table entry that has a Hindi text, unless the page's Part shows that text as written.
+
+#include "core/common/controllers/sync_controller.h"
+#include "core/common/widgets/confirmation_dialog.h"
+#include "core/models/response_model/auth/password_recovery_responses.h"
+#include "core/widgets/global_maintenance_dialog.h"
+#include "core/widgets/user_details_dialog.h"
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/splash/splash_screen.h"
+#include "features/app_update/app_update_dialog.h"
+#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "localization/app_translations.h"
+#include "platform/connectivity_monitor.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "services/network/http_client.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const auto &english()
+{
+    static const auto table = AppTranslations::keys().value(QStringLiteral("en_US"));
+    return table;
+}
+
+const auto &hindi()
+{
+    static const auto table = AppTranslations::keys().value(QStringLiteral("hi_IN"));
+    return table;
+}
+
+// Every text a user reads on `page`: labels, buttons, placeholders and tool tips of the visible controls.
+QStringList shownTexts(const QWidget *page)
+{
+    QStringList texts;
+    const auto add = [&](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts << text.trimmed();
+    };
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            add(label->text());
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            add(button->text());
+        if (auto *edit = qobject_cast<const QLineEdit *>(w))
+            add(edit->placeholderText());
+        add(w->toolTip());
+    }
+    return texts;
+}
+
+// Texts shown in English although a Hindi text exists for them.
+QStringList leftInEnglish(const QStringList &texts, const QSet<QString> &asWritten)
+{
+    QSet<QString> englishWithHindi;
+    for (auto it = english().cbegin(); it != english().cend(); ++it) {
+        const QString hindiText = hindi().value(it.key());
+        if (!hindiText.isEmpty() && hindiText != it.value())
+            englishWithHindi.insert(it.value().trimmed());
+    }
+    QStringList found;
+    for (const QString &text : texts)
+        if (englishWithHindi.contains(text) && !asWritten.contains(text))
+            found << text;
+    return found;
+}
+
+struct PageCase {
+    const char *name;
+    std::function<QWidget *()> build; // the page (or dialog) to read, shown at the case's width
+    int width;
+    QStringList translatedKeys; // texts the Part translates
+    QSet<QString> asWritten;    // texts the Part shows as written: shown, and English in both languages
+};
+
+class HindiPagesTest : public testing::TestWithParam<PageCase>
+{
+protected:
+    void SetUp() override
+    {
+        Translator::instance().setTable(AppTranslations::keys());
+        Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+        // The staff session the pages read; nothing reaches a network (a closed loopback port).
+        auto *client = new HttpClient({.baseUrl = QStringLiteral("http://127.0.0.1:9")});
+        auto *monitor = new ManualConnectivityMonitor({QStringLiteral("none")});
+        auto *sync = new SyncController({.client = client, .monitor = monitor});
+        client->setParent(sync);
+        monitor->setParent(sync);
+        Get::put(sync, true);
+        Get::put(new DashboardController, true);
+        Get::put(new AuthController(client, AuthController::Routing::manual), true);
+        Navigator::instance().root()->resize(GetParam().width, 800);
+        Navigator::instance().root()->show();
+    }
+
+    void TearDown() override
+    {
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+        Translator::instance().setTable({});
+    }
+};
+
+TEST_P(HindiPagesTest, ShowsItsTranslatedTextsInHindi)
+{
+    const PageCase &c = GetParam();
+    QWidget *page = c.build();
+    ASSERT_NE(page, nullptr);
+    QApplication::processEvents();
+    const QStringList texts = shownTexts(page);
+    for (const QString &key : c.translatedKeys) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(hindi().contains(key));
+        EXPECT_TRUE(texts.contains(hindi()[key].trimmed())) << "not shown in Hindi";
+    }
+    for (const QString &text : c.asWritten)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " is shown as written";
+    EXPECT_EQ(leftInEnglish(texts, c.asWritten), QStringList())
+        << "shown: " << texts.join(" | ").toStdString();
+}
+
+QWidget *openRoute(void (*open)())
+{
+    open();
+    return Navigator::instance().currentPage();
+}
+
+QWidget *openDialog(QWidget *content)
+{
+    return Navigator::instance().openDialog(content)->content();
+}
+
+QWidget *topDialog()
+{
+    QApplication::processEvents();
+    return Navigator::instance().isDialogOpen() ? Navigator::instance().topDialog()->content() : nullptr;
+}
+
+const QString kUserNameLabel = QStringLiteral("Mobile Number / Username");
+const QStringList kLoginKeys{
+    "signIn", "manageRestaurantSubtitle", "password", "enterPassword", "rememberMe", "forgotPassword"};
+const QStringList kEmailStageKeys{"forgotPassword", "emailHint", "sendOtp"};
+const QSet<QString> kRecoveryAsWritten{"Email Address", "Back to Sign In"};
+const QStringList kNewPasswordKeys{"setNewPassword", "newPassword", "password", "confirmPassword", "submit"};
+
+const PageCase kPages[] = {
+    // The user-name label stays English.
+    {"SignInWide", [] { return openRoute(AuthNavigation::goToLogin); }, 1280, kLoginKeys, {kUserNameLabel}},
+    {"SignInNarrow", [] { return openRoute(AuthNavigation::goToLogin); }, 800, kLoginKeys, {kUserNameLabel}},
+    {"ForgotPassword", [] { return openRoute(AuthNavigation::openForgotPassword); }, 1280, kEmailStageKeys,
+     kRecoveryAsWritten},
+    {"ForgotPasswordVerification",
+     [] {
+         Get::find<AuthController>()->bindableOtpResponse().setValue(SendOtpResponse{});
+         return openRoute(AuthNavigation::openForgotPassword);
+     },
+     800,
+     {"forgotPassword", "emailHint", "enterOtp", "verifyOtp"},
+     kRecoveryAsWritten},
+    {"SetNewPassword",
+     [] { return openRoute(AuthNavigation::openSetNewPassword); },
+     1280,
+     kNewPasswordKeys,
+     {"Back to Sign In"}},
+    {"Splash",
+     [] {
+         auto *splash = new SplashScreen(Navigator::instance().root());
+         splash->show();
+         return static_cast<QWidget *>(splash);
+     },
+     1280,
+     {},
+     {}},
+    // The bottom bar's labels, the sync icon's and the sound menu's texts are not translated.
+    {"DashboardFrame",
+     [] {
+         Get::find<DashboardController>()->setIsInitialized(true);
+         User admin;
+         admin.role = QStringLiteral("admin");
+         Get::find<AuthController>()->setCurrentUser(admin);
+         Navigator::instance().addRoute(
+             {"/AdminDashboardScreen", [] { return new AdminDashboardScreen; }, {}});
+         Navigator::instance().offAll("/AdminDashboardScreen");
+         return Navigator::instance().currentPage();
+     },
+     800,
+     {"dashboard"},
+     {"Home", "POS", "Orders", "Settings", "Offline", "Notifications"}},
+    {"Maintenance",
+     [] {
+         auto *lock = new GlobalMaintenanceDialog(QString(), {}, Navigator::instance().root());
+         lock->show();
+         return static_cast<QWidget *>(lock);
+     },
+     1280,
+     {},
+     {}},
+    {"UpdateDialog",
+     [] { return openDialog(new AppUpdateDialog("2.0.0", "1.0.0", QStringLiteral("Faster bills"))); },
+     1280,
+     {},
+     {}},
+    {"ConfirmationDefaults",
+     [] { return openDialog(new ConfirmationDialog({.onConfirm = [] {}, .message = "?"})); },
+     1280,
+     {"confirmationTitle", "yes", "no"},
+     {}},
+    {"GuestDetails",
+     [] {
+         return showUserDetailsDialog(
+             trKey("toReceiveBill"), [](const QString &, const QString &) {}, std::nullopt, std::nullopt);
+     },
+     800,
+     {"name", "whatsAppNumber"},
+     {}},
+    {"OrderDelivered",
+     [] {
+         GuardedZone::spawn(OrderStatusDialogs::showDelivered());
+         return topDialog();
+     },
+     800,
+     {"Order Delivered! 😋", "Pay Bill 📄", "Skip"},
+     {}},
+    {"OrderCancelled",
+     [] {
+         GuardedZone::spawn(
+             OrderStatusDialogs::showCancelled({12.0, "Kitchen closed", QStringLiteral("T2")}));
+         return topDialog();
+     },
+     800,
+     {"orderCancelled", "ok"},
+     {"Amount", "Table"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(WaveOne, HindiPagesTest, testing::ValuesIn(kPages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

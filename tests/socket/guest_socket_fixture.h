@@ -1,0 +1,43 @@
+#pragma once
+// The guest's live connection on the fake backend's Socket.IO server: the service made for the guest's
+// room, an order-history reload that records its calls and answers with `history`, and the guest's
+// connection.
+
+#include "services/socket/user_socket_service.h"
+#include "support/fake_backend.h"
+#include "support/wait_until.h"
+
+#include <gtest/gtest.h>
+
+class GuestSocketFixture : public testing::Test
+{
+protected:
+    static constexpr auto kMobile = "+91 98765 43210";
+    inline static const QString kRoom = QStringLiteral("guest:+91 98765 43210");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(backend.start());
+        qputenv("TUNZO_API_BASE_URL", backend.baseUrl().toUtf8());
+        service.setOrderHistoryReload(
+            [this](UserSocketService::HistoryReload mode) -> QCoro::Task<QList<OrderStatus>> {
+                reloads << mode;
+                co_return history;
+            });
+    }
+
+    void TearDown() override { qunsetenv("TUNZO_API_BASE_URL"); }
+
+    void connectGuest(const QString &name = QStringLiteral("Ravi Kumar"))
+    {
+        service.ensureConnection(kMobile, name);
+        ASSERT_TRUE(waitUntil([&] { return service.isSocketConnected(); })) << "not connected";
+    }
+
+    void send(const QString &event, const Json &data) { ASSERT_TRUE(backend.emitEvent(event, data, kRoom)); }
+
+    FakeBackend backend;
+    UserSocketService service;
+    QList<UserSocketService::HistoryReload> reloads;
+    QList<OrderStatus> history;
+};
