@@ -1,64 +1,45 @@
-#include "core/common/controllers/outbox_drain.h"
+#include "sync/outbox_drain.h"
 
-#include "core/models/request_model/manual_billing/manual_billing_req.h"
-#include "features/admin/inventory/controller/inventory_service.h"
 #include "platform/dev_log.h"
-#include "platform/get.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
-#include "services/network/api_endpoints.h"
 #include "services/network/http_client.h"
+#include "sync/outbox_backend.h"
+#include "sync/outbox_fields.h"
+#include "sync/outbox_handlers.h"
+#include "sync/sync_failures.h"
 
 #include <QPointer>
-#include <QUrl>
 #include <qcorosignal.h>
 
 namespace
 {
-
-QString textOf(const Json &map, const char *key)
-{
-    const auto it = map.find(key);
-    return it != map.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
-std::optional<QString> optionalTextOf(const Json &map, const char *key)
-{
-    const QString text = textOf(map, key);
-    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-Json payloadOf(const Json &record)
-{
-    const auto it = record.find("payload");
-    return it != record.end() && it->is_object() ? *it : Json::object();
-}
-
-// The order the backend created for a bill, read leniently: the bill is accepted whatever the body holds.
-std::optional<QString> createdOrderId(const HttpResponse &response)
-{
-    const auto order = response.json ? response.json->root().member("order") : std::nullopt;
-    const auto id = order ? order->member("_id") : std::nullopt;
-    if (!id || !id->isString() || id->string().empty())
-        return std::nullopt;
-    return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
-}
 
 LocalDatabaseService &db()
 {
     return LocalDatabaseService::instance();
 }
 
+bool isSessionEnd(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const OutboxSessionEnded &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // Updates are built in named locals: GCC 12 destroys a braced temporary inside a co_await expression twice.
-QCoro::Task<void> markSynced(QString clientId, std::optional<QString> serverId = std::nullopt)
+QCoro::Task<void> markSynced(QString clientId, std::optional<QString> serverId)
 {
     OutboxUpdate update;
     update.serverId = std::move(serverId);
     co_await db().updateOutbox(clientId, QString::fromLatin1(OutboxStatus::synced), update);
 }
 
-QCoro::Task<void> markFailed(QString clientId, QString error,
-                             std::optional<std::int64_t> retryCount = std::nullopt)
+QCoro::Task<void> markFailed(QString clientId, QString error, std::int64_t retryCount)
 {
     OutboxUpdate update;
     update.lastError = std::move(error);
@@ -68,34 +49,8 @@ QCoro::Task<void> markFailed(QString clientId, QString error,
 
 } // namespace
 
-bool isRetryLaterFailure(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &failure) {
-        const auto status = failure.statusCode();
-        return !status || *status == 401 || *status >= 500;
-    } catch (...) {
-        return false;
-    }
-}
-
-QString failureText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &failure) {
-        return failure.describe();
-    } catch (const std::exception &failure) {
-        return QString::fromUtf8(failure.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 OutboxDrain::OutboxDrain(HttpClient &client, OnlineCheck isOnline, AfterPass afterPass, QObject *parent)
-    : QObject(parent), _client(client), _api(client), _isOnline(std::move(isOnline)),
-      _afterPass(std::move(afterPass))
+    : QObject(parent), _client(client), _isOnline(std::move(isOnline)), _afterPass(std::move(afterPass))
 {
 }
 
@@ -132,161 +87,136 @@ QCoro::Task<void> OutboxDrain::runPass()
 {
     QPointer<OutboxDrain> self(this);
     const QList<Json> records = co_await db().getPendingOutbox();
+    std::exception_ptr storeFailure;
     for (const Json &record : records) {
-        std::exception_ptr error;
+        Next next = Next::goOn;
         try {
-            co_await send(record);
+            next = co_await handle(record);
         } catch (...) {
-            error = std::current_exception();
+            storeFailure = std::current_exception(); // only the local database's failures get here
         }
         if (!self)
             co_return;
-        if (!error)
-            continue;
-        const QString clientId = textOf(record, "clientId");
+        if (storeFailure || next == Next::endPass)
+            break;
+    }
+    co_await endPass(storeFailure != nullptr);
+    if (storeFailure)
+        std::rethrow_exception(storeFailure);
+}
+
+QCoro::Task<OutboxDrain::Next> OutboxDrain::handle(const Json &record)
+{
+    QPointer<OutboxDrain> self(this);
+    const QString clientId = outboxText(record, "clientId");
+    const QString type = outboxText(record, "type");
+    OutboxHandler *handler = OutboxHandlers::instance().find(type);
+    if (!handler) {
+        if (!_typesReportedWaiting.contains(type)) {
+            _typesReportedWaiting.insert(type);
+            devLog(QStringLiteral("⏸️ Outbox records of type \"") + type +
+                   QStringLiteral("\" wait for a handler"));
+        }
+        co_return Next::goOn;
+    }
+    if (const auto known = _acceptedNotStored.constFind(clientId); known != _acceptedNotStored.cend()) {
+        co_await storeAcceptance(handler, record, *known); // accepted earlier: only the local writes remain
+        co_return Next::goOn;
+    }
+    const std::optional<QString> token = co_await sessionTokenFor(record);
+    if (!self || !token)
+        co_return Next::endPass;
+
+    std::optional<OutboxAccepted> accepted;
+    std::exception_ptr error;
+    try {
+        const OutboxBackend backend(_client, *token);
+        accepted = co_await handler->send(record, backend);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!self)
+        co_return Next::endPass;
+    if (error) {
+        if (isLocalStoreFailure(error))
+            std::rethrow_exception(error);
+        if (isSessionEnd(error)) {
+            devLog(QStringLiteral("⏹️ Outbox pass ended: the signed-in session changed"));
+            co_return Next::endPass;
+        }
         if (isRetryLaterFailure(error)) {
             devLog(QStringLiteral("🔁 Outbox will retry (") + clientId + QStringLiteral("): ") +
                    failureText(error));
-            break;
+            co_return Next::endPass;
         }
-        co_await markRejected(record, failureText(error));
+        co_await markRejected(handler, record, failureText(error));
+        co_return Next::goOn;
     }
-    co_await db().pruneOutbox();
-    if (self && _afterPass)
-        co_await _afterPass();
-    if (auto *inventory = Get::maybeFind<InventoryService>())
-        co_await inventory->afterDrain();
+    if (!accepted)
+        co_return Next::goOn; // waits for a later pass
+    _acceptedNotStored.insert(clientId, *accepted);
+    co_await storeAcceptance(handler, record, *accepted);
+    co_return Next::goOn;
 }
 
-QCoro::Task<void> OutboxDrain::send(const Json &record)
+QCoro::Task<std::optional<QString>> OutboxDrain::sessionTokenFor(const Json &record)
 {
-    const QString clientId = textOf(record, "clientId");
-    const QString type = textOf(record, "type");
-    const Json payload = payloadOf(record);
-    if (type == QLatin1String(OutboxType::manualBilling))
-        co_await sendBill(clientId, payload);
-    else if (type == QLatin1String(OutboxType::orderStatus))
-        co_await sendStatus(clientId, record, payload);
-    else if (type == QLatin1String(OutboxType::http))
-        co_await sendHttp(clientId, record, payload);
-    else if (type == QLatin1String(OutboxType::inventoryItem) ||
-             type == QLatin1String(OutboxType::inventoryTxn))
-        co_await sendStock(clientId, record);
-    else
-        co_await markFailed(clientId, QStringLiteral("Unknown outbox type: ") + type);
-}
-
-QCoro::Task<void> OutboxDrain::sendBill(const QString &clientId, const Json &payload)
-{
-    const ManualBillingRequest request = ManualBillingRequest::fromJson(payload);
-    const HttpResponse answer = co_await _client.send(
-        ApiEndpoints::createManualBilling.spec.method,
-        QString::fromLatin1(ApiEndpoints::createManualBilling.spec.path), request.toJson());
-    // From here on the backend has the bill: it is marked synced whatever the answer's body holds, so that it
-    // is never sent twice.
-    const std::optional<QString> serverId = createdOrderId(answer);
-    if (!serverId)
-        devLog(QStringLiteral("⚠️ Outbox bill accepted without a readable order id (") + clientId + u')');
-    else
-        co_await db().putIdMap(clientId, *serverId);
-    co_await markSynced(clientId, serverId);
-    co_await db().removeProvisionalOrder(clientId);
-    devLog(QStringLiteral("✅ Outbox synced: ") + clientId + QStringLiteral(" -> ") +
-           serverId.value_or(QString()));
-}
-
-QCoro::Task<void> OutboxDrain::sendStatus(const QString &clientId, const Json &record, const Json &payload)
-{
-    QString orderId = textOf(payload, "orderId");
-    Json body = {{"status", payload.value("status", Json())}};
-    if (const auto dependsOn = optionalTextOf(record, "dependsOn")) {
-        const auto resolved = co_await resolveDependency(clientId, *dependsOn);
-        if (!resolved)
-            co_return;
-        orderId = *resolved;
-        body["idempotencyKey"] = dependsOn->toStdString();
+    QPointer<OutboxDrain> self(this);
+    const std::optional<QString> token = _client.token();
+    if (!token) {
+        devLog(QStringLiteral("⏹️ Outbox pass ended: signed out"));
+        co_return std::nullopt;
     }
-    co_await _api.updateOrderStatus(orderId, body);
-    co_await markSynced(clientId);
-    devLog(QStringLiteral("✅ Outbox status synced: ") + clientId);
+    const OutboxOwner owner = co_await db().outboxOwner();
+    if (!self)
+        co_return std::nullopt;
+    if (_client.token() != token || outboxText(record, "ownerRestaurantId") != owner.restaurantId) {
+        devLog(QStringLiteral("⏹️ Outbox pass ended: another account is signed in"));
+        co_return std::nullopt;
+    }
+    co_return token;
 }
 
-QCoro::Task<void> OutboxDrain::sendHttp(const QString &clientId, const Json &record, const Json &payload)
+QCoro::Task<void> OutboxDrain::storeAcceptance(OutboxHandler *handler, const Json &record,
+                                               OutboxAccepted accepted)
 {
-    const QString method = textOf(payload, "method").toUpper();
-    const QString storedPath = textOf(payload, "path");
-    QString path = storedPath;
-    if (const auto dependsOn = optionalTextOf(record, "dependsOn")) {
-        const auto resolved = co_await resolveDependency(clientId, *dependsOn);
-        if (!resolved)
-            co_return;
-        path.replace(QLatin1String("{id}"), QString::fromLatin1(QUrl::toPercentEncoding(*resolved)));
-    }
-    // The bearer token goes with every replay, so a record never addresses anything but the API.
-    if (!isAllowedHttpTarget(method, path))
-        throw OutboxRecordError("the record addresses something other than the API: " + method.toStdString() +
-                                ' ' + path.toStdString());
-    HttpBody body;
-    if (const auto it = payload.find("body"); it != payload.end() && !it->is_null())
-        body = *it;
+    QPointer<OutboxDrain> self(this);
+    const QString clientId = outboxText(record, "clientId");
     try {
-        co_await _client.send(method.toUtf8(), path, body);
-    } catch (const HttpException &failure) {
-        // Deleting what the backend no longer knows has reached its goal.
-        if (method != QLatin1String("DELETE") || failure.statusCode() != 404)
-            throw;
+        // "synced" comes last: until then the record stays pending, and a restart replays it with its key.
+        if (accepted.serverId && !accepted.serverId->isEmpty())
+            co_await db().putIdMap(clientId, *accepted.serverId);
+        co_await handler->recordAccepted(record, accepted);
+        co_await markSynced(clientId, accepted.serverId);
+    } catch (...) {
+        devLog(QStringLiteral("💾 Outbox record reached the backend but is not stored locally (") + clientId +
+               QStringLiteral("): ") + failureText(std::current_exception()));
+        throw;
     }
-    co_await markSynced(clientId);
-    devLog(QStringLiteral("✅ Outbox http synced: ") + method + u' ' + storedPath);
+    if (self)
+        _acceptedNotStored.remove(clientId);
+    devLog(accepted.logLine);
 }
 
-QCoro::Task<void> OutboxDrain::sendStock(const QString &clientId, const Json &record)
+QCoro::Task<void> OutboxDrain::markRejected(OutboxHandler *handler, const Json &record, const QString &error)
 {
-    auto *inventory = Get::maybeFind<InventoryService>();
-    if (!inventory) {
-        // Only the stock service can send these; they wait for it instead of being marked sent.
-        devLog(QStringLiteral("⏸️ Outbox stock record waits for the inventory service (") + clientId +
-               u')');
-        co_return;
-    }
-    co_await inventory->replayOutbox(record);
-    co_await markSynced(clientId);
-    devLog(QStringLiteral("✅ Outbox inventory synced: ") + clientId);
-}
-
-QCoro::Task<void> OutboxDrain::markRejected(const Json &record, const QString &error)
-{
-    const QString clientId = textOf(record, "clientId");
+    const QString clientId = outboxText(record, "clientId");
     const auto retries = record.find("retryCount");
     const std::int64_t retryCount =
         retries != record.end() && retries->is_number() ? retries->get<std::int64_t>() : 0;
     co_await markFailed(clientId, error, retryCount + 1);
     devLog(QStringLiteral("❌ Outbox failed permanently (") + clientId + QStringLiteral("): ") + error);
-    const QString type = textOf(record, "type");
-    if (type == QLatin1String(OutboxType::inventoryItem) || type == QLatin1String(OutboxType::inventoryTxn)) {
-        if (auto *inventory = Get::maybeFind<InventoryService>())
-            inventory->onOutboxFailed(record);
-    }
+    handler->onRejected(record);
 }
 
-QCoro::Task<std::optional<QString>> OutboxDrain::resolveDependency(QString clientId, QString dependsOn)
+QCoro::Task<void> OutboxDrain::endPass(bool storeFailed)
 {
-    if (const auto serverId = co_await db().getServerId(dependsOn); serverId && !serverId->isEmpty())
-        co_return serverId;
-    const auto dependency = co_await db().getOutboxRecord(dependsOn);
-    QString error = QStringLiteral("Order create never synced");
-    if (dependency) {
-        const QString status = textOf(*dependency, "status");
-        if (status == QLatin1String(OutboxStatus::synced)) {
-            // The map entry may have been pruned; the record itself still names the order.
-            if (const auto serverId = optionalTextOf(*dependency, "serverId"))
-                co_return serverId;
-            error = QStringLiteral("Order create synced without an order id");
-        } else if (status != QLatin1String(OutboxStatus::failed)) {
-            co_return std::nullopt; // still pending: tried again at a later pass
-        }
-    }
-    co_await markFailed(clientId, error);
-    devLog(QStringLiteral("❌ Outbox op orphaned (") + clientId + u')');
-    co_return std::nullopt;
+    QPointer<OutboxDrain> self(this);
+    if (!storeFailed) // a database that has just failed a write is not pruned
+        co_await db().pruneOutbox();
+    if (self && _afterPass)
+        co_await _afterPass();
+    const QList<OutboxHandler *> handlers = OutboxHandlers::instance().all();
+    for (OutboxHandler *handler : handlers)
+        co_await handler->afterPass();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The ten data modules that a full synchronisation refreshes from the backend into the local database, in
-// the order they are started. Each action fails when its module could not be refreshed.
+// the order they are started. Each action fails when its module could not be refreshed. The composition root
+// gives SyncController its list (these, and any a feature adds) and the follow-ups that let screens show the
+// fresh data.
 
 #include "core/utils/when_all.h"
 
@@ -16,4 +18,10 @@ struct SyncModule {
     std::function<QCoro::Task<void>()> action;
 };
 
-std::vector<SyncModule> syncModules(SyncController &sync);
+// What the screens do once a module has stored fresh data.
+struct SyncModuleFollowUps {
+    std::function<QCoro::Task<void>()> afterMenu; // waited for: part of the "menu" module
+    std::function<void()> afterPaymentSettings;   // started without waiting
+};
+
+std::vector<SyncModule> dataSyncModules(SyncController &sync, SyncModuleFollowUps followUps);

@@ -1,4 +1,3 @@
-#include "core/common/controllers/sync_controller.h"
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/common_page_header.h"
 #include "core/widgets/live_clock.h"
@@ -10,6 +9,7 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/notifications/controller/notification_controller.h"
 #include "platform/get.h"
+#include "sync/sync_controller.h"
 #include "widget_test_support.h"
 
 #include <QLabel>
