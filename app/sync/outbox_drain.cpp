@@ -20,17 +20,6 @@ LocalDatabaseService &db()
     return LocalDatabaseService::instance();
 }
 
-bool isSessionEnd(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const OutboxSessionEnded &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Updates are built in named locals: GCC 12 destroys a braced temporary inside a co_await expression twice.
 QCoro::Task<void> markSynced(QString clientId, std::optional<QString> serverId)
 {
@@ -140,7 +129,7 @@ QCoro::Task<OutboxDrain::Next> OutboxDrain::handle(const Json &record)
     if (error) {
         if (isLocalStoreFailure(error))
             std::rethrow_exception(error);
-        if (isSessionEnd(error)) {
+        if (failureIs<OutboxSessionEnded>(error)) {
             devLog(QStringLiteral("⏹️ Outbox pass ended: the signed-in session changed"));
             co_return Next::endPass;
         }

@@ -127,8 +127,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> runSync(bool force);
     QCoro::Task<void> refreshModules();
-    // Up to three attempts, 2 s and 4 s apart; a module that still fails is queued for the next run. A failure
-    // of the local database queues it at once.
+    // Up to three attempts, 2 s and 4 s apart; a module that still fails is queued for the next run. A
+    // failure of the local database queues it at once.
     QCoro::Task<void> syncModuleResilient(QString name, std::function<QCoro::Task<void>()> action);
     // Puts the module in the "sync_queue" store and in pendingModules.
     QCoro::Task<void> queueModule(QString name);

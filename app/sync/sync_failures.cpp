@@ -17,13 +17,7 @@ bool isRetryLaterFailure(const std::exception_ptr &error)
 
 bool isLocalStoreFailure(const std::exception_ptr &error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const SqliteError &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return failureIs<SqliteError>(error);
 }
 
 QString failureText(const std::exception_ptr &error)
