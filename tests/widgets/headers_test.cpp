@@ -163,6 +163,32 @@ TEST(SyncDetailsSheet, LastSyncFormatAndRows)
     EXPECT_EQ(button->text(), QString::fromUtf8("Syncing\u2026"));
 }
 
+// The sync controller found that the local database cannot be written: the icon and the sheet say so until a
+// drain stores everything again.
+TEST(SyncIconWidget, LocalStoreFaultShowsOnTheIconAndTheSheet)
+{
+    auto *sync = Get::put(new SyncController, true);
+    SyncIconWidget icon;
+    SyncDetailsSheet sheet(sync);
+    const auto faultShown = [&sheet] {
+        for (auto *label : sheet.findChildren<QLabel *>("syncLocalStoreFault"))
+            if (!label->isHidden() && !label->parentWidget()->isHidden())
+                return label->text() == SyncDetailsSheet::localStoreFaultText();
+        return false;
+    };
+    EXPECT_FALSE(faultShown());
+
+    sync->bindableLocalStoreWritable().setValue(false);
+    QApplication::processEvents();
+    EXPECT_EQ(icon.toolTip(), SyncDetailsSheet::localStoreFaultText());
+    EXPECT_TRUE(faultShown());
+
+    sync->bindableLocalStoreWritable().setValue(true);
+    QApplication::processEvents();
+    EXPECT_EQ(icon.toolTip(), "Synced");
+    EXPECT_FALSE(faultShown());
+}
+
 TEST(NotificationIconWithBadge, BadgeTextAndSharedController)
 {
     for (const auto &[unread, text] : QList<std::pair<int, QString>>{{0, ""}, {99, "99"}, {100, "99+"}})
