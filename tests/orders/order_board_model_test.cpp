@@ -32,9 +32,15 @@ QStringList idsOf(const OrderBoardModel &model)
     return ids;
 }
 
-// A board under the model tester, which fails the test on any inconsistent signal or index.
+// A board under the model tester, which fails the test on any inconsistent signal or index. The spies count
+// from after the first page.
 struct Board {
-    explicit Board(const QStringList &ids) { model.replaceAll(ordersWithIds(ids)); }
+    explicit Board(const QStringList &ids)
+    {
+        model.replaceAll(ordersWithIds(ids));
+        for (QSignalSpy *spy : {&inserted, &removed, &changed, &reset})
+            spy->clear();
+    }
 
     OrderBoardModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
