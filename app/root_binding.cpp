@@ -1,6 +1,5 @@
 #include "root_binding.h"
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/controllers/printer_controller.h"
 #include "core/controllers/system_status_controller.h"
 #include "core/services/printing/receipt_restaurant.h"
@@ -14,6 +13,8 @@
 #include "platform/guarded_zone.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/user_socket_service.h"
+#include "sync/sync_controller.h"
+#include "sync_wiring.h"
 
 namespace
 {
@@ -28,7 +29,13 @@ template <class T> RootService permanent(const char *name)
 QVector<RootService> rootBindingServices()
 {
     return {
-        permanent<SyncController>("SyncController"),
+        {QStringLiteral("SyncController"),
+         [] {
+             registerOutboxHandlers();
+             auto *sync = Get::put(new SyncController, true);
+             // Before the first run, which starts once the event loop turns.
+             sync->setModules(appSyncModules(*sync));
+         }},
         {QStringLiteral("AuthController"),
          [] {
              Get::put(new AuthController, true);

@@ -1,7 +1,7 @@
 // The outbox drain sending 1,000 queued status changes, one after another, to a loopback backend.
 // Budget: at least 500 records per second (the "items_per_second" counter).
 
-#include "core/common/controllers/outbox_drain.h"
+#include "sync/outbox_drain.h"
 #include "platform/get.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
@@ -10,6 +10,7 @@
 #include "services/storage_service/key_value_container.h"
 #include "support/loopback_server.h"
 #include "support/run_to_end.h"
+#include "sync_wiring.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -37,6 +38,8 @@ void BM_OutboxDrain(benchmark::State &state)
     LoopbackServer server;
     server.reply("PUT", QStringLiteral("/api/orders/status/o1"), jsonReply(200, R"({"success":true})"));
     HttpClient client({.baseUrl = server.baseUrl()});
+    client.setTokenReader([] { return QStringLiteral("tok"); }); // the drain sends only while signed in
+    registerOutboxHandlers();
     OutboxDrain drain(client, [] { return true; }, {});
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,49 +1,9 @@
-#include "sync_fixture.h"
-
-#include "core/common/controllers/outbox_drain.h"
-#include "network/task_runner.h"
+#include "drain_fixture.h"
 
 #include <QTest>
 
 namespace
 {
-
-class OutboxDrainTest : public SyncFixture
-{
-protected:
-    void SetUp() override
-    {
-        SyncFixture::SetUp();
-        makeDrain(*client);
-    }
-
-    void makeDrain(HttpClient &on)
-    {
-        drain = std::make_unique<OutboxDrain>(
-            on, [this] { return online; },
-            [this]() -> QCoro::Task<void> {
-                ++passes;
-                co_return;
-            });
-    }
-
-    void runDrain()
-    {
-        const auto result = runTask(drainTask());
-        ASSERT_TRUE(result.finished);
-        ASSERT_FALSE(result.error);
-    }
-
-    QCoro::Task<bool> drainTask()
-    {
-        co_await drain->drain();
-        co_return true;
-    }
-
-    std::unique_ptr<OutboxDrain> drain;
-    bool online = true;
-    int passes = 0;
-};
 
 struct SingleRecordCase {
     const char *name;
@@ -141,7 +101,6 @@ TEST_F(OutboxDrainTest, RejectedOrUnreadableRecordsFailAndThePassGoesOn)
     server.reply("PUT", "/api/orders/status/o1", jsonReply(200, R"({})"));
     const QString rejected = enqueueBill();
     const QString unreadable = enqueue(OutboxType::manualBilling, Json{{"items", "not a list"}});
-    const QString unknown = enqueue("refund", Json::object());
     const QString status = enqueue(OutboxType::orderStatus, statusPayload);
 
     runDrain();
@@ -150,9 +109,6 @@ TEST_F(OutboxDrainTest, RejectedOrUnreadableRecordsFailAndThePassGoesOn)
     EXPECT_EQ(record(rejected).value("retryCount", -1), 1);
     EXPECT_EQ(statusOf(unreadable), "failed");
     EXPECT_EQ(record(unreadable).value("retryCount", -1), 1);
-    EXPECT_EQ(statusOf(unknown), "failed");
-    EXPECT_EQ(record(unknown).value("lastError", ""), "Unknown outbox type: refund");
-    EXPECT_EQ(record(unknown).value("retryCount", -1), 0);
     EXPECT_EQ(statusOf(status), "synced");
     EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 1); // the unreadable one is never sent
 }

@@ -1,9 +1,9 @@
 #include "sync_fixture.h"
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/utils/clock.h"
 #include "network/task_runner.h"
 #include "platform/connectivity_monitor.h"
+#include "sync/sync_controller.h"
 
 #include <QSet>
 #include <QTest>
@@ -29,6 +29,7 @@ protected:
             co_return;
         };
         sync = std::make_unique<SyncController>(options);
+        sync->setModules(appSyncModules(*sync));
     }
 
     void TearDown() override

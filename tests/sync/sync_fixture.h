@@ -1,12 +1,13 @@
 #pragma once
 // A signed-in session on a loopback backend: the stored token, the local database of this test, a REST
-// client on the loopback server, and the captured developer log.
+// client on the loopback server, the program's outbox handlers, and the captured developer log.
 
 #include "network/network_fixture.h"
 #include "storage/storage_test_support.h"
 
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"
+#include "sync_wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ protected:
         await(StorageService::init());
         await(StorageService().setAccessToken(QStringLiteral("tok")));
         storedToken = QStringLiteral("tok");
+        registerOutboxHandlers();
     }
 
     // Enqueues a fresh record of the type and payload; returns its client identifier.

@@ -1,4 +1,3 @@
-#include "core/common/controllers/sync_controller.h"
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/common_page_header.h"
 #include "core/widgets/live_clock.h"
@@ -12,6 +11,7 @@
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/translator.h"
+#include "sync/sync_controller.h"
 #include "widget_test_support.h"
 
 #include <QLabel>
@@ -167,6 +167,32 @@ TEST(SyncDetailsSheet, LastSyncFormatAndRows)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->text(), QString::fromUtf8("Syncing\u2026"));
+}
+
+// The sync controller found that the local database cannot be written: the icon and the sheet say so until a
+// drain stores everything again.
+TEST(SyncIconWidget, LocalStoreFaultShowsOnTheIconAndTheSheet)
+{
+    auto *sync = Get::put(new SyncController, true);
+    SyncIconWidget icon;
+    SyncDetailsSheet sheet(sync);
+    const auto faultShown = [&sheet] {
+        for (auto *label : sheet.findChildren<QLabel *>("syncLocalStoreFault"))
+            if (!label->isHidden() && !label->parentWidget()->isHidden())
+                return label->text() == SyncDetailsSheet::localStoreFaultText();
+        return false;
+    };
+    EXPECT_FALSE(faultShown());
+
+    sync->bindableLocalStoreWritable().setValue(false);
+    QApplication::processEvents();
+    EXPECT_EQ(icon.toolTip(), SyncDetailsSheet::localStoreFaultText());
+    EXPECT_TRUE(faultShown());
+
+    sync->bindableLocalStoreWritable().setValue(true);
+    QApplication::processEvents();
+    EXPECT_EQ(icon.toolTip(), "Synced");
+    EXPECT_FALSE(faultShown());
 }
 
 TEST(NotificationIconWithBadge, BadgeTextAndSharedController)

@@ -2,12 +2,12 @@
 // Small helpers of the widget tests: the window width the breakpoints read, finding a named control,
 // running a coroutine to its end, fixing the clock, and the sync controller the page frame reads.
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/utils/clock.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "services/network/http_client.h"
+#include "sync/sync_controller.h"
 
 #include <QApplication>
 #include <QTest>

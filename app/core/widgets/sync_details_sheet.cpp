@@ -1,9 +1,9 @@
 #include "core/widgets/sync_details_sheet.h"
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/common/widgets/circular_progress.h"
 #include "core/common/widgets/icon_view.h"
 #include "core/theme/app_theme.h"
+#include "sync/sync_controller.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -57,6 +57,13 @@ QString SyncDetailsSheet::fmt(const std::optional<QDateTime> &time)
         .toString(time->toLocalTime(), QStringLiteral("dd/MM/yyyy  hh:mm AP"));
 }
 
+QString SyncDetailsSheet::localStoreFaultText()
+{
+    return QStringLiteral(
+        "This computer's local database cannot be written. Bills the server has accepted are "
+        "safe; check the free disk space and the database file's permissions.");
+}
+
 SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     : QWidget(parent), _controller(controller), _rows(new QVBoxLayout)
 {
@@ -79,6 +86,7 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableModuleCounts().addNotifier(again));
     _notifiers.push_back(_controller->bindableLastSyncAt().addNotifier(again));
+    _notifiers.push_back(_controller->bindableLocalStoreWritable().addNotifier(again));
     rebuild();
 }
 
@@ -148,6 +156,12 @@ void SyncDetailsSheet::rebuild()
         column->addWidget(countRow(host, QStringLiteral("Failed to sync"), failed,
                                    failed > 0 ? AppTheme::errorRed : AppTheme::primary,
                                    QStringLiteral("syncFailed")));
+    }
+    if (!_controller->localStoreWritable()) {
+        auto *fault = label(host, localStoreFaultText(), AppTheme::errorRed, QFont::DemiBold,
+                            QStringLiteral("syncLocalStoreFault"));
+        fault->setWordWrap(true);
+        column->addWidget(fault);
     }
     column->addSpacing(8);
     const bool syncing = status == SyncStatus::syncing;

@@ -1,6 +1,7 @@
 #pragma once
 // The sync details sheet: status, last sync time, the record counts of the synced modules, the outbox
-// records waiting or failed, and "Sync now". It follows the controller while open.
+// records waiting or failed, a warning while the local database cannot be written, and "Sync now". It
+// follows the controller while open.
 
 #include <QDateTime>
 #include <QProperty>
@@ -21,6 +22,8 @@ public:
 
     // "Never", or "05/01/2025  09:04 AM" in local time.
     static QString fmt(const std::optional<QDateTime> &time);
+    // What the user reads while the local database cannot be written.
+    static QString localStoreFaultText();
 
 private:
     void rebuild();

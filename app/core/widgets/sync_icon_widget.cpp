@@ -1,12 +1,12 @@
 #include "core/widgets/sync_icon_widget.h"
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/common/widgets/circular_progress.h"
 #include "core/common/widgets/icon_view.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sync_details_sheet.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "sync/sync_controller.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -32,6 +32,7 @@ SyncIconWidget::SyncIconWidget(QWidget *parent)
     _notifiers.push_back(_controller->bindableStatus().addNotifier(again));
     _notifiers.push_back(_controller->bindablePendingOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
+    _notifiers.push_back(_controller->bindableLocalStoreWritable().addNotifier(again));
     refresh();
 }
 
@@ -79,6 +80,11 @@ void SyncIconWidget::refresh()
     case SyncStatus::syncing:
         setToolTip(QString());
         break;
+    }
+    if (!_controller->localStoreWritable() && status != SyncStatus::syncing) {
+        _icon->setIcon(AppIcon::warning);
+        _icon->setColour(AppTheme::errorRed);
+        setToolTip(SyncDetailsSheet::localStoreFaultText());
     }
     update();
 }

@@ -113,6 +113,12 @@ void HttpClient::setTokenReader(TokenReader reader)
     _readToken = std::move(reader);
 }
 
+std::optional<QString> HttpClient::token() const
+{
+    std::optional<QString> token = _readToken ? _readToken() : std::nullopt;
+    return token && !token->isEmpty() ? token : std::nullopt;
+}
+
 void HttpClient::setNetworkAccessManager(QNetworkAccessManager *manager)
 {
     if (_manager)
@@ -170,8 +176,7 @@ void HttpClient::requestStage(HttpRequest &request) const
 {
     if (!request.isMultipart())
         request.headers.insert(kContentType, "application/json");
-    const std::optional<QString> token = _readToken ? _readToken() : std::nullopt;
-    if (token && !token->isEmpty())
+    if (const std::optional<QString> token = this->token())
         request.headers.insert(kAuthorization, "Bearer " + token->toUtf8());
     request.extra.insert(QStringLiteral("startTime"), AppClock::now());
     HttpLog::request(request, _options.baseUrl);

@@ -44,6 +44,8 @@ public:
     const QString &baseUrl() const { return _options.baseUrl; }
 
     void setTokenReader(TokenReader reader);
+    // The token the next request carries: none when it carries none.
+    std::optional<QString> token() const;
     // Replaces the transport (the client takes ownership), e.g. one whose connections never come up.
     void setNetworkAccessManager(QNetworkAccessManager *manager);
 

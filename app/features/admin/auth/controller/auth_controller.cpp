@@ -1,6 +1,5 @@
 #include "features/admin/auth/controller/auth_controller.h"
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/common/widgets/confirmation_dialog.h"
 #include "core/helpers/helpers.h"
 #include "core/models/request_model/auth/login_request.h"
@@ -25,6 +24,7 @@
 #include "services/network/session_hooks.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/storage_service/storage_service.h"
+#include "sync/sync_controller.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,15 +1,11 @@
-#include "core/common/controllers/sync_modules.h"
+#include "sync/sync_modules.h"
 
-#include "core/common/controllers/sync_controller.h"
 #include "core/utils/clock.h"
-#include "features/admin/auth/controller/auth_controller.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/dev_log.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "services/storage_service/storage_service.h"
+#include "sync/sync_controller.h"
 
 #include <QPointer>
 #include <memory>
@@ -68,22 +64,20 @@ QCoro::Task<void> categories(Api api, QPointer<SyncController> sync)
         sync->setModuleCount(QStringLiteral("categories"), static_cast<int>(answer.categories.size()));
 }
 
-QCoro::Task<void> menu(QPointer<SyncController> sync)
+QCoro::Task<void> menu(QPointer<SyncController> sync, std::function<QCoro::Task<void>()> afterMenu)
 {
     if (!sync)
         co_return;
     co_await sync->refreshCompleteMenu();
-    if (auto *bill = Get::maybeFind<ManualBillController>())
-        co_await bill->reloadMenuFromCache();
+    if (afterMenu)
+        co_await afterMenu();
 }
 
-QCoro::Task<void> settings(Api api)
+QCoro::Task<void> settings(Api api, std::function<void()> afterPaymentSettings)
 {
     co_await fetchAndSave(api->getPaymentGST(), &LocalDatabaseService::savePaymentSettings);
-    if (auto *auth = Get::maybeFind<AuthController>())
-        GuardedZone::spawn(auth->loadPaymentSettings());
-    if (auto *bill = Get::maybeFind<ManualBillController>())
-        GuardedZone::spawn(bill->fetchPaymentSettings());
+    if (afterPaymentSettings)
+        afterPaymentSettings();
 }
 
 QCoro::Task<void> userSpecific(Api api)
@@ -129,7 +123,7 @@ QCoro::Task<void> adminOrders(Api api, QPointer<SyncController> sync)
 
 } // namespace
 
-std::vector<SyncModule> syncModules(SyncController &sync)
+std::vector<SyncModule> dataSyncModules(SyncController &sync, SyncModuleFollowUps followUps)
 {
     const Api api = std::make_shared<ApiService>(sync.client());
     const QPointer<SyncController> self(&sync);
@@ -142,9 +136,9 @@ std::vector<SyncModule> syncModules(SyncController &sync)
     add("analytics", [api] { return analytics(api); });
     add("tables", [api, self] { return tables(api, self); });
     add("categories", [api, self] { return categories(api, self); });
-    add("menu", [self] { return menu(self); });
+    add("menu", [self, after = followUps.afterMenu] { return menu(self, after); });
     add("banners", [api] { return fetchAndSave(api->getBanners(), &LocalDatabaseService::saveBanners); });
-    add("settings", [api] { return settings(api); });
+    add("settings", [api, after = followUps.afterPaymentSettings] { return settings(api, after); });
     add("user_specific", [api] { return userSpecific(api); });
     add("admin_orders", [api, self] { return adminOrders(api, self); });
     add("feedback",

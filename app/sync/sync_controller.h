@@ -2,13 +2,16 @@
 // The one place that knows whether the program is online and how fresh the local copy is. It watches the
 // connectivity monitor, keeps the app-wide SyncStatus, drains the outbox whenever work waits and a
 // connection is there, and once a day (or on demand) refreshes ten data modules into the local database,
-// retrying each module and queueing those that still fail for the next run.
+// retrying each module and queueing those that still fail for the next run. A failure of the local database
+// is not retried at once: the module is queued and `localStoreWritable` tells the user.
 //
-// Registered first and permanently by the root binding:
+// Registered first and permanently by the root binding, which also gives it the modules to refresh:
 //   Get::put(new SyncController, true);            // onInit reads the monitor, the queue and the summary
+//   Get::find<SyncController>()->setModules(modules);
 //   co_await Get::find<SyncController>()->syncAllData();
 
 #include "core/models/json_value.h"
+#include "sync/sync_modules.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -79,6 +82,14 @@ public:
     std::optional<QDateTime> lastSyncAt() const { return _lastSyncAt; }
     QBindable<std::optional<QDateTime>> bindableLastSyncAt() { return &_lastSyncAt; }
 
+    // False once the local database failed a write (locked, read-only, full); true again after a drain that
+    // stored everything.
+    bool localStoreWritable() const { return _localStoreWritable; }
+    QBindable<bool> bindableLocalStoreWritable() { return &_localStoreWritable; }
+
+    // The modules a full refresh runs, in the order they are started.
+    void setModules(std::vector<SyncModule> modules) { _modules = std::move(modules); }
+
     // A connectivity report: online when any kind is other than "none".
     void applyConnectivity(const QStringList &kinds);
 
@@ -111,12 +122,16 @@ Q_SIGNALS:
     void outboxStatusByClientChanged();
     void moduleCountsChanged();
     void lastSyncAtChanged();
+    void localStoreWritableChanged();
 
 private:
     QCoro::Task<void> runSync(bool force);
     QCoro::Task<void> refreshModules();
-    // Up to three attempts, 2 s and 4 s apart; a module that still fails is queued for the next run.
+    // Up to three attempts, 2 s and 4 s apart; a module that still fails is queued for the next run. A
+    // failure of the local database queues it at once.
     QCoro::Task<void> syncModuleResilient(QString name, std::function<QCoro::Task<void>()> action);
+    // Puts the module in the "sync_queue" store and in pendingModules.
+    QCoro::Task<void> queueModule(QString name);
     QCoro::Task<void> loadPendingModules();
     void loadSummary();
     void saveSummary();
@@ -125,6 +140,7 @@ private:
     QPointer<ConnectivityMonitor> _monitor;
     Wait _wait;
     OutboxDrain *_drain;
+    std::vector<SyncModule> _modules;
     bool _isSyncRunning = false;
     bool _syncRerunRequested = false;
 
@@ -144,4 +160,6 @@ private:
                                &SyncController::moduleCountsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(SyncController, std::optional<QDateTime>, _lastSyncAt,
                                &SyncController::lastSyncAtChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _localStoreWritable, true,
+                                         &SyncController::localStoreWritableChanged)
 };

@@ -1,7 +1,5 @@
-#include "core/common/controllers/sync_controller.h"
+#include "sync/sync_controller.h"
 
-#include "core/common/controllers/outbox_drain.h"
-#include "core/common/controllers/sync_modules.h"
 #include "core/services/menu_cache.h"
 #include "core/utils/clock.h"
 #include "platform/connectivity_monitor.h"
@@ -15,6 +13,8 @@
 #include "services/network/http_client.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
+#include "sync/outbox_drain.h"
+#include "sync/sync_failures.h"
 
 #include <QTimer>
 #include <qcorotimer.h>
@@ -177,8 +177,8 @@ QCoro::Task<void> SyncController::runSync(bool force)
 QCoro::Task<void> SyncController::refreshModules()
 {
     std::vector<QCoro::Task<void>> runs;
-    for (SyncModule &module : syncModules(*this))
-        runs.push_back(syncModuleResilient(module.name, std::move(module.action)));
+    for (const SyncModule &module : _modules)
+        runs.push_back(syncModuleResilient(module.name, module.action));
     co_await whenAllOf(std::move(runs));
 }
 
@@ -187,15 +187,15 @@ QCoro::Task<void> SyncController::syncModuleResilient(QString name, std::functio
     QPointer<SyncController> self(this);
     static constexpr int attempts = 3;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-        bool succeeded = false;
+        std::exception_ptr error;
         try {
             co_await action();
-            succeeded = true;
         } catch (...) {
+            error = std::current_exception();
         }
         if (!self)
             co_return;
-        if (succeeded) {
+        if (!error) {
             co_await db().removeFromSyncQueue(name);
             if (self) {
                 QStringList pending = _pendingModules;
@@ -204,6 +204,13 @@ QCoro::Task<void> SyncController::syncModuleResilient(QString name, std::functio
             }
             co_return;
         }
+        if (isLocalStoreFailure(error)) {
+            // The backend did not fail: sending again at once would only repeat what it has already.
+            devLog(QStringLiteral("💾 Module ") + name +
+                   QStringLiteral(" stopped: the local database failed: ") + failureText(error));
+            _localStoreWritable = false;
+            break;
+        }
         if (attempt < attempts) {
             const int seconds = 2 * attempt;
             devLog(QStringLiteral("🔄 Retrying ") + name + QStringLiteral(" in ") + QString::number(seconds) +
@@ -211,11 +218,24 @@ QCoro::Task<void> SyncController::syncModuleResilient(QString name, std::functio
             co_await _wait(std::chrono::seconds(seconds));
             if (!self)
                 co_return;
+        } else {
+            devLog(QStringLiteral("❌ Module ") + name +
+                   QStringLiteral(" failed after 2 retries. Queuing for later."));
         }
     }
-    devLog(QStringLiteral("❌ Module ") + name +
-           QStringLiteral(" failed after 2 retries. Queuing for later."));
-    co_await db().addToSyncQueue(name);
+    co_await queueModule(name);
+}
+
+QCoro::Task<void> SyncController::queueModule(QString name)
+{
+    QPointer<SyncController> self(this);
+    try {
+        co_await db().addToSyncQueue(name);
+    } catch (...) {
+        // Kept in memory for this run: the next start finds the module by the day's refresh date.
+        devLog(QStringLiteral("💾 Module ") + name + QStringLiteral(" not queued: ") +
+               failureText(std::current_exception()));
+    }
     if (self && !_pendingModules.value().contains(name)) {
         QStringList pending = _pendingModules;
         pending.append(name);
@@ -263,7 +283,17 @@ void SyncController::saveSummary()
 
 QCoro::Task<void> SyncController::drainOutbox()
 {
-    return _drain->drain();
+    QPointer<SyncController> self(this);
+    std::exception_ptr error;
+    try {
+        co_await _drain->drain();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (self)
+        _localStoreWritable = !error || !isLocalStoreFailure(error);
+    if (error)
+        std::rethrow_exception(error);
 }
 
 QCoro::Task<void> SyncController::refreshOutboxCount()

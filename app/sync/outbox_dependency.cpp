@@ -1,0 +1,30 @@
+#include "sync/outbox_dependency.h"
+
+#include "platform/dev_log.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/local_db_service/outbox_record.h"
+#include "sync/outbox_fields.h"
+
+QCoro::Task<std::optional<QString>> resolveOutboxDependency(QString clientId, QString dependsOn)
+{
+    LocalDatabaseService &db = LocalDatabaseService::instance();
+    if (const auto serverId = co_await db.getServerId(dependsOn); serverId && !serverId->isEmpty())
+        co_return serverId;
+    const auto dependency = co_await db.getOutboxRecord(dependsOn);
+    OutboxUpdate update;
+    update.lastError = QStringLiteral("Order create never synced");
+    if (dependency) {
+        const QString status = outboxText(*dependency, "status");
+        if (status == QLatin1String(OutboxStatus::synced)) {
+            // The map entry may have been pruned; the record itself still names the order.
+            if (const auto serverId = outboxOptionalText(*dependency, "serverId"))
+                co_return serverId;
+            update.lastError = QStringLiteral("Order create synced without an order id");
+        } else if (status != QLatin1String(OutboxStatus::failed)) {
+            co_return std::nullopt; // still pending: tried again at a later pass
+        }
+    }
+    co_await db.updateOutbox(clientId, QString::fromLatin1(OutboxStatus::failed), update);
+    devLog(QStringLiteral("❌ Outbox op orphaned (") + clientId + u')');
+    co_return std::nullopt;
+}

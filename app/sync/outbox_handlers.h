@@ -1,0 +1,31 @@
+#pragma once
+// The outbox handlers by record type, filled by the composition root before the first drain:
+//
+//   OutboxHandlers::instance().add(QLatin1String(OutboxType::http), std::make_shared<HttpOutboxHandler>());
+//
+// A record of a type nobody registered waits in the outbox (the drain logs it once); it is never failed,
+// since a later build or a feature registered later may know it.
+
+#include "sync/outbox_handler.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
+
+class OutboxHandlers
+{
+public:
+    // The registered instance (created on first use).
+    static OutboxHandlers &instance();
+
+    // One handler may serve several types; a second handler for a type replaces the first.
+    void add(const QString &type, std::shared_ptr<OutboxHandler> handler);
+    // None for a type nobody registered.
+    OutboxHandler *find(const QString &type) const;
+    // Every registered handler once, in the order of registration.
+    QList<OutboxHandler *> all() const;
+
+private:
+    QList<std::pair<QString, std::shared_ptr<OutboxHandler>>> _byType;
+};

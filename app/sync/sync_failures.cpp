@@ -1,0 +1,34 @@
+#include "sync/sync_failures.h"
+
+#include "services/local_db_service/sqlite_db.h"
+#include "services/network/http_exception.h"
+
+bool isRetryLaterFailure(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &failure) {
+        const auto status = failure.statusCode();
+        return !status || *status == 401 || *status >= 500;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isLocalStoreFailure(const std::exception_ptr &error)
+{
+    return failureIs<SqliteError>(error);
+}
+
+QString failureText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &failure) {
+        return failure.describe();
+    } catch (const std::exception &failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
