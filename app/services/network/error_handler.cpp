@@ -4,6 +4,7 @@
 #include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "platform/translator.h"
+#include "services/local_db_service/local_db_errors.h"
 #include "services/network/app_errors.h"
 #include "services/network/http_exception.h"
 #include "services/network/session_hooks.h"
@@ -31,6 +32,8 @@ const QString kPluginMissing = QStringLiteral("Plugin Missing Error");
 const QString kInvalidFormat = QStringLiteral("Invalid Format Error");
 const QString kTypeMismatch = QStringLiteral("Type Mismatch Error");
 const QString kUnknownError = QStringLiteral("An Unknown Error Occurred. Please Try Again.");
+const QString kLocalDataBusy =
+    QStringLiteral("The data on this device is in use by another program. Please try again in a moment.");
 
 struct Outcome {
     QString message;
@@ -170,6 +173,8 @@ Outcome outcomeOf(std::exception_ptr error)
         return {trKey(kNoInternet)};
     } catch (const PlatformException &e) {
         return {e.message().isEmpty() ? trKey(kSomethingWentWrong) : e.message()};
+    } catch (const LocalDatabaseLocked &) {
+        return {trKey(kLocalDataBusy)};
     } catch (const MissingPluginException &) {
         return {trKey(kPluginMissing)};
     } catch (const JsonFormatError &) {

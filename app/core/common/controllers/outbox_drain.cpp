@@ -2,6 +2,7 @@
 
 #include "core/models/request_model/manual_billing/manual_billing_req.h"
 #include "features/admin/inventory/controller/inventory_service.h"
+#include "platform/cross_process_lock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "services/local_db_service/local_database_service.h"
@@ -131,6 +132,10 @@ QCoro::Task<void> OutboxDrain::drain()
 QCoro::Task<void> OutboxDrain::runPass()
 {
     QPointer<OutboxDrain> self(this);
+    // One pass at a time among the copies of the program that share the database.
+    const auto passLock = co_await db().lockOutboxDrain();
+    if (!self)
+        co_return;
     const QList<Json> records = co_await db().getPendingOutbox();
     for (const Json &record : records) {
         std::exception_ptr error;

@@ -249,6 +249,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
 {
     QPointer<AuthController> self(this);
     const bool silent = isLoggedInUser;
+    bool tokenStored = false;
     try {
         Helpers::hideKeyboard();
         QString username;
@@ -287,6 +288,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
 
         clearAccount();
         GuardedZone::spawn(StorageService().setAccessToken(*answer.token));
+        tokenStored = true;
         offerAccount(answer);
         co_await LocalDatabaseService::instance().saveUserProfile(profileRecord(answer));
         if (!self)
@@ -305,6 +307,12 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
             resetControllers();
         }
     } catch (...) {
+        // A sign-in that did not finish leaves no session behind (a later start would route on the token).
+        if (tokenStored) {
+            GuardedZone::spawn(StorageService().clearAccessToken());
+            if (self)
+                clearAccount();
+        }
         report(std::current_exception());
     }
     if (!silent)
