@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/global_maintenance_dialog.h"
 #include "features/app_update/windows_update_banner.h"
+#include "local_store_notice.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -49,6 +50,7 @@ void MyApp::build(const QVector<RootService> &services)
     for (const RouteDefinition &route : appRoutes())
         navigator.addRoute(route);
 
+    watchLocalStoreRecovery();
     runRootBinding(services);
 
     _banner = new WindowsUpdateBanner(this);

@@ -1,5 +1,6 @@
 #include "sync/outbox_drain.h"
 
+#include "platform/cross_process_lock.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
@@ -75,6 +76,10 @@ QCoro::Task<void> OutboxDrain::drain()
 QCoro::Task<void> OutboxDrain::runPass()
 {
     QPointer<OutboxDrain> self(this);
+    // One pass at a time among the copies of the program that share the database.
+    const auto passLock = co_await db().lockOutboxDrain();
+    if (!self)
+        co_return;
     const QList<Json> records = co_await db().getPendingOutbox();
     std::exception_ptr storeFailure;
     for (const Json &record : records) {

@@ -288,4 +288,26 @@ TEST_F(OutboxDrainTest, TwoCallersShareOneDrain)
     EXPECT_EQ(statusOf(bill), "synced");
 }
 
+// Two copies of the program share the database: their drains take turns, so a record is sent once.
+TEST_F(OutboxDrainTest, DrainsOfTwoCopiesTakeTurnsAndSendEachRecordOnce)
+{
+    ScriptedReply slow = jsonReply(201, R"({"order":{"_id":"s"}})");
+    slow.delayMs = 200;
+    server.reply("POST", "/api/invoices/manual-order", slow);
+    const QString bill = enqueueBill();
+    OutboxDrain otherCopy(*client, [] { return true; }, {});
+
+    auto mine = drainTask();
+    auto theirs = [](OutboxDrain &drain) -> QCoro::Task<bool> {
+        co_await drain.drain();
+        co_return true;
+    }(otherCopy);
+    const auto mineDone = runTask(std::move(mine));
+    const auto theirsDone = runTask(std::move(theirs));
+
+    EXPECT_TRUE(mineDone.finished && theirsDone.finished);
+    EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 1);
+    EXPECT_EQ(statusOf(bill), "synced");
+}
+
 } // namespace

@@ -1,16 +1,21 @@
 #include "services/local_db_service/local_database_service.h"
 
 #include "core/models/json_read.h"
+#include "platform/cross_process_lock.h"
 #include "platform/get.h"
 #include "services/local_db_service/local_db_engine.h"
+#include "services/local_db_service/local_db_errors.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QStandardPaths>
-
-// Every operation is applied to the database when called, in call order, and its task completes with the
-// result or the failure. A bill's commit takes well under a millisecond, so the event loop is not held up.
+#include <qcorotimer.h>
 
 namespace
 {
+
+// Between two tries at a lock held by another program: short, as such locks last milliseconds.
+constexpr std::chrono::milliseconds kLockRetryPause{20};
 
 std::int64_t nowMs()
 {
@@ -27,6 +32,45 @@ QString requiredId(const Json &record)
 }
 
 } // namespace
+
+template <class Work> QCoro::Task<std::invoke_result_t<Work &>> LocalDatabaseService::apply(Work work)
+{
+    // Operations keep their call order: one that waits for a lock holds up the ones called after it.
+    const auto turn = co_await _turn.acquire();
+    QPointer<LocalDatabaseService> self(this);
+    const QDeadlineTimer deadline(_lockWait);
+    for (;;) {
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<Work &>>) {
+                work();
+                reportKeptDamagedFile();
+                co_return;
+            } else {
+                auto result = work();
+                reportKeptDamagedFile();
+                co_return result;
+            }
+        } catch (const SqliteBusy &) {
+            // Nothing was changed; the engine's operations can be run again as a whole.
+            if (deadline.hasExpired())
+                throw LocalDatabaseLocked();
+        } catch (const SqliteError &) {
+            reportKeptDamagedFile();
+            throw;
+        }
+        co_await QCoro::sleepFor(kLockRetryPause);
+        if (!self)
+            throw SqliteError("the local database was closed");
+    }
+}
+
+void LocalDatabaseService::reportKeptDamagedFile()
+{
+    if (auto kept = _engine->takeKeptDamagedFile()) {
+        _keptDamagedFile = kept;
+        Q_EMIT damagedFileKept(*kept);
+    }
+}
 
 LocalDatabaseService &LocalDatabaseService::instance()
 {
@@ -48,31 +92,35 @@ LocalDatabaseService::~LocalDatabaseService() = default;
 
 QCoro::Task<void> LocalDatabaseService::open()
 {
-    _engine->open();
-    co_return;
+    co_await apply([&] { _engine->open(); });
+}
+
+QCoro::Task<std::unique_ptr<CrossProcessLock>> LocalDatabaseService::lockOutboxDrain()
+{
+    co_return co_await CrossProcessLock::acquire(_filePath + QStringLiteral(".drain.lock"));
 }
 
 QCoro::Task<void> LocalDatabaseService::save(CacheKey key, Json record)
 {
-    _engine->put(key.store, key.key, record);
-    co_return;
+    co_await apply([&] { _engine->put(key.store, key.key, record); });
 }
 
 QCoro::Task<std::optional<Json>> LocalDatabaseService::get(CacheKey key)
 {
-    co_return _engine->get(key.store, key.key);
+    co_return co_await apply([&] { return _engine->get(key.store, key.key); });
 }
 
 QCoro::Task<void> LocalDatabaseService::saveCompleteMenu(Json record, std::optional<QDateTime> savedAt)
 {
     record["_savedAt"] = savedAt ? savedAt->toMSecsSinceEpoch() : nowMs();
-    _engine->put(CacheKey::completeMenu().store, CacheKey::completeMenu().key, record);
-    co_return;
+    co_await apply(
+        [&] { _engine->put(CacheKey::completeMenu().store, CacheKey::completeMenu().key, record); });
 }
 
 QCoro::Task<std::optional<CompleteMenu>> LocalDatabaseService::getCompleteMenu()
 {
-    std::optional<Json> stored = _engine->get(CacheKey::completeMenu().store, CacheKey::completeMenu().key);
+    std::optional<Json> stored = co_await apply(
+        [&] { return _engine->get(CacheKey::completeMenu().store, CacheKey::completeMenu().key); });
     if (!stored)
         co_return std::nullopt;
     std::int64_t savedAt = 0;
@@ -86,68 +134,62 @@ QCoro::Task<void> LocalDatabaseService::addToSyncQueue(QString module)
 {
     const Json entry = {{"module", module.toStdString()},
                         {"timestamp", json_rules::isoDateTimeText(QDateTime::currentDateTime())}};
-    _engine->put(LocalStore::syncQueue, module, entry);
-    co_return;
+    co_await apply([&] { _engine->put(LocalStore::syncQueue, module, entry); });
 }
 
 QCoro::Task<void> LocalDatabaseService::removeFromSyncQueue(QString module)
 {
-    _engine->remove(LocalStore::syncQueue, module);
-    co_return;
+    co_await apply([&] { _engine->remove(LocalStore::syncQueue, module); });
 }
 
 QCoro::Task<QStringList> LocalDatabaseService::getSyncQueue()
 {
-    co_return _engine->keys(LocalStore::syncQueue);
+    co_return co_await apply([&] { return _engine->keys(LocalStore::syncQueue); });
 }
 
 QCoro::Task<void> LocalDatabaseService::putStockItem(Json item)
 {
-    _engine->put(LocalStore::stockItems, requiredId(item), item);
-    co_return;
+    co_await apply([&] { _engine->put(LocalStore::stockItems, requiredId(item), item); });
 }
 
 QCoro::Task<std::optional<Json>> LocalDatabaseService::getStockItem(QString id)
 {
-    co_return _engine->get(LocalStore::stockItems, id);
+    co_return co_await apply([&] { return _engine->get(LocalStore::stockItems, id); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getStockItems()
 {
-    co_return _engine->values(LocalStore::stockItems);
+    co_return co_await apply([&] { return _engine->values(LocalStore::stockItems); });
 }
 
 QCoro::Task<void> LocalDatabaseService::deleteStockItem(QString id)
 {
-    _engine->remove(LocalStore::stockItems, id);
-    co_return;
+    co_await apply([&] { _engine->remove(LocalStore::stockItems, id); });
 }
 
 QCoro::Task<void> LocalDatabaseService::putStockTxn(Json txn)
 {
-    _engine->put(LocalStore::stockTxns, requiredId(txn), txn);
-    co_return;
+    co_await apply([&] { _engine->put(LocalStore::stockTxns, requiredId(txn), txn); });
 }
 
 QCoro::Task<std::optional<Json>> LocalDatabaseService::getStockTxn(QString id)
 {
-    co_return _engine->get(LocalStore::stockTxns, id);
+    co_return co_await apply([&] { return _engine->get(LocalStore::stockTxns, id); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getStockTxns()
 {
-    co_return _engine->newestStockTxns(500);
+    co_return co_await apply([&] { return _engine->newestStockTxns(500); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getUnsyncedStockTxns()
 {
-    co_return _engine->unsyncedStockTxns();
+    co_return co_await apply([&] { return _engine->unsyncedStockTxns(); });
 }
 
 QCoro::Task<void> LocalDatabaseService::pruneStockTxns()
 {
-    _engine->pruneStockTxns(500);
-    co_return;
+    co_await apply([&] { _engine->pruneStockTxns(500); });
 }
 
 QCoro::Task<void> LocalDatabaseService::saveStockChange(Json item, std::optional<Json> txn, Json outboxRecord)
@@ -159,91 +201,84 @@ QCoro::Task<void> LocalDatabaseService::saveStockChange(Json item, std::optional
 
 QCoro::Task<void> LocalDatabaseService::enqueueOutbox(Json record)
 {
-    _engine->enqueueOutbox(std::move(record));
-    co_return;
+    co_await apply([&] { _engine->enqueueOutbox(record); });
 }
 
 QCoro::Task<void> LocalDatabaseService::enqueueBill(Json record, Json provisionalOrder)
 {
-    _engine->enqueueBill(std::move(record), provisionalOrder);
-    co_return;
+    co_await apply([&] { _engine->enqueueBill(record, provisionalOrder); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getPendingOutbox()
 {
-    co_return _engine->pendingOutbox();
+    co_return co_await apply([&] { return _engine->pendingOutbox(); });
 }
 
 QCoro::Task<QMap<QString, QString>> LocalDatabaseService::getOutboxStatusByClient()
 {
-    co_return _engine->outboxStatusByClient();
+    co_return co_await apply([&] { return _engine->outboxStatusByClient(); });
 }
 
 QCoro::Task<std::optional<Json>> LocalDatabaseService::getOutboxRecord(QString clientId)
 {
-    co_return _engine->get(LocalStore::outbox, clientId);
+    co_return co_await apply([&] { return _engine->get(LocalStore::outbox, clientId); });
 }
 
 QCoro::Task<void> LocalDatabaseService::updateOutbox(QString clientId, QString status, OutboxUpdate update)
 {
-    _engine->updateOutbox(clientId, status, update);
-    co_return;
+    co_await apply([&] { _engine->updateOutbox(clientId, status, update); });
 }
 
 QCoro::Task<void> LocalDatabaseService::retryOutbox(QString clientId)
 {
-    _engine->updateOutbox(clientId, QString::fromLatin1(OutboxStatus::pending),
-                          OutboxUpdate{.retryCount = 0, .serverId = std::nullopt, .lastError = std::nullopt});
-    co_return;
+    co_await apply([&] {
+        _engine->updateOutbox(
+            clientId, QString::fromLatin1(OutboxStatus::pending),
+            OutboxUpdate{.retryCount = 0, .serverId = std::nullopt, .lastError = std::nullopt});
+    });
 }
 
 QCoro::Task<void> LocalDatabaseService::voidOutbox(QString clientId)
 {
-    _engine->voidOutbox(clientId);
-    co_return;
+    co_await apply([&] { _engine->voidOutbox(clientId); });
 }
 
 QCoro::Task<void> LocalDatabaseService::putIdMap(QString clientId, QString serverId)
 {
-    _engine->putIdMap(clientId, serverId, nowMs());
-    co_return;
+    co_await apply([&] { _engine->putIdMap(clientId, serverId, nowMs()); });
 }
 
 QCoro::Task<std::optional<QString>> LocalDatabaseService::getServerId(QString clientId)
 {
-    co_return _engine->serverId(clientId);
+    co_return co_await apply([&] { return _engine->serverId(clientId); });
 }
 
 QCoro::Task<void> LocalDatabaseService::saveProvisionalOrder(QString clientId, Json order)
 {
-    _engine->put(LocalStore::provisionalOrders, clientId, order);
-    co_return;
+    co_await apply([&] { _engine->put(LocalStore::provisionalOrders, clientId, order); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getProvisionalOrders()
 {
-    co_return _engine->values(LocalStore::provisionalOrders);
+    co_return co_await apply([&] { return _engine->values(LocalStore::provisionalOrders); });
 }
 
 QCoro::Task<void> LocalDatabaseService::removeProvisionalOrder(QString clientId)
 {
-    _engine->remove(LocalStore::provisionalOrders, clientId);
-    co_return;
+    co_await apply([&] { _engine->remove(LocalStore::provisionalOrders, clientId); });
 }
 
 QCoro::Task<void> LocalDatabaseService::pruneOutbox()
 {
-    _engine->pruneOutbox(nowMs());
-    co_return;
+    co_await apply([&] { _engine->pruneOutbox(nowMs()); });
 }
 
 QCoro::Task<OutboxOwner> LocalDatabaseService::outboxOwner()
 {
-    co_return _engine->owner();
+    co_return co_await apply([&] { return _engine->owner(); });
 }
 
 QCoro::Task<void> LocalDatabaseService::clearAll()
 {
-    _engine->clearAll();
-    co_return;
+    co_await apply([&] { _engine->clearAll(); });
 }

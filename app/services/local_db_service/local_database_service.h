@@ -7,22 +7,32 @@
 //   co_await db.saveTables(response.toJson());
 //   std::optional<Json> cached = co_await db.getTables();
 //
+// The work runs on the UI thread and completes at once unless another program holds the file's lock: then
+// the operation (and every one called after it) waits on the event loop, never blocking it, and tries again
+// until lockWait() has passed; after that it fails with LocalDatabaseLocked, having changed nothing.
+//
 // Failures of the database arrive as exceptions (SqliteError, OutboxRecordError) at the co_await.
+// A damaged file found at the opening is kept aside and replaced by a fresh one; damagedFileKept tells.
 
 #include "core/models/json_value.h"
+#include "core/utils/async_lock.h"
 #include "services/local_db_service/cache_key.h"
 #include "services/local_db_service/outbox_record.h"
 
 #include <QDateTime>
 #include <QList>
+
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <qcorotask.h>
+#include <type_traits>
 
+class CrossProcessLock;
 class LocalDbEngine;
 
 // The stored complete menu with the time of its last download (the epoch when an edit created it).
@@ -44,8 +54,18 @@ public:
     ~LocalDatabaseService() override;
     QString filePath() const { return _filePath; }
 
+    // How long an operation waits for a lock held by another program (5 s).
+    std::chrono::milliseconds lockWait() const { return _lockWait; }
+    void setLockWait(std::chrono::milliseconds wait) { _lockWait = wait; }
+
     // Opens the database (first caller) or waits for the same opening.
     QCoro::Task<void> open();
+    // Where a damaged database found at the opening was kept, or none.
+    std::optional<QString> keptDamagedFile() const { return _keptDamagedFile; }
+
+    // Held by the outbox drain for one pass: one pass at a time among all copies of the program that share
+    // this file. Waits on the event loop while another copy drains.
+    QCoro::Task<std::unique_ptr<CrossProcessLock>> lockOutboxDrain();
 
     // Any cached record by its key: a save replaces the whole record; a get gives a copy, or none.
     QCoro::Task<void> save(CacheKey key, Json record);
@@ -216,7 +236,18 @@ public:
     // synced, the id-map entries and provisional orders they rely on, pending stock transactions).
     QCoro::Task<void> clearAll();
 
+Q_SIGNALS:
+    // The file could not be read and was kept at `keptAs`; a fresh database took its place.
+    void damagedFileKept(const QString &keptAs);
+
 private:
+    // Runs `work` on the engine in its turn, waiting out another program's lock (see the top).
+    template <class Work> QCoro::Task<std::invoke_result_t<Work &>> apply(Work work);
+    void reportKeptDamagedFile();
+
     QString _filePath;
     std::unique_ptr<LocalDbEngine> _engine;
+    AsyncLock _turn{this};
+    std::chrono::milliseconds _lockWait{5000};
+    std::optional<QString> _keptDamagedFile;
 };

@@ -1,11 +1,16 @@
 #include "services/local_db_service/local_db_engine.h"
 
 #include "core/models/bounded_json.h"
+#include "platform/damaged_file.h"
+#include "platform/dev_log.h"
+#include "platform/owner_only_file.h"
 #include "services/local_db_service/cache_key.h"
+#include "services/local_db_service/local_db_schema.h"
 #include "services/local_db_service/local_db_statements.h"
 #include "services/local_db_service/sqlite_db.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -14,6 +19,17 @@ namespace
 constexpr std::int64_t kSyncedKeptMs = 24LL * 60 * 60 * 1000;
 constexpr int kFailedKept = 50;
 constexpr int kIdMapKept = 200;
+const QStringList kCompanions{QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// An empty file (a new database) or one that begins with SQLite's header.
+bool looksLikeDatabase(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // missing, or unreadable: SQLite's own opening tells which
+    static const QByteArray header("SQLite format 3\0", 16);
+    return file.size() == 0 || file.read(header.size()) == header;
+}
 
 std::optional<QString> textOf(const Json &record, const char *key)
 {
@@ -94,14 +110,43 @@ void LocalDbEngine::open()
     if (_db)
         return;
     QDir().mkpath(QFileInfo(_filePath).absolutePath());
+    try {
+        openFile();
+    } catch (const SqliteError &error) {
+        if (!error.isDamage() || !QFile::exists(_filePath))
+            throw;
+        const std::optional<QString> kept = keepDamagedFile(_filePath, kCompanions);
+        if (!kept)
+            throw;
+        devLog(QStringLiteral("⚠️ Local database damaged (") + QString::fromUtf8(error.what()) +
+               QStringLiteral("); kept as ") + *kept + QStringLiteral(", starting a new one"));
+        _keptDamagedFile = kept;
+        openFile();
+    }
+}
+
+void LocalDbEngine::openFile()
+{
+    _sql.reset();
+    _db.reset();
+    if (!makeOwnerOnlyFile(_filePath, kCompanions))
+        throw SqliteError("open: cannot create " + _filePath.toStdString());
+    // SQLite deletes the log of a file that is no database when it closes it; such a file is recognised
+    // before SQLite opens it, so that its log is kept with it.
+    if (!looksLikeDatabase(_filePath))
+        throw SqliteError::damage("file is not a database");
     auto db = std::make_unique<SqliteConnection>(_filePath);
     db->exec("PRAGMA journal_mode = WAL");
-    // In WAL mode a commit survives a crash of the program as soon as it is reported; a power cut may roll
-    // back the last commits but never corrupts the file. FULL would sync every commit (several ms per bill).
-    db->exec("PRAGMA synchronous = NORMAL");
+    // Every commit syncs the WAL: a bill the screen reported as saved survives a power cut, not only a
+    // crash of the program.
+    db->exec("PRAGMA synchronous = FULL");
     db->exec("PRAGMA foreign_keys = OFF");
-    _sql = std::make_unique<LocalDbStatements>(*db);
+    if (const QString check = db->queryText("PRAGMA quick_check"); check != QLatin1String("ok"))
+        throw SqliteError::damage("integrity check: " + check.toStdString());
+    migrateLocalDb(*db);
+    auto statements = std::make_unique<LocalDbStatements>(*db);
     _db = std::move(db);
+    _sql = std::move(statements);
     refreshOwner();
 }
 

@@ -1,6 +1,12 @@
 #pragma once
-// The local database's operations, synchronous, on one SQLite connection (WAL). LocalDatabaseService runs
-// them one after another on its database thread; nothing else touches the connection.
+// The local database's operations, synchronous, on one SQLite connection (WAL, every commit synced to disk).
+// LocalDatabaseService runs them one after another on the UI thread; nothing else touches the connection.
+// An operation never waits for a lock: when another connection holds it, the operation fails with SqliteBusy
+// having changed nothing, and may simply be run again.
+//
+// Opening checks the file. A file that is no database or fails SQLite's integrity check is kept aside under
+// a dated name (platform/damaged_file.h) and a fresh one takes its place; takeKeptDamagedFile() tells where.
+// The file and its "-wal" and "-shm" companions are readable by their user only.
 
 #include "core/models/json_value.h"
 #include "services/local_db_service/local_store.h"
@@ -13,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SqliteConnection;
 class LocalDbStatements;
@@ -25,6 +32,8 @@ public:
 
     // Opens the file on first use (later calls do nothing).
     void open();
+    // Where a damaged file was kept at the opening, once; none otherwise.
+    std::optional<QString> takeKeptDamagedFile() { return std::exchange(_keptDamagedFile, std::nullopt); }
 
     void put(LocalStore store, const QString &key, const Json &record);
     std::optional<Json> get(LocalStore store, const QString &key);
@@ -58,6 +67,7 @@ public:
     void clearAll();
 
 private:
+    void openFile();
     void putRow(LocalStore store, const QString &key, const Json &record);
     void writeOutbox(Json record);
     void refreshOwner();
@@ -66,4 +76,5 @@ private:
     std::unique_ptr<SqliteConnection> _db;
     std::unique_ptr<LocalDbStatements> _sql;
     OutboxOwner _owner;
+    std::optional<QString> _keptDamagedFile;
 };

@@ -12,16 +12,6 @@ QByteArray forStore(const char *sqlTemplate, LocalStore store)
     return QString::fromLatin1(sqlTemplate).arg(QString::fromLatin1(storeName(store))).toUtf8();
 }
 
-constexpr auto kCreateTable = R"(CREATE TABLE IF NOT EXISTS "%1" (
-    key TEXT PRIMARY KEY NOT NULL,
-    value TEXT NOT NULL,
-    state TEXT,
-    time INTEGER,
-    seq INTEGER,
-    kind TEXT,
-    owner TEXT,
-    depends_on TEXT))";
-
 constexpr auto kPut = R"(INSERT OR REPLACE INTO "%1" (key, value, state, time, seq, kind, owner, depends_on)
     VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
 constexpr auto kGet = R"(SELECT value FROM "%1" WHERE key = ?1)";
@@ -34,12 +24,6 @@ constexpr auto kClear = R"(DELETE FROM "%1")";
 
 LocalDbStatements::LocalDbStatements(SqliteConnection &db)
 {
-    for (LocalStore s : kAllLocalStores)
-        db.exec(forStore(kCreateTable, s).constData());
-    db.exec("CREATE INDEX IF NOT EXISTS outbox_order ON outbox (state, owner, time, seq)");
-    db.exec("CREATE INDEX IF NOT EXISTS id_map_time ON id_map (time)");
-    db.exec("CREATE INDEX IF NOT EXISTS stock_txns_order ON stock_txns (state, time, seq)");
-
     for (LocalStore s : kAllLocalStores) {
         auto &st = store(s);
         st.put = db.prepare(forStore(kPut, s).constData());

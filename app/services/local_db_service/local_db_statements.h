@@ -1,8 +1,9 @@
 #pragma once
 // Every SQL text of the local database, prepared once per connection. Nothing else builds SQL.
 //
-// Each store is a table of the same shape: `key` (the record key), `value` (the record as JSON text) and
-// index columns copied from the record when it is written, for ordering and filtering:
+// Each store is a table of the same shape (created by local_db_schema.cpp): `key` (the record key), `value`
+// (the record as JSON text) and index columns copied from the record when it is written, for ordering and
+// filtering:
 //   state       outbox `status`, stock transaction `syncStatus`
 //   time        outbox `createdAt`, id-map `ts`, stock transaction `createdAt` (milliseconds)
 //   seq         outbox and stock transaction `seq`
@@ -27,7 +28,7 @@ struct StoreStatements {
 class LocalDbStatements
 {
 public:
-    // Creates the tables when missing and prepares every statement.
+    // Prepares every statement on a connection whose tables exist (local_db_schema.h).
     explicit LocalDbStatements(SqliteConnection &connection);
 
     StoreStatements &store(LocalStore store) { return _stores[static_cast<size_t>(store)]; }

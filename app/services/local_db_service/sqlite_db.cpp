@@ -7,12 +7,33 @@
 namespace
 {
 
+[[noreturn]] void throwFor(int resultCode, const std::string &message)
+{
+    const int code = resultCode & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw SqliteBusy(message, code);
+    throw SqliteError(message, code);
+}
+
 [[noreturn]] void fail(sqlite3 *db, const char *what)
 {
-    throw SqliteError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (!db)
+        throw SqliteError(std::string(what) + ": out of memory", SQLITE_NOMEM);
+    throwFor(sqlite3_extended_errcode(db), std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
 } // namespace
+
+SqliteError SqliteError::damage(const std::string &what)
+{
+    return SqliteError(what, SQLITE_CORRUPT);
+}
+
+bool SqliteError::isDamage() const
+{
+    return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_FORMAT ||
+           _code == SQLITE_CANTOPEN;
+}
 
 SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql) : _db(db)
 {
@@ -120,14 +141,16 @@ void SqliteStatement::reset()
 SqliteConnection::SqliteConnection(const QString &filePath)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(filePath.toUtf8().constData(), &_db, flags, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(filePath.toUtf8().constData(), &_db, flags, nullptr);
+        rc != SQLITE_OK) {
         const std::string message = std::string("open: ") + (_db ? sqlite3_errmsg(_db) : "out of memory");
         sqlite3_close(_db);
         _db = nullptr;
-        throw SqliteError(message);
+        throwFor(rc, message);
     }
     sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, 5000);
+    // No busy handler: a locked file fails the statement at once instead of blocking the calling thread.
+    sqlite3_busy_timeout(_db, 0);
 }
 
 SqliteConnection::~SqliteConnection()
@@ -138,11 +161,17 @@ SqliteConnection::~SqliteConnection()
 void SqliteConnection::exec(const char *sql)
 {
     char *error = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         const std::string message = std::string("exec: ") + (error ? error : "unknown error");
         sqlite3_free(error);
-        throw SqliteError(message);
+        throwFor(rc, message);
     }
+}
+
+QString SqliteConnection::queryText(const char *sql)
+{
+    SqliteStatement statement(_db, sql);
+    return statement.step() ? statement.text(0) : QString();
 }
 
 SqliteStatement SqliteConnection::prepare(const char *sql)

@@ -1,6 +1,8 @@
 #pragma once
 // A thin RAII layer over libsqlite3: one connection, prepared statements with bound parameters, transactions.
 // Values from outside always travel as bound parameters; SQL text is fixed at compile time.
+// A connection never waits for a lock: a statement that finds the file locked by another connection fails at
+// once with SqliteBusy, and the caller decides when to try again.
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +15,23 @@ struct sqlite3_stmt;
 class SqliteError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // `code` is SQLite's primary result code (SQLITE_CORRUPT, …); 0 when the failure is not SQLite's own.
+    explicit SqliteError(const std::string &what, int code = 0) : std::runtime_error(what), _code(code) {}
+    // A damaged file found by a check of the program's own (SQLITE_CORRUPT).
+    static SqliteError damage(const std::string &what);
+    int code() const { return _code; }
+    // The file is no database or is damaged (SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_FORMAT, SQLITE_CANTOPEN).
+    bool isDamage() const;
+
+private:
+    int _code;
+};
+
+// Another connection holds the lock the statement needs (SQLITE_BUSY, SQLITE_LOCKED). Nothing was changed.
+class SqliteBusy : public SqliteError
+{
+public:
+    using SqliteError::SqliteError;
 };
 
 class SqliteStatement
@@ -74,6 +92,8 @@ public:
 
     // Runs fixed SQL text (schema, pragmas) without parameters.
     void exec(const char *sql);
+    // The first column of the first row of fixed SQL text (a pragma's answer), as text.
+    QString queryText(const char *sql);
     SqliteStatement prepare(const char *sql);
     sqlite3 *handle() const { return _db; }
 

@@ -5,6 +5,7 @@
 #include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "platform/translator.h"
+#include "services/local_db_service/local_db_errors.h"
 #include "services/network/app_errors.h"
 #include "services/network/http_exception.h"
 #include "services/network/session_hooks.h"
@@ -32,6 +33,8 @@ const QString kPluginMissing = QStringLiteral("pluginMissingError");
 const QString kInvalidFormat = QStringLiteral("invalidFormatError");
 const QString kTypeMismatch = QStringLiteral("typeMismatchError");
 const QString kUnknownError = QStringLiteral("unknownError");
+const QString kLocalDataBusy =
+    QStringLiteral("The data on this device is in use by another program. Please try again in a moment.");
 
 struct Outcome {
     QString message;
@@ -171,6 +174,8 @@ Outcome outcomeOf(std::exception_ptr error)
         return {trKey(kNoInternet)};
     } catch (const PlatformException &e) {
         return {e.message().isEmpty() ? trKey(kSomethingWentWrong) : e.message()};
+    } catch (const LocalDatabaseLocked &) {
+        return {trKey(kLocalDataBusy)};
     } catch (const MissingPluginException &) {
         return {trKey(kPluginMissing)};
     } catch (const JsonFormatError &) {

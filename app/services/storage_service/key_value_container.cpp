@@ -1,21 +1,19 @@
 #include "services/storage_service/key_value_container.h"
 
-#include "core/models/bounded_json.h"
+#include "platform/cross_process_lock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <chrono>
 
 namespace
 {
 
-constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// Another copy holds the settings lock only while it reads and writes the small file.
+constexpr std::chrono::milliseconds kLockWait{3000};
 
 std::string keyOf(const QString &key)
 {
@@ -35,36 +33,21 @@ QString KeyValueContainer::defaultFilePath()
            QStringLiteral("/settings.json");
 }
 
-KeyValueContainer::KeyValueContainer(QString filePath) : _filePath(std::move(filePath))
+KeyValueContainer::KeyValueContainer(QString filePath) : _file(std::move(filePath))
 {
-    load();
+    CrossProcessLock lock(_file.lockPath());
+    if (!lock.tryLock(kLockWait))
+        devLog(QStringLiteral("⚠️ Settings lock not available; reading without it"));
+    if (std::optional<Json> stored = _file.read())
+        _data = std::move(*stored);
     if (auto *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { flush(); });
 }
 
 KeyValueContainer::~KeyValueContainer()
 {
-    if (_dirty)
+    if (!_pending.empty())
         flush();
-}
-
-void KeyValueContainer::load()
-{
-    QFile file(_filePath);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        devLog(QStringLiteral("⚠️ Settings file could not be read: ") + file.errorString());
-        return;
-    }
-    Json parsed = BoundedJson::parseOrDiscard(BoundedJson::view(file.readAll()));
-    if (parsed.is_object())
-        _data = std::move(parsed);
-    else
-        devLog(QStringLiteral("⚠️ Settings file is damaged; starting with defaults"));
-    // An older file may have been created with wider rights.
-    if (file.permissions() != kOwnerOnly)
-        file.setPermissions(kOwnerOnly);
 }
 
 Json KeyValueContainer::value(const QString &key) const
@@ -80,64 +63,104 @@ bool KeyValueContainer::contains(const QString &key) const
 
 void KeyValueContainer::setValue(const QString &key, Json value)
 {
-    _data[keyOf(key)] = std::move(value);
-    scheduleFlush();
+    record({Change::Kind::set, keyOf(key), std::move(value), {}});
 }
 
 void KeyValueContainer::remove(const QString &key)
 {
-    if (_data.erase(keyOf(key)) > 0)
-        scheduleFlush();
+    // Recorded even when absent here: another copy may have written the key meanwhile.
+    record({Change::Kind::remove, keyOf(key), Json(), {}});
 }
 
 void KeyValueContainer::clearExcept(const QSet<QString> &kept)
 {
-    Json next = Json::object();
-    for (const QString &key : kept)
-        if (contains(key))
-            next[keyOf(key)] = value(key);
-    _data = std::move(next);
+    record({Change::Kind::clearExcept, {}, Json(), kept});
+}
+
+void KeyValueContainer::record(Change change)
+{
+    applyTo(_data, change);
+    _pending.push_back(std::move(change));
     scheduleFlush();
+}
+
+void KeyValueContainer::applyTo(Json &data, const Change &change) const
+{
+    switch (change.kind) {
+    case Change::Kind::set:
+        data[change.key] = change.value;
+        break;
+    case Change::Kind::remove:
+        data.erase(change.key);
+        break;
+    case Change::Kind::clearExcept: {
+        Json next = Json::object();
+        for (const QString &key : change.kept)
+            if (const auto it = data.find(keyOf(key)); it != data.end())
+                next[keyOf(key)] = *it;
+        data = std::move(next);
+        break;
+    }
+    }
+}
+
+Json KeyValueContainer::latestWithChanges() const
+{
+    // Memory already holds every pending change; replaying them onto it changes nothing.
+    Json data = _file.read().value_or(_data);
+    for (const Change &change : _pending)
+        applyTo(data, change);
+    return data;
+}
+
+bool KeyValueContainer::commit(Json data)
+{
+    if (!_file.write(data))
+        return false;
+    _data = std::move(data);
+    _pending.clear();
+    return true;
 }
 
 void KeyValueContainer::scheduleFlush()
 {
-    _dirty = true;
     if (_flushScheduled)
         return;
     _flushScheduled = true;
     QTimer::singleShot(0, this, [this] {
         _flushScheduled = false;
-        if (_dirty)
+        if (!_pending.empty())
             flush();
     });
 }
 
 bool KeyValueContainer::flush()
 {
-    const QFileInfo info(_filePath);
-    QDir().mkpath(info.absolutePath());
-    // A new file is created owner-only first, so the saved file keeps those rights from its first write on.
-    if (!info.exists()) {
-        QFile create(_filePath);
-        if (create.open(QIODevice::WriteOnly))
-            create.close();
-        QFile::setPermissions(_filePath, kOwnerOnly);
-    }
-    QSaveFile file(_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        devLog(QStringLiteral("⚠️ Settings file could not be written: ") + file.errorString());
+    CrossProcessLock lock(_file.lockPath());
+    if (!lock.tryLock(kLockWait)) {
+        devLog(QStringLiteral(
+            "⚠️ Settings file could not be written: another copy of the program holds it"));
         return false;
     }
-    const std::string text = _data.dump();
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (!file.commit()) {
-        devLog(QStringLiteral("⚠️ Settings file could not be written: ") + file.errorString());
-        return false;
+    return commit(latestWithChanges());
+}
+
+std::optional<Json> KeyValueContainer::update(const QString &key,
+                                              const std::function<Json(const Json &stored)> &change)
+{
+    CrossProcessLock lock(_file.lockPath());
+    if (!lock.tryLock(kLockWait)) {
+        devLog(QStringLiteral(
+            "⚠️ Settings file could not be written: another copy of the program holds it"));
+        return std::nullopt;
     }
-    QFile::setPermissions(_filePath, kOwnerOnly);
-    _dirty = false;
-    return true;
+    Json data = latestWithChanges();
+    const auto it = data.find(keyOf(key));
+    Json next = change(it == data.end() ? Json() : *it);
+    data[keyOf(key)] = next;
+    if (!commit(std::move(data)))
+        return std::nullopt;
+    return next;
 }
 
 std::optional<QString> KeyValueContainer::secret(const QString &name) const

@@ -32,6 +32,15 @@ std::int64_t nowMicros()
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// "dev-", the time in microseconds in base 36, then 32 random bits mixed with the clock in base 36.
+QString newDeviceId()
+{
+    const auto first = static_cast<std::uint64_t>(nowMicros());
+    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nowMicros()) & 0xffffffffu);
+    const std::uint32_t second = low ^ QRandomGenerator::global()->generate();
+    return QStringLiteral("dev-") + toBase36(first) + toBase36(second);
+}
+
 QString encodePair(const QStringList &pair)
 {
     Json list = Json::array();
@@ -97,6 +106,13 @@ QCoro::Task<void> StorageService::setAccessToken(QString token)
 {
     container().setSecret(key(accessTokenKey), token);
     auto task = storeSecret(key(accessTokenKey), token);
+    co_await std::move(task);
+}
+
+QCoro::Task<void> StorageService::clearAccessToken()
+{
+    container().setSecret(key(accessTokenKey), std::nullopt);
+    auto task = storeSecret(key(accessTokenKey), std::nullopt);
     co_await std::move(task);
 }
 
@@ -199,16 +215,18 @@ void StorageService::setLastShownOrder(const QString &orderId)
 QString StorageService::deviceId()
 {
     auto &c = container();
+    // What memory holds was read from the file or written to it: durable either way.
     if (auto stored = textOf(c.value(key(deviceIdKey))); stored && !stored->isEmpty())
         return *stored;
-    const auto first = static_cast<std::uint64_t>(nowMicros());
-    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nowMicros()) & 0xffffffffu);
-    const std::uint32_t second = low ^ QRandomGenerator::global()->generate();
-    const QString id = QStringLiteral("dev-") + toBase36(first) + toBase36(second);
-    c.setValue(key(deviceIdKey), id.toStdString());
-    if (!c.flush())
+    // Another copy of the program may have made one meanwhile; the file decides.
+    const std::optional<Json> kept = c.update(key(deviceIdKey), [](const Json &stored) {
+        if (const auto text = textOf(stored); text && !text->isEmpty())
+            return stored;
+        return Json(newDeviceId().toStdString());
+    });
+    if (!kept)
         throw StorageWriteError("the device identifier could not be stored");
-    return id;
+    return *textOf(*kept);
 }
 
 std::int64_t StorageService::nextOutboxSeq()
@@ -223,17 +241,14 @@ std::int64_t StorageService::nextInvoiceSeq()
 
 std::int64_t StorageService::nextCounter(const char *name)
 {
-    auto &c = container();
-    const Json stored = c.value(key(name));
-    const std::int64_t current = stored.is_number_integer() ? stored.get<std::int64_t>() : 0;
-    const std::int64_t next = current + 1;
-    c.setValue(key(name), next);
-    // The number is on disk before anyone can use it, so a crash never hands it out twice.
-    if (!c.flush()) {
-        c.setValue(key(name), current);
+    // Re-read, incremented and on disk under the lock every copy respects: no number is handed out twice,
+    // by two copies or across a crash.
+    const std::optional<Json> next = container().update(key(name), [](const Json &stored) {
+        return Json((stored.is_number_integer() ? stored.get<std::int64_t>() : 0) + 1);
+    });
+    if (!next)
         throw StorageWriteError("a sequence number could not be stored");
-    }
-    return next;
+    return next->get<std::int64_t>();
 }
 
 QCoro::Task<void> StorageService::clearStorage()

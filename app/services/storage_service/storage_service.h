@@ -52,6 +52,8 @@ public:
     std::optional<QString> accessToken() const;
     // Readable at once; the task completes when the protected storage has the token (or refused it).
     QCoro::Task<void> setAccessToken(QString token);
+    // Forgets the token at once; the task completes when the protected storage has deleted it.
+    QCoro::Task<void> clearAccessToken();
     // A fresh [user name, password], or none.
     std::optional<QStringList> credentials() const;
     QCoro::Task<void> setCredentials(QStringList pair);

@@ -250,6 +250,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
     QPointer<AuthController> self(this);
     const bool silent = isLoggedInUser;
     const quint64 signOuts = _signOuts;
+    bool tokenStored = false;
     try {
         Helpers::hideKeyboard();
         QString username;
@@ -288,6 +289,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
 
         clearAccount();
         GuardedZone::spawn(StorageService().setAccessToken(*answer.token));
+        tokenStored = true;
         offerAccount(answer);
         co_await LocalDatabaseService::instance().saveUserProfile(profileRecord(answer));
         if (!self)
@@ -306,6 +308,12 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
             resetControllers();
         }
     } catch (...) {
+        // A sign-in that did not finish leaves no session behind (a later start would route on the token).
+        if (tokenStored) {
+            GuardedZone::spawn(StorageService().clearAccessToken());
+            if (self)
+                clearAccount();
+        }
         report(std::current_exception());
     }
     if (!silent)

@@ -1,0 +1,37 @@
+#include "platform/damaged_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+QString freeDatedName(const QFileInfo &file, const QStringList &companionSuffixes)
+{
+    const QString stem = file.absolutePath() + u'/' + file.completeBaseName() + QStringLiteral("-damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString extension = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    for (int attempt = 1;; ++attempt) {
+        const QString candidate =
+            stem + (attempt == 1 ? QString() : u'-' + QString::number(attempt)) + extension;
+        bool taken = QFile::exists(candidate);
+        for (const QString &suffix : companionSuffixes)
+            taken = taken || QFile::exists(candidate + suffix);
+        if (!taken)
+            return candidate;
+    }
+}
+
+} // namespace
+
+std::optional<QString> keepDamagedFile(const QString &path, const QStringList &companionSuffixes)
+{
+    const QString kept = freeDatedName(QFileInfo(path), companionSuffixes);
+    if (!QFile::rename(path, kept))
+        return std::nullopt;
+    for (const QString &suffix : companionSuffixes)
+        if (QFile::exists(path + suffix))
+            QFile::rename(path + suffix, kept + suffix);
+    return kept;
+}

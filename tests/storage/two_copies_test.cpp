@@ -1,0 +1,111 @@
+// Two copies of the program on one folder: settings written by one are not overwritten by the other's stale
+// copy, and counters are handed out under a lock both respect, so no number is handed out twice; also by
+// separate processes taking numbers at the same time.
+
+#include "storage_test_support.h"
+
+#include "platform/cross_process_lock.h"
+
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <vector>
+
+namespace
+{
+
+constexpr auto kChildSettings = "TUNZO_TEST_COPY_SETTINGS";
+constexpr int kNumbersPerCopy = 40;
+
+TEST(TwoCopies, SettingsOfOneAreNotOverwrittenByTheOthersStaleCopy)
+{
+    const QString path = KeyValueContainer::defaultFilePath();
+    KeyValueContainer first(path);
+    KeyValueContainer second(path); // read before the first wrote anything
+
+    first.setValue(QStringLiteral("saved_paper_width_mm"), 58);
+    ASSERT_TRUE(first.flush());
+    second.setValue(QStringLiteral("_languageCodeKey"), "hi");
+    second.remove(QStringLiteral("pos_skip_table_selection"));
+    ASSERT_TRUE(second.flush());
+
+    KeyValueContainer restarted(path);
+    EXPECT_EQ(restarted.value(QStringLiteral("saved_paper_width_mm")), 58);
+    EXPECT_EQ(restarted.value(QStringLiteral("_languageCodeKey")), "hi");
+    // The second copy now reads what the first wrote.
+    EXPECT_EQ(second.value(QStringLiteral("saved_paper_width_mm")), 58);
+}
+
+TEST(TwoCopies, ShareOneDeviceAndNeverHandOutTheSameNumber)
+{
+    const QString path = KeyValueContainer::defaultFilePath();
+    Get::put(new KeyValueContainer(path), true);
+    StorageService firstCopy;
+    KeyValueContainer other(path);
+    const auto otherNext = [&] {
+        return other.update(QString::fromLatin1(StorageService::invoiceSeqKey), [](const Json &stored) {
+            return Json((stored.is_number_integer() ? stored.get<std::int64_t>() : 0) + 1);
+        });
+    };
+
+    EXPECT_EQ(firstCopy.nextInvoiceSeq(), 1);
+    EXPECT_EQ(otherNext(), 2);
+    EXPECT_EQ(firstCopy.nextInvoiceSeq(), 3);
+    EXPECT_EQ(otherNext(), 4);
+
+    // The device identifier the other copy made first is the one this copy uses.
+    const std::optional<Json> otherDevice = other.update(QString::fromLatin1(StorageService::deviceIdKey),
+                                                         [](const Json &) { return Json("dev-x1"); });
+    EXPECT_EQ(firstCopy.deviceId(), QStringLiteral("dev-x1"));
+    EXPECT_EQ(otherDevice, Json("dev-x1"));
+}
+
+TEST(TwoCopies, ACounterIsNeverTakenWithoutTheLock)
+{
+    StorageService storage;
+    CrossProcessLock otherCopy(KeyValueContainer::defaultFilePath() + ".lock");
+    ASSERT_TRUE(otherCopy.tryLock());
+    EXPECT_THROW(storage.nextInvoiceSeq(), StorageWriteError); // never without the lock
+    otherCopy.unlock();
+    EXPECT_EQ(storage.nextInvoiceSeq(), 1);
+}
+
+TEST(TwoCopiesChild, TakeInvoiceNumbers)
+{
+    if (!qEnvironmentVariableIsSet(kChildSettings))
+        GTEST_SKIP() << "run by TwoCopies.ProcessesTakingNumbersAtOnceNeverShareOne";
+    Get::put(new KeyValueContainer(qEnvironmentVariable(kChildSettings)), true);
+    StorageService storage;
+    for (int i = 0; i < kNumbersPerCopy; ++i)
+        std::cout << "NUMBER " << storage.nextInvoiceSeq() << std::endl;
+}
+
+#ifdef Q_OS_UNIX
+TEST(TwoCopies, ProcessesTakingNumbersAtOnceNeverShareOne)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildSettings, KeyValueContainer::defaultFilePath());
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 3; ++i) {
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessEnvironment(env);
+        copy->start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=TwoCopiesChild.TakeInvoiceNumbers"});
+        copies.push_back(std::move(copy));
+    }
+    QList<qint64> numbers;
+    for (auto &copy : copies) {
+        ASSERT_TRUE(copy->waitForFinished(120000));
+        for (const QByteArray &line : copy->readAllStandardOutput().split('\n'))
+            if (line.startsWith("NUMBER "))
+                numbers << line.mid(7).toLongLong();
+    }
+    ASSERT_EQ(numbers.size(), 3 * kNumbersPerCopy);
+    const QSet<qint64> distinct(numbers.begin(), numbers.end());
+    EXPECT_EQ(distinct.size(), numbers.size());
+    EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), 3 * kNumbersPerCopy);
+}
+#endif
+
+} // namespace
