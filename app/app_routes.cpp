@@ -1,11 +1,11 @@
 #include "app_routes.h"
 
 #include "features/admin/splash/splash_screen.h"
+#include "platform/page_routes.h"
 
 QStringList appRouteNames()
 {
-    return {QStringLiteral("/"), QStringLiteral("/TunzoHomeScreen"), QStringLiteral("/LoginScreen"),
-            QStringLiteral("/AdminDashboardScreen")};
+    return {PageRoutes::splash, PageRoutes::customerHome, PageRoutes::login, PageRoutes::adminDashboard};
 }
 
 QVector<RouteDefinition> appRoutes()

@@ -1,8 +1,8 @@
 #include "core/controllers/system_status_controller.h"
 
-#include "core/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/user_feedback.h"
 #include "services/network/dio_client.h"
 #include "services/network/plain_http_client.h"
 #include "services/socket/admin_socket_service.h"
@@ -73,9 +73,9 @@ void SystemStatusController::applyStatusUpdate(const Json &status)
     }
 
     if (on)
-        Helpers::showMaintenanceDialog(message);
+        UserFeedback::instance().showMaintenance(message);
     else
-        Helpers::dismissMaintenanceDialog();
+        UserFeedback::instance().hideMaintenance();
 }
 
 void SystemStatusController::attachToSocket(SocketIoClient *socket)
