@@ -2,11 +2,11 @@
 
 #include "features/admin/splash/splash_screen.h"
 #include "launch_page.h"
+#include "platform/page_routes.h"
 
 QStringList appRouteNames()
 {
-    return {QStringLiteral("/"), QStringLiteral("/TunzoHomeScreen"), QStringLiteral("/LoginScreen"),
-            QStringLiteral("/AdminDashboardScreen")};
+    return {PageRoutes::splash, PageRoutes::customerHome, PageRoutes::login, PageRoutes::adminDashboard};
 }
 
 QVector<RouteDefinition> appRoutes()

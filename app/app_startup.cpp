@@ -1,5 +1,6 @@
 #include "app_startup.h"
 
+#include "core/helpers/widget_user_feedback.h"
 #include "features/app_update/app_update_repository.h"
 #include "features/app_update/windows_update_service.h"
 #include "features/notifications/controller/fcm_controller.h"
@@ -68,6 +69,7 @@ QCoro::Task<void> runStartup(StartupSteps steps)
 QWidget *startApplication(const QStringList &arguments, const std::function<StartupSteps(MyApp *)> &makeSteps)
 {
     GuardedZone::install();
+    UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);
     auto *root = new MyApp;

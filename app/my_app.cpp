@@ -4,11 +4,13 @@
 #include "core/controllers/system_status_controller.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/global_maintenance_dialog.h"
+#include "feature_wiring.h"
 #include "features/app_update/windows_update_banner.h"
 #include "local_store_notice.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
@@ -52,6 +54,7 @@ void MyApp::build(const QVector<RootService> &services)
 
     watchLocalStoreRecovery();
     runRootBinding(services);
+    wireFeatures(this);
 
     _banner = new WindowsUpdateBanner(this);
     connect(_banner, &WindowsUpdateBanner::layoutChanged, this, [this] {
@@ -63,7 +66,7 @@ void MyApp::build(const QVector<RootService> &services)
     connect(&navigator, &Navigator::dialogsChanged, this, &MyApp::raiseLayers);
 
     const QString first = StartupAddress::routeName();
-    navigator.offAll(navigator.hasRoute(first) ? first : QStringLiteral("/"));
+    navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
     placeLayers();
     raiseLayers();
 }

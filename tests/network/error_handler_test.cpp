@@ -12,6 +12,7 @@
 #include "platform/translator.h"
 #include "services/network/app_errors.h"
 #include "services/network/error_handler.h"
+#include "support/recording_user_feedback.h"
 #include "task_runner.h"
 
 #include <QLabel>
@@ -331,4 +332,18 @@ TEST_F(ErrorHandlerTest, FixedTextsAreTranslatedServerTextsAreNot)
         EXPECT_FALSE(message.isEmpty());
         EXPECT_EQ(shown(), message);
     }
+}
+
+TEST_F(ErrorHandlerTest, TellsTheUserThroughTheInstalledFeedback)
+{
+    RecordingUserFeedback &told = RecordingUserFeedback::install();
+    handle(answered(400, R"({"message":"Table exists"})"));
+    handle(unanswered(HttpFailureKind::cancel));
+    handle(answered(503, R"({"message":"Back at 6 pm"})"));
+
+    EXPECT_EQ(told.messages, QStringList({"Table exists", "Request Cancelled"}));
+    EXPECT_EQ(told.maintenance, QStringList{"Back at 6 pm"});
+    EXPECT_EQ(told.busyHidden, 3);
+    EXPECT_FALSE(Navigator::instance().isSnackbarOpen());
+    EXPECT_FALSE(status->isMaintenance());
 }

@@ -1,3 +1,4 @@
+#include "core/helpers/scroll_area_attachment.h"
 #include "core/utils/pagination_mixin.h"
 #include "gate.h"
 
@@ -194,7 +195,7 @@ TEST(PaginationMixin, JumpsToTopOnLoadAndJumpButNotOnRefresh)
         list.addItem(QString::number(i));
     list.resize(200, 200);
     list.show();
-    c.pageScrollController()->attach(&list);
+    attachScrollArea(*c.pageScrollController(), &list);
     run(c.loadFirstPage());
 
     const auto scrollDown = [&] {

@@ -1,5 +1,5 @@
+#include "core/theme/order_status_style.h"
 #include "core/utils/home_screen_type.h"
-#include "core/utils/order_status_style.h"
 #include "core/utils/string_extensions.h"
 #include "platform/translator.h"
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/helpers/widget_user_feedback.h"
+#include "core/session/session_state.h"
 #include "platform/get.h"
 #include "platform/guarded_application.h"
 #include "platform/navigator.h"
@@ -38,6 +40,8 @@ class IsolatedHome : public testing::EmptyTestEventListener
         // Every test starts with an empty registry and navigator.
         Navigator::instance().reset();
         Get::reset();
+        SessionState::instance().reset();
+        UserFeedback::install(std::make_unique<WidgetUserFeedback>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         _dir.reset();
     }
@@ -51,6 +55,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Asia/Kolkata");
     GuardedApplication app(argc, argv);
+    UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     QCoreApplication::setOrganizationName(QStringLiteral("TunzoTests"));
     QCoreApplication::setApplicationName(QStringLiteral("tunzo_tests"));
     testing::InitGoogleMock(&argc, argv);

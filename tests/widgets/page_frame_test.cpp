@@ -3,11 +3,11 @@
 #include "core/widgets/admin_bottom_nav_bar.h"
 #include "core/widgets/announcement_banner_widget.h"
 #include "core/widgets/app_scaffold.h"
-#include "core/widgets/page_routes.h"
+#include "core/widgets/left_menu_drawer.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/dashboard/widgets/left_menu_drawer.h"
 #include "platform/get.h"
+#include "platform/page_routes.h"
 #include "platform/startup_address.h"
 #include "widget_test_support.h"
 

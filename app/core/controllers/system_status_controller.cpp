@@ -1,10 +1,10 @@
 #include "core/controllers/system_status_controller.h"
 
-#include "core/helpers/helpers.h"
 #include "core/models/bounded_json.h"
 #include "core/utils/api_base_url.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/user_feedback.h"
 #include "services/network/plain_http_client.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/socket_io_client.h"
@@ -74,9 +74,9 @@ void SystemStatusController::applyStatusUpdate(const Json &status)
     }
 
     if (on)
-        Helpers::showMaintenanceDialog(message);
+        UserFeedback::instance().showMaintenance(message);
     else
-        Helpers::dismissMaintenanceDialog();
+        UserFeedback::instance().hideMaintenance();
 }
 
 void SystemStatusController::attachToSocket(SocketIoClient *socket)

@@ -3,6 +3,7 @@
 #include "platform/audio_player.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
+#include "services/socket/order_chime_hook.h"
 
 #include <QPointer>
 
@@ -54,8 +55,17 @@ QCoro::Task<void> SoundService::playOrderChimeSound()
         _isPlaying = false;
 }
 
+void SoundService::onInit()
+{
+    OrderChimeHook::set([self = QPointer<SoundService>(this)] {
+        if (self)
+            (void)self->playOrderChimeSound();
+    });
+}
+
 void SoundService::onClose()
 {
+    OrderChimeHook::set({});
     if (_player)
         _player->stop();
     _player.reset();

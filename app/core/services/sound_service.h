@@ -25,6 +25,8 @@ public:
     // Loads the chime into the player's cache.
     QCoro::Task<void> init();
     QCoro::Task<void> playOrderChimeSound();
+    // While registered the service is the staff socket's new-order chime.
+    void onInit();
     void onClose();
 
     bool isPlaying() const { return _isPlaying; }

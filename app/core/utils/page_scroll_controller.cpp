@@ -1,30 +1,32 @@
 #include "core/utils/page_scroll_controller.h"
 
-#include <QAbstractScrollArea>
-#include <QScrollBar>
-
-void PageScrollController::attach(QAbstractScrollArea *area)
+void PageScrollController::attach(QObject *owner, std::function<int()> offset,
+                                  std::function<void(int)> jumpTo)
 {
-    _area = area;
+    _owner = owner;
+    _offset = std::move(offset);
+    _jumpTo = std::move(jumpTo);
 }
 
 void PageScrollController::detach()
 {
-    _area = nullptr;
+    _owner = nullptr;
+    _offset = {};
+    _jumpTo = {};
 }
 
 bool PageScrollController::hasClients() const
 {
-    return !_area.isNull();
+    return !_owner.isNull();
 }
 
 int PageScrollController::offset() const
 {
-    return _area ? _area->verticalScrollBar()->value() : 0;
+    return hasClients() ? _offset() : 0;
 }
 
 void PageScrollController::jumpTo(int offset)
 {
-    if (_area)
-        _area->verticalScrollBar()->setValue(offset);
+    if (hasClients())
+        _jumpTo(offset);
 }

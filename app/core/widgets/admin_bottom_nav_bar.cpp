@@ -2,14 +2,10 @@
 
 #include "core/common/widgets/hover_widget.h"
 #include "core/common/widgets/icon_view.h"
+#include "core/session/session_state.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/page_routes.h"
 #include "core/widgets/staff_navigation.h"
-#include "features/admin/auth/controller/auth_controller.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
-#include "platform/get.h"
+#include "platform/page_routes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,22 +30,9 @@ const Tab kTabs[] = {
     {"navSettings", "Settings", AppIcon::settings, AppIcon::settings, HomeScreenType::settings},
 };
 
-// The counter bill and the board are cleared through their controllers when those offer it.
-template <class C> void clearCart(C *bill)
-{
-    if constexpr (requires { bill->clearCartAndSelection(); })
-        bill->clearCartAndSelection();
-}
-template <class C> void clearFilters(C *board)
-{
-    if constexpr (requires { board->clearAllFilters(); })
-        board->clearAllFilters();
-}
-
 HomeScreenType currentSection()
 {
-    auto *dashboard = Get::maybeFind<DashboardController>();
-    return dashboard ? dashboard->selectedScreen() : HomeScreenType::dashboard;
+    return SessionState::instance().selectedScreen();
 }
 
 } // namespace
@@ -96,12 +79,11 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         static_cast<HoverWidget *>(b)->setOnTap([] {});
 
     const auto again = [this] { refresh(); };
-    if (auto *dashboard = Get::maybeFind<DashboardController>()) {
-        _notifiers.push_back(dashboard->bindableSelectedScreen().addNotifier(again));
-        _notifiers.push_back(dashboard->bindableIsInitialized().addNotifier(again));
-    }
-    if (auto *auth = Get::maybeFind<AuthController>())
-        _notifiers.push_back(auth->bindableCurrentUser().addNotifier(again));
+    SessionState &session = SessionState::instance();
+    _notifiers.push_back(session.bindableSelectedScreen().addNotifier(again));
+    _notifiers.push_back(session.bindableIsAdminHomeInitialized().addNotifier(again));
+    _notifiers.push_back(session.bindableHasAdminHome().addNotifier(again));
+    _notifiers.push_back(session.bindableCurrentUser().addNotifier(again));
     refresh();
 }
 
@@ -139,16 +121,16 @@ void AdminBottomNavBar::tapHome()
 
 void AdminBottomNavBar::tapPos()
 {
-    if (auto *bill = Get::maybeFind<ManualBillController>())
-        clearCart(bill);
+    // The counter bill starts afresh, also when POS is already the active tab.
+    SessionState::instance().announceSectionChosen(HomeScreenType::pos);
     if (currentSection() != HomeScreenType::pos)
         StaffNavigation::switchSection(HomeScreenType::pos, PageRoutes::manualBilling);
 }
 
 void AdminBottomNavBar::tapOrders()
 {
-    if (auto *board = Get::maybeFind<AdminOrderController>())
-        clearFilters(board);
+    // The board's filters are cleared, also when Orders is already the active tab.
+    SessionState::instance().announceSectionChosen(HomeScreenType::order);
     if (currentSection() != HomeScreenType::order)
         StaffNavigation::switchSection(HomeScreenType::order, PageRoutes::orders);
 }

@@ -3,18 +3,16 @@
 #include "core/common/widgets/hover_widget.h"
 #include "core/common/widgets/icon_view.h"
 #include "core/helpers/helpers.h"
+#include "core/session/session_state.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_bar_notification_icon.h"
 #include "core/widgets/app_bar_profile_icon.h"
 #include "core/widgets/live_clock.h"
-#include "core/widgets/page_routes.h"
 #include "core/widgets/printer_status_badge.h"
 #include "core/widgets/staff_navigation.h"
 #include "core/widgets/sync_icon_widget.h"
-#include "features/admin/auth/controller/auth_controller.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -53,22 +51,14 @@ QString sectionTitleKey(HomeScreenType type)
     return {};
 }
 
-std::optional<CommonRestaurant> restaurant()
-{
-    if (auto *auth = Get::maybeFind<AuthController>())
-        return auth->currentRestaurant();
-    return std::nullopt;
-}
-
 } // namespace
 
 AdminHeaderWidget::AdminHeaderWidget(Options options, QWidget *parent) : QWidget(parent), _options(options)
 {
     setObjectName(QStringLiteral("adminHeader"));
-    if (auto *dashboard = Get::maybeFind<DashboardController>())
-        _notifiers.push_back(dashboard->bindableSelectedScreen().addNotifier([this] { refreshTexts(); }));
-    if (auto *auth = Get::maybeFind<AuthController>())
-        _notifiers.push_back(auth->bindableCurrentRestaurant().addNotifier([this] { refreshTexts(); }));
+    SessionState &session = SessionState::instance();
+    _notifiers.push_back(session.bindableSelectedScreen().addNotifier([this] { refreshTexts(); }));
+    _notifiers.push_back(session.bindableCurrentRestaurant().addNotifier([this] { refreshTexts(); }));
     build();
 }
 
@@ -97,11 +87,11 @@ void AdminHeaderWidget::_handleFallbackBack()
 
 QString AdminHeaderWidget::getHeaderText() const
 {
-    const auto r = restaurant();
+    const SessionState &session = SessionState::instance();
+    const auto r = session.currentRestaurant();
     if (Helpers::width() >= Helpers::kDesktopMinWidth && r)
         return r->name ? capitalizeWords(*r->name) : QString();
-    auto *dashboard = Get::maybeFind<DashboardController>();
-    return trKey(sectionTitleKey(dashboard ? dashboard->selectedScreen() : HomeScreenType::dashboard));
+    return trKey(sectionTitleKey(session.selectedScreen()));
 }
 
 void AdminHeaderWidget::onBack()
@@ -178,7 +168,7 @@ void AdminHeaderWidget::refreshTexts()
         return;
     QString text;
     if (_full) {
-        const auto r = restaurant();
+        const auto r = SessionState::instance().currentRestaurant();
         const QString name = r && r->name ? capitalizeWords(*r->name) : QStringLiteral("Admin");
         text = QStringLiteral("Welcome! ") + name;
     } else {

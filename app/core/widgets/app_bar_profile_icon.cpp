@@ -1,10 +1,10 @@
 #include "core/widgets/app_bar_profile_icon.h"
 
 #include "core/theme/app_theme.h"
-#include "core/widgets/page_routes.h"
-#include "features/admin/auth/controller/auth_controller.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "services/network/session_hooks.h"
 #include "services/socket/admin_socket_service.h"
 
 #include <QMenu>
@@ -60,8 +60,8 @@ void AppBarProfileIcon::select(MenuValue value)
         break;
     case logout:
         // Signs out at once, without a confirmation.
-        if (auto *auth = Get::maybeFind<AuthController>())
-            (void)auth->logOut();
+        if (const SessionHooks::SignOut &signOut = SessionHooks::signOut())
+            signOut();
         break;
     }
 }

@@ -1,19 +1,18 @@
 #include "core/widgets/app_scaffold.h"
 
 #include "core/helpers/helpers.h"
+#include "core/session/session_state.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/clock.h"
 #include "core/widgets/admin_bottom_nav_bar.h"
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/announcement_banner_widget.h"
-#include "core/widgets/page_routes.h"
+#include "core/widgets/left_menu_drawer.h"
 #include "core/widgets/staff_navigation.h"
 #include "core/widgets/user_header_widget.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/dashboard/widgets/left_menu_drawer.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 
 #include <QAbstractSpinBox>
@@ -100,8 +99,8 @@ AppScaffold::AppScaffold(QWidget *body, Options options, QWidget *parent)
         setStyleSheet(
             QStringLiteral("#appScaffold { background: %1; }").arg(AppTheme::css(_options.backgroundColour)));
     }
-    auto *dashboard = Get::maybeFind<DashboardController>();
-    _customer = dashboard && dashboard->isCustomerMode();
+    const SessionState &session = SessionState::instance();
+    _customer = session.isCustomerMode();
 
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
@@ -122,7 +121,7 @@ AppScaffold::AppScaffold(QWidget *body, Options options, QWidget *parent)
     if (_options.bottomNavigationBar) {
         _bottom = _options.bottomNavigationBar;
         _bottom->setParent(this);
-    } else if (!_customer && dashboard) {
+    } else if (!_customer && session.hasAdminHome()) {
         _bottom = new AdminBottomNavBar(this);
     }
     if (_bottom)

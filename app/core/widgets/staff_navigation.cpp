@@ -1,28 +1,16 @@
 #include "core/widgets/staff_navigation.h"
 
-#include "core/widgets/page_routes.h"
-#include "features/admin/auth/controller/auth_controller.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "platform/get.h"
+#include "core/session/session_state.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "services/storage_service/storage_service.h"
 
 namespace StaffNavigation
 {
 
-namespace
-{
-std::optional<User> currentUser()
-{
-    if (auto *auth = Get::maybeFind<AuthController>())
-        return auth->currentUser();
-    return std::nullopt;
-}
-} // namespace
-
 bool isSignedIn()
 {
-    if (currentUser())
+    if (SessionState::instance().currentUser())
         return true;
     const auto token = StorageService().accessToken();
     return token && !token->isEmpty();
@@ -30,20 +18,20 @@ bool isSignedIn()
 
 bool isWaiterOrManager()
 {
-    const auto user = currentUser();
+    const auto user = SessionState::instance().currentUser();
     return user && user->isStaffOrWaiter();
 }
 
 bool showsAdminBottomBar()
 {
-    auto *dashboard = Get::maybeFind<DashboardController>();
-    return dashboard && isSignedIn() && !isWaiterOrManager() && dashboard->isInitialized();
+    const SessionState &session = SessionState::instance();
+    return session.hasAdminHome() && isSignedIn() && !isWaiterOrManager() && session.isAdminHomeInitialized();
 }
 
 void switchSection(HomeScreenType section, const QString &route)
 {
-    if (auto *dashboard = Get::maybeFind<DashboardController>())
-        dashboard->setSelectedScreen(section);
+    if (SessionState &session = SessionState::instance(); session.hasAdminHome())
+        session.setSelectedScreen(section);
     Navigator::instance().offAll(route);
 }
 
@@ -51,14 +39,14 @@ Fallback backOrHome()
 {
     if (Navigator::instance().back())
         return Fallback::popped;
-    auto *dashboard = Get::maybeFind<DashboardController>();
-    if (!dashboard)
+    const SessionState &session = SessionState::instance();
+    if (!session.hasAdminHome())
         return Fallback::none;
     if (isWaiterOrManager()) {
         Navigator::instance().offAll(PageRoutes::waiterDashboard);
         return Fallback::waiterHome;
     }
-    if (dashboard->selectedScreen() != HomeScreenType::dashboard) {
+    if (session.selectedScreen() != HomeScreenType::dashboard) {
         switchSection(HomeScreenType::dashboard, PageRoutes::adminDashboard);
         return Fallback::adminHome;
     }

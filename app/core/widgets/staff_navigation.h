@@ -9,15 +9,15 @@
 namespace StaffNavigation
 {
 
-// A signed-in user (AuthController's current user) or a non-empty stored access token.
+// A signed-in user (the session's current user) or a non-empty stored access token.
 bool isSignedIn();
 // The signed-in user's role is waiter or manager (no user counts as neither).
 bool isWaiterOrManager();
 // The administrator's bottom bar shows while signed in, not as a waiter or manager, and once the dashboard
-// controller has initialised. Nothing without a registered DashboardController.
+// home has initialised. Nothing without the admin home.
 bool showsAdminBottomBar();
-// Sets the dashboard's section (its watcher clears the board's filters and the counter cart when they are
-// left), then replaces the whole page stack with `route`.
+// Sets the selected section of the admin home (the dashboard's watcher clears the board's filters and the
+// counter cart when they are left), then replaces the whole page stack with `route`.
 void switchSection(HomeScreenType section, const QString &route);
 
 enum class Fallback { popped, waiterHome, adminHome, none };

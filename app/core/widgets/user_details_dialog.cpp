@@ -5,12 +5,12 @@
 #include "core/common/widgets/rounded_button.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/page_routes.h"
 #include "features/notifications/controller/fcm_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
@@ -35,17 +35,6 @@ QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weig
     l->setFont(AppTheme::font(size, weight));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
     return l;
-}
-
-template <class C> void fillOrderForm(C *order, const QString &name, const QString &mobile)
-{
-    if constexpr (requires {
-                      order->customerNameField;
-                      order->customerMobileField;
-                  }) {
-        order->customerNameField = name;
-        order->customerMobileField = mobile;
-    }
 }
 
 } // namespace
@@ -190,8 +179,10 @@ void UserDetailsDialog::submit()
     StorageService().setUserInfo({name, mobile});
     if (auto *socket = Get::maybeFind<UserSocketService>())
         socket->ensureConnection(mobile, name);
-    if (auto *order = Get::maybeFind<UserOrderController>())
-        fillOrderForm(order, name, mobile);
+    if (auto *order = Get::maybeFind<UserOrderController>()) {
+        order->customerNameField = name;
+        order->customerMobileField = mobile;
+    }
     if (auto *fcm = Get::maybeFind<FcmController>())
         (void)fcm->updateAndRegisterToken();
     if (onSubmit)

@@ -4,13 +4,13 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/notification_icon_with_badge.h"
-#include "core/widgets/page_routes.h"
 #include "core/widgets/user_details_dialog.h"
 #include "features/notifications/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
@@ -25,16 +25,6 @@
 
 namespace
 {
-
-template <class C> int summedQuantities(C *order)
-{
-    int sum = 0;
-    if constexpr (requires { order->cartItems(); }) {
-        for (const auto &line : order->cartItems())
-            sum += line.quantity;
-    }
-    return sum;
-}
 
 void openNotifications()
 {
@@ -135,7 +125,12 @@ CartIconWithBadge::CartIconWithBadge(QWidget *parent) : QWidget(parent)
 int CartIconWithBadge::itemCount() const
 {
     auto *order = Get::maybeFind<UserOrderController>();
-    return order ? summedQuantities(order) : 0;
+    if (!order)
+        return 0;
+    int sum = 0;
+    for (const CartMenuItem &line : order->cartItems())
+        sum += line.quantity;
+    return sum;
 }
 
 void CartIconWithBadge::mouseReleaseEvent(QMouseEvent *event)

@@ -1,10 +1,10 @@
 #include "services/network/error_handler.h"
 
-#include "core/helpers/helpers.h"
 #include "core/models/bounded_json.h"
 #include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "platform/translator.h"
+#include "platform/user_feedback.h"
 #include "services/local_db_service/local_db_errors.h"
 #include "services/network/app_errors.h"
 #include "services/network/http_exception.h"
@@ -215,7 +215,8 @@ void ErrorHandler::handleError(std::exception_ptr error, const QString &stackTra
     Q_UNUSED(stackTrace);
     if (!error)
         error = std::make_exception_ptr(std::runtime_error("no error value"));
-    Helpers::dismissLoadingWidget();
+    UserFeedback &feedback = UserFeedback::instance();
+    feedback.hideBusy();
     devLog(kStars);
     devLog(QStringLiteral("❌Error Handler ") + describe(error));
     Outcome outcome;
@@ -226,7 +227,7 @@ void ErrorHandler::handleError(std::exception_ptr error, const QString &stackTra
     }
     devLog(kStars);
     if (outcome.maintenance)
-        Helpers::showMaintenanceDialog(outcome.message);
+        feedback.showMaintenance(outcome.message);
     else
-        Helpers::showSnackBar(outcome.message);
+        feedback.showMessage(outcome.message);
 }

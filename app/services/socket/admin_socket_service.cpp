@@ -1,11 +1,11 @@
 #include "services/socket/admin_socket_service.h"
 
-#include "core/services/sound_service.h"
 #include "core/utils/api_base_url.h"
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "services/socket/log_masking.h"
+#include "services/socket/order_chime_hook.h"
 #include "services/socket/socket_io_client.h"
 #include "services/storage_service/storage_service.h"
 
@@ -176,13 +176,14 @@ void AdminSocketService::expireProcessedOrders()
 void AdminSocketService::announce(const SocketOrderModel &order)
 {
     try {
-        if (!Get::isRegistered<SoundService>())
+        const OrderChimeHook::Play &chime = OrderChimeHook::play();
+        if (!chime)
             return;
         if (!StorageService().isTtsSoundEnabled()) {
             devLog(QStringLiteral("🔇 Sound announcement skipped - sound disabled in settings"));
             return;
         }
-        SoundService::to()->playOrderChimeSound(); // runs on by itself; it reports its own failures
+        chime(); // runs on by itself; it reports its own failures
         devLog(QStringLiteral("🔊 Sound announcement triggered for table ") +
                order.tableNumber.value_or(order.tableId.value_or(QString())));
     } catch (const std::exception &error) {

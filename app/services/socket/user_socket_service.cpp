@@ -4,7 +4,7 @@
 #include "core/utils/api_base_url.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
-#include "platform/navigator.h"
+#include "platform/navigation.h"
 #include "platform/translator.h"
 #include "services/socket/log_masking.h"
 #include "services/socket/socket_io_client.h"
@@ -190,8 +190,8 @@ QCoro::Task<void> UserSocketService::onOrderStatus(Json data)
         co_return;
 
     if (status.status == OrderStatus::cancelled) {
-        if (Navigator::instance().isDialogOpen())
-            Navigator::instance().closeDialog();
+        if (Navigation::isDialogOpen())
+            Navigation::closeDialog();
         Q_EMIT orderCancelledNoticeRequested(
             {status.amount, status.message.value_or(QStringLiteral("Your order has been cancelled")),
              status.tableNumber});
@@ -255,8 +255,8 @@ QCoro::Task<void> UserSocketService::onInvoiceGenerated(Json data)
     if (!self)
         co_return;
     leavePaymentScreen();
-    if (Navigator::instance().isDialogOpen())
-        Navigator::instance().closeDialog();
+    if (Navigation::isDialogOpen())
+        Navigation::closeDialog();
     co_await QCoro::sleepFor(std::chrono::milliseconds(noticePauseMs));
     if (!self)
         co_return;
@@ -280,6 +280,6 @@ QCoro::Task<QList<OrderStatus>> UserSocketService::reloadOrderHistory(HistoryRel
 
 void UserSocketService::leavePaymentScreen()
 {
-    if (Navigator::instance().currentRoute().contains(QLatin1String(paymentScreenRoute)))
-        Navigator::instance().back();
+    if (Navigation::currentRoute().contains(QLatin1String(paymentScreenRoute)))
+        Navigation::back();
 }

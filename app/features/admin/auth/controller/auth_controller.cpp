@@ -88,6 +88,10 @@ SyncController *registeredSync()
     return Get::maybeFind<SyncController>();
 }
 
+// The registered instance, whose account the session holds: an instance deleted later (a removed one, or a
+// second one that was never registered) leaves it alone.
+AuthController *accountHolder = nullptr;
+
 } // namespace
 
 AuthController::AuthController(HttpClient *client, Routing routing, QObject *parent)
@@ -95,10 +99,21 @@ AuthController::AuthController(HttpClient *client, Routing routing, QObject *par
       _api(new ApiService(*_client)), _routing(routing), _registrations(adminControllerRegistrations()),
       _removals(adminControllerRemovals())
 {
+    SessionState &session = SessionState::instance();
+    connect(&session, &SessionState::currentUserChanged, this, &AuthController::currentUserChanged);
+    connect(&session, &SessionState::currentRestaurantChanged, this,
+            &AuthController::currentRestaurantChanged);
+    connect(&session, &SessionState::currentPaymentSettingsChanged, this,
+            &AuthController::currentPaymentSettingsChanged);
 }
 
 AuthController::~AuthController()
 {
+    // Nobody is signed in once the sign-in controller is gone (unless a newer one holds the account).
+    if (accountHolder == this) {
+        accountHolder = nullptr;
+        clearAccount();
+    }
     delete _api;
 }
 
@@ -116,6 +131,9 @@ void AuthController::setAdminControllerSteps(QVector<AdminControllerStep> regist
 
 void AuthController::onInit()
 {
+    // The registered instance holds the session's account, empty at registration.
+    accountHolder = this;
+    clearAccount();
     QPointer<AuthController> self(this);
     SessionHooks::setRelogin([self] { return reloginThrough(self); });
     SessionHooks::setSignOut([self] {
@@ -141,25 +159,24 @@ void AuthController::onClose()
 
 bool AuthController::isCustomerMode() const
 {
-    auto *dashboard = Get::maybeFind<DashboardController>();
-    return dashboard && dashboard->isCustomerMode();
+    return SessionState::instance().isCustomerMode();
 }
 
 void AuthController::offerAccount(const LoginResponse &answer)
 {
     if (answer.user)
-        _currentUser = answer.user;
+        setCurrentUser(answer.user);
     if (answer.restaurant)
-        _currentRestaurant = answer.restaurant;
+        setCurrentRestaurant(answer.restaurant);
     if (answer.paymentSettings)
-        _currentPaymentSettings = answer.paymentSettings;
+        setCurrentPaymentSettings(answer.paymentSettings);
 }
 
 void AuthController::clearAccount()
 {
-    _currentUser = std::nullopt;
-    _currentRestaurant = std::nullopt;
-    _currentPaymentSettings = std::nullopt;
+    setCurrentUser(std::nullopt);
+    setCurrentRestaurant(std::nullopt);
+    setCurrentPaymentSettings(std::nullopt);
 }
 
 void AuthController::attachSocket(AdminSocketService *socket)
@@ -484,16 +501,17 @@ QCoro::Task<void> AuthController::loadPaymentSettings()
 
 void AuthController::mergePaymentSettings(const GstUpiQrConfig &settings)
 {
-    const std::optional<PaymentSettings> held = _currentPaymentSettings.value();
+    const std::optional<PaymentSettings> held = currentPaymentSettings();
     PaymentSettings next;
     next.upiId = settings.upiId ? settings.upiId : (held ? held->upiId : std::nullopt);
     next.gstNumber = settings.gstNumber ? settings.gstNumber : (held ? held->gstNumber : std::nullopt);
     for (const payment_gst_response::Charge &charge : settings.charges)
         next.charges.push_back({charge.name, charge.type, charge.value, charge.isActive});
     if (held == next)
-        _currentPaymentSettings.notify(); // readers hear of every load, also of an unchanged one
+        SessionState::instance()
+            .notifyPaymentSettings(); // readers hear of every load, also of an unchanged one
     else
-        _currentPaymentSettings = next;
+        setCurrentPaymentSettings(next);
 }
 
 QCoro::Task<void> AuthController::getBanners()

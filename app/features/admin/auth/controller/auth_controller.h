@@ -14,6 +14,7 @@
 #include "core/models/response_model/auth/login_response.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
+#include "core/session/session_state.h"
 #include "features/admin/auth/controller/admin_controller_table.h"
 #include "features/admin/auth/controller/text_field_controller.h"
 
@@ -67,24 +68,40 @@ public:
     void setRememberMeChecked(bool checked) { _rememberMeChecked = checked; }
     QBindable<bool> bindableRememberMeChecked() { return &_rememberMeChecked; }
 
-    // The signed-in account; none means nobody is signed in.
-    std::optional<User> currentUser() const { return _currentUser; }
-    void setCurrentUser(std::optional<User> user) { _currentUser = std::move(user); }
-    QBindable<std::optional<User>> bindableCurrentUser() { return &_currentUser; }
-    std::optional<CommonRestaurant> currentRestaurant() const { return _currentRestaurant; }
+    // The signed-in account (none means nobody is signed in), its restaurant and payment settings. They are
+    // kept in the session state, where the page frame and the headers read them.
+    std::optional<User> currentUser() const { return SessionState::instance().currentUser(); }
+    void setCurrentUser(std::optional<User> user)
+    {
+        SessionState::instance().setCurrentUser(std::move(user));
+    }
+    QBindable<std::optional<User>> bindableCurrentUser()
+    {
+        return SessionState::instance().bindableCurrentUser();
+    }
+    std::optional<CommonRestaurant> currentRestaurant() const
+    {
+        return SessionState::instance().currentRestaurant();
+    }
     void setCurrentRestaurant(std::optional<CommonRestaurant> restaurant)
     {
-        _currentRestaurant = std::move(restaurant);
+        SessionState::instance().setCurrentRestaurant(std::move(restaurant));
     }
-    QBindable<std::optional<CommonRestaurant>> bindableCurrentRestaurant() { return &_currentRestaurant; }
-    std::optional<PaymentSettings> currentPaymentSettings() const { return _currentPaymentSettings; }
+    QBindable<std::optional<CommonRestaurant>> bindableCurrentRestaurant()
+    {
+        return SessionState::instance().bindableCurrentRestaurant();
+    }
+    std::optional<PaymentSettings> currentPaymentSettings() const
+    {
+        return SessionState::instance().currentPaymentSettings();
+    }
     void setCurrentPaymentSettings(std::optional<PaymentSettings> settings)
     {
-        _currentPaymentSettings = std::move(settings);
+        SessionState::instance().setCurrentPaymentSettings(std::move(settings));
     }
     QBindable<std::optional<PaymentSettings>> bindableCurrentPaymentSettings()
     {
-        return &_currentPaymentSettings;
+        return SessionState::instance().bindableCurrentPaymentSettings();
     }
 
     std::optional<Banners> loginBanners() const { return _loginBanners; }
@@ -175,12 +192,6 @@ private:
                                          &AuthController::isPasswordVisibleChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AuthController, bool, _rememberMeChecked, false,
                                          &AuthController::rememberMeCheckedChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(AuthController, std::optional<User>, _currentUser,
-                               &AuthController::currentUserChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(AuthController, std::optional<CommonRestaurant>, _currentRestaurant,
-                               &AuthController::currentRestaurantChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(AuthController, std::optional<PaymentSettings>, _currentPaymentSettings,
-                               &AuthController::currentPaymentSettingsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AuthController, std::optional<Banners>, _loginBanners,
                                &AuthController::loginBannersChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AuthController, bool, _isBannerLoading, true,

@@ -2,17 +2,19 @@
 // The pages the sign-in controller and its screens open. Every "go to" replaces the whole page stack, so
 // that the back key cannot return to the page left; the recovery pages are pushed on top.
 
+#include "platform/page_routes.h"
+
 #include <QString>
 
 namespace AuthNavigation
 {
 
-inline const QString loginRoute = QStringLiteral("/LoginScreen");
-inline const QString adminDashboardRoute = QStringLiteral("/AdminDashboardScreen");
-inline const QString waiterDashboardRoute = QStringLiteral("/WaiterDashboardScreen");
-inline const QString customerHomeRoute = QStringLiteral("/TunzoHomeScreen");
-inline const QString forgotPasswordRoute = QStringLiteral("/ForgotPasswordScreen");
-inline const QString setNewPasswordRoute = QStringLiteral("/SetNewPasswordScreen");
+inline const QString &loginRoute = PageRoutes::login;
+inline const QString &adminDashboardRoute = PageRoutes::adminDashboard;
+inline const QString &waiterDashboardRoute = PageRoutes::waiterDashboard;
+inline const QString &customerHomeRoute = PageRoutes::customerHome;
+inline const QString &forgotPasswordRoute = PageRoutes::forgotPassword;
+inline const QString &setNewPasswordRoute = PageRoutes::setNewPassword;
 
 void goToLogin();
 void goToAdminDashboard();

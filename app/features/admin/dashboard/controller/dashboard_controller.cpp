@@ -8,24 +8,59 @@
 
 #include <QUrlQuery>
 
-DashboardController::DashboardController(QObject *parent) : QObject(parent) {}
+namespace
+{
+// The registered instance, whose state the session holds: an instance deleted later (a removed one, or a
+// second one that was never registered) leaves it alone.
+DashboardController *holder = nullptr;
+
+void resetAdminHome(SessionState &session, bool present)
+{
+    session.setHasAdminHome(present);
+    session.setCustomerMode(false);
+    session.setAdminHomeInitialized(false);
+    session.setSelectedScreen(HomeScreenType::dashboard);
+}
+} // namespace
+
+DashboardController::DashboardController(QObject *parent) : QObject(parent)
+{
+    SessionState &session = SessionState::instance();
+    connect(&session, &SessionState::selectedScreenChanged, this,
+            &DashboardController::selectedScreenChanged);
+    connect(&session, &SessionState::isAdminHomeInitializedChanged, this,
+            &DashboardController::isInitializedChanged);
+}
+
+DashboardController::~DashboardController()
+{
+    // Without the admin home there is no customer mode either: this controller reads the mode from the
+    // start-up address.
+    if (holder != this)
+        return;
+    holder = nullptr;
+    resetAdminHome(SessionState::instance(), false);
+}
 
 void DashboardController::onInit()
 {
+    // The registered instance is the admin home: a fresh one, on the dashboard section.
+    holder = this;
+    resetAdminHome(SessionState::instance(), true);
     const QUrlQuery query(StartupAddress::address());
     if (!query.hasQueryItem(QStringLiteral("data")))
         return;
     // The parameter's presence means customer mode. The start-up address keeps it only when it holds a table
     // payload (an empty or malformed one is dropped there and the staff application starts).
-    _customerMode = true;
+    SessionState::instance().setCustomerMode(true);
     _data = StartupAddress::customerData().value_or(QString());
 }
 
 void DashboardController::initializeController()
 {
-    if (_isInitialized)
+    if (isInitialized())
         return;
-    _isInitialized = true;
+    setIsInitialized(true);
     if (isCustomerMode()) {
         Get::findOrPut<UserSocketService>([] { return new UserSocketService; }, true);
         return;

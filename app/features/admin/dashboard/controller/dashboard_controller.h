@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/response_model/inventory/inventory_response.h"
+#include "core/session/session_state.h"
 #include "core/utils/home_screen_type.h"
 
 #include <QObject>
@@ -15,13 +16,23 @@ class DashboardController : public QObject
 public:
     explicit DashboardController(QObject *parent = nullptr);
 
-    HomeScreenType selectedScreen() const { return _selectedScreen; }
-    void setSelectedScreen(HomeScreenType screen) { _selectedScreen = screen; }
-    QBindable<HomeScreenType> bindableSelectedScreen() { return &_selectedScreen; }
+    ~DashboardController() override;
 
-    bool isInitialized() const { return _isInitialized; }
-    void setIsInitialized(bool initialized) { _isInitialized = initialized; }
-    QBindable<bool> bindableIsInitialized() { return &_isInitialized; }
+    // The selected section and the once-per-sign-in mark are kept in the session state, where the page frame
+    // and the bottom bar read them.
+    HomeScreenType selectedScreen() const { return SessionState::instance().selectedScreen(); }
+    void setSelectedScreen(HomeScreenType screen) { SessionState::instance().setSelectedScreen(screen); }
+    QBindable<HomeScreenType> bindableSelectedScreen()
+    {
+        return SessionState::instance().bindableSelectedScreen();
+    }
+
+    bool isInitialized() const { return SessionState::instance().isAdminHomeInitialized(); }
+    void setIsInitialized(bool initialized) { SessionState::instance().setAdminHomeInitialized(initialized); }
+    QBindable<bool> bindableIsInitialized()
+    {
+        return SessionState::instance().bindableIsAdminHomeInitialized();
+    }
 
     QString data() const { return _data; }
     void setData(const QString &data) { _data = data; }
@@ -30,7 +41,7 @@ public:
     // Reads the start-up address's `data` query parameter into `data`.
     void onInit();
     // A `data` parameter was present at start-up, even an empty one.
-    bool isCustomerMode() const { return _customerMode; }
+    bool isCustomerMode() const { return SessionState::instance().isCustomerMode(); }
 
     // The dashboard's inventory counts, or none.
     std::optional<GetInventoryResponse> inventoryCounts() const { return _inventoryCounts; }
@@ -44,7 +55,7 @@ public:
     // analytics controller are registered permanently; in customer mode the guest socket service.
     void initializeController();
     // Clears the once-per-sign-in mark, so that initializeController runs again.
-    void resetInitialization() { _isInitialized = false; }
+    void resetInitialization() { setIsInitialized(false); }
 
 Q_SIGNALS:
     void inventoryCountsChanged();
@@ -53,13 +64,7 @@ Q_SIGNALS:
     void dataChanged();
 
 private:
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, HomeScreenType, _selectedScreen,
-                                         HomeScreenType::dashboard,
-                                         &DashboardController::selectedScreenChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _isInitialized, false,
-                                         &DashboardController::isInitializedChanged)
     Q_OBJECT_BINDABLE_PROPERTY(DashboardController, QString, _data, &DashboardController::dataChanged)
-    bool _customerMode = false;
     Q_OBJECT_BINDABLE_PROPERTY(DashboardController, std::optional<GetInventoryResponse>, _inventoryCounts,
                                &DashboardController::inventoryCountsChanged)
 };

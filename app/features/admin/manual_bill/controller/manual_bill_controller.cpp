@@ -1,6 +1,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 
 #include "core/services/menu_cache.h"
+#include "core/session/session_state.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "platform/get.h"
 
@@ -10,13 +11,20 @@ ManualBillController::ManualBillController(QObject *parent) : QObject(parent) {}
 
 void ManualBillController::applySavedCharges()
 {
-    if (!_cartItems.isEmpty())
-        return;
-    auto *auth = Get::maybeFind<AuthController>();
-    if (!auth)
-        return;
-    if (const auto settings = auth->currentPaymentSettings())
+    if (_cartItems.isEmpty() && Get::isRegistered<AuthController>())
+        resetChargesToDefault();
+}
+
+void ManualBillController::resetChargesToDefault()
+{
+    if (const auto settings = SessionState::instance().currentPaymentSettings())
         _charges = settings->charges;
+}
+
+void ManualBillController::clearCartAndSelection()
+{
+    setCartItems({});
+    resetChargesToDefault();
 }
 
 QCoro::Task<void> ManualBillController::reloadMenuFromCache()

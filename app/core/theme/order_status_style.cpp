@@ -1,4 +1,4 @@
-#include "core/utils/order_status_style.h"
+#include "core/theme/order_status_style.h"
 
 #include "platform/translator.h"
 

@@ -1,4 +1,4 @@
-#include "features/admin/dashboard/widgets/left_menu_drawer.h"
+#include "core/widgets/left_menu_drawer.h"
 
 LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The routes the page frame, the headers and the bottom bar open, and the root routes at which the staff
-// header shows no back button.
+// The one table of route names: every page the program opens by name is spelled here and nowhere else.
+// The composition root declares the pages of these names; the page frame, the headers, the bottom bar and
+// the features open them. The root routes are those at which the staff header shows no back button.
 
 #include <QString>
 #include <QStringList>
@@ -8,10 +9,21 @@
 namespace PageRoutes
 {
 
+inline const QString splash = QStringLiteral("/");
+inline const QString home = QStringLiteral("/home");
+inline const QString login = QStringLiteral("/LoginScreen");
+inline const QString forgotPassword = QStringLiteral("/ForgotPasswordScreen");
+inline const QString setNewPassword = QStringLiteral("/SetNewPasswordScreen");
+inline const QString customerHome = QStringLiteral("/TunzoHomeScreen");
 inline const QString adminDashboard = QStringLiteral("/AdminDashboardScreen");
 inline const QString waiterDashboard = QStringLiteral("/WaiterDashboardScreen");
 inline const QString manualBilling = QStringLiteral("/ManualBilling");
 inline const QString orders = QStringLiteral("/OrdersScreen");
+inline const QString adminMenu = QStringLiteral("/AdminMenuScreen");
+inline const QString tables = QStringLiteral("/TablesScreen");
+inline const QString inventory = QStringLiteral("/InventoryScreen");
+inline const QString analytics = QStringLiteral("/AnalyticsScreen");
+inline const QString adminFeedback = QStringLiteral("/AdminFeedbackScreen");
 inline const QString settings = QStringLiteral("/SettingScreen");
 inline const QString adminInfo = QStringLiteral("/AdminInfoWidget");
 inline const QString adminSupport = QStringLiteral("/AdminSupportScreen");

@@ -1,0 +1,46 @@
+#include "core/helpers/widget_user_feedback.h"
+
+#include "core/common/widgets/confirmation_dialog.h"
+#include "core/helpers/helpers.h"
+#include "platform/navigator.h"
+#include "services/network/error_handler.h"
+
+#include <memory>
+
+void WidgetUserFeedback::showBusy(const QString &text)
+{
+    Helpers::showLoading(text);
+}
+
+void WidgetUserFeedback::hideBusy()
+{
+    Helpers::dismissLoadingWidget();
+}
+
+void WidgetUserFeedback::showMessage(const QString &message)
+{
+    Helpers::showSnackBar(message);
+}
+
+void WidgetUserFeedback::showError(std::exception_ptr error)
+{
+    ErrorHandler::handleError(std::move(error));
+}
+
+void WidgetUserFeedback::showMaintenance(const QString &message)
+{
+    Helpers::showMaintenanceDialog(message);
+}
+
+void WidgetUserFeedback::hideMaintenance()
+{
+    Helpers::dismissMaintenanceDialog();
+}
+
+QCoro::Task<bool> WidgetUserFeedback::confirm(const QString &title, const QString &message)
+{
+    auto confirmed = std::make_shared<bool>(false);
+    co_await Navigator::instance().dialog(new ConfirmationDialog(
+        {.onConfirm = [confirmed] { *confirmed = true; }, .title = title, .message = message}));
+    co_return *confirmed;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// What the page frame, the headers and the bottom bar show about the session, without widgets: who is
+// signed in, the restaurant and its payment settings, customer mode, the selected admin section and whether
+// the admin home is ready. The sign-in and dashboard controllers keep their state here (their members read
+// and write it), so the UI kit reads it without knowing any feature.
+//
+//   SessionState &session = SessionState::instance();
+//   if (session.currentUser() && !session.isCustomerMode()) ...
+
+#include "core/models/response_model/auth/login_response.h"
+#include "core/models/response_model/payment/payment_settings.h"
+#include "core/models/response_model/restaurant/common_restaurant.h"
+#include "core/utils/home_screen_type.h"
+
+#include <QObject>
+#include <QProperty>
+#include <optional>
+
+class SessionState : public QObject
+{
+    Q_OBJECT
+public:
+    using User = login_response::User;
+    using PaymentSettings = payment_settings::PaymentSettings;
+
+    static SessionState &instance();
+    // Back to a signed-out staff session on the dashboard section (tests start each case from here).
+    void reset();
+
+    // The signed-in account; none means nobody is signed in.
+    std::optional<User> currentUser() const { return _currentUser; }
+    void setCurrentUser(std::optional<User> user) { _currentUser = std::move(user); }
+    QBindable<std::optional<User>> bindableCurrentUser() { return &_currentUser; }
+
+    std::optional<CommonRestaurant> currentRestaurant() const { return _currentRestaurant; }
+    void setCurrentRestaurant(std::optional<CommonRestaurant> restaurant)
+    {
+        _currentRestaurant = std::move(restaurant);
+    }
+    QBindable<std::optional<CommonRestaurant>> bindableCurrentRestaurant() { return &_currentRestaurant; }
+
+    std::optional<PaymentSettings> currentPaymentSettings() const { return _currentPaymentSettings; }
+    void setCurrentPaymentSettings(std::optional<PaymentSettings> settings)
+    {
+        _currentPaymentSettings = std::move(settings);
+    }
+    QBindable<std::optional<PaymentSettings>> bindableCurrentPaymentSettings()
+    {
+        return &_currentPaymentSettings;
+    }
+    // Tells the readers of the payment settings of a load that left them unchanged.
+    void notifyPaymentSettings() { _currentPaymentSettings.notify(); }
+
+    // The program was started with a guest's table address: no staff chrome.
+    bool isCustomerMode() const { return _isCustomerMode; }
+    void setCustomerMode(bool on) { _isCustomerMode = on; }
+    QBindable<bool> bindableIsCustomerMode() { return &_isCustomerMode; }
+
+    // The admin home is present (its controller is registered): back presses fall back to it.
+    bool hasAdminHome() const { return _hasAdminHome; }
+    void setHasAdminHome(bool present) { _hasAdminHome = present; }
+    QBindable<bool> bindableHasAdminHome() { return &_hasAdminHome; }
+
+    // The admin home finished its once-per-sign-in start (the bottom bar waits for it).
+    bool isAdminHomeInitialized() const { return _isAdminHomeInitialized; }
+    void setAdminHomeInitialized(bool initialized) { _isAdminHomeInitialized = initialized; }
+    QBindable<bool> bindableIsAdminHomeInitialized() { return &_isAdminHomeInitialized; }
+
+    HomeScreenType selectedScreen() const { return _selectedScreen; }
+    void setSelectedScreen(HomeScreenType screen) { _selectedScreen = screen; }
+    QBindable<HomeScreenType> bindableSelectedScreen() { return &_selectedScreen; }
+
+    // A staff member chose `section` in the navigation, also the one already shown. The composition root
+    // lets the section's feature start afresh (the counter bill empties its cart, the board its filters).
+    void announceSectionChosen(HomeScreenType section) { Q_EMIT sectionChosen(section); }
+
+Q_SIGNALS:
+    void currentUserChanged();
+    void currentRestaurantChanged();
+    void currentPaymentSettingsChanged();
+    void isCustomerModeChanged();
+    void hasAdminHomeChanged();
+    void isAdminHomeInitializedChanged();
+    void selectedScreenChanged();
+    void sectionChosen(HomeScreenType section);
+
+private:
+    SessionState() = default;
+
+    Q_OBJECT_BINDABLE_PROPERTY(SessionState, std::optional<User>, _currentUser,
+                               &SessionState::currentUserChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SessionState, std::optional<CommonRestaurant>, _currentRestaurant,
+                               &SessionState::currentRestaurantChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SessionState, std::optional<PaymentSettings>, _currentPaymentSettings,
+                               &SessionState::currentPaymentSettingsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, bool, _isCustomerMode, false,
+                                         &SessionState::isCustomerModeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, bool, _hasAdminHome, false,
+                                         &SessionState::hasAdminHomeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, bool, _isAdminHomeInitialized, false,
+                                         &SessionState::isAdminHomeInitializedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, HomeScreenType, _selectedScreen,
+                                         HomeScreenType::dashboard, &SessionState::selectedScreenChanged)
+};

@@ -1,0 +1,95 @@
+// The composition root's answer to a section chosen in the staff navigation: POS empties the counter bill
+// and takes the restaurant's default charges again, Orders clears the board's filters, also when the
+// section is already the active one; other sections leave both alone.
+
+#include "core/session/session_state.h"
+#include "core/widgets/admin_bottom_nav_bar.h"
+#include "feature_wiring.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "support/admin_session.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SectionWiring : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wireFeatures(&_context);
+        SessionState &session = signInAdminSession();
+        payment_settings::PaymentSettings settings;
+        payment_settings::Charge service;
+        service.name = QStringLiteral("Service");
+        settings.charges = {service};
+        session.setCurrentPaymentSettings(settings);
+        for (const QString &route : {PageRoutes::manualBilling, PageRoutes::orders, PageRoutes::settings})
+            Navigator::instance().addRoute({route, [] { return new QWidget; }, {}});
+
+        bill = Get::put(new ManualBillController);
+        CartMenuItem line;
+        line.quantity = 2;
+        bill->setCartItems({line});
+        board = Get::put(new AdminOrderController);
+        board->setSearchQuery(QStringLiteral("T4"));
+        board->setSelectedStatus(OrderStatus::ready);
+        board->setDateRange(QDate(2026, 1, 1), QDate(2026, 1, 31));
+    }
+
+    bool boardFiltered() const
+    {
+        return !board->searchQuery().isEmpty() || board->selectedStatus().has_value();
+    }
+
+    QObject _context;
+    ManualBillController *bill = nullptr;
+    AdminOrderController *board = nullptr;
+};
+
+} // namespace
+
+TEST_F(SectionWiring, PosEmptiesTheCounterBillEvenWhenActive)
+{
+    AdminBottomNavBar bar;
+    for (int tap = 0; tap < 2; ++tap) {
+        CartMenuItem line;
+        line.quantity = 1;
+        bill->setCartItems({line});
+        bar.tapPos();
+        EXPECT_TRUE(bill->cartItems().isEmpty()) << "tap " << tap;
+        EXPECT_EQ(bill->charges().size(), 1);
+        EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::pos);
+    }
+    EXPECT_TRUE(boardFiltered());
+}
+
+TEST_F(SectionWiring, OrdersClearsTheBoardFiltersEvenWhenActive)
+{
+    AdminBottomNavBar bar;
+    bar.tapOrders();
+    EXPECT_FALSE(boardFiltered());
+    EXPECT_EQ(board->filterLabel(), "All");
+    EXPECT_FALSE(board->fromDate() || board->toDate());
+    EXPECT_EQ(bill->cartItems().size(), 1);
+
+    board->setSelectedStatus(OrderStatus::pending);
+    EXPECT_EQ(board->filterLabel(), "Pending");
+    bar.tapOrders(); // already on the board
+    EXPECT_FALSE(boardFiltered());
+}
+
+TEST_F(SectionWiring, OtherSectionsLeaveTheFeaturesAlone)
+{
+    AdminBottomNavBar bar;
+    bar.tapSettings();
+    bar.tapHome();
+    EXPECT_EQ(bill->cartItems().size(), 1);
+    EXPECT_TRUE(boardFiltered());
+}

@@ -1,0 +1,103 @@
+// scripts/check-layers: the tree passes; an include that runs to a higher level fails unless it is a listed
+// exception; a listed exception that no longer exists fails too, so the list only shrinks.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct CheckResult {
+    int exitCode = -1;
+    QString output;
+};
+
+CheckResult runCheck(const QStringList &arguments = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/usr/bin/python3"),
+                  QStringList{QStringLiteral(TUNZO_SOURCE_DIR "/scripts/check-layers")} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+// A small app/ tree: a records header, a page frame that includes it, and the given extra files.
+class PlantedTree : public testing::Test
+{
+protected:
+    void write(const QString &path, const QByteArray &text)
+    {
+        const QString full = _dir.filePath(QStringLiteral("app/") + path);
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    CheckResult check(const QByteArray &exceptions = {})
+    {
+        write(QStringLiteral("../exceptions.txt"), exceptions);
+        return runCheck({QStringLiteral("--app"), _dir.filePath(QStringLiteral("app")),
+                         QStringLiteral("--exceptions"), _dir.filePath(QStringLiteral("exceptions.txt"))});
+    }
+
+    void SetUp() override
+    {
+        write(QStringLiteral("core/models/record.h"), "#pragma once\n");
+        write(QStringLiteral("features/admin/orders/controller/board.h"), "#pragma once\n");
+        write(QStringLiteral("core/widgets/frame.cpp"),
+              "#include \"core/models/record.h\"\n#include <QWidget>\n");
+    }
+
+    QTemporaryDir _dir;
+};
+
+} // namespace
+
+TEST(CheckLayers, PassesOnTheTree)
+{
+    const CheckResult result = runCheck();
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+}
+
+TEST_F(PlantedTree, DownwardIncludesPass)
+{
+    const CheckResult result = check();
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+}
+
+TEST_F(PlantedTree, UpwardIncludeFails)
+{
+    write(QStringLiteral("core/models/record.cpp"),
+          "#include \"core/models/record.h\"\n#include \"features/admin/orders/controller/board.h\"\n");
+    const CheckResult result = check();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.output.contains(
+        QStringLiteral("core/models/record.cpp -> features/admin/orders/controller/board.h")))
+        << result.output.toStdString();
+}
+
+TEST_F(PlantedTree, RootFilesMayIncludeEveryLevelButNoLevelIncludesThem)
+{
+    write(QStringLiteral("root_binding.cpp"), "#include \"features/admin/orders/controller/board.h\"\n");
+    write(QStringLiteral("root_binding.h"), "#pragma once\n");
+    EXPECT_EQ(check().exitCode, 0);
+    write(QStringLiteral("features/admin/orders/controller/board.cpp"), "#include \"root_binding.h\"\n");
+    EXPECT_EQ(check().exitCode, 1);
+}
+
+TEST_F(PlantedTree, ListedExceptionPassesAndAStaleOneFails)
+{
+    write(QStringLiteral("core/widgets/bar.cpp"), "#include \"features/admin/orders/controller/board.h\"\n");
+    EXPECT_EQ(check("# waits\ncore/widgets/bar.cpp -> features/admin/orders/controller/board.h\n").exitCode,
+              0);
+
+    write(QStringLiteral("core/widgets/bar.cpp"), "\n");
+    const CheckResult stale = check("core/widgets/bar.cpp -> features/admin/orders/controller/board.h\n");
+    EXPECT_EQ(stale.exitCode, 1);
+    EXPECT_TRUE(stale.output.contains(QStringLiteral("no longer included"))) << stale.output.toStdString();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A UserFeedback that records what the user would have been told, for tests that assert it without a
+// window. Install it with RecordingUserFeedback::install(); answers every question with `confirmAnswer`.
+
+#include "platform/user_feedback.h"
+
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <memory>
+#include <vector>
+
+class RecordingUserFeedback final : public UserFeedback
+{
+public:
+    // Installs a recorder for the test and returns it (owned by the installation).
+    static RecordingUserFeedback &install()
+    {
+        auto recorder = std::make_unique<RecordingUserFeedback>();
+        RecordingUserFeedback &held = *recorder;
+        UserFeedback::install(std::move(recorder));
+        return held;
+    }
+
+    void showBusy(const QString &text = {}) override
+    {
+        ++busyShown;
+        busyTexts << text;
+    }
+    void hideBusy() override { ++busyHidden; }
+    void showMessage(const QString &message) override { messages << message; }
+    void showError(std::exception_ptr error) override { errors.push_back(error); }
+    void showMaintenance(const QString &message) override { maintenance << message; }
+    void hideMaintenance() override { ++maintenanceHidden; }
+    QCoro::Task<bool> confirm(const QString &title, const QString &message) override
+    {
+        questions << title + QStringLiteral(": ") + message;
+        co_return confirmAnswer;
+    }
+
+    int busyShown = 0;
+    int busyHidden = 0;
+    QStringList busyTexts;
+    QStringList messages;
+    std::vector<std::exception_ptr> errors;
+    QStringList maintenance;
+    int maintenanceHidden = 0;
+    QStringList questions;
+    bool confirmAnswer = true;
+};
