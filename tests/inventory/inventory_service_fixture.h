@@ -4,12 +4,12 @@
 
 #include "sync/sync_fixture.h"
 
-#include "core/common/controllers/outbox_drain.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "localization/app_translations.h"
 #include "network/task_runner.h"
 #include "platform/translator.h"
 #include "support/wait_until.h"
+#include "sync/outbox_drain.h"
 
 class InventoryServiceFixture : public SyncFixture
 {

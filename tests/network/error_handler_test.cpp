@@ -341,7 +341,7 @@ TEST_F(ErrorHandlerTest, TellsTheUserThroughTheInstalledFeedback)
     handle(unanswered(HttpFailureKind::cancel));
     handle(answered(503, R"({"message":"Back at 6 pm"})"));
 
-    EXPECT_EQ(told.messages, QStringList({"Table exists", "Request Cancelled"}));
+    EXPECT_EQ(told.messages, QStringList({"Table exists", "Request was cancelled."}));
     EXPECT_EQ(told.maintenance, QStringList{"Back at 6 pm"});
     EXPECT_EQ(told.busyHidden, 3);
     EXPECT_FALSE(Navigator::instance().isSnackbarOpen());

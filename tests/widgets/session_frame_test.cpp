@@ -4,7 +4,9 @@
 #include "core/session/session_state.h"
 #include "core/widgets/admin_bottom_nav_bar.h"
 #include "core/widgets/app_scaffold.h"
+#include "localization/app_translations.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
 #include "support/admin_session.h"
 #include "widget_test_support.h"
 
@@ -15,6 +17,12 @@ using namespace WidgetTest;
 
 namespace
 {
+
+// The section titles come from the application's translation table.
+struct TranslatedTitles {
+    TranslatedTitles() { Translator::instance().setTable(AppTranslations::keys()); }
+    ~TranslatedTitles() { Translator::instance().setTable({}); }
+};
 
 AppScaffold *frameAt(int width)
 {
@@ -27,6 +35,7 @@ AppScaffold *frameAt(int width)
 
 TEST(SessionStateInTheFrame, StaffChromeFollowsTheSessionLive)
 {
+    const TranslatedTitles titles;
     SessionState &session = signInAdminSession(HomeScreenType::order);
     Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
     Navigator::instance().offAll(PageRoutes::orders);
