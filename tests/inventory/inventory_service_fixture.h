@@ -4,7 +4,7 @@
 
 #include "sync/sync_fixture.h"
 
-#include "core/common/controllers/outbox_drain.h"
+#include "sync/outbox_drain.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "localization/app_translations.h"
 #include "network/task_runner.h"

@@ -2,7 +2,7 @@
 // table: each text its Part translates shows in Hindi, and no text on the page is the English text of a
 // table entry that has a Hindi text, unless the page's Part shows that text as written.
 
-#include "core/common/controllers/sync_controller.h"
+#include "sync/sync_controller.h"
 #include "core/common/widgets/confirmation_dialog.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
 #include "core/widgets/global_maintenance_dialog.h"

@@ -1,7 +1,7 @@
 #include "features/admin/inventory/controller/inventory_service.h"
 
-#include "core/common/controllers/outbox_drain.h"
-#include "core/common/controllers/sync_controller.h"
+#include "sync/outbox_drain.h"
+#include "sync/sync_controller.h"
 #include "core/helpers/helpers.h"
 #include "core/models/json_read.h"
 #include "core/utils/clock.h"
