@@ -1,7 +1,5 @@
 #include "features/admin/inventory/controller/inventory_service.h"
 
-#include "sync/outbox_drain.h"
-#include "sync/sync_controller.h"
 #include "core/helpers/helpers.h"
 #include "core/models/json_read.h"
 #include "core/utils/clock.h"
@@ -17,6 +15,9 @@
 #include "services/socket/admin_socket_service.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
+#include "sync/outbox_drain.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
 
 #include <QSet>
 #include <algorithm>
