@@ -90,7 +90,7 @@ TEST(SocketIoPacket, RefusesWhatIsNoValidPacket)
 
 TEST(SocketIoPacket, RefusesEventsNestedDeeperThanTheBound)
 {
-    const auto event = [](int depth) {
+    const auto event = [](int depth) -> QByteArray {
         return QByteArray(R"(2["deep",)") + QByteArray(depth, '[') + QByteArray(depth, ']') + ']';
     };
     EXPECT_TRUE(SocketIo::decode(event(200)));
