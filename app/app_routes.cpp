@@ -1,7 +1,10 @@
 #include "app_routes.h"
 
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/view/admin_orders_screen.h"
 #include "features/admin/splash/splash_screen.h"
 #include "launch_page.h"
+#include "platform/get.h"
 #include "platform/page_routes.h"
 
 QStringList appRouteNames()
@@ -19,5 +22,11 @@ QVector<RouteDefinition> appRoutes()
                               return launch ? launch : new SplashScreen;
                           },
                           {}});
+    // The board's controller comes with the staff sign-in; the page brings one only when none is there.
+    routes.push_back({PageRoutes::orders, [] { return new OrdersScreen; },
+                      [] {
+                          if (!Get::isRegistered<AdminOrderController>())
+                              Get::put(new AdminOrderController);
+                      }});
     return routes;
 }

@@ -1,7 +1,8 @@
-"""Order board endpoints: GET /api/orders (filters and paging) and GET /api/orders/count."""
+"""Order board endpoints: GET /api/orders (filters and paging), GET /api/orders/count, GET /api/orders/{id}
+and PUT /api/orders/status/{id}; the board's day of seed orders."""
 
 import math
-from datetime import datetime
+from datetime import datetime, timedelta, timezone
 
 from aiohttp import web
 
@@ -9,6 +10,45 @@ import seed
 from api_auth import require_token
 
 STATUSES = ["pending", "preparing", "ready", "delivered", "cancelled", "completed"]
+
+
+# Add-on orders on top of seed orders (by 1-based seed position) and a walk-in without a table:
+# (index, seed position of the parent, customer, status, minutes ago, lines).
+_ADD_ONS = [
+    (101, 2, "Vikram Shah", "pending", 6, [("coffee", 2)]),
+    (102, 3, "Meera Iyer", "preparing", 12, [("dosa", 1)]),
+    (103, 5, "Nisha Jain", "completed", 90, [("coffee", 1)]),
+]
+_WALK_IN = (104, "Admin", "ready", 9, [("paneer", 1), ("coffee", 1)])
+
+
+def seed_board_orders(now=None):
+    """The seed orders with add-ons chained to some of them (one add-on on an add-on) and a walk-in."""
+    now = now or datetime.now(timezone.utc)
+    orders = seed.seed_orders(now)
+    by_position = {i + 1: order for i, order in enumerate(orders)}
+    for index, parent_position, name, status, ago, lines in _ADD_ONS:
+        parent = by_position[parent_position]
+        add_on = seed.make_order(index, "T1", name, parent["user"]["mobile"], status, now - timedelta(minutes=ago),
+                                 lines)
+        add_on["tableId"] = parent["tableId"]
+        add_on["parentOrderId"] = parent["_id"]
+        orders.append(add_on)
+        by_position[index] = add_on
+    # The second add-on of table T3's guest follows the first one.
+    by_position[102]["parentOrderId"] = by_position[3]["_id"]
+    extra = seed.make_order(105, "T3", "Meera Iyer", "9800000003", "pending", now - timedelta(minutes=3),
+                            [("coffee", 1)])
+    extra["parentOrderId"] = by_position[102]["_id"]
+    orders.append(extra)
+    index, name, status, ago, lines = _WALK_IN
+    walk_in = seed.make_order(index, "T1", name, "", status, now - timedelta(minutes=ago), lines)
+    walk_in["tableId"] = None
+    orders.append(walk_in)
+    for order in orders:
+        if order["status"] in ("preparing", "ready"):
+            order["timeStamp"]["confirmedAt"] = order["createdAt"]
+    return sorted(orders, key=lambda o: o["createdAt"], reverse=True)
 
 
 def parse_time(text):
@@ -79,7 +119,40 @@ def routes(state):
                 counts[order["status"]] += 1
         return web.json_response({"restaurantId": seed.RESTAURANT_ID, "counts": counts})
 
+    def find(order_id):
+        return next((o for o in state.orders if o["_id"] == order_id), None)
+
+    async def one_order(request):
+        require_token(state, request)
+        order = find(request.match_info["order_id"])
+        if order is None:
+            return web.json_response({"success": False, "message": "Order not found"}, status=404)
+        return web.json_response({"success": True, "data": order})
+
+    async def update_status(request):
+        require_token(state, request)
+        order = find(request.match_info["order_id"])
+        if order is None:
+            return web.json_response({"success": False, "message": "Order not found"}, status=404)
+        try:
+            body = await request.json()
+        except ValueError:
+            body = None
+        status = body.get("status") if isinstance(body, dict) else None
+        if status not in STATUSES:
+            return web.json_response({"success": False, "message": "Invalid status"}, status=400)
+        order["status"] = status
+        moment = datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
+        order["updatedAt"] = moment
+        stamp_key = {"preparing": "confirmedAt", "ready": "readyAt", "delivered": "deliveredAt",
+                     "cancelled": "cancelledAt"}.get(status)
+        if stamp_key and not order["timeStamp"].get(stamp_key):
+            order["timeStamp"][stamp_key] = moment
+        return web.json_response({"success": True, "message": "Order status updated", "data": order})
+
     return [
         web.get("/api/orders", list_orders),
         web.get("/api/orders/count", count),
+        web.get("/api/orders/{order_id}", one_order),
+        web.put("/api/orders/status/{order_id}", update_status),
     ]

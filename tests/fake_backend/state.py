@@ -9,6 +9,7 @@ import secrets
 from datetime import datetime, timezone
 
 import api_inventory
+import api_orders
 import seed
 
 
@@ -21,7 +22,7 @@ class State:
 
     def reset(self):
         """Back to the seed data; issued tokens stay valid."""
-        self.orders = seed.seed_orders()
+        self.orders = api_orders.seed_board_orders()
         self.system_status = copy.deepcopy(seed.SYSTEM_STATUS)
         self.next_order_index = len(self.orders) + 1
         self.stock_items = api_inventory.seed_stock_items()

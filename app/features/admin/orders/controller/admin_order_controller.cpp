@@ -1,32 +1,283 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
-#include "core/utils/string_extensions.h"
+#include "core/helpers/helpers.h"
+#include "features/admin/orders/controller/order_groups.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_service.h"
+#include "services/network/dio_client.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
+
+#include <QSet>
+#include <exception>
 
 namespace
 {
-const QString kAllLabel = QStringLiteral("All");
+
+constexpr int kDesktopWidth = 1024;
+constexpr qsizetype kServerIdLength = 24;
+
+
+QSet<QString> idsOf(const QList<AdminOrder> &orders)
+{
+    QSet<QString> ids;
+    for (const AdminOrder &order : orders) {
+        if (order.id)
+            ids.insert(*order.id);
+    }
+    return ids;
 }
 
-AdminOrderController::AdminOrderController(QObject *parent) : QObject(parent) {}
-
-void AdminOrderController::setSelectedStatus(std::optional<OrderStatus> status)
+// A provisional counter bill keeps its table as an identifier text; the board reads it as no table.
+std::optional<AdminOrder> provisionalOrderOf(Json record)
 {
-    _selectedStatus = status;
-    _filterLabel = status ? CustomStringCase::capitalizeFirstLetter(OrderStatusX::name(*status)) : kAllLabel;
+    if (record.is_object() && record.contains("tableId") && !record["tableId"].is_object())
+        record.erase("tableId");
+    try {
+        AdminOrder order = AdminOrder::fromJson(record);
+        if (order.id && !order.id->isEmpty())
+            return order;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
 }
 
-void AdminOrderController::setDateRange(std::optional<QDate> from, std::optional<QDate> to)
+// Puts `fresh` (newest first) above `listed`, skipping identifiers already listed; the inserted ones.
+QList<AdminOrder> newOnTop(const QList<AdminOrder> &fresh, const QSet<QString> &listed)
 {
-    _fromDate = from;
-    _toDate = to;
+    QList<AdminOrder> inserted;
+    QSet<QString> seen = listed;
+    for (const AdminOrder &order : fresh) {
+        if (!order.id || seen.contains(*order.id))
+            continue;
+        seen.insert(*order.id);
+        inserted.append(order);
+    }
+    return inserted;
 }
 
-void AdminOrderController::clearAllFilters(bool fetch)
+} // namespace
+
+AdminOrderController::AdminOrderController(QObject *parent) : AdminOrderController(Options{}, parent) {}
+
+AdminOrderController::AdminOrderController(Options options, QObject *parent)
+    : QObject(parent), _client(options.client ? *options.client : DioClient::instance().dio()),
+      _db(LocalDatabaseService::instance()), _sync(options.sync),
+      _showMessage(options.showMessage
+                       ? std::move(options.showMessage)
+                       : ShowMessage([](const QString &text) { Helpers::showSnackBar(text); })),
+      _windowWidth(options.windowWidth ? std::move(options.windowWidth)
+                                       : std::function<int()>(&Helpers::width)),
+      _loadOnReady(options.loadOnReady)
 {
-    Q_UNUSED(fetch)
-    _searchQuery.clear();
-    _filterLabel = kAllLabel;
-    _selectedStatus.reset();
-    _fromDate.reset();
-    _toDate.reset();
+    _searchDebounce.setSingleShot(true);
+    _searchDebounce.setInterval(500);
+    connect(&_searchDebounce, &QTimer::timeout, this, &AdminOrderController::runSearch);
+}
+
+AdminOrderController::~AdminOrderController() = default;
+
+void AdminOrderController::onInit()
+{
+    setTodayDateFilter();
+    if (_loadOnReady)
+        QTimer::singleShot(0, this, &AdminOrderController::onReady);
+}
+
+void AdminOrderController::onReady()
+{
+    GuardedZone::spawn(fetchOrderStatusCount());
+    GuardedZone::spawn(fetchOrders(true));
+}
+
+void AdminOrderController::onClose()
+{
+    _searchDebounce.stop();
+    PaginationMixin::onClose();
+}
+
+QList<OrderStatus> AdminOrderController::editableStatuses()
+{
+    return {OrderStatus::pending, OrderStatus::preparing, OrderStatus::ready, OrderStatus::delivered,
+            OrderStatus::cancelled};
+}
+
+SyncController *AdminOrderController::sync() const
+{
+    return _sync ? _sync.data() : Get::maybeFind<SyncController>();
+}
+
+void AdminOrderController::setSyncStatus(SyncStatus status)
+{
+    if (SyncController *controller = sync())
+        controller->setStatus(status);
+}
+
+bool AdminOrderController::kitchenFilterOn() const
+{
+    return _isKitchenMode || _filterLabel.value() == QLatin1String("Kitchen");
+}
+
+std::optional<QString> AdminOrderController::statusText() const
+{
+    if (kitchenFilterOn())
+        return QStringLiteral("active");
+    if (_selectedStatus.value())
+        return OrderStatusX::name(*_selectedStatus.value());
+    return std::nullopt;
+}
+
+QCoro::Task<> AdminOrderController::fetchOrders(bool showLoading)
+{
+    return loadFirstPage(showLoading);
+}
+
+QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
+{
+    QPointer<AdminOrderController> self(this);
+    try {
+        const std::optional<QString> status = statusText();
+        const QString search = _searchQuery;
+        const QString start = _startDateFilter;
+        const QString end = _endDateFilter;
+        const bool plain = page == 1 && search.isEmpty() && start.isEmpty() && end.isEmpty();
+        if (plain) {
+            const std::optional<Json> cached = co_await _db.getOrders(status);
+            if (!self)
+                co_return;
+            if (cached) {
+                _handleOrdersResponse(AdminOrderResponse::fromJson(*cached), true);
+                setSyncStatus(SyncStatus::partiallySynced);
+            }
+        }
+        if (SyncController *controller = sync(); controller && controller->isOnline()) {
+            setSyncStatus(SyncStatus::syncing);
+            const auto textOrNone = [](const QString &text) {
+                return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+            };
+            const AdminOrderQuery query{
+                status, page, size, textOrNone(search), textOrNone(start), textOrNone(end), std::nullopt};
+            const AdminOrderResponse response = co_await ApiService(_client).getAdminOrders(query);
+            if (!self)
+                co_return;
+            _handleOrdersResponse(response, false);
+            if (plain)
+                co_await _db.saveOrders(response.toJson(), status);
+            if (!self)
+                co_return;
+            setSyncStatus(SyncStatus::synced);
+        }
+        if (plain)
+            co_await _mergeProvisionalOrders();
+    } catch (...) {
+        devLog(QStringLiteral("❌ fetchOrders error: ") + failureText(std::current_exception()));
+        if (self)
+            setSyncStatus(SyncStatus::offline);
+        throw;
+    }
+}
+
+void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &response, bool fromCache)
+{
+    const QList<AdminOrder> page =
+        kitchenFilterOn() ? OrderTable::keepOpenGroups(response.data) : response.data;
+    const std::optional<int> pageNumber = response.pagination ? response.pagination->page : std::nullopt;
+    const bool firstPage = !pageNumber || *pageNumber < 2;
+    if (_windowWidth() >= kDesktopWidth || firstPage)
+        _orders.replaceAll(page);
+    else if (!fromCache)
+        _orders.appendOrders(page);
+
+    const auto &p = response.pagination;
+    totalItemCount = p ? p->totalOrders.value_or(0) : 0;
+    currentPage = p ? p->page.value_or(1) : 1;
+    pageSize = p ? p->limit.value_or(20) : 20;
+    totalPageCount = p ? p->totalPages.value_or(1) : 1;
+}
+
+QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
+{
+    QPointer<AdminOrderController> self(this);
+    try {
+        const QList<Json> records = co_await _db.getProvisionalOrders();
+        if (!self || records.isEmpty())
+            co_return;
+        QList<AdminOrder> provisional;
+        for (const Json &record : records) {
+            if (auto order = provisionalOrderOf(record))
+                provisional.append(*order);
+        }
+        _orders.prependOrders(newOnTop(provisional, idsOf(orders())));
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ mergeProvisionalOrders: ") + failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> AdminOrderController::fetchOrderStatusCount()
+{
+    QPointer<AdminOrderController> self(this);
+    try {
+        const std::optional<Json> cached = co_await _db.getOrderCounts();
+        if (!self)
+            co_return;
+        if (cached) {
+            _orderCounts = OrderCountResponse::fromJson(*cached).counts;
+            setSyncStatus(SyncStatus::partiallySynced);
+        }
+        SyncController *controller = sync();
+        if (!controller || !controller->isOnline())
+            co_return;
+        setSyncStatus(SyncStatus::syncing);
+        const OrderCountResponse response = co_await ApiService(_client).getOrdersCount();
+        if (!self)
+            co_return;
+        _orderCounts = response.counts;
+        co_await _db.saveOrderCounts(response.toJson());
+        if (self)
+            setSyncStatus(SyncStatus::synced);
+    } catch (...) {
+        devLog(QStringLiteral("❌ fetchOrderStatusCount error: ") + failureText(std::current_exception()));
+        if (self)
+            setSyncStatus(SyncStatus::offline);
+    }
+}
+
+QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
+{
+    QPointer<AdminOrderController> self(this);
+    SyncController *controller = sync();
+    if (!controller || !controller->isOnline())
+        co_return;
+    const QString firstId = orders().isEmpty() ? QString() : orders().first().id.value_or(QString());
+    if (firstId.size() != kServerIdLength) {
+        co_await fetchOrders(false);
+        co_return;
+    }
+    bool failed = false;
+    try {
+        AdminOrderQuery query;
+        query.afterOrderId = firstId;
+        const AdminOrderResponse response = co_await ApiService(_client).getAdminOrders(query);
+        if (!self || response.data.isEmpty())
+            co_return;
+        const QList<AdminOrder> inserted = newOnTop(response.data, idsOf(orders()));
+        _orders.prependOrders(inserted);
+        totalItemCount = totalItemCount.value() + static_cast<int>(inserted.size());
+
+        if (std::optional<Json> cached = co_await _db.getOrders(std::nullopt)) {
+            AdminOrderResponse page = AdminOrderResponse::fromJson(*cached);
+            page.data = newOnTop(response.data, idsOf(page.data)) + page.data;
+            co_await _db.saveOrders(page.toJson(), std::nullopt);
+        }
+        if (self)
+            GuardedZone::spawn(fetchOrderStatusCount());
+    } catch (...) {
+        devLog(QStringLiteral("Error in fetchNewOrdersSinceLast: ") + failureText(std::current_exception()));
+        failed = true;
+    }
+    if (failed && self)
+        co_await fetchOrders(false);
 }

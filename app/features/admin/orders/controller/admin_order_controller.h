@@ -1,37 +1,178 @@
 #pragma once
-// The order board's controller; registered by an admin sign-in and removed at sign-out.
+// The order board's controller: the current page of orders (the local cache first, then the backend when
+// online), this device's provisional counter bills on top, the per-status counts, the filters, and status
+// changes that show at once and reach the backend now or through the outbox. Registered permanently by an
+// admin sign-in and removed at sign-out.
+//
+//   auto *board = Get::find<AdminOrderController>();
+//   co_await board->fetchOrders(/*showLoading=*/false);
+//   co_await board->updateOrderStatus(orderId, OrderStatus::preparing);
 
+#include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/utils/order_status.h"
+#include "core/utils/pagination_mixin.h"
+#include "features/admin/orders/controller/order_board_model.h"
 
 #include <QDate>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QProperty>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <optional>
+#include <qcorotask.h>
 
-class AdminOrderController : public QObject
+class HttpClient;
+class LocalDatabaseService;
+class SyncController;
+enum class SyncStatus;
+
+class AdminOrderController : public QObject, public PaginationMixin
 {
     Q_OBJECT
 public:
-    explicit AdminOrderController(QObject *parent = nullptr);
+    using ShowMessage = std::function<void(const QString &text)>;
+    struct Options {
+        HttpClient *client = nullptr;     // the application's REST client when none
+        SyncController *sync = nullptr;   // the registered one when none
+        ShowMessage showMessage;          // the snackbar when none
+        std::function<int()> windowWidth; // the window's width when none
+        bool loadOnReady = true;          // onInit schedules the first loads of counts and orders
+    };
 
-    // The board's filters: the search text, the status filter with its label, and the date range.
-    QString searchQuery() const { return _searchQuery; }
-    void setSearchQuery(const QString &query) { _searchQuery = query; }
-    QString filterLabel() const { return _filterLabel; }
+    explicit AdminOrderController(QObject *parent = nullptr);
+    explicit AdminOrderController(Options options, QObject *parent = nullptr);
+    ~AdminOrderController() override;
+
+    // Registry lifecycle: onInit sets today's date filter and schedules onReady (counts, then page 1).
+    void onInit();
+    void onReady();
+    void onClose();
+
+    // The orders shown, in the backend's order with provisional orders on top.
+    const QList<AdminOrder> &orders() const { return _orders.orders(); }
+    OrderBoardModel *ordersModel() { return &_orders; }
+
+    std::optional<AdminOrder> selectedOrder() const { return _selectedOrder; }
+    void setSelectedOrder(std::optional<AdminOrder> order) { _selectedOrder = std::move(order); }
+    QBindable<std::optional<AdminOrder>> bindableSelectedOrder() { return &_selectedOrder; }
+
+    std::optional<order_count_response::Counts> orderCounts() const { return _orderCounts; }
+    QBindable<std::optional<order_count_response::Counts>> bindableOrderCounts() { return &_orderCounts; }
+
+    // Every status but completed, in the enum's order: the choices of the status editors.
+    static QList<OrderStatus> editableStatuses();
+
+    // The filters. A new status turns kitchen mode off and names the label after it ("Pending"); no status
+    // puts "All" back unless kitchen mode is on.
     std::optional<OrderStatus> selectedStatus() const { return _selectedStatus; }
     void setSelectedStatus(std::optional<OrderStatus> status);
-    std::optional<QDate> fromDate() const { return _fromDate; }
-    std::optional<QDate> toDate() const { return _toDate; }
+    QBindable<std::optional<OrderStatus>> bindableSelectedStatus() { return &_selectedStatus; }
+    QString filterLabel() const { return _filterLabel; }
+    QBindable<QString> bindableFilterLabel() { return &_filterLabel; }
+    bool isKitchenMode() const { return _isKitchenMode; }
+    QBindable<bool> bindableIsKitchenMode() { return &_isKitchenMode; }
+    QString searchQuery() const { return _searchQuery; }
+    void setSearchQuery(const QString &query) { _searchQuery = query; }
+    QBindable<QString> bindableSearchQuery() { return &_searchQuery; }
+    // "yyyy-MM-ddT00:00:00…" / "yyyy-MM-ddT23:59:59…"; empty = no bound.
+    QString startDateFilter() const { return _startDateFilter; }
+    QBindable<QString> bindableStartDateFilter() { return &_startDateFilter; }
+    QString endDateFilter() const { return _endDateFilter; }
+    QBindable<QString> bindableEndDateFilter() { return &_endDateFilter; }
+    // The dates of the two bounds; none when a bound is empty.
+    std::optional<QDate> fromDate() const;
+    std::optional<QDate> toDate() const;
+    // Sets both bounds to whole days without loading ("yyyy-MM-ddT00:00:00", "yyyy-MM-ddT23:59:59").
     void setDateRange(std::optional<QDate> from, std::optional<QDate> to);
 
-    // Clears the search, the status filter (label back to "All") and both dates; kitchen mode stays. The
-    // board has no order list to reload yet, so `fetch` changes nothing today.
+    // Both bounds to today, with milliseconds.
+    void setTodayDateFilter();
+    // The status filter menu: a new status filters on it; none or the active one again shows every status
+    // of every date. Kitchen mode ends either way; page 1 loads with the loader.
+    void selectStatusFilter(std::optional<OrderStatus> status);
+    // Kitchen mode shows open order groups only; the dates stay; page 1 loads with the loader.
+    void toggleKitchenMode();
+    // Sets the search at once and acts on it 500 ms after the last change: an empty search reloads, one
+    // character waits, two or more search every status of every date.
+    void onSearch(const QString &text);
+    QCoro::Task<> fetchOrdersBySearchOnly();
+    void applyDateRange(const QDate &from, const QDate &to);
+    void clearDateRange();
+    // Clears the search, the status (label "All") and both dates, then reloads page 1 silently when
+    // `fetch`; kitchen mode stays.
     void clearAllFilters(bool fetch = true);
+    // Sales of today's listed orders that are not cancelled (0 when none was sold today).
+    double todaySalesTotal() const;
+
+    // Reloads page 1 (with the loading flag when `showLoading`).
+    QCoro::Task<> fetchOrders(bool showLoading = true);
+    // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
+    // backend when online, then the provisional orders on top in the plain state.
+    QCoro::Task<> fetchPageData(int page, int size) override;
+    QCoro::Task<> fetchOrderStatusCount();
+    // Puts the orders placed after the first listed one on top; a reload of page 1 when that is not a
+    // server order or the fetch fails.
+    QCoro::Task<> fetchNewOrdersSinceLast();
+
+    // Shows the status at once, then sends it; queues it in the outbox when offline, on a transport failure
+    // or a server error (5xx). A refusal (4xx or `success` not true) puts the previous status back and is
+    // reported. An order without an identifier offers no change.
+    QCoro::Task<> updateOrderStatus(QString orderId, OrderStatus status);
+
+    // Steps of the page fetch and of a status change, public for counter billing and print-to-complete.
+    QCoro::Task<> _mergeProvisionalOrders();
+    void _handleOrdersResponse(const AdminOrderResponse &response, bool fromCache);
+    void _applyLocalStatus(const QString &orderId, OrderStatus status);
+    QCoro::Task<> _enqueueStatusUpdate(QString orderId, OrderStatus status);
+
+Q_SIGNALS:
+    void selectedOrderChanged();
+    void orderCountsChanged();
+    void selectedStatusChanged();
+    void filterLabelChanged();
+    void isKitchenModeChanged();
+    void searchQueryChanged();
+    void startDateFilterChanged();
+    void endDateFilterChanged();
+    // A status was applied on this device: tables freed or occupied by the order may look different now.
+    void orderStatusAppliedLocally(const QString &orderId, OrderStatus status);
 
 private:
-    QString _searchQuery;
-    QString _filterLabel = QStringLiteral("All");
-    std::optional<OrderStatus> _selectedStatus;
-    std::optional<QDate> _fromDate;
-    std::optional<QDate> _toDate;
+    SyncController *sync() const;
+    void setSyncStatus(SyncStatus status);
+    std::optional<QString> statusText() const;
+    bool kitchenFilterOn() const;
+    void restartList(bool showLoading);
+    void runSearch();
+    void _syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status);
+
+    HttpClient &_client;
+    LocalDatabaseService &_db;
+    QPointer<SyncController> _sync;
+    ShowMessage _showMessage;
+    std::function<int()> _windowWidth;
+    bool _loadOnReady;
+    OrderBoardModel _orders;
+    QTimer _searchDebounce;
+
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<AdminOrder>, _selectedOrder,
+                               &AdminOrderController::selectedOrderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<order_count_response::Counts>,
+                               _orderCounts, &AdminOrderController::orderCountsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<OrderStatus>, _selectedStatus,
+                               &AdminOrderController::selectedStatusChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminOrderController, QString, _filterLabel, QStringLiteral("All"),
+                                         &AdminOrderController::filterLabelChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminOrderController, bool, _isKitchenMode, false,
+                                         &AdminOrderController::isKitchenModeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, QString, _searchQuery,
+                               &AdminOrderController::searchQueryChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, QString, _startDateFilter,
+                               &AdminOrderController::startDateFilterChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, QString, _endDateFilter,
+                               &AdminOrderController::endDateFilterChanged)
 };

@@ -70,6 +70,25 @@ void OrderBoardModel::remove(const QString &orderId)
     endRemoveRows();
 }
 
+void OrderBoardModel::prependOrders(const QList<AdminOrder> &orders)
+{
+    if (orders.isEmpty())
+        return;
+    beginInsertRows({}, 0, static_cast<int>(orders.size()) - 1);
+    _orders = orders + _orders;
+    endInsertRows();
+}
+
+void OrderBoardModel::appendOrders(const QList<AdminOrder> &orders)
+{
+    if (orders.isEmpty())
+        return;
+    const int first = static_cast<int>(_orders.size());
+    beginInsertRows({}, first, first + static_cast<int>(orders.size()) - 1);
+    _orders.append(orders);
+    endInsertRows();
+}
+
 int OrderBoardModel::rowOf(const QString &orderId) const
 {
     for (int row = 0; row < _orders.size(); ++row) {

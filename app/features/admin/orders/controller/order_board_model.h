@@ -26,6 +26,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const AdminOrder &orderAt(int row) const { return _orders.at(row); }
+    const QList<AdminOrder> &orders() const { return _orders; }
+    // The row of the order with this identifier, or -1.
+    int rowOf(const QString &orderId) const;
 
     // The rows of a page, in the page's order (newest first).
     void replaceAll(QList<AdminOrder> orders);
@@ -34,9 +37,11 @@ public:
     void upsert(const AdminOrder &order);
     // Removes the order's row; an identifier not on the board changes nothing.
     void remove(const QString &orderId);
+    // Inserts the orders above the first row, in their order (one rowsInserted).
+    void prependOrders(const QList<AdminOrder> &orders);
+    // Adds the orders below the last row, in their order (one rowsInserted).
+    void appendOrders(const QList<AdminOrder> &orders);
 
 private:
-    int rowOf(const QString &orderId) const;
-
     QList<AdminOrder> _orders;
 };

@@ -1,0 +1,134 @@
+// Status changes: shown at once on this device, then sent to the backend or kept in the outbox.
+
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "platform/dev_log.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/local_db_service/outbox_record.h"
+#include "services/network/api_service.h"
+#include "services/network/app_errors.h"
+#include "services/network/error_handler.h"
+#include "services/network/http_exception.h"
+#include "services/storage_service/id_gen.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
+
+namespace
+{
+
+const QString kSavedOffline = QStringLiteral("Status saved offline — will sync when you're back online");
+
+enum class Outcome { sent, refused, queue, givenUp };
+
+// What a failed request means for the change: no answer or a server error → keep it for later; a refusal
+// of the request itself (4xx) → undo it; anything else → leave it to the next reload.
+Outcome outcomeOfFailure(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &failure) {
+        const HttpFailureKind kind = failure.kind();
+        if (kind == HttpFailureKind::connectionTimeout || kind == HttpFailureKind::sendTimeout ||
+            kind == HttpFailureKind::receiveTimeout || kind == HttpFailureKind::connectionError)
+            return Outcome::queue;
+        const int code = kind == HttpFailureKind::badResponse ? failure.statusCode().value_or(0) : 0;
+        if (code >= 500)
+            return Outcome::queue;
+        return code >= 400 ? Outcome::refused : Outcome::givenUp;
+    } catch (...) {
+        return Outcome::givenUp;
+    }
+}
+
+
+} // namespace
+
+QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStatus status)
+{
+    if (orderId.isEmpty()) {
+        devLog(QStringLiteral("⚠️ updateOrderStatus: the order has no identifier"));
+        co_return;
+    }
+    QPointer<AdminOrderController> self(this);
+    const int row = _orders.rowOf(orderId);
+    const std::optional<AdminOrder> open = _selectedOrder.value();
+    const std::optional<OrderStatus> previous =
+        row >= 0 ? _orders.orderAt(row).status : (open && open->id == orderId ? open->status : std::nullopt);
+    _applyLocalStatus(orderId, status);
+
+    SyncController *controller = sync();
+    Outcome outcome = Outcome::queue;
+    std::exception_ptr failure;
+    if (controller && controller->isOnline()) {
+        try {
+            Json body;
+            body["status"] = OrderStatusX::name(status).toStdString();
+            const CommonResponse answer = co_await ApiService(_client).updateOrderStatus(orderId, body);
+            outcome = answer.success == true ? Outcome::sent : Outcome::refused;
+            if (outcome == Outcome::refused)
+                failure = std::make_exception_ptr(
+                    PlatformException(QStringLiteral("statusRefused"), answer.message.value_or(QString())));
+        } catch (...) {
+            failure = std::current_exception();
+            outcome = outcomeOfFailure(failure);
+            if (outcome == Outcome::queue)
+                devLog(QStringLiteral("⚠️ updateOrderStatus network error, queuing offline: ") +
+                       failureText(failure));
+            else
+                devLog(QStringLiteral("❌ updateOrderStatus error: ") + failureText(failure));
+        }
+    }
+    if (!self)
+        co_return;
+
+    switch (outcome) {
+    case Outcome::sent:
+        co_await fetchOrderStatusCount();
+        if (self)
+            co_await fetchOrders(false);
+        break;
+    case Outcome::refused:
+        if (previous)
+            _applyLocalStatus(orderId, *previous);
+        ErrorHandler::handleError(failure);
+        break;
+    case Outcome::queue:
+        co_await _enqueueStatusUpdate(orderId, status);
+        if (!self)
+            co_return;
+        if (SyncController *current = sync())
+            current->onOutboxChanged();
+        _showMessage(kSavedOffline);
+        break;
+    case Outcome::givenUp:
+        break;
+    }
+}
+
+void AdminOrderController::_applyLocalStatus(const QString &orderId, OrderStatus status)
+{
+    if (const int row = _orders.rowOf(orderId); row >= 0) {
+        AdminOrder changed = _orders.orderAt(row);
+        changed.status = status;
+        _orders.upsert(changed);
+    }
+    if (std::optional<AdminOrder> open = _selectedOrder.value(); open && open->id == orderId) {
+        open->status = status;
+        _selectedOrder = open;
+    }
+    _syncOrderStatusToOtherControllers(orderId, status);
+}
+
+void AdminOrderController::_syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status)
+{
+    Q_EMIT orderStatusAppliedLocally(orderId, status);
+}
+
+QCoro::Task<> AdminOrderController::_enqueueStatusUpdate(QString orderId, OrderStatus status)
+{
+    const OutboxId id = IdGen::next();
+    const std::optional<QString> dependsOn =
+        orderId.startsWith(QLatin1String("dev-")) ? std::optional(orderId) : std::nullopt;
+    Json payload{{"orderId", orderId.toStdString()}, {"status", OrderStatusX::name(status).toStdString()}};
+    co_await _db.enqueueOutbox(makeOutboxRecord(id, QLatin1String(OutboxType::orderStatus),
+                                                QStringLiteral("order"), std::move(payload), dependsOn));
+}

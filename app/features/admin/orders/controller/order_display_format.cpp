@@ -1,0 +1,55 @@
+#include "features/admin/orders/controller/order_display_format.h"
+
+#include "platform/translator.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+
+constexpr int kTableNumberLength = 15;
+constexpr int kShortIdLength = 8;
+constexpr int kIdTailLength = 6;
+
+QString dash()
+{
+    return trKey(QStringLiteral("-"));
+}
+
+} // namespace
+
+namespace OrderTable
+{
+
+QString formatDisplayOrderId(const std::optional<QString> &orderNumber)
+{
+    const QString text = orderNumber.value_or(QString()).trimmed();
+    if (text.isEmpty())
+        return dash();
+    if (text.startsWith(QLatin1String("ORD-"))) {
+        const QStringList parts = text.split(u'-');
+        return QStringLiteral("#") + (parts.size() >= 3 ? parts.last() : parts.at(1));
+    }
+    if (text.size() > kShortIdLength)
+        return QStringLiteral("#") + text.right(kIdTailLength);
+    return text.startsWith(u'#') ? text : QStringLiteral("#") + text;
+}
+
+QString formatTableNumber(const std::optional<QString> &table)
+{
+    const QString text = table.value_or(QString()).trimmed();
+    if (text.isEmpty())
+        return dash();
+    return text.left(kTableNumberLength);
+}
+
+QString formatCustomerName(const std::optional<QString> &name)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    const QString text = name.value_or(QString()).trimmed();
+    if (text.isEmpty() || text.compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("POS");
+    return text.split(whitespace).first();
+}
+
+} // namespace OrderTable

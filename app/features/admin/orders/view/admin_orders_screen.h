@@ -1,0 +1,38 @@
+#pragma once
+// The board page: the mobile arrangement below 1024 logical pixels, the desktop one from there, chosen
+// again on every resize across that width. Closing the page clears the board's filters without a reload,
+// so the next visit starts without the day filter.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "features/admin/orders/controller/admin_order_controller.h"
+
+class AdminOrdersScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AdminOrdersScreen(QWidget *parent = nullptr);
+    ~AdminOrdersScreen() override;
+
+    bool isDesktop() const { return _desktop; }
+    QWidget *current() const { return _current; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void choose(bool desktop);
+
+    QPointer<AdminOrderController> _board;
+    QWidget *_current = nullptr;
+    bool _desktop = false;
+};
+
+// The page opened by route "/OrdersScreen": the page frame without a back button around the board.
+class OrdersScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OrdersScreen(QWidget *parent = nullptr);
+};

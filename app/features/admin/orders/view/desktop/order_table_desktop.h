@@ -1,0 +1,29 @@
+#pragma once
+// The board's orders as one table on wide windows: group rows, tinted add-on rows, both scroll bars always
+// shown, the status dropdown in the status column, and a tap on a row opening the order.
+
+#include <QWidget>
+
+class AdminOrderController;
+class OrderTableModel;
+class QLabel;
+class QTableView;
+
+class OrderTableDesktop : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OrderTableDesktop(AdminOrderController *board, QWidget *parent = nullptr);
+
+    QTableView *view() const { return _view; }
+    OrderTableModel *model() const { return _model; }
+
+private:
+    void onClicked(const QModelIndex &index);
+    void showEmptyWhenNoRows();
+
+    AdminOrderController *_board;
+    OrderTableModel *_model;
+    QTableView *_view;
+    QLabel *_empty;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop order table: one row per order, each group's root order followed by its add-ons, in nine
+// columns. It follows the board's list model and rebuilds its rows (a page, at most a few hundred) on every
+// change there; the status column is editable where staff may change the status.
+
+#include "features/admin/orders/controller/order_groups.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+
+class OrderBoardModel;
+
+class OrderTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { orderId, customer, table, items, total, status, time, dueIn, actions };
+    static constexpr int kColumnCount = actions + 1;
+    enum Role {
+        OrderRole = Qt::UserRole + 1, // the row's AdminOrder
+        IsAddOnRole,                  // the row shows an add-on order
+        ChildCountRole,               // add-ons under a root row
+        StatusRole,                   // the order's status as an int, -1 for none
+    };
+
+    explicit OrderTableModel(OrderBoardModel *board, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A status chosen in the status column: announces it through statusChosen; the row keeps showing the
+    // board's status until the board changes.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    const AdminOrder &orderAt(int row) const { return _rows.at(row).order; }
+
+Q_SIGNALS:
+    void statusChosen(const QString &orderId, OrderStatus status);
+
+private:
+    struct Row {
+        AdminOrder order;
+        bool isAddOn = false;
+        int childCount = 0;
+    };
+    void rebuild();
+    QVariant display(const Row &row, int column) const;
+
+    QPointer<OrderBoardModel> _board;
+    QList<Row> _rows;
+};

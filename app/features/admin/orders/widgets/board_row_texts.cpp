@@ -1,0 +1,83 @@
+#include "features/admin/orders/widgets/board_row_texts.h"
+
+#include "core/helpers/helpers.h"
+#include "core/session/session_state.h"
+#include "core/theme/order_status_style.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/controller/order_groups.h"
+#include "platform/translator.h"
+
+namespace BoardRow
+{
+
+QColor statusColor(std::optional<OrderStatus> status)
+{
+    if (!status)
+        return QColor::fromRgba(0xFF9E9E9E);
+    switch (*status) {
+    case OrderStatus::pending:
+        return QColor::fromRgba(0xFFFF9800);
+    case OrderStatus::preparing:
+        return QColor::fromRgba(0xFFD97706);
+    case OrderStatus::ready:
+        return QColor::fromRgba(0xFF2196F3);
+    case OrderStatus::delivered:
+        return QColor::fromRgba(0xFF016179);
+    case OrderStatus::completed:
+        return QColor::fromRgba(0xFF2E7D32);
+    case OrderStatus::cancelled:
+        return QColor::fromRgba(0xFFF44336);
+    }
+    return QColor::fromRgba(0xFF9E9E9E);
+}
+
+QString statusLabel(std::optional<OrderStatus> status)
+{
+    return status ? OrderStatusStyle::label(*status) : trKey(QStringLiteral("-"));
+}
+
+QString itemsPreview(const AdminOrder &order)
+{
+    const auto &items = order.items;
+    if (items.isEmpty())
+        return QStringLiteral("0");
+    const qsizetype count = items.size();
+    QString text = QString::number(count) + u' ' +
+                   trKey(count == 1 ? QStringLiteral("itemSingular") : QStringLiteral("items"));
+    QStringList shown;
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, count); ++i)
+        shown << OrderTable::getItemDisplayName(items.at(i)) + QStringLiteral(" x") +
+                     QString::number(items.at(i).quantity.value_or(1));
+    text += QStringLiteral(" · ") + shown.join(QStringLiteral(", "));
+    if (count >= 3)
+        text += QStringLiteral(" (+%1 %2)").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
+    return text;
+}
+
+QString amount(double rupees)
+{
+    return trKey(QStringLiteral("₹")) + QString::number(rupees, 'f', 2);
+}
+
+QString age(const AdminOrder &order)
+{
+    if (order.timeStamp && order.timeStamp->orderedAt)
+        return Helpers::timeAgo(QDateTime(*order.timeStamp->orderedAt));
+    if (order.createdAt)
+        return Helpers::timeAgo(QDateTime(*order.createdAt));
+    return Helpers::timeAgo(order.updatedAt ? std::optional<QDateTime>(*order.updatedAt) : std::nullopt);
+}
+
+bool canEditOrder()
+{
+    const auto user = SessionState::instance().currentUser();
+    return user && user->canEditOrder();
+}
+
+bool canChangeStatus(std::optional<OrderStatus> status)
+{
+    return canEditOrder() && status && *status != OrderStatus::cancelled &&
+           AdminOrderController::editableStatuses().contains(*status);
+}
+
+} // namespace BoardRow

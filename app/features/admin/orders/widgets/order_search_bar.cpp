@@ -1,0 +1,144 @@
+#include "features/admin/orders/widgets/order_search_bar.h"
+
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/widgets/board_row_texts.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+namespace
+{
+
+const QList<OrderStatus> kFilterStatuses = {OrderStatus::pending,   OrderStatus::preparing,
+                                            OrderStatus::ready,     OrderStatus::delivered,
+                                            OrderStatus::completed, OrderStatus::cancelled};
+
+int countOf(const order_count_response::Counts &counts, OrderStatus status)
+{
+    switch (status) {
+    case OrderStatus::pending:
+        return counts.pending.value_or(0);
+    case OrderStatus::preparing:
+        return counts.preparing.value_or(0);
+    case OrderStatus::ready:
+        return counts.ready.value_or(0);
+    case OrderStatus::delivered:
+        return counts.delivered.value_or(0);
+    case OrderStatus::completed:
+        return counts.completed.value_or(0);
+    case OrderStatus::cancelled:
+        return counts.cancelled.value_or(0);
+    }
+    return 0;
+}
+
+} // namespace
+
+OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *parent)
+    : QWidget(parent), _board(board), _search(new QLineEdit(this)), _kitchen(new QPushButton(this)),
+      _filter(new QToolButton(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    _search->setObjectName(QStringLiteral("orderSearch"));
+    _search->setPlaceholderText(trKey(QStringLiteral("Search Orders")));
+    _search->setAccessibleName(trKey(QStringLiteral("Search Orders")));
+    _search->setClearButtonEnabled(true);
+    _search->setText(board->searchQuery());
+    if (wide)
+        _search->setFixedWidth(240);
+    connect(_search, &QLineEdit::textEdited, board, &AdminOrderController::onSearch);
+    row->addWidget(_search, wide ? 0 : 1);
+
+    _kitchen->setObjectName(QStringLiteral("kitchenToggle"));
+    _kitchen->setAccessibleName(QStringLiteral("Kitchen Mode"));
+    _kitchen->setCheckable(true);
+    connect(_kitchen, &QPushButton::clicked, board, &AdminOrderController::toggleKitchenMode);
+    row->addWidget(_kitchen);
+
+    _filter->setObjectName(QStringLiteral("statusFilter"));
+    _filter->setAccessibleName(QStringLiteral("Filter Orders"));
+    _filter->setToolTip(QStringLiteral("Filter Orders"));
+    _filter->setPopupMode(QToolButton::InstantPopup);
+    _filter->setMenu(new QMenu(_filter));
+    row->addWidget(_filter);
+    row->addStretch();
+
+    if (wide) {
+        _sales = new QLabel(this);
+        _sales->setObjectName(QStringLiteral("todaySales"));
+        row->addWidget(_sales);
+        connect(board->ordersModel(), &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
+        refreshSales();
+    }
+
+    const auto refresh = [this] { refreshFilters(); };
+    _watch.push_back(board->bindableOrderCounts().addNotifier(refresh));
+    _watch.push_back(board->bindableIsKitchenMode().addNotifier(refresh));
+    _watch.push_back(board->bindableSelectedStatus().addNotifier(refresh));
+    _watch.push_back(board->bindableSearchQuery().addNotifier([this] {
+        if (_search->text() != _board->searchQuery())
+            _search->setText(_board->searchQuery());
+    }));
+    refreshFilters();
+}
+
+void OrderSearchBar::refreshFilters()
+{
+    const auto counts = _board->orderCounts();
+    _kitchen->setVisible(counts.has_value());
+    _filter->setVisible(counts.has_value());
+    if (!counts)
+        return;
+    int open = 0;
+    int all = 0;
+    for (OrderStatus status : kFilterStatuses) {
+        all += countOf(*counts, status);
+        if (status != OrderStatus::completed && status != OrderStatus::cancelled)
+            open += countOf(*counts, status);
+    }
+    _kitchen->setChecked(_board->isKitchenMode());
+    _kitchen->setText(QStringLiteral("Kitchen Mode  %1").arg(open));
+    _kitchen->setStyleSheet(
+        _board->isKitchenMode()
+            ? QStringLiteral("background: #16A34A; color: white; border-radius: 8px; padding: 6px 10px;")
+            : QStringLiteral("background: white; color: #475569; border: 1px solid #CBD5E1; "
+                             "border-radius: 8px; padding: 6px 10px;"));
+
+    const auto selected = _board->selectedStatus();
+    _filter->setText(
+        selected
+            ? QStringLiteral("%1  %2").arg(BoardRow::statusLabel(selected)).arg(countOf(*counts, *selected))
+            : QStringLiteral("%1  %2").arg(trKey(QStringLiteral("All"))).arg(all));
+    _filter->setStyleSheet(
+        selected ? QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 6px 10px;")
+                       .arg(BoardRow::statusColor(selected).name())
+                 : QStringLiteral("background: white; color: #475569; border: 1px solid #CBD5E1; "
+                                  "border-radius: 8px; padding: 6px 10px;"));
+    QMenu *menu = _filter->menu();
+    menu->clear();
+    QAction *allEntry = menu->addAction(trKey(QStringLiteral("All")));
+    allEntry->setCheckable(true);
+    allEntry->setChecked(!selected);
+    connect(allEntry, &QAction::triggered, _board, [this] { _board->selectStatusFilter(std::nullopt); });
+    menu->addSeparator();
+    for (OrderStatus status : kFilterStatuses) {
+        QAction *entry = menu->addAction(
+            QStringLiteral("%1\t%2").arg(BoardRow::statusLabel(status)).arg(countOf(*counts, status)));
+        entry->setObjectName(OrderStatusX::name(status));
+        entry->setCheckable(true);
+        entry->setChecked(selected == status);
+        connect(entry, &QAction::triggered, _board, [this, status] { _board->selectStatusFilter(status); });
+    }
+}
+
+void OrderSearchBar::refreshSales()
+{
+    _sales->setText(QStringLiteral("Sales: ₹%1").arg(std::llround(_board->todaySalesTotal())));
+}

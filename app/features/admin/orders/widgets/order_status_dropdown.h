@@ -1,0 +1,24 @@
+#pragma once
+// An order's status where staff may change it: a drop-down of the editable statuses, else a read-only chip.
+// It holds no choice of its own: it always shows the status it was built with, and a pick goes to the
+// board (cancelling asks first).
+
+#include "core/utils/order_status.h"
+
+#include <QString>
+#include <optional>
+
+class AdminOrderController;
+class QComboBox;
+class QWidget;
+
+namespace OrderStatusDropdown
+{
+
+// The editable statuses as entries in their colours, each carrying its status as an int.
+void addEditableStatuses(QComboBox *box);
+
+QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
+               QWidget *parent);
+
+} // namespace OrderStatusDropdown

@@ -1,0 +1,256 @@
+// The board's pages driven as a user would: the desktop table's group rows, the mobile cards below 1024
+// pixels, the toolbar's search, kitchen toggle and status filter, and a status change from a dropdown.
+
+#include "board_fixture.h"
+
+#include "features/admin/orders/view/admin_orders_screen.h"
+#include "features/admin/orders/view/desktop/order_table_desktop.h"
+#include "features/admin/orders/view/desktop/order_table_model.h"
+#include "features/admin/orders/view/desktop/orders_screen_desktop.h"
+#include "features/admin/orders/view/mobile/orders_screen_mobile.h"
+#include "features/admin/orders/widgets/order_search_bar.h"
+#include "localization/app_translations.h"
+#include "platform/translator.h"
+#include "support/admin_session.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace
+{
+
+const std::string kRoot = "665f00000000000000000001";
+const std::string kAddOn1 = "665f00000000000000000002";
+const std::string kAddOn2 = "665f00000000000000000003";
+const std::string kSolo = "665f00000000000000000004";
+
+class BoardScreens : public BoardFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
+        signInAdminSession(HomeScreenType::order);
+        makeBoard(/*registered=*/true);
+        board->clearAllFilters(false);
+        Json root = order(kRoot, "preparing");
+        root["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};
+        root["user"] = {{"name", "admin"}};
+        root["charges"] = {{"grandTotal", 100.0}};
+        Json addOn1 = order(kAddOn1, "pending", kRoot);
+        addOn1["charges"] = {{"grandTotal", 40.5}};
+        Json addOn2 = order(kAddOn2, "ready", kAddOn1);
+        addOn2["charges"] = {{"grandTotal", 9.5}};
+        Json solo = order(kSolo, "cancelled");
+        solo["user"] = {{"name", "Asha Rao"}};
+        serveOrders(page(Json::array({addOn2, solo, root, addOn1}), 1, 1, 4));
+        server.reply(
+            "GET", "/api/orders/count",
+            jsonReply(
+                200,
+                R"({"counts":{"pending":2,"preparing":1,"ready":0,"delivered":1,"completed":5,"cancelled":1}})"));
+        await(board->fetchOrderStatusCount());
+        load();
+        server.clearRequests();
+    }
+
+    template <class T> T *find(QWidget &root, const char *name)
+    {
+        auto *found = root.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+};
+
+TEST_F(BoardScreens, DesktopTableShowsGroupsWithTheirAddOnRows)
+{
+    OrderTableDesktop table(board);
+    OrderTableModel *model = table.model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    QStringList firstColumn;
+    for (int row = 0; row < model->rowCount(); ++row)
+        firstColumn << model->index(row, OrderTableModel::orderId).data().toString();
+    EXPECT_EQ(firstColumn, (QStringList{"#" + QString::fromStdString(kRoot) + "  Parent (+2)",
+                                        "└── #" + QString::fromStdString(kAddOn2) + "  Add-on",
+                                        "└── #" + QString::fromStdString(kAddOn1) + "  Add-on",
+                                        "#" + QString::fromStdString(kSolo)}));
+    EXPECT_EQ(model->headerData(OrderTableModel::dueIn, Qt::Horizontal).toString(), "DUE IN");
+    EXPECT_EQ(model->columnCount(), 9);
+
+    const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+        return model->index(row, column).data(role);
+    };
+    EXPECT_EQ(cell(0, OrderTableModel::total).toString(), "₹100.00"); // its own total, not the group's
+    EXPECT_EQ(cell(0, OrderTableModel::customer).toString(), "POS");
+    EXPECT_EQ(cell(0, OrderTableModel::customer, Qt::ToolTipRole).toString(), "admin");
+    EXPECT_EQ(cell(0, OrderTableModel::table).toString(), "T3");
+    EXPECT_EQ(cell(3, OrderTableModel::customer).toString(), "Asha");
+    EXPECT_EQ(cell(1, OrderTableModel::orderId, Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0xF8, 0xFA, 0xFC));
+    EXPECT_EQ(cell(0, OrderTableModel::orderId, Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(Qt::white));
+    EXPECT_EQ(cell(3, OrderTableModel::dueIn).toString(), "-");
+
+    // Editable: open statuses for a user who may edit orders; never a cancelled one.
+    EXPECT_TRUE(model->flags(model->index(0, OrderTableModel::status)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(3, OrderTableModel::status)) & Qt::ItemIsEditable);
+    SessionState::instance().setCurrentUser(std::nullopt);
+    EXPECT_FALSE(model->flags(model->index(0, OrderTableModel::status)) & Qt::ItemIsEditable);
+}
+
+TEST_F(BoardScreens, RowTapOpensTheOrderAndAStatusChangeShowsInItsRow)
+{
+    OrderTableDesktop table(board);
+    table.resize(1400, 600);
+    table.show();
+    QTableView *view = table.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(3, OrderTableModel::customer)).center());
+    ASSERT_TRUE(board->selectedOrder());
+    EXPECT_EQ(board->selectedOrder()->id, QString::fromStdString(kSolo));
+
+    goOffline();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, OrderTableModel::status)).center());
+    auto *dropdown = view->findChild<QComboBox *>("statusDropdown");
+    ASSERT_TRUE(dropdown);
+    Q_EMIT dropdown->activated(dropdown->findData(static_cast<int>(OrderStatus::ready)));
+    ASSERT_TRUE(waitUntil([&] { return statusRecords().size() == 1; }));
+    EXPECT_EQ(view->model()->index(0, OrderTableModel::status).data().toString(), "Ready");
+}
+
+struct CancelCase {
+    const char *name;
+    bool confirm;
+    bool sent;
+};
+
+class CancelFromTheCard : public BoardScreens, public testing::WithParamInterface<CancelCase>
+{
+};
+
+TEST_P(CancelFromTheCard, AsksFirst)
+{
+    feedback->confirmAnswer = GetParam().confirm;
+    server.reply("PUT", "/api/orders/status/" + QString::fromStdString(kAddOn1),
+                 jsonReply(200, R"({"success":true})"));
+    OrdersScreenMobile page(board);
+    page.resize(800, 900);
+    page.show();
+    QComboBox *dropdown = nullptr;
+    for (auto *box : page.findChildren<QComboBox *>("statusDropdown"))
+        if (box->currentData().toInt() == static_cast<int>(OrderStatus::pending))
+            dropdown = box; // the add-on waiting for confirmation
+    ASSERT_TRUE(dropdown);
+    Q_EMIT dropdown->activated(dropdown->findData(static_cast<int>(OrderStatus::cancelled)));
+    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return feedback->questions.size() == 1; }));
+    EXPECT_EQ(feedback->questions.first(), "Cancel Order: Are you sure you want to cancel this order?");
+    if (GetParam().sent)
+        ASSERT_TRUE(waitUntil([&] {
+            return !server.requestsTo("/api/orders/status/" + QString::fromStdString(kAddOn1)).isEmpty();
+        }));
+    else
+        QTest::qWait(100);
+    EXPECT_EQ(server.requestsTo("/api/orders/status/" + QString::fromStdString(kAddOn1)).size(),
+              GetParam().sent ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, CancelFromTheCard,
+                         testing::Values(CancelCase{"Confirmed", true, true},
+                                         CancelCase{"Declined", false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BoardScreens, NarrowWindowShowsGroupCardsAndWideOneTheTable)
+{
+    AdminOrdersScreen screen;
+    screen.resize(800, 900);
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return !screen.isDesktop(); }));
+    EXPECT_TRUE(qobject_cast<OrdersScreenMobile *>(screen.current()));
+    auto *heading = find<QLabel>(screen, "groupHeading");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), "Table T3 Group (3 Orders)");
+    EXPECT_EQ(find<QLabel>(screen, "groupTotal")->text(), "Group Total: ₹150.00");
+    EXPECT_EQ(find<QLabel>(screen, "orderCount")->text(), "- <b>4</b> orders");
+
+    screen.resize(1024, 900);
+    ASSERT_TRUE(waitUntil([&] { return screen.isDesktop(); }));
+    EXPECT_TRUE(qobject_cast<OrdersScreenDesktop *>(screen.current()));
+    EXPECT_TRUE(find<QTableView>(screen, "orderTable"));
+}
+
+TEST_F(BoardScreens, ToolbarShowsCountsAndDrivesTheFilters)
+{
+    OrdersScreenDesktop page(board);
+    page.show();
+    OrderSearchBar *bar = page.searchBar();
+    EXPECT_EQ(bar->kitchenToggle()->text(), "Kitchen Mode  4");
+    EXPECT_EQ(bar->statusFilter()->text(), "All  10");
+
+    QAction *completed = bar->statusFilter()->menu()->findChild<QAction *>("completed");
+    ASSERT_TRUE(completed);
+    completed->trigger();
+    EXPECT_EQ(bar->statusFilter()->text(), "Completed  5");
+    ASSERT_TRUE(waitUntil([&] { return !orderListRequests().isEmpty() && !board->isPageBusy.value(); }));
+    EXPECT_EQ(orderListRequests().last().query.queryItemValue("status", QUrl::FullyDecoded), "completed");
+
+    QTest::mouseClick(bar->kitchenToggle(), Qt::LeftButton);
+    EXPECT_TRUE(board->isKitchenMode());
+    EXPECT_EQ(board->filterLabel(), "Kitchen");
+    EXPECT_FALSE(board->selectedStatus());
+    EXPECT_EQ(bar->statusFilter()->text(), "All  10");
+}
+
+struct SearchCase {
+    const char *name;
+    const char *typed;
+    bool fetches;
+};
+
+class SearchDebounce : public BoardScreens, public testing::WithParamInterface<SearchCase>
+{
+};
+
+TEST_P(SearchDebounce, ActsHalfASecondAfterTheLastKeystroke)
+{
+    board->toggleKitchenMode();
+    board->setSelectedStatus(OrderStatus::ready);
+    board->setDateRange(QDate(2026, 12, 1), QDate(2026, 12, 2));
+    ASSERT_TRUE(waitUntil([&] { return !board->isPageBusy.value(); }));
+    server.clearRequests();
+    OrdersScreenDesktop page(board);
+    QLineEdit *field = page.searchBar()->searchField();
+    QTest::keyClicks(field, QStringLiteral("zz"));
+    field->clear();
+    QTest::keyClicks(field, QString::fromLatin1(GetParam().typed));
+    if (QString::fromLatin1(GetParam().typed).isEmpty())
+        Q_EMIT field->textEdited(QString());
+    QTest::qWait(300);
+    EXPECT_TRUE(orderListRequests().isEmpty()); // not yet
+    QTest::qWait(400);
+    ASSERT_TRUE(waitUntil([&] { return !board->isPageBusy.value(); }));
+    EXPECT_EQ(orderListRequests().size(), GetParam().fetches ? 1 : 0);
+    if (QString::fromLatin1(GetParam().typed).size() >= 2) {
+        const QUrlQuery query = orderListRequests().first().query;
+        EXPECT_EQ(query.queryItemValue("search", QUrl::FullyDecoded), GetParam().typed);
+        EXPECT_FALSE(query.hasQueryItem("status") || query.hasQueryItem("startDate"));
+        EXPECT_FALSE(board->isKitchenMode());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SearchDebounce,
+                         testing::Values(SearchCase{"Empty", "", true},
+                                         SearchCase{"OneCharacter", "a", false},
+                                         SearchCase{"TwoCharacters", "as", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
