@@ -4,7 +4,6 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/guarded_zone.h"
-#include "platform/translator.h"
 
 namespace
 {
@@ -52,7 +51,7 @@ void AdminOrderController::setSelectedStatus(std::optional<OrderStatus> status)
         _isKitchenMode = false;
         _filterLabel = statusLabel(*status);
     } else if (!_isKitchenMode) {
-        _filterLabel = trKey(kAll);
+        _filterLabel = kAll;
     }
 }
 
@@ -92,7 +91,7 @@ void AdminOrderController::selectStatusFilter(std::optional<OrderStatus> status)
         setSelectedStatus(status);
     } else {
         _selectedStatus = std::nullopt;
-        _filterLabel = trKey(kAll);
+        _filterLabel = kAll;
         setDateRange(std::nullopt, std::nullopt);
     }
     _orders.replaceAll({});
@@ -103,7 +102,7 @@ void AdminOrderController::toggleKitchenMode()
 {
     _isKitchenMode = !_isKitchenMode;
     _selectedStatus = std::nullopt;
-    _filterLabel = _isKitchenMode ? kKitchen : trKey(kAll);
+    _filterLabel = _isKitchenMode ? kKitchen : kAll;
     restartList(true);
 }
 
@@ -120,7 +119,7 @@ void AdminOrderController::runSearch()
         GuardedZone::spawn(fetchOrders(true));
     } else if (length >= 2) {
         _isKitchenMode = false;
-        _filterLabel = trKey(kAll);
+        _filterLabel = kAll;
         _selectedStatus = std::nullopt;
         setDateRange(std::nullopt, std::nullopt);
         GuardedZone::spawn(fetchOrdersBySearchOnly());

@@ -2,7 +2,7 @@
 
 #include "platform/translator.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace
 {
@@ -45,11 +45,11 @@ QString formatTableNumber(const std::optional<QString> &table)
 
 QString formatCustomerName(const std::optional<QString> &name)
 {
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     const QString text = name.value_or(QString()).trimmed();
     if (text.isEmpty() || text.compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("POS");
-    return text.split(whitespace).first();
+    const auto firstSpace = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+    return text.left(firstSpace - text.cbegin());
 }
 
 } // namespace OrderTable

@@ -17,7 +17,7 @@ Reason reasonOf(const AdminOrderController &board)
         return Reason::search;
     if (board.selectedStatus())
         return Reason::status;
-    if (!label.isEmpty() && label.toLower() != QLatin1String("all") && label != trKey(QStringLiteral("All")))
+    if (!label.isEmpty() && label.toLower() != QLatin1String("all"))
         return Reason::label;
     return board.startDateFilter().isEmpty() ? Reason::nothing : Reason::dates;
 }

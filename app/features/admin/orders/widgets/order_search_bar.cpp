@@ -47,8 +47,8 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     _search->setObjectName(QStringLiteral("orderSearch"));
-    _search->setPlaceholderText(trKey(QStringLiteral("Search Orders")));
-    _search->setAccessibleName(trKey(QStringLiteral("Search Orders")));
+    _search->setPlaceholderText(QStringLiteral("Search Orders"));
+    _search->setAccessibleName(QStringLiteral("Search Orders"));
     _search->setClearButtonEnabled(true);
     _search->setText(board->searchQuery());
     if (wide)
@@ -115,7 +115,7 @@ void OrderSearchBar::refreshFilters()
     _filter->setText(
         selected
             ? QStringLiteral("%1  %2").arg(BoardRow::statusLabel(selected)).arg(countOf(*counts, *selected))
-            : QStringLiteral("%1  %2").arg(trKey(QStringLiteral("All"))).arg(all));
+            : QStringLiteral("%1  %2").arg(QStringLiteral("All")).arg(all));
     _filter->setStyleSheet(
         selected ? QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 6px 10px;")
                        .arg(BoardRow::statusColor(selected).name())
@@ -123,7 +123,7 @@ void OrderSearchBar::refreshFilters()
                                   "border-radius: 8px; padding: 6px 10px;"));
     QMenu *menu = _filter->menu();
     menu->clear();
-    QAction *allEntry = menu->addAction(trKey(QStringLiteral("All")));
+    QAction *allEntry = menu->addAction(QStringLiteral("All"));
     allEntry->setCheckable(true);
     allEntry->setChecked(!selected);
     connect(allEntry, &QAction::triggered, _board, [this] { _board->selectStatusFilter(std::nullopt); });
