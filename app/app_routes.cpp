@@ -4,6 +4,7 @@
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/splash/splash_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
@@ -50,6 +51,7 @@ QVector<RouteDefinition> appRoutes()
         page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
         page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
+        page<InventoryScreen>(PageRoutes::inventory),
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };
