@@ -132,9 +132,10 @@ void InventoryController::setTab(InventoryTab tab)
 
 void InventoryController::setFilter(InventoryFilter filter, std::optional<QString> categoryName)
 {
-    const QScopedPropertyUpdateGroup group;
+    Qt::beginPropertyUpdateGroup();
     _filter = filter;
     _category = std::move(categoryName);
+    Qt::endPropertyUpdateGroup();
 }
 
 void InventoryController::openItemsWith(InventoryFilter filter)

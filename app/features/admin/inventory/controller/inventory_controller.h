@@ -10,6 +10,7 @@
 //   co_await page->adjust(item, InventoryTxnType::adjustment, std::nullopt, 0); // sets the stock to 0
 
 #include "features/admin/inventory/controller/inventory_page_state.h"
+#include "features/admin/inventory/controller/inventory_service.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,6 @@
 #include <optional>
 #include <qcorotask.h>
 
-class InventoryService;
 class SyncController;
 
 class InventoryController : public QObject

@@ -16,6 +16,7 @@
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 

@@ -14,6 +14,7 @@
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 

@@ -2,6 +2,7 @@
 
 #include "core/common/widgets/app_dropdown.h"
 #include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/dropdown_list_panel.h"
 #include "core/helpers/helpers.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/controller/inventory_service.h"
