@@ -269,7 +269,7 @@ TEST_F(InventoryControllerTest, StockInOfflineWaitsInTheOutboxThenSyncs)
 
     ASSERT_TRUE(txn);
     EXPECT_EQ(controller->syncBadge(), InventorySyncBadge::offline);
-    EXPECT_EQ(shown("a").syncStatus, InventorySyncState::pending);
+    EXPECT_EQ(txn->syncStatus, InventorySyncState::pending);
     EXPECT_DOUBLE_EQ(shown("a").currentQuantity, 6);
     ASSERT_EQ(stockRecords().size(), 1);
     EXPECT_EQ(stockRecords()[0]["clientId"], txn->id.toStdString());

@@ -49,8 +49,10 @@ protected:
 
     void settleUi()
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void tap(const QString &name)
@@ -205,9 +207,11 @@ TEST_F(InventoryScreenTest, StockFormPreviewsTheResultByMode)
     EXPECT_EQ(text(&form, "previewResult"), "2.5 kg");
     form.setMode(InventoryTxnType::stockOut);
     qty = named<AppTextField>(&form, "adjustQty");
-    qty->setText("3");
+    EXPECT_EQ(qty->text(), "0.5"); // the typed quantity survives a change of mode
+    qty->lineEdit()->selectAll();
+    QTest::keyClicks(qty->lineEdit(), "3");
     EXPECT_EQ(text(&form, "previewResult"), "0 kg");
-    qty->setText("");
+    QTest::keyClick(qty->lineEdit(), Qt::Key_Backspace);
     EXPECT_EQ(text(&form, "previewResult"), "—");
 }
 

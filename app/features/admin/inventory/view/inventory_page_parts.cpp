@@ -26,8 +26,7 @@ void InventoryTabHost::show(InventoryTab tab)
         return;
     _shown = tab;
     if (_content) {
-        _content->hide();
-        _content->deleteLater();
+        retireInventoryWidget(_content);
     }
     _content = _builder(tab);
     layout()->addWidget(_content);

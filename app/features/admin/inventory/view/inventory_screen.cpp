@@ -6,6 +6,7 @@
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/view/desktop/inventory_desktop.h"
 #include "features/admin/inventory/view/mobile/inventory_mobile.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>
@@ -51,8 +52,7 @@ void InventoryScreen::chooseLayout()
         return;
     _desktop = desktop;
     if (_layoutWidget) {
-        _layoutWidget->hide();
-        _layoutWidget->deleteLater();
+        retireInventoryWidget(_layoutWidget);
     }
     _layoutWidget = desktop ? static_cast<QWidget *>(new InventoryDesktop(*_controller))
                             : static_cast<QWidget *>(new InventoryMobile(*_controller));

@@ -2,6 +2,8 @@
 
 #include "features/admin/inventory/controller/inventory_controller.h"
 
+#include "features/admin/inventory/widgets/inventory_style.h"
+
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,8 +32,7 @@ void InventoryLiveArea::rebuild()
 {
     _scheduled = false;
     if (_content) {
-        _content->hide();
-        _content->deleteLater();
+        retireInventoryWidget(_content);
     }
     _content = _builder();
     layout()->addWidget(_content);

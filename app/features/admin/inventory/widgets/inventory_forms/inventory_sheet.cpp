@@ -152,10 +152,8 @@ void replaceContent(QWidget *host, QWidget *content)
         column->setContentsMargins(0, 0, 0, 0);
     }
     while (QLayoutItem *old = host->layout()->takeAt(0)) {
-        if (QWidget *w = old->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
+        if (QWidget *w = old->widget())
+            retireInventoryWidget(w);
         delete old;
     }
     host->layout()->addWidget(content);
