@@ -175,10 +175,10 @@ QWidget *inventorySortButton(InventoryController &controller)
 {
     auto *button = new QToolButton;
     button->setObjectName(QStringLiteral("inventorySort"));
-    button->setToolTip(trKey(QStringLiteral("Sort By")));
-    button->setAccessibleName(trKey(QStringLiteral("Sort By")));
+    button->setToolTip(trKey(QStringLiteral("sortBy")));
+    button->setAccessibleName(trKey(QStringLiteral("sortBy")));
     button->setIcon(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::greyText));
-    button->setText(trKey(QStringLiteral("Sort By")));
+    button->setText(trKey(QStringLiteral("sortBy")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
