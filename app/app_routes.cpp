@@ -4,6 +4,7 @@
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
 #include "features/admin/splash/splash_screen.h"
@@ -58,6 +59,7 @@ QVector<RouteDefinition> appRoutes()
                                if (!Get::isRegistered<AdminOrderController>())
                                    Get::put(new AdminOrderController);
                            }),
+        page<InventoryScreen>(PageRoutes::inventory),
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

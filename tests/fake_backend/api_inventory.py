@@ -27,6 +27,22 @@ def seed_stock_items():
             for cid, name, category, unit, qty, minimum in rows}
 
 
+def seed_stock_txns():
+    rows = [("txn-rice-open", "stk-rice", "Basmati Rice", "OPENING_STOCK", 30, "kg", 0, 30, None, "2026-01-05T04:31:00.000Z"),
+            ("txn-rice-out", "stk-rice", "Basmati Rice", "STOCK_OUT", 5.5, "kg", 30, 24.5, "Daily usage",
+             "2026-01-06T08:10:00.000Z"),
+            ("txn-milk-waste", "stk-milk", "Milk", "WASTAGE", 2, "litre", 5, 3, "Spoiled", "2026-01-06T09:45:00.000Z"),
+            ("txn-paneer-out", "stk-paneer", "Paneer", "STOCK_OUT", 2, "kg", 2, 0, None, "2026-01-06T12:05:00.000Z")]
+    txns = [{"clientId": cid, "itemClientId": item, "itemName": name, "type": kind, "quantity": qty, "unit": unit,
+             "previousQuantity": before, "newQuantity": after, "deviceId": "seed", "clientCreatedAt": at,
+             "createdAt": at, "updatedAt": at, "conflict": False}
+            for cid, item, name, kind, qty, unit, before, after, _, at in rows]
+    for txn, row in zip(txns, rows):
+        if row[8]:
+            txn["reason"] = row[8]
+    return txns
+
+
 def routes(state):
     async def list_items(request):
         require_token(state, request)

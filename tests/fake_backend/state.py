@@ -26,7 +26,7 @@ class State:
         self.system_status = copy.deepcopy(seed.SYSTEM_STATUS)
         self.next_order_index = len(self.orders) + 1
         self.stock_items = api_inventory.seed_stock_items()
-        self.stock_txns = []
+        self.stock_txns = api_inventory.seed_stock_txns()
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()

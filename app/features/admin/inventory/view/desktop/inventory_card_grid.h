@@ -1,0 +1,30 @@
+#pragma once
+// The desktop item grid: as many columns of at least 300 as fit (one to five), 14 apart, inside margins of
+// 20 at both sides and 24 at the bottom; the cards share the width equally and wrap in list order.
+
+#include <QList>
+#include <QWidget>
+
+// Columns for a grid of width w.
+int inventoryGridColumns(int width);
+// Width of one card in a grid of width w.
+double inventoryGridCardWidth(int width);
+
+class InventoryCardGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InventoryCardGrid(QList<QWidget *> cards, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    int place(int width, bool move) const;
+
+    QList<QWidget *> _cards;
+};

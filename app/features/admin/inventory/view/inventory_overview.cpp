@@ -1,0 +1,262 @@
+#include "features/admin/inventory/view/inventory_overview.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/common/widgets/icon_view.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/inventory/controller/inventory_controller.h"
+#include "features/admin/inventory/controller/inventory_service.h"
+#include "features/admin/inventory/widgets/inventory_bars.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
+#include "features/admin/inventory/widgets/inventory_history_tile.h"
+#include "features/admin/inventory/widgets/inventory_status_widgets.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace InventoryColours;
+
+namespace
+{
+
+constexpr int kDesktopAttention = 10;
+constexpr int kMobileAttention = 6;
+constexpr int kDesktopRecent = 10;
+
+struct Counter {
+    const char *name;
+    const char *key;
+    int value;
+    QColor colour;
+    AppIcon icon;
+    std::function<void()> onTap;
+};
+
+QList<Counter> countersOf(InventoryController &controller)
+{
+    const int pending = controller.service() ? controller.service()->pendingCount() : 0;
+    return {
+        {"statTotal", "invTotalItems", controller.totalItems(), teal, AppIcon::restaurantMenu,
+         [&controller] { controller.openItemsWith(InventoryFilter::all); }},
+        {"statLow", "invLowStock", controller.lowStockCount(), amber, AppIcon::arrowDropDown,
+         [&controller] { controller.openItemsWith(InventoryFilter::low); }},
+        {"statOut", "invOutOfStock", controller.outOfStockCount(), red, AppIcon::cart,
+         [&controller] { controller.openItemsWith(InventoryFilter::out); }},
+        {"statPending", "invPendingSync", pending, blue, AppIcon::cloudOutline,
+         [&controller] { GuardedZone::spawn(controller.syncNow()); }},
+    };
+}
+
+QWidget *iconSquare(AppIcon icon, const QColor &colour)
+{
+    auto *square = new QWidget;
+    square->setObjectName(QStringLiteral("statIcon"));
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(40, 40);
+    square->setStyleSheet(
+        QStringLiteral("#statIcon{background:%1;border-radius:10px;}").arg(css(colour, 0.1)));
+    auto *layout = new QHBoxLayout(square);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(new IconView(icon, colour, 20));
+    return square;
+}
+
+QWidget *stat(const Counter &counter, bool valueFirst)
+{
+    auto *card = new HoverWidget;
+    card->setObjectName(QString::fromLatin1(counter.name));
+    const QString label = trKey(QString::fromLatin1(counter.key));
+    card->setAccessibleName(label);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setOnTap(counter.onTap);
+    card->setBuilder([card, colour = counter.colour](bool hovered) {
+        card->setStyleSheet(
+            QStringLiteral("HoverWidget{background:white;border:%1px solid %2;border-radius:14px;}")
+                .arg(hovered ? 1.5 : 1.0)
+                .arg(hovered ? css(colour, 0.5) : css(AppTheme::lightGrey)));
+    });
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(12);
+    row->addWidget(iconSquare(counter.icon, counter.colour));
+    auto *texts = new QVBoxLayout;
+    QLabel *value =
+        inventoryLabel(QString::number(counter.value), AppTheme::textLarge, QFont::Bold, counter.colour);
+    value->setObjectName(QStringLiteral("statValue"));
+    QLabel *caption = inventoryLabel(label, AppTheme::textSmall + 1, QFont::Normal, AppTheme::greyText);
+    if (valueFirst) {
+        texts->addWidget(value);
+        texts->addWidget(caption);
+    } else {
+        texts->addWidget(caption);
+        texts->addWidget(value);
+    }
+    row->addLayout(texts, 1);
+    return card;
+}
+
+QWidget *card(QWidget *content, const QString &name)
+{
+    auto *box = new QWidget;
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(
+        QStringLiteral("#%1{background:white;border:1px solid #E0E0E0;border-radius:14px;}").arg(name));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->addWidget(content);
+    return box;
+}
+
+QWidget *titleRow(const QString &title, bool showViewAll, std::function<void()> viewAll, const QString &name)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(inventoryLabel(title, AppTheme::textTitle, QFont::Bold, AppTheme::nearBlack), 1);
+    if (showViewAll) {
+        auto *all = new QPushButton(trKey(QStringLiteral("invViewAll")));
+        all->setObjectName(name);
+        all->setFlat(true);
+        all->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(teal)));
+        QObject::connect(all, &QPushButton::clicked, row, std::move(viewAll));
+        layout->addWidget(all);
+    }
+    return row;
+}
+
+QWidget *centred(const QString &text, const QString &name)
+{
+    QLabel *label = inventoryLabel(text, AppTheme::textBody, QFont::Normal, AppTheme::greyText);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumHeight(60);
+    return label;
+}
+
+QWidget *attentionRow(const InventoryItem &item)
+{
+    auto *row = new HoverWidget;
+    row->setObjectName(QStringLiteral("attention_") + item.id);
+    row->setAccessibleName(item.name);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setOnTap([item] { openInventoryAdjust(item); });
+    row->setBuilder([row](bool hovered) {
+        row->setStyleSheet(hovered ? QStringLiteral("HoverWidget{background:#F5F5F5;border-radius:8px;}")
+                                   : QStringLiteral("HoverWidget{background:transparent;}"));
+    });
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(inventoryLabel(item.name, AppTheme::textBody, QFont::Bold, AppTheme::nearBlack));
+    texts->addWidget(inventoryLabel(trKey(QStringLiteral("invMinimum")) + QStringLiteral(": ") +
+                                        item.unitInfo().format(item.minimumQuantity),
+                                    AppTheme::textSmall, QFont::Normal, AppTheme::greyText));
+    layout->addLayout(texts, 1);
+    if (QWidget *badge = inventoryStockBadge(item))
+        layout->addWidget(badge);
+    QWidget *quantity = inventoryQuantityText(item, AppTheme::textTitle);
+    quantity->setFixedWidth(90);
+    layout->addWidget(quantity);
+    return row;
+}
+
+QWidget *attentionList(InventoryController &controller, int limit)
+{
+    const QList<InventoryItem> attention = controller.attentionItems();
+    if (attention.isEmpty()) {
+        const bool any = controller.totalItems() > 0;
+        return centred(trKey(any ? QStringLiteral("invAllStocked") : QStringLiteral("invNoItems")),
+                       QStringLiteral("attentionEmpty"));
+    }
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    for (const InventoryItem &item : attention.mid(0, limit))
+        column->addWidget(attentionRow(item));
+    return list;
+}
+
+QWidget *recentList(InventoryController &controller, int count)
+{
+    const QList<InventoryTxn> txns = controller.recentTxns(count);
+    if (txns.isEmpty())
+        return centred(trKey(QStringLiteral("invNoActivity")), QStringLiteral("recentEmpty"));
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const InventoryTxn &txn : txns)
+        column->addWidget(inventoryHistoryTile(txn, true));
+    return list;
+}
+
+QWidget *section(InventoryController &controller, bool attention, int limit, const QString &name)
+{
+    const bool hasEntries =
+        attention ? !controller.attentionItems().isEmpty() : !controller.recentTxns(1).isEmpty();
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(titleRow(
+        trKey(attention ? QStringLiteral("invLowStock") : QStringLiteral("invRecentActivity")), hasEntries,
+        attention ? std::function<void()>([&controller] { controller.openItemsWith(InventoryFilter::low); })
+                  : std::function<void()>([&controller] { controller.setTab(InventoryTab::history); }),
+        attention ? QStringLiteral("viewAllLow") : QStringLiteral("viewAllHistory")));
+    column->addWidget(
+        card(attention ? attentionList(controller, limit) : recentList(controller, limit), name));
+    return box;
+}
+
+} // namespace
+
+QWidget *inventoryOverviewDesktop(InventoryController &controller)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("inventoryOverviewDesktop"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(20);
+    auto *counters = new QHBoxLayout;
+    counters->setSpacing(12);
+    for (const Counter &counter : countersOf(controller))
+        counters->addWidget(stat(counter, false), 1);
+    column->addLayout(counters);
+    auto *panels = new QHBoxLayout;
+    panels->setSpacing(16);
+    panels->addWidget(section(controller, true, kDesktopAttention, QStringLiteral("attentionPanel")), 1,
+                      Qt::AlignTop);
+    panels->addWidget(section(controller, false, kDesktopRecent, QStringLiteral("recentPanel")), 1,
+                      Qt::AlignTop);
+    column->addLayout(panels);
+    column->addStretch();
+    return inventoryScroll(page);
+}
+
+QWidget *inventoryOverviewMobile(InventoryController &controller)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("inventoryOverviewMobile"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(14, 12, 14, 20);
+    column->setSpacing(12);
+    column->addWidget(inventorySyncChip(controller), 0, Qt::AlignLeft);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(10);
+    const QList<Counter> counters = countersOf(controller);
+    for (int i = 0; i < counters.size(); ++i)
+        grid->addWidget(stat(counters[i], true), i / 2, i % 2);
+    column->addLayout(grid);
+    column->addWidget(section(controller, true, kMobileAttention, QStringLiteral("attentionPanel")));
+    column->addWidget(section(controller, false, 8, QStringLiteral("recentPanel")));
+    column->addStretch();
+    return inventoryScroll(page);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The overview tab: four counters (total, low, out of stock, pending upload), the items that need
+// attention and the latest movements, each with a way into the matching tab. Built from the controller's
+// current values; the page's live area builds it again when they change.
+
+#include <QWidget>
+
+class InventoryController;
+
+QWidget *inventoryOverviewDesktop(InventoryController &controller);
+QWidget *inventoryOverviewMobile(InventoryController &controller);

@@ -1,0 +1,41 @@
+#pragma once
+// What the desktop and mobile stock pages share: the body that follows the selected tab, each tab's list
+// mode, the hint above a list and the items a list shows.
+
+#include "features/admin/inventory/controller/inventory_page_state.h"
+#include "features/admin/inventory/widgets/inventory_steps.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class InventoryController;
+
+// Builds its content for the controller's tab, and again only when the tab changes.
+class InventoryTabHost : public QWidget
+{
+    Q_OBJECT
+public:
+    using Builder = std::function<QWidget *(InventoryTab)>;
+    InventoryTabHost(InventoryController &controller, Builder builder, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void tabShown(InventoryTab tab);
+
+private:
+    void show(InventoryTab tab);
+
+    InventoryController &_controller;
+    Builder _builder;
+    std::optional<InventoryTab> _shown;
+    QWidget *_content = nullptr;
+};
+
+// The list mode of an item tab; none for the overview and the history.
+std::optional<InventoryListMode> inventoryListModeOf(InventoryTab tab);
+// The help line above a list; empty for the Items tab.
+QString inventoryModeHint(InventoryListMode mode);
+// The controller's visible items; only active ones outside the Items tab.
+QList<InventoryItem> inventoryModeItems(const InventoryController &controller, InventoryListMode mode);
+// The history's movements as full tiles with dividers, or "No activity yet", then the footer.
+QWidget *inventoryHistoryPanel(InventoryController &controller);

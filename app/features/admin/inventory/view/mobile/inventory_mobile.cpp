@@ -1,0 +1,147 @@
+#include "features/admin/inventory/view/mobile/inventory_mobile.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/sub_header_bar.h"
+#include "features/admin/inventory/controller/inventory_controller.h"
+#include "features/admin/inventory/view/inventory_overview.h"
+#include "features/admin/inventory/view/inventory_page_parts.h"
+#include "features/admin/inventory/widgets/inventory_bars.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
+#include "features/admin/inventory/widgets/inventory_item_card.h"
+#include "features/admin/inventory/widgets/inventory_live_area.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The search field taking the free width, then (unless asked not to) the sort button.
+QWidget *searchRow(InventoryController &controller, bool showSort = true)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(inventorySearchField(controller), 1);
+    if (showSort)
+        layout->addWidget(
+            new InventoryLiveArea(controller, [&controller] { return inventorySortButton(controller); }));
+    return row;
+}
+
+QWidget *hintAndSyncRow(InventoryController &controller, const QString &hint)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(inventoryLabel(hint, AppTheme::textSmall, QFont::Normal, AppTheme::greyText), 1);
+    layout->addWidget(
+        new InventoryLiveArea(controller, [&controller] { return inventorySyncChip(controller); }));
+    return row;
+}
+
+QWidget *cardList(InventoryController &controller, InventoryListMode mode)
+{
+    const QList<InventoryItem> items = inventoryModeItems(controller, mode);
+    if (items.isEmpty())
+        return inventoryEmptyItems(controller);
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("inventoryCardList"));
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    for (const InventoryItem &item : items)
+        column->addWidget(new InventoryItemCardMobile(controller, item, mode));
+    return list;
+}
+
+QWidget *page(const QList<QWidget *> &parts)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(14, 10, 14, 80);
+    column->setSpacing(10);
+    for (QWidget *part : parts)
+        column->addWidget(part);
+    column->addStretch();
+    return inventoryScroll(content);
+}
+
+} // namespace
+
+InventoryMobile::InventoryMobile(InventoryController &controller, QWidget *parent)
+    : QWidget(parent), _controller(controller)
+{
+    setObjectName(QStringLiteral("inventoryMobile"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new SubHeaderBar(
+        new InventoryLiveArea(controller, [&controller] { return inventoryTabChips(controller); }),
+        QMargins(12, 6, 12, 6)));
+    column->addWidget(
+        new InventoryLiveArea(controller, [&controller] { return inventoryOfflineBanner(controller); }));
+    auto *body = new InventoryTabHost(controller, [this](InventoryTab tab) { return bodyFor(tab); });
+    column->addWidget(body, 1);
+
+    auto *add = new ActionButtonWidget({.onTap = [] { openInventoryItemForm(); },
+                                        .text = trKey(QStringLiteral("invAddItem")),
+                                        .showIcon = true,
+                                        .colour = InventoryColours::teal});
+    add->setObjectName(QStringLiteral("inventoryAddItem"));
+    add->setAccessibleName(add->text());
+    add->setParent(this);
+    _add = add;
+    _add->setVisible(controller.tab() != InventoryTab::history);
+    connect(body, &InventoryTabHost::tabShown, this, [this](InventoryTab tab) {
+        if (_add)
+            _add->setVisible(tab != InventoryTab::history);
+        placeAddButton();
+    });
+    placeAddButton();
+}
+
+void InventoryMobile::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeAddButton();
+}
+
+void InventoryMobile::placeAddButton()
+{
+    if (!_add)
+        return;
+    const QSize size = _add->sizeHint();
+    _add->setGeometry(width() - size.width() - 16, height() - size.height() - 16, size.width(),
+                      size.height());
+    _add->raise();
+}
+
+QWidget *InventoryMobile::bodyFor(InventoryTab tab)
+{
+    InventoryController &controller = _controller;
+    if (tab == InventoryTab::overview)
+        return new InventoryLiveArea(controller,
+                                     [&controller] { return inventoryOverviewMobile(controller); });
+    const std::optional<InventoryListMode> mode = inventoryListModeOf(tab);
+    if (!mode) {
+        return page(
+            {hintAndSyncRow(controller, {}), searchRow(controller, false),
+             new InventoryLiveArea(controller, [&controller] { return inventoryHistoryFilter(controller); }),
+             new InventoryLiveArea(controller, [&controller] { return inventoryHistoryPanel(controller); })});
+    }
+    const InventoryListMode m = *mode;
+    QList<QWidget *> parts{
+        hintAndSyncRow(controller, inventoryModeHint(m)), searchRow(controller),
+        new InventoryLiveArea(controller, [&controller] { return inventoryFilterChips(controller); })};
+    if (m == InventoryListMode::wastage)
+        parts << new InventoryLiveArea(controller,
+                                       [&controller] { return inventoryWastageReasonBar(controller); });
+    parts << new InventoryLiveArea(controller, [&controller, m] { return cardList(controller, m); });
+    return page(parts);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The stock page on windows narrower than 1024: a strip with the tab chips, the offline banner, the selected
+// tab's body (overview, card list or history) and, on every tab but History, a floating "Add Item" button.
+
+#include "features/admin/inventory/controller/inventory_page_state.h"
+
+#include <QWidget>
+
+class InventoryController;
+
+class InventoryMobile : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InventoryMobile(InventoryController &controller, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    QWidget *bodyFor(InventoryTab tab);
+    void placeAddButton();
+
+    InventoryController &_controller;
+    QWidget *_add = nullptr;
+};

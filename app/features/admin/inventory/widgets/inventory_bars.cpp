@@ -1,0 +1,325 @@
+#include "features/admin/inventory/widgets/inventory_bars.h"
+
+#include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/category_filter_chip.h"
+#include "core/common/widgets/empty_state_widget.h"
+#include "core/common/widgets/icon_view.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/inventory/controller/inventory_controller.h"
+#include "features/admin/inventory/controller/inventory_service.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+using namespace InventoryColours;
+
+namespace
+{
+
+QWidget *chip(const QString &label, bool selected, std::optional<int> count, std::function<void()> onTap,
+              const QColor &colour, const QString &name)
+{
+    auto *c = new CategoryFilterChip(label, selected, count, std::move(onTap), colour);
+    c->setObjectName(name);
+    c->setAccessibleName(label);
+    return c;
+}
+
+QString tabKey(InventoryTab tab)
+{
+    switch (tab) {
+    case InventoryTab::overview:
+        return QStringLiteral("invOverview");
+    case InventoryTab::items:
+        return QStringLiteral("invItems");
+    case InventoryTab::stockIn:
+        return QStringLiteral("invStockIn");
+    case InventoryTab::stockOut:
+        return QStringLiteral("invStockOut");
+    case InventoryTab::wastage:
+        return QStringLiteral("invWastage");
+    case InventoryTab::history:
+        return QStringLiteral("invHistory");
+    }
+    return {};
+}
+
+void runSyncNow(InventoryController &controller)
+{
+    GuardedZone::spawn(controller.syncNow());
+}
+
+} // namespace
+
+QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(8);
+    for (QWidget *c : chips)
+        layout->addWidget(c);
+    layout->addStretch();
+    if (wrap)
+        return row;
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(row);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFixedHeight(row->sizeHint().height() + 6);
+    scroll->setStyleSheet(QStringLiteral("background:transparent;"));
+    return scroll;
+}
+
+QWidget *inventoryTabChips(InventoryController &controller)
+{
+    QList<QWidget *> chips;
+    for (InventoryTab tab : {InventoryTab::overview, InventoryTab::items, InventoryTab::stockIn,
+                             InventoryTab::stockOut, InventoryTab::wastage, InventoryTab::history}) {
+        chips << chip(
+            trKey(tabKey(tab)), controller.tab() == tab, std::nullopt,
+            [&controller, tab] { controller.setTab(tab); }, teal, QStringLiteral("tab_") + tabKey(tab));
+    }
+    return inventoryChipRow(chips);
+}
+
+QWidget *inventoryFilterChips(InventoryController &controller)
+{
+    const InventoryFilter filter = controller.filter();
+    const std::optional<QString> category = controller.category();
+    QList<QWidget *> chips{
+        chip(
+            trKey(QStringLiteral("invAll")), filter == InventoryFilter::all && !category,
+            controller.totalItems(), [&controller] { controller.setFilter(InventoryFilter::all); }, teal,
+            QStringLiteral("filter_all")),
+        chip(
+            trKey(QStringLiteral("invLowStock")), filter == InventoryFilter::low, controller.lowStockCount(),
+            [&controller] { controller.setFilter(InventoryFilter::low); }, amber,
+            QStringLiteral("filter_low")),
+        chip(
+            trKey(QStringLiteral("invOutOfStock")), filter == InventoryFilter::out,
+            controller.outOfStockCount(), [&controller] { controller.setFilter(InventoryFilter::out); }, red,
+            QStringLiteral("filter_out")),
+    };
+    const QStringList categories = controller.service() ? controller.service()->categories() : QStringList();
+    for (const QString &name : categories) {
+        const bool selected = category == name;
+        chips << chip(
+            name, selected, std::nullopt,
+            [&controller, name, selected] {
+                controller.setFilter(InventoryFilter::all, selected ? std::nullopt : std::optional(name));
+            },
+            teal, QStringLiteral("category_") + name);
+    }
+    return inventoryChipRow(chips);
+}
+
+QWidget *inventoryWastageReasonBar(InventoryController &controller)
+{
+    QList<QWidget *> chips{inventoryLabel(trKey(QStringLiteral("invWastageReason")) + u':',
+                                          AppTheme::textSmall, QFont::DemiBold, AppTheme::greyText)};
+    for (const char *key : {"invSpoiled", "invDamaged", "invExpired", "invOther"}) {
+        const QString reason = QString::fromLatin1(key);
+        chips << chip(
+            trKey(reason), controller.wastageReason() == reason, std::nullopt,
+            [&controller, reason] { controller.setWastageReason(reason); }, red,
+            QStringLiteral("reason_") + reason);
+    }
+    return inventoryChipRow(chips, true);
+}
+
+QWidget *inventoryHistoryFilter(InventoryController &controller)
+{
+    const std::pair<const char *, std::optional<InventoryTxnType>> types[] = {
+        {"invAll", std::nullopt},
+        {"invStockIn", InventoryTxnType::stockIn},
+        {"invStockOut", InventoryTxnType::stockOut},
+        {"invWastage", InventoryTxnType::wastage},
+        {"invAdjust", InventoryTxnType::adjustment}};
+    QList<QWidget *> chips;
+    for (const auto &[key, type] : types) {
+        chips << chip(
+            trKey(QString::fromLatin1(key)), controller.historyType() == type, std::nullopt,
+            [&controller, type] { controller.setHistoryType(type); }, teal,
+            QStringLiteral("history_") + QString::fromLatin1(key));
+    }
+    return inventoryChipRow(chips);
+}
+
+QWidget *inventorySearchField(InventoryController &controller)
+{
+    AppTextField::Options options;
+    options.hint = trKey(QStringLiteral("invSearch"));
+    options.prefixIcon = AppIcon::search;
+    options.initialText = controller.searchText();
+    options.onChanged = [&controller](const QString &text) { controller.onSearchChanged(text); };
+    auto *field = new AppTextField(options);
+    field->setObjectName(QStringLiteral("inventorySearch"));
+    field->lineEdit()->setAccessibleName(trKey(QStringLiteral("invSearch")));
+    return field;
+}
+
+QWidget *inventorySortButton(InventoryController &controller)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QStringLiteral("inventorySort"));
+    button->setToolTip(trKey(QStringLiteral("sortBy")));
+    button->setAccessibleName(trKey(QStringLiteral("sortBy")));
+    button->setIcon(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::greyText));
+    button->setText(trKey(QStringLiteral("sortBy")));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    const std::pair<const char *, InventorySort> sorts[] = {{"invSortName", InventorySort::name},
+                                                            {"invSortQuantity", InventorySort::quantity},
+                                                            {"invSortRecent", InventorySort::recent}};
+    auto *group = new QActionGroup(menu);
+    for (const auto &[key, sort] : sorts) {
+        QAction *action = menu->addAction(trKey(QString::fromLatin1(key)));
+        action->setCheckable(true);
+        action->setChecked(controller.sort() == sort);
+        action->setObjectName(QString::fromLatin1(key));
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, button,
+                         [&controller, sort] { controller.setSort(sort); });
+    }
+    menu->addSeparator();
+    QAction *inactive = menu->addAction(trKey(QStringLiteral("invShowInactive")));
+    inactive->setObjectName(QStringLiteral("inactive"));
+    inactive->setCheckable(true);
+    inactive->setChecked(controller.showInactive());
+    QObject::connect(inactive, &QAction::triggered, button,
+                     [&controller] { controller.setShowInactive(!controller.showInactive()); });
+    button->setMenu(menu);
+    return button;
+}
+
+QWidget *inventorySyncChip(InventoryController &controller)
+{
+    const InventoryService *service = controller.service();
+    const int pending = service ? service->pendingCount() : 0;
+    const int failed = service ? service->failedCount() : 0;
+    const InventorySyncBadge badge = controller.syncBadge();
+    AppIcon icon = AppIcon::cloudDone;
+    QColor colour = green;
+    QString text;
+    switch (badge) {
+    case InventorySyncBadge::synced:
+        text = trKey(QStringLiteral("invSynced"));
+        break;
+    case InventorySyncBadge::syncing:
+        icon = AppIcon::sync;
+        colour = blue;
+        text = trKey(QStringLiteral("invSyncing"));
+        break;
+    case InventorySyncBadge::pending:
+        icon = AppIcon::cloudOutline;
+        colour = amber;
+        text = trKey(QStringLiteral("invPendingSync")) + QStringLiteral(" (%1)").arg(pending);
+        break;
+    case InventorySyncBadge::offline:
+        icon = AppIcon::cloudOff;
+        colour = red;
+        text = trKey(QStringLiteral("invOffline"));
+        if (pending >= 1)
+            text += QStringLiteral(" • %1").arg(pending);
+        break;
+    case InventorySyncBadge::failed:
+        icon = AppIcon::errorCircle;
+        colour = red;
+        text = QStringLiteral("%1 ").arg(failed) + trKey(QStringLiteral("invSyncFailedCount"));
+        break;
+    }
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    QWidget *pill = inventoryPill(text, colour, icon);
+    pill->setObjectName(QStringLiteral("inventorySyncChip"));
+    row->addWidget(pill);
+    if (badge != InventorySyncBadge::synced) {
+        auto *now = new QPushButton(trKey(QStringLiteral("invSyncNow")));
+        now->setObjectName(QStringLiteral("inventorySyncNow"));
+        now->setFlat(true);
+        now->setEnabled(badge != InventorySyncBadge::syncing);
+        now->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(teal)));
+        QObject::connect(now, &QPushButton::clicked, box, [&controller] { runSyncNow(controller); });
+        row->addWidget(now);
+    }
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return box;
+}
+
+QWidget *inventoryOfflineBanner(InventoryController &controller)
+{
+    auto *banner = new QWidget;
+    if (controller.syncBadge() != InventorySyncBadge::offline) {
+        banner->setFixedHeight(0);
+        return banner;
+    }
+    banner->setObjectName(QStringLiteral("inventoryOfflineBanner"));
+    banner->setAttribute(Qt::WA_StyledBackground);
+    banner->setStyleSheet(QStringLiteral("#inventoryOfflineBanner{background:%1;}").arg(css(amber, 0.12)));
+    auto *row = new QHBoxLayout(banner);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->addWidget(new IconView(AppIcon::cloudOff, amber, 16));
+    row->addWidget(inventoryLabel(trKey(QStringLiteral("invOfflineMsg")), AppTheme::textSmall + 1,
+                                  QFont::DemiBold, darkAmber),
+                   1);
+    return banner;
+}
+
+QWidget *inventoryHistoryFooter(InventoryController &controller)
+{
+    InventoryService *service = controller.service();
+    auto *footer = new QWidget;
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 4, 0, 4);
+    if (!service || !service->hasMoreHistory() || service->txns().isEmpty()) {
+        footer->setFixedHeight(24);
+        return footer;
+    }
+    auto *more = new QPushButton(trKey(QStringLiteral("invLoadMore")));
+    more->setObjectName(QStringLiteral("inventoryLoadMore"));
+    more->setFlat(true);
+    more->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(teal)));
+    QPointer<InventoryService> held(service);
+    QObject::connect(more, &QPushButton::clicked, footer, [held] {
+        if (held)
+            GuardedZone::spawn(held->loadMoreHistory());
+    });
+    row->addStretch();
+    row->addWidget(more);
+    row->addStretch();
+    return footer;
+}
+
+QWidget *inventoryEmptyItems(InventoryController &controller)
+{
+    const bool anyItem = controller.service() && !controller.service()->items().isEmpty();
+    EmptyStateWidget::Options options;
+    options.title = trKey(anyItem ? QStringLiteral("invNoMatch") : QStringLiteral("invNoItems"));
+    if (!anyItem)
+        options.subtitle = trKey(QStringLiteral("invNoItemsSub"));
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 40, 0, 0);
+    auto *empty = new EmptyStateWidget(options);
+    empty->setObjectName(QStringLiteral("inventoryEmptyItems"));
+    empty->setAccessibleName(options.title);
+    column->addWidget(empty);
+    column->addStretch();
+    return box;
+}

@@ -1,0 +1,28 @@
+#include "features/admin/inventory/widgets/inventory_forms/inventory_qty_field.h"
+
+#include "features/admin/inventory/widgets/inventory_forms/inventory_qty_input.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+AppTextField *inventoryQtyField(const InventoryQtyFieldOptions &options)
+{
+    AppTextField::Options field;
+    field.label = options.label;
+    field.isRequired = options.required;
+    field.hint = QStringLiteral("0");
+    field.keyboardType = KeyboardType::number;
+    field.inputFormatters = {inventoryQtyFormatter()};
+    field.autofocus = options.autofocus;
+    field.onChanged = options.onChanged;
+    field.onEditingComplete = options.onSubmitted;
+    field.initialText = options.initialText;
+    if (!options.unitLabel.isEmpty()) {
+        auto *unit = new QLabel(options.unitLabel);
+        unit->setStyleSheet(QStringLiteral("color:#616161;background:transparent;"));
+        field.suffixWidget = unit;
+    }
+    auto *widget = new AppTextField(field);
+    widget->lineEdit()->setAccessibleName(options.label);
+    return widget;
+}

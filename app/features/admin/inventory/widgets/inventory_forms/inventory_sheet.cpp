@@ -1,0 +1,162 @@
+#include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
+
+#include "core/common/widgets/category_filter_chip.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/inventory/widgets/inventory_bars.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_adjust_form.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_item_form.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kDialogMaxWidth = 460;
+constexpr int kDialogMaxHeight = 680;
+
+} // namespace
+
+void showInventorySheet(QWidget *form)
+{
+    auto *frame = new QWidget;
+    frame->setObjectName(QStringLiteral("inventorySheet"));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    auto *column = new QVBoxLayout(frame);
+    form->setContentsMargins(20, 16, 20, 20);
+    if (Helpers::width() >= Helpers::kDesktopMinWidth) {
+        frame->setStyleSheet(QStringLiteral("#inventorySheet{background:white;border-radius:20px;}"));
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(inventoryScroll(form));
+        frame->setMaximumSize(kDialogMaxWidth, kDialogMaxHeight);
+        frame->resize(kDialogMaxWidth, std::min(kDialogMaxHeight, form->sizeHint().height() + 8));
+        Navigator::instance().openDialog(frame);
+        return;
+    }
+    frame->setStyleSheet(QStringLiteral("#inventorySheet{background:white;border-top-left-radius:20px;"
+                                        "border-top-right-radius:20px;}"));
+    column->setContentsMargins(0, 8, 0, 0);
+    auto *handle = new QWidget;
+    handle->setObjectName(QStringLiteral("dragHandle"));
+    handle->setAttribute(Qt::WA_StyledBackground);
+    handle->setFixedSize(40, 4);
+    handle->setStyleSheet(QStringLiteral("#dragHandle{background:#BDBDBD;border-radius:2px;}"));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    column->addWidget(inventoryScroll(form));
+    Navigator::instance().openBottomSheet(frame);
+}
+
+void closeInventorySheet(QWidget *form)
+{
+    for (QWidget *w = form; w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("inventorySheet")) {
+            Navigator::instance().closeDialog(QVariant(), w);
+            return;
+        }
+    }
+}
+
+void openInventoryItemForm(std::optional<InventoryItem> item)
+{
+    showInventorySheet(new InventoryItemForm(std::move(item)));
+}
+
+void openInventoryAdjust(const InventoryItem &item)
+{
+    showInventorySheet(new InventoryAdjustForm(item, false));
+}
+
+void openInventoryWastage(const InventoryItem &item)
+{
+    showInventorySheet(new InventoryAdjustForm(item, true));
+}
+
+namespace InventoryFormParts
+{
+
+QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitle)
+{
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 8);
+    auto *texts = new QVBoxLayout;
+    QLabel *titleLabel = inventoryLabel(title, AppTheme::textHeading, QFont::Bold, AppTheme::nearBlack);
+    titleLabel->setObjectName(QStringLiteral("sheetTitle"));
+    texts->addWidget(titleLabel);
+    if (!subtitle.isEmpty()) {
+        QLabel *sub = inventoryLabel(subtitle, AppTheme::textSmall + 1, QFont::Normal, AppTheme::greyText);
+        sub->setObjectName(QStringLiteral("sheetSubtitle"));
+        texts->addWidget(sub);
+    }
+    row->addLayout(texts, 1);
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("sheetClose"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    close->setAutoRaise(true);
+    QObject::connect(close, &QToolButton::clicked, form, [form] { closeInventorySheet(form); });
+    row->addWidget(close, 0, Qt::AlignTop);
+    return header;
+}
+
+QWidget *fieldTitle(const QString &text)
+{
+    return inventoryLabel(text, AppTheme::textSmall + 1, QFont::DemiBold, AppTheme::greyText);
+}
+
+QWidget *choiceChips(const QStringList &options, const std::optional<QString> &value,
+                     std::function<void(std::optional<QString>)> onSelect, const ChoiceOptions &settings)
+{
+    QList<QWidget *> chips;
+    for (const QString &option : options) {
+        const bool selected = value == option;
+        const QString label =
+            settings.labelOf ? settings.labelOf(option) : (settings.translate ? trKey(option) : option);
+        auto *chip = new CategoryFilterChip(
+            label, selected, std::nullopt,
+            [onSelect, option, selected, toggleable = settings.toggleable] {
+                onSelect(selected && toggleable ? std::nullopt : std::optional(option));
+            },
+            settings.colour);
+        chip->setObjectName(QStringLiteral("choice_") + option);
+        chip->setAccessibleName(label);
+        chips << chip;
+    }
+    return inventoryChipRow(chips, true);
+}
+
+QWidget *fullWidthButton(const QString &text, const QColor &colour, std::function<void()> onPressed)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(QStringLiteral("sheetSave"));
+    button->setFixedHeight(48);
+    button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;font-weight:bold;"
+                                         "border-radius:10px;}")
+                              .arg(InventoryColours::css(colour)));
+    QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
+    return button;
+}
+
+void replaceContent(QWidget *host, QWidget *content)
+{
+    if (!host->layout()) {
+        auto *column = new QVBoxLayout(host);
+        column->setContentsMargins(0, 0, 0, 0);
+    }
+    while (QLayoutItem *old = host->layout()->takeAt(0)) {
+        if (QWidget *w = old->widget())
+            retireInventoryWidget(w);
+        delete old;
+    }
+    host->layout()->addWidget(content);
+}
+
+} // namespace InventoryFormParts

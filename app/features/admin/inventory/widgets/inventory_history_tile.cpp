@@ -1,0 +1,79 @@
+#include "features/admin/inventory/widgets/inventory_history_tile.h"
+
+#include "core/common/widgets/icon_view.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/inventory/widgets/inventory_status_widgets.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace InventoryColours;
+
+namespace
+{
+
+std::pair<AppIcon, QColor> lookOf(InventoryTxnType type)
+{
+    switch (type) {
+    case InventoryTxnType::stockIn:
+        return {AppIcon::add, green};
+    case InventoryTxnType::stockOut:
+        return {AppIcon::remove, red};
+    case InventoryTxnType::wastage:
+        return {AppIcon::cancel, red};
+    case InventoryTxnType::adjustment:
+        return {AppIcon::settings, blue};
+    case InventoryTxnType::openingStock:
+        return {AppIcon::checkCircle, green};
+    }
+    return {AppIcon::add, green};
+}
+
+} // namespace
+
+QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
+{
+    const auto [icon, colour] = lookOf(txn.type);
+    auto *tile = new QWidget;
+    tile->setObjectName(QStringLiteral("inventoryHistoryTile"));
+    tile->setAccessibleName(txn.itemName + u' ' + txn.changeLabel());
+    auto *row = new QHBoxLayout(tile);
+    const int padding = compact ? 6 : 10;
+    row->setContentsMargins(12, padding, 12, padding);
+    row->setSpacing(10);
+
+    auto *square = new QWidget;
+    square->setObjectName(QStringLiteral("txnIcon"));
+    square->setAttribute(Qt::WA_StyledBackground);
+    square->setFixedSize(36, 36);
+    square->setStyleSheet(QStringLiteral("#txnIcon{background:%1;border-radius:8px;}").arg(css(colour, 0.1)));
+    auto *squareLayout = new QHBoxLayout(square);
+    squareLayout->setContentsMargins(8, 8, 8, 8);
+    squareLayout->addWidget(new IconView(icon, colour, 20));
+    row->addWidget(square, 0, Qt::AlignTop);
+
+    auto *text = new QVBoxLayout;
+    text->setSpacing(2);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(6);
+    titleRow->addWidget(inventoryLabel(txn.itemName, AppTheme::textBody, QFont::Bold, AppTheme::nearBlack));
+    QLabel *change = inventoryLabel(txn.changeLabel(), AppTheme::textSmall + 1, QFont::DemiBold, colour);
+    change->setObjectName(QStringLiteral("txnChange"));
+    titleRow->addWidget(change, 1);
+    text->addLayout(titleRow);
+    QString when = Helpers::format(txn.createdAt.toLocalTime(), QStringLiteral("d MMM, h:mm a"));
+    if (txn.reason && !txn.reason->isEmpty())
+        when += QStringLiteral(" • ") + *txn.reason;
+    QLabel *line = inventoryLabel(when, AppTheme::textSmall, QFont::Normal, AppTheme::greyText);
+    line->setObjectName(QStringLiteral("txnWhen"));
+    text->addWidget(line);
+    if (txn.conflict && txn.conflictNote && !txn.conflictNote->isEmpty())
+        text->addWidget(inventoryLabel(*txn.conflictNote, AppTheme::textSmall - 1, QFont::Normal, darkAmber));
+    row->addLayout(text, 1);
+    if (QWidget *marker = inventorySyncMarker(txn.syncStatus, txn.conflict))
+        row->addWidget(marker, 0, Qt::AlignVCenter);
+    return tile;
+}

@@ -1,0 +1,224 @@
+#include "features/admin/inventory/widgets/inventory_item_card.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/inventory/controller/inventory_controller.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
+#include "features/admin/inventory/widgets/inventory_status_widgets.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace InventoryColours;
+
+namespace
+{
+
+QString cardName(const InventoryItem &item, InventoryListMode mode)
+{
+    return inventoryListModeName(mode) + u'_' + item.id;
+}
+
+void styleCard(QFrame *card, const QColor &border, qreal opacity)
+{
+    card->setStyleSheet(QStringLiteral("QFrame#%1{background:white;border:1px solid %2;border-radius:14px;}")
+                            .arg(card->objectName(), css(border, opacity)));
+}
+
+QPushButton *stepButton(const InventoryStepAction &action, bool enabled, int height)
+{
+    auto *button = new QPushButton(action.label);
+    button->setObjectName(QStringLiteral("step_") + action.label);
+    button->setAccessibleName(action.label);
+    button->setFixedHeight(height);
+    button->setEnabled(enabled);
+    const QColor colour = action.danger ? red : green;
+    button->setStyleSheet(enabled ? QStringLiteral("QPushButton{background:%1;border:1px solid %2;color:%3;"
+                                                   "font-weight:bold;border-radius:8px;}")
+                                        .arg(css(colour, 0.08), css(colour, 0.35), css(colour))
+                                  : QStringLiteral("QPushButton{background:#F5F5F5;border:1px solid #E0E0E0;"
+                                                   "color:#BDBDBD;border-radius:8px;}"));
+    return button;
+}
+
+QLabel *lowStockAt(const InventoryItem &item)
+{
+    const QString text = item.minimumQuantity > 0 ? trKey(QStringLiteral("invLowStockAt")) + u' ' +
+                                                        item.unitInfo().format(item.minimumQuantity)
+                                                  : QStringLiteral(" ");
+    QLabel *label = inventoryLabel(text, AppTheme::textSmall, QFont::DemiBold, AppTheme::greyText);
+    label->setObjectName(QStringLiteral("lowStockAt"));
+    return label;
+}
+
+QWidget *nameBlock(const InventoryItem &item)
+{
+    auto *block = new QWidget;
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    QLabel *name = inventoryLabel(item.name, AppTheme::textTitle, QFont::Bold, AppTheme::nearBlack);
+    name->setObjectName(QStringLiteral("itemName"));
+    column->addWidget(name);
+    column->addWidget(inventoryLabel(item.category, AppTheme::textSmall, QFont::Normal, AppTheme::greyText));
+    return block;
+}
+
+QWidget *orSpace(QWidget *widget)
+{
+    return widget ? widget : new QWidget;
+}
+
+} // namespace
+
+QWidget *inventoryStepRow(InventoryController &controller, const InventoryItem &item, InventoryListMode mode,
+                          int height, int spacing)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (const InventoryStepAction &action : inventoryStepsFor(item, mode)) {
+        const bool enabled = inventoryStepEnabled(item, action);
+        QPushButton *button = stepButton(action, enabled, height);
+        if (enabled)
+            QObject::connect(button, &QPushButton::clicked, row, [&controller, item, mode, action] {
+                onInventoryStep(controller, item, mode, action);
+            });
+        layout->addWidget(button, 1);
+    }
+    return row;
+}
+
+InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controller, const InventoryItem &item,
+                                                   InventoryListMode mode, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(cardName(item, mode));
+    setAccessibleName(item.name);
+    const bool marked = item.isLowStock() || item.isOutOfStock();
+    styleCard(this, marked ? statusOf(item) : AppTheme::lightGrey, marked ? 0.5 : 1.0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(10);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(nameBlock(item), 1);
+    if (mode == InventoryListMode::items) {
+        auto *more = new QToolButton;
+        more->setObjectName(QStringLiteral("itemMenu"));
+        more->setText(QStringLiteral("⋮"));
+        more->setAccessibleName(QStringLiteral("More"));
+        more->setPopupMode(QToolButton::InstantPopup);
+        more->setAutoRaise(true);
+        auto *menu = new QMenu(more);
+        auto entry = [&](const char *name, const char *key, std::function<void()> open) {
+            QAction *action = menu->addAction(trKey(QString::fromLatin1(key)));
+            action->setObjectName(QString::fromLatin1(name));
+            QObject::connect(action, &QAction::triggered, more, std::move(open));
+        };
+        if (item.isActive)
+            entry("adjust", "invAdjust", [item] { openInventoryAdjust(item); });
+        if (item.isActive && !item.isOutOfStock())
+            entry("wastage", "invWastage", [item] { openInventoryWastage(item); });
+        entry("edit", "invEditItem", [item] { openInventoryItemForm(item); });
+        more->setMenu(menu);
+        top->addWidget(more, 0, Qt::AlignTop);
+    }
+    column->addLayout(top);
+
+    auto *quantity = new QHBoxLayout;
+    quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 4), 1);
+    auto *status = new QVBoxLayout;
+    status->setSpacing(4);
+    status->addWidget(orSpace(inventoryStockBadge(item)), 0, Qt::AlignRight);
+    status->addWidget(orSpace(inventorySyncMarker(item.syncStatus)), 0, Qt::AlignRight);
+    quantity->addLayout(status);
+    column->addLayout(quantity);
+    column->addWidget(inventoryStepRow(controller, item, mode, 40, 6));
+    column->addWidget(lowStockAt(item));
+}
+
+InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller, const InventoryItem &item,
+                                                 InventoryListMode mode, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(cardName(item, mode));
+    setAccessibleName(item.name);
+    if (item.isOutOfStock())
+        styleCard(this, red, 0.35);
+    else if (item.isLowStock())
+        styleCard(this, amber, 0.45);
+    else
+        styleCard(this, AppTheme::lightGrey, 1.0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(10);
+
+    auto *top = new QHBoxLayout;
+    QWidget *names = nameBlock(item);
+    if (mode == InventoryListMode::items) {
+        auto *open = new QPushButton;
+        open->setObjectName(QStringLiteral("openEdit"));
+        open->setAccessibleName(item.name);
+        open->setFlat(true);
+        open->setCursor(Qt::PointingHandCursor);
+        open->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}"));
+        auto *inner = new QVBoxLayout(open);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(names);
+        open->setMinimumHeight(names->sizeHint().height());
+        QObject::connect(open, &QPushButton::clicked, this, [item] { openInventoryItemForm(item); });
+        top->addWidget(open, 1);
+    } else {
+        top->addWidget(names, 1);
+    }
+    top->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 2));
+    column->addLayout(top);
+
+    auto *status = new QHBoxLayout;
+    status->setSpacing(6);
+    if (QWidget *badge = inventoryStockBadge(item))
+        status->addWidget(badge);
+    if (QWidget *marker = inventorySyncMarker(item.syncStatus))
+        status->addWidget(marker);
+    status->addStretch();
+    if (item.minimumQuantity > 0)
+        status->addWidget(lowStockAt(item));
+    column->addLayout(status);
+    column->addWidget(inventoryStepRow(controller, item, mode, 46, 8));
+
+    if (mode == InventoryListMode::items && item.isActive) {
+        auto *links = new QHBoxLayout;
+        auto link = [&](const char *name, const char *key, const QColor &colour, std::function<void()> open) {
+            auto *button = new QPushButton(trKey(QString::fromLatin1(key)));
+            button->setObjectName(QString::fromLatin1(name));
+            button->setFlat(true);
+            button->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:600;border:none;}"
+                                                 "QPushButton:disabled{color:#BDBDBD;}")
+                                      .arg(css(colour)));
+            QObject::connect(button, &QPushButton::clicked, this, std::move(open));
+            links->addWidget(button);
+            return button;
+        };
+        link("linkAdjust", "invAdjust", teal, [item] { openInventoryAdjust(item); });
+        link("linkWastage", "invWastage", red, [item] {
+            openInventoryWastage(item);
+        })->setEnabled(!item.isOutOfStock());
+        links->addStretch();
+        auto *edit = new QToolButton;
+        edit->setObjectName(QStringLiteral("linkEdit"));
+        edit->setText(QStringLiteral("✎"));
+        edit->setToolTip(trKey(QStringLiteral("invEditItem")));
+        edit->setAccessibleName(trKey(QStringLiteral("invEditItem")));
+        edit->setAutoRaise(true);
+        QObject::connect(edit, &QToolButton::clicked, this, [item] { openInventoryItemForm(item); });
+        links->addWidget(edit);
+        column->addLayout(links);
+    }
+}

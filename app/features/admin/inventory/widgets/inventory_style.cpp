@@ -1,0 +1,70 @@
+#include "features/admin/inventory/widgets/inventory_style.h"
+
+#include "core/common/widgets/icon_view.h"
+#include "core/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+QColor InventoryColours::statusOf(const InventoryItem &item)
+{
+    if (item.isOutOfStock())
+        return red;
+    return item.isLowStock() ? amber : teal;
+}
+
+QString InventoryColours::css(const QColor &colour, qreal opacity)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(int(colour.alpha() * opacity));
+}
+
+QLabel *inventoryLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &colour)
+{
+    auto *label = new QLabel(text);
+    label->setFont(AppTheme::font(pixelSize, weight));
+    label->setStyleSheet(
+        QStringLiteral("color:%1;background:transparent;").arg(InventoryColours::css(colour)));
+    return label;
+}
+
+QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<AppIcon> icon)
+{
+    auto *pill = new QWidget;
+    pill->setObjectName(QStringLiteral("inventoryPill"));
+    pill->setAccessibleName(text);
+    pill->setAttribute(Qt::WA_StyledBackground);
+    pill->setStyleSheet(QStringLiteral("#inventoryPill{background:%1;border-radius:9px;}")
+                            .arg(InventoryColours::css(colour, 0.12)));
+    auto *row = new QHBoxLayout(pill);
+    row->setContentsMargins(8, 2, 8, 2);
+    row->setSpacing(4);
+    if (icon) {
+        auto *view = new IconView(*icon, colour, 12);
+        row->addWidget(view);
+    }
+    row->addWidget(inventoryLabel(text, AppTheme::textSmall - 1, QFont::DemiBold, colour));
+    pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return pill;
+}
+
+QScrollArea *inventoryScroll(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
+
+void retireInventoryWidget(QWidget *widget)
+{
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}

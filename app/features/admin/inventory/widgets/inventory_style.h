@@ -1,0 +1,37 @@
+#pragma once
+// The stock page's status colours and the small pill label the cards, tiles and chips share.
+
+#include "core/models/inventory/inventory_item.h"
+#include "core/theme/app_icons.h"
+
+#include <QColor>
+#include <QWidget>
+#include <optional>
+
+namespace InventoryColours
+{
+inline const QColor red = QColor::fromRgba(0xFFFF3B30);
+inline const QColor amber = QColor::fromRgba(0xFFF59E0B);
+inline const QColor teal = QColor::fromRgba(0xFF016179);
+inline const QColor green = QColor::fromRgba(0xFF28A745);
+inline const QColor blue = QColor::fromRgba(0xFF00AEEF);
+inline const QColor grey = QColor::fromRgba(0xFF616161);
+inline const QColor darkAmber = QColor::fromRgba(0xFF92400E);
+
+// Red when out of stock, amber when low, teal otherwise.
+QColor statusOf(const InventoryItem &item);
+// `rgba(...)` of the colour at the given opacity, for style sheets.
+QString css(const QColor &colour, qreal opacity = 1.0);
+} // namespace InventoryColours
+
+// A rounded label tinted with the colour at 12 %, with an optional small icon.
+QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<AppIcon> icon = std::nullopt);
+// A label with the given pixel size, weight and colour.
+class QLabel;
+class QScrollArea;
+QLabel *inventoryLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &colour);
+// A frameless vertical scroll area around the content.
+QScrollArea *inventoryScroll(QWidget *content);
+// Takes a replaced widget out of the page at once (so lookups no longer find it) and deletes it once the
+// event that replaced it has finished.
+void retireInventoryWidget(QWidget *widget);

@@ -1,0 +1,259 @@
+// The stock page driven with QTest at desktop and mobile widths: the layouts, tabs, cards with their
+// one-tap buttons, overview counters, the empty list, history chips and the stock form's preview.
+
+#include "inventory_service_fixture.h"
+
+#include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/category_filter_chip.h"
+#include "features/admin/inventory/controller/inventory_controller.h"
+#include "features/admin/inventory/view/desktop/inventory_card_grid.h"
+#include "features/admin/inventory/view/inventory_screen.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_adjust_form.h"
+#include "features/admin/inventory/widgets/inventory_forms/inventory_item_form.h"
+#include "support/recording_user_feedback.h"
+#include "widgets/widget_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+using WidgetTest::named;
+
+class InventoryScreenTest : public InventoryServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        InventoryServiceFixture::SetUp();
+        feedback = &RecordingUserFeedback::install();
+        WidgetTest::putSyncController();
+    }
+    void TearDown() override
+    {
+        delete screen;
+        UserFeedback::install(nullptr);
+        InventoryServiceFixture::TearDown();
+    }
+
+    void open(int width)
+    {
+        startService();
+        screen = new InventoryScreen;
+        controller = Get::find<InventoryController>();
+        WidgetTest::showIn(screen, width);
+        settleUi();
+    }
+
+    void settleUi()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void tap(const QString &name)
+    {
+        QWidget *w = named(screen, name);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        settleUi();
+    }
+
+    QString text(QWidget *within, const QString &name)
+    {
+        auto *label = named<QLabel>(within, name);
+        return label ? label->text() : QString();
+    }
+
+    RecordingUserFeedback *feedback = nullptr;
+    QPointer<InventoryScreen> screen;
+    InventoryController *controller = nullptr;
+};
+
+TEST_F(InventoryScreenTest, LayoutFollowsTheWindowWidth)
+{
+    for (const auto &[width, desktop] : {std::pair{1024, true}, std::pair{1023, false}}) {
+        open(width);
+        EXPECT_EQ(screen->showsDesktop(), desktop) << width;
+        EXPECT_EQ(screen->findChild<QWidget *>("inventoryDesktop") != nullptr, desktop) << width;
+        EXPECT_EQ(screen->findChild<QWidget *>("inventoryMobile") != nullptr, !desktop) << width;
+        delete screen;
+        Get::remove<InventoryController>();
+    }
+}
+
+TEST_F(InventoryScreenTest, DesktopItemsTabRecordsOneTapChangesAndKeysCardsByMode)
+{
+    seedItem("rice", "Rice", 2, "kg");
+    open(1280);
+
+    tap("tab_invItems");
+    QWidget *card = named(screen, "items_rice");
+    ASSERT_NE(card, nullptr);
+    QPushButton *step = named<QPushButton>(card, "step_-500g");
+    ASSERT_NE(step, nullptr);
+    step->click();
+    ASSERT_TRUE(waitUntil([&] { return service->txns().size() == 1; }));
+    EXPECT_EQ(service->txns()[0].type, InventoryTxnType::stockOut);
+    EXPECT_DOUBLE_EQ(service->txns()[0].quantity, 0.5);
+    settleUi();
+    QWidget *rebuilt = named(screen, "items_rice");
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(named(rebuilt, "inventoryQuantity")->accessibleName(), "1.5 kg");
+
+    tap("tab_invStockIn");
+    EXPECT_EQ(screen->findChild<QWidget *>("items_rice"), nullptr);
+    EXPECT_NE(named(screen, "stockIn_rice"), nullptr);
+}
+
+TEST_F(InventoryScreenTest, EmptyItemsCardsWithTheirButtonsDisabledByMode)
+{
+    seedItem("paneer", "Paneer", 0, "kg");
+    open(1280);
+    struct Case {
+        const char *tab;
+        const char *card;
+        QStringList enabled;
+    };
+    for (const Case &c :
+         {Case{"tab_invItems", "items_paneer", {"step_+500g", "step_+1 kg"}},
+          Case{"tab_invStockIn", "stockIn_paneer", {"step_+500g", "step_+1 kg", "step_+2 kg", "step_+5 kg"}},
+          Case{"tab_invStockOut", "stockOut_paneer", {}}, Case{"tab_invWastage", "wastage_paneer", {}}}) {
+        tap(QString::fromLatin1(c.tab));
+        QWidget *card = named(screen, QString::fromLatin1(c.card));
+        ASSERT_NE(card, nullptr) << c.card;
+        QStringList enabled;
+        for (QPushButton *button : card->findChildren<QPushButton *>())
+            if (button->objectName().startsWith("step_") && button->isEnabled())
+                enabled << button->objectName();
+        EXPECT_EQ(enabled, c.enabled) << c.tab;
+    }
+}
+
+TEST_F(InventoryScreenTest, OverviewCountersAndEmptyAreas)
+{
+    open(1280);
+    for (const char *name : {"statTotal", "statLow", "statOut", "statPending"})
+        EXPECT_EQ(text(named(screen, name), "statValue"), "0") << name;
+    EXPECT_EQ(text(screen, "attentionEmpty"), "No inventory items yet");
+    EXPECT_EQ(text(screen, "recentEmpty"), "No activity yet");
+    EXPECT_EQ(screen->findChild<QWidget *>("viewAllLow"), nullptr);
+
+    tap("tab_invItems");
+    EXPECT_EQ(named(screen, "inventoryEmptyItems")->accessibleName(), "No inventory items yet");
+}
+
+TEST_F(InventoryScreenTest, OverviewLowCounterOpensTheLowItems)
+{
+    seedItem("milk", "Milk", 1, "litre");
+    seedItem("rice", "Rice", 9, "kg");
+    open(1280);
+    await(service->updateItem(shown("milk"), "Milk", "Dairy", "litre", 5, std::nullopt, true, true));
+    settleUi();
+
+    EXPECT_EQ(text(named(screen, "statLow"), "statValue"), "1");
+    tap("statLow");
+
+    EXPECT_EQ(controller->tab(), InventoryTab::items);
+    EXPECT_EQ(controller->filter(), InventoryFilter::low);
+    EXPECT_NE(screen->findChild<QWidget *>("items_milk"), nullptr);
+    EXPECT_EQ(screen->findChild<QWidget *>("items_rice"), nullptr);
+}
+
+TEST_F(InventoryScreenTest, MobileAddButtonIsHiddenOnlyOnHistory)
+{
+    open(600);
+    QWidget *add = named(screen, "inventoryAddItem");
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isVisible());
+    tap("tab_invHistory");
+    EXPECT_FALSE(add->isVisible());
+    EXPECT_EQ(text(screen, "historyEmpty"), "No activity yet");
+    tap("tab_invOverview");
+    EXPECT_TRUE(add->isVisible());
+}
+
+TEST(InventoryGrid, ColumnsAndCardWidths)
+{
+    struct Case {
+        int width;
+        int columns;
+        double card;
+    };
+    for (const Case c : {Case{653, 1, 613}, Case{654, 2, 300}, Case{968, 3, 300}, Case{1000, 3, 310.6667},
+                         Case{1282, 4, 300}, Case{1596, 5, 300}, Case{3000, 5, 580.8}, Case{200, 1, 160}}) {
+        EXPECT_EQ(inventoryGridColumns(c.width), c.columns) << c.width;
+        EXPECT_NEAR(inventoryGridCardWidth(c.width), c.card, 0.001) << c.width;
+    }
+}
+
+TEST_F(InventoryScreenTest, StockFormPreviewsTheResultByMode)
+{
+    seedItem("rice", "Rice", 2, "kg");
+    startService();
+    InventoryAdjustForm form(shown("rice"), false);
+    auto *qty = named<AppTextField>(&form, "adjustQty");
+    ASSERT_NE(qty, nullptr);
+    QTest::keyClicks(qty->lineEdit(), "0.5");
+    EXPECT_EQ(form.mode(), InventoryTxnType::stockOut);
+    EXPECT_EQ(text(&form, "previewCurrent"), "2 kg");
+    EXPECT_EQ(text(&form, "previewResult"), "1.5 kg");
+
+    form.setMode(InventoryTxnType::stockIn);
+    EXPECT_EQ(text(&form, "previewResult"), "2.5 kg");
+    form.setMode(InventoryTxnType::stockOut);
+    qty = named<AppTextField>(&form, "adjustQty");
+    EXPECT_EQ(qty->text(), "0.5"); // the typed quantity survives a change of mode
+    qty->lineEdit()->selectAll();
+    QTest::keyClicks(qty->lineEdit(), "3");
+    EXPECT_EQ(text(&form, "previewResult"), "0 kg");
+    QTest::keyClick(qty->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(text(&form, "previewResult"), "—");
+}
+
+TEST_F(InventoryScreenTest, WastageFormWithoutReasonUsesThePageReason)
+{
+    seedItem("milk", "Milk", 3, "litre");
+    open(1280);
+    controller->setWastageReason("invExpired");
+    auto *form = new InventoryAdjustForm(shown("milk"), true);
+    EXPECT_EQ(form->reason(), "invSpoiled");
+    CategoryFilterChip *spoiled = named<CategoryFilterChip>(form, "choice_invSpoiled");
+    ASSERT_NE(spoiled, nullptr);
+    QTest::mouseClick(spoiled, Qt::LeftButton, {}, spoiled->rect().center());
+    EXPECT_FALSE(form->reason());
+    named<AppTextField>(form, "adjustQty")->setText("0.25");
+
+    form->save();
+
+    ASSERT_TRUE(waitUntil([&] { return service->txns().size() == 1; }));
+    EXPECT_EQ(service->txns()[0].reason, "Expired");
+    EXPECT_DOUBLE_EQ(service->txns()[0].quantity, 0.25);
+    delete form;
+}
+
+TEST_F(InventoryScreenTest, ItemFormRefusesUnreadableCostAndSavesBlankQuantitiesAsZero)
+{
+    open(1280);
+    auto *form = new InventoryItemForm(std::nullopt);
+    named<AppTextField>(form, "itemNameField")->setText("Salt");
+    named<AppTextField>(form, "itemCostField")->lineEdit()->setText(".");
+
+    form->save();
+    EXPECT_EQ(feedback->messages, QStringList{"Please enter a valid quantity"});
+    EXPECT_FALSE(form->isSaving());
+
+    named<AppTextField>(form, "itemCostField")->setText("");
+    form->save();
+    ASSERT_TRUE(waitUntil([&] { return service->items().size() == 1; }));
+    EXPECT_DOUBLE_EQ(service->items()[0].minimumQuantity, 0);
+    EXPECT_FALSE(service->items()[0].costPrice);
+    EXPECT_EQ(service->items()[0].unit, "kg");
+    delete form;
+}
+
+} // namespace
