@@ -66,7 +66,8 @@ void MyApp::build(const QVector<RootService> &services)
     connect(&navigator, &Navigator::dialogsChanged, this, &MyApp::raiseLayers);
 
     const QString first = StartupAddress::routeName();
-    navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
+    // Only a start-up route may be named by the address; a section page waits for the sign-in.
+    navigator.offAll(appRouteNames().contains(first) ? first : PageRoutes::splash);
     placeLayers();
     raiseLayers();
 }
