@@ -49,7 +49,7 @@ void MyApp::build(const QVector<RootService> &services)
     window()->setWindowTitle(trKey(QStringLiteral("TUNZo")));
 
     auto &navigator = Navigator::instance();
-    for (const RouteDefinition &route : appRoutes())
+    for (const RouteDefinition &route : launchRoutes())
         navigator.addRoute(route);
 
     watchLocalStoreRecovery();
@@ -66,8 +66,9 @@ void MyApp::build(const QVector<RootService> &services)
     connect(&navigator, &Navigator::dialogsChanged, this, &MyApp::raiseLayers);
 
     const QString first = StartupAddress::routeName();
-    // Only a start-up route may be named by the address; a section page waits for the sign-in.
-    navigator.offAll(appRouteNames().contains(first) ? first : PageRoutes::splash);
+    navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
+    // The start-up page stands; from now on every name opens its real page.
+    declareAppRoutes();
     placeLayers();
     raiseLayers();
 }
