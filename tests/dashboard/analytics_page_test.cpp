@@ -21,6 +21,7 @@ namespace
 
 TEST(AnalyticsLabels, StatusWordsAndColours)
 {
+    Translator::instance().setTable(AppTranslations::keys());
     struct Case {
         const char *id;
         const char *label;
@@ -50,6 +51,7 @@ TEST(AnalyticsLabels, StatusWordsAndColours)
 
 TEST(AnalyticsLabels, PeriodLabels)
 {
+    Translator::instance().setTable(AppTranslations::keys());
     const QDate today(2026, 3, 13);
     const auto at = [](int month, int day) {
         return QDateTime(QDate(2026, month, day), QTime(0, 0), Qt::UTC);

@@ -9,9 +9,11 @@
 #include "core/utils/clock.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
@@ -26,6 +28,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
         AppClock::setNow([] { return kNow; });
         feedback = &RecordingUserFeedback::install();
         server.setFallback(jsonReply(200, "{}"));

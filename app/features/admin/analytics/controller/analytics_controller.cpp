@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "services/local_db_service/local_database_service.h"
@@ -18,17 +19,6 @@ namespace
 const char *const kStartKey = "_startDate";
 const char *const kEndKey = "_endDate";
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // A cached answer carries the dates it was loaded for.
 Json stamped(Json record, const AnalyticsPeriod &period)
@@ -166,7 +156,7 @@ template <class Record> QCoro::Task<void> AnalyticsController::load(Dataset<Reco
                 sync->setStatus(SyncStatus::synced);
         }
     } catch (...) {
-        devLog(dataset.failureText + describe(std::current_exception()));
+        devLog(dataset.failureText + exceptionText(std::current_exception()));
         if (sync)
             sync->setStatus(SyncStatus::offline);
         // A chosen range that could not be loaded shows nothing rather than another range's figures.
@@ -271,6 +261,7 @@ QCoro::Task<void> AnalyticsController::fetchTodaySummary()
             co_await db.save(CacheKey::todayAnalyticsDashboard(), stamped(answer.toJson(), period));
         }
     } catch (...) {
-        devLog(QStringLiteral("❌ Error fetching today's summary: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error fetching today's summary: ") +
+               exceptionText(std::current_exception()));
     }
 }

@@ -148,7 +148,7 @@ QWidget *AnalyticsWidget::buildContent()
     column->addSpacing(24);
     column->addWidget(headlineRow());
     column->addSpacing(28);
-    addSection(column, trKey(QStringLiteral("Order Status")), trKey(QStringLiteral("Payment Status")),
+    addSection(column, trKey(QStringLiteral("orderStatus")), QStringLiteral("Payment Status"),
                distributionRow());
 
     const AnalyticsController *a = _analytics;
@@ -178,7 +178,7 @@ QWidget *AnalyticsWidget::buildContent()
             for (const auto &point : revenue().timeSeries)
                 total += point.totalRevenue.value_or(0);
             return new AnalyticsSummaryCard(
-                QStringLiteral("revenueTrendCard"), trKey(QStringLiteral("Revenue Trend")),
+                QStringLiteral("revenueTrendCard"), trKey(QStringLiteral("revenueTrend")),
                 {{QStringLiteral("Days"), QString::number(revenue().timeSeries.size())},
                  {QStringLiteral("Revenue"), rupees(total)}});
         });
@@ -202,10 +202,10 @@ QWidget *AnalyticsWidget::buildContent()
         [menu] {
             AnalyticsSummaryCard::Rows rows;
             for (const auto &item : menu().topItems.mid(0, 5))
-                rows.append({item.itemName.value_or(QStringLiteral("Unknown")),
+                rows.append({item.itemName.value_or(trKey(QStringLiteral("unknownItem"))),
                              rupees(item.totalRevenue.value_or(0))});
             return new AnalyticsSummaryCard(QStringLiteral("topItemsCard"),
-                                            trKey(QStringLiteral("Top Selling Items")), rows);
+                                            trKey(QStringLiteral("topSellingItems")), rows);
         });
     auto *categorySlot = slot(
         "categoryPerformanceSlot", 260, flag(&AnalyticsController::isMenuLoading),
@@ -213,17 +213,17 @@ QWidget *AnalyticsWidget::buildContent()
         [menu] {
             AnalyticsSummaryCard::Rows rows;
             for (const auto &category : menu().categoryPerformance)
-                rows.append({category.categoryName.value_or(QStringLiteral("Unknown")),
+                rows.append({category.categoryName.value_or(trKey(QStringLiteral("unknownItem"))),
                              rupees(category.totalRevenue.value_or(0))});
             return new AnalyticsSummaryCard(QStringLiteral("categoryPerformanceCard"),
-                                            trKey(QStringLiteral("Category Performance")), rows);
+                                            trKey(QStringLiteral("categoryPerformance")), rows);
         },
         // The narrow row shows no categories placeholder.
         [this] { return isWideRow(); });
-    addSection(column, trKey(QStringLiteral("Menu Performance")),
+    addSection(column, trKey(QStringLiteral("menuPerformance")),
                QStringLiteral("Top items & category breakdown"), pairRow(topSlot, categorySlot));
 
-    column->addWidget(sectionHeader(trKey(QStringLiteral("Payment Financial Insights")),
+    column->addWidget(sectionHeader(QStringLiteral("Payment Financial Insights"),
                                     QStringLiteral("Payment methods & completion rate")));
     column->addSpacing(14);
     column->addWidget(slot(
@@ -238,7 +238,7 @@ QWidget *AnalyticsWidget::buildContent()
                                             trKey(QStringLiteral("Payment Methods")), rows);
         }));
     column->addSpacing(28);
-    column->addWidget(sectionHeader(QStringLiteral("Business Hours Analysis"),
+    column->addWidget(sectionHeader(trKey(QStringLiteral("businessHoursAnalysis")),
                                     QStringLiteral("Peak hours & weekly patterns")));
     column->addSpacing(14);
     column->addWidget(slot(
@@ -329,38 +329,42 @@ void AnalyticsWidget::rebuildDashboardParts()
         const auto amount = [](const std::optional<JsonNumber> &n) { return n ? n->toDouble() : 0.0; };
         const QString top =
             data.topItems.isEmpty()
-                ? trKey(QStringLiteral("Not Available"))
-                : data.topItems.first().itemName.value_or(trKey(QStringLiteral("Not Available")));
+                ? trKey(QStringLiteral("notAvailableFull"))
+                : data.topItems.first().itemName.value_or(trKey(QStringLiteral("notAvailableFull")));
         const double topRevenue = data.topItems.isEmpty() ? 0 : amount(data.topItems.first().totalRevenue);
         const auto period = data.period.value_or(analytics_dashboard_res::Period{});
         const QString label = AnalyticsLabels::periodLabel(period.start, period.end, AppClock::now().date());
         _headlineHolder->addWidget(new AnalyticsSummaryCard(
             QStringLiteral("headlineFigures"), label,
-            {{trKey(QStringLiteral("Total Revenue")), rupees(amount(summary.totalRevenue))},
-             {trKey(QStringLiteral("Total Orders")),
+            {{trKey(QStringLiteral("totalRevenue")), rupees(amount(summary.totalRevenue))},
+             {trKey(QStringLiteral("totalOrders")),
               QString::number(summary.totalOrders ? summary.totalOrders->toInt() : 0)},
-             {trKey(QStringLiteral("Avg Order Value")), rupees(summary.avgOrderValue.value_or(0))},
+             {QStringLiteral("Avg Order Value"), rupees(summary.avgOrderValue.value_or(0))},
              {top, rupees(topRevenue)}}));
     }
     if (_distributionHolder) {
         clear(_distributionHolder);
-        AnalyticsSummaryCard::Rows statuses;
-        for (const auto &bucket : data.statusDistribution)
-            statuses.append({AnalyticsLabels::formatStatus(bucket.id.value_or(QString())),
+        // One row a bucket: its status in words and its count.
+        const auto rowsOf = [](const auto &buckets) {
+            AnalyticsSummaryCard::Rows rows;
+            for (const auto &bucket : buckets)
+                rows.append({AnalyticsLabels::formatStatus(bucket.id.value_or(QString())),
                              QString::number(bucket.count.value_or(0))});
-        AnalyticsSummaryCard::Rows payments;
-        for (const auto &bucket : data.paymentStatus)
-            payments.append({AnalyticsLabels::formatStatus(bucket.id.value_or(QString())),
-                             QString::number(bucket.count.value_or(0))});
+            return rows;
+        };
+        const AnalyticsSummaryCard::Rows statuses = rowsOf(data.statusDistribution);
+        const AnalyticsSummaryCard::Rows payments = rowsOf(data.paymentStatus);
         const bool any =
             !statuses.isEmpty() || !payments.isEmpty() || (data.summary && data.summary->revenueBreakdown);
         _distributionHolder->parentWidget()->setVisible(any);
-        if (!statuses.isEmpty())
-            _distributionHolder->addWidget(new AnalyticsSummaryCard(
-                QStringLiteral("orderStatusCard"), trKey(QStringLiteral("Order Status")), statuses));
-        if (!payments.isEmpty())
-            _distributionHolder->addWidget(new AnalyticsSummaryCard(
-                QStringLiteral("paymentStatusCard"), trKey(QStringLiteral("Payment Status")), payments));
+        const auto addCard = [this](const char *name, const char *title,
+                                    const AnalyticsSummaryCard::Rows &rows) {
+            if (!rows.isEmpty())
+                _distributionHolder->addWidget(
+                    new AnalyticsSummaryCard(QString::fromLatin1(name), QString::fromLatin1(title), rows));
+        };
+        addCard("orderStatusCard", "Order Status", statuses);
+        addCard("paymentStatusCard", "Payment Status", payments);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/stack_trace.h"
@@ -33,24 +34,13 @@ void resetAdminHome(SessionState &session, bool present)
     session.setSelectedScreen(HomeScreenType::dashboard);
 }
 
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 // Runs one reset of a section that was left; a failure there never stops the change of section.
 template <class Step> void ignoringFailure(Step step)
 {
     try {
         step();
     } catch (...) {
-        devLog(QStringLiteral("⚠️ Section reset failed: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("⚠️ Section reset failed: ") + exceptionText(std::current_exception()));
     }
 }
 } // namespace
@@ -184,7 +174,8 @@ QCoro::Task<void> DashboardController::fetchInventory()
                 sync->setStatus(SyncStatus::synced);
         }
     } catch (...) {
-        devLog(QStringLiteral("❌ Error fetching inventory totals: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error fetching inventory totals: ") +
+               exceptionText(std::current_exception()));
         if (self && !self->_inventoryData.value())
             ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
         if (sync)
@@ -213,6 +204,6 @@ QCoro::Task<void> DashboardController::fetchOrderCounts()
             co_await db.saveOrderCounts(answer.toJson());
         }
     } catch (...) {
-        devLog(QStringLiteral("❌ Error fetching order counts: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error fetching order counts: ") + exceptionText(std::current_exception()));
     }
 }

@@ -29,7 +29,7 @@ QWidget *sectionTitle(const QString &text)
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::primary)));
-    auto *label = new QLabel(trKey(text));
+    auto *label = new QLabel(text);
     label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     line->addWidget(bar);
     line->addWidget(label, 1);
@@ -49,7 +49,7 @@ DashboardWidget::DashboardWidget(QWidget *parent)
     auto *column = _column = new QVBoxLayout(content);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(12);
-    column->addWidget(sectionTitle(QStringLiteral("Orders Management")));
+    column->addWidget(sectionTitle(trKey(QStringLiteral("ordersManagement"))));
     _orders = MetricsSections::orders(dashboard);
     _orders->setObjectName(QStringLiteral("ordersMetricsSection"));
     column->addWidget(_orders);
@@ -59,7 +59,7 @@ DashboardWidget::DashboardWidget(QWidget *parent)
     _inventory->setObjectName(QStringLiteral("inventoryMetricsSection"));
     column->addWidget(_inventory);
     column->addSpacing(24);
-    column->addWidget(sectionTitle(QStringLiteral("Sales Summary")));
+    column->addWidget(sectionTitle(trKey(QStringLiteral("salesSummary"))));
     _salesRow = new QBoxLayout(QBoxLayout::TopToBottom);
     _salesRow->addWidget(new TopSellingCard, 1);
     _salesRow->addWidget(new SalesTrendCard, 1);

@@ -19,7 +19,8 @@ using Counts = DashboardController::OrderCounts;
 using Totals = GetInventoryResponse;
 
 struct MetricItem {
-    const char *title;
+    const char *name; // the card's object name ends with it
+    const char *titleKey;
     AppIcon icon;
     QRgb colour;
     std::function<void()> onTap;
@@ -37,9 +38,9 @@ MetricsGrid *grid(MetricSection section, const QList<MetricItem> &items, Dashboa
 {
     auto *made = new MetricsGrid(section, parent);
     for (const MetricItem &item : items) {
-        auto *card = new DashboardMetricCard(trKey(QString::fromLatin1(item.title)), item.icon,
+        auto *card = new DashboardMetricCard(trKey(QString::fromLatin1(item.titleKey)), item.icon,
                                              QColor::fromRgba(item.colour));
-        card->setObjectName(QStringLiteral("metricCard_") + QString::fromLatin1(item.title));
+        card->setObjectName(QStringLiteral("metricCard_") + QString::fromLatin1(item.name));
         QObject::connect(card, &QAbstractButton::clicked, card, item.onTap);
         made->addCard(card);
     }
@@ -87,12 +88,12 @@ MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)
 {
     using enum OrderStatus;
     const QList<MetricItem> items{
-        {"Pending", AppIcon::receipt, 0xFFFF9800, openBoard(pending)},
-        {"Preparing", AppIcon::history, 0xFF2196F3, openBoard(preparing)},
-        {"Ready", AppIcon::restaurantMenu, 0xFF9C27B0, openBoard(ready)},
-        {"Delivered", AppIcon::shield, 0xFF4CAF50, openBoard(delivered)},
-        {"Completed", AppIcon::checkCircle, 0xFF607D8B, openBoard(completed)},
-        {"Cancelled", AppIcon::cancel, 0xFF607D8B, openBoard(cancelled)},
+        {"Pending", "pending", AppIcon::receipt, 0xFFFF9800, openBoard(pending)},
+        {"Preparing", "preparing", AppIcon::history, 0xFF2196F3, openBoard(preparing)},
+        {"Ready", "ready", AppIcon::restaurantMenu, 0xFF9C27B0, openBoard(ready)},
+        {"Delivered", "delivered", AppIcon::shield, 0xFF4CAF50, openBoard(delivered)},
+        {"Completed", "completed", AppIcon::checkCircle, 0xFF607D8B, openBoard(completed)},
+        {"Cancelled", "cancelled", AppIcon::cancel, 0xFF607D8B, openBoard(cancelled)},
     };
     QPointer<DashboardController> controller(dashboard);
     return grid(
@@ -109,10 +110,11 @@ MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)
 MetricsGrid *inventory(DashboardController *dashboard, QWidget *parent)
 {
     const QList<MetricItem> items{
-        {"Categories", AppIcon::menu, 0xFFE91E63,
+        {"Categories", "categories", AppIcon::menu, 0xFFE91E63,
          openPage(HomeScreenType::categories, PageRoutes::categories)},
-        {"Menu", AppIcon::restaurantMenu, 0xFFFFC107, openPage(HomeScreenType::menu, PageRoutes::adminMenu)},
-        {"Tables", AppIcon::home, 0xFF00BCD4, openPage(HomeScreenType::tables, PageRoutes::tables)},
+        {"Menu", "menu", AppIcon::restaurantMenu, 0xFFFFC107,
+         openPage(HomeScreenType::menu, PageRoutes::adminMenu)},
+        {"Tables", "tables", AppIcon::home, 0xFF00BCD4, openPage(HomeScreenType::tables, PageRoutes::tables)},
     };
     QPointer<DashboardController> controller(dashboard);
     return grid(

@@ -42,9 +42,9 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *titleLabel = new QLabel(trKey(title));
+    auto *titleLabel = new QLabel(title);
     titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    auto *subtitleLabel = new QLabel(trKey(subtitle));
+    auto *subtitleLabel = new QLabel(subtitle);
     subtitleLabel->setFont(AppTheme::font(AppTheme::textSmall));
     subtitleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
     texts->addWidget(titleLabel);
@@ -61,20 +61,20 @@ SalesTrendCard::SalesTrendCard(QWidget *parent) : QFrame(parent), _analytics(Das
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
-    column->addWidget(
-        cardHeader(AppIcon::sync, QStringLiteral("Sales Summary"), QStringLiteral("Today's Overview")));
-    _revenue = addRow(column, QStringLiteral("salesTotalRevenue"), QStringLiteral("Total Revenue"));
-    _orders = addRow(column, QStringLiteral("salesTotalOrders"), QStringLiteral("Total Orders"));
+    column->addWidget(cardHeader(AppIcon::sync, trKey(QStringLiteral("salesSummary")),
+                                 trKey(QStringLiteral("todaysOverview"))));
+    _revenue = addRow(column, QStringLiteral("salesTotalRevenue"), trKey(QStringLiteral("totalRevenue")));
+    _orders = addRow(column, QStringLiteral("salesTotalOrders"), trKey(QStringLiteral("totalOrders")));
     _average = addRow(column, QStringLiteral("salesAvgOrderValue"), QStringLiteral("Avg Order Value"));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);
-    auto *heading = new QLabel(trKey(QStringLiteral("Revenue Breakdown")));
+    auto *heading = new QLabel(trKey(QStringLiteral("revenueBreakdown")));
     heading->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     column->addWidget(heading);
-    _subTotal = addRow(column, QStringLiteral("salesSubTotal"), QStringLiteral("Sub Total"));
-    _charges = addRow(column, QStringLiteral("salesAppliedCharges"), QStringLiteral("Applied Charges"));
-    _discount = addRow(column, QStringLiteral("salesDiscount"), QStringLiteral("Discount"), true);
+    _subTotal = addRow(column, QStringLiteral("salesSubTotal"), trKey(QStringLiteral("Sub Total")));
+    _charges = addRow(column, QStringLiteral("salesAppliedCharges"), trKey(QStringLiteral("appliedCharges")));
+    _discount = addRow(column, QStringLiteral("salesDiscount"), trKey(QStringLiteral("Discount")), true);
     if (_analytics)
         connect(_analytics, &AnalyticsController::todaySummaryChanged, this, &SalesTrendCard::refresh);
     refresh();
@@ -84,7 +84,7 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
                                bool destructive)
 {
     auto *row = new QHBoxLayout;
-    auto *caption = new QLabel(trKey(label));
+    auto *caption = new QLabel(label);
     caption->setFont(AppTheme::font(AppTheme::textBody));
     auto *value = new QLabel;
     value->setObjectName(name);
@@ -120,8 +120,8 @@ TopSellingCard::TopSellingCard(QWidget *parent) : QFrame(parent), _analytics(Das
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
-    column->addWidget(
-        cardHeader(AppIcon::loyalty, QStringLiteral("Top Selling Items"), QStringLiteral("Best Performers")));
+    column->addWidget(cardHeader(AppIcon::loyalty, trKey(QStringLiteral("topSellingItems")),
+                                 QStringLiteral("Best Performers")));
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("topSellingRows"));
     _rows = new QVBoxLayout(list);
@@ -142,7 +142,7 @@ void TopSellingCard::refresh()
     const QList<analytics_dashboard_res::TopItem> items =
         data && data->data ? data->data->topItems : QList<analytics_dashboard_res::TopItem>{};
     if (items.isEmpty()) {
-        auto *empty = new QLabel(trKey(QStringLiteral("No Sales Data")));
+        auto *empty = new QLabel(QStringLiteral("No Sales Data"));
         empty->setObjectName(QStringLiteral("topSellingEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(200);
@@ -167,11 +167,11 @@ void TopSellingCard::refresh()
                 .arg(AppTheme::css(colour)));
         line->addWidget(badge);
         auto *texts = new QVBoxLayout;
-        auto *name = new QLabel(item.itemName.value_or(trKey(QStringLiteral("Unknown"))));
+        auto *name = new QLabel(item.itemName.value_or(trKey(QStringLiteral("unknownItem"))));
         name->setObjectName(QStringLiteral("topSellingName"));
         name->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
         auto *sold = new QLabel(QString::number(item.totalQuantity.value_or(0)) + u' ' +
-                                trKey(QStringLiteral("Sold")));
+                                trKey(QStringLiteral("sold")));
         sold->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
         texts->addWidget(name);
         texts->addWidget(sold);
