@@ -1,8 +1,10 @@
 #include "app_routes.h"
 
+#include "features/admin/analytics/view/analytics_screen.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
@@ -60,6 +62,8 @@ QVector<RouteDefinition> appRoutes()
                                    Get::put(new AdminOrderController);
                            }),
         page<InventoryScreen>(PageRoutes::inventory),
+        // The analytics controller is registered here when none is and the role may see revenue.
+        page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

@@ -22,6 +22,7 @@ inline const QString orders = QStringLiteral("/OrdersScreen");
 inline const QString adminMenu = QStringLiteral("/AdminMenuScreen");
 inline const QString tables = QStringLiteral("/TablesScreen");
 inline const QString inventory = QStringLiteral("/InventoryScreen");
+inline const QString categories = QStringLiteral("/CategoriesScreen");
 inline const QString analytics = QStringLiteral("/AnalyticsScreen");
 inline const QString adminFeedback = QStringLiteral("/AdminFeedbackScreen");
 inline const QString settings = QStringLiteral("/SettingScreen");

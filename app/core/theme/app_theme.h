@@ -41,6 +41,8 @@ inline const QColor fieldFill = QColor::fromRgba(0xFFF8FAFF);
 inline const QColor subHeaderBackground = QColor::fromRgba(0xFFEAEDF6);
 inline const QColor subHeaderBorder = QColor::fromRgba(0xFFD3D7E8);
 inline const QColor customerCard = QColor::fromRgba(0xFFF7F9FC);
+inline const QColor sideMenuBackground = QColor::fromRgba(0xFF1E293B);
+inline const QColor dashboardBackground = QColor::fromRgba(0xFFF5F7FB);
 inline const QColor shimmerBase = QColor::fromRgba(0xFFE0E0E0);
 inline const QColor shimmerHighlight = QColor::fromRgba(0xFFF5F5F5);
 

@@ -221,7 +221,9 @@ void AppScaffold::openDrawer()
         return;
     if (!_drawer) {
         _drawerShade = new DrawerShade(this, [this] { closeDrawer(); });
-        _drawer = new LeftMenuDrawer(this);
+        auto *drawer = new LeftMenuDrawer(this);
+        connect(drawer, &LeftMenuDrawer::closeRequested, this, &AppScaffold::closeDrawer);
+        _drawer = drawer;
         _drawer->setObjectName(QStringLiteral("scaffoldDrawer"));
     }
     _drawerShade->setGeometry(rect());

@@ -423,7 +423,7 @@ void AuthController::deleteAdminControllers()
         socket->disconnect();
     if (auto *dashboard = Get::maybeFind<DashboardController>()) {
         dashboard->setSelectedScreen(HomeScreenType::dashboard);
-        dashboard->setInventoryCounts(std::nullopt);
+        dashboard->setInventoryData(std::nullopt);
         dashboard->resetInitialization();
     }
     for (const AdminControllerStep &step : _removals)

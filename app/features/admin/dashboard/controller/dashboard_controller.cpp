@@ -1,11 +1,23 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 
 #include "features/admin/analytics/controller/analytics_controller.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/stack_trace.h"
 #include "platform/startup_address.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_service.h"
+#include "services/network/dio_client.h"
+#include "services/network/error_handler.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/user_socket_service.h"
+#include "sync/sync_controller.h"
 
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace
@@ -21,9 +33,21 @@ void resetAdminHome(SessionState &session, bool present)
     session.setAdminHomeInitialized(false);
     session.setSelectedScreen(HomeScreenType::dashboard);
 }
+
+// Runs one reset of a section that was left; a failure there never stops the change of section.
+template <class Step> void ignoringFailure(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Section reset failed: ") + exceptionText(std::current_exception()));
+    }
+}
 } // namespace
 
-DashboardController::DashboardController(QObject *parent) : QObject(parent)
+DashboardController::DashboardController(HttpClient *client, QObject *parent)
+    : QObject(parent), _client(client ? client : &DioClient::instance().dio()),
+      _api(std::make_unique<ApiService>(*_client))
 {
     SessionState &session = SessionState::instance();
     connect(&session, &SessionState::selectedScreenChanged, this,
@@ -47,6 +71,9 @@ void DashboardController::onInit()
     // The registered instance is the admin home: a fresh one, on the dashboard section.
     holder = this;
     resetAdminHome(SessionState::instance(), true);
+    _showBottomNav = true;
+    connect(&SessionState::instance(), &SessionState::selectedScreenChanged, this,
+            &DashboardController::onSectionChanged);
     const QUrlQuery query(StartupAddress::address());
     if (!query.hasQueryItem(QStringLiteral("data")))
         return;
@@ -54,6 +81,33 @@ void DashboardController::onInit()
     // payload (an empty or malformed one is dropped there and the staff application starts).
     SessionState::instance().setCustomerMode(true);
     _data = StartupAddress::customerData().value_or(QString());
+}
+
+void DashboardController::onSectionChanged()
+{
+    const HomeScreenType section = selectedScreen();
+    if (section != HomeScreenType::order)
+        if (auto *board = Get::maybeFind<AdminOrderController>())
+            ignoringFailure([board] { board->clearAllFilters(false); });
+    if (section != HomeScreenType::pos)
+        if (auto *bill = Get::maybeFind<ManualBillController>())
+            ignoringFailure([bill] { bill->clearCartAndSelection(); });
+}
+
+bool DashboardController::maySeeRevenue()
+{
+    const SessionState &session = SessionState::instance();
+    const auto user = session.currentUser();
+    return !session.isCustomerMode() && user && (user->canAccessAdminDashboard() || user->isManager());
+}
+
+AnalyticsController *DashboardController::analytics()
+{
+    if (auto *registered = Get::maybeFind<AnalyticsController>())
+        return registered;
+    if (!maySeeRevenue())
+        return nullptr;
+    return Get::put(new AnalyticsController);
 }
 
 void DashboardController::initializeController()
@@ -66,5 +120,90 @@ void DashboardController::initializeController()
         return;
     }
     Get::findOrPut<AdminSocketService>([] { return new AdminSocketService; }, true);
-    Get::findOrPut<AnalyticsController>([] { return new AnalyticsController; }, true);
+    followOrderEvents();
+    GuardedZone::spawn(fetchInventory());
+    // An account not known yet (a stored sign-in before its profile) starts as staff; sign-in starts again
+    // once it is known.
+    if (maySeeRevenue() || !SessionState::instance().currentUser())
+        Get::findOrPut<AnalyticsController>([] { return new AnalyticsController; }, true);
+}
+
+void DashboardController::followOrderEvents()
+{
+    auto *socket = Get::maybeFind<AdminSocketService>();
+    if (!socket)
+        return;
+    connect(socket, &AdminSocketService::orderStatusUpdated, this, &DashboardController::refreshToday,
+            Qt::UniqueConnection);
+    connect(socket, &AdminSocketService::newOrderDialogClosed, this, &DashboardController::refreshToday,
+            Qt::UniqueConnection);
+}
+
+void DashboardController::refreshToday()
+{
+    if (isCustomerMode())
+        return;
+    GuardedZone::spawn(fetchOrderCounts());
+    if (auto *analytics = Get::maybeFind<AnalyticsController>())
+        GuardedZone::spawn(analytics->fetchTodaySummary());
+}
+
+QCoro::Task<void> DashboardController::fetchInventory()
+{
+    QPointer<DashboardController> self(this);
+    QPointer<SyncController> sync(Get::maybeFind<SyncController>());
+    LocalDatabaseService &db = LocalDatabaseService::instance();
+    try {
+        const std::optional<Json> cached = co_await db.getInventory();
+        if (!self)
+            co_return;
+        if (cached) {
+            _inventoryData = GetInventoryResponse::fromJson(*cached);
+            if (sync)
+                sync->setStatus(SyncStatus::partiallySynced);
+        }
+        if (!sync || sync->isOnline()) {
+            if (sync)
+                sync->setStatus(SyncStatus::syncing);
+            const GetInventoryResponse answer = co_await _api->getInventory();
+            if (!self)
+                co_return;
+            _inventoryData = answer;
+            co_await db.saveInventory(answer.toJson());
+            if (sync)
+                sync->setStatus(SyncStatus::synced);
+        }
+    } catch (...) {
+        devLog(QStringLiteral("❌ Error fetching inventory totals: ") +
+               exceptionText(std::current_exception()));
+        if (self && !self->_inventoryData.value())
+            ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
+        if (sync)
+            sync->setStatus(SyncStatus::offline);
+    }
+}
+
+QCoro::Task<void> DashboardController::fetchOrderCounts()
+{
+    QPointer<DashboardController> self(this);
+    QPointer<SyncController> sync(Get::maybeFind<SyncController>());
+    LocalDatabaseService &db = LocalDatabaseService::instance();
+    try {
+        if (!_orderCounts.value()) {
+            const std::optional<Json> cached = co_await db.getOrderCounts();
+            if (!self)
+                co_return;
+            if (cached)
+                _orderCounts = OrderCountResponse::fromJson(*cached).counts;
+        }
+        if (!sync || sync->isOnline()) {
+            const OrderCountResponse answer = co_await _api->getOrdersCount();
+            if (!self)
+                co_return;
+            _orderCounts = answer.counts.value_or(OrderCounts{});
+            co_await db.saveOrderCounts(answer.toJson());
+        }
+    } catch (...) {
+        devLog(QStringLiteral("❌ Error fetching order counts: ") + exceptionText(std::current_exception()));
+    }
 }

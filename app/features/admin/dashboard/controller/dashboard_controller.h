@@ -1,5 +1,12 @@
 #pragma once
+// The admin home's long-lived controller: the selected section and what leaving a section resets, customer
+// mode from the start-up address, the inventory totals and order-status counts of the home page, and the
+// once-per-sign-in start (live-event service, analytics for the roles that may see revenue).
+//
+//   auto *dashboard = Get::put(new DashboardController, true); // onInit: customer mode, section rule
+//   dashboard->setSelectedScreen(HomeScreenType::order);        // leaving `pos` empties the counter cart
 
+#include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/models/response_model/inventory/inventory_response.h"
 #include "core/session/session_state.h"
 #include "core/utils/home_screen_type.h"
@@ -7,14 +14,22 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <qcorotask.h>
+
+class AnalyticsController;
+class ApiService;
+class HttpClient;
 
 class DashboardController : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DashboardController(QObject *parent = nullptr);
+    using OrderCounts = order_count_response::Counts;
+
+    explicit DashboardController(HttpClient *client = nullptr, QObject *parent = nullptr);
 
     ~DashboardController() override;
 
@@ -38,33 +53,66 @@ public:
     void setData(const QString &data) { _data = data; }
     QBindable<QString> bindableData() { return &_data; }
 
-    // Reads the start-up address's `data` query parameter into `data`.
+    bool showBottomNav() const { return _showBottomNav; }
+    QBindable<bool> bindableShowBottomNav() { return &_showBottomNav; }
+
+    // Reads the start-up address's `data` query parameter into `data`, and starts the section rule: a new
+    // section other than `order` clears the board's filters without reloading it, one other than `pos`
+    // empties the counter cart.
     void onInit();
     // A `data` parameter was present at start-up, even an empty one.
     bool isCustomerMode() const { return SessionState::instance().isCustomerMode(); }
 
-    // The dashboard's inventory counts, or none.
-    std::optional<GetInventoryResponse> inventoryCounts() const { return _inventoryCounts; }
-    void setInventoryCounts(std::optional<GetInventoryResponse> counts)
-    {
-        _inventoryCounts = std::move(counts);
-    }
-    QBindable<std::optional<GetInventoryResponse>> bindableInventoryCounts() { return &_inventoryCounts; }
+    // The dashboard's inventory totals, or none.
+    std::optional<GetInventoryResponse> inventoryData() const { return _inventoryData; }
+    void setInventoryData(std::optional<GetInventoryResponse> totals) { _inventoryData = std::move(totals); }
+    QBindable<std::optional<GetInventoryResponse>> bindableInventoryData() { return &_inventoryData; }
 
-    // Once per sign-in: outside customer mode the staff socket service (kept when registered) and the
-    // analytics controller are registered permanently; in customer mode the guest socket service.
+    // The number of orders per status, or none before the first load.
+    std::optional<OrderCounts> orderCounts() const { return _orderCounts; }
+    QBindable<std::optional<OrderCounts>> bindableOrderCounts() { return &_orderCounts; }
+
+    // Once per sign-in: outside customer mode the staff socket service (kept when registered), the inventory
+    // totals and, for the roles that may see revenue, the analytics controller; in customer mode the guest
+    // socket service.
     void initializeController();
     // Clears the once-per-sign-in mark, so that initializeController runs again.
     void resetInitialization() { setIsInitialized(false); }
 
+    // The cached totals first, then the backend's; never fails to its caller. A failure reaches the user only
+    // while no totals are shown.
+    QCoro::Task<void> fetchInventory();
+    // The cached counts first, then the backend's; failures go to the developer log.
+    QCoro::Task<void> fetchOrderCounts();
+    // The home page's live figures: the order counts and today's summary.
+    void refreshToday();
+
+    // Signed in as a manager or administrator outside customer mode.
+    static bool maySeeRevenue();
+    // The registered analytics controller; registered (not permanently) when none is and the role may see
+    // revenue; none otherwise.
+    static AnalyticsController *analytics();
+
 Q_SIGNALS:
-    void inventoryCountsChanged();
+    void inventoryDataChanged();
+    void orderCountsChanged();
     void selectedScreenChanged();
     void isInitializedChanged();
     void dataChanged();
+    void showBottomNavChanged();
 
 private:
+    void onSectionChanged();
+    void followOrderEvents();
+
+    HttpClient *_client;
+    std::unique_ptr<ApiService> _api;
+
     Q_OBJECT_BINDABLE_PROPERTY(DashboardController, QString, _data, &DashboardController::dataChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(DashboardController, std::optional<GetInventoryResponse>, _inventoryCounts,
-                               &DashboardController::inventoryCountsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _showBottomNav, false,
+                                         &DashboardController::showBottomNavChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(DashboardController, std::optional<GetInventoryResponse>, _inventoryData,
+                               &DashboardController::inventoryDataChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(DashboardController, std::optional<OrderCounts>, _orderCounts,
+                               &DashboardController::orderCountsChanged)
 };

@@ -1,10 +1,10 @@
 #pragma once
-// The admin home page, opened after an admin sign-in: the page frame with the staff header; the home page's
-// figures come with the dashboard's controller.
+// The admin home page, opened after an admin sign-in and by the side menu's "Dashboard": the page frame on
+// the home's light background, without a back button, around the dashboard body.
 
 #include <QWidget>
 
-class AdminHeaderWidget;
+class DashboardWidget;
 
 class AdminDashboardScreen : public QWidget
 {
@@ -12,9 +12,8 @@ class AdminDashboardScreen : public QWidget
 public:
     explicit AdminDashboardScreen(QWidget *parent = nullptr);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
+    DashboardWidget *body() const { return _body; }
 
 private:
-    AdminHeaderWidget *_header;
+    DashboardWidget *_body;
 };

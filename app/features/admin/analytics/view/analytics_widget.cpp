@@ -1,0 +1,398 @@
+#include "features/admin/analytics/view/analytics_widget.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/clock.h"
+#include "core/utils/number_text.h"
+#include "core/widgets/admin_header_widget.h"
+#include "features/admin/analytics/controller/analytics_controller.h"
+#include "features/admin/analytics/view/analytics_labels.h"
+#include "features/admin/analytics/view/analytics_loading_skeleton.h"
+#include "features/admin/analytics/view/widgets/analytics_summary_card.h"
+#include "features/admin/analytics/view/widgets/dataset_slot.h"
+#include "features/admin/analytics/view/widgets/date_filter_widget.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace
+{
+
+using analytics_dashboard_res::DashboardData;
+
+QString rupees(double value)
+{
+    return QStringLiteral("₹") + NumberFormatter::format(value);
+}
+
+QLabel *text(const QString &value, int size, QFont::Weight weight = QFont::Normal)
+{
+    auto *label = new QLabel(value);
+    label->setFont(AppTheme::font(size, weight));
+    return label;
+}
+
+// A 36-pixel tinted tile with the brand-coloured icon, then the title over the grey subtitle.
+QWidget *sectionHeader(const QString &title, const QString &subtitle)
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("sectionHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *tile = new QWidget;
+    tile->setFixedSize(36, 36);
+    tile->setAttribute(Qt::WA_StyledBackground);
+    tile->setStyleSheet(QStringLiteral("background: rgba(1, 97, 121, 0.1); border-radius: 10px;"));
+    row->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(text(title, 16, QFont::Bold));
+    QLabel *sub = text(subtitle, 12);
+    sub->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    texts->addWidget(sub);
+    row->addLayout(texts, 1);
+    return header;
+}
+
+void clear(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+std::optional<DashboardData> dashboardOf(const AnalyticsController *analytics)
+{
+    const auto record = analytics ? analytics->dashboardData() : std::nullopt;
+    return record ? record->data : std::nullopt;
+}
+
+template <class Record> auto dataOf(const std::optional<Record> &record)
+{
+    using Data = typename decltype(Record::data)::value_type;
+    return record && record->data ? *record->data : Data{};
+}
+
+} // namespace
+
+AnalyticsWidget::AnalyticsWidget(QWidget *parent)
+    : QWidget(parent), _analytics(Get::maybeFind<AnalyticsController>())
+{
+    setObjectName(QStringLiteral("analyticsWidget"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    _skeleton = AnalyticsLoadingSkeleton::build();
+    layout->addWidget(_skeleton);
+    _content = buildContent();
+    layout->addWidget(_content);
+    if (_analytics) {
+        AnalyticsController *a = _analytics;
+        for (auto signal :
+             {&AnalyticsController::isDashboardLoadingChanged, &AnalyticsController::dashboardDataChanged})
+            connect(a, signal, this, &AnalyticsWidget::applyPageState);
+        connect(a, &AnalyticsController::dashboardDataChanged, this, &AnalyticsWidget::rebuildDashboardParts);
+        connect(a, &AnalyticsController::dateRangeChanged, this,
+                [this] { _chip->setSelectedRange(_analytics->dateRange()); });
+        for (auto signal :
+             {&AnalyticsController::isMenuLoadingChanged, &AnalyticsController::menuPerformanceChanged,
+              &AnalyticsController::isRevenueLoadingChanged, &AnalyticsController::revenueAnalyticsChanged,
+              &AnalyticsController::isOrderLoadingChanged, &AnalyticsController::orderAnalyticsChanged,
+              &AnalyticsController::isPaymentLoadingChanged, &AnalyticsController::paymentStatsChanged,
+              &AnalyticsController::isHourlyLoadingChanged, &AnalyticsController::hourlyTrendsChanged})
+            connect(a, signal, this, [this] {
+                for (DatasetSlot *slot : _slots)
+                    slot->refresh();
+            });
+    }
+    applyPageState();
+}
+
+bool AnalyticsWidget::isWideRow() const
+{
+    return width() - 2 * kSideMargin > kWideRowAbove;
+}
+
+bool AnalyticsWidget::showsSkeleton() const
+{
+    return _analytics && _analytics->isDashboardLoading() && !_analytics->dashboardData();
+}
+
+void AnalyticsWidget::applyPageState()
+{
+    _skeleton->setVisible(showsSkeleton());
+    _content->setVisible(!showsSkeleton());
+}
+
+QWidget *AnalyticsWidget::buildContent()
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("analyticsContent"));
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    _header = new AdminHeaderWidget(AdminHeaderWidget::Options{.showBackButton = false});
+    _header->setObjectName(QStringLiteral("analyticsAdminHeader"));
+    outer->addWidget(_header);
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(kSideMargin, 20, kSideMargin, 32);
+    column->setSpacing(0);
+    column->addWidget(pageHeader());
+    column->addSpacing(24);
+    column->addWidget(headlineRow());
+    column->addSpacing(28);
+    addSection(column, trKey(QStringLiteral("orderStatus")), QStringLiteral("Payment Status"),
+               distributionRow());
+
+    const AnalyticsController *a = _analytics;
+    const auto slot = [this](const char *name, int height, std::function<bool()> loading,
+                             std::function<bool()> empty, std::function<QWidget *()> card,
+                             std::function<bool()> placeholder = {}) {
+        auto *made = new DatasetSlot(
+            {std::move(loading), std::move(empty), std::move(card), height, std::move(placeholder)});
+        made->setObjectName(QString::fromLatin1(name));
+        _slots.append(made);
+        return made;
+    };
+    const auto revenue = [a] { return dataOf(a ? a->revenueAnalytics() : std::nullopt); };
+    const auto orders = [a] { return dataOf(a ? a->orderAnalytics() : std::nullopt); };
+    const auto menu = [a] { return dataOf(a ? a->menuPerformance() : std::nullopt); };
+    const auto payments = [a] { return dataOf(a ? a->paymentStats() : std::nullopt); };
+    const auto hourly = [a] { return dataOf(a ? a->hourlyTrends() : std::nullopt); };
+    const auto flag = [a](bool (AnalyticsController::*read)() const) {
+        return [a, read] { return a && (a->*read)(); };
+    };
+
+    auto *revenueSlot = slot(
+        "revenueTrendSlot", 280, flag(&AnalyticsController::isRevenueLoading),
+        [revenue] { return revenue().timeSeries.isEmpty(); },
+        [revenue] {
+            double total = 0;
+            for (const auto &point : revenue().timeSeries)
+                total += point.totalRevenue.value_or(0);
+            return new AnalyticsSummaryCard(
+                QStringLiteral("revenueTrendCard"), trKey(QStringLiteral("revenueTrend")),
+                {{QStringLiteral("Days"), QString::number(revenue().timeSeries.size())},
+                 {QStringLiteral("Revenue"), rupees(total)}});
+        });
+    auto *orderSlot = slot(
+        "orderTrendSlot", 280, flag(&AnalyticsController::isOrderLoading),
+        [orders] { return orders().timeSeries.isEmpty(); },
+        [orders] {
+            int count = 0;
+            for (const auto &point : orders().timeSeries)
+                count += point.count.value_or(0);
+            return new AnalyticsSummaryCard(QStringLiteral("orderTrendCard"),
+                                            trKey(QStringLiteral("Order Trend")),
+                                            {{QStringLiteral("Orders"), QString::number(count)}});
+        });
+    addSection(column, QStringLiteral("Time-Based Trends"),
+               QStringLiteral("Revenue & order volume over time"), pairRow(revenueSlot, orderSlot));
+
+    auto *topSlot = slot(
+        "topItemsSlot", 260, flag(&AnalyticsController::isMenuLoading),
+        [menu] { return menu().topItems.isEmpty(); },
+        [menu] {
+            AnalyticsSummaryCard::Rows rows;
+            for (const auto &item : menu().topItems.mid(0, 5))
+                rows.append({item.itemName.value_or(trKey(QStringLiteral("unknownItem"))),
+                             rupees(item.totalRevenue.value_or(0))});
+            return new AnalyticsSummaryCard(QStringLiteral("topItemsCard"),
+                                            trKey(QStringLiteral("topSellingItems")), rows);
+        });
+    auto *categorySlot = slot(
+        "categoryPerformanceSlot", 260, flag(&AnalyticsController::isMenuLoading),
+        [menu] { return menu().categoryPerformance.isEmpty(); },
+        [menu] {
+            AnalyticsSummaryCard::Rows rows;
+            for (const auto &category : menu().categoryPerformance)
+                rows.append({category.categoryName.value_or(trKey(QStringLiteral("unknownItem"))),
+                             rupees(category.totalRevenue.value_or(0))});
+            return new AnalyticsSummaryCard(QStringLiteral("categoryPerformanceCard"),
+                                            trKey(QStringLiteral("categoryPerformance")), rows);
+        },
+        // The narrow row shows no categories placeholder.
+        [this] { return isWideRow(); });
+    addSection(column, trKey(QStringLiteral("menuPerformance")),
+               QStringLiteral("Top items & category breakdown"), pairRow(topSlot, categorySlot));
+
+    column->addWidget(sectionHeader(QStringLiteral("Payment Financial Insights"),
+                                    QStringLiteral("Payment methods & completion rate")));
+    column->addSpacing(14);
+    column->addWidget(slot(
+        "paymentInsightsSlot", 180, flag(&AnalyticsController::isPaymentLoading),
+        [payments] { return payments().paymentMethodStats.isEmpty(); },
+        [payments] {
+            AnalyticsSummaryCard::Rows rows;
+            for (const auto &method : payments().paymentMethodStats)
+                rows.append(
+                    {method.method.value_or(QString()).toUpper(), rupees(method.totalAmount.value_or(0))});
+            return new AnalyticsSummaryCard(QStringLiteral("paymentInsightsCard"),
+                                            trKey(QStringLiteral("Payment Methods")), rows);
+        }));
+    column->addSpacing(28);
+    column->addWidget(sectionHeader(trKey(QStringLiteral("businessHoursAnalysis")),
+                                    QStringLiteral("Peak hours & weekly patterns")));
+    column->addSpacing(14);
+    column->addWidget(slot(
+        "businessHoursSlot", 220, flag(&AnalyticsController::isHourlyLoading),
+        [hourly] { return hourly().hourlyData.isEmpty() && hourly().dayOfWeekData.isEmpty(); },
+        [hourly] {
+            return new AnalyticsSummaryCard(
+                QStringLiteral("businessHoursCard"), trKey(QStringLiteral("Hourly Trends")),
+                {{QStringLiteral("Hours"), QString::number(hourly().hourlyData.size())},
+                 {QStringLiteral("Weekdays"), QString::number(hourly().dayOfWeekData.size())}});
+        }));
+    column->addStretch(1);
+    // The business-hours placeholder only counts while nothing of either list is held.
+    _slots.last()->refresh();
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("analyticsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+    return content;
+}
+
+void AnalyticsWidget::addSection(QVBoxLayout *column, const QString &title, const QString &subtitle,
+                                 QWidget *block)
+{
+    column->addWidget(sectionHeader(title, subtitle));
+    column->addSpacing(14);
+    column->addWidget(block);
+    column->addSpacing(28);
+}
+
+QWidget *AnalyticsWidget::pageHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("analyticsPageHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *texts = new QVBoxLayout;
+    QLabel *title =
+        text(QStringLiteral("Analytics"), Responsive::isDesktop(this) ? 26 : 20, QFont::ExtraBold);
+    title->setObjectName(QStringLiteral("analyticsTitle"));
+    QLabel *subtitle = text(QStringLiteral("Performance insights & business metrics"), AppTheme::textBody);
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    row->addLayout(texts, 1);
+    QPointer<AnalyticsController> analytics = _analytics;
+    _chip = new DateFilterWidget(analytics ? analytics->dateRange() : std::nullopt,
+                                 [analytics](const DateRange &range) {
+                                     if (analytics)
+                                         analytics->updateDateRange(range);
+                                 });
+    row->addWidget(_chip);
+    return header;
+}
+
+QWidget *AnalyticsWidget::headlineRow()
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("analyticsHeadline"));
+    _headlineHolder = new QVBoxLayout(holder);
+    _headlineHolder->setContentsMargins(0, 0, 0, 0);
+    rebuildDashboardParts();
+    return holder;
+}
+
+QWidget *AnalyticsWidget::distributionRow()
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("analyticsDistribution"));
+    _distributionHolder = new QVBoxLayout(holder);
+    _distributionHolder->setContentsMargins(0, 0, 0, 0);
+    rebuildDashboardParts();
+    return holder;
+}
+
+void AnalyticsWidget::rebuildDashboardParts()
+{
+    const DashboardData data = dashboardOf(_analytics).value_or(DashboardData{});
+    if (_headlineHolder) {
+        clear(_headlineHolder);
+        using analytics_dashboard_res::Summary;
+        const Summary summary = data.summary.value_or(Summary{});
+        const auto amount = [](const std::optional<JsonNumber> &n) { return n ? n->toDouble() : 0.0; };
+        const QString top =
+            data.topItems.isEmpty()
+                ? trKey(QStringLiteral("notAvailableFull"))
+                : data.topItems.first().itemName.value_or(trKey(QStringLiteral("notAvailableFull")));
+        const double topRevenue = data.topItems.isEmpty() ? 0 : amount(data.topItems.first().totalRevenue);
+        const auto period = data.period.value_or(analytics_dashboard_res::Period{});
+        const QString label = AnalyticsLabels::periodLabel(period.start, period.end, AppClock::now().date());
+        _headlineHolder->addWidget(new AnalyticsSummaryCard(
+            QStringLiteral("headlineFigures"), label,
+            {{trKey(QStringLiteral("totalRevenue")), rupees(amount(summary.totalRevenue))},
+             {trKey(QStringLiteral("totalOrders")),
+              QString::number(summary.totalOrders ? summary.totalOrders->toInt() : 0)},
+             {QStringLiteral("Avg Order Value"), rupees(summary.avgOrderValue.value_or(0))},
+             {top, rupees(topRevenue)}}));
+    }
+    if (_distributionHolder) {
+        clear(_distributionHolder);
+        // One row a bucket: its status in words and its count.
+        const auto rowsOf = [](const auto &buckets) {
+            AnalyticsSummaryCard::Rows rows;
+            for (const auto &bucket : buckets)
+                rows.append({AnalyticsLabels::formatStatus(bucket.id.value_or(QString())),
+                             QString::number(bucket.count.value_or(0))});
+            return rows;
+        };
+        const AnalyticsSummaryCard::Rows statuses = rowsOf(data.statusDistribution);
+        const AnalyticsSummaryCard::Rows payments = rowsOf(data.paymentStatus);
+        const bool any =
+            !statuses.isEmpty() || !payments.isEmpty() || (data.summary && data.summary->revenueBreakdown);
+        _distributionHolder->parentWidget()->setVisible(any);
+        const auto addCard = [this](const char *name, const char *title,
+                                    const AnalyticsSummaryCard::Rows &rows) {
+            if (!rows.isEmpty())
+                _distributionHolder->addWidget(
+                    new AnalyticsSummaryCard(QString::fromLatin1(name), QString::fromLatin1(title), rows));
+        };
+        addCard("orderStatusCard", "Order Status", statuses);
+        addCard("paymentStatusCard", "Payment Status", payments);
+    }
+}
+
+QWidget *AnalyticsWidget::pairRow(DatasetSlot *first, DatasetSlot *second)
+{
+    auto *row = new QWidget;
+    auto *line = new QBoxLayout(QBoxLayout::LeftToRight, row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(16);
+    line->addWidget(first, 1, Qt::AlignTop);
+    line->addWidget(second, 1, Qt::AlignTop);
+    _pairRows.append(line);
+    return row;
+}
+
+void AnalyticsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyWidth();
+}
+
+void AnalyticsWidget::applyWidth()
+{
+    // Narrow windows carry the header in the page frame's app bar.
+    _header->setVisible(Responsive::isDesktop(this));
+    const bool wide = isWideRow();
+    for (QBoxLayout *row : _pairRows)
+        row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (DatasetSlot *slot : _slots)
+        slot->refresh();
+}

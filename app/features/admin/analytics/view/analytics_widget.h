@@ -1,0 +1,55 @@
+#pragma once
+// The analytics page's body, bound to the analytics controller (read only; the date chip hands the user's
+// range to updateDateRange). While the first dashboard load runs with nothing to show, the whole body is a
+// pulsing skeleton; afterwards the content stays, also during later loads. The content: the page header with
+// the date chip, the headline figures, the order and payment distributions, the revenue and order trends, the
+// menu performance, the payment insights and the business-hours analysis, each under a section header; a
+// section whose dataset loads with nothing held shows a placeholder, an empty one nothing.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class AnalyticsController;
+class DateFilterWidget;
+class DatasetSlot;
+class QBoxLayout;
+class QVBoxLayout;
+
+class AnalyticsWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AnalyticsWidget(QWidget *parent = nullptr);
+
+    static constexpr int kWideRowAbove = 768;
+    static constexpr int kSideMargin = 24;
+
+    bool showsSkeleton() const;
+    // The trend and menu rows stand their two cards side by side.
+    bool isWideRow() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildContent();
+    QWidget *pageHeader();
+    QWidget *headlineRow();
+    QWidget *distributionRow();
+    QWidget *pairRow(DatasetSlot *first, DatasetSlot *second);
+    void addSection(QVBoxLayout *column, const QString &title, const QString &subtitle, QWidget *block);
+    void applyPageState();
+    void rebuildDashboardParts();
+    void applyWidth();
+
+    QPointer<AnalyticsController> _analytics;
+    QWidget *_skeleton;
+    QWidget *_header = nullptr;
+    QWidget *_content;
+    DateFilterWidget *_chip = nullptr;
+    QVBoxLayout *_headlineHolder = nullptr;
+    QVBoxLayout *_distributionHolder = nullptr;
+    QList<QBoxLayout *> _pairRows;
+    QList<DatasetSlot *> _slots;
+};

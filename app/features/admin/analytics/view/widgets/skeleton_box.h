@@ -1,0 +1,26 @@
+#pragma once
+// A placeholder box of the loading analytics page: a rounded box with a thin border, filled with white whose
+// opacity pulses between 0.5 and 1.0 (1200 ms each way, ease in and out) while it is shown.
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+class SkeletonBox : public QWidget
+{
+    Q_OBJECT
+public:
+    // A width of 0 takes the available width.
+    SkeletonBox(int width, int height, int radius, QWidget *parent = nullptr);
+
+    bool isPulsing() const { return _pulse.state() == QAbstractAnimation::Running; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+
+private:
+    int _radius;
+    qreal _opacity = 0.5;
+    QVariantAnimation _pulse;
+};

@@ -1,0 +1,112 @@
+#include "features/admin/dashboard/view/dashboard_widget.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/dashboard/view/widgets/metrics_grid.h"
+#include "features/admin/dashboard/view/widgets/metrics_sections.h"
+#include "features/admin/dashboard/view/widgets/sales_cards.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace
+{
+
+// A short accent bar before the bold title.
+QWidget *sectionTitle(const QString &text)
+{
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    auto *bar = new QWidget;
+    bar->setFixedSize(4, 20);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::primary)));
+    auto *label = new QLabel(text);
+    label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    line->addWidget(bar);
+    line->addWidget(label, 1);
+    return row;
+}
+
+} // namespace
+
+DashboardWidget::DashboardWidget(QWidget *parent)
+    : QWidget(parent), _header(new AdminHeaderWidget(AdminHeaderWidget::Options{.showBackButton = false}))
+{
+    setObjectName(QStringLiteral("dashboardWidget"));
+    DashboardController *dashboard = Get::maybeFind<DashboardController>();
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("dashboardContent"));
+    auto *column = _column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(12);
+    column->addWidget(sectionTitle(trKey(QStringLiteral("ordersManagement"))));
+    _orders = MetricsSections::orders(dashboard);
+    _orders->setObjectName(QStringLiteral("ordersMetricsSection"));
+    column->addWidget(_orders);
+    column->addSpacing(24);
+    column->addWidget(sectionTitle(QStringLiteral("Inventory Management")));
+    _inventory = MetricsSections::inventory(dashboard);
+    _inventory->setObjectName(QStringLiteral("inventoryMetricsSection"));
+    column->addWidget(_inventory);
+    column->addSpacing(24);
+    column->addWidget(sectionTitle(trKey(QStringLiteral("salesSummary"))));
+    _salesRow = new QBoxLayout(QBoxLayout::TopToBottom);
+    _salesRow->addWidget(new TopSellingCard, 1);
+    _salesRow->addWidget(new SalesTrendCard, 1);
+    column->addLayout(_salesRow);
+    column->addStretch(1);
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("dashboardScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_header);
+    layout->addWidget(scroll, 1);
+}
+
+bool DashboardWidget::salesSideBySide() const
+{
+    return _desktop && width() > kSideBySideAbove;
+}
+
+void DashboardWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto *dashboard = Get::maybeFind<DashboardController>())
+        dashboard->refreshToday();
+}
+
+void DashboardWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyWidth();
+}
+
+void DashboardWidget::applyWidth()
+{
+    _desktop = Responsive::isDesktop(this);
+    // Narrow windows carry the header in the page frame's app bar.
+    _header->setVisible(_desktop);
+    _orders->setDesktop(_desktop);
+    _inventory->setDesktop(_desktop);
+    _salesRow->setDirection(salesSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _salesRow->setSpacing(salesSideBySide() ? 16 : 12);
+    // The gap under each title.
+    _column->setSpacing(_desktop ? 12 : 8);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The admin home's sales row, read from the analytics controller (taken, or registered when none is and
+// the role may see revenue):
+//   SalesTrendCard  "Sales Summary" of today: revenue, orders, average value and the revenue breakdown;
+//                   zeros while no summary of today is held (a summary of another day is not today's)
+//   TopSellingCard  "Top Selling Items": the first five best sellers of the analytics dashboard, or
+//                   "No Sales Data"
+
+#include <QFrame>
+#include <QPointer>
+
+class AnalyticsController;
+class QLabel;
+class QVBoxLayout;
+
+class SalesTrendCard : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit SalesTrendCard(QWidget *parent = nullptr);
+
+private:
+    void refresh();
+    QLabel *addRow(QVBoxLayout *column, const QString &name, const QString &label, bool destructive = false);
+
+    QPointer<AnalyticsController> _analytics;
+    QLabel *_revenue;
+    QLabel *_orders;
+    QLabel *_average;
+    QLabel *_subTotal;
+    QLabel *_charges;
+    QLabel *_discount;
+};
+
+class TopSellingCard : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int kShown = 5;
+
+    explicit TopSellingCard(QWidget *parent = nullptr);
+
+private:
+    void refresh();
+
+    QPointer<AnalyticsController> _analytics;
+    QVBoxLayout *_rows;
+};

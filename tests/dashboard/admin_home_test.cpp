@@ -1,0 +1,184 @@
+// The admin home: the card grid's widths, the order and inventory cards with their taps, and the sales row.
+
+#include "dashboard_fixture.h"
+
+#include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/dashboard/view/dashboard_widget.h"
+#include "features/admin/dashboard/view/widgets/dashboard_metric_card.h"
+#include "features/admin/dashboard/view/widgets/metric_grid_layout.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "platform/guarded_zone.h"
+#include "platform/page_routes.h"
+#include "widgets/widget_test_support.h"
+
+#include <QLabel>
+
+using WidgetTest::named;
+
+namespace
+{
+
+TEST(MetricGridLayout, ColumnsAndCardWidthFollowTheBody)
+{
+    struct Case {
+        MetricSection section;
+        bool desktop;
+        double body;
+        int columns;
+        double width;
+    };
+    const Case cases[] = {
+        {MetricSection::orders, true, 1050, 6, 158.33},   {MetricSection::inventory, true, 1050, 4, 243.5},
+        {MetricSection::orders, false, 390, 3, 108.67},   {MetricSection::inventory, false, 390, 3, 108.67},
+        {MetricSection::orders, true, 1000, 3, 312},      {MetricSection::orders, true, 800, 2, 374},
+        {MetricSection::inventory, true, 1201, 5, 222.6}, {MetricSection::inventory, true, 900, 3, 278.67},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(MetricGridLayout::columns(c.section, c.desktop, c.body), c.columns);
+        EXPECT_NEAR(MetricGridLayout::cardWidth(c.section, c.desktop, c.body), c.width, 0.01);
+    }
+}
+
+class AdminHomeTest : public DashboardFixture
+{
+protected:
+    void SetUp() override
+    {
+        DashboardFixture::SetUp();
+        signInAs("admin");
+        dashboard = Get::put(new DashboardController(client.get()), true);
+        analytics = Get::put(new AnalyticsController(client.get()), true);
+        Navigator::instance().addRoute(
+            {PageRoutes::adminDashboard, [] { return new AdminDashboardScreen; }, {}});
+        Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+        WidgetTest::windowOfWidth(1280);
+        Navigator::instance().root()->show();
+    }
+
+    AdminDashboardScreen *openHome()
+    {
+        Navigator::instance().offAll(PageRoutes::adminDashboard);
+        return qobject_cast<AdminDashboardScreen *>(Navigator::instance().currentPage());
+    }
+
+    QString card(QWidget *home, const char *title)
+    {
+        return named<DashboardMetricCard>(home, QStringLiteral("metricCard_") + QString::fromLatin1(title))
+            ->value();
+    }
+
+    QString text(QWidget *home, const char *name)
+    {
+        return named<QLabel>(home, QString::fromLatin1(name))->text();
+    }
+
+    DashboardController *dashboard = nullptr;
+    AnalyticsController *analytics = nullptr;
+};
+
+TEST_F(AdminHomeTest, CardsShowTheCountsAndTotalsAndZeroBeforeThey)
+{
+    answer(QStringLiteral("/api/orders/count"), R"({"counts":{"pending":2,"ready":3,"cancelled":1}})");
+    answer(QStringLiteral("/api/restaurant/inventory/"), R"({"totalCategories":4,"totalTables":6})");
+    AdminDashboardScreen *home = openHome();
+    ASSERT_NE(home, nullptr);
+    for (const char *title : {"Pending", "Ready", "Categories", "Menu", "Tables"})
+        EXPECT_EQ(card(home, title), QStringLiteral("0")) << title;
+
+    await(dashboard->fetchInventory());
+    ASSERT_TRUE(waitUntil([&] { return card(home, "Ready") == QStringLiteral("3"); }));
+    const QStringList shown{card(home, "Pending"),    card(home, "Preparing"), card(home, "Ready"),
+                            card(home, "Delivered"),  card(home, "Completed"), card(home, "Cancelled"),
+                            card(home, "Categories"), card(home, "Menu"),      card(home, "Tables")};
+    EXPECT_EQ(shown, (QStringList{"2", "0", "3", "0", "0", "1", "4", "0", "6"}));
+}
+
+TEST_F(AdminHomeTest, AStatusCardOpensTheBoardFilteredAboveTheHome)
+{
+    AdminDashboardScreen *home = openHome();
+    auto *board = Get::put(new AdminOrderController, true);
+    board->setSelectedStatus(OrderStatus::pending);
+    board->setSearchQuery(QStringLiteral("dosa"));
+    QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Ready"), Qt::LeftButton);
+    EXPECT_EQ(board->selectedStatus(), OrderStatus::ready);
+    EXPECT_EQ(board->searchQuery(), QStringLiteral("dosa")); // the other filters stay
+    EXPECT_EQ(dashboard->selectedScreen(), HomeScreenType::order);
+    EXPECT_EQ(Navigator::instance().routeStack(),
+              (QStringList{PageRoutes::adminDashboard, PageRoutes::orders}));
+}
+
+TEST_F(AdminHomeTest, AStatusCardRegistersTheBoardWhenNoneIs)
+{
+    AdminDashboardScreen *home = openHome();
+    QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Cancelled"), Qt::LeftButton);
+    ASSERT_TRUE(Get::isRegistered<AdminOrderController>());
+    EXPECT_EQ(Get::find<AdminOrderController>()->selectedStatus(), OrderStatus::cancelled);
+}
+
+TEST_F(AdminHomeTest, SalesRowShowsTodayAndTheFirstFiveBestSellers)
+{
+    Json items = Json::array();
+    for (int i = 1; i <= 7; ++i)
+        items.push_back({{"_id", "m" + std::to_string(i)},
+                         {"itemName", "Dish " + std::to_string(i)},
+                         {"totalQuantity", 10 - i},
+                         {"totalRevenue", 1000 - i * 100}});
+    const Json summary{
+        {"totalRevenue", 1234.5},
+        {"totalOrders", 7},
+        {"avgOrderValue", 176.357},
+        {"revenueBreakdown", {{"subTotal", 1100}, {"appliedCharges", 134.5}, {"discount", 20}}}};
+    answer(QStringLiteral("/api/analytics/dashboard"),
+           QByteArray::fromStdString(Json{{"data", {{"summary", summary}, {"topItems", items}}}}.dump()));
+    GuardedZone::spawn(analytics->fetchDashboard());
+    AdminDashboardScreen *home = openHome();
+    ASSERT_TRUE(waitUntil([&] { return text(home, "salesTotalRevenue") == QStringLiteral("₹1234.50"); }));
+    EXPECT_EQ(text(home, "salesTotalOrders"), QStringLiteral("7"));
+    EXPECT_EQ(text(home, "salesAvgOrderValue"), QStringLiteral("₹176.36"));
+    EXPECT_EQ(text(home, "salesSubTotal"), QStringLiteral("₹1100.00"));
+    EXPECT_EQ(text(home, "salesAppliedCharges"), QStringLiteral("₹134.50"));
+    EXPECT_EQ(text(home, "salesDiscount"), QStringLiteral("₹20.00"));
+
+    ASSERT_TRUE(waitUntil([&] { return home->findChild<QWidget *>("topSellingRow1") != nullptr; }));
+    QStringList badges;
+    for (int row = 1; row <= 7; ++row)
+        if (auto *found = home->findChild<QWidget *>(QStringLiteral("topSellingRow%1").arg(row)))
+            badges << found->findChild<QLabel *>("topSellingBadge")->text();
+    EXPECT_EQ(badges, (QStringList{"#1", "#2", "#3", "#4", "#5"}));
+    EXPECT_EQ(home->findChild<QWidget *>("topSellingRow1")->findChild<QLabel *>("topSellingRevenue")->text(),
+              QStringLiteral("₹900"));
+}
+
+TEST_F(AdminHomeTest, WithoutFiguresTheSalesRowShowsZerosAndNoSalesData)
+{
+    goOffline();
+    AdminDashboardScreen *home = openHome();
+    QApplication::processEvents();
+    for (const char *name :
+         {"salesTotalRevenue", "salesAvgOrderValue", "salesSubTotal", "salesAppliedCharges", "salesDiscount"})
+        EXPECT_EQ(text(home, name), QStringLiteral("₹0.00")) << name;
+    EXPECT_EQ(text(home, "salesTotalOrders"), QStringLiteral("0"));
+    EXPECT_EQ(text(home, "topSellingEmpty"), QStringLiteral("No Sales Data"));
+}
+
+TEST_F(AdminHomeTest, SalesCardsStandSideBySideOnlyOnAWideDesktopBody)
+{
+    struct Case {
+        int width;
+        bool sideBySide;
+    };
+    for (const Case &c : {Case{1280, true}, Case{700, false}}) {
+        SCOPED_TRACE(c.width);
+        WidgetTest::windowOfWidth(c.width);
+        AdminDashboardScreen *home = openHome();
+        QApplication::processEvents();
+        auto *top = named<QWidget>(home, "topSellingCard");
+        auto *sales = named<QWidget>(home, "salesTrendCard");
+        EXPECT_EQ(home->body()->salesSideBySide(), c.sideBySide);
+        EXPECT_EQ(top->y() == sales->y(), c.sideBySide);
+        EXPECT_LE(top->y(), sales->y()); // stacked, the best sellers come first
+    }
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The dashboard controller: what a change of section resets, the inventory totals (cache, then backend),
+// and the once-per-sign-in start by role.
+
+#include "dashboard_fixture.h"
+
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "services/local_db_service/local_database_service.h"
+
+namespace
+{
+
+const QString kInventory = QStringLiteral("/api/restaurant/inventory/");
+
+class DashboardControllerTest : public DashboardFixture
+{
+protected:
+    DashboardController *registerDashboard()
+    {
+        dashboard = Get::put(new DashboardController(client.get()), true);
+        return dashboard;
+    }
+
+    DashboardController *dashboard = nullptr;
+};
+
+TEST_F(DashboardControllerTest, LeavingASectionResetsItsFeature)
+{
+    struct Case {
+        HomeScreenType from;
+        HomeScreenType to;
+        bool filtersCleared;
+        bool cartEmptied;
+    };
+    const Case cases[] = {
+        {HomeScreenType::order, HomeScreenType::pos, true, false},
+        {HomeScreenType::pos, HomeScreenType::order, false, true},
+        {HomeScreenType::order, HomeScreenType::menu, true, true},
+        {HomeScreenType::dashboard, HomeScreenType::analytics, true, true},
+    };
+    registerDashboard();
+    auto *board = Get::put(new AdminOrderController, true);
+    auto *bill = Get::put(new ManualBillController, true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(HomeScreenTypeX::name(c.from).toStdString() + " -> " +
+                     HomeScreenTypeX::name(c.to).toStdString());
+        dashboard->setSelectedScreen(c.from);
+        board->setSearchQuery(QStringLiteral("paneer"));
+        board->setSelectedStatus(OrderStatus::ready);
+        CartMenuItem line;
+        line.name = QStringLiteral("Masala Dosa");
+        line.quantity = 2;
+        bill->setCartItems({line});
+
+        dashboard->setSelectedScreen(c.to);
+        EXPECT_EQ(board->searchQuery().isEmpty(), c.filtersCleared);
+        EXPECT_EQ(!board->selectedStatus().has_value(), c.filtersCleared);
+        EXPECT_EQ(bill->cartItems().isEmpty(), c.cartEmptied);
+    }
+}
+
+TEST_F(DashboardControllerTest, AChangeOfSectionNeedsNoBoardOrCounter)
+{
+    registerDashboard();
+    dashboard->setSelectedScreen(HomeScreenType::menu);
+    EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::menu);
+}
+
+TEST_F(DashboardControllerTest, InventoryTotalsComeFromTheCacheThenTheBackend)
+{
+    struct Case {
+        const char *name;
+        bool cached;
+        bool online;
+        int serverStatus;
+        int shownCategories; // -1: none shown
+        bool userTold;
+        SyncStatus status;
+    };
+    const Case cases[] = {
+        {"backend answers", false, true, 200, 7, false, SyncStatus::synced},
+        {"cached, backend fails", true, true, 500, 3, false, SyncStatus::offline},
+        {"nothing cached, backend fails", false, true, 500, -1, true, SyncStatus::offline},
+        {"cached, offline", true, false, 200, 3, false, SyncStatus::partiallySynced},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        await(db.clearAll());
+        if (c.cached)
+            await(db.saveInventory(Json{{"totalCategories", 3}, {"totalTables", 4}, {"totalMenuItems", 9}}));
+        monitor.setKinds({c.online ? QStringLiteral("wifi") : QStringLiteral("none")});
+        sync->setStatus(SyncStatus::synced);
+        server.reply(
+            "GET", kInventory,
+            jsonReply(c.serverStatus, R"({"totalCategories":7,"totalTables":2,"totalMenuItems":12})"));
+        feedback->errors.clear();
+        feedback->messages.clear();
+        registerDashboard();
+
+        await(dashboard->fetchInventory());
+        const auto shown = dashboard->inventoryData();
+        EXPECT_EQ(shown && shown->totalCategories ? *shown->totalCategories : -1, c.shownCategories);
+        EXPECT_EQ(!feedback->errors.empty() || !feedback->messages.isEmpty(), c.userTold);
+        EXPECT_EQ(sync->status(), c.status);
+        // What is stored for the next start: the backend's answer when there was one.
+        const auto stored = await(db.getInventory());
+        EXPECT_EQ(stored ? stored->value("totalCategories", 0) : -1, c.shownCategories);
+        Get::remove<DashboardController>(true);
+    }
+}
+
+TEST_F(DashboardControllerTest, TheStartOfASignInFollowsTheRole)
+{
+    struct Case {
+        const char *role;
+        bool customerMode;
+        bool analytics;
+        bool totalsLoaded;
+    };
+    const Case cases[] = {
+        {"admin", false, true, true},
+        {"manager", false, true, true},
+        {"waiter", false, false, true},
+        {"admin", true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.role) + (c.customerMode ? " in customer mode" : ""));
+        server.clearRequests();
+        registerDashboard();
+        signInAs(c.role);
+        SessionState::instance().setCustomerMode(c.customerMode);
+        dashboard->resetInitialization();
+        dashboard->initializeController();
+        dashboard->initializeController(); // a second start without a reset does nothing
+        QTest::qWait(100);
+
+        EXPECT_EQ(Get::isRegistered<AnalyticsController>(), c.analytics);
+        EXPECT_EQ(requestsTo(kInventory).size(), c.totalsLoaded ? 1 : 0);
+        Get::remove<AnalyticsController>(true);
+        Get::remove<DashboardController>(true);
+    }
+}
+
+} // namespace
