@@ -1,0 +1,31 @@
+#include "features/admin/manual_bill/controller/counter_bill_support.h"
+
+#include "platform/get.h"
+
+namespace CounterBillSupport
+{
+
+bool isOnline()
+{
+    auto *sync = Get::maybeFind<SyncController>();
+    return sync && sync->isOnline();
+}
+
+void setSyncStatus(SyncStatus status)
+{
+    if (auto *sync = Get::maybeFind<SyncController>())
+        sync->setStatus(status);
+}
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace CounterBillSupport
