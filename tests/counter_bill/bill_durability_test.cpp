@@ -77,7 +77,10 @@ TEST_F(CounterBillDurability, SubmittedBillSurvivesSigkill)
     server.reply("POST", "/api/invoices/manual-order",
                  jsonReply(201, R"({"success":true,"order":{"_id":"srv-1"}})"));
     registerOutboxHandlers();
-    SyncController &sync = registerSync(true);
+    SyncController::Options options;
+    options.client = client.get();
+    options.monitor = &monitor;
+    SyncController sync(options);
     await(sync.drainOutbox());
     await(sync.drainOutbox());
 

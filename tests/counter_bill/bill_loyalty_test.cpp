@@ -27,6 +27,7 @@ protected:
     void TearDown() override
     {
         Get::reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // timers go before the clock
         clock.reset();
         CounterBillFixture::TearDown();
     }

@@ -216,8 +216,9 @@ TEST_P(BillFollowUp, ThePressedButtonDecidesWhatFollows)
     ManualBillController &b = fillBill();
     await(b.createManualBilling(false, c.choice));
     EXPECT_EQ(followed.prints, c.prints);
-    if (c.prints)
+    if (c.prints) {
         EXPECT_EQ(followed.pdfFallbacks.at(0), c.pdfFallback);
+    }
     EXPECT_EQ(followed.previews.size(), c.previews);
     EXPECT_EQ(followed.whatsApps.size(), c.whatsApps);
     EXPECT_EQ(feedback->messages.contains(QStringLiteral("No printer connected. Opening preview...")),
@@ -304,7 +305,7 @@ TEST_F(BillSubmission, AFailedWriteKeepsTheCartAndLeavesNoGapInInvoiceNumbers)
     await(b.onPrintBill());
     ASSERT_EQ(outbox().size(), 1);
     EXPECT_EQ(outbox().at(0).at("payload").at("invoiceNumber"),
-              (IdGen::deviceCode(StorageService().deviceId()) + QStringLiteral("-000001")).toStdString());
+              QString(IdGen::deviceCode(StorageService().deviceId()) + QStringLiteral("-000001")).toStdString());
 }
 
 TEST_F(BillSubmission, InvoiceNumbersFollowTheHighestHandedOut)
@@ -318,8 +319,8 @@ TEST_F(BillSubmission, InvoiceNumbersFollowTheHighestHandedOut)
     const QString code = IdGen::deviceCode(StorageService().deviceId());
     const QList<Json> records = outbox();
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(records.at(0).at("payload").at("invoiceNumber"), (code + "-000042").toStdString());
-    EXPECT_EQ(records.at(1).at("payload").at("invoiceNumber"), (code + "-000043").toStdString());
+    EXPECT_EQ(records.at(0).at("payload").at("invoiceNumber"), QString(code + "-000042").toStdString());
+    EXPECT_EQ(records.at(1).at("payload").at("invoiceNumber"), QString(code + "-000043").toStdString());
     EXPECT_EQ(StorageService().invoiceSeq(), 43);
 }
 

@@ -18,6 +18,7 @@
 #include "sync/sync_controller.h"
 
 #include <QPointer>
+#include <functional>
 
 using namespace CounterBillSupport;
 
@@ -43,31 +44,47 @@ QList<FoodCategory> chipsOf(const CategoriesResponse &response)
     return chips;
 }
 
+// The cached copy under `key` is shown first; while online the backend's copy is fetched, shown and cached
+// again. The sync status follows each step; failures are the caller's.
+template <class Response>
+QCoro::Task<void> cachedThenFresh(QPointer<QObject> owner, CacheKey key,
+                                  std::function<QCoro::Task<Response>()> fetch,
+                                  std::function<void(const Response &)> show)
+{
+    auto &db = LocalDatabaseService::instance();
+    auto reading = db.get(key);
+    const std::optional<Json> cached = co_await std::move(reading);
+    if (!owner)
+        co_return;
+    if (cached) {
+        show(Response::fromJson(*cached));
+        setSyncStatus(SyncStatus::partiallySynced);
+    }
+    if (!isOnline())
+        co_return;
+    setSyncStatus(SyncStatus::syncing);
+    const Response fresh = co_await fetch();
+    if (!owner)
+        co_return;
+    show(fresh);
+    auto saving = db.save(key, fresh.toJson());
+    co_await std::move(saving);
+    setSyncStatus(SyncStatus::synced);
+}
+
 } // namespace
 
 QCoro::Task<void> ManualBillController::getTableList()
 {
     QPointer<ManualBillController> self(this);
     _isLoading = true;
-    auto &db = LocalDatabaseService::instance();
     try {
-        const std::optional<Json> cached = co_await db.getTables();
-        if (!self)
-            co_return;
-        if (cached) {
-            _tableList = TableResponse::fromJson(*cached).tables;
-            setSyncStatus(SyncStatus::partiallySynced);
-            _isLoading = false;
-        }
-        if (isOnline()) {
-            setSyncStatus(SyncStatus::syncing);
-            const TableResponse fresh = co_await _api->getTableList();
-            if (!self)
-                co_return;
-            _tableList = fresh.tables;
-            co_await db.saveTables(fresh.toJson());
-            setSyncStatus(SyncStatus::synced);
-        }
+        co_await cachedThenFresh<TableResponse>(
+            this, CacheKey::tables(), [this] { return _api->getTableList(); },
+            [this](const TableResponse &response) {
+                _tableList = response.tables;
+                _isLoading = false;
+            });
     } catch (...) {
         if (!self)
             co_return;
@@ -96,24 +113,10 @@ void ManualBillController::applyPaymentSettings(const PaymentGstResponse &respon
 QCoro::Task<void> ManualBillController::fetchPaymentSettings()
 {
     QPointer<ManualBillController> self(this);
-    auto &db = LocalDatabaseService::instance();
     try {
-        const std::optional<Json> cached = co_await db.getPaymentSettings();
-        if (!self)
-            co_return;
-        if (cached) {
-            applyPaymentSettings(PaymentGstResponse::fromJson(*cached));
-            setSyncStatus(SyncStatus::partiallySynced);
-        }
-        if (isOnline()) {
-            setSyncStatus(SyncStatus::syncing);
-            const PaymentGstResponse fresh = co_await _api->getPaymentGST();
-            if (!self)
-                co_return;
-            applyPaymentSettings(fresh);
-            co_await db.savePaymentSettings(fresh.toJson());
-            setSyncStatus(SyncStatus::synced);
-        }
+        co_await cachedThenFresh<PaymentGstResponse>(
+            this, CacheKey::paymentSettings(), [this] { return _api->getPaymentGST(); },
+            [this](const PaymentGstResponse &response) { applyPaymentSettings(response); });
     } catch (...) {
         if (isNotFound(std::current_exception()))
             co_return;
@@ -125,24 +128,10 @@ QCoro::Task<void> ManualBillController::fetchPaymentSettings()
 QCoro::Task<void> ManualBillController::getCategoryList()
 {
     QPointer<ManualBillController> self(this);
-    auto &db = LocalDatabaseService::instance();
     try {
-        const std::optional<Json> cached = co_await db.getCategories();
-        if (!self)
-            co_return;
-        if (cached) {
-            _categoryList = chipsOf(CategoriesResponse::fromJson(*cached));
-            setSyncStatus(SyncStatus::partiallySynced);
-        }
-        if (isOnline()) {
-            setSyncStatus(SyncStatus::syncing);
-            const CategoriesResponse fresh = co_await _api->getCategoryList();
-            if (!self)
-                co_return;
-            _categoryList = chipsOf(fresh);
-            co_await db.saveCategories(fresh.toJson());
-            setSyncStatus(SyncStatus::synced);
-        }
+        co_await cachedThenFresh<CategoriesResponse>(
+            this, CacheKey::categories(), [this] { return _api->getCategoryList(); },
+            [this](const CategoriesResponse &response) { _categoryList = chipsOf(response); });
     } catch (...) {
         devLog(QStringLiteral("❌ Error fetching categories: ") + describe(std::current_exception()));
         setSyncStatus(SyncStatus::offline);

@@ -55,7 +55,8 @@ QCoro::Task<void> ManualBillController::createManualBilling(bool closeScreen, Fo
         if (closeScreen && !wide)
             Navigation::back();
         _syncOrderCreationToOtherControllers(submitted.request.idempotencyKey.value_or(QString()));
-        co_await followUp(std::move(submitted), bill, choice);
+        auto following = followUp(std::move(submitted), bill, choice);
+        co_await std::move(following);
         devLog(QStringLiteral("✅ Manual Billing Created Successfully (Instant Offline)"));
     } catch (...) {
         ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
@@ -75,14 +76,15 @@ ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
     const QString deviceId = storage.deviceId();
     const QDateTime now = AppClock::now();
     ManualBillingResponce provisional;
-    const std::int64_t invoiceSeq = co_await LocalDatabaseService::instance().commitNumberedBill(
-        storage.invoiceSeq(), [&](std::int64_t seq) {
+    auto committing =
+        LocalDatabaseService::instance().commitNumberedBill(storage.invoiceSeq(), [&](std::int64_t seq) {
             CounterBillRecords::stamp(request, id.id, id.createdAt, deviceId, IdGen::invoiceNumber(seq));
             provisional = CounterBillRecords::provisionalResponse(bill, request, id.id, now);
             return BillRows{makeOutboxRecord(id, QString::fromLatin1(OutboxType::manualBilling),
                                              QStringLiteral("order"), request.toJson()),
                             provisional.order->toJson()};
         });
+    const std::int64_t invoiceSeq = co_await std::move(committing);
     try {
         storage.raiseInvoiceSeq(invoiceSeq); // the bill is kept; the key-value copy only follows it
     } catch (...) {
@@ -112,21 +114,32 @@ QCoro::Task<void> ManualBillController::followUp(Submitted submitted, CounterBil
     if (choice.sendWhatsApp) {
         if (!actions.sendWhatsApp)
             co_return;
-        const auto restaurant = SessionState::instance().currentRestaurant();
-        co_await actions.sendWhatsApp(CounterBillRecords::whatsAppOrder(invoice, bill, submitted.request),
-                                      restaurant ? restaurant->name.value_or(QString()) : QString(),
-                                      restaurant ? restaurant->phone.value_or(QString()) : QString());
+        // Plain locals before the await: the arguments of an awaited call are kept simple on purpose.
+        QString name;
+        QString phone;
+        if (const auto restaurant = SessionState::instance().currentRestaurant()) {
+            name = restaurant->name.value_or(QString());
+            phone = restaurant->phone.value_or(QString());
+        }
+        WhatsAppBillOrder order = CounterBillRecords::whatsAppOrder(invoice, bill, submitted.request);
+        auto sending = actions.sendWhatsApp(std::move(order), name, phone);
+        co_await std::move(sending);
         co_return;
     }
     if (choice.directPrint) {
-        if (actions.printInvoice)
-            co_await actions.printInvoice(invoice, true);
+        if (actions.printInvoice) {
+            auto printing = actions.printInvoice(invoice, true);
+            co_await std::move(printing);
+        }
         co_return;
     }
     const bool wide = !actions.isWideWindow || actions.isWideWindow();
     if (!choice.viewInvoice && !wide) {
-        const CounterBillPrint printed = actions.printInvoice ? co_await actions.printInvoice(invoice, false)
-                                                              : CounterBillPrint::noPrinter;
+        CounterBillPrint printed = CounterBillPrint::noPrinter;
+        if (actions.printInvoice) {
+            auto printing = actions.printInvoice(invoice, false);
+            printed = co_await std::move(printing);
+        }
         if (printed == CounterBillPrint::printed)
             co_return;
         if (printed == CounterBillPrint::noPrinter)
