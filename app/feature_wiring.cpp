@@ -3,8 +3,10 @@
 #include "core/helpers/helpers.h"
 #include "core/helpers/whatsapp_helper.h"
 #include "core/session/session_state.h"
+#include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/tunzo_user/view/widgets/user_header_widget.h"
 #include "platform/get.h"
 
 namespace
@@ -45,4 +47,5 @@ void wireFeatures(QObject *context)
 {
     installCounterBillActions();
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
+    AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
 }
