@@ -12,8 +12,8 @@ QByteArray tablesJson(const QStringList &numbers)
 {
     Json tables = Json::array();
     for (const QString &n : numbers)
-        tables.push_back(
-            Json{{"_id", "t-" + n.toStdString()}, {"tableNumber", n.toStdString()}, {"restaurantId", "rest-1"}});
+        tables.push_back(Json{
+            {"_id", "t-" + n.toStdString()}, {"tableNumber", n.toStdString()}, {"restaurantId", "rest-1"}});
     return QByteArray::fromStdString(Json{{"tables", tables}, {"page", 1}, {"totalPages", 1}}.dump());
 }
 

@@ -304,8 +304,9 @@ TEST_F(BillSubmission, AFailedWriteKeepsTheCartAndLeavesNoGapInInvoiceNumbers)
 
     await(b.onPrintBill());
     ASSERT_EQ(outbox().size(), 1);
-    EXPECT_EQ(outbox().at(0).at("payload").at("invoiceNumber"),
-              QString(IdGen::deviceCode(StorageService().deviceId()) + QStringLiteral("-000001")).toStdString());
+    EXPECT_EQ(
+        outbox().at(0).at("payload").at("invoiceNumber"),
+        QString(IdGen::deviceCode(StorageService().deviceId()) + QStringLiteral("-000001")).toStdString());
 }
 
 TEST_F(BillSubmission, InvoiceNumbersFollowTheHighestHandedOut)

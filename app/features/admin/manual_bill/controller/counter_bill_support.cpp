@@ -17,15 +17,4 @@ void setSyncStatus(SyncStatus status)
         sync->setStatus(status);
 }
 
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 } // namespace CounterBillSupport

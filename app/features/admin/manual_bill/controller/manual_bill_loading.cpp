@@ -16,6 +16,7 @@
 #include "services/network/error_handler.h"
 #include "services/network/http_exception.h"
 #include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
 
 #include <QPointer>
 #include <functional>
@@ -120,7 +121,7 @@ QCoro::Task<void> ManualBillController::fetchPaymentSettings()
     } catch (...) {
         if (isNotFound(std::current_exception()))
             co_return;
-        devLog(QStringLiteral("❌ Error fetching payment settings: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error fetching payment settings: ") + failureText(std::current_exception()));
         setSyncStatus(SyncStatus::offline);
     }
 }
@@ -133,7 +134,7 @@ QCoro::Task<void> ManualBillController::getCategoryList()
             this, CacheKey::categories(), [this] { return _api->getCategoryList(); },
             [this](const CategoriesResponse &response) { _categoryList = chipsOf(response); });
     } catch (...) {
-        devLog(QStringLiteral("❌ Error fetching categories: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error fetching categories: ") + failureText(std::current_exception()));
         setSyncStatus(SyncStatus::offline);
     }
 }
@@ -153,7 +154,7 @@ QCoro::Task<void> ManualBillController::getMenuList()
         if (!_menuIsFresh && isOnline())
             GuardedZone::spawn(refreshMenuFromServer());
     } catch (...) {
-        devLog(QStringLiteral("❌ Error loading menu: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error loading menu: ") + failureText(std::current_exception()));
     }
     if (self)
         _isLoading = false;
@@ -171,7 +172,7 @@ QCoro::Task<void> ManualBillController::refreshMenuFromServer()
         co_await reloadMenuFromCache();
         setSyncStatus(SyncStatus::synced);
     } catch (...) {
-        devLog(QStringLiteral("❌ Error refreshing menu: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error refreshing menu: ") + failureText(std::current_exception()));
         setSyncStatus(SyncStatus::offline);
     }
 }
@@ -266,5 +267,5 @@ QString ManualBillController::selectedCategoryDisplayName() const
                 return CustomStringCase::capitalizeFirstLetter(name);
         }
     }
-    return trKey(QStringLiteral("Select Menu"));
+    return trKey(QStringLiteral("selectMenu"));
 }

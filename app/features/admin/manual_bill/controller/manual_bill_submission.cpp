@@ -16,6 +16,7 @@
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
 #include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
 
 #include <QPointer>
 
@@ -60,8 +61,7 @@ QCoro::Task<void> ManualBillController::createManualBilling(bool closeScreen, Fo
         devLog(QStringLiteral("✅ Manual Billing Created Successfully (Instant Offline)"));
     } catch (...) {
         ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
-        devLog(QStringLiteral("❌ Error creating manual billing: ") +
-               CounterBillSupport::describe(std::current_exception()));
+        devLog(QStringLiteral("❌ Error creating manual billing: ") + failureText(std::current_exception()));
     }
     if (self)
         _isSubmitting = false;
@@ -89,7 +89,7 @@ ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
         storage.raiseInvoiceSeq(invoiceSeq); // the bill is kept; the key-value copy only follows it
     } catch (...) {
         devLog(QStringLiteral("⚠️ Invoice number not copied to the settings: ") +
-               CounterBillSupport::describe(std::current_exception()));
+               failureText(std::current_exception()));
     }
     if (auto *sync = Get::maybeFind<SyncController>())
         sync->onOutboxChanged();
