@@ -1,5 +1,7 @@
 #include "feature_wiring.h"
 
+#include "core/helpers/helpers.h"
+#include "core/helpers/whatsapp_helper.h"
 #include "core/session/session_state.h"
 #include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
@@ -26,10 +28,24 @@ void startSectionAfresh(HomeScreenType section)
     }
 }
 
+// What follows a submitted counter bill. Printing and the invoice preview are installed by their own
+// features; until then a bill without them opens nothing and reports no printer.
+void installCounterBillActions()
+{
+    CounterBillActions actions;
+    actions.isWideWindow = [] { return Helpers::isDesktop(); };
+    actions.sendWhatsApp = [](WhatsAppBillOrder order, QString name, QString phone) {
+        return WhatsAppHelper::sendOrderInvoiceViaWhatsApp(std::move(order), std::move(name),
+                                                           std::move(phone));
+    };
+    ManualBillController::setActions(std::move(actions));
+}
+
 } // namespace
 
 void wireFeatures(QObject *context)
 {
+    installCounterBillActions();
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
 }

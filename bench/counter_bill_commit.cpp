@@ -1,8 +1,13 @@
 // One counter bill's writes, the outbox record and its provisional order, committed to the local database in
-// one WAL transaction and awaited the way the counter screen awaits them. Budget: 2 ms per bill.
+// one WAL transaction and awaited the way the counter screen awaits them; and the whole submission of a
+// counter bill by its controller (totals, request, identifiers, invoice number and commit). Budget: 2 ms per
+// bill.
 
 #include "core/models/json_value.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "platform/dev_log.h"
 #include "platform/get.h"
+#include "platform/in_memory_credential_store.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"
@@ -90,5 +95,48 @@ void BM_CounterBillWithIdentifiers(benchmark::State &state)
     Get::reset();
 }
 BENCHMARK(BM_CounterBillWithIdentifiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The counter bill's own submission of a twelve-line bill, from the button to the committed bill (no
+// printer is installed, so nothing follows the commit).
+void BM_CounterBillSubmission(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    DevLog::setSink([](const QString &) {});
+    Get::put(new KeyValueContainer(dir.path() + QStringLiteral("/settings.json")), true);
+    Get::put<CredentialStore>(new InMemoryCredentialStore, true);
+    Get::put(new LocalDatabaseService(dir.path() + QStringLiteral("/tunzo_local.db")), true);
+    auto *bill = Get::put(new ManualBillController, true);
+    TableModel table;
+    table.id = QStringLiteral("t-4");
+    table.restaurantId = QStringLiteral("r-1");
+    table.tableNumber = QStringLiteral("T4");
+    bill->setSelectedTable(table);
+    QList<MenuItem> dishes;
+    for (int i = 0; i < 12; ++i) {
+        MenuItem dish;
+        dish.id = QStringLiteral("item-") + QString::number(i);
+        dish.name = QStringLiteral("Paneer Butter Masala");
+        dish.variants = {MenuVariants{QStringLiteral("full"), {}, 249.5}};
+        dishes << dish;
+    }
+    payment_settings::Charge gst;
+    gst.name = QStringLiteral("GST");
+    gst.type = QStringLiteral("percentage");
+    gst.value = JsonNumber(5);
+    gst.isActive = true;
+    bill->addCustomCharge(gst);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const MenuItem &dish : dishes) {
+            bill->addItem(dish);
+            bill->addItem(dish);
+        }
+        state.ResumeTiming();
+        runToEnd(bill->onPrintBill());
+    }
+    Get::reset();
+    DevLog::setSink(nullptr);
+}
+BENCHMARK(BM_CounterBillSubmission)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from aiohttp import web  # noqa: E402
 
 import api_auth  # noqa: E402
+import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
 import api_inventory  # noqa: E402
 import api_orders  # noqa: E402
@@ -34,7 +35,14 @@ def build_app(args):
                            ping_timeout=args.ping_timeout)
     app = web.Application()
     sio.attach(app, socketio_path="socket.io")
-    for module in (api_auth, api_dashboard, api_inventory, api_orders, api_system):
+    for module in (
+        api_auth,
+        api_counter,
+        api_dashboard,
+        api_inventory,
+        api_orders,
+        api_system,
+    ):
         app.add_routes(module.routes(state))
     app.add_routes(control.routes(state, sio))
     return app

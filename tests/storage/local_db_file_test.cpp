@@ -177,7 +177,7 @@ TEST(LocalDbFile, AFileFromANewerProgramIsRefusedUntouched)
     EXPECT_TRUE(keptFiles().isEmpty());
 }
 
-// Steps of a later program: version 2 adds a column, version 3 fails half-way.
+// Steps of a later program: the next version adds a column, the one after it fails half-way.
 void addColumn(SqliteConnection &db)
 {
     db.exec("ALTER TABLE sync_queue ADD COLUMN note TEXT");
@@ -195,15 +195,16 @@ TEST(LocalDbFile, MigrationRunsEachNewStepOnceAndAFailedStepChangesNothing)
         await(db.addToSyncQueue(QStringLiteral("menu")));
     }
     std::vector<LocalDbSchemaStep> steps(localDbSchemaSteps().begin(), localDbSchemaSteps().end());
-    steps.push_back({2, &addColumn});
+    const int next = steps.back().version + 1;
+    steps.push_back({next, &addColumn});
     SqliteConnection connection(dbPath());
     migrateLocalDb(connection, steps);
     migrateLocalDb(connection, steps); // nothing left to do: the column is not added twice
-    EXPECT_EQ(connection.queryText("PRAGMA user_version"), QStringLiteral("2"));
+    EXPECT_EQ(connection.queryText("PRAGMA user_version"), QString::number(next));
 
-    steps.push_back({3, &failHalfWay});
+    steps.push_back({next + 1, &failHalfWay});
     EXPECT_THROW(migrateLocalDb(connection, steps), SqliteError);
-    EXPECT_EQ(connection.queryText("PRAGMA user_version"), QStringLiteral("2"));
+    EXPECT_EQ(connection.queryText("PRAGMA user_version"), QString::number(next));
     EXPECT_EQ(connection.queryText("SELECT key FROM sync_queue"), QStringLiteral("menu"));
 }
 

@@ -83,6 +83,8 @@ Q_SIGNALS:
     void isAdminHomeInitializedChanged();
     void selectedScreenChanged();
     void sectionChosen(HomeScreenType section);
+    // A counter bill was committed locally under `clientId`: views of orders, tables and stock may reload.
+    void counterBillCommitted(const QString &clientId);
 
 private:
     SessionState() = default;

@@ -209,6 +209,12 @@ QCoro::Task<void> LocalDatabaseService::enqueueBill(Json record, Json provisiona
     co_await apply([&] { _engine->enqueueBill(record, provisionalOrder); });
 }
 
+QCoro::Task<std::int64_t>
+LocalDatabaseService::commitNumberedBill(std::int64_t floor, std::function<BillRows(std::int64_t)> build)
+{
+    co_return co_await apply([&] { return _engine->commitNumberedBill(floor, build); });
+}
+
 QCoro::Task<QList<Json>> LocalDatabaseService::getPendingOutbox()
 {
     co_return co_await apply([&] { return _engine->pendingOutbox(); });

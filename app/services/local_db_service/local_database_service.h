@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcorotask.h>
@@ -217,6 +218,12 @@ public:
     QCoro::Task<void> enqueueOutbox(Json record);
     // A counter bill's outbox record and provisional order, committed together.
     QCoro::Task<void> enqueueBill(Json record, Json provisionalOrder);
+    // A counter bill committed together with its invoice number: the device's next invoice sequence number
+    // (above `floor`, the highest number handed out elsewhere) is given to `build`, whose rows are written in
+    // the same transaction. A failure keeps nothing, so the device's invoice numbers have no gap. Returns
+    // the number used.
+    QCoro::Task<std::int64_t> commitNumberedBill(std::int64_t floor,
+                                                 std::function<BillRows(std::int64_t invoiceSeq)> build);
     QCoro::Task<QList<Json>> getPendingOutbox(); // by createdAt, then seq
     QCoro::Task<QMap<QString, QString>> getOutboxStatusByClient();
     QCoro::Task<std::optional<Json>> getOutboxRecord(QString clientId);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace
 {
@@ -271,6 +272,31 @@ void LocalDbEngine::enqueueBill(Json record, const Json &provisionalOrder)
     writeOutbox(std::move(record));
     putRow(LocalStore::provisionalOrders, *clientId, provisionalOrder);
     transaction.commit();
+}
+
+std::int64_t LocalDbEngine::commitNumberedBill(std::int64_t floor,
+                                               const std::function<BillRows(std::int64_t)> &build)
+{
+    open();
+    static const QString invoiceSeq = QStringLiteral("invoice_seq");
+    SqliteTransaction transaction(*_db);
+    std::int64_t number = floor;
+    {
+        StatementUse stored(_sql->deviceCounter);
+        stored->bind(1, invoiceSeq);
+        if (stored->step())
+            number = std::max(number, stored->integer(0));
+    }
+    ++number;
+    BillRows rows = build(number);
+    const std::optional<QString> clientId = textOf(rows.outboxRecord, "clientId");
+    writeOutbox(std::move(rows.outboxRecord));
+    putRow(LocalStore::provisionalOrders, *clientId, rows.provisionalOrder);
+    StatementUse keep(_sql->setDeviceCounter);
+    keep->bind(1, invoiceSeq).bind(2, number);
+    keep->run();
+    transaction.commit();
+    return number;
 }
 
 QList<Json> LocalDbEngine::pendingOutbox()

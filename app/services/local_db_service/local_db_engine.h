@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -45,6 +46,9 @@ public:
     void enqueueOutbox(Json record);
     // A counter bill: its outbox record and provisional order in one transaction.
     void enqueueBill(Json record, const Json &provisionalOrder);
+    // A numbered counter bill in one transaction: the device's next invoice sequence number (above
+    // `floor`), then the rows `build` makes with it. Nothing is kept, the number included, when a step fails.
+    std::int64_t commitNumberedBill(std::int64_t floor, const std::function<BillRows(std::int64_t)> &build);
     QList<Json> pendingOutbox();
     QMap<QString, QString> outboxStatusByClient();
     // False when no record has that key (nothing is written then).

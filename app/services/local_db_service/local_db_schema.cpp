@@ -35,7 +35,15 @@ void createStores(SqliteConnection &db)
     db.exec("CREATE INDEX IF NOT EXISTS stock_txns_order ON stock_txns (state, time, seq)");
 }
 
-constexpr std::array kSteps{LocalDbSchemaStep{1, &createStores}};
+// Version 2: the device's own counters (the counter bill's invoice sequence), outside the stores so that
+// a sign-out never empties them.
+void createDeviceCounters(SqliteConnection &db)
+{
+    db.exec("CREATE TABLE IF NOT EXISTS device_counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT "
+            "NULL)");
+}
+
+constexpr std::array kSteps{LocalDbSchemaStep{1, &createStores}, LocalDbSchemaStep{2, &createDeviceCounters}};
 
 } // namespace
 

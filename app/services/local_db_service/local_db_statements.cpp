@@ -64,4 +64,6 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
     clearUnusedProvisionalOrders = db.prepare("DELETE FROM provisional_orders WHERE key NOT IN (SELECT key "
                                               "FROM outbox WHERE state IS NOT 'synced')");
     clearSentStockTxns = db.prepare("DELETE FROM stock_txns WHERE state IS NOT 'pending'");
+    deviceCounter = db.prepare("SELECT value FROM device_counters WHERE name = ?1");
+    setDeviceCounter = db.prepare("INSERT OR REPLACE INTO device_counters (name, value) VALUES (?1, ?2)");
 }

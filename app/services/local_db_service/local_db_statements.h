@@ -45,6 +45,8 @@ public:
     SqliteStatement clearUnusedIdMap;
     SqliteStatement clearUnusedProvisionalOrders;
     SqliteStatement clearSentStockTxns;
+    SqliteStatement deviceCounter;    // name -> value
+    SqliteStatement setDeviceCounter; // name, value
 
 private:
     std::array<StoreStatements, kAllLocalStores.size()> _stores;

@@ -48,6 +48,12 @@ struct OutboxUpdate {
     std::optional<QString> lastError;
 };
 
+// The two rows of a counter bill: its outbox record and its provisional order.
+struct BillRows {
+    Json outboxRecord;
+    Json provisionalOrder;
+};
+
 struct OutboxOwner {
     QString restaurantId;
     QString userId;

@@ -57,8 +57,11 @@ QString IdGen::deviceCode(const QString &deviceId)
 
 QString IdGen::nextInvoiceNumber()
 {
-    auto &store = storage();
-    const std::int64_t number = store.nextInvoiceSeq();
-    return deviceCode(store.deviceId()) + QLatin1Char('-') +
-           QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+    return invoiceNumber(storage().nextInvoiceSeq());
+}
+
+QString IdGen::invoiceNumber(std::int64_t seq)
+{
+    return deviceCode(storage().deviceId()) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(seq, 6, 10, QLatin1Char('0'));
 }

@@ -29,4 +29,6 @@ public:
     static QString deviceCode(const QString &deviceId);
     // The device code, "-", and the next invoice number padded with zeros to six digits.
     static QString nextInvoiceNumber();
+    // The same text for a sequence number taken elsewhere.
+    static QString invoiceNumber(std::int64_t seq);
 };

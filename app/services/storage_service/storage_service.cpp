@@ -9,6 +9,7 @@
 #include "services/storage_service/key_value_container.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -237,6 +238,21 @@ std::int64_t StorageService::nextOutboxSeq()
 std::int64_t StorageService::nextInvoiceSeq()
 {
     return nextCounter(invoiceSeqKey);
+}
+
+std::int64_t StorageService::invoiceSeq() const
+{
+    const Json stored = read(key(invoiceSeqKey));
+    return stored.is_number_integer() ? stored.get<std::int64_t>() : 0;
+}
+
+void StorageService::raiseInvoiceSeq(std::int64_t number)
+{
+    const std::optional<Json> kept = container().update(key(invoiceSeqKey), [number](const Json &stored) {
+        return Json(std::max(stored.is_number_integer() ? stored.get<std::int64_t>() : 0, number));
+    });
+    if (!kept)
+        throw StorageWriteError("a sequence number could not be stored");
 }
 
 std::int64_t StorageService::nextCounter(const char *name)

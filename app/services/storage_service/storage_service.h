@@ -86,6 +86,10 @@ public:
     QString deviceId();
     std::int64_t nextOutboxSeq();
     std::int64_t nextInvoiceSeq();
+    // The last invoice number handed out (0 before the first), and raising it to at least `number` (after
+    // a number was taken elsewhere). StorageWriteError when the raise cannot be written.
+    std::int64_t invoiceSeq() const;
+    void raiseInvoiceSeq(std::int64_t number);
 
     // Erases the session: every key of the container (also other subsystems' settings) except the device
     // data (device identifier and counters), and the protected token and sign-in pair. Memory is cleared at

@@ -1,0 +1,42 @@
+#pragma once
+// The counter bill's money, in rupees as floating-point numbers, computed unrounded (the loyalty discount
+// alone is rounded to two decimals). Every percentage is taken of the item total.
+
+#include "core/models/response_model/loyalty/loyalty_reward.h"
+#include "core/models/response_model/menu/menu_cart_item.h"
+#include "core/models/response_model/payment/payment_settings.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace CounterBillTotals
+{
+
+using payment_settings::Charge;
+
+// An amount typed by the cashier: the trimmed text as a number, 0 when it does not parse or is below 0.
+double typedAmount(const QString &text);
+// Sum of unit price times quantity.
+double itemTotal(const QList<CartMenuItem> &cart);
+// Whether the charge counts: its active flag is exactly true.
+bool isActive(const Charge &charge);
+// A charge's amount on a bill: "percentage" (exact spelling) of the item total, anything else its value.
+double chargeAmount(const Charge &charge, double itemTotal);
+// The active charges' amounts.
+double taxTotal(const QList<Charge> &charges, double itemTotal);
+
+struct Bill {
+    double itemTotal = 0;
+    double taxTotal = 0;
+    double extraCharge = 0;
+    double discount = 0; // what the discount takes off: never more than the bill before it
+    double loyaltyDiscount = 0;
+    double grandTotal = 0; // never below 0
+};
+
+// `discountValue` is rupees, or a percentage of the item total when `discountType` is "percentage".
+Bill bill(double itemTotal, double taxTotal, double extraCharge, const QString &discountType,
+          double discountValue, const std::optional<LoyaltyReward> &reward);
+
+} // namespace CounterBillTotals

@@ -1,0 +1,271 @@
+// The counter bill's tables, payment settings, categories and menu: the local copy first, then the
+// backend's while online; and the menu's search and category filters.
+
+#include "core/services/menu_cache.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill_support.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/stack_trace.h"
+#include "platform/translator.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_service.h"
+#include "services/network/error_handler.h"
+#include "services/network/http_exception.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
+
+#include <QPointer>
+#include <functional>
+
+using namespace CounterBillSupport;
+
+namespace
+{
+
+bool isNotFound(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &e) {
+        return e.statusCode() == 404;
+    } catch (...) {
+        return false;
+    }
+}
+
+QList<FoodCategory> chipsOf(const CategoriesResponse &response)
+{
+    QList<FoodCategory> chips;
+    for (const Category &category : response.categories)
+        chips.append({category.id, category.name, category.imageUrl});
+    return chips;
+}
+
+// The cached copy under `key` is shown first; while online the backend's copy is fetched, shown and cached
+// again. The sync status follows each step; failures are the caller's.
+template <class Response>
+QCoro::Task<void> cachedThenFresh(QPointer<QObject> owner, CacheKey key,
+                                  std::function<QCoro::Task<Response>()> fetch,
+                                  std::function<void(const Response &)> show)
+{
+    auto &db = LocalDatabaseService::instance();
+    auto reading = db.get(key);
+    const std::optional<Json> cached = co_await std::move(reading);
+    if (!owner)
+        co_return;
+    if (cached) {
+        show(Response::fromJson(*cached));
+        setSyncStatus(SyncStatus::partiallySynced);
+    }
+    if (!isOnline())
+        co_return;
+    setSyncStatus(SyncStatus::syncing);
+    const Response fresh = co_await fetch();
+    if (!owner)
+        co_return;
+    show(fresh);
+    auto saving = db.save(key, fresh.toJson());
+    co_await std::move(saving);
+    setSyncStatus(SyncStatus::synced);
+}
+
+} // namespace
+
+QCoro::Task<void> ManualBillController::getTableList()
+{
+    QPointer<ManualBillController> self(this);
+    _isLoading = true;
+    try {
+        co_await cachedThenFresh<TableResponse>(
+            this, CacheKey::tables(), [this] { return _api->getTableList(); },
+            [this](const TableResponse &response) {
+                _tableList = response.tables;
+                _isLoading = false;
+            });
+    } catch (...) {
+        if (!self)
+            co_return;
+        if (_tableList.value().isEmpty())
+            ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
+        setSyncStatus(SyncStatus::offline);
+    }
+    if (self)
+        _isLoading = false;
+}
+
+void ManualBillController::applyPaymentSettings(const PaymentGstResponse &response)
+{
+    if (!response.settings)
+        return;
+    QList<Charge> charges;
+    for (const payment_gst_response::Charge &charge : response.settings->charges)
+        charges.append({charge.name, charge.type, charge.value, charge.isActive});
+    _billCharges = charges;
+    Q_EMIT billChargesChanged();
+    Q_EMIT cartItemsChanged();
+    if (auto *auth = Get::maybeFind<AuthController>())
+        auth->mergePaymentSettings(*response.settings);
+}
+
+QCoro::Task<void> ManualBillController::fetchPaymentSettings()
+{
+    QPointer<ManualBillController> self(this);
+    try {
+        co_await cachedThenFresh<PaymentGstResponse>(
+            this, CacheKey::paymentSettings(), [this] { return _api->getPaymentGST(); },
+            [this](const PaymentGstResponse &response) { applyPaymentSettings(response); });
+    } catch (...) {
+        if (isNotFound(std::current_exception()))
+            co_return;
+        devLog(QStringLiteral("❌ Error fetching payment settings: ") + failureText(std::current_exception()));
+        setSyncStatus(SyncStatus::offline);
+    }
+}
+
+QCoro::Task<void> ManualBillController::getCategoryList()
+{
+    QPointer<ManualBillController> self(this);
+    try {
+        co_await cachedThenFresh<CategoriesResponse>(
+            this, CacheKey::categories(), [this] { return _api->getCategoryList(); },
+            [this](const CategoriesResponse &response) { _categoryList = chipsOf(response); });
+    } catch (...) {
+        devLog(QStringLiteral("❌ Error fetching categories: ") + failureText(std::current_exception()));
+        setSyncStatus(SyncStatus::offline);
+    }
+}
+
+QCoro::Task<void> ManualBillController::getMenuList()
+{
+    if (!_completeMenu.isEmpty()) {
+        applyFilters();
+        co_return;
+    }
+    QPointer<ManualBillController> self(this);
+    _isLoading = true;
+    try {
+        co_await reloadMenuFromCache();
+        if (!self)
+            co_return;
+        if (!_menuIsFresh && isOnline())
+            GuardedZone::spawn(refreshMenuFromServer());
+    } catch (...) {
+        devLog(QStringLiteral("❌ Error loading menu: ") + failureText(std::current_exception()));
+    }
+    if (self)
+        _isLoading = false;
+}
+
+QCoro::Task<void> ManualBillController::refreshMenuFromServer()
+{
+    QPointer<ManualBillController> self(this);
+    try {
+        setSyncStatus(SyncStatus::syncing);
+        if (auto *controller = Get::maybeFind<SyncController>())
+            co_await controller->refreshCompleteMenu();
+        if (!self)
+            co_return;
+        co_await reloadMenuFromCache();
+        setSyncStatus(SyncStatus::synced);
+    } catch (...) {
+        devLog(QStringLiteral("❌ Error refreshing menu: ") + failureText(std::current_exception()));
+        setSyncStatus(SyncStatus::offline);
+    }
+}
+
+QCoro::Task<void> ManualBillController::reloadMenuFromCache()
+{
+    QPointer<ManualBillController> self(this);
+    MenuLoad menu = co_await MenuCache::instance().load();
+    if (!self)
+        co_return;
+    _menuIsFresh = menu.isFresh;
+    setCompleteMenu(std::move(menu.items));
+}
+
+void ManualBillController::setCompleteMenu(QList<MenuItem> items)
+{
+    _completeMenu = std::move(items);
+    QList<MenuItem> available;
+    QMap<QString, int> counts;
+    for (const MenuItem &item : std::as_const(_completeMenu)) {
+        if (item.isAvailable == false)
+            continue;
+        available.append(item);
+        if (item.categoryId && item.categoryId->id)
+            ++counts[*item.categoryId->id];
+    }
+    _totalMenuCount = static_cast<int>(available.size());
+    _availableMenuList = std::move(available);
+    _categoryItemCounts = counts;
+    applyFilters();
+    if (_categoriesPending) {
+        _categoriesPending = false;
+        GuardedZone::spawn(getCategoryList());
+    }
+}
+
+void ManualBillController::setSelectedTable(const TableModel &table)
+{
+    clearCartAndSelection();
+    _selectedTable = table;
+    GuardedZone::spawn(getMenuList());
+}
+
+std::optional<TableModel> ManualBillController::defaultTable() const
+{
+    const QList<TableModel> tables = _tableList.value();
+    if (tables.isEmpty())
+        return std::nullopt;
+    return tables.first();
+}
+
+void ManualBillController::selectCategory(const std::optional<QString> &categoryId)
+{
+    const QString id = categoryId.value_or(QString());
+    _selectedCategoryId = id == _selectedCategoryId.value() ? QString() : id;
+    applyFilters();
+}
+
+void ManualBillController::onSearchChanged(const QString &text)
+{
+    _searchQuery = text;
+    applyFilters();
+}
+
+void ManualBillController::applyFilters()
+{
+    const QString query = _searchQuery.value().toLower();
+    const QString categoryId = _selectedCategoryId.value();
+    QList<MenuItem> shown;
+    for (const MenuItem &item : _availableMenuList.value()) {
+        if (!query.isEmpty()) {
+            const bool byName = item.name && item.name->toLower().contains(query);
+            const bool byCategory =
+                item.categoryId && item.categoryId->name && item.categoryId->name->toLower().contains(query);
+            if (!byName && !byCategory)
+                continue;
+        }
+        if (!categoryId.isEmpty() && !(item.categoryId && item.categoryId->id == categoryId))
+            continue;
+        shown.append(item);
+    }
+    _filteredMenuList = shown;
+}
+
+QString ManualBillController::selectedCategoryDisplayName() const
+{
+    const QString id = _selectedCategoryId.value();
+    if (!id.isEmpty()) {
+        for (const FoodCategory &category : _categoryList.value()) {
+            const QString name = category.name.value_or(QString()).trimmed();
+            if (category.id == id && !name.isEmpty())
+                return CustomStringCase::capitalizeFirstLetter(name);
+        }
+    }
+    return trKey(QStringLiteral("selectMenu"));
+}

@@ -1,0 +1,150 @@
+// Submitting the counter bill: committed locally first (outbox record, provisional order and invoice
+// number in one transaction), then the bill is reset and printed, previewed or sent by WhatsApp. The
+// outbox drain sends it to the backend later.
+
+#include "core/session/session_state.h"
+#include "core/utils/clock.h"
+#include "features/admin/manual_bill/controller/counter_bill_support.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/navigation.h"
+#include "platform/stack_trace.h"
+#include "platform/user_feedback.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/error_handler.h"
+#include "services/storage_service/id_gen.h"
+#include "services/storage_service/storage_service.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
+
+#include <QPointer>
+
+QCoro::Task<void> ManualBillController::onPrintBill()
+{
+    return createManualBilling(false, {.directPrint = true});
+}
+
+QCoro::Task<void> ManualBillController::onSendToWhatsApp()
+{
+    return createManualBilling(false, {.sendWhatsApp = true});
+}
+
+QCoro::Task<void> ManualBillController::onViewInvoice()
+{
+    return createManualBilling(false, {.viewInvoice = true});
+}
+
+QCoro::Task<void> ManualBillController::createManualBilling(bool closeScreen, FollowUp choice)
+{
+    if (_isSubmitting)
+        co_return;
+    _isSubmitting = true;
+    QPointer<ManualBillController> self(this);
+    try {
+        const CounterBillSnapshot bill = snapshot();
+        Submitted submitted = co_await _submitManualBilling(bill);
+        if (self) {
+            setCartItems({});
+            customerNameController.clear();
+            customerMobileController.clear();
+            _customerMobile = QString();
+            _resetPosLoyalty();
+        }
+        const CounterBillActions actions = installedActions();
+        const bool wide = !actions.isWideWindow || actions.isWideWindow();
+        if (closeScreen && !wide)
+            Navigation::back();
+        _syncOrderCreationToOtherControllers(submitted.request.idempotencyKey.value_or(QString()));
+        auto following = followUp(std::move(submitted), bill, choice);
+        co_await std::move(following);
+        devLog(QStringLiteral("✅ Manual Billing Created Successfully (Instant Offline)"));
+    } catch (...) {
+        ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
+        devLog(QStringLiteral("❌ Error creating manual billing: ") + failureText(std::current_exception()));
+    }
+    if (self)
+        _isSubmitting = false;
+}
+
+QCoro::Task<ManualBillController::Submitted>
+ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
+{
+    ManualBillingRequest request = CounterBillRecords::request(bill);
+    const OutboxId id = IdGen::next();
+    StorageService storage;
+    const QString deviceId = storage.deviceId();
+    const QDateTime now = AppClock::now();
+    ManualBillingResponce provisional;
+    auto committing =
+        LocalDatabaseService::instance().commitNumberedBill(storage.invoiceSeq(), [&](std::int64_t seq) {
+            CounterBillRecords::stamp(request, id.id, id.createdAt, deviceId, IdGen::invoiceNumber(seq));
+            provisional = CounterBillRecords::provisionalResponse(bill, request, id.id, now);
+            return BillRows{makeOutboxRecord(id, QString::fromLatin1(OutboxType::manualBilling),
+                                             QStringLiteral("order"), request.toJson()),
+                            provisional.order->toJson()};
+        });
+    const std::int64_t invoiceSeq = co_await std::move(committing);
+    try {
+        storage.raiseInvoiceSeq(invoiceSeq); // the bill is kept; the key-value copy only follows it
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Invoice number not copied to the settings: ") +
+               failureText(std::current_exception()));
+    }
+    if (auto *sync = Get::maybeFind<SyncController>())
+        sync->onOutboxChanged();
+    co_return Submitted{request, CounterBillRecords::invoiceResponse(provisional, bill)};
+}
+
+void ManualBillController::_syncOrderCreationToOtherControllers(const QString &clientId)
+{
+    try {
+        Q_EMIT SessionState::instance().counterBillCommitted(clientId);
+    } catch (...) {
+        // Other views refresh on their own later; the bill is already kept.
+    }
+}
+
+QCoro::Task<void> ManualBillController::followUp(Submitted submitted, CounterBillSnapshot bill,
+                                                 FollowUp choice)
+{
+    const CounterBillActions actions = installedActions();
+    const create_invoice_response::Invoice invoice =
+        submitted.created.invoice.value_or(create_invoice_response::Invoice{});
+    if (choice.sendWhatsApp) {
+        if (!actions.sendWhatsApp)
+            co_return;
+        // Plain locals before the await: the arguments of an awaited call are kept simple on purpose.
+        QString name;
+        QString phone;
+        if (const auto restaurant = SessionState::instance().currentRestaurant()) {
+            name = restaurant->name.value_or(QString());
+            phone = restaurant->phone.value_or(QString());
+        }
+        WhatsAppBillOrder order = CounterBillRecords::whatsAppOrder(invoice, bill, submitted.request);
+        auto sending = actions.sendWhatsApp(std::move(order), name, phone);
+        co_await std::move(sending);
+        co_return;
+    }
+    if (choice.directPrint) {
+        if (actions.printInvoice) {
+            auto printing = actions.printInvoice(invoice, true);
+            co_await std::move(printing);
+        }
+        co_return;
+    }
+    const bool wide = !actions.isWideWindow || actions.isWideWindow();
+    if (!choice.viewInvoice && !wide) {
+        CounterBillPrint printed = CounterBillPrint::noPrinter;
+        if (actions.printInvoice) {
+            auto printing = actions.printInvoice(invoice, false);
+            printed = co_await std::move(printing);
+        }
+        if (printed == CounterBillPrint::printed)
+            co_return;
+        if (printed == CounterBillPrint::noPrinter)
+            UserFeedback::instance().showMessage(QStringLiteral("No printer connected. Opening preview..."));
+    }
+    if (actions.openInvoicePreview)
+        actions.openInvoicePreview(submitted.created);
+}
