@@ -215,11 +215,13 @@ QCoro::Task<bool> PrinterController::connectNetworkIp(QString ip, int port)
         statusText = QStringLiteral("Port must be between 1 and 65535");
         co_return false;
     }
-    co_return co_await connectAndSavePrinter({.name = QStringLiteral("Network Printer (") + ip + u')',
-                                              .address = address,
-                                              .type = PrinterConnectionType::network,
-                                              .port = port,
-                                              .paperWidthMm = paperWidthMm});
+    // Named, not a temporary in the awaited call: GCC 12 destroys such a temporary twice.
+    const PrinterDevice device{.name = QStringLiteral("Network Printer (") + ip + u')',
+                               .address = address,
+                               .type = PrinterConnectionType::network,
+                               .port = port,
+                               .paperWidthMm = paperWidthMm};
+    co_return co_await connectAndSavePrinter(device);
 }
 
 void PrinterController::setPaperWidth(double mm)

@@ -55,14 +55,15 @@ public:
 
     // Prints `invoice` on the remembered printer, or through the PDF print dialog when there is none (unless
     // `pdfIfNoPrinter` is false) or the paper is wider than 80 mm. Tells the user the outcome.
-    static QCoro::Task<PrintResult> printInvoice(Invoice invoice, bool pdfIfNoPrinter = true);
+    static QCoro::Task<PrintResult> printInvoice(Invoice invoice, bool pdfIfNoPrinter);
+    static QCoro::Task<PrintResult> printInvoice(Invoice invoice);
     // Prints the printer test page on the remembered printer (or as a PDF on wide paper).
     static QCoro::Task<bool> printTestReceipt();
     // Moves the bytes to the printer: none when delivered, else the user message of the failure.
-    static QCoro::Task<std::optional<QString>>
-    _send(PrinterDevice printer, std::function<QCoro::Task<QByteArray>()> buildBytes, QString jobName);
+    static QCoro::Task<std::optional<QString>> _send(PrinterDevice printer, QCoro::Task<QByteArray> bytes,
+                                                     QString jobName);
     // The system print dialog for the PDF: true when printed, false when cancelled or failed.
-    static QCoro::Task<bool> _printPdf(std::function<QCoro::Task<QByteArray>()> buildPdf, QString jobName);
+    static QCoro::Task<bool> _printPdf(QCoro::Task<QByteArray> pdf, QString jobName);
     // Thermal printing applies: a printer is given and the paper is 80 mm or less.
     static bool _sendsReceipt(const std::optional<PrinterDevice> &printer, double paperWidthMm);
     static QCoro::Task<QByteArray> _buildEscPosTestReceipt(PrinterDevice printer);

@@ -67,27 +67,28 @@ QCoro::Task<bool> InvoicePrintService::windowsPrinterExists(QString name)
         co_return false;
     try {
         PrintSpooler *spooler = &_spooler();
-        co_return co_await runOffUiThread([spooler, name] { return spooler->printerExists(name); });
+        auto lookUp = [spooler, name] { return spooler->printerExists(name); };
+        co_return co_await runOffUiThread(lookUp);
     } catch (...) {
         co_return false;
     }
 }
 
-QCoro::Task<std::optional<QString>>
-InvoicePrintService::_send(PrinterDevice printer, std::function<QCoro::Task<QByteArray>()> buildBytes,
-                           QString jobName)
+QCoro::Task<std::optional<QString>> InvoicePrintService::_send(PrinterDevice printer,
+                                                               QCoro::Task<QByteArray> build, QString jobName)
 {
     try {
-        const QByteArray bytes = co_await buildBytes();
+        const QByteArray bytes = co_await std::move(build);
         switch (printer.type) {
         case PrinterConnectionType::network:
             co_await network_printer::send(printer.address, printer.port, bytes, 5s);
             co_return std::nullopt;
         case PrinterConnectionType::usb: {
             PrintSpooler *spooler = &_spooler();
-            const bool written = co_await runOffUiThread([spooler, name = printer.address, bytes, jobName] {
+            auto write = [spooler, name = printer.address, bytes, jobName] {
                 return spooler->writeRaw(name, bytes, jobName);
-            });
+            };
+            const bool written = co_await runOffUiThread(write);
             if (written)
                 co_return std::nullopt;
             co_return QStringLiteral("Could not print on ") + printer.name +
@@ -113,11 +114,10 @@ InvoicePrintService::_send(PrinterDevice printer, std::function<QCoro::Task<QByt
     }
 }
 
-QCoro::Task<bool> InvoicePrintService::_printPdf(std::function<QCoro::Task<QByteArray>()> buildPdf,
-                                                 QString jobName)
+QCoro::Task<bool> InvoicePrintService::_printPdf(QCoro::Task<QByteArray> build, QString jobName)
 {
     try {
-        const QByteArray pdf = co_await buildPdf();
+        const QByteArray pdf = co_await std::move(build);
         PdfPrintDialog *dialog = Get::maybeFind<PdfPrintDialog>();
         if (!dialog)
             throw std::runtime_error("no print dialog is available");
@@ -129,6 +129,11 @@ QCoro::Task<bool> InvoicePrintService::_printPdf(std::function<QCoro::Task<QByte
     }
 }
 
+QCoro::Task<PrintResult> InvoicePrintService::printInvoice(Invoice invoice)
+{
+    return printInvoice(std::move(invoice), true);
+}
+
 QCoro::Task<PrintResult> InvoicePrintService::printInvoice(Invoice invoice, bool pdfIfNoPrinter)
 {
     const std::optional<PrinterDevice> printer = _printer().printer.value().device;
@@ -138,14 +143,12 @@ QCoro::Task<PrintResult> InvoicePrintService::printInvoice(Invoice invoice, bool
 
     const double paperWidthMm = _paperWidthMm();
     if (!_sendsReceipt(printer, paperWidthMm)) {
-        const bool printed = co_await _printPdf(
-            [invoice, paperWidthMm] { return InvoicePdfHelper::generatePdf(invoice, paperWidthMm); },
-            jobName);
+        const bool printed =
+            co_await _printPdf(InvoicePdfHelper::generatePdf(invoice, paperWidthMm), jobName);
         co_return printed ? PrintResult::printed : PrintResult::failed;
     }
 
-    const std::optional<QString> failure = co_await _send(
-        *printer, [invoice] { return _buildEscPosInvoice(invoice); }, jobName);
+    const std::optional<QString> failure = co_await _send(*printer, _buildEscPosInvoice(invoice), jobName);
     const QString message = failure.value_or(QStringLiteral("Invoice printed on ") + printer->name);
     if (auto *controller = Get::maybeFind<PrinterController>())
         controller->statusText = message;
@@ -164,17 +167,16 @@ QCoro::Task<bool> InvoicePrintService::printTestReceipt()
     controller.statusText = QStringLiteral("Sending test print to ") + printer->name + QStringLiteral("...");
     const double paperWidthMm = controller.paperWidthMm.value();
     if (_sendsReceipt(printer, paperWidthMm)) {
-        const std::optional<QString> failure = co_await _send(
-            *printer, [device = *printer] { return _buildEscPosTestReceipt(device); },
-            QStringLiteral("TUNZo Test Receipt"));
+        const QString jobName = QStringLiteral("TUNZo Test Receipt");
+        const std::optional<QString> failure =
+            co_await _send(*printer, _buildEscPosTestReceipt(*printer), jobName);
         if (auto *still = Get::maybeFind<PrinterController>())
             still->statusText = failure.value_or(QStringLiteral("Test receipt printed on ") + printer->name +
                                                  QStringLiteral("!"));
         co_return !failure;
     }
-    const bool printed =
-        co_await _printPdf([paperWidthMm] { return InvoicePdfHelper::generateTestReceiptPdf(paperWidthMm); },
-                           QStringLiteral("Test_Receipt"));
+    const QString jobName = QStringLiteral("Test_Receipt");
+    const bool printed = co_await _printPdf(InvoicePdfHelper::generateTestReceiptPdf(paperWidthMm), jobName);
     if (auto *still = Get::maybeFind<PrinterController>())
         still->statusText =
             printed ? QStringLiteral("Test page sent to printer!") : QStringLiteral("Test print cancelled");

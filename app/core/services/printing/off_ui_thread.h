@@ -10,6 +10,7 @@
 #include <qcorothread.h>
 #include <type_traits>
 
+// Pass a named callable: GCC 12 destroys a temporary argument of an awaited coroutine call twice.
 template <class Call> QCoro::Task<std::invoke_result_t<Call>> runOffUiThread(Call call)
 {
     using Result = std::invoke_result_t<Call>;
