@@ -96,7 +96,21 @@ void PdfRowLayout::centred(const QString &text, double size, bool bold, bool ita
 
 void PdfRowLayout::pair(const QString &left, const QString &right, double size, bool bold)
 {
-    columns({{left, 1, Qt::AlignLeft}, {right, 1, Qt::AlignRight}}, size, bold);
+    // The right text takes what it needs; the left one the free width before it, wrapping when it must.
+    const QFont font = pdfFont(size, bold);
+    const QFontMetricsF fm = metrics(font);
+    const double width = _pageWidth - 2 * _margin;
+    const double rightWidth = std::min(fm.horizontalAdvance(right) + 1, width / 2);
+    const double leftWidth = width - rightWidth - kChargeGap;
+    const double height = std::max(
+        fm.height(),
+        fm.boundingRect(QRectF(0, 0, leftWidth, 1e6), Qt::TextWordWrap | Qt::AlignLeft, left).height());
+    add(height, [=, x = _margin](QPainter &p, double top) {
+        p.setFont(font);
+        p.drawText(QRectF(x, top, leftWidth, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, left);
+        p.drawText(QRectF(x + width - rightWidth, top, rightWidth, height), Qt::AlignRight | Qt::AlignTop,
+                   right);
+    });
 }
 
 void PdfRowLayout::rule(double space, bool dashed)
