@@ -1,5 +1,7 @@
 #include "core/widgets/printer_status_badge.h"
 
+#include "core/widgets/printer_settings_modal.h"
+
 #include "core/controllers/printer_controller.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -13,7 +15,10 @@ PrinterStatusBadge::PrinterStatusBadge(QWidget *parent)
 {
     setObjectName(QStringLiteral("printerStatusBadge"));
     setFixedSize(40, 40);
-    setOnTap([this] { Q_EMIT settingsRequested(); });
+    setOnTap([this] {
+        Q_EMIT settingsRequested();
+        PrinterSettingsModal::openOver(this);
+    });
     _statusNotifier = _controller->status.addNotifier([this] { refresh(); });
     _nameNotifier = _controller->printer.addNotifier([this] { refresh(); });
     refresh();
