@@ -18,14 +18,20 @@ QCoro::Task<std::optional<QByteArray>> fetch(QString url, std::chrono::milliseco
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(static_cast<int>(timeout.count())); // no byte within the time-out ends it
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(kMaxBytes + 1); // memory stays bounded whatever the server sends
+    // Aborting from inside the reply's own progress signal can deadlock; the check runs from a timer.
     bool tooLarge = false;
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [&tooLarge, r = reply.get()](qint64 received, qint64 total) {
-                         if (received > kMaxBytes || total > kMaxBytes) {
+                     [&tooLarge](qint64 received, qint64 total) {
+                         if (received > kMaxBytes || total > kMaxBytes)
                              tooLarge = true;
-                             r->abort();
-                         }
                      });
+    QTimer sizeCheck;
+    QObject::connect(&sizeCheck, &QTimer::timeout, reply.get(), [&tooLarge, r = reply.get()] {
+        if (tooLarge || r->bytesAvailable() > kMaxBytes)
+            r->abort();
+    });
+    sizeCheck.start(20);
     // The connection must come up within the time-out too.
     QTimer connectTimer;
     connectTimer.setSingleShot(true);
@@ -36,7 +42,7 @@ QCoro::Task<std::optional<QByteArray>> fetch(QString url, std::chrono::milliseco
     connectTimer.start(timeout);
     co_await reply.get();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLarge) {
+    if (tooLarge || reply->bytesAvailable() > kMaxBytes) {
         devLog(QStringLiteral("Thermal logo preload error: the logo is larger than 2 MiB"));
         co_return std::nullopt;
     }
