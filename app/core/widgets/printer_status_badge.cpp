@@ -1,5 +1,7 @@
 #include "core/widgets/printer_status_badge.h"
 
+#include "core/widgets/printer_settings_modal.h"
+
 #include "core/controllers/printer_controller.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -13,15 +15,18 @@ PrinterStatusBadge::PrinterStatusBadge(QWidget *parent)
 {
     setObjectName(QStringLiteral("printerStatusBadge"));
     setFixedSize(40, 40);
-    setOnTap([this] { Q_EMIT settingsRequested(); });
-    _statusNotifier = _controller->bindableConnectionStatus().addNotifier([this] { refresh(); });
-    _nameNotifier = _controller->bindablePrinterName().addNotifier([this] { refresh(); });
+    setOnTap([this] {
+        Q_EMIT settingsRequested();
+        PrinterSettingsModal::openOver(this);
+    });
+    _statusNotifier = _controller->status.addNotifier([this] { refresh(); });
+    _nameNotifier = _controller->printer.addNotifier([this] { refresh(); });
     refresh();
 }
 
 QColor PrinterStatusBadge::dotColour() const
 {
-    switch (_controller->connectionStatus()) {
+    switch (_controller->status.value()) {
     case PrinterConnectionStatus::connecting:
         return AppTheme::orange;
     case PrinterConnectionStatus::connected:
@@ -36,7 +41,7 @@ QColor PrinterStatusBadge::dotColour() const
 
 void PrinterStatusBadge::refresh()
 {
-    switch (_controller->connectionStatus()) {
+    switch (_controller->status.value()) {
     case PrinterConnectionStatus::disconnected:
         setToolTip(QStringLiteral("No Printer Connected (Tap to Setup)"));
         break;
@@ -44,7 +49,8 @@ void PrinterStatusBadge::refresh()
         setToolTip(QStringLiteral("Connecting to Printer..."));
         break;
     case PrinterConnectionStatus::connected: {
-        const QString name = _controller->printerName();
+        const auto &device = _controller->printer.value().device;
+        const QString name = device ? device->name : QString();
         setToolTip(QStringLiteral("Printer Connected: ") + (name.isEmpty() ? QStringLiteral("Ready") : name));
         break;
     }

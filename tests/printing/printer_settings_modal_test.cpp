@@ -1,0 +1,133 @@
+// The printer dialog driven like a user: it scans on opening, lists printers by kind, marks the active one,
+// follows the paper width, connects a network printer and shows a running test print.
+
+#include "print_doubles.h"
+#include "support/await_task.h"
+#include "support/loopback_server.h"
+
+#include "core/controllers/printer_controller.h"
+#include "core/widgets/printer_settings_modal.h"
+#include "core/widgets/printer_status_badge.h"
+#include "platform/get.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class PrinterSettingsModalTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StorageService().remove(PrinterController::savedPrinterKey);
+        StorageService().remove(PrinterController::savedPaperWidthKey);
+        bluetooth->paired = {{"BT-58", "AA:BB"}, {"BT-80", "CC:DD"}};
+        bluetooth->reachable = {"AA:BB", "CC:DD"};
+        Get::put<BluetoothPrinterChannel>(bluetooth);
+        Get::put<PrintSpooler>(new RecordingSpooler);
+        controller = Get::put(new PrinterController, true);
+    }
+
+    QStringList cardTexts(const QWidget &dialog) const
+    {
+        QStringList out;
+        for (QWidget *card : dialog.findChildren<QWidget *>("printerCard")) {
+            const QLabel *text = card->findChild<QLabel *>();
+            out << text->text() + (card->findChild<QLabel *>("activePrinter") ? " [Active]" : " [Connect]");
+        }
+        return out;
+    }
+
+    FakeBluetoothChannel *bluetooth = new FakeBluetoothChannel;
+    PrinterController *controller = nullptr;
+};
+
+TEST_F(PrinterSettingsModalTest, OpeningScansAndTheConnectedPrinterIsActive)
+{
+    PrinterSettingsModal dialog;
+    QTRY_VERIFY(!controller->isScanning.value() && !controller->discoveredPrinters.value().isEmpty());
+    EXPECT_EQ(cardTexts(dialog),
+              (QStringList{"<b>BT-58</b><br>AA:BB [Connect]", "<b>BT-80</b><br>CC:DD [Connect]"}));
+
+    QPushButton *second = dialog.findChildren<QPushButton *>("connectPrinter").at(1);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTRY_VERIFY(controller->status.value() == PrinterConnectionStatus::connected);
+    EXPECT_EQ(cardTexts(dialog),
+              (QStringList{"<b>BT-58</b><br>AA:BB [Connect]", "<b>BT-80</b><br>CC:DD [Active]"}));
+    EXPECT_EQ(dialog.findChild<QLabel *>("printerStatusLine")->text(), "Connected: BT-80");
+    EXPECT_EQ(dialog.findChild<QLabel *>("printerDetailLine")->text(), "Type: BLUETOOTH | Address: CC:DD");
+
+    // Remembered but not connected: a Connect button again.
+    controller->status = PrinterConnectionStatus::disconnected;
+    EXPECT_EQ(cardTexts(dialog).at(1), "<b>BT-80</b><br>CC:DD [Connect]");
+}
+
+TEST_F(PrinterSettingsModalTest, ThePaperChipsFollowTheWidth)
+{
+    PrinterSettingsModal dialog;
+    QTest::mouseClick(dialog.findChild<QPushButton *>("paperChip58"), Qt::LeftButton);
+    EXPECT_EQ(controller->paperWidthMm.value(), 58);
+    for (int mm : {58, 80, 100, 210})
+        EXPECT_EQ(dialog.findChild<QPushButton *>(QString("paperChip%1").arg(mm))->isChecked(), mm == 58)
+            << mm;
+
+    controller->paperWidthMm = 76;
+    for (int mm : {58, 80, 100, 210})
+        EXPECT_FALSE(dialog.findChild<QPushButton *>(QString("paperChip%1").arg(mm))->isChecked()) << mm;
+}
+
+TEST_F(PrinterSettingsModalTest, ConnectsANetworkPrinterFromTheFields)
+{
+    FakeTcpPrinter printer;
+    PrinterSettingsModal dialog;
+    dialog.findChild<QLineEdit *>("printerIp")->setText(" 127.0.0.1 ");
+    dialog.findChild<QLineEdit *>("printerPort")->setText(QString::number(printer.serverPort()));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("connectNetworkIp"), Qt::LeftButton);
+
+    QTRY_VERIFY(controller->status.value() == PrinterConnectionStatus::connected);
+    EXPECT_EQ(controller->printer.value().device->port, printer.serverPort());
+    EXPECT_EQ(dialog.findChild<QLabel *>("printerStatusLine")->text(),
+              "Connected: Network Printer (127.0.0.1)");
+    // A network printer is never listed among Bluetooth or USB printers.
+    for (const QString &card : cardTexts(dialog))
+        EXPECT_FALSE(card.contains("127.0.0.1"));
+}
+
+TEST_F(PrinterSettingsModalTest, WhileATestPrintRunsTheButtonIsDisabled)
+{
+    PrinterSettingsModal dialog;
+    auto *button = dialog.findChild<QPushButton *>("sendTestReceipt");
+    controller->isTestPrinting = true;
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->text(), "Printing...");
+    controller->isTestPrinting = false;
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->text(), "Send Test Receipt");
+}
+
+TEST_F(PrinterSettingsModalTest, TheBadgeFollowsTheStatusAndOpensTheDialog)
+{
+    QWidget window;
+    auto *badge = new PrinterStatusBadge(&window);
+    struct Case {
+        PrinterConnectionStatus status;
+        QString tooltip;
+    } cases[] = {{PrinterConnectionStatus::disconnected, "No Printer Connected (Tap to Setup)"},
+                 {PrinterConnectionStatus::connecting, "Connecting to Printer..."},
+                 {PrinterConnectionStatus::connected, "Printer Connected: Ready"},
+                 {PrinterConnectionStatus::error, "Printer Error / Offline"}};
+    for (const Case &c : cases) {
+        controller->status = c.status;
+        EXPECT_EQ(badge->toolTip(), c.tooltip);
+    }
+    QTest::mouseClick(badge, Qt::LeftButton);
+    QTRY_VERIFY(window.findChild<PrinterSettingsModal *>() != nullptr);
+}
+
+} // namespace
