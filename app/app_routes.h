@@ -1,6 +1,7 @@
 #pragma once
-// The four named routes of the root view. None has a binding; each shows the splash screen, so a start-up
-// address naming any of them lands on the splash, and the sign-in controller routes from there.
+// The named routes of the root view. The four start-up names have no binding; each shows the splash screen,
+// so a start-up address naming any of them lands on the splash, and the sign-in controller routes from there.
+// The feature pages follow, each with the binding that registers its controller when none is.
 
 #include "platform/navigator.h"
 
