@@ -1,7 +1,9 @@
 #pragma once
-// The named routes of the root view. The four start-up names have no binding; each shows the splash screen,
-// so a start-up address naming any of them lands on the splash, and the sign-in controller routes from there.
-// The feature pages follow, each with the binding that registers its controller when none is.
+// The root route table: every page the program opens by name, with its builder and the binding that
+// registers its controllers. Features open pages by name (platform/page_routes.h) and never build them.
+//
+// A start-up address may name one of four routes; at start each of them shows the splash screen, and the
+// sign-in controller routes from there to the real page of that name.
 
 #include "platform/navigator.h"
 
@@ -10,4 +12,9 @@
 
 // "/", "/TunzoHomeScreen", "/LoginScreen", "/AdminDashboardScreen"
 QStringList appRouteNames();
+// The four start-up routes, each showing the splash (the launch splash the first time).
+QVector<RouteDefinition> launchRoutes();
+// Every page of the program.
 QVector<RouteDefinition> appRoutes();
+// Declares appRoutes() with the navigator (the root at start-up, once the first page is up; tests).
+void declareAppRoutes();
