@@ -124,7 +124,7 @@ def routes(state):
 
     async def create_category(request):
         require_token(state, request)
-        category = {"_id": next(new_ids), "name": await read_form(request), "isActive": True, "imageUrl": None}
+        category = {"_id": next(new_ids), "name": await read_form(request), "isActive": True}
         categories.append(category)
         return web.json_response({"message": "Category created", "category": counted(category)}, status=201)
 

@@ -56,6 +56,12 @@ protected:
         screen = new AdminMenuScreen;
         WidgetTest::showIn(screen, width);
         settleScreen();
+        // The page's first build loads the categories once more; let that answer land too.
+        EXPECT_TRUE(waitUntil([&] {
+            return server.requestsTo(QStringLiteral("/api/category")).size() >= 2 &&
+                   sync->status() == SyncStatus::synced;
+        }));
+        QTest::qWait(100);
         return screen;
     }
 

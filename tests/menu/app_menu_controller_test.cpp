@@ -167,7 +167,7 @@ protected:
             break;
         case Backend::noAnswer: {
             ScriptedReply late = jsonReply(200, okBody);
-            late.delayMs = 2000;
+            late.delayMs = noAnswerMs;
             server.reply(method, path, late);
             break;
         }

@@ -46,9 +46,9 @@ protected:
         SyncFixture::SetUp();
         Translator::instance().setTable(AppTranslations::keys());
         feedback = &RecordingUserFeedback::install();
-        // Short time-outs, so a backend that does not answer reads as a lost connection quickly.
-        client = makeClient(server.baseUrl(), {.connectTimeout = std::chrono::milliseconds(300),
-                                               .receiveTimeout = std::chrono::milliseconds(300)});
+        // Short time-outs, so a backend that does not answer (noAnswerMs) reads as a lost connection quickly.
+        client = makeClient(server.baseUrl(), {.connectTimeout = std::chrono::milliseconds(1500),
+                                               .receiveTimeout = std::chrono::milliseconds(1500)});
         SyncController::Options options;
         options.client = client.get();
         options.monitor = &monitor;
@@ -109,4 +109,5 @@ protected:
     std::unique_ptr<ApiService> api;
     AppMenuController *controller = nullptr;
     int windowWidth = 1280;
+    static constexpr int noAnswerMs = 5000;
 };

@@ -3,6 +3,7 @@
 #include "core/helpers/helpers.h"
 #include "core/models/response_model/category/create_category_response.h"
 #include "core/models/response_model/category/update_category_response.h"
+#include "features/admin/categories/controller/category_list_property.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -106,9 +107,9 @@ void CategoriesController::_handleCategoryResponse(const CategoriesResponse &res
 {
     const int page = response.page.value_or(1);
     if (_options.windowWidth() >= Helpers::kDesktopMinWidth || page < 2)
-        categoryList = response.categories;
+        setCategoryList(categoryList, response.categories);
     else if (!fromStore)
-        categoryList = categoryList.value() + response.categories;
+        setCategoryList(categoryList, categoryList.value() + response.categories);
     totalItemCount = response.totalCategories.value_or(0);
     totalPageCount = response.totalPages.value_or(0);
     currentPage = page;
@@ -207,7 +208,7 @@ QCoro::Task<> CategoriesController::createCategory()
     QList<Category> list = categoryList.value();
     list.removeAll(*created);
     list.prepend(*created);
-    categoryList = list;
+    setCategoryList(categoryList, list);
     resetController();
     Q_EMIT formDone();
     feedback.showMessage(trKey(QStringLiteral("Category Created Success")));
@@ -242,7 +243,7 @@ QCoro::Task<> CategoriesController::updateCategory()
     QList<Category> list = categoryList.value();
     if (const qsizetype at = list.indexOf(*updated); at >= 0)
         list[at] = *updated;
-    categoryList = list;
+    setCategoryList(categoryList, list);
     resetController();
     Q_EMIT formDone();
     feedback.showMessage(trKey(QStringLiteral("Category Updated Success")));
@@ -255,7 +256,7 @@ void CategoriesController::removeLocally(const QString &categoryId)
 {
     QList<Category> list = categoryList.value();
     list.removeIf([&](const Category &c) { return c.id == categoryId; });
-    categoryList = list;
+    setCategoryList(categoryList, list);
     if (totalItemCount.value() > 0)
         totalItemCount = totalItemCount.value() - 1;
 }

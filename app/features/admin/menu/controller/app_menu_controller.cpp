@@ -2,6 +2,7 @@
 
 #include "core/helpers/helpers.h"
 #include "core/services/menu_cache.h"
+#include "features/admin/categories/controller/category_list_property.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/menu_list_model.h"
 #include "platform/dev_log.h"
@@ -208,7 +209,7 @@ QCoro::Task<> AppMenuController::getCategoryList()
         if (!self)
             co_return;
         if (stored) {
-            categoryList = CategoriesResponse::fromJson(*stored).categories;
+            setCategoryList(categoryList, CategoriesResponse::fromJson(*stored).categories);
             if (status)
                 status->setStatus(SyncStatus::partiallySynced);
         }
@@ -218,7 +219,7 @@ QCoro::Task<> AppMenuController::getCategoryList()
             const CategoriesResponse answer = co_await api().getCategoryList();
             if (!self)
                 co_return;
-            categoryList = answer.categories;
+            setCategoryList(categoryList, answer.categories);
             co_await LocalDatabaseService::instance().saveCategories(answer.toJson());
             if (self && sync())
                 sync()->setStatus(SyncStatus::synced);

@@ -1,12 +1,17 @@
 #include "features/admin/menu/view/menu_page_setup.h"
 
+#include "core/common/widgets/action_button_widget.h"
 #include "core/session/session_state.h"
+#include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 AppMenuController *menuControllerForPage()
@@ -27,13 +32,52 @@ AppMenuController *menuControllerForPage()
     return controller;
 }
 
-void openMenuCategories()
+QWidget *menuCategoriesButton(bool withText)
 {
-    SessionState::instance().setSelectedScreen(HomeScreenType::categories);
-    Navigator::instance().to(PageRoutes::categories);
+    const QString text = trKey(QStringLiteral("Categories"));
+    auto *button = new ActionButtonWidget({.onTap =
+                                               [] {
+                                                   SessionState::instance().setSelectedScreen(
+                                                       HomeScreenType::categories);
+                                                   Navigator::instance().to(PageRoutes::categories);
+                                               },
+                                           .text = withText ? text : QString(),
+                                           .icon = AppIcon::restaurantMenu,
+                                           .showIcon = true,
+                                           .colour = AppTheme::grey});
+    button->setObjectName(QStringLiteral("menuCategoriesButton"));
+    button->setAccessibleName(text);
+    return button;
 }
 
-void openAddMenu()
+QWidget *addMenuButton()
 {
-    Navigator::instance().to(PageRoutes::addMenu);
+    auto *button = new ActionButtonWidget({.onTap = [] { Navigator::instance().to(PageRoutes::addMenu); },
+                                           .text = trKey(QStringLiteral("Add Menu")),
+                                           .icon = AppIcon::add,
+                                           .showIcon = true});
+    button->setObjectName(QStringLiteral("menuAddButton"));
+    button->setAccessibleName(button->text());
+    return button;
+}
+
+QPropertyNotifier bindMenuSearch(AppMenuController *controller, QLineEdit *field)
+{
+    const QString hint = trKey(QStringLiteral("Search Menu"));
+    field->setObjectName(QStringLiteral("menuSearch"));
+    field->setAccessibleName(hint);
+    field->setPlaceholderText(hint);
+    field->setText(controller->searchText.value());
+    QPointer<AppMenuController> owner = controller;
+    QObject::connect(field, &QLineEdit::textChanged, field, [owner](const QString &text) {
+        if (!owner)
+            return;
+        owner->searchText = text;
+        owner->onSearch(text);
+    });
+    QPointer<QLineEdit> shown = field;
+    return controller->searchText.addNotifier([owner, shown] {
+        if (owner && shown && shown->text() != owner->searchText.value())
+            shown->setText(owner->searchText.value());
+    });
 }

@@ -1,6 +1,5 @@
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 
-#include "core/common/widgets/action_button_widget.h"
 #include "core/common/widgets/app_desktop_pagination.h"
 #include "core/common/widgets/app_text_field.h"
 #include "core/helpers/helpers.h"
@@ -18,7 +17,6 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPropertyAnimation>
 
 namespace
@@ -47,36 +45,14 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent)
         if (controller)
             controller->isFilterPanelOpen = !controller->isFilterPanelOpen.value();
     }));
-    _search = new AppTextField({.hint = trKey(QStringLiteral("Search Menu")),
-                                .prefixIcon = AppIcon::search,
-                                .initialText = _controller->searchText.value(),
-                                .onChanged = [controller](const QString &text) {
-                                    if (!controller)
-                                        return;
-                                    controller->searchText = text;
-                                    controller->onSearch(text);
-                                }});
+    _search = new AppTextField({.prefixIcon = AppIcon::search});
     _search->setObjectName(QStringLiteral("menuSearchField"));
-    _search->lineEdit()->setObjectName(QStringLiteral("menuSearch"));
-    _search->lineEdit()->setAccessibleName(trKey(QStringLiteral("Search Menu")));
     _search->setFixedWidth(320);
+    _watchers.push_back(bindMenuSearch(_controller, _search->lineEdit()));
     row->addWidget(_search);
     row->addStretch(1);
-    auto *categories = new ActionButtonWidget({.onTap = &openMenuCategories,
-                                               .text = trKey(QStringLiteral("Categories")),
-                                               .icon = AppIcon::restaurantMenu,
-                                               .showIcon = true,
-                                               .colour = AppTheme::grey});
-    categories->setObjectName(QStringLiteral("menuCategoriesButton"));
-    categories->setAccessibleName(categories->text());
-    row->addWidget(categories);
-    auto *add = new ActionButtonWidget({.onTap = &openAddMenu,
-                                        .text = trKey(QStringLiteral("Add Menu")),
-                                        .icon = AppIcon::add,
-                                        .showIcon = true});
-    add->setObjectName(QStringLiteral("menuAddButton"));
-    add->setAccessibleName(add->text());
-    row->addWidget(add);
+    row->addWidget(menuCategoriesButton(true));
+    row->addWidget(addMenuButton());
     column->addWidget(new SubHeaderBar(strip));
 
     auto *stage = new QWidget;
@@ -112,10 +88,6 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent)
 
     _watchers.push_back(_controller->isFilterPanelOpen.addNotifier(
         [this] { showFilterPanel(_controller && _controller->isFilterPanelOpen.value()); }));
-    _watchers.push_back(_controller->searchText.addNotifier([this] {
-        if (_controller && _search->text() != _controller->searchText.value())
-            _search->setText(_controller->searchText.value());
-    }));
     const auto pagerChanged = [this] {
         QMetaObject::invokeMethod(this, &AdminMenuDesktop::rebuildPager, Qt::QueuedConnection);
     };

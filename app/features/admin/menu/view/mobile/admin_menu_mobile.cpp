@@ -1,6 +1,5 @@
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
 
-#include "core/common/widgets/action_button_widget.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
@@ -8,7 +7,6 @@
 #include "features/admin/menu/widgets/menu_card_area.h"
 #include "features/admin/menu/widgets/menu_chip_row.h"
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
-#include "platform/translator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,32 +23,12 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setSpacing(8);
-    _search->setObjectName(QStringLiteral("menuSearch"));
-    _search->setAccessibleName(trKey(QStringLiteral("Search Menu")));
-    _search->setPlaceholderText(trKey(QStringLiteral("Search Menu")));
     _search->setClearButtonEnabled(true);
     _search->setFixedHeight(35);
-    _search->setText(_controller->searchText.value());
-    QPointer<AppMenuController> controller = _controller;
-    connect(_search, &QLineEdit::textChanged, this, [controller](const QString &text) {
-        if (!controller)
-            return;
-        controller->searchText = text;
-        controller->onSearch(text);
-    });
+    _watchers.push_back(bindMenuSearch(_controller, _search));
     top->addWidget(_search, 1);
-    auto *categories = new ActionButtonWidget(
-        {.onTap = &openMenuCategories, .icon = AppIcon::restaurantMenu, .showIcon = true});
-    categories->setObjectName(QStringLiteral("menuCategoriesButton"));
-    categories->setAccessibleName(trKey(QStringLiteral("Categories")));
-    top->addWidget(categories);
-    auto *add = new ActionButtonWidget({.onTap = &openAddMenu,
-                                        .text = trKey(QStringLiteral("Add Menu")),
-                                        .icon = AppIcon::add,
-                                        .showIcon = true});
-    add->setObjectName(QStringLiteral("menuAddButton"));
-    add->setAccessibleName(add->text());
-    top->addWidget(add);
+    top->addWidget(menuCategoriesButton(false));
+    top->addWidget(addMenuButton());
     column->addLayout(top);
 
     column->addWidget(new MenuChipRow(_controller, [this] { openDrawer(); }));
@@ -66,11 +44,6 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
     _drawer = new MenuFilterDrawer(
         _controller, [this] { closeDrawer(); }, this);
     _drawer->hide();
-
-    _watchers.push_back(_controller->searchText.addNotifier([this] {
-        if (_controller && _search->text() != _controller->searchText.value())
-            _search->setText(_controller->searchText.value());
-    }));
 }
 
 bool AdminMenuMobile::isDrawerOpen() const
