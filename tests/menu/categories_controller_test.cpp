@@ -267,7 +267,7 @@ TEST_F(CategoriesControllerTest, BlankNameIsRefusedWithItsMessage)
     categories->nameText = QStringLiteral("   ");
 
     EXPECT_FALSE(categories->validateCategoryForm());
-    EXPECT_EQ(categories->nameError.value(), QStringLiteral("Enter Category Name"));
+    EXPECT_EQ(categories->nameError.value(), QStringLiteral("Please enter category name"));
     await(categories->createCategory());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/category/create")).isEmpty());
 }

@@ -169,7 +169,7 @@ bool CategoriesController::validateCategoryForm()
     clearErrors();
     if (!nameText.value().trimmed().isEmpty())
         return true;
-    nameError = trKey(QStringLiteral("Enter Category Name"));
+    nameError = trKey(QStringLiteral("enterCategoryname"));
     return false;
 }
 
@@ -211,7 +211,7 @@ QCoro::Task<> CategoriesController::createCategory()
     setCategoryList(categoryList, list);
     resetController();
     Q_EMIT formDone();
-    feedback.showMessage(trKey(QStringLiteral("Category Created Success")));
+    feedback.showMessage(trKey(QStringLiteral("categoryCreatedSuccess")));
     co_await getCategoryList();
 }
 
@@ -246,7 +246,7 @@ QCoro::Task<> CategoriesController::updateCategory()
     setCategoryList(categoryList, list);
     resetController();
     Q_EMIT formDone();
-    feedback.showMessage(trKey(QStringLiteral("Category Updated Success")));
+    feedback.showMessage(trKey(QStringLiteral("categoryUpdatedSuccess")));
     co_await getCategoryList();
 }
 

@@ -67,7 +67,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     header->addWidget(close);
     column->addLayout(header);
 
-    const QString label = trKey(QStringLiteral("Category Name"));
+    const QString label = trKey(QStringLiteral("categoryName"));
     _name = new AppTextField({.label = label,
                               .hint = label,
                               .autofocus = true,
@@ -91,11 +91,11 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     QPushButton *saveButton =
-        formButton(QStringLiteral("addCategorySave"), trKey(QStringLiteral("Save")), AppTheme::primary);
+        formButton(QStringLiteral("addCategorySave"), trKey(QStringLiteral("save")), AppTheme::primary);
     connect(saveButton, &QPushButton::clicked, this, &AddCategoryDialog::save);
     buttons->addWidget(saveButton, 1);
     QPushButton *cancel =
-        formButton(QStringLiteral("addCategoryCancel"), trKey(QStringLiteral("Cancel")), AppTheme::black);
+        formButton(QStringLiteral("addCategoryCancel"), trKey(QStringLiteral("cancel")), AppTheme::black);
     connect(cancel, &QPushButton::clicked, this, [this] { closeWith(this, {}); });
     buttons->addWidget(cancel, 1);
     column->addLayout(buttons);

@@ -75,12 +75,12 @@ const QList<MenuItem> &AppMenuController::menuList() const
 
 QString AppMenuController::availableText()
 {
-    return trKey(QStringLiteral("Available"));
+    return trKey(QStringLiteral("available"));
 }
 
 QString AppMenuController::unavailableText()
 {
-    return trKey(QStringLiteral("Unavailable"));
+    return trKey(QStringLiteral("unavailable"));
 }
 
 SyncController *AppMenuController::sync() const

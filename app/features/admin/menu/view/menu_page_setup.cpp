@@ -34,7 +34,7 @@ AppMenuController *menuControllerForPage()
 
 QWidget *menuCategoriesButton(bool withText)
 {
-    const QString text = trKey(QStringLiteral("Categories"));
+    const QString text = trKey(QStringLiteral("categories"));
     auto *button = new ActionButtonWidget({.onTap =
                                                [] {
                                                    SessionState::instance().setSelectedScreen(
@@ -53,7 +53,7 @@ QWidget *menuCategoriesButton(bool withText)
 QWidget *addMenuButton()
 {
     auto *button = new ActionButtonWidget({.onTap = [] { Navigator::instance().to(PageRoutes::addMenu); },
-                                           .text = trKey(QStringLiteral("Add Menu")),
+                                           .text = trKey(QStringLiteral("addMenu")),
                                            .icon = AppIcon::add,
                                            .showIcon = true});
     button->setObjectName(QStringLiteral("menuAddButton"));
@@ -63,7 +63,7 @@ QWidget *addMenuButton()
 
 QPropertyNotifier bindMenuSearch(AppMenuController *controller, QLineEdit *field)
 {
-    const QString hint = trKey(QStringLiteral("Search Menu"));
+    const QString hint = trKey(QStringLiteral("searchMenu"));
     field->setObjectName(QStringLiteral("menuSearch"));
     field->setAccessibleName(hint);
     field->setPlaceholderText(hint);

@@ -47,10 +47,9 @@ MenuCardArea::MenuCardArea(AppMenuController *controller, MenuCardGrid::Kind kin
         _stack->addWidget(_scroll);
     }
 
-    _stack->addWidget(new EmptyStateWidget(
-        {.imagePath = QStringLiteral(":/assets/icons/empty_menu.png"),
-         .title = trKey(QStringLiteral("No Menu Items Found")),
-         .subtitle = trKey(QStringLiteral("Start By Adding Your First Menu Item To Get Started"))}));
+    _stack->addWidget(new EmptyStateWidget({.imagePath = QStringLiteral(":/assets/icons/empty_menu.png"),
+                                            .title = trKey(QStringLiteral("noMenuItemsFound")),
+                                            .subtitle = trKey(QStringLiteral("startAddingMenuItem"))}));
 
     const auto changed = [this] { refresh(); };
     _watchers.push_back(controller->isPageLoading.addNotifier(changed));

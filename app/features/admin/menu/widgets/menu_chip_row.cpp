@@ -42,7 +42,7 @@ void MenuChipRow::rebuild()
 
     QPointer<AppMenuController> controller = _controller;
     auto *all = new CategoryFilterChip(
-        trKey(QStringLiteral("All")), _controller->selectedCategories.value().isEmpty(),
+        trKey(QStringLiteral("all")), _controller->selectedCategories.value().isEmpty(),
         _controller->allMenuCount.value(),
         [controller] {
             if (!controller)
@@ -53,7 +53,7 @@ void MenuChipRow::rebuild()
         },
         AppTheme::primary);
     all->setObjectName(QStringLiteral("menuAllChip"));
-    all->setAccessibleName(trKey(QStringLiteral("All")));
+    all->setAccessibleName(trKey(QStringLiteral("all")));
     _row->addWidget(all);
 
     const bool active = _controller->hasActiveFilters();

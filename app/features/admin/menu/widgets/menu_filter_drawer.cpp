@@ -45,7 +45,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(16, 12, 8, 12);
-    auto *title = new QLabel(trKey(QStringLiteral("Filters")));
+    auto *title = new QLabel(trKey(QStringLiteral("filters")));
     title->setObjectName(QStringLiteral("menuFilterTitle"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -192,7 +192,7 @@ void MenuFilterDrawer::rebuildOptions()
                                                   controller->toggleAvailability(option);
                                           }));
     } else if (_controller->categoryList.value().isEmpty()) {
-        auto *none = new QLabel(trKey(QStringLiteral("No Categories Found")));
+        auto *none = new QLabel(trKey(QStringLiteral("noCategoriesFound")));
         none->setObjectName(QStringLiteral("menuFilterNoCategories"));
         none->setAlignment(Qt::AlignCenter);
         _options->addWidget(none, 1);

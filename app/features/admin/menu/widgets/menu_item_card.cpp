@@ -144,7 +144,7 @@ void MenuItemCard::openEditor()
 void MenuItemCard::askToDelete()
 {
     ConfirmationDialog::Options options;
-    options.message = trKey(QStringLiteral("Delete Confirm Message"));
+    options.message = trKey(QStringLiteral("deleteConfirmMessage"));
     options.confirmColour = AppTheme::errorRed;
     options.icon = AppIcon::warning;
     options.iconColour = AppTheme::errorRed;
