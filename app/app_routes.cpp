@@ -7,6 +7,8 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
 #include "features/admin/splash/splash_screen.h"
@@ -64,6 +66,11 @@ QVector<RouteDefinition> appRoutes()
         page<InventoryScreen>(PageRoutes::inventory),
         // The analytics controller is registered here when none is and the role may see revenue.
         page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),
+        page<AdminMenuScreen>(PageRoutes::adminMenu,
+                              [] {
+                                  if (!Get::isRegistered<AppMenuController>())
+                                      Get::put(new AppMenuController, true);
+                              }),
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

@@ -19,6 +19,8 @@ struct CacheKey {
     // "orders_list_all" without a status, "orders_list_<status>" with one.
     static CacheKey orders(const std::optional<QString> &status);
     static CacheKey categories() { return general("categories_list"); }
+    // The category screen's first page, apart from the full list that the menu and the counter bill read.
+    static CacheKey categoriesScreenPage() { return general("categories_screen_page"); }
     static CacheKey tables() { return general("tables_list"); }
     static CacheKey menu() { return general("menu_list_all"); }
     static CacheKey completeMenu() { return general("menu_complete"); }

@@ -1,11 +1,124 @@
 #pragma once
-// The menu list's controller; registered by an admin sign-in and removed at sign-out.
+// The menu screens' controller (list side): the complete menu read once from the menu cache and kept in
+// memory, every page, search and filter computed from it on the client, the category list, and deleting
+// an item or switching its availability online or, without a connection, in the menu cache with the request
+// waiting in the outbox. Registered permanently by an admin sign-in (or by the menu page when none is);
+// removed at sign-out.
+//
+//   auto *menu = Get::find<AppMenuController>();
+//   menu->onSearch(QStringLiteral("pa"));          // reloads page 1 from memory
+//   co_await menu->updateMenuAvailability(item);    // the row changes at once
+
+#include "core/models/response_model/category/category_response.h"
+#include "core/models/response_model/menu/menu_response.h"
+#include "core/utils/pagination_mixin.h"
+#include "features/admin/menu/controller/menu_page_filter.h"
 
 #include <QObject>
+#include <QProperty>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <qcorotask.h>
 
-class AppMenuController : public QObject
+class ApiService;
+class MenuListModel;
+class SyncController;
+
+class AppMenuController : public QObject, public PaginationMixin
 {
     Q_OBJECT
 public:
+    struct Options {
+        ApiService *api = nullptr;        // the shared REST client's when none
+        std::function<int()> windowWidth; // the main window's logical width when none
+    };
+
+    inline static const QString categorySection = QStringLiteral("Category");
+    inline static const QString availabilitySection = QStringLiteral("Availability");
+    inline static const QString offlineText =
+        QStringLiteral("Saved offline \u2014 will sync when you're back online");
+
     explicit AppMenuController(QObject *parent = nullptr);
+    explicit AppMenuController(Options options, QObject *parent = nullptr);
+    ~AppMenuController() override;
+
+    // Loads the categories and page 1 (with the loader), neither awaited.
+    void onInit();
+    void onClose();
+
+    // The page on show (desktop) or every page loaded so far (narrow window); the menu screens render it.
+    MenuListModel *menuModel() const { return _model; }
+    const QList<MenuItem> &menuList() const;
+    const QList<MenuItem> &visibleMenuList() const { return menuList(); }
+
+    // The translated texts of the two availability options.
+    static QString availableText();
+    static QString unavailableText();
+    static QStringList filterSections() { return {categorySection, availabilitySection}; }
+
+    QProperty<QList<Category>> categoryList;
+    QProperty<int> allMenuCount{0};
+    QProperty<QString> searchQuery;
+    // The search field's text; resetFilters empties it.
+    QProperty<QString> searchText;
+    QProperty<QList<Category>> selectedCategories;
+    QProperty<QStringList> selectedAvailability;
+    QProperty<QString> selectedFilterSection{categorySection};
+    QProperty<bool> isFilterPanelOpen{false};
+    QProperty<std::optional<MenuItem>> selectedMenuItem;
+    // Set by the first build of a menu page; cleared by whoever wants the next build to start afresh.
+    bool screenInitialized = false;
+
+    // Page 1 again. A reload asked for while a load runs runs once more when that load ends.
+    QCoro::Task<> getMenuList(bool showLoader = true);
+    bool isMenuLoading() const { return _loadRunning; }
+    QCoro::Task<> fetchPageData(int page, int size) override;
+    // The stored categories first, then the backend's when online.
+    QCoro::Task<> getCategoryList();
+
+    // Stores the text; reloads for an empty text or one of at least two characters.
+    void onSearch(const QString &text);
+    void applyFilters();
+    // Clears search and selections and closes the desktop filter panel; no reload.
+    void resetFilters();
+    bool hasActiveFilters() const;
+    void toggleCategory(const Category &category);
+    void toggleAvailability(const QString &option);
+    // Asks the chip row to scroll back to its start.
+    void scrollChipsToStart() { Q_EMIT chipsScrollToStartRequested(); }
+
+    // Remembers the item as the one to edit; the item form opens on editMenuRequested.
+    void onEditMenuTap(const MenuItem &item);
+    QCoro::Task<> deleteMenu(MenuItem item);
+    QCoro::Task<> updateMenuAvailability(MenuItem item);
+    // Drops the in-memory menu, reloads page 1 without the loader, refreshes the counter bill's menu.
+    void _reloadMenu();
+    QCoro::Task<> _saveAvailability(QString itemId, bool isAvailable);
+
+    // The filter of the current selections and search text.
+    MenuPageFilter currentFilter() const;
+
+Q_SIGNALS:
+    void chipsScrollToStartRequested();
+    void editMenuRequested();
+    // A load ended (whatever its outcome).
+    void menuLoaded();
+
+private:
+    QCoro::Task<QList<MenuItem>> _loadAllMenu();
+    void _handleMenuResponse(const MenuResponse &response, bool usedCategories, bool usedAvailability);
+    QCoro::Task<> deleteOffline(QString itemId);
+    QCoro::Task<> saveAvailabilityOffline(QString itemId, bool isAvailable);
+    // Writes the flag into the shown row and the in-memory menu.
+    void showAvailability(const QString &itemId, std::optional<bool> isAvailable);
+    SyncController *sync() const;
+    bool isOnline() const;
+    ApiService &api() const;
+
+    Options _options;
+    MenuListModel *_model;
+    std::optional<QList<MenuItem>> _completeMenu;
+    bool _loadRunning = false;
+    bool _reloadWanted = false;
 };

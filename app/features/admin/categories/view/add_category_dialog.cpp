@@ -1,0 +1,127 @@
+#include "features/admin/categories/view/add_category_dialog.h"
+
+#include "core/common/widgets/app_text_field.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/categories/controller/categories_controller.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QPushButton *formButton(const QString &name, const QString &text, const QColor &colour)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(40);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
+                       "%2px; }")
+            .arg(colour.name())
+            .arg(AppTheme::buttonRadius));
+    return button;
+}
+
+void closeWith(QWidget *content, const QVariant &result)
+{
+    Navigator::instance().closeDialog(result, content);
+}
+
+} // namespace
+
+AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller)
+{
+    setObjectName(QStringLiteral("addCategoryDialog"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedWidth(kCardWidth);
+    setStyleSheet(QStringLiteral("#addCategoryDialog { background: white; border-radius: 12px; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(16);
+
+    auto *header = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Add New Category"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    title->setFont(bold);
+    header->addWidget(title, 1);
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("addCategoryClose"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(AppTheme::errorRed.name()));
+    connect(close, &QToolButton::clicked, this, [this] { closeWith(this, {}); });
+    header->addWidget(close);
+    column->addLayout(header);
+
+    const QString label = trKey(QStringLiteral("categoryName"));
+    _name = new AppTextField({.label = label,
+                              .hint = label,
+                              .autofocus = true,
+                              .initialText = controller->nameText.value(),
+                              .onChanged = [this](const QString &text) {
+                                  if (!_controller)
+                                      return;
+                                  _controller->nameText = text;
+                                  if (!_controller->nameError.value().isEmpty())
+                                      _controller->clearErrors();
+                              }});
+    _name->setObjectName(QStringLiteral("addCategoryName"));
+    _name->lineEdit()->setObjectName(QStringLiteral("addCategoryNameEdit"));
+    _name->lineEdit()->setAccessibleName(label);
+    column->addWidget(_name);
+    _errorWatch = controller->nameError.addNotifier([this] {
+        if (_controller)
+            _name->setErrorText(_controller->nameError.value(), !_controller->nameError.value().isEmpty());
+    });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    QPushButton *saveButton =
+        formButton(QStringLiteral("addCategorySave"), trKey(QStringLiteral("save")), AppTheme::primary);
+    connect(saveButton, &QPushButton::clicked, this, &AddCategoryDialog::save);
+    buttons->addWidget(saveButton, 1);
+    QPushButton *cancel =
+        formButton(QStringLiteral("addCategoryCancel"), trKey(QStringLiteral("cancel")), AppTheme::black);
+    connect(cancel, &QPushButton::clicked, this, [this] { closeWith(this, {}); });
+    buttons->addWidget(cancel, 1);
+    column->addLayout(buttons);
+
+    // A successful create closes the dialog with the created category.
+    connect(controller, &CategoriesController::formDone, this, [this] {
+        const std::optional<Category> created = _controller ? _controller->lastCreated() : std::nullopt;
+        closeWith(this, created ? QVariant::fromValue(*created) : QVariant());
+    });
+}
+
+void AddCategoryDialog::save()
+{
+    if (!_controller || !_controller->validateCategoryForm())
+        return;
+    GuardedZone::spawn(_controller->createCategory());
+}
+
+QCoro::Task<std::optional<Category>> showAddCategoryDialog()
+{
+    auto *controller = Get::findOrPut<CategoriesController>([] { return new CategoriesController; });
+    controller->resetController();
+    DialogOptions options;
+    options.dismissible = false;
+    const QVariant result = co_await Navigator::instance().dialog(new AddCategoryDialog(controller), options);
+    if (!result.canConvert<Category>())
+        co_return std::nullopt;
+    co_return result.value<Category>();
+}

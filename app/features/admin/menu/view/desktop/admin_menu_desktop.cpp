@@ -1,0 +1,161 @@
+#include "features/admin/menu/view/desktop/admin_menu_desktop.h"
+
+#include "core/common/widgets/app_desktop_pagination.h"
+#include "core/common/widgets/app_text_field.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/sub_header_bar.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/menu_page_setup.h"
+#include "features/admin/menu/widgets/menu_card_area.h"
+#include "features/admin/menu/widgets/menu_chip_row.h"
+#include "features/admin/menu/widgets/menu_filter_drawer.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPropertyAnimation>
+
+namespace
+{
+
+constexpr int kPanelWidth = 260;
+constexpr int kPanelHiddenX = -300;
+
+} // namespace
+
+AdminMenuDesktop::AdminMenuDesktop(QWidget *parent)
+    : QWidget(parent), _controller(menuControllerForPage()), _pagerSlot(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("adminMenuDesktop"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new AdminHeaderWidget);
+
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    QPointer<AppMenuController> controller = _controller;
+    row->addWidget(new MenuChipRow(_controller, [controller] {
+        if (controller)
+            controller->isFilterPanelOpen = !controller->isFilterPanelOpen.value();
+    }));
+    _search = new AppTextField({.prefixIcon = AppIcon::search});
+    _search->setObjectName(QStringLiteral("menuSearchField"));
+    _search->setFixedWidth(320);
+    _watchers.push_back(bindMenuSearch(_controller, _search->lineEdit()));
+    row->addWidget(_search);
+    row->addStretch(1);
+    row->addWidget(menuCategoriesButton(true));
+    row->addWidget(addMenuButton());
+    column->addWidget(new SubHeaderBar(strip));
+
+    auto *stage = new QWidget;
+    stage->setObjectName(QStringLiteral("menuCardStage"));
+    auto *stageLayout = new QVBoxLayout(stage);
+    stageLayout->setContentsMargins(0, 0, 0, 0);
+    _cards = new MenuCardArea(_controller, MenuCardGrid::Kind::desktop);
+    stageLayout->addWidget(_cards);
+    _scrim = new QWidget(stage);
+    _scrim->setObjectName(QStringLiteral("menuFilterScrim"));
+    _scrim->setAttribute(Qt::WA_StyledBackground);
+    _scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 77);"));
+    _scrim->installEventFilter(this);
+    _scrim->hide();
+    _panel = new MenuFilterDrawer(
+        _controller,
+        [controller] {
+            if (controller)
+                controller->isFilterPanelOpen = false;
+        },
+        stage);
+    auto *shadow = new QGraphicsDropShadowEffect(_panel);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(2, 0);
+    _panel->setGraphicsEffect(shadow);
+    _panel->move(kPanelHiddenX, 0);
+    _slide = new QPropertyAnimation(_panel, "pos", this);
+    _slide->setDuration(300);
+    _slide->setEasingCurve(QEasingCurve::InOutCubic);
+    stage->installEventFilter(this);
+    column->addWidget(stage, 1);
+    column->addLayout(_pagerSlot);
+
+    _watchers.push_back(_controller->isFilterPanelOpen.addNotifier(
+        [this] { showFilterPanel(_controller && _controller->isFilterPanelOpen.value()); }));
+    const auto pagerChanged = [this] {
+        QMetaObject::invokeMethod(this, &AdminMenuDesktop::rebuildPager, Qt::QueuedConnection);
+    };
+    for (QProperty<int> *field : {&_controller->currentPage, &_controller->totalPageCount,
+                                  &_controller->totalItemCount, &_controller->pageSize})
+        _watchers.push_back(field->addNotifier(pagerChanged));
+    rebuildPager();
+    showFilterPanel(_controller->isFilterPanelOpen.value());
+    _slide->setCurrentTime(_slide->duration());
+}
+
+bool AdminMenuDesktop::isFilterPanelShown() const
+{
+    return _scrim->isVisible() && _panel->x() > kPanelHiddenX;
+}
+
+void AdminMenuDesktop::showFilterPanel(bool open)
+{
+    QWidget *stage = _panel->parentWidget();
+    _panel->setGeometry(_panel->x(), 0, kPanelWidth, stage->height());
+    _scrim->setGeometry(stage->rect());
+    _scrim->setVisible(open);
+    _scrim->raise();
+    _panel->raise();
+    _slide->stop();
+    _slide->setStartValue(_panel->pos());
+    _slide->setEndValue(QPoint(open ? 0 : kPanelHiddenX, 0));
+    _slide->start();
+}
+
+void AdminMenuDesktop::rebuildPager()
+{
+    while (QLayoutItem *item = _pagerSlot->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!_controller)
+        return;
+    QPointer<AppMenuController> controller = _controller;
+    auto *pager =
+        new CommonPaginationWidget({.totalPageCount = _controller->totalPageCount.value(),
+                                    .currentPage = _controller->currentPage.value(),
+                                    .totalItemCount = _controller->totalItemCount.value(),
+                                    .pageSize = _controller->pageSize.value(),
+                                    .onPageChanged =
+                                        [controller](int page) {
+                                            Helpers::hideKeyboard();
+                                            if (controller)
+                                                GuardedZone::spawn(controller->goToPage(page));
+                                        },
+                                    .onPageSizeChanged =
+                                        [controller](int size) {
+                                            if (controller)
+                                                GuardedZone::spawn(controller->changePageSize(size));
+                                        }});
+    pager->setObjectName(QStringLiteral("menuPagination"));
+    _pagerSlot->addWidget(pager);
+}
+
+bool AdminMenuDesktop::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!_panel)
+        return QWidget::eventFilter(watched, event);
+    if (watched == _scrim && event->type() == QEvent::MouseButtonRelease && _controller)
+        _controller->isFilterPanelOpen = false;
+    if (watched == _panel->parentWidget() && event->type() == QEvent::Resize) {
+        _scrim->setGeometry(_panel->parentWidget()->rect());
+        _panel->resize(kPanelWidth, _panel->parentWidget()->height());
+    }
+    return QWidget::eventFilter(watched, event);
+}

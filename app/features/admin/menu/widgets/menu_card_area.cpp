@@ -1,0 +1,89 @@
+#include "features/admin/menu/widgets/menu_card_area.h"
+
+#include "core/common/widgets/app_infinite_scroll_list.h"
+#include "core/common/widgets/circular_progress.h"
+#include "core/common/widgets/empty_state_widget.h"
+#include "core/helpers/scroll_area_attachment.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/controller/menu_list_model.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QScrollArea>
+#include <QStackedLayout>
+
+namespace
+{
+
+enum Page { loadingPage, cardsPage, emptyPage };
+
+} // namespace
+
+MenuCardArea::MenuCardArea(AppMenuController *controller, MenuCardGrid::Kind kind, QWidget *parent)
+    : QWidget(parent), _controller(controller), _stack(new QStackedLayout(this)), _scroll(new QScrollArea),
+      _grid(new MenuCardGrid(controller, kind))
+{
+    setObjectName(QStringLiteral("menuCardArea"));
+    auto *loading = new QWidget;
+    auto *centre = new QVBoxLayout(loading);
+    centre->addWidget(new CircularProgress(AppTheme::primary, 36, 3), 0, Qt::AlignCenter);
+    _stack->addWidget(loading);
+
+    _scroll->setObjectName(QStringLiteral("menuCardScroll"));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(_grid);
+    attachScrollArea(*controller->pageScrollController(), _scroll);
+    if (kind == MenuCardGrid::Kind::mobile) {
+        QPointer<AppMenuController> owner = controller;
+        _infinite = new AppInfiniteScrollList({.child = _scroll, .onLoadMore = [owner] {
+                                                   if (owner)
+                                                       GuardedZone::spawn(owner->loadNextPage());
+                                               }});
+        _stack->addWidget(_infinite);
+    } else {
+        _stack->addWidget(_scroll);
+    }
+
+    _stack->addWidget(new EmptyStateWidget({.imagePath = QStringLiteral(":/assets/icons/empty_menu.png"),
+                                            .title = trKey(QStringLiteral("noMenuItemsFound")),
+                                            .subtitle = trKey(QStringLiteral("startAddingMenuItem"))}));
+
+    const auto changed = [this] { refresh(); };
+    _watchers.push_back(controller->isPageLoading.addNotifier(changed));
+    _watchers.push_back(controller->isNextPageLoading.addNotifier(changed));
+    _watchers.push_back(controller->currentPage.addNotifier(changed));
+    _watchers.push_back(controller->totalPageCount.addNotifier(changed));
+    MenuListModel *model = controller->menuModel();
+    connect(model, &QAbstractItemModel::modelReset, this, &MenuCardArea::refresh);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &MenuCardArea::refresh);
+    refresh();
+}
+
+QString MenuCardArea::shownState() const
+{
+    switch (_stack->currentIndex()) {
+    case loadingPage:
+        return QStringLiteral("loading");
+    case cardsPage:
+        return QStringLiteral("cards");
+    default:
+        return QStringLiteral("empty");
+    }
+}
+
+void MenuCardArea::refresh()
+{
+    if (!_controller)
+        return;
+    if (_infinite) {
+        _infinite->setLoadingMore(_controller->isNextPageLoading.value());
+        _infinite->setHasMore(_controller->hasMore());
+    }
+    if (_controller->isPageLoading.value())
+        _stack->setCurrentIndex(loadingPage);
+    else
+        _stack->setCurrentIndex(_controller->visibleMenuList().isEmpty() ? emptyPage : cardsPage);
+}

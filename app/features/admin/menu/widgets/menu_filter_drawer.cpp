@@ -1,0 +1,212 @@
+#include "features/admin/menu/widgets/menu_filter_drawer.h"
+
+#include "core/theme/app_theme.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace
+{
+
+void clear(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
+int MenuFilterDrawer::widthFor(int windowWidth)
+{
+    if (windowWidth >= 1024)
+        return 260;
+    return qBound(220, static_cast<int>(windowWidth * 0.65), 260);
+}
+
+MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<void()> onClose,
+                                   QWidget *parent)
+    : QWidget(parent), _controller(controller), _sections(new QVBoxLayout), _options(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("menuFilterDrawer"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#menuFilterDrawer { background: white; }"));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(16, 12, 8, 12);
+    auto *title = new QLabel(trKey(QStringLiteral("filters")));
+    title->setObjectName(QStringLiteral("menuFilterTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    title->setFont(bold);
+    header->addWidget(title, 1);
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("menuFilterClose"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+    });
+    header->addWidget(close);
+    column->addLayout(header);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    column->addWidget(divider);
+
+    auto *panes = new QHBoxLayout;
+    panes->setSpacing(0);
+    auto *sectionPane = new QWidget;
+    sectionPane->setObjectName(QStringLiteral("menuFilterSections"));
+    sectionPane->setFixedWidth(100);
+    sectionPane->setAttribute(Qt::WA_StyledBackground);
+    sectionPane->setStyleSheet(QStringLiteral("#menuFilterSections { background: #F3F4F6; }"));
+    sectionPane->setLayout(_sections);
+    _sections->setContentsMargins(0, 0, 0, 0);
+    _sections->setSpacing(0);
+    panes->addWidget(sectionPane);
+
+    auto *optionPane = new QWidget;
+    optionPane->setObjectName(QStringLiteral("menuFilterOptions"));
+    optionPane->setLayout(_options);
+    _options->setContentsMargins(6, 6, 6, 6);
+    _options->setSpacing(2);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(optionPane);
+    panes->addWidget(scroll, 1);
+    column->addLayout(panes, 1);
+
+    // Rebuilt after the change's event: the tapped row is among the rows that go.
+    const auto later = [this] {
+        QMetaObject::invokeMethod(this, &MenuFilterDrawer::rebuild, Qt::QueuedConnection);
+    };
+    _watchers.push_back(controller->selectedFilterSection.addNotifier(later));
+    _watchers.push_back(controller->categoryList.addNotifier(later));
+    _watchers.push_back(controller->selectedCategories.addNotifier(later));
+    _watchers.push_back(controller->selectedAvailability.addNotifier(later));
+    rebuild();
+}
+
+void MenuFilterDrawer::rebuild()
+{
+    rebuildSections();
+    rebuildOptions();
+}
+
+void MenuFilterDrawer::rebuildSections()
+{
+    clear(_sections);
+    if (!_controller)
+        return;
+    for (const QString &section : AppMenuController::filterSections()) {
+        const bool chosen = section == _controller->selectedFilterSection.value();
+        auto *row = new QPushButton(section);
+        row->setObjectName(QStringLiteral("menuFilterSection_") + section);
+        row->setCheckable(true);
+        row->setChecked(chosen);
+        row->setCursor(Qt::PointingHandCursor);
+        row->setStyleSheet(
+            chosen ? QStringLiteral("QPushButton { background: white; border: none; border-left: 3px "
+                                    "solid %1; color: #111827; font-weight: 600; padding: 12px 8px; "
+                                    "text-align: left; }")
+                         .arg(AppTheme::primary.name())
+                   : QStringLiteral("QPushButton { background: transparent; border: none; color: "
+                                    "#6B7280; padding: 12px 11px; text-align: left; }"));
+        connect(row, &QPushButton::clicked, this, [this, section] {
+            if (_controller)
+                _controller->selectedFilterSection = section;
+        });
+        _sections->addWidget(row);
+    }
+    _sections->addStretch(1);
+}
+
+QWidget *MenuFilterDrawer::optionRow(const QString &name, const QString &text, bool on,
+                                     std::optional<int> count, std::function<void()> onTap)
+{
+    auto *row = new QPushButton;
+    row->setObjectName(name);
+    row->setAccessibleName(text);
+    row->setCheckable(true);
+    row->setChecked(on);
+    row->setCursor(Qt::PointingHandCursor);
+    const QString accent = AppTheme::primary.name();
+    row->setStyleSheet(
+        on ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 6px; "
+                            "padding: 8px; text-align: left; }")
+                 .arg(QColor(AppTheme::primary.red(), AppTheme::primary.green(), AppTheme::primary.blue(), 25)
+                          .name(QColor::HexArgb))
+           : QStringLiteral("QPushButton { background: transparent; border: none; padding: 8px; "
+                            "text-align: left; }"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 6, 8, 6);
+    auto *mark = new QLabel(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
+    mark->setStyleSheet(QStringLiteral("color: %1;").arg(on ? accent : AppTheme::grey.name()));
+    line->addWidget(mark);
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("menuFilterOptionText"));
+    label->setWordWrap(true);
+    label->setStyleSheet(on ? QStringLiteral("color: %1; font-weight: bold;").arg(accent)
+                            : QStringLiteral("color: #111827;"));
+    line->addWidget(label, 1);
+    if (count) {
+        auto *badge = new QLabel(QString::number(*count));
+        badge->setObjectName(QStringLiteral("menuFilterCount"));
+        badge->setStyleSheet(QStringLiteral("background: #E5E7EB; border-radius: 8px; padding: 1px 6px;"));
+        line->addWidget(badge);
+    }
+    row->setMinimumHeight(line->sizeHint().height());
+    connect(row, &QPushButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
+    return row;
+}
+
+void MenuFilterDrawer::rebuildOptions()
+{
+    clear(_options);
+    if (!_controller)
+        return;
+    QPointer<AppMenuController> controller = _controller;
+    if (_controller->selectedFilterSection.value() == AppMenuController::availabilitySection) {
+        const QStringList chosen = _controller->selectedAvailability.value();
+        for (const QString &option :
+             {AppMenuController::availableText(), AppMenuController::unavailableText()})
+            _options->addWidget(optionRow(QStringLiteral("menuFilterOption"), option, chosen.contains(option),
+                                          {}, [controller, option] {
+                                              if (controller)
+                                                  controller->toggleAvailability(option);
+                                          }));
+    } else if (_controller->categoryList.value().isEmpty()) {
+        auto *none = new QLabel(trKey(QStringLiteral("noCategoriesFound")));
+        none->setObjectName(QStringLiteral("menuFilterNoCategories"));
+        none->setAlignment(Qt::AlignCenter);
+        _options->addWidget(none, 1);
+        return;
+    } else {
+        const QList<Category> chosen = _controller->selectedCategories.value();
+        for (const Category &category : _controller->categoryList.value())
+            _options->addWidget(optionRow(
+                QStringLiteral("menuFilterOption"),
+                CustomStringCase::capitalizeFirstLetter(category.name.value_or(QString())),
+                chosen.contains(category), category.menuItemCount.value_or(0), [controller, category] {
+                    if (controller)
+                        controller->toggleCategory(category);
+                }));
+    }
+    _options->addStretch(1);
+}

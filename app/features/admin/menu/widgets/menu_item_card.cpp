@@ -1,0 +1,171 @@
+#include "features/admin/menu/widgets/menu_item_card.h"
+
+#include "core/common/widgets/confirmation_dialog.h"
+#include "core/common/widgets/food_type_indicator.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/widgets/expandable_name_text.h"
+#include "features/admin/menu/widgets/menu_card_texts.h"
+#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const MenuItemCard::Style MenuItemCard::desktop{
+    225, 10, 100, 13, 19, AvailabilitySwitch::desktop, &desktopVariantTag};
+const MenuItemCard::Style MenuItemCard::mobile{
+    200, 14, 80, 12, 22, AvailabilitySwitch::mobile, &mobileVariantTag};
+
+namespace
+{
+
+QToolButton *iconButton(const QString &name, const QString &glyph, const QString &accessible,
+                        const QColor &colour, int points)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setAccessibleName(accessible);
+    button->setToolTip(accessible);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2pt; border: none; }")
+                              .arg(colour.name())
+                              .arg(points - 6));
+    return button;
+}
+
+} // namespace
+
+MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const Style &style, QWidget *parent)
+    : QFrame(parent), _controller(controller), _item(std::move(item)),
+      _switch(new AvailabilitySwitch(style.switchMetrics)), _variantTag(new QPushButton)
+{
+    setObjectName(QStringLiteral("menuItemCard"));
+    setAccessibleName(_item.name.value_or(QString()));
+    setFixedHeight(style.height);
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(
+        QStringLiteral("#menuItemCard { background: white; border: 1px solid %1; border-radius: %2px; }")
+            .arg(AppTheme::lightGrey.name())
+            .arg(style.radius));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 6);
+    column->setSpacing(4);
+    column->addWidget(new MenuItemPicture(_item.imageUrls.value(0), style.pictureHeight));
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(8, 0, 8, 0);
+    body->setSpacing(4);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(6);
+    nameRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), style.markSize),
+                       0, Qt::AlignTop);
+    nameRow->addWidget(new ExpandableNameText(_item.name.value_or(QString())), 1);
+    body->addLayout(nameRow);
+
+    _variantTag->setObjectName(QStringLiteral("menuVariantTag"));
+    _variantTag->setFlat(true);
+    _variantTag->setCursor(Qt::PointingHandCursor);
+    const QString arrow = _item.variants.size() > 1 ? QStringLiteral(" \u25BE") : QString();
+    _variantTag->setText(style.variantTag(_item) + arrow);
+    _variantTag->setAccessibleName(_variantTag->text());
+    _variantTag->setStyleSheet(QStringLiteral("text-align: left; border: none; padding: 0;"));
+    connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
+    body->addWidget(_variantTag);
+
+    auto *time = new QLabel(QStringLiteral("\u23F1 ") + QString::number(shownPreparationMinutes(_item)) +
+                            QStringLiteral(" min"));
+    time->setObjectName(QStringLiteral("menuPreparationTime"));
+    time->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    body->addWidget(time);
+    body->addStretch(1);
+
+    auto *bottom = new QHBoxLayout;
+    _switch->setObjectName(QStringLiteral("menuAvailabilitySwitch"));
+    _switch->setAccessibleName(QStringLiteral("Available"));
+    connect(_switch, &QAbstractButton::clicked, this, [this] {
+        if (_controller)
+            GuardedZone::spawn(_controller->updateMenuAvailability(shownRecord()));
+    });
+    bottom->addWidget(_switch);
+    bottom->addStretch(1);
+    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), QStringLiteral("\u270E"),
+                                   QStringLiteral("Edit"), AppTheme::primary, style.iconPoints);
+    connect(edit, &QToolButton::clicked, this, &MenuItemCard::openEditor);
+    bottom->addWidget(edit);
+    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), QStringLiteral("\u2716"),
+                                     QStringLiteral("Delete"), AppTheme::errorRed, style.iconPoints);
+    connect(remove, &QToolButton::clicked, this, &MenuItemCard::askToDelete);
+    bottom->addWidget(remove);
+    body->addLayout(bottom);
+    column->addLayout(body, 1);
+
+    refreshAvailability();
+}
+
+MenuItem MenuItemCard::shownRecord() const
+{
+    if (_controller)
+        for (const MenuItem &record : _controller->menuList())
+            if (record.id == _item.id)
+                return record;
+    return _item;
+}
+
+void MenuItemCard::refreshAvailability()
+{
+    _switch->setOn(shownRecord().isAvailable.value_or(false));
+}
+
+void MenuItemCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        openEditor();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void MenuItemCard::openEditor()
+{
+    if (_controller)
+        _controller->onEditMenuTap(_item);
+}
+
+void MenuItemCard::askToDelete()
+{
+    ConfirmationDialog::Options options;
+    options.message = trKey(QStringLiteral("deleteConfirmMessage"));
+    options.confirmColour = AppTheme::errorRed;
+    options.icon = AppIcon::warning;
+    options.iconColour = AppTheme::errorRed;
+    QPointer<AppMenuController> controller = _controller;
+    const MenuItem item = _item;
+    options.onConfirm = [controller, item] {
+        if (controller)
+            GuardedZone::spawn(controller->deleteMenu(item));
+    };
+    Navigator::instance().openDialog(new ConfirmationDialog(options));
+}
+
+void MenuItemCard::listVariants()
+{
+    // Every variant of the dish, label and price.
+    auto *list = new QMenu(this);
+    list->setObjectName(QStringLiteral("menuVariantsList"));
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    const QString dash = trKey(QStringLiteral("-"));
+    for (const MenuVariants &variant : _item.variants)
+        list->addAction(variant.label.value_or(dash) + QStringLiteral(" | ") +
+                        (variant.price ? CurrencyExtension::toINRCurrency(*variant.price) : dash));
+    list->popup(_variantTag->mapToGlobal(QPoint(0, _variantTag->height())));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The picture at the top of a menu card: the dish's first image downloaded over http or https (without the
+// bearer token, with a time-out and a size cap), cropped to cover the area; the default food picture while
+// it loads, when there is no address and when loading fails.
+
+#include <QPixmap>
+#include <QUrl>
+#include <QWidget>
+#include <qcorotask.h>
+
+class MenuItemPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    MenuItemPicture(const QString &imageUrl, int height, QWidget *parent = nullptr);
+
+    static const QString fallbackAsset;
+    // True while the default picture is shown.
+    bool showsFallback() const { return _fallback; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void load(const QString &address);
+    QCoro::Task<void> fetch(QUrl url);
+
+    QPixmap _pixmap;
+    bool _fallback = true;
+};

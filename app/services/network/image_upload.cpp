@@ -1,0 +1,30 @@
+#include "services/network/image_upload.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+QString uploadFileName(const QString &name)
+{
+    QString base = name;
+    if (const qsizetype query = base.indexOf(u'?'); query >= 0)
+        base.truncate(query);
+    base.replace(u'\\', u'/');
+    base = QFileInfo(base).fileName();
+    base.remove(u'"').remove(u'\r').remove(u'\n');
+    base = base.trimmed();
+    return base.isEmpty() || base == u"." || base == u".." ? QStringLiteral("image") : base;
+}
+
+UploadFile imageUpload(QByteArray bytes, const QString &name)
+{
+    return UploadFile{uploadFileName(name), QByteArrayLiteral("image/jpeg"), std::move(bytes)};
+}
+
+UploadFile imageUploadFromFile(const QString &path, const QString &name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the picked image: " + file.errorString().toStdString());
+    return imageUpload(file.readAll(), name.isEmpty() ? path : name);
+}

@@ -1,0 +1,150 @@
+"""Menu and category endpoints: the menu in pages, deleting a dish, switching its availability, and the
+category list with create, update (multipart name and image) and delete.
+
+GET /api/menu/ (page, limit), DELETE /api/menu/{id}, PATCH /api/menu/{id}/availability,
+GET /api/category (query, page, limit), POST /api/category/create, PUT /api/category/{id},
+DELETE /api/category/{id}.
+"""
+
+import copy
+import itertools
+from datetime import datetime, timezone
+
+from aiohttp import web
+
+import seed
+from api_auth import require_token
+
+CREATED = "2026-01-05T04:30:00.000Z"
+
+CATEGORIES = [
+    {"_id": "665f00000000000000000401", "name": "starters", "isActive": True},
+    {"_id": "665f00000000000000000402", "name": "mains", "isActive": True},
+    {"_id": "665f00000000000000000403", "name": "beverages", "isActive": True},
+]
+
+# (menu key, category index, food type, preparation minutes, available, variants [(label, price)], description)
+_DISHES = [
+    ("paneer", 0, "veg", 15, True, [("half", 140.0), ("full", 240.0)], "Smoky cottage cheese from the tandoor"),
+    ("dosa", 1, "veg", 10, True, [("regular", 120.0)], "Crisp rice crepe with potato filling"),
+    ("coffee", 2, "veg", 5, True, [("glass", 90.0)], "Chilled coffee with ice cream"),
+    ("biryani", 1, "veg", 25, False, [("half", 130.0), ("full", 210.0), ("family", 480.0)], "Dum cooked rice"),
+]
+
+_EXTRA = [
+    ("665f00000000000000000311", "Chicken Tikka", 0, "non_veg", 20, True, [("full", 280.0)]),
+    ("665f00000000000000000312", "Butter Naan", 1, "veg", 0, True, [("piece", 45.0)]),
+    ("665f00000000000000000313", "Masala Chai", 2, "veg", 5, True, [("cup", 30.0)]),
+    ("665f00000000000000000314", "Fish Curry", 1, "non_veg", 30, False, [("bowl", 320.0)]),
+    ("665f00000000000000000315", "Gulab Jamun", 2, "veg", 5, True, []),
+]
+
+
+def now_text():
+    return datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
+
+
+def _dish(dish_id, name, category, food_type, minutes, available, variants, description=""):
+    return {"_id": dish_id, "name": name, "description": description, "categoryId": copy.deepcopy(category),
+            "variants": [{"label": label, "quantityDesc": "", "price": price} for label, price in variants],
+            "imageUrls": [], "isAvailable": available, "preparationTime": minutes, "foodType": food_type,
+            "createdAt": CREATED, "updatedAt": CREATED}
+
+
+def seed_menu(categories):
+    dishes = [_dish(seed.MENU[key]["_id"], seed.MENU[key]["name"], categories[c], food, minutes, available, variants,
+                    description)
+              for key, c, food, minutes, available, variants, description in _DISHES]
+    dishes += [_dish(dish_id, name, categories[c], food, minutes, available, variants)
+               for dish_id, name, c, food, minutes, available, variants in _EXTRA]
+    return dishes
+
+
+def routes(state):
+    categories = copy.deepcopy(CATEGORIES)
+    menu = seed_menu(categories)
+    new_ids = (f"665f0000000000000000{n:04d}" for n in itertools.count(500))
+
+    def counted(category):
+        count = sum(1 for dish in menu if dish["categoryId"]["_id"] == category["_id"])
+        return {**category, "menuItemCount": count, "createdAt": CREATED, "updatedAt": CREATED}
+
+    def dish_or_404(request):
+        dish = next((d for d in menu if d["_id"] == request.match_info["id"]), None)
+        if dish is None:
+            raise web.HTTPNotFound(text='{"message":"Menu item not found"}', content_type="application/json")
+        return dish
+
+    def category_or_404(request):
+        category = next((c for c in categories if c["_id"] == request.match_info["id"]), None)
+        if category is None:
+            raise web.HTTPNotFound(text='{"message":"Category not found"}', content_type="application/json")
+        return category
+
+    async def list_menu(request):
+        require_token(state, request)
+        limit = int(request.query.get("limit", "200"))
+        page = int(request.query.get("page", "1"))
+        start = (page - 1) * limit
+        pages = (len(menu) + limit - 1) // limit
+        return web.json_response({"menuItems": menu[start:start + limit], "page": page, "limit": limit,
+                                  "totalItems": len(menu), "totalPages": pages})
+
+    async def delete_menu(request):
+        require_token(state, request)
+        menu.remove(dish_or_404(request))
+        return web.json_response({"message": "Menu item deleted", "success": True})
+
+    async def set_availability(request):
+        require_token(state, request)
+        dish = dish_or_404(request)
+        dish["isAvailable"] = bool((await request.json()).get("isAvailable"))
+        dish["updatedAt"] = now_text()
+        return web.json_response({"message": "Availability updated", "success": True})
+
+    async def list_categories(request):
+        require_token(state, request)
+        query = request.query.get("query", "").strip().lower()
+        found = [counted(c) for c in categories if query in c["name"].lower()]
+        if "limit" not in request.query:
+            return web.json_response({"categories": found, "page": 1, "limit": len(found),
+                                      "totalCategories": len(found), "totalPages": 1})
+        limit = int(request.query["limit"])
+        page = int(request.query.get("page", "1"))
+        start = (page - 1) * limit
+        return web.json_response({"categories": found[start:start + limit], "page": page, "limit": limit,
+                                  "totalCategories": len(found), "totalPages": (len(found) + limit - 1) // limit})
+
+    async def read_form(request):
+        form = await request.post()
+        name = str(form.get("name", "")).strip()
+        if not name:
+            raise web.HTTPBadRequest(text='{"message":"Name is required"}', content_type="application/json")
+        return name
+
+    async def create_category(request):
+        require_token(state, request)
+        category = {"_id": next(new_ids), "name": await read_form(request), "isActive": True}
+        categories.append(category)
+        return web.json_response({"message": "Category created", "category": counted(category)}, status=201)
+
+    async def update_category(request):
+        require_token(state, request)
+        category = category_or_404(request)
+        category["name"] = await read_form(request)
+        return web.json_response({"message": "Category updated", "category": counted(category)})
+
+    async def delete_category(request):
+        require_token(state, request)
+        categories.remove(category_or_404(request))
+        return web.json_response({"message": "Category deleted", "success": True})
+
+    return [
+        web.get("/api/menu/", list_menu),
+        web.delete("/api/menu/{id}", delete_menu),
+        web.patch("/api/menu/{id}/availability", set_availability),
+        web.get("/api/category", list_categories),
+        web.post("/api/category/create", create_category),
+        web.put("/api/category/{id}", update_category),
+        web.delete("/api/category/{id}", delete_category),
+    ]

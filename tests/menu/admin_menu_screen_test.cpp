@@ -1,0 +1,233 @@
+// The menu screens driven with QTest: cards from the controller, the availability switch, delete with its
+// question, the "All" chip and Filter button, the filter panel and drawer, search, and the layout switch.
+
+#include "menu/menu_fixture.h"
+#include "widgets/widget_test_support.h"
+
+#include "core/common/widgets/category_filter_chip.h"
+#include "core/common/widgets/confirmation_dialog.h"
+#include "features/admin/menu/view/admin_menu_screen.h"
+#include "features/admin/menu/view/desktop/admin_menu_desktop.h"
+#include "features/admin/menu/view/mobile/admin_menu_mobile.h"
+#include "features/admin/menu/widgets/availability_switch.h"
+#include "features/admin/menu/widgets/menu_card_area.h"
+#include "features/admin/menu/widgets/menu_item_card.h"
+#include "features/admin/menu/widgets/menu_item_picture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using WidgetTest::named;
+
+namespace
+{
+
+class AdminMenuScreenTest : public MenuFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        MenuItem paneer = menuItem("m1", "paneer tikka", "c1", true);
+        paneer.variants = {MenuVariants{QStringLiteral("half"), {}, 140.0},
+                           MenuVariants{QStringLiteral("full"), {}, 240.0}};
+        paneer.preparationTime = 0;
+        storeMenu({paneer, menuItem("m2", "Dal Fry", "c2", false), menuItem("m3", "Papad", "c2", true)});
+    }
+
+    void TearDown() override
+    {
+        delete screen; // its header reads the sync controller that the fixture removes
+        MenuFixture::TearDown();
+    }
+
+    // Builds the route page at the width, as the navigator would, and waits for its first loads.
+    AdminMenuScreen *openScreen(int width, bool withCategories = true)
+    {
+        windowWidth = width;
+        startController();
+        if (withCategories) {
+            EXPECT_TRUE(waitUntil([&] { return !controller->categoryList.value().isEmpty(); }));
+        }
+        WidgetTest::windowOfWidth(width);
+        screen = new AdminMenuScreen;
+        WidgetTest::showIn(screen, width);
+        settleScreen();
+        // The page's first build loads the categories once more; let that answer land too.
+        EXPECT_TRUE(waitUntil([&] {
+            return server.requestsTo(QStringLiteral("/api/category")).size() >= 2 &&
+                   sync->status() == SyncStatus::synced;
+        }));
+        QTest::qWait(100);
+        return screen;
+    }
+
+    void settleScreen()
+    {
+        QApplication::processEvents();
+        settle();
+        QApplication::processEvents();
+    }
+
+    QList<MenuItemCard *> cards() const { return screen->findChildren<MenuItemCard *>(); }
+
+    MenuItemCard *card(const char *name) const
+    {
+        for (MenuItemCard *shown : cards())
+            if (shown->isVisible() && shown->accessibleName() == QString::fromUtf8(name))
+                return shown;
+        ADD_FAILURE() << "no card " << name;
+        return nullptr;
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (MenuItemCard *shown : cards())
+            if (shown->isVisibleTo(screen))
+                names << shown->accessibleName();
+        return names;
+    }
+
+    AdminMenuScreen *screen = nullptr;
+};
+
+TEST_F(AdminMenuScreenTest, DesktopCardsShowTheDish)
+{
+    openScreen(1280);
+    ASSERT_TRUE(screen->showsDesktop());
+    EXPECT_EQ(shownNames(), (QStringList{"paneer tikka", "Dal Fry", "Papad"}));
+
+    MenuItemCard *paneer = card("paneer tikka");
+    ASSERT_NE(paneer, nullptr);
+    EXPECT_EQ(named<QPushButton>(paneer, "menuVariantTag")->text(), QStringLiteral("Half | ₹140 \u25BE"));
+    EXPECT_TRUE(named<QLabel>(paneer, "menuPreparationTime")->text().endsWith(QStringLiteral("15 min")));
+    EXPECT_TRUE(named<MenuItemPicture>(paneer, "menuItemPicture")->showsFallback());
+    EXPECT_EQ(named<QLabel>(paneer, "menuItemName")->accessibleName(), QStringLiteral("Paneer Tikka"));
+    EXPECT_TRUE(named<AvailabilitySwitch>(paneer, "menuAvailabilitySwitch")->isOn());
+    EXPECT_FALSE(named<AvailabilitySwitch>(card("Dal Fry"), "menuAvailabilitySwitch")->isOn());
+
+    auto *all = named<CategoryFilterChip>(screen, "menuAllChip");
+    EXPECT_TRUE(all->isSelected());
+    EXPECT_EQ(all->count(), 3);
+}
+
+TEST_F(AdminMenuScreenTest, SwitchMovesAtOnceOfflineAndTellsTheUser)
+{
+    openScreen(1280);
+    goOffline();
+    auto *toggle = named<AvailabilitySwitch>(card("Papad"), "menuAvailabilitySwitch");
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_FALSE(toggle->isOn());
+
+    ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+    EXPECT_EQ(feedback->messages, QStringList{AppMenuController::offlineText});
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(menuRecords().size(), 1);
+}
+
+TEST_F(AdminMenuScreenTest, DeleteAsksFirstAndNoChangesNothing)
+{
+    openScreen(1280);
+    goOffline();
+
+    QTest::mouseClick(named<QToolButton>(card("Dal Fry"), "menuDeleteButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    QTest::mouseClick(named<QPushButton>(Navigator::instance().root(), "confirmationCancel"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(shownNames().size(), 3);
+
+    QTest::mouseClick(named<QToolButton>(card("Dal Fry"), "menuDeleteButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(named<QPushButton>(Navigator::instance().root(), "confirmationConfirm"),
+                      Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+    settleScreen();
+    EXPECT_EQ(shownNames(), (QStringList{"paneer tikka", "Papad"}));
+}
+
+TEST_F(AdminMenuScreenTest, FilterPanelChoosesAvailabilityAndScrimCloses)
+{
+    openScreen(1280);
+    auto *desktop = screen->desktop();
+    QTest::mouseClick(named<QPushButton>(screen, "menuFilterButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(controller->isFilterPanelOpen.value());
+    EXPECT_TRUE(named<QWidget>(desktop, "menuFilterScrim")->isVisible());
+
+    QTest::mouseClick(named<QPushButton>(desktop, "menuFilterSection_Availability"), Qt::LeftButton);
+    QApplication::processEvents();
+    QPushButton *unavailable = nullptr;
+    for (auto *option : desktop->findChildren<QPushButton *>("menuFilterOption"))
+        if (option->accessibleName() == AppMenuController::unavailableText())
+            unavailable = option;
+    ASSERT_NE(unavailable, nullptr);
+    QTest::mouseClick(unavailable, Qt::LeftButton);
+    settleScreen();
+
+    EXPECT_EQ(shownNames(), QStringList{"Dal Fry"});
+    EXPECT_TRUE(named<QPushButton>(screen, "menuFilterButton")->isChecked()) << "the button shows the filter";
+
+    QTest::mouseClick(named<QWidget>(desktop, "menuFilterScrim"), Qt::LeftButton, {}, QPoint(600, 300));
+    QApplication::processEvents();
+    EXPECT_FALSE(controller->isFilterPanelOpen.value());
+}
+
+TEST_F(AdminMenuScreenTest, SearchFieldFiltersAndEmptyStateShowsForNoMatch)
+{
+    openScreen(1280);
+    auto *search = named<QLineEdit>(screen, "menuSearch");
+
+    QTest::keyClicks(search, "pa");
+    settleScreen();
+    EXPECT_EQ(shownNames(), (QStringList{"paneer tikka", "Papad"}));
+
+    QTest::keyClicks(search, "zzz");
+    settleScreen();
+    EXPECT_EQ(screen->desktop()->cardArea()->shownState(), QStringLiteral("empty"));
+}
+
+TEST_F(AdminMenuScreenTest, MobileDrawerListsCategoriesOrSaysThereAreNone)
+{
+    openScreen(600);
+    ASSERT_FALSE(screen->showsDesktop());
+    AdminMenuMobile *mobile = screen->mobile();
+    ASSERT_NE(mobile, nullptr);
+
+    QTest::mouseClick(named<QPushButton>(mobile, "menuFilterButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(mobile->isDrawerOpen());
+    EXPECT_EQ(named<QWidget>(mobile, "menuFilterDrawer")->width(), 260);
+    QStringList options;
+    for (auto *option : mobile->findChildren<QPushButton *>("menuFilterOption"))
+        options << option->accessibleName();
+    EXPECT_EQ(options, (QStringList{"Starters", "Mains"}));
+
+    controller->categoryList = QList<Category>();
+    EXPECT_TRUE(waitUntil([&] {
+        auto *none = mobile->findChild<QLabel *>("menuFilterNoCategories");
+        return none && none->isVisibleTo(mobile);
+    }));
+
+    QTest::mouseClick(named<QToolButton>(mobile, "menuFilterClose"), Qt::LeftButton);
+    EXPECT_FALSE(mobile->isDrawerOpen());
+}
+
+TEST_F(AdminMenuScreenTest, ChipRowIsLeftOutWithoutCategoriesAndDishes)
+{
+    server.reply("GET", "/api/category", jsonReply(200, R"({"categories":[]})"));
+    storeMenu({});
+    openScreen(1280, false);
+
+    EXPECT_FALSE(named<QWidget>(screen, "menuChipRow")->isVisibleTo(screen));
+    EXPECT_TRUE(named<QLineEdit>(screen, "menuSearch")->isVisibleTo(screen));
+    EXPECT_EQ(screen->desktop()->cardArea()->shownState(), QStringLiteral("empty"));
+}
+
+} // namespace
