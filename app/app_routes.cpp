@@ -4,6 +4,9 @@
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/settings/view/setting_screen.h"
+#include "features/admin/settings/view/settings_pages.h"
+#include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/splash/splash_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
@@ -24,6 +27,11 @@ QWidget *splashPage()
 template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
 {
     return {name, [] { return new Page; }, std::move(binding)};
+}
+
+void ensureSettingsController()
+{
+    SettingsViewParts::ensureProfileController();
 }
 
 } // namespace
@@ -50,6 +58,13 @@ QVector<RouteDefinition> appRoutes()
         page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
         page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
+        page<SettingScreen>(PageRoutes::settings),
+        // The settings pages register a settings controller of their own when no sign-in registered one.
+        {PageRoutes::editAdminInfo, SettingsPages::editAdminInfoScreen, ensureSettingsController},
+        {PageRoutes::qrUpload, SettingsPages::qrUploadWidget, ensureSettingsController},
+        {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
+        {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
+        {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

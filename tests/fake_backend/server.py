@@ -21,6 +21,7 @@ from aiohttp import web  # noqa: E402
 import api_auth  # noqa: E402
 import api_inventory  # noqa: E402
 import api_orders  # noqa: E402
+import api_settings  # noqa: E402
 import api_system  # noqa: E402
 import control  # noqa: E402
 import live  # noqa: E402
@@ -33,7 +34,7 @@ def build_app(args):
                            ping_timeout=args.ping_timeout)
     app = web.Application()
     sio.attach(app, socketio_path="socket.io")
-    for module in (api_auth, api_inventory, api_orders, api_system):
+    for module in (api_auth, api_inventory, api_orders, api_settings, api_system):
         app.add_routes(module.routes(state))
     app.add_routes(control.routes(state, sio))
     return app
