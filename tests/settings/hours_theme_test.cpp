@@ -89,7 +89,7 @@ TEST_F(SettingsFixture, SavedHoursReachTheSessionAndTheCache)
     EXPECT_EQ(controller->orderAcceptanceMessageCtrl.text(), "Closed for Diwali");
     EXPECT_EQ(week(*controller).size(), 7);
     EXPECT_EQ(cachedProfile().value()["restaurant"]["orderAcceptanceMessage"], "Closed for Diwali");
-    EXPECT_EQ(feedback->messages, QStringList{"Your Data Saved Successfully"});
+    EXPECT_EQ(feedback->messages, QStringList{"Your data saved successfully"});
 }
 
 TEST_F(SettingsFixture, ThemeRestoreTakesOnlyKnownIndexes)

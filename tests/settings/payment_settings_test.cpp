@@ -147,7 +147,7 @@ TEST_F(PaymentForm, SaveSendsTheThreeTextPartsAndTheSessionTakesTheAnswer)
         PaymentGstResponse::fromJson(await(LocalDatabaseService::instance().getPaymentSettings()).value())
             .settings->charges.size(),
         2);
-    EXPECT_EQ(feedback->messages, QStringList{"Your Data Saved Successfully"});
+    EXPECT_EQ(feedback->messages, QStringList{"Your data saved successfully"});
 }
 
 TEST_F(PaymentForm, RefusedFormsAreNotSent)
@@ -192,7 +192,7 @@ TEST_F(PaymentForm, FailedSaveKeepsTheTypedForm)
     controller->addDefaultCharges();
     await(controller->createPaymentGST());
     ASSERT_EQ(feedback->messages.size(), 1);
-    EXPECT_NE(feedback->messages.first(), "Your Data Saved Successfully");
+    EXPECT_NE(feedback->messages.first(), "Your data saved successfully");
     EXPECT_EQ(controller->upiIdCtrl.text(), "typed@upi");
     EXPECT_EQ(rows(), QStringList{"Service Charge=0 percentage"});
     EXPECT_FALSE(SessionState::instance().currentPaymentSettings());

@@ -112,7 +112,7 @@ TEST_F(SettingsFixture, SaveWithoutCoordinatesSendsTheSixTrimmedTexts)
     EXPECT_EQ(bodyOf(requestsTo("/api/restaurant/profile").first()).dump(),
               R"({"username":"asha k","email":"asha@example.com","mobile":"9000000001",)"
               R"("restaurantName":"Cafe Uno","address":"1 Main Road","phone":"020-1234"})");
-    EXPECT_EQ(feedback->messages, QStringList{"Your Data Saved Successfully"});
+    EXPECT_EQ(feedback->messages, QStringList{"Your data saved successfully"});
     EXPECT_EQ(feedback->busyShown, feedback->busyHidden);
 }
 
@@ -180,7 +180,7 @@ TEST_F(SettingsFixture, FailedSaveKeepsAccountCacheAndEdits)
     EXPECT_FALSE(cachedProfile().has_value());
     EXPECT_EQ(controller->restaurantNameCtrl.text(), "Edited");
     ASSERT_EQ(feedback->messages.size(), 1); // the error handler's message only
-    EXPECT_NE(feedback->messages.first(), "Your Data Saved Successfully");
+    EXPECT_NE(feedback->messages.first(), "Your data saved successfully");
 }
 
 class LogoUpload : public SettingsFixture
@@ -217,7 +217,7 @@ TEST_F(LogoUpload, PickedImageIsSentInThePartLogoAndBecomesTheRestaurantLogo)
     EXPECT_EQ(controller->logoUrl(), "/uploads/new.png");
     EXPECT_TRUE(controller->logoFiles().isEmpty());
     EXPECT_EQ(cachedProfile().value()["restaurant"]["logoUrl"], "/uploads/new.png");
-    EXPECT_EQ(feedback->messages, QStringList{"Your Data Saved Successfully"});
+    EXPECT_EQ(feedback->messages, QStringList{"Your data saved successfully"});
 }
 
 TEST_F(LogoUpload, CancelledPickerDoesNothing)

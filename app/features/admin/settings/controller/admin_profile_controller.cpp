@@ -214,7 +214,7 @@ QCoro::Task<void> AdminProfileController::updateRestaurantProfile()
         loadRestaurantData();
         initializeProfileControllers();
         feedback.hideBusy();
-        feedback.showMessage(trKey(QStringLiteral("Your Data Saved Successfully")));
+        feedback.showMessage(trKey(QStringLiteral("yourDataSavedSuccessfully")));
     } catch (...) {
         ErrorHandler::handleError(std::current_exception());
     }
@@ -283,7 +283,7 @@ QCoro::Task<void> AdminProfileController::uploadLogo()
             InvoicePrintService::preloadLogo(answer.restaurant->logoUrl, /*force=*/true);
         }
         feedback.hideBusy();
-        feedback.showMessage(trKey(QStringLiteral("Your Data Saved Successfully")));
+        feedback.showMessage(trKey(QStringLiteral("yourDataSavedSuccessfully")));
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         ErrorHandler::handleError(error);

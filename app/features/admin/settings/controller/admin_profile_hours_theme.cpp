@@ -84,7 +84,7 @@ QCoro::Task<void> AdminProfileController::updateRestaurantWorkingHours()
                 loadRestaurantData();
         }
         feedback.hideBusy();
-        feedback.showMessage(trKey(QStringLiteral("Your Data Saved Successfully")));
+        feedback.showMessage(trKey(QStringLiteral("yourDataSavedSuccessfully")));
     } catch (...) {
         ErrorHandler::handleError(std::current_exception());
     }

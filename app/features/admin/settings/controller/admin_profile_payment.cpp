@@ -198,7 +198,7 @@ QCoro::Task<void> AdminProfileController::createPaymentGST()
         SessionState::instance().announcePaymentSettingsApplied(true);
         feedback.hideBusy();
         Navigation::back();
-        feedback.showMessage(trKey(QStringLiteral("Your Data Saved Successfully")));
+        feedback.showMessage(trKey(QStringLiteral("yourDataSavedSuccessfully")));
     } catch (...) {
         ErrorHandler::handleError(std::current_exception());
     }

@@ -50,14 +50,14 @@ void AdminInfoDesktop::rebuild()
     const auto user = SessionState::instance().currentUser();
     QWidget *card = nullptr;
     if (!user) {
-        card = named(new QLabel(trKey(QStringLiteral("No User Found"))), "noUserFound");
+        card = named(new QLabel(trKey(QStringLiteral("noUserFound"))), "noUserFound");
     } else {
         auto *settingsCard = new SettingsCard(false, this);
         QVBoxLayout *content = settingsCard->content();
         const QString username = user->username.value_or(QString());
         auto *avatar = new QPushButton(username.left(1).toUpper());
         avatar->setObjectName(QStringLiteral("userAvatar"));
-        avatar->setAccessibleName(trKey(QStringLiteral("Update Profile Logo")));
+        avatar->setAccessibleName(trKey(QStringLiteral("updateProfileLogo")));
         avatar->setFixedSize(80, 80);
         connect(avatar, &QPushButton::clicked, this,
                 [] { GuardedZone::spawn(SettingsViewParts::ensureProfileController().pickAndUploadLogo()); });
@@ -67,8 +67,8 @@ void AdminInfoDesktop::rebuild()
         head->addWidget(named(new QLabel(orNa(user->role).toUpper()), "userRole"));
         content->addLayout(head);
         auto *contact = new QHBoxLayout;
-        contact->addWidget(new QLabel(trKey(QStringLiteral("Contact Information"))), 1);
-        auto *edit = new QPushButton(trKey(QStringLiteral("Edit")));
+        contact->addWidget(new QLabel(trKey(QStringLiteral("contactInformation"))), 1);
+        auto *edit = new QPushButton(trKey(QStringLiteral("edit")));
         edit->setObjectName(QStringLiteral("editProfile"));
         edit->setFixedSize(80, 30);
         connect(edit, &QPushButton::clicked, this,
@@ -76,12 +76,12 @@ void AdminInfoDesktop::rebuild()
         contact->addWidget(edit);
         content->addLayout(contact);
         content->addWidget(named(
-            new QLabel(trKey(QStringLiteral("Email Address")) + u'\n' + orNa(user->email)), "userEmail"));
+            new QLabel(trKey(QStringLiteral("emailAddress")) + u'\n' + orNa(user->email)), "userEmail"));
         content->addWidget(named(
-            new QLabel(trKey(QStringLiteral("Mobile Number")) + u'\n' + orNa(user->mobile)), "userMobile"));
+            new QLabel(trKey(QStringLiteral("mobileNumber")) + u'\n' + orNa(user->mobile)), "userMobile"));
         auto *dates = new QHBoxLayout;
-        dates->addWidget(new QLabel(trKey(QStringLiteral("Joined On")) + u'\n' + when(user->createdAt)));
-        dates->addWidget(new QLabel(trKey(QStringLiteral("Last Updated")) + u'\n' + when(user->updatedAt)));
+        dates->addWidget(new QLabel(trKey(QStringLiteral("joinedOn")) + u'\n' + when(user->createdAt)));
+        dates->addWidget(new QLabel(trKey(QStringLiteral("lastUpdated")) + u'\n' + when(user->updatedAt)));
         content->addLayout(dates);
         card = settingsCard;
     }

@@ -66,10 +66,10 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent)
       _layout(new QVBoxLayout(this))
 {
     _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
-    auto *title = new QLabel(trKey(QStringLiteral("Operating Hours")));
+    auto *title = new QLabel(trKey(QStringLiteral("operatingHours")));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 18px;"));
     _layout->addWidget(title);
-    _layout->addWidget(new QLabel(trKey(QStringLiteral("Manage Your Restaurant's Weekly Schedule"))));
+    _layout->addWidget(new QLabel(trKey(QStringLiteral("manageWeeklySchedule"))));
     rebuild();
     _layout->addStretch(1);
     for (auto signal : {&AdminProfileController::isAcceptingOrdersChanged,
@@ -109,7 +109,7 @@ void OperatingHoursDesktop::rebuild()
     }
 
     auto *roundTheClock = new QHBoxLayout;
-    roundTheClock->addWidget(new QLabel(trKey(QStringLiteral("Operation 24x7")) + u'\n' +
+    roundTheClock->addWidget(new QLabel(trKey(QStringLiteral("operation24x7")) + u'\n' +
                                         trKey(c.is24x7() ? QStringLiteral("Always Open Message")
                                                          : QStringLiteral("Enable 24x7 Mode"))),
                              1);
@@ -120,13 +120,13 @@ void OperatingHoursDesktop::rebuild()
 
     if (c.is24x7()) {
         auto *notice =
-            new QLabel(trKey(QStringLiteral("Always Open")) + u'\n' +
+            new QLabel(trKey(QStringLiteral("alwaysOpen")) + u'\n' +
                        trKey(QStringLiteral("Your Restaurant Is Set To Operate 24/7. Custom Weekly "
                                             "Schedules Are Disabled.")));
         notice->setObjectName(QStringLiteral("alwaysOpenNotice"));
         content->addWidget(notice);
     } else {
-        content->addWidget(new QLabel(trKey(QStringLiteral("Weekly Schedule"))));
+        content->addWidget(new QLabel(trKey(QStringLiteral("weeklySchedule"))));
         auto *days = new QGridLayout;
         days->setSpacing(12);
         const QList<Schedule> week = c.weekSchedule();

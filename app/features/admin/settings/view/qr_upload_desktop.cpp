@@ -28,32 +28,32 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     card->setObjectName(QStringLiteral("chargeRow%1").arg(index));
     auto *line = new QHBoxLayout;
     AppTextField::Options name;
-    name.label = trKey(QStringLiteral("Charge Name"));
-    name.hint = trKey(QStringLiteral("Charge Name Hint"));
+    name.label = trKey(QStringLiteral("chargeName"));
+    name.hint = trKey(QStringLiteral("chargeNameHint"));
     line->addWidget(
         SettingsViewParts::boundField(row.nameCtrl, name, QStringLiteral("chargeName%1").arg(index)), 2);
     AppTextField::Options value;
-    value.label = trKey(QStringLiteral("Value Label"));
+    value.label = trKey(QStringLiteral("valueLabel"));
     value.hint = QStringLiteral("0");
     value.keyboardType = KeyboardType::number;
     line->addWidget(
         SettingsViewParts::boundField(row.valueCtrl, value, QStringLiteral("chargeValue%1").arg(index)), 1);
     auto *type = new QComboBox;
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
-    type->setAccessibleName(trKey(QStringLiteral("Type")));
+    type->setAccessibleName(trKey(QStringLiteral("type")));
     type->addItem(QStringLiteral("%"), QStringLiteral("percentage"));
     type->addItem(QStringLiteral("₹"), QStringLiteral("amount"));
     type->setCurrentIndex(std::max(0, type->findData(row.chargeType())));
     QObject::connect(type, &QComboBox::activated, &row,
                      [type, &row](int chosen) { row.setChargeType(type->itemData(chosen).toString()); });
     line->addWidget(type);
-    auto *active = new QCheckBox(trKey(QStringLiteral("Active")));
+    auto *active = new QCheckBox(trKey(QStringLiteral("active")));
     active->setObjectName(QStringLiteral("chargeActive%1").arg(index));
     active->setChecked(row.active());
     QObject::connect(active, &QCheckBox::toggled, &row, [&row](bool on) { row.setActive(on); });
     line->addWidget(active);
     if (controller.chargeItems().size() > 1) {
-        auto *remove = new QPushButton(trKey(QStringLiteral("Remove")));
+        auto *remove = new QPushButton(trKey(QStringLiteral("invRemove")));
         remove->setObjectName(QStringLiteral("removeCharge%1").arg(index));
         remove->setStyleSheet(QStringLiteral("color: red;"));
         QObject::connect(remove, &QPushButton::clicked, &controller,
@@ -71,17 +71,16 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
       _layout(new QVBoxLayout(this))
 {
     _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
-    auto *header =
-        new QLabel(trKey(QStringLiteral("Please Add Your Qr Code And Upi Id For Receiving Payments.")));
+    auto *header = new QLabel(trKey(QStringLiteral("qrScreenHeader")));
     _layout->addWidget(header);
     auto *ids = new QHBoxLayout;
     AppTextField::Options upi;
-    upi.label = trKey(QStringLiteral("Upi Id"));
-    upi.hint = trKey(QStringLiteral("Enter Upi Id"));
+    upi.label = trKey(QStringLiteral("upiId"));
+    upi.hint = trKey(QStringLiteral("enterUpiId"));
     ids->addWidget(SettingsViewParts::boundField(_controller.upiIdCtrl, upi, QStringLiteral("upiIdField")));
     AppTextField::Options gst;
-    gst.label = trKey(QStringLiteral("Gst Number"));
-    gst.hint = trKey(QStringLiteral("Gst Hint"));
+    gst.label = trKey(QStringLiteral("gstNumber"));
+    gst.hint = trKey(QStringLiteral("gsthint"));
     gst.prefixIcon = AppIcon::receipt;
     gst.textCapitalization = TextCapitalization::characters;
     gst.inputFormatters = {gstFilter};
@@ -89,11 +88,11 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
         SettingsViewParts::boundField(_controller.gstNumberCtrl, gst, QStringLiteral("gstNumberField")));
     _layout->addLayout(ids);
     auto *captionRow = new QHBoxLayout;
-    captionRow->addWidget(new QLabel(trKey(QStringLiteral("Charges"))));
+    captionRow->addWidget(new QLabel(trKey(QStringLiteral("charges"))));
     auto *add = new QPushButton(QStringLiteral("+"));
     add->setObjectName(QStringLiteral("addCharge"));
-    add->setToolTip(trKey(QStringLiteral("Add Charge")));
-    add->setAccessibleName(trKey(QStringLiteral("Add Charge")));
+    add->setToolTip(trKey(QStringLiteral("addCharge")));
+    add->setAccessibleName(trKey(QStringLiteral("addCharge")));
     connect(add, &QPushButton::clicked, &_controller, &AdminProfileController::addCharge);
     captionRow->addStretch(1);
     captionRow->addWidget(add);

@@ -46,7 +46,7 @@ void SettingScreen::rebuild(bool force)
         desktop && wanted == _shown ? std::optional(desktop->selectedSection()) : std::nullopt;
     QWidget *content = nullptr;
     if (wanted == Shown::noUser) {
-        auto *label = new QLabel(trKey(QStringLiteral("No User Found")));
+        auto *label = new QLabel(trKey(QStringLiteral("noUserFound")));
         label->setObjectName(QStringLiteral("noUserFound"));
         label->setAlignment(Qt::AlignCenter);
         content = label;

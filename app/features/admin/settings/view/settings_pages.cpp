@@ -30,15 +30,14 @@ std::function<void()> saving(QCoro::Task<void> (AdminProfileController::*action)
 
 QWidget *editAdminInfoScreen()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("Edit Your Profile")),
+    return SettingsViewParts::subPage(trKey(QStringLiteral("editYourProfile")),
                                       new EditAdminInfoDesktop(false),
                                       saving(&AdminProfileController::updateRestaurantProfile));
 }
 
 QWidget *qrUploadWidget()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("Upload Qr And Upi Id")),
-                                      new QrUploadDesktop(false),
+    return SettingsViewParts::subPage(trKey(QStringLiteral("uploadQrAndUpiId")), new QrUploadDesktop(false),
                                       saving(&AdminProfileController::createPaymentGST));
 }
 
@@ -49,14 +48,14 @@ QWidget *tableQrThemeScreen()
 
 QWidget *operatingHoursWidget()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("Operating Hours")),
+    return SettingsViewParts::subPage(trKey(QStringLiteral("operatingHours")),
                                       new OperatingHoursDesktop(false),
                                       saving(&AdminProfileController::updateRestaurantWorkingHours));
 }
 
 QWidget *adminInfoWidget()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("User Details")), new AdminInfoDesktop);
+    return SettingsViewParts::subPage(trKey(QStringLiteral("userDetails")), new AdminInfoDesktop);
 }
 
 } // namespace SettingsPages

@@ -84,7 +84,7 @@ QWidget *saveButton(SaveAction action, bool withTick)
 {
     QPointer<AdminProfileController> controller(&SettingsViewParts::ensureProfileController());
     ActionButtonWidget::Options options;
-    options.text = trKey(QStringLiteral("Save"));
+    options.text = trKey(QStringLiteral("invSave"));
     options.icon = AppIcon::check;
     options.showIcon = withTick;
     options.onTap = [controller, action] {

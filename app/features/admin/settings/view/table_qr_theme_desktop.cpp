@@ -140,9 +140,9 @@ void TableQrThemeDesktop::editColour(bool start)
     auto *picker = new ColourPicker(start ? _controller.qrStartColor() : _controller.qrEndColor());
     layout->addWidget(picker);
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(trKey(QStringLiteral("Cancel")));
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")));
     cancel->setObjectName(QStringLiteral("cancelColour"));
-    auto *save = new QPushButton(trKey(QStringLiteral("Save")));
+    auto *save = new QPushButton(trKey(QStringLiteral("invSave")));
     save->setObjectName(QStringLiteral("saveColour"));
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
