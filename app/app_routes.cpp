@@ -11,6 +11,9 @@
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
+#include "features/admin/settings/view/setting_screen.h"
+#include "features/admin/settings/view/settings_pages.h"
+#include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/splash/splash_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
@@ -31,6 +34,11 @@ QWidget *splashPage()
 template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
 {
     return {name, [] { return new Page; }, std::move(binding)};
+}
+
+void ensureSettingsController()
+{
+    SettingsViewParts::ensureProfileController();
 }
 
 } // namespace
@@ -71,6 +79,13 @@ QVector<RouteDefinition> appRoutes()
                                   if (!Get::isRegistered<AppMenuController>())
                                       Get::put(new AppMenuController, true);
                               }),
+        page<SettingScreen>(PageRoutes::settings),
+        // The settings pages register a settings controller of their own when no sign-in registered one.
+        {PageRoutes::editAdminInfo, SettingsPages::editAdminInfoScreen, ensureSettingsController},
+        {PageRoutes::qrUpload, SettingsPages::qrUploadWidget, ensureSettingsController},
+        {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
+        {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
+        {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

@@ -8,6 +8,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/tunzo_user/view/widgets/user_header_widget.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 
 namespace
 {
@@ -41,11 +42,25 @@ void installCounterBillActions()
     ManualBillController::setActions(std::move(actions));
 }
 
+// New payment settings reach the counter bill at once: it reloads them, and after a save a bill not yet
+// started takes the new charges.
+void refreshCounterCharges(bool saved)
+{
+    auto *bill = Get::maybeFind<ManualBillController>();
+    if (!bill)
+        return;
+    GuardedZone::spawn(bill->fetchPaymentSettings());
+    if (saved)
+        bill->applySavedCharges();
+}
+
 } // namespace
 
 void wireFeatures(QObject *context)
 {
     installCounterBillActions();
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
+    QObject::connect(&SessionState::instance(), &SessionState::paymentSettingsApplied, context,
+                     &refreshCounterCharges);
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
 }

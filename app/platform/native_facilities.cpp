@@ -3,6 +3,7 @@
 #include "platform/connectivity_monitor.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
+#include "platform/image_picker.h"
 #include "platform/url_launcher.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ const QHash<QString, std::function<void()>> &registrations()
         {QStringLiteral("connectivity"),
          [] { Get::put<ConnectivityMonitor>(new SystemConnectivityMonitor, true); }},
         {QStringLiteral("file_drop"), [] {}},
-        {QStringLiteral("file_picker"), [] {}},
+        {QStringLiteral("file_picker"), [] { Get::put<ImagePicker>(new DesktopImagePicker, true); }},
         {QStringLiteral("push_messaging"), [] {}},
         {QStringLiteral("lazy_list"), [] {}},
         {QStringLiteral("permission_handler"), [] {}},

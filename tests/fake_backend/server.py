@@ -24,6 +24,7 @@ import api_dashboard  # noqa: E402
 import api_inventory  # noqa: E402
 import api_menu  # noqa: E402
 import api_orders  # noqa: E402
+import api_settings  # noqa: E402
 import api_system  # noqa: E402
 import control  # noqa: E402
 import live  # noqa: E402
@@ -43,6 +44,7 @@ def build_app(args):
         api_inventory,
         api_menu,
         api_orders,
+        api_settings,
         api_system,
     ):
         app.add_routes(module.routes(state))

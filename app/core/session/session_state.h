@@ -50,6 +50,9 @@ public:
     }
     // Tells the readers of the payment settings of a load that left them unchanged.
     void notifyPaymentSettings() { _currentPaymentSettings.notify(); }
+    // The settings pages took new payment settings (a load, or with `saved` a save): the composition root
+    // lets counter billing reload them, and after a save take their charges for a bill not yet started.
+    void announcePaymentSettingsApplied(bool saved) { Q_EMIT paymentSettingsApplied(saved); }
 
     // The program was started with a guest's table address: no staff chrome.
     bool isCustomerMode() const { return _isCustomerMode; }
@@ -85,6 +88,7 @@ Q_SIGNALS:
     void sectionChosen(HomeScreenType section);
     // A counter bill was committed locally under `clientId`: views of orders, tables and stock may reload.
     void counterBillCommitted(const QString &clientId);
+    void paymentSettingsApplied(bool saved);
 
 private:
     SessionState() = default;

@@ -1,0 +1,89 @@
+#include "features/admin/settings/view/admin_info_desktop.h"
+
+#include "core/session/session_state.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/settings_card.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+QString orNa(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? *text : QStringLiteral("NA");
+}
+
+QString when(const std::optional<DateTime> &time)
+{
+    return time ? time->toLocalTime().toString(QStringLiteral("d MMM yyyy, h:mm AP")) : QStringLiteral("-");
+}
+
+QLabel *named(QLabel *label, const char *name)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+} // namespace
+
+AdminInfoDesktop::AdminInfoDesktop(QWidget *parent) : QWidget(parent), _layout(new QVBoxLayout(this))
+{
+    SettingsViewParts::ensureProfileController();
+    _layout->setContentsMargins(20, 16, 20, 16);
+    rebuild();
+    _layout->addStretch(1);
+    SessionState &session = SessionState::instance();
+    for (auto signal : {&SessionState::currentUserChanged, &SessionState::currentRestaurantChanged})
+        connect(&session, signal, this, &AdminInfoDesktop::rebuild);
+}
+
+void AdminInfoDesktop::rebuild()
+{
+    const auto user = SessionState::instance().currentUser();
+    QWidget *card = nullptr;
+    if (!user) {
+        card = named(new QLabel(trKey(QStringLiteral("noUserFound"))), "noUserFound");
+    } else {
+        auto *settingsCard = new SettingsCard(false, this);
+        QVBoxLayout *content = settingsCard->content();
+        const QString username = user->username.value_or(QString());
+        auto *avatar = new QPushButton(username.left(1).toUpper());
+        avatar->setObjectName(QStringLiteral("userAvatar"));
+        avatar->setAccessibleName(trKey(QStringLiteral("updateProfileLogo")));
+        avatar->setFixedSize(80, 80);
+        connect(avatar, &QPushButton::clicked, this,
+                [] { GuardedZone::spawn(SettingsViewParts::ensureProfileController().pickAndUploadLogo()); });
+        auto *head = new QHBoxLayout;
+        head->addWidget(avatar);
+        head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);
+        head->addWidget(named(new QLabel(orNa(user->role).toUpper()), "userRole"));
+        content->addLayout(head);
+        auto *contact = new QHBoxLayout;
+        contact->addWidget(new QLabel(trKey(QStringLiteral("contactInformation"))), 1);
+        auto *edit = new QPushButton(trKey(QStringLiteral("edit")));
+        edit->setObjectName(QStringLiteral("editProfile"));
+        edit->setFixedSize(80, 30);
+        connect(edit, &QPushButton::clicked, this,
+                [] { Navigator::instance().to(PageRoutes::editAdminInfo); });
+        contact->addWidget(edit);
+        content->addLayout(contact);
+        content->addWidget(named(
+            new QLabel(trKey(QStringLiteral("emailAddress")) + u'\n' + orNa(user->email)), "userEmail"));
+        content->addWidget(named(
+            new QLabel(trKey(QStringLiteral("mobileNumber")) + u'\n' + orNa(user->mobile)), "userMobile"));
+        auto *dates = new QHBoxLayout;
+        dates->addWidget(new QLabel(trKey(QStringLiteral("joinedOn")) + u'\n' + when(user->createdAt)));
+        dates->addWidget(new QLabel(trKey(QStringLiteral("lastUpdated")) + u'\n' + when(user->updatedAt)));
+        content->addLayout(dates);
+        card = settingsCard;
+    }
+    SettingsViewParts::replaceIn(_layout, _card, card);
+}

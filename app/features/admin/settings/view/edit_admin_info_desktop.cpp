@@ -1,0 +1,98 @@
+#include "features/admin/settings/view/edit_admin_info_desktop.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+struct FieldSpec {
+    TextFieldController AdminProfileController::*field;
+    const char *label;
+    const char *hint;
+    bool required;
+    AppIcon icon;
+    KeyboardType keyboard;
+    const char *name;
+};
+
+const FieldSpec fields[] = {
+    {&AdminProfileController::usernameCtrl, "User Name", "Enter User Name", true, AppIcon::person,
+     KeyboardType::text, "usernameField"},
+    {&AdminProfileController::emailCtrl, "Email", "Enter Email", true, AppIcon::chat,
+     KeyboardType::emailAddress, "emailField"},
+    {&AdminProfileController::mobileCtrl, "Mobile Number", "Enter Mobile Number", false, AppIcon::support,
+     KeyboardType::phone, "mobileField"},
+    {&AdminProfileController::restaurantNameCtrl, "Restaurant Name", "Enter Restaurant Name", true,
+     AppIcon::restaurantMenu, KeyboardType::text, "restaurantNameField"},
+    {&AdminProfileController::phoneCtrl, "Restaurant Phone", "Enter Restaurant Phone", false,
+     AppIcon::support, KeyboardType::phone, "phoneField"},
+    {&AdminProfileController::addressCtrl, "Address", "Enter Restaurant Address", false, AppIcon::home,
+     KeyboardType::text, "addressField"},
+    {&AdminProfileController::latitudeCtrl, "Latitude", "Enter Latitude", false, AppIcon::search,
+     KeyboardType::signedDecimal, "latitudeField"},
+    {&AdminProfileController::longitudeCtrl, "Longitude", "Enter Longitude", false, AppIcon::search,
+     KeyboardType::signedDecimal, "longitudeField"},
+};
+
+// The logo box: the current logo's address, or an invitation to browse; a tap picks and uploads a logo.
+QWidget *logoBox(AdminProfileController &controller, QWidget *owner)
+{
+    auto *caption = new QLabel;
+    caption->setWordWrap(true);
+    const auto show = [caption, &controller] {
+        caption->setText(controller.logoUrl().isEmpty()
+                             ? QStringLiteral("Click to Browse  (PNG, JPG)")
+                             : QStringLiteral("Click to change\n") +
+                                   SettingsViewParts::logoAddress(controller.logoUrl()));
+    };
+    show();
+    QObject::connect(&controller, &AdminProfileController::logoUrlChanged, caption, show);
+    QPointer<AdminProfileController> held(&controller);
+    auto *box = new HoverWidget(owner);
+    box->setOnTap([held] {
+        if (held)
+            GuardedZone::spawn(held->pickAndUploadLogo());
+    });
+    (new QVBoxLayout(box))->addWidget(caption);
+    box->setObjectName(QStringLiteral("logoBox"));
+    box->setAccessibleName(QStringLiteral("Upload Your Organization Logo"));
+    return box;
+}
+
+} // namespace
+
+EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWidget(parent)
+{
+    AdminProfileController &controller = SettingsViewParts::ensureProfileController();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
+    layout->addWidget(new QLabel(QStringLiteral("Upload Your Organization Logo")));
+    layout->addWidget(logoBox(controller, this));
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    int index = 0;
+    for (const FieldSpec &spec : fields) {
+        AppTextField::Options options;
+        options.label =
+            trKey(QString::fromLatin1(spec.label)) + (spec.required ? QStringLiteral(" *") : QString());
+        options.hint = trKey(QString::fromLatin1(spec.hint));
+        options.prefixIcon = spec.icon;
+        options.keyboardType = spec.keyboard;
+        grid->addWidget(SettingsViewParts::boundField(controller.*spec.field, options,
+                                                      QString::fromLatin1(spec.name), this),
+                        index / 2, index % 2);
+        ++index;
+    }
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The language switch: English or Hindi. A tap stores the choice and switches the application's locale, so
+// every page that follows the locale shows its texts again in the new language.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class LanguageToggleWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LanguageToggleWidget(QWidget *parent = nullptr);
+
+    static bool isHindi();
+    // Stores the other language and switches the locale to it.
+    static void toggle();
+
+private:
+    void refresh();
+
+    QLabel *_title;
+    QLabel *_current;
+    QPushButton *_switch;
+};

@@ -1,0 +1,63 @@
+#include "features/admin/settings/view/setting_screen.h"
+
+#include "core/session/session_state.h"
+#include "core/widgets/app_scaffold.h"
+#include "features/admin/settings/view/settings_screen_desktop.h"
+#include "features/admin/settings/view/settings_screen_mobile.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "platform/translator.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+SettingScreen::SettingScreen(QWidget *parent) : QWidget(parent), _holder(new QWidget)
+{
+    setObjectName(QStringLiteral("settingScreen"));
+    new QVBoxLayout(_holder);
+    _holder->layout()->setContentsMargins(0, 0, 0, 0);
+    AppScaffold::Options frame;
+    frame.showBackButton = false;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppScaffold(_holder, frame));
+    connect(&SessionState::instance(), &SessionState::currentUserChanged, this, [this] { rebuild(true); });
+    connect(&Translator::instance(), &Translator::localeChanged, this, [this] { rebuild(true); });
+    rebuild(true);
+}
+
+void SettingScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    rebuild(false);
+}
+
+void SettingScreen::rebuild(bool force)
+{
+    const bool signedIn = SessionState::instance().currentUser().has_value();
+    const Shown wanted = !signedIn                               ? Shown::noUser
+                         : width() >= AppScaffold::kWideMinWidth ? Shown::desktop
+                                                                 : Shown::mobile;
+    if (wanted == _shown && !force)
+        return;
+    // A language switch keeps the chosen panel.
+    const auto *desktop = qobject_cast<SettingsScreenDesktop *>(_content);
+    const auto keptSection =
+        desktop && wanted == _shown ? std::optional(desktop->selectedSection()) : std::nullopt;
+    QWidget *content = nullptr;
+    if (wanted == Shown::noUser) {
+        auto *label = new QLabel(trKey(QStringLiteral("noUserFound")));
+        label->setObjectName(QStringLiteral("noUserFound"));
+        label->setAlignment(Qt::AlignCenter);
+        content = label;
+    } else if (wanted == Shown::desktop) {
+        auto *page = new SettingsScreenDesktop;
+        if (keptSection)
+            page->selectSection(*keptSection);
+        content = page;
+    } else {
+        content = new SettingsScreenMobile;
+    }
+    SettingsViewParts::replaceIn(_holder->layout(), _content, content);
+    _shown = wanted;
+}

@@ -1,0 +1,146 @@
+#include "features/admin/settings/view/settings_screen_desktop.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/sub_header_bar.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/admin_info_desktop.h"
+#include "features/admin/settings/view/edit_admin_info_desktop.h"
+#include "features/admin/settings/view/language_toggle_widget.h"
+#include "features/admin/settings/view/operating_hours_desktop.h"
+#include "features/admin/settings/view/qr_upload_desktop.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/settings/view/table_qr_theme_desktop.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace
+{
+
+using SaveAction = QCoro::Task<void> (AdminProfileController::*)();
+
+QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("settingsSidebar"));
+    bar->setFixedWidth(220);
+    auto *column = new QVBoxLayout(bar);
+    for (const bool account : {false, true}) {
+        auto *heading = new QLabel(account ? QStringLiteral("ACCOUNT") : QStringLiteral("SETTINGS"), bar);
+        heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppTheme::navGrey.name()));
+        column->addWidget(heading);
+        for (const SettingsSectionInfo &info : settingsSections) {
+            if (!info.inSidebar || info.accountGroup != account)
+                continue;
+            auto *entry = new QPushButton(QString::fromUtf8(info.label), bar);
+            entry->setObjectName(QString::fromLatin1(info.objectName));
+            entry->setCheckable(true);
+            entry->setStyleSheet(
+                QStringLiteral("QPushButton { text-align: left; padding: 8px; border: none; }"
+                               "QPushButton:checked { background: %1; color: white; "
+                               "font-weight: 600; border-radius: 8px; }")
+                    .arg(AppTheme::primary.name()));
+            entries->addButton(entry, int(info.section));
+            column->addWidget(entry);
+        }
+    }
+    column->addStretch(1);
+    return bar;
+}
+
+QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("settingsPanel"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *strip = new QWidget;
+    auto *stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(0, 0, 0, 0);
+    auto *titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("panelTitle"));
+    titleLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    stripRow->addWidget(titleLabel, 1);
+    if (headerAction)
+        stripRow->addWidget(headerAction);
+    column->addWidget(new SubHeaderBar(strip));
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    return panel;
+}
+
+QWidget *saveButton(SaveAction action, bool withTick)
+{
+    QPointer<AdminProfileController> controller(&SettingsViewParts::ensureProfileController());
+    ActionButtonWidget::Options options;
+    options.text = trKey(QStringLiteral("invSave"));
+    options.icon = AppIcon::check;
+    options.showIcon = withTick;
+    options.onTap = [controller, action] {
+        if (controller)
+            GuardedZone::spawn(((*controller).*action)());
+    };
+    auto *button = new ActionButtonWidget(options);
+    button->setObjectName(QStringLiteral("panelSave"));
+    button->setAccessibleName(options.text);
+    return button;
+}
+
+} // namespace
+
+SettingsScreenDesktop::SettingsScreenDesktop(QWidget *parent)
+    : QWidget(parent), _entries(new QButtonGroup(this)), _row(new QHBoxLayout(this))
+{
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->addWidget(sidebar(_entries, this));
+    connect(_entries, &QButtonGroup::idClicked, this,
+            [this](int id) { selectSection(static_cast<SettingsSection>(id)); });
+    selectSection(SettingsSection::profileSettings);
+}
+
+void SettingsScreenDesktop::selectSection(SettingsSection section)
+{
+    SettingsViewParts::ensureProfileController();
+    _selected = section;
+    if (QAbstractButton *entry = _entries->button(int(section)))
+        entry->setChecked(true);
+    QWidget *panel = buildPanel(section);
+    SettingsViewParts::replaceIn(_row, _panel, panel);
+}
+
+QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
+{
+    QString title;
+    for (const SettingsSectionInfo &info : settingsSections)
+        if (info.section == section)
+            title = QString::fromUtf8(info.label);
+    switch (section) {
+    case SettingsSection::profileSettings:
+        return panelShell(title, new EditAdminInfoDesktop(true),
+                          saveButton(&AdminProfileController::updateRestaurantProfile, true));
+    case SettingsSection::qrAndUpi:
+        return panelShell(title, new QrUploadDesktop(true),
+                          saveButton(&AdminProfileController::createPaymentGST, false));
+    case SettingsSection::tableQrTheme:
+        return panelShell(title, new TableQrThemeDesktop(true), nullptr);
+    case SettingsSection::operatingHours:
+        return panelShell(title, new OperatingHoursDesktop(true),
+                          saveButton(&AdminProfileController::updateRestaurantWorkingHours, false));
+    case SettingsSection::language:
+        return panelShell(title, new LanguageToggleWidget, nullptr);
+    case SettingsSection::userDetails:
+        return panelShell(title, new AdminInfoDesktop, nullptr);
+    }
+    return panelShell(title, new QWidget, nullptr);
+}

@@ -1,0 +1,75 @@
+#include "features/admin/settings/view/settings_screen_mobile.h"
+
+#include "core/session/session_state.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/settings_card.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// Registers a factory that creates the settings controller on first lookup, when none is registered.
+void ensureProfileControllerFactory()
+{
+    if (!Get::isRegistered<AdminProfileController>())
+        Get::lazyPut<AdminProfileController>([] { return new AdminProfileController; });
+}
+
+struct MenuRow {
+    const char *label;
+    const char *objectName;
+    const QString &route;
+    bool needsController;
+};
+
+} // namespace
+
+SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    const SessionState &session = SessionState::instance();
+    const auto place = session.currentRestaurant();
+    const auto user = session.currentUser();
+    auto *header =
+        new QPushButton((place ? place->name.value_or(QString()) : QString()) + u'\n' +
+                        (user ? user->email.value_or(QString()) : QString()) + QStringLiteral("  ›"));
+    header->setObjectName(QStringLiteral("settingsHeaderCard"));
+    header->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));
+    connect(header, &QPushButton::clicked, this, [] {
+        ensureProfileControllerFactory();
+        Navigator::instance().to(PageRoutes::editAdminInfo);
+    });
+    column->addWidget(header);
+
+    const MenuRow rows[] = {
+        {"Profile Settings", "rowProfileSettings", PageRoutes::editAdminInfo, true},
+        {"Upload QR & UPI ID", "rowQrAndUpi", PageRoutes::qrUpload, true},
+        {"Table QR Theme", "rowTableQrTheme", PageRoutes::tableQrTheme, true},
+        {"User Details", "rowUserDetails", PageRoutes::adminInfo, false},
+        {"Operating Hours", "rowOperatingHours", PageRoutes::operatingHours, true},
+    };
+    auto *menu = new SettingsCard(true, this);
+    for (const MenuRow &row : rows) {
+        auto *entry = new QPushButton(QString::fromUtf8(row.label) + QStringLiteral("  ›"));
+        entry->setObjectName(QString::fromLatin1(row.objectName));
+        entry->setAccessibleName(QString::fromUtf8(row.label));
+        entry->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; border: none;"));
+        const QString route = row.route;
+        const bool needsController = row.needsController;
+        connect(entry, &QPushButton::clicked, this, [route, needsController] {
+            if (needsController)
+                ensureProfileControllerFactory();
+            Navigator::instance().to(route);
+        });
+        menu->content()->addWidget(entry);
+    }
+    column->addWidget(menu);
+    column->addStretch(1);
+}

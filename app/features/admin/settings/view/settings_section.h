@@ -1,0 +1,23 @@
+#pragma once
+// The sections of the settings page that this build offers, with the labels of the sidebar and panels.
+
+#include <QString>
+
+enum class SettingsSection { profileSettings, qrAndUpi, tableQrTheme, operatingHours, language, userDetails };
+
+struct SettingsSectionInfo {
+    SettingsSection section;
+    const char *label;      // sidebar entry and panel title
+    const char *objectName; // of the sidebar entry
+    bool inSidebar;
+    bool accountGroup; // under "Account" rather than "Settings"
+};
+
+inline constexpr SettingsSectionInfo settingsSections[] = {
+    {SettingsSection::profileSettings, "Profile Settings", "sectionProfileSettings", true, false},
+    {SettingsSection::qrAndUpi, "QR & UPI", "sectionQrAndUpi", true, false},
+    {SettingsSection::tableQrTheme, "Table QR Theme", "sectionTableQrTheme", true, false},
+    {SettingsSection::operatingHours, "Operating Hours", "sectionOperatingHours", true, false},
+    {SettingsSection::language, "Language", "sectionLanguage", false, true},
+    {SettingsSection::userDetails, "User Details", "sectionUserDetails", true, true},
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Small builders shared by the settings pages: the registered settings controller, a form field bound to one
+// of its text fields, and a page frame with the narrow sub-page app bar.
+
+#include "core/common/widgets/app_text_field.h"
+
+#include <QString>
+#include <functional>
+
+class AdminProfileController;
+class TextFieldController;
+class QLayout;
+class QWidget;
+
+namespace SettingsViewParts
+{
+
+// The registered settings controller; creates and registers one (not permanent) when none is.
+AdminProfileController &ensureProfileController();
+
+// A form field named `objectName` whose text follows `field` both ways; its label is its accessible name.
+AppTextField *boundField(TextFieldController &field, AppTextField::Options options, const QString &objectName,
+                         QWidget *parent = nullptr);
+
+// `body` in a scroll view inside the page frame, under the sub-page app bar titled `title`; `onSave` adds the
+// bar's Save action.
+QWidget *subPage(const QString &title, QWidget *body, std::function<void()> onSave = {});
+
+// Puts `next` where `current` stands in `layout` (appends it when there is none yet) and deletes the old one
+// later, so a widget whose signal started the change is not deleted under it.
+void replaceIn(QLayout *layout, QWidget *&current, QWidget *next);
+
+// The logo's address: unchanged when it starts with "http", else the API host, a slash and the stored path.
+QString logoAddress(const QString &logoUrl);
+
+} // namespace SettingsViewParts

@@ -1,0 +1,159 @@
+#include "features/admin/settings/view/table_qr_theme_desktop.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/colour_picker.h"
+#include "features/admin/settings/view/settings_card.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "platform/translator.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace
+{
+
+// Paints a gradient of colours into a rounded square or a circle, with an optional selection ring.
+class GradientSwatch : public HoverWidget
+{
+public:
+    GradientSwatch(int size, bool circle, bool diagonal, QWidget *parent)
+        : HoverWidget(parent), _circle(circle), _diagonal(diagonal)
+    {
+        setFixedSize(size, size);
+    }
+    void setColours(QList<QColor> colours, bool selected)
+    {
+        _colours = std::move(colours);
+        _selected = selected;
+        setProperty("selected", selected);
+        update();
+    }
+    QList<QColor> colours() const { return _colours; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+        QLinearGradient gradient(area.topLeft(), _diagonal ? area.bottomRight() : area.bottomLeft());
+        for (int i = 0; i < _colours.size(); ++i)
+            gradient.setColorAt(_colours.size() == 1 ? 0 : double(i) / (_colours.size() - 1), _colours[i]);
+        QPainterPath shape;
+        if (_circle)
+            shape.addEllipse(area);
+        else
+            shape.addRoundedRect(area, 28, 28);
+        painter.fillPath(shape, gradient);
+        if (_selected) {
+            painter.setPen(QPen(AppTheme::primary, 3));
+            painter.drawPath(shape);
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawText(area, Qt::AlignCenter, QStringLiteral("✓"));
+        }
+    }
+
+private:
+    bool _circle;
+    bool _diagonal;
+    bool _selected = false;
+    QList<QColor> _colours;
+};
+
+} // namespace
+
+TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
+    : QWidget(parent), _controller(SettingsViewParts::ensureProfileController())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
+    auto *preview = new GradientSwatch(200, false, false, this);
+    preview->setObjectName(QStringLiteral("themePreview"));
+    _preview = preview;
+    layout->addWidget(preview, 0, Qt::AlignHCenter);
+    layout->addWidget(new QLabel(QStringLiteral("Theme Preview")), 0, Qt::AlignHCenter);
+
+    auto *presets = new SettingsCard(true, this);
+    presets->content()->addWidget(new QLabel(QStringLiteral("Preset Themes")));
+    auto *circles = new QHBoxLayout;
+    circles->setSpacing(16);
+    for (int i = 0; i < int(AdminProfileController::qrThemePalettes().size()); ++i) {
+        auto *circle = new GradientSwatch(54, true, true, presets);
+        circle->setObjectName(QStringLiteral("preset%1").arg(i));
+        circle->setAccessibleName(QStringLiteral("Preset %1").arg(i + 1));
+        circle->setOnTap([this, i] { _controller.setQrTheme(i); });
+        circles->addWidget(circle);
+        _presets << circle;
+    }
+    circles->addStretch(1);
+    presets->content()->addLayout(circles);
+    layout->addWidget(presets);
+
+    layout->addWidget(new QLabel(QStringLiteral("Custom Colors")));
+    auto *tiles = new QHBoxLayout;
+    for (const bool start : {true, false}) {
+        auto *tile = new HoverWidget(this);
+        tile->setObjectName(start ? QStringLiteral("startColorTile") : QStringLiteral("endColorTile"));
+        tile->setAccessibleName(start ? QStringLiteral("Start Color") : QStringLiteral("End Color"));
+        auto *row = new QHBoxLayout(tile);
+        auto *swatch = new GradientSwatch(36, true, false, tile);
+        row->addWidget(swatch);
+        row->addWidget(new QLabel(tile->accessibleName() + QStringLiteral("\nTap to edit")), 1);
+        tile->setOnTap([this, start] { editColour(start); });
+        tiles->addWidget(tile);
+        _tiles << swatch;
+    }
+    layout->addLayout(tiles);
+    layout->addStretch(1);
+
+    refresh();
+    for (auto signal :
+         {&AdminProfileController::qrThemeIndexChanged, &AdminProfileController::qrStartColorChanged,
+          &AdminProfileController::qrEndColorChanged})
+        connect(&_controller, signal, this, &TableQrThemeDesktop::refresh);
+}
+
+void TableQrThemeDesktop::refresh()
+{
+    static_cast<GradientSwatch *>(_preview)->setColours(_controller.themeColors(), false);
+    const auto &palettes = AdminProfileController::qrThemePalettes();
+    for (int i = 0; i < _presets.size(); ++i)
+        static_cast<GradientSwatch *>(_presets[i])
+            ->setColours({palettes[i].begin(), palettes[i].end()}, _controller.qrThemeIndex() == i);
+    static_cast<GradientSwatch *>(_tiles[0])->setColours({_controller.qrStartColor()}, false);
+    static_cast<GradientSwatch *>(_tiles[1])->setColours({_controller.qrEndColor()}, false);
+}
+
+void TableQrThemeDesktop::editColour(bool start)
+{
+    QDialog dialog(window());
+    dialog.setObjectName(QStringLiteral("colourDialog"));
+    dialog.setWindowTitle(start ? QStringLiteral("Select Start Color") : QStringLiteral("Select End Color"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(dialog.windowTitle()));
+    auto *picker = new ColourPicker(start ? _controller.qrStartColor() : _controller.qrEndColor());
+    layout->addWidget(picker);
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")));
+    cancel->setObjectName(QStringLiteral("cancelColour"));
+    auto *save = new QPushButton(trKey(QStringLiteral("invSave")));
+    save->setObjectName(QStringLiteral("saveColour"));
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    layout->addLayout(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (start)
+        _controller.setCustomQrColor(picker->colour(), _controller.qrEndColor());
+    else
+        _controller.setCustomQrColor(_controller.qrStartColor(), picker->colour());
+}

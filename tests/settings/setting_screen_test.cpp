@@ -1,0 +1,150 @@
+// The settings page driven as a user would, at desktop and at phone width, and the language switch
+// re-translating it.
+
+#include "settings_fixture.h"
+
+#include "app_routes.h"
+#include "core/common/widgets/action_button_widget.h"
+#include "features/admin/settings/view/setting_screen.h"
+#include "features/admin/settings/view/settings_screen_desktop.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "support/wait_until.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+class SettingScreenTest : public SettingsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        // Registered as a sign-in registers it; the pages find it.
+        Get::put(std::exchange(controller, nullptr), true);
+        declareAppRoutes();
+    }
+
+    QWidget *open(int width)
+    {
+        QWidget *root = Navigator::instance().root();
+        root->resize(width, 800);
+        root->show();
+        Navigator::instance().to(PageRoutes::settings);
+        QWidget *page = Navigator::instance().currentPage();
+        settle();
+        return page;
+    }
+
+    // Lets replaced panels go, so that lookups find only what is shown.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void choose(const char *section)
+    {
+        find<QAbstractButton>(section)->click();
+        settle();
+    }
+
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        return Navigator::instance().currentPage()->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QString panelTitle() const
+    {
+        const auto *title = find<QLabel>("panelTitle");
+        return title ? title->text() : QStringLiteral("(no panel)");
+    }
+};
+
+TEST_F(SettingScreenTest, DesktopSidebarSwitchesPanelsAndTheHeaderSaveRunsTheShownForm)
+{
+    server.reply("PUT", "/api/restaurant/", jsonReply(200, R"({"message":"ok"})"));
+    open(1280);
+    ASSERT_TRUE(find("settingsSidebar"));
+    EXPECT_EQ(panelTitle(), "Profile Settings");
+    EXPECT_TRUE(find("usernameFieldEdit"));
+    ASSERT_TRUE(Get::isRegistered<AdminProfileController>());
+
+    choose("sectionOperatingHours");
+    EXPECT_EQ(panelTitle(), "Operating Hours");
+    ASSERT_TRUE(waitUntil([&] { return find("day6") != nullptr; }));
+
+    auto *save = find<ActionButtonWidget>("panelSave");
+    ASSERT_TRUE(save);
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/api/restaurant/").isEmpty(); }));
+    EXPECT_EQ(bodyOf(requestsTo("/api/restaurant/").first())["operatingHours"]["schedule"].size(), 7u);
+}
+
+TEST_F(SettingScreenTest, EditsInAPanelStayInTheControllerAcrossPanels)
+{
+    open(1280);
+    choose("sectionQrAndUpi");
+    auto *gst = find<QLineEdit>("gstNumberFieldEdit");
+    ASSERT_TRUE(gst);
+    gst->setFocus();
+    QTest::keyClicks(gst, QStringLiteral("ab12-cd34"));
+    EXPECT_EQ(gst->text(), "AB12CD34");
+    choose("sectionTableQrTheme");
+    EXPECT_EQ(panelTitle(), "Table QR Theme");
+    EXPECT_FALSE(find("gstNumberFieldEdit"));
+    choose("sectionQrAndUpi");
+    EXPECT_EQ(find<QLineEdit>("gstNumberFieldEdit")->text(), "AB12CD34");
+    EXPECT_EQ(Get::find<AdminProfileController>()->gstNumberCtrl.text(), "AB12CD34");
+}
+
+TEST_F(SettingScreenTest, PhoneWidthShowsTheMenuAndItsRowsOpenPages)
+{
+    QWidget *page = open(600);
+    EXPECT_FALSE(find("settingsSidebar"));
+    ASSERT_TRUE(find("settingsHeaderCard"));
+    choose("rowQrAndUpi");
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::qrUpload);
+    EXPECT_TRUE(find("upiIdFieldEdit"));
+    Navigator::instance().back();
+    EXPECT_EQ(Navigator::instance().currentPage(), page);
+
+    // Widening the window switches to the sidebar, starting at Profile Settings.
+    Navigator::instance().root()->resize(1280, 800);
+    ASSERT_TRUE(waitUntil([&] { return find("settingsSidebar") != nullptr; }));
+    EXPECT_EQ(panelTitle(), "Profile Settings");
+}
+
+TEST_F(SettingScreenTest, LanguageSwitchRetranslatesTheBuiltPageAndIsKept)
+{
+    open(1280);
+    auto *desktop = find<SettingsScreenDesktop>("");
+    ASSERT_TRUE(desktop);
+    desktop->selectSection(SettingsSection::language);
+    settle();
+    EXPECT_EQ(find<QLabel>("languageTitle")->text(), "Language");
+
+    find<QAbstractButton>("languageSwitch")->click();
+    settle();
+    EXPECT_EQ(Translator::instance().languageCode(), "hi");
+    EXPECT_EQ(StorageService().languageCode(), "hi");
+    ASSERT_TRUE(waitUntil([&] {
+        return find<QLabel>("languageTitle") &&
+               find<QLabel>("languageTitle")->text() == QStringLiteral("भाषा");
+    }));
+    EXPECT_EQ(find<QLabel>("languageCurrent")->text(), "हिंदी");
+    EXPECT_EQ(panelTitle(), "Language"); // the chosen panel stays
+
+    find<QAbstractButton>("languageSwitch")->click();
+    EXPECT_EQ(StorageService().languageCode(), "en");
+    EXPECT_EQ(Translator::instance().languageCode(), "en");
+}
+
+TEST_F(SettingScreenTest, NobodySignedInShowsNoUserFound)
+{
+    SessionState::instance().setCurrentUser(std::nullopt);
+    open(1280);
+    ASSERT_TRUE(find<QLabel>("noUserFound"));
+    EXPECT_EQ(find<QLabel>("noUserFound")->text(), "No User Found");
+}
