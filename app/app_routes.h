@@ -1,12 +1,13 @@
 #pragma once
-// The four named routes of the root view. None has a binding; each shows the splash screen, so a start-up
-// address naming any of them lands on the splash, and the sign-in controller routes from there.
+// The named routes of the root view. The four start-up routes have no binding and show the splash screen,
+// so a start-up address naming any of them lands on the splash and the sign-in controller routes from
+// there; the feature pages follow them.
 
 #include "platform/navigator.h"
 
 #include <QStringList>
 #include <QVector>
 
-// "/", "/TunzoHomeScreen", "/LoginScreen", "/AdminDashboardScreen"
+// The start-up routes: "/", "/TunzoHomeScreen", "/LoginScreen", "/AdminDashboardScreen"
 QStringList appRouteNames();
 QVector<RouteDefinition> appRoutes();

@@ -21,6 +21,7 @@ inline const QString manualBilling = QStringLiteral("/ManualBilling");
 inline const QString orders = QStringLiteral("/OrdersScreen");
 inline const QString adminMenu = QStringLiteral("/AdminMenuScreen");
 inline const QString tables = QStringLiteral("/TablesScreen");
+inline const QString addTable = QStringLiteral("/AddTableScreen");
 inline const QString inventory = QStringLiteral("/InventoryScreen");
 inline const QString analytics = QStringLiteral("/AnalyticsScreen");
 inline const QString adminFeedback = QStringLiteral("/AdminFeedbackScreen");

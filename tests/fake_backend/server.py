@@ -22,6 +22,7 @@ import api_auth  # noqa: E402
 import api_inventory  # noqa: E402
 import api_orders  # noqa: E402
 import api_system  # noqa: E402
+import api_tables  # noqa: E402
 import control  # noqa: E402
 import live  # noqa: E402
 from state import State  # noqa: E402
@@ -33,7 +34,7 @@ def build_app(args):
                            ping_timeout=args.ping_timeout)
     app = web.Application()
     sio.attach(app, socketio_path="socket.io")
-    for module in (api_auth, api_inventory, api_orders, api_system):
+    for module in (api_auth, api_inventory, api_orders, api_system, api_tables):
         app.add_routes(module.routes(state))
     app.add_routes(control.routes(state, sio))
     return app

@@ -48,6 +48,8 @@ public:
 
     // What closes the application on the second back press (tests replace it).
     static void setExitAction(std::function<void()> action);
+    // Runs that action (other shells with their own back handling close the application through it).
+    static void exitApplication();
     static void resetLastBackPress();
 
 protected:
