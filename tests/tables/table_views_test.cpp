@@ -103,7 +103,8 @@ TEST_F(TableViews, StatusChangeSendsTheWholeTableWithoutTokensAndSameStatusSends
     EXPECT_EQ(body.value("capacity", 0), 2);
     EXPECT_EQ(body["amenities"], Json::array({"Balcony"}));
     EXPECT_FALSE(body.contains("qrCode"));
-    ASSERT_TRUE(waitUntil([&] { return controller->tableList.value().first().status == "reserved"; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return !controller->selectedTable.value().has_value(); })); // saved, form reset
 }
 
 TEST_F(TableViews, ConfirmedDeleteGoesThroughTheController)

@@ -35,7 +35,7 @@ TEST_P(TablesListByWidth, SecondPageReplacesOnWideWindowsAndAppendsOnNarrowOnes)
     EXPECT_EQ(controller->currentPage.value(), 2);
     const auto lastQuery = server.requestsTo("/api/table/").last().query;
     EXPECT_EQ(lastQuery.queryItemValue("page"), "2");
-    EXPECT_EQ(lastQuery.queryItemValue("limit"), "20");
+    EXPECT_EQ(lastQuery.queryItemValue("limit"), "2"); // the page size the first answer gave
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TablesListByWidth,

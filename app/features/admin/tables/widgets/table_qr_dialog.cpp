@@ -75,7 +75,7 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     _notifiers.push_back(theme->qrStartColor.addNotifier([this] { refresh(); }));
     _notifiers.push_back(theme->qrEndColor.addNotifier([this] { refresh(); }));
     refresh();
-    _region->adjustSize();
+    _region->setFixedSize(_poster->width(), _poster->height());
     placeButtons();
     setFixedWidth(TableQrPoster::kWidth + 24);
     setMinimumHeight(std::min(_region->height() + 14, 720));

@@ -65,6 +65,8 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
                        "rgba(255,255,255,115); border-radius: 22px; padding: 8px 20px;"));
     _table->setMaximumWidth(desktop ? 280 : 260);
     _qr->setObjectName(QStringLiteral("qrPosterCode"));
+    _qr->setFixedSize(qrSide() + 16, qrSide() + 16);
+    _logo->setFixedSize(desktop ? 72 : 65, desktop ? 72 : 65);
     _qr->setAlignment(Qt::AlignCenter);
     _qr->setStyleSheet(QStringLiteral("background: white; border-radius: 16px; padding: 8px;"));
     _credit->setObjectName(QStringLiteral("qrPosterCredit"));
@@ -98,6 +100,9 @@ void TableQrPoster::setContent(const Content &content)
     _qr->setPixmap(QPixmap::fromImage(QrCodeImage::render(content.qrData, qrSide(), 10)));
     _credit->setText(trKey(content.creditLine));
     setGradient(content.gradient);
+    // The poster is as tall as its content: a capture never squeezes the code.
+    setFixedHeight(layout()->heightForWidth(kWidth) > 0 ? layout()->heightForWidth(kWidth)
+                                                        : layout()->sizeHint().height());
 }
 
 void TableQrPoster::setGradient(const QList<QColor> &gradient)
