@@ -1,30 +1,70 @@
 #include "app_routes.h"
 
+#include "features/admin/auth/view/forgot_password_screen.h"
+#include "features/admin/auth/view/login_screen.h"
+#include "features/admin/auth/view/set_new_password_screen.h"
+#include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/splash/splash_screen.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/waiter/view/waiter_dashboard_screen.h"
 #include "launch_page.h"
 #include "platform/get.h"
 #include "platform/page_routes.h"
+
+namespace
+{
+
+QWidget *splashPage()
+{
+    QWidget *launch = LaunchPage::take();
+    return launch ? launch : new SplashScreen;
+}
+
+template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
+{
+    return {name, [] { return new Page; }, std::move(binding)};
+}
+
+} // namespace
 
 QStringList appRouteNames()
 {
     return {PageRoutes::splash, PageRoutes::customerHome, PageRoutes::login, PageRoutes::adminDashboard};
 }
 
-QVector<RouteDefinition> appRoutes()
+QVector<RouteDefinition> launchRoutes()
 {
     QVector<RouteDefinition> routes;
     for (const QString &name : appRouteNames())
-        routes.push_back({name,
-                          [] {
-                              QWidget *launch = LaunchPage::take();
-                              return launch ? launch : new SplashScreen;
-                          },
-                          {}});
-    routes.push_back({PageRoutes::tables, [] { return new TablesScreen; },
-                      [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }});
-    routes.push_back({PageRoutes::addTable, [] { return new AddTableScreen; }, {}});
+        routes.push_back({name, splashPage, {}});
     return routes;
+}
+
+QVector<RouteDefinition> appRoutes()
+{
+    return {
+        {PageRoutes::splash, splashPage, {}},
+        page<LoginScreen>(PageRoutes::login),
+        page<ForgotPasswordScreen>(PageRoutes::forgotPassword),
+        page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
+        page<AdminDashboardScreen>(PageRoutes::adminDashboard),
+        page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
+        // The admin's tables controller when signed in; the route's own one otherwise.
+        page<TablesScreen>(PageRoutes::tables,
+                           [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
+        page<AddTableScreen>(PageRoutes::addTable),
+        // Each visit to the guest home starts a fresh order.
+        page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
+    };
+}
+
+void declareAppRoutes()
+{
+    auto &navigator = Navigator::instance();
+    for (RouteDefinition &route : appRoutes())
+        navigator.addRoute(std::move(route));
 }

@@ -1,8 +1,10 @@
 #include "feature_wiring.h"
 
 #include "core/session/session_state.h"
+#include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/tunzo_user/view/widgets/user_header_widget.h"
 #include "platform/get.h"
 
 namespace
@@ -29,4 +31,5 @@ void startSectionAfresh(HomeScreenType section)
 void wireFeatures(QObject *context)
 {
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
+    AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
 }

@@ -49,7 +49,7 @@ void MyApp::build(const QVector<RootService> &services)
     window()->setWindowTitle(trKey(QStringLiteral("TUNZo")));
 
     auto &navigator = Navigator::instance();
-    for (const RouteDefinition &route : appRoutes())
+    for (const RouteDefinition &route : launchRoutes())
         navigator.addRoute(route);
 
     watchLocalStoreRecovery();
@@ -67,6 +67,8 @@ void MyApp::build(const QVector<RootService> &services)
 
     const QString first = StartupAddress::routeName();
     navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
+    // The start-up page stands; from now on every name opens its real page.
+    declareAppRoutes();
     placeLayers();
     raiseLayers();
 }

@@ -4,6 +4,7 @@
 // developer log, the application's translation table in English and a window wide enough for the desktop
 // layouts.
 
+#include "app_routes.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "localization/app_translations.h"
 #include "platform/dev_log.h"
@@ -73,6 +74,7 @@ protected:
         // The sign-in page's banner asks for the banners whenever it shows.
         server.reply("GET", "/api/auth/banners", jsonReply(200, R"({"banners":{"login":"null"}})"));
         Navigator::instance().root()->resize(1280, 800);
+        declareAppRoutes();
         auth = Get::put(new AuthController(client, AuthController::Routing::manual), true);
     }
 

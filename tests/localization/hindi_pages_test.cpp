@@ -1,11 +1,11 @@
 // Every page built so far, built with the language set to Hindi and the application's own translation
-// table: each text its Part translates shows in Hindi, and no text on the page is the English text of a
-// table entry that has a Hindi text, unless the page's Part shows that text as written.
+// table: each text the page translates shows in Hindi, and no text on the page is the English text of a
+// table entry that has a Hindi text, unless the page shows that text as written by design.
 
+#include "app_routes.h"
 #include "core/common/widgets/confirmation_dialog.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
 #include "core/widgets/global_maintenance_dialog.h"
-#include "core/widgets/user_details_dialog.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
@@ -13,6 +13,7 @@
 #include "features/admin/splash/splash_screen.h"
 #include "features/app_update/app_update_dialog.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
+#include "features/tunzo_user/view/widgets/user_details_dialog.h"
 #include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/get.h"
@@ -86,8 +87,8 @@ struct PageCase {
     const char *name;
     std::function<QWidget *()> build; // the page (or dialog) to read, shown at the case's width
     int width;
-    QStringList translatedKeys; // texts the Part translates
-    QSet<QString> asWritten;    // texts the Part shows as written: shown, and English in both languages
+    QStringList translatedKeys; // texts the page translates
+    QSet<QString> asWritten;    // texts the page shows as written: shown, and English in both languages
 };
 
 class HindiPagesTest : public testing::TestWithParam<PageCase>
@@ -137,6 +138,7 @@ TEST_P(HindiPagesTest, ShowsItsTranslatedTextsInHindi)
 
 QWidget *openRoute(void (*open)())
 {
+    declareAppRoutes();
     open();
     return Navigator::instance().currentPage();
 }

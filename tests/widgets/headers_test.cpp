@@ -1,7 +1,7 @@
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/common_page_header.h"
 #include "core/widgets/live_clock.h"
-#include "core/widgets/notification_icon_with_badge.h"
+#include "features/tunzo_user/view/widgets/notification_icon_with_badge.h"
 #include "core/widgets/sub_screen_app_bar.h"
 #include "core/widgets/sync_details_sheet.h"
 #include "core/widgets/sync_icon_widget.h"

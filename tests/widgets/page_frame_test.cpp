@@ -4,6 +4,7 @@
 #include "core/widgets/announcement_banner_widget.h"
 #include "core/widgets/app_scaffold.h"
 #include "core/widgets/left_menu_drawer.h"
+#include "feature_wiring.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "platform/get.h"
@@ -246,6 +247,8 @@ TEST(AppScaffold, CustomerModeHasNoStaffChrome)
     StaffSession session;
     StartupAddress::clear();
     ASSERT_TRUE(session.dashboard->isCustomerMode());
+    QObject wiring;
+    wireFeatures(&wiring); // the root gives the guest pages their header
     Navigator::instance().offAll("/TablesScreen");
     Navigator::instance().to("/TableDetails");
     for (int width : {800, 1280}) {

@@ -67,10 +67,16 @@ TEST(SessionStateInTheFrame, NoAdminHomeMeansNoBottomBar)
 
 TEST(SessionStateInTheFrame, CustomerModeShowsTheGuestHeaderOnly)
 {
+    AppScaffold::setGuestHeader([](QWidget *parent) {
+        auto *header = new QWidget(parent);
+        header->setObjectName(QStringLiteral("userHeader"));
+        return header;
+    });
     signInAdminSession(HomeScreenType::dashboard).setCustomerMode(true);
     AppScaffold *frame = frameAt(800);
     EXPECT_TRUE(frame->isCustomerMode());
     EXPECT_EQ(frame->findChild<AdminBottomNavBar *>(), nullptr);
     EXPECT_EQ(frame->findChild<QToolButton *>("scaffoldMenuButton"), nullptr);
     EXPECT_NE(frame->findChild<QWidget *>("userHeader"), nullptr);
+    AppScaffold::setGuestHeader({});
 }

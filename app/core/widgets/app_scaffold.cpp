@@ -10,7 +10,6 @@
 #include "core/widgets/announcement_banner_widget.h"
 #include "core/widgets/left_menu_drawer.h"
 #include "core/widgets/staff_navigation.h"
-#include "core/widgets/user_header_widget.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -36,6 +35,12 @@ std::optional<QDateTime> &lastBackPress()
 {
     static std::optional<QDateTime> last;
     return last;
+}
+
+std::function<QWidget *(QWidget *)> &guestHeaderFactory()
+{
+    static std::function<QWidget *(QWidget *)> factory;
+    return factory;
 }
 
 std::function<void()> &exitAction()
@@ -79,6 +84,11 @@ private:
 };
 
 } // namespace
+
+void AppScaffold::setGuestHeader(std::function<QWidget *(QWidget *parent)> factory)
+{
+    guestHeaderFactory() = std::move(factory);
+}
 
 void AppScaffold::setExitAction(std::function<void()> action)
 {
@@ -155,7 +165,8 @@ QWidget *AppScaffold::builtInAppBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 0, 8, 0);
     if (_customer) {
-        row->addWidget(new UserHeaderWidget(bar), 1);
+        if (const auto &guestHeader = guestHeaderFactory())
+            row->addWidget(guestHeader(bar), 1);
         return bar;
     }
     auto *menu = new QToolButton(bar);

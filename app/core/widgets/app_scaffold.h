@@ -46,6 +46,8 @@ public:
     // The pop request of the page.
     void handleBackRequest();
 
+    // The header of the guest pages (customer mode), built by the guest feature; none until installed.
+    static void setGuestHeader(std::function<QWidget *(QWidget *parent)> factory);
     // What closes the application on the second back press (tests replace it).
     static void setExitAction(std::function<void()> action);
     // Runs that action (other shells with their own back handling close the application through it).

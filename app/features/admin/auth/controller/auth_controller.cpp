@@ -15,6 +15,7 @@
 #include "platform/navigator.h"
 #include "platform/stack_trace.h"
 #include "platform/translator.h"
+#include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_endpoints.h"
 #include "services/network/api_service.h"
@@ -281,7 +282,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
         } else {
             username = usernameField.text();
             password = passwordField.text();
-            Helpers::showLoading();
+            UserFeedback::instance().showBusy();
         }
         username = username.trimmed();
         password = password.trimmed();
@@ -334,7 +335,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
         report(std::current_exception());
     }
     if (!silent)
-        Helpers::dismissLoadingWidget();
+        UserFeedback::instance().hideBusy();
 }
 
 void AuthController::routeByRole()
@@ -567,7 +568,7 @@ QCoro::Task<void> AuthController::sendForgetOtp()
 {
     QPointer<AuthController> self(this);
     Helpers::hideKeyboard();
-    Helpers::showLoading();
+    UserFeedback::instance().showBusy();
     std::optional<SendOtpResponse> answer;
     try {
         SendeOtpRequest request;
@@ -576,18 +577,18 @@ QCoro::Task<void> AuthController::sendForgetOtp()
     } catch (...) {
         report(std::current_exception());
     }
-    Helpers::dismissLoadingWidget();
+    UserFeedback::instance().hideBusy();
     if (!self || !answer)
         co_return;
     _otpResponse = answer;
-    Helpers::showSnackBar(answer->message.value_or(QString()));
+    UserFeedback::instance().showMessage(answer->message.value_or(QString()));
 }
 
 QCoro::Task<void> AuthController::verifyOtp()
 {
     QPointer<AuthController> self(this);
     Helpers::hideKeyboard();
-    Helpers::showLoading();
+    UserFeedback::instance().showBusy();
     std::optional<CreateVerifyOtpResponse> answer;
     try {
         const std::optional<SendOtpResponse> sent = _otpResponse.value();
@@ -602,10 +603,10 @@ QCoro::Task<void> AuthController::verifyOtp()
     } catch (...) {
         report(std::current_exception());
     }
-    Helpers::dismissLoadingWidget();
+    UserFeedback::instance().hideBusy();
     if (!self || !answer)
         co_return;
-    Helpers::showSnackBar(answer->message.value_or(QString()));
+    UserFeedback::instance().showMessage(answer->message.value_or(QString()));
     // Only a confirmed verification that hands out a reset token leads on; any other answer keeps the
     // verification stage so the code can be typed again.
     const bool verified = answer->status == true && answer->token && !answer->token->isEmpty();
@@ -620,7 +621,7 @@ QCoro::Task<void> AuthController::forgotPassword()
 {
     QPointer<AuthController> self(this);
     Helpers::hideKeyboard();
-    Helpers::showLoading();
+    UserFeedback::instance().showBusy();
     std::optional<Json> answer;
     try {
         ForgetPasswordRequest request;
@@ -635,7 +636,7 @@ QCoro::Task<void> AuthController::forgotPassword()
     } catch (...) {
         report(std::current_exception());
     }
-    Helpers::dismissLoadingWidget();
+    UserFeedback::instance().hideBusy();
     if (!self || !answer)
         co_return;
     const bool changed = answer->is_object() && answer->contains("status") &&
@@ -644,7 +645,7 @@ QCoro::Task<void> AuthController::forgotPassword()
         QString message;
         if (answer->is_object() && answer->contains("message") && (*answer)["message"].is_string())
             message = QString::fromStdString((*answer)["message"].get<std::string>());
-        Helpers::showSnackBar(message);
+        UserFeedback::instance().showMessage(message);
         co_return;
     }
     ConfirmationDialog::Options options;

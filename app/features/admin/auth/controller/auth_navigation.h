@@ -1,6 +1,7 @@
 #pragma once
-// The pages the sign-in controller and its screens open. Every "go to" replaces the whole page stack, so
-// that the back key cannot return to the page left; the recovery pages are pushed on top.
+// The pages the sign-in controller and its screens open (their builders are in the root route table).
+// Every "go to" replaces the whole page stack, so that the back key cannot return to the page left; the
+// recovery pages are pushed on top.
 
 #include "platform/page_routes.h"
 
@@ -19,7 +20,6 @@ inline const QString &setNewPasswordRoute = PageRoutes::setNewPassword;
 void goToLogin();
 void goToAdminDashboard();
 void goToWaiterDashboard();
-// With a binding that registers a new UserOrderController for the page.
 void goToCustomerHome();
 void openForgotPassword();
 void openSetNewPassword();

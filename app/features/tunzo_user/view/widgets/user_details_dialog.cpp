@@ -1,4 +1,4 @@
-#include "core/widgets/user_details_dialog.h"
+#include "features/tunzo_user/view/widgets/user_details_dialog.h"
 
 #include "core/common/widgets/app_text_field.h"
 #include "core/common/widgets/icon_view.h"

@@ -1,4 +1,4 @@
-#include "core/widgets/notification_icon_with_badge.h"
+#include "features/tunzo_user/view/widgets/notification_icon_with_badge.h"
 
 #include "core/common/widgets/hover_lift.h"
 #include "core/theme/app_icons.h"
