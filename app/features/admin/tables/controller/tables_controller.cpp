@@ -301,52 +301,60 @@ QCoro::Task<> TablesController::createTable()
     co_await reloadTables();
 }
 
+QCoro::Task<TablesController::SendOutcome> TablesController::trySend(std::function<QCoro::Task<void>()> send)
+{
+    UserFeedback &feedback = UserFeedback::instance();
+    try {
+        if (!Get::find<SyncController>()->isOnline())
+            co_return SendOutcome::offline;
+        BusyScope busy(feedback);
+        co_await send();
+        co_return SendOutcome::sent;
+    } catch (...) {
+        const auto error = std::current_exception();
+        if (isConnectionLoss(error))
+            co_return SendOutcome::offline;
+        feedback.showError(error);
+        co_return SendOutcome::refused;
+    }
+}
+
 QCoro::Task<> TablesController::editTable(bool shouldNavigateBack)
 {
     if (!selectedTable.value())
         co_return;
     QPointer<TablesController> self(this);
-    UserFeedback &feedback = UserFeedback::instance();
     Helpers::hideKeyboard();
     const QString id = selectedTable.value()->id.value_or(QString());
     CreateTableRequest request;
-    bool online = false;
     try {
         request = buildRequest();
-        online = Get::find<SyncController>()->isOnline();
     } catch (...) {
-        feedback.showError(std::current_exception());
+        UserFeedback::instance().showError(std::current_exception());
         co_return;
     }
-    if (online) {
-        std::optional<TableModel> saved;
-        try {
-            BusyScope busy(feedback);
-            saved = (co_await _api.updateTable(id, request)).table;
-        } catch (...) {
-            const auto error = std::current_exception();
-            if (!isConnectionLoss(error)) {
-                feedback.showError(error);
-                co_return;
-            }
-            online = false;
-        }
-        if (!self)
+    ApiService *api = &_api;
+    std::optional<TableModel> saved;
+    // Named, not a temporary of the co_await expression (GCC 12 mishandles such temporaries).
+    std::function<QCoro::Task<void>()> update = [api, id, request, &saved]() -> QCoro::Task<void> {
+        saved = (co_await api->updateTable(id, request)).table;
+    };
+    const SendOutcome outcome = co_await trySend(std::move(update));
+    if (!self || outcome == SendOutcome::refused)
+        co_return;
+    if (outcome == SendOutcome::sent) {
+        if (!saved)
             co_return;
-        if (online) {
-            if (!saved)
-                co_return;
-            QList<TableModel> list = tableList.value();
-            for (TableModel &entry : list)
-                if (entry.id && *entry.id == id)
-                    entry = *saved;
-            tableList = list;
-            resetController();
-            if (shouldNavigateBack)
-                Navigator::instance().back();
-            co_await reloadTables();
-            co_return;
-        }
+        QList<TableModel> list = tableList.value();
+        for (TableModel &entry : list)
+            if (entry.id && *entry.id == id)
+                entry = *saved;
+        tableList = list;
+        resetController();
+        if (shouldNavigateBack)
+            Navigator::instance().back();
+        co_await reloadTables();
+        co_return;
     }
     applyLocally(id, request);
     resetController();
@@ -356,27 +364,16 @@ QCoro::Task<> TablesController::editTable(bool shouldNavigateBack)
 QCoro::Task<> TablesController::deleteTable(TableModel table)
 {
     QPointer<TablesController> self(this);
-    UserFeedback &feedback = UserFeedback::instance();
     const QString id = table.id.value_or(QString());
-    bool online = false;
-    try {
-        online = Get::find<SyncController>()->isOnline();
-        if (online) {
-            BusyScope busy(feedback);
-            co_await _api.deleteTable(id);
-        }
-    } catch (...) {
-        const auto error = std::current_exception();
-        if (!isConnectionLoss(error)) {
-            feedback.showError(error);
-            co_return;
-        }
-        online = false;
-    }
-    if (!self)
+    ApiService *api = &_api;
+    std::function<QCoro::Task<void>()> remove = [api, id]() -> QCoro::Task<void> {
+        co_await api->deleteTable(id);
+    };
+    const SendOutcome outcome = co_await trySend(std::move(remove));
+    if (!self || outcome == SendOutcome::refused)
         co_return;
     removeLocally(id);
-    if (online)
+    if (outcome == SendOutcome::sent)
         co_await reloadTables();
     else
         co_await queueOffline(QStringLiteral("DELETE"), id, std::nullopt, false);

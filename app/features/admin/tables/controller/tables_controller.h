@@ -132,6 +132,10 @@ private:
     void applyLocally(const QString &id, const CreateTableRequest &request);
     void removeLocally(const QString &id);
     void cancelPendingFormReset() { ++_formGeneration; }
+    enum class SendOutcome { sent, offline, refused };
+    // Sends while online behind the loading dialog. No connection, or a failure that lost it, is offline;
+    // any other failure is reported and refused.
+    static QCoro::Task<SendOutcome> trySend(std::function<QCoro::Task<void>()> send);
     QCoro::Task<> queueOffline(QString method, QString id, std::optional<Json> body, bool navigateBack);
 
     ApiService &_api;
