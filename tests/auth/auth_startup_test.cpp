@@ -2,8 +2,8 @@
 
 #include "auth_fixture.h"
 
-#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/categories/controller/categories_controller.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "platform/startup_address.h"
 

@@ -5,15 +5,15 @@
 
 #include "sync/sync_fixture.h"
 
+#include "core/session/session_state.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "services/network/api_service.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
-#include "core/session/session_state.h"
-#include "platform/page_routes.h"
 #include "sync/sync_controller.h"
 #include "widgets/widget_test_support.h"
 

@@ -51,7 +51,8 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     applyButton->setStyleSheet(
         QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px;")
             .arg(AppTheme::primary.name()));
-    connect(cancel, &QPushButton::clicked, this, [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    connect(cancel, &QPushButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
     connect(applyButton, &QPushButton::clicked, this, &QrGradientDialog::apply);
     auto *actions = new QHBoxLayout;
     actions->addWidget(cancel, 1);
