@@ -15,6 +15,9 @@
 #include "features/admin/settings/view/settings_pages.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/splash/splash_screen.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/view/add_table_screen.h"
+#include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
@@ -86,6 +89,10 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
         {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
         {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
+        // The admin's tables controller when signed in; the route's own one otherwise.
+        page<TablesScreen>(PageRoutes::tables,
+                           [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
+        page<AddTableScreen>(PageRoutes::addTable),
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

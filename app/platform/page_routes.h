@@ -24,6 +24,7 @@ inline const QString addMenu = QStringLiteral("/AddMenuScreen");
 inline const QString categories = QStringLiteral("/CategoriesScreen");
 inline const QString addCategories = QStringLiteral("/AddCategoriesScreen");
 inline const QString tables = QStringLiteral("/TablesScreen");
+inline const QString addTable = QStringLiteral("/AddTableScreen");
 inline const QString inventory = QStringLiteral("/InventoryScreen");
 inline const QString categories = QStringLiteral("/CategoriesScreen");
 inline const QString analytics = QStringLiteral("/AnalyticsScreen");

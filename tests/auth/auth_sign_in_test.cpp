@@ -76,7 +76,8 @@ TEST_F(AuthFixture, SignInWithoutRestaurantLeavesItNone)
 
     EXPECT_EQ(route(), QStringLiteral("/WaiterDashboardScreen"));
     EXPECT_FALSE(auth->currentRestaurant());
-    EXPECT_FALSE(Get::isRegistered<AdminOrderController>());
+    // The staff shell registers its modules' controllers; the admin set (categories among them) stays out.
+    EXPECT_FALSE(Get::isRegistered<CategoriesController>());
 }
 
 struct RefusalCase {

@@ -2,8 +2,8 @@
 
 #include "auth_fixture.h"
 
+#include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "platform/startup_address.h"
 
@@ -57,7 +57,8 @@ TEST_P(StartupRouting, GoesWhereTheStoredSessionAllows)
     await(auth->checkForQueryParameters());
 
     EXPECT_EQ(route(), QString::fromUtf8(c.expectedRoute));
-    EXPECT_EQ(Get::isRegistered<AdminOrderController>(), c.adminControllers);
+    // The admin set; the staff shell registers only its modules' controllers (categories never among them).
+    EXPECT_EQ(Get::isRegistered<CategoriesController>(), c.adminControllers);
     EXPECT_EQ(storedToken().value_or(QString()).isEmpty(), !c.tokenKept);
     if (!c.tokenKept) {
         EXPECT_FALSE(auth->currentUser());

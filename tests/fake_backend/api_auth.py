@@ -21,10 +21,10 @@ def require_token(state, request):
         raise web.HTTPUnauthorized(text=web.json_response(TOKEN_NOT_VALID).text, content_type="application/json")
 
 
-def login_response(token):
+def login_response(token, user=None):
     return {
         "token": token,
-        "user": copy.deepcopy(seed.USER),
+        "user": copy.deepcopy(user or seed.USER),
         "restaurant": copy.deepcopy(seed.RESTAURANT),
         "paymentSettings": copy.deepcopy(seed.PAYMENT_SETTINGS),
     }
@@ -40,13 +40,16 @@ def routes(state):
             return web.json_response({"message": "Invalid request body"}, status=400)
         username = str(body.get("username") or "").strip()
         password = str(body.get("password") or "").strip()
-        if username != seed.DEMO_USERNAME or password != seed.DEMO_PASSWORD:
+        account = seed.ACCOUNTS.get(username)
+        if account is None or password != account[0]:
             return web.json_response({"message": "Invalid credentials"}, status=400)
-        return web.json_response(login_response(state.issue_token()))
+        user = account[1]
+        return web.json_response(login_response(state.issue_token(user["_id"]), user))
 
     async def me(request):
         require_token(state, request)
-        return web.json_response(login_response(bearer_token(request)))
+        token = bearer_token(request)
+        return web.json_response(login_response(token, state.user_of(token)))
 
     async def banners(request):
         return web.json_response({"banners": copy.deepcopy(seed.BANNERS)})

@@ -1,59 +1,14 @@
-"""Counter bill endpoints: the tables, categories and complete menu the counter bills from, the loyalty
-lookup by mobile number, and the manual-order endpoint the outbox posts bills to (idempotent by key).
+"""Counter bill endpoints: the loyalty lookup by mobile number, and the manual-order endpoint the outbox posts
+bills to (idempotent by key). The counter's tables, categories and menu come from api_tables and api_menu.
 
-GET /api/table/, GET /api/category, GET /api/menu/ (page, limit), GET /api/loyalty/customers/{mobile},
-POST /api/invoices/manual-order.
+GET /api/loyalty/customers/{mobile}, POST /api/invoices/manual-order.
 """
 
-import copy
 from datetime import datetime, timezone
 
 from aiohttp import web
 
-import seed
 from api_auth import require_token
-
-CREATED = "2026-01-05T04:30:00.000Z"
-PICTURE = "https://picsum.photos/seed/{}/400/300"
-
-CATEGORIES = [
-    {"_id": "665f00000000000000000401", "name": "starters", "imageUrl": PICTURE.format("starters")},
-    {"_id": "665f00000000000000000402", "name": "main course", "imageUrl": PICTURE.format("mains")},
-    {"_id": "665f00000000000000000403", "name": "beverages", "imageUrl": PICTURE.format("drinks")},
-]
-
-# (menu key or new id, name, category index, food type, [(label, description, price)], available)
-_DISHES = [
-    ("paneer", "Paneer Tikka", 0, "veg", [("half", "6 pieces", 140.0), ("full", "12 pieces", 240.0)], True),
-    ("665f00000000000000000311", "Chicken 65", 0, "non_veg", [("half", "250 g", 180.0), ("full", "500 g", 320.0)],
-     True),
-    ("dosa", "Masala Dosa", 1, "veg", [("regular", "1 dosa", 120.0)], True),
-    ("biryani", "Veg Biryani", 1, "veg", [("regular", "1 plate", 210.0)], True),
-    ("665f00000000000000000312", "Mutton Rogan Josh", 1, "non_veg", [("regular", "1 bowl", 360.0)], True),
-    ("coffee", "Cold Coffee", 2, "veg", [("small", "250 ml", 90.0), ("large", "400 ml", 130.0)], True),
-    ("665f00000000000000000313", "Mango Lassi", 2, "veg", [("regular", "300 ml", 110.0)], False),
-]
-
-
-def menu_items():
-    items = []
-    for key, name, category, food_type, variants, available in _DISHES:
-        dish_id = seed.MENU[key]["_id"] if key in seed.MENU else key
-        items.append({
-            "_id": dish_id, "restaurantId": seed.RESTAURANT_ID, "categoryId": copy.deepcopy(CATEGORIES[category]),
-            "name": name, "description": f"{name}, made to order", "foodType": food_type,
-            "variants": [{"label": label, "quantityDesc": desc, "price": price} for label, desc, price in variants],
-            "imageUrls": [PICTURE.format(dish_id)], "isAvailable": available, "preparationTime": 15,
-            "averageRating": 4.4, "createdAt": CREATED, "updatedAt": CREATED, "__v": 0,
-        })
-    return items
-
-
-def tables():
-    return [{**copy.deepcopy(t), "restaurantId": seed.RESTAURANT_ID, "capacity": 4, "status": "available",
-             "qrCode": [], "amenities": [], "createdAt": CREATED, "updatedAt": CREATED, "__v": 0}
-            for t in seed.TABLES.values()]
-
 
 LOYALTY_MOBILE = "9800000001"
 LOYALTY_CUSTOMER = {
@@ -70,27 +25,6 @@ LOYALTY_CUSTOMER = {
 
 def routes(state):
     bills = {}  # idempotency key -> the order the bill created
-
-    async def list_tables(request):
-        require_token(state, request)
-        rows = tables()
-        return web.json_response({"tables": rows, "page": 1, "limit": len(rows), "totalTables": len(rows),
-                                  "totalPages": 1})
-
-    async def list_categories(request):
-        require_token(state, request)
-        return web.json_response({"categories": CATEGORIES, "page": 1, "limit": 50,
-                                  "totalCategories": len(CATEGORIES), "totalPages": 1})
-
-    async def list_menu(request):
-        require_token(state, request)
-        items = menu_items()
-        page = int(request.query.get("page", "1"))
-        limit = int(request.query.get("limit", "200"))
-        chunk = items[(page - 1) * limit:page * limit]
-        pages = max(1, -(-len(items) // limit))
-        return web.json_response({"menuItems": chunk, "page": page, "limit": limit, "totalItems": len(items),
-                                  "totalPages": pages})
 
     async def loyalty_customer(request):
         require_token(state, request)
@@ -119,9 +53,6 @@ def routes(state):
         return web.json_response({"success": True, "message": "Bill created", "order": order}, status=201)
 
     return [
-        web.get("/api/table/", list_tables),
-        web.get("/api/category", list_categories),
-        web.get("/api/menu/", list_menu),
         web.get("/api/loyalty/customers/{mobile}", loyalty_customer),
         web.post("/api/invoices/manual-order", manual_order),
     ]

@@ -49,6 +49,27 @@ USER = {
     },
 }
 
+# Two staff accounts of the same restaurant: they sign in to the staff shell, whose tabs follow their rights.
+WAITER_ID = "665f00000000000000000102"
+MANAGER_ID = "665f00000000000000000103"
+
+
+def staff_user(user_id, name, username, mobile, role, permissions):
+    return {**copy.deepcopy(USER), "_id": user_id, "name": name, "username": username, "email": f"{username}@example.com",
+            "mobile": mobile, "role": role, "permissions": permissions}
+
+
+WAITER = staff_user(WAITER_ID, "Ravi Waiter", "waiter", "9000000002", "waiter",
+                    {"manageOrders": True, "manageTables": True, "manageMenu": False, "posBilling": False,
+                     "editOrder": False, "printInvoice": True, "whatsappInvoice": True})
+MANAGER = staff_user(MANAGER_ID, "Meera Manager", "manager", "9000000003", "manager",
+                     {"manageOrders": True, "manageTables": True, "manageMenu": True, "posBilling": True,
+                      "editOrder": True, "printInvoice": True, "whatsappInvoice": True})
+
+# user name -> (password, account)
+ACCOUNTS = {DEMO_USERNAME: (DEMO_PASSWORD, USER), "waiter": ("waiter1234", WAITER), "manager": ("manager1234", MANAGER)}
+USERS_BY_ID = {account["_id"]: account for _, account in ACCOUNTS.values()}
+
 PAYMENT_SETTINGS = {
     "upiId": "demobistro@upi",
     "gstNumber": "27AAAAA0000A1Z5",

@@ -26,6 +26,7 @@ import api_menu  # noqa: E402
 import api_orders  # noqa: E402
 import api_settings  # noqa: E402
 import api_system  # noqa: E402
+import api_tables  # noqa: E402
 import control  # noqa: E402
 import live  # noqa: E402
 from state import State  # noqa: E402
@@ -46,6 +47,7 @@ def build_app(args):
         api_orders,
         api_settings,
         api_system,
+        api_tables,
     ):
         app.add_routes(module.routes(state))
     app.add_routes(control.routes(state, sio))

@@ -10,6 +10,7 @@ from datetime import datetime, timezone
 
 import api_inventory
 import api_orders
+import api_tables
 import seed
 
 
@@ -27,12 +28,13 @@ class State:
         self.next_order_index = len(self.orders) + 1
         self.stock_items = api_inventory.seed_stock_items()
         self.stock_txns = api_inventory.seed_stock_txns()
+        self.tables = api_tables.seed_tables()
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()
 
-    def issue_token(self):
-        claims = json.dumps({"sub": seed.USER_ID, "n": secrets.token_hex(8)}, separators=(",", ":"))
+    def issue_token(self, user_id=seed.USER_ID):
+        claims = json.dumps({"sub": user_id, "n": secrets.token_hex(8)}, separators=(",", ":"))
         body = base64.urlsafe_b64encode(claims.encode()).decode().rstrip("=")
         return f"{body}.{self._signature(body)}"
 
@@ -49,3 +51,12 @@ class State:
         order.update(fields or {})
         self.orders.insert(0, order)
         return order
+
+    def user_of(self, token):
+        """The account a valid token was issued to (the demo admin for a token without a known subject)."""
+        body = (token or "").partition(".")[0]
+        try:
+            claims = json.loads(base64.urlsafe_b64decode(body + "=" * (-len(body) % 4)))
+        except ValueError:
+            claims = {}
+        return seed.USERS_BY_ID.get(claims.get("sub"), seed.USER)

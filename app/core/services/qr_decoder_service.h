@@ -6,6 +6,8 @@
 #include <optional>
 #include <qcorotask.h>
 
+class QImage;
+
 struct PickedImage {
     QByteArray bytes;
     QString path;
@@ -19,9 +21,11 @@ public:
     virtual QCoro::Task<std::optional<QString>> decodeQrFromImage(PickedImage image) = 0;
 };
 
-// The desktop form: picture scanning is not offered, so no code is ever read.
+// Decodes the picture's bytes (any format QImage reads) and looks for one QR code in it.
 class QrDecoderServiceImpl : public QrDecoderService
 {
 public:
     QCoro::Task<std::optional<QString>> decodeQrFromImage(PickedImage image) override;
+    // The text of the first QR code in the image, or none.
+    static std::optional<QString> decode(const QImage &image);
 };

@@ -95,6 +95,11 @@ void AppScaffold::setExitAction(std::function<void()> action)
     exitAction() = action ? std::move(action) : [] { QCoreApplication::quit(); };
 }
 
+void AppScaffold::exitApplication()
+{
+    exitAction()();
+}
+
 void AppScaffold::resetLastBackPress()
 {
     lastBackPress().reset();

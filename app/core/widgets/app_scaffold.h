@@ -50,6 +50,8 @@ public:
     static void setGuestHeader(std::function<QWidget *(QWidget *parent)> factory);
     // What closes the application on the second back press (tests replace it).
     static void setExitAction(std::function<void()> action);
+    // Runs that action (other shells with their own back handling close the application through it).
+    static void exitApplication();
     static void resetLastBackPress();
 
 protected:

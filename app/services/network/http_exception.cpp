@@ -23,6 +23,25 @@ QString httpFailureKindName(HttpFailureKind kind)
     return QStringLiteral("unknown");
 }
 
+bool isConnectionLoss(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &failure) {
+        switch (failure.kind()) {
+        case HttpFailureKind::connectionTimeout:
+        case HttpFailureKind::sendTimeout:
+        case HttpFailureKind::receiveTimeout:
+        case HttpFailureKind::connectionError:
+            return true;
+        default:
+            return false;
+        }
+    } catch (...) {
+        return false;
+    }
+}
+
 HttpException::HttpException(HttpFailureKind kind, HttpRequest request, QUrl url,
                              std::optional<HttpResponse> response, QString message)
     : _kind(kind), _request(std::move(request)), _url(std::move(url)), _response(std::move(response)),

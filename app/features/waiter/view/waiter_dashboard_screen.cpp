@@ -1,6 +1,262 @@
 #include "features/waiter/view/waiter_dashboard_screen.h"
 
+#include "core/helpers/helpers.h"
+#include "core/session/session_state.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/clock.h"
+#include "core/widgets/app_scaffold.h"
+#include "core/widgets/left_menu_drawer.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/waiter/controller/waiter_dashboard_controller.h"
+#include "features/waiter/view/waiter_tab_bodies.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor kTitleBar = QColor::fromRgba(0xFF1F2937);
+
+QToolButton *titleButton(const QString &name, const QString &glyph, const QString &tooltip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; font-size: 20px; }"));
+    return button;
+}
+
+} // namespace
+
 WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("waiterDashboardScreen"));
+    setFocusPolicy(Qt::StrongFocus);
+    _ownsController = !Get::isRegistered<WaiterDashboardController>();
+    _controller = Get::findOrPut<WaiterDashboardController>([] { return new WaiterDashboardController; });
+
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    _column->addWidget(buildTitleBar());
+    _strip = new QScrollArea(this);
+    _strip->setObjectName(QStringLiteral("staffTabStrip"));
+    _strip->setWidgetResizable(true);
+    _strip->setFrameShape(QFrame::NoFrame);
+    _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _strip->setFixedHeight(60);
+    _strip->setStyleSheet(QStringLiteral("background: white;"));
+    _column->addWidget(_strip);
+    auto *divider = new QFrame(this);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::lightGrey.name()));
+    _column->addWidget(divider);
+
+    SessionState &session = SessionState::instance();
+    if (!session.currentUser()) {
+        // Nobody is signed in: the shell shows nothing and sends the user to sign in.
+        QTimer::singleShot(0, this, [] { AuthNavigation::goToLogin(); });
+        _strip->hide();
+        return;
+    }
+    _notifiers.push_back(_controller->selectedTab.addNotifier([this] {
+        refreshTabs();
+        refreshBody();
+    }));
+    _notifiers.push_back(session.bindableCurrentUser().addNotifier([this] {
+        refreshTitle();
+        refreshTabs();
+        refreshBody();
+    }));
+    _notifiers.push_back(session.bindableCurrentRestaurant().addNotifier([this] { refreshTitle(); }));
+    refreshTitle();
+    refreshTabs();
+    refreshBody();
+}
+
+WaiterDashboardScreen::~WaiterDashboardScreen()
+{
+    if (_ownsController && _controller && Get::maybeFind<WaiterDashboardController>() == _controller)
+        Get::remove<WaiterDashboardController>(true);
+}
+
+QWidget *WaiterDashboardScreen::buildTitleBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("staffTitleBar"));
+    bar->setAutoFillBackground(true);
+    bar->setStyleSheet(QStringLiteral("#staffTitleBar { background: %1; }").arg(kTitleBar.name()));
+    bar->setFixedHeight(AppTheme::headerBarHeight + 4);
+    auto *menu = titleButton(QStringLiteral("staffMenuButton"), QStringLiteral("☰"),
+                             QStringLiteral("Open Navigation Menu"), bar);
+    connect(menu, &QToolButton::clicked, this, &WaiterDashboardScreen::openDrawer);
+    auto *bell = titleButton(QStringLiteral("staffBellButton"), QStringLiteral("🔔"),
+                             QStringLiteral("Notification Settings"), bar);
+    _restaurant = new QLabel(bar);
+    _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
+    _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    _restaurant->setStyleSheet(QStringLiteral("color: white;"));
+    _staff = new QLabel(bar);
+    _staff->setObjectName(QStringLiteral("staffLine"));
+    _staff->setStyleSheet(QStringLiteral("color: #D1D5DB;"));
+    auto *badge = new QLabel(QStringLiteral("STAFF"), bar);
+    badge->setObjectName(QStringLiteral("staffBadge"));
+    badge->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 4px; padding: 1px 6px; "
+                                        "font-size: 10px; font-weight: bold;")
+                             .arg(AppTheme::primary.name()));
+    auto *staffRow = new QHBoxLayout;
+    staffRow->addWidget(_staff);
+    staffRow->addWidget(badge);
+    staffRow->addStretch();
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(_restaurant);
+    titles->addLayout(staffRow);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 12, 4);
+    row->addWidget(menu);
+    row->addLayout(titles, 1);
+    row->addWidget(bell);
+    return bar;
+}
+
+void WaiterDashboardScreen::refreshTitle()
+{
+    const auto restaurant = SessionState::instance().currentRestaurant();
+    const QString name =
+        restaurant && restaurant->name ? *restaurant->name : QStringLiteral("TUNZO Restaurant");
+    _restaurant->setText(_restaurant->fontMetrics().elidedText(name, Qt::ElideRight, 600));
+    const auto user = SessionState::instance().currentUser();
+    const QString username = user && user->username ? *user->username : QStringLiteral("Waiter");
+    const QString mobile = user && user->mobile ? *user->mobile : QString();
+    _staff->setText(QStringLiteral("Staff: ") + username + QStringLiteral(" (") + mobile +
+                    QStringLiteral(")"));
+}
+
+void WaiterDashboardScreen::refreshTabs()
+{
+    const QList<StaffModule> granted = _controller->grantedModules();
+    _strip->setVisible(!granted.isEmpty());
+    auto *tabs = new QWidget;
+    auto *row = new QHBoxLayout(tabs);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(10);
+    for (StaffModule module : granted) {
+        const int index = static_cast<int>(module);
+        const bool selected = index == _controller->selectedTab.value();
+        auto *button = new QToolButton(tabs);
+        button->setObjectName(QStringLiteral("staffTab%1").arg(index));
+        button->setText(WaiterDashboardController::tabLabel(module));
+        button->setAccessibleName(button->text());
+        button->setCheckable(true);
+        button->setChecked(selected);
+        button->setStyleSheet(selected
+                                  ? QStringLiteral("QToolButton { background: %1; color: white; border: 1px "
+                                                   "solid %1; border-radius: 10px; padding: 8px 14px; }")
+                                        .arg(AppTheme::primary.name())
+                                  : QStringLiteral("QToolButton { background: #F5F5F5; color: #212121; "
+                                                   "border: 1px solid #E5E7EB; border-radius: 10px; "
+                                                   "padding: 8px 14px; }"));
+        QPointer<WaiterDashboardController> c = _controller;
+        connect(button, &QToolButton::clicked, button, [c, index] {
+            if (c)
+                c->switchTab(index);
+        });
+        row->addWidget(button);
+    }
+    row->addStretch();
+    delete _strip->takeWidget();
+    _strip->setWidget(tabs);
+    _tabs = tabs;
+}
+
+void WaiterDashboardScreen::refreshBody()
+{
+    const bool desktop = Helpers::isDesktop();
+    const auto module = _controller->shownModule();
+    // -1: the role may not use this shell; -3: nothing granted; otherwise the module and the layout.
+    int key = !_controller->isRoleAllowed() ? -1
+              : module                      ? static_cast<int>(*module) * 2 + (desktop ? 1 : 0)
+                                            : -3;
+    if (key == _shownKey && _body)
+        return;
+    _shownKey = key;
+    delete _body;
+    if (key == -1) {
+        auto *label = new QLabel(QStringLiteral("Unauthorized role"));
+        label->setAlignment(Qt::AlignCenter);
+        _body = label;
+    } else if (key == -3) {
+        auto *empty = new QWidget;
+        auto *column = new QVBoxLayout(empty);
+        column->addStretch();
+        auto *lock = new QLabel(QStringLiteral("🔒"), empty);
+        lock->setStyleSheet(QStringLiteral("font-size: 48px; color: #CCCCCC;"));
+        auto *title = new QLabel(QStringLiteral("No Permissions Assigned"), empty);
+        title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+        auto *hint =
+            new QLabel(QStringLiteral("Please contact your restaurant admin to grant module access."), empty);
+        hint->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::grey.name()));
+        for (QLabel *l : {lock, title, hint})
+            column->addWidget(l, 0, Qt::AlignHCenter);
+        column->addStretch();
+        _body = empty;
+    } else {
+        _body = WaiterTabBodies::build(*module, desktop);
+    }
+    _body->setObjectName(_body->objectName().isEmpty() ? QStringLiteral("staffBody") : _body->objectName());
+    _column->addWidget(_body, 1);
+}
+
+void WaiterDashboardScreen::openDrawer()
+{
+    auto *drawer = new LeftMenuDrawer;
+    Navigator::instance().openDialog(drawer, {.name = QStringLiteral("staffDrawer")});
+}
+
+void WaiterDashboardScreen::handleBackRequest()
+{
+    Navigator &navigator = Navigator::instance();
+    if (navigator.routeStack().size() > 1 && navigator.currentPage() &&
+        (navigator.currentPage() == this || navigator.currentPage()->isAncestorOf(this))) {
+        navigator.back();
+        return;
+    }
+    const QDateTime now = AppClock::now();
+    if (!_lastBack || _lastBack->msecsTo(now) > kExitWindowMs) {
+        _lastBack = now;
+        Helpers::showSnackBar(QStringLiteral("Press back again to exit"), 2, SnackPosition::Bottom);
+        return;
+    }
+    AppScaffold::exitApplication();
+}
+
+void WaiterDashboardScreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        handleBackRequest();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WaiterDashboardScreen::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::BackButton) {
+        handleBackRequest();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }

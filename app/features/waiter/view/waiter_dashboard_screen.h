@@ -1,11 +1,55 @@
 #pragma once
-// The staff dashboard of waiters and managers, opened after their sign-in.
+// The staff dashboard of waiters and managers, opened after their sign-in: a dark title bar with the
+// restaurant and the staff member, one tab per module the account may use, and the chosen module's page.
+// Back (Esc, the mouse's back button) pops the screen when a page lies below it; otherwise a second back
+// within 2 s closes the application.
 
+#include <QDateTime>
+#include <QPointer>
+#include <QPropertyNotifier>
 #include <QWidget>
+#include <optional>
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+#include "features/waiter/controller/waiter_dashboard_controller.h"
 
 class WaiterDashboardScreen : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr qint64 kExitWindowMs = 2000;
+
     explicit WaiterDashboardScreen(QWidget *parent = nullptr);
+    ~WaiterDashboardScreen() override;
+
+    WaiterDashboardController *controller() const { return _controller; }
+    void handleBackRequest();
+    QWidget *body() const { return _body; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QWidget *buildTitleBar();
+    void refreshTitle();
+    void refreshTabs();
+    void refreshBody();
+    void openDrawer();
+
+    QPointer<WaiterDashboardController> _controller;
+    bool _ownsController = false;
+    QLabel *_restaurant = nullptr;
+    QLabel *_staff = nullptr;
+    QScrollArea *_strip = nullptr;
+    QWidget *_tabs = nullptr;
+    QVBoxLayout *_column = nullptr;
+    QPointer<QWidget> _body;
+    int _shownKey = -2;
+    std::optional<QDateTime> _lastBack;
+    std::vector<QPropertyNotifier> _notifiers;
 };

@@ -37,15 +37,7 @@ bool isConnectionFailure(const std::exception_ptr &error)
     try {
         std::rethrow_exception(error);
     } catch (const HttpException &failure) {
-        switch (failure.kind()) {
-        case HttpFailureKind::connectionTimeout:
-        case HttpFailureKind::sendTimeout:
-        case HttpFailureKind::receiveTimeout:
-        case HttpFailureKind::connectionError:
-            return true;
-        default:
-            return !failure.statusCode().has_value();
-        }
+        return isConnectionLoss(error) || !failure.statusCode().has_value();
     } catch (...) {
         return false;
     }

@@ -1,0 +1,293 @@
+#include "features/admin/tables/view/add_table_form.h"
+
+#include "core/common/widgets/app_dropdown.h"
+#include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/dropdown_list_panel.h"
+#include "core/common/widgets/numeric_capacity_picker.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/widgets/table_visual_widget.h"
+#include "platform/translator.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString capitalised(const QString &word)
+{
+    return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1).toLower();
+}
+
+} // namespace
+
+QString AddTableForm::priceText(const QString &text)
+{
+    QString kept;
+    bool point = false;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            kept += ch;
+        else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            kept += ch;
+        } else
+            break;
+    }
+    return kept;
+}
+
+AddTableForm::AddTableForm(TablesController *controller, bool desktop, QWidget *parent)
+    : QWidget(parent), _controller(controller), _preview(new TableVisualWidget(this))
+{
+    setObjectName(QStringLiteral("addTableForm"));
+    QPointer<TablesController> c = controller;
+    _name = new AppTextField({.label = trKey(QStringLiteral("tableName")),
+                              .isRequired = true,
+                              .hint = trKey(QStringLiteral("tableName")),
+                              .autofocus = true,
+                              .onChanged =
+                                  [c](const QString &) {
+                                      if (c && !c->tableNumberError.value().isEmpty())
+                                          c->tableNumberError = QString();
+                                  }},
+                             this);
+    _name->setObjectName(QStringLiteral("tableNameField"));
+    controller->tableNumberController.bind(_name->lineEdit());
+    _notifiers.push_back(controller->tableNumberError.addNotifier([this] {
+        const QString error = _controller->tableNumberError.value();
+        _name->setErrorText(error, !error.isEmpty());
+    }));
+
+    auto *capacity = new NumericCapacityPicker({.value = controller->capacity.value(),
+                                                .label = trKey(QStringLiteral("capacity")),
+                                                .isRequired = true,
+                                                .onChanged =
+                                                    [c](int n) {
+                                                        if (c)
+                                                            c->capacity = n;
+                                                    }},
+                                               this);
+    capacity->setObjectName(QStringLiteral("tableCapacityField"));
+
+    auto *price =
+        new AppTextField({.label = trKey(QStringLiteral("pricePerHourOptional")),
+                          .hint = trKey(QStringLiteral("enterPricePerHour")),
+                          .keyboardType = KeyboardType::number,
+                          .inputFormatters = {[](const TextEditingValue &, const TextEditingValue &next) {
+                              TextEditingValue kept = next;
+                              kept.text = AddTableForm::priceText(next.text);
+                              kept.selectionStart = kept.selectionEnd = static_cast<int>(kept.text.size());
+                              return kept;
+                          }}},
+                         this);
+    price->setObjectName(QStringLiteral("tablePriceField"));
+    controller->pricePerHourController.bind(price->lineEdit());
+
+    auto *location = new AppTextField(
+        {.label = trKey(QStringLiteral("location")), .hint = trKey(QStringLiteral("location"))}, this);
+    location->setObjectName(QStringLiteral("tableLocationField"));
+    controller->locationController.bind(location->lineEdit());
+
+    auto *fields = new QGridLayout;
+    fields->setHorizontalSpacing(20);
+    fields->setVerticalSpacing(16);
+    QWidget *status = buildStatus();
+    QWidget *qr = buildQrCodes();
+    QWidget *amenities = buildAmenities();
+    if (desktop) {
+        fields->addWidget(_name, 0, 0);
+        fields->addWidget(capacity, 0, 1);
+        fields->addWidget(status, 1, 0);
+        fields->addWidget(price, 1, 1);
+        fields->addWidget(qr, 2, 0, 1, 2);
+        fields->addWidget(location, 3, 0);
+        fields->addWidget(amenities, 3, 1);
+        auto *row = new QHBoxLayout(this);
+        row->addLayout(fields, 2);
+        row->addSpacing(40);
+        row->addWidget(_preview, 1, Qt::AlignTop);
+    } else {
+        int r = 0;
+        for (QWidget *w : {static_cast<QWidget *>(_name), static_cast<QWidget *>(capacity), status,
+                           static_cast<QWidget *>(price), qr, static_cast<QWidget *>(location), amenities})
+            fields->addWidget(w, r++, 0);
+        auto *column = new QVBoxLayout(this);
+        column->addLayout(fields);
+        column->addWidget(_preview, 0, Qt::AlignHCenter);
+    }
+
+    _notifiers.push_back(controller->capacity.addNotifier([this] { refreshPreview(); }));
+    _notifiers.push_back(controller->selectedStatus.addNotifier([this] { refreshPreview(); }));
+    _notifiers.push_back(controller->qrCodeList.addNotifier([this] { refreshTokens(); }));
+    refreshPreview();
+    refreshTokens();
+}
+
+QWidget *AddTableForm::buildStatus()
+{
+    QPointer<TablesController> c = _controller;
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *dropdown =
+        new AppDropdown<QString>({.label = trKey(QStringLiteral("tableStatus")),
+                                  .hint = trKey(QStringLiteral("tableStatus")),
+                                  .value = _controller->selectedStatus.value(),
+                                  .items = _controller->statusOptions.value(),
+                                  .itemLabel = [](const QString &s) { return capitalised(trKey(s)); },
+                                  .onChanged =
+                                      [c](const QString &s) {
+                                          if (!c)
+                                              return;
+                                          c->selectedStatus = s;
+                                          c->statusError = QString();
+                                      }},
+                                 box);
+    dropdown->setObjectName(QStringLiteral("tableStatusField"));
+    _notifiers.push_back(_controller->selectedStatus.addNotifier(
+        [this, dropdown] { dropdown->setValue(_controller->selectedStatus.value()); }));
+    _statusError = new QLabel(box);
+    _statusError->setObjectName(QStringLiteral("tableStatusError"));
+    _statusError->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::errorRed.name()));
+    auto showError = [this] {
+        _statusError->setText(_controller->statusError.value());
+        _statusError->setVisible(!_controller->statusError.value().isEmpty());
+    };
+    _notifiers.push_back(_controller->statusError.addNotifier(showError));
+    showError();
+    column->addWidget(dropdown);
+    column->addWidget(_statusError);
+    return box;
+}
+
+QWidget *AddTableForm::buildQrCodes()
+{
+    QPointer<TablesController> c = _controller;
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto scan = [c] {
+        if (c)
+            c->scanOrUploadQrCode();
+    };
+    _attached = new QLabel(box);
+    _attached->setObjectName(QStringLiteral("qrAttachedCount"));
+    auto *scanButton = new QToolButton(box);
+    scanButton->setObjectName(QStringLiteral("qrScanButton"));
+    scanButton->setText(QStringLiteral("⌗"));
+    scanButton->setToolTip(trKey(QStringLiteral("Scan or upload QR code")));
+    scanButton->setAccessibleName(trKey(QStringLiteral("Scan or upload QR code")));
+    QObject::connect(scanButton, &QToolButton::clicked, box, scan);
+    auto *suffix = new QWidget(box);
+    auto *suffixRow = new QHBoxLayout(suffix);
+    suffixRow->setContentsMargins(0, 0, 0, 0);
+    suffixRow->addWidget(_attached);
+    suffixRow->addWidget(scanButton);
+    auto *field =
+        new AppTextField({.label = trKey(QStringLiteral("Link Printed QR Codes (Optional)")),
+                          .hint = trKey(QStringLiteral("Click scanner or camera to attach QR code")),
+                          .suffixWidget = suffix,
+                          .readOnly = true,
+                          .onTap = scan},
+                         box);
+    field->setObjectName(QStringLiteral("tableQrCodesField"));
+    _tiles = new QWidget(box);
+    _tiles->setObjectName(QStringLiteral("qrTokenTiles"));
+    new QHBoxLayout(_tiles);
+    _tiles->layout()->setContentsMargins(0, 0, 0, 0);
+    _tiles->layout()->setSpacing(12);
+    column->addWidget(field);
+    column->addWidget(_tiles);
+    return box;
+}
+
+void AddTableForm::refreshTokens()
+{
+    const QStringList tokens = _controller->qrCodeList.value();
+    _attached->setText(tokens.isEmpty() ? QString()
+                                        : QString::number(tokens.size()) + QLatin1Char(' ') +
+                                              trKey(QStringLiteral("Attached")));
+    _attached->setVisible(!tokens.isEmpty());
+    QLayout *row = _tiles->layout();
+    while (QLayoutItem *item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QPointer<TablesController> c = _controller;
+    for (int i = 0; i < tokens.size(); ++i) {
+        auto *tile = new QToolButton(_tiles);
+        tile->setObjectName(QStringLiteral("qrTokenTile%1").arg(i + 1));
+        tile->setText(QStringLiteral("▦\nQR %1").arg(i + 1));
+        tile->setFixedSize(95, 95);
+        tile->setToolTip(trKey(QStringLiteral("Tap to copy:")) + QLatin1Char(' ') + tokens[i]);
+        const QString token = tokens[i];
+        QObject::connect(tile, &QToolButton::clicked, tile, [c, token] {
+            if (c)
+                c->copyQrCodeToClipboard(token);
+        });
+        auto *remove = new QToolButton(tile);
+        remove->setObjectName(QStringLiteral("qrTokenRemove%1").arg(i + 1));
+        remove->setText(QStringLiteral("✕"));
+        remove->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 9px;")
+                                  .arg(AppTheme::errorRed.name()));
+        remove->setGeometry(95 - 20, 2, 18, 18);
+        QObject::connect(remove, &QToolButton::clicked, remove, [c, i] {
+            if (c)
+                c->confirmAndRemoveQrCode(i);
+        });
+        row->addWidget(tile);
+    }
+    static_cast<QHBoxLayout *>(row)->addStretch();
+    _tiles->setVisible(!tokens.isEmpty());
+}
+
+QWidget *AddTableForm::buildAmenities()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(trKey(QStringLiteral("amenitiesOptional")), box);
+    title->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    column->addWidget(title);
+    auto *chips = new QGridLayout;
+    chips->setSpacing(8);
+    const QStringList options = _controller->amenityOptions.value();
+    for (int i = 0; i < options.size(); ++i) {
+        const QString option = options[i];
+        auto *chip = new QCheckBox(option, box);
+        chip->setObjectName(QStringLiteral("amenity_") + option);
+        QPointer<TablesController> c = _controller;
+        auto sync = [this, chip, option] {
+            const QSignalBlocker block(chip);
+            chip->setChecked(_controller->selectedAmenities.value().contains(option));
+        };
+        _notifiers.push_back(_controller->selectedAmenities.addNotifier(sync));
+        sync();
+        QObject::connect(chip, &QCheckBox::toggled, chip, [c, option](bool on) {
+            if (!c)
+                return;
+            QStringList chosen = c->selectedAmenities.value();
+            if (on && !chosen.contains(option))
+                chosen.append(option);
+            if (!on)
+                chosen.removeAll(option);
+            c->selectedAmenities = chosen;
+        });
+        chips->addWidget(chip, i / 3, i % 3);
+    }
+    column->addLayout(chips);
+    return box;
+}
+
+void AddTableForm::refreshPreview()
+{
+    _preview->setTable(_controller->capacity.value(), trKey(QStringLiteral("tablePreview")),
+                       _controller->selectedStatus.value().value_or(QStringLiteral("Available")));
+}

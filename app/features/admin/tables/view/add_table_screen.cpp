@@ -1,0 +1,99 @@
+#include "features/admin/tables/view/add_table_screen.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/app_scaffold.h"
+#include "core/widgets/common_page_header.h"
+#include "core/widgets/sub_screen_app_bar.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/view/add_table_form.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+} // namespace
+
+AddTableScreen::AddTableScreen(QWidget *parent)
+    : QWidget(parent), _controller(Get::findOrPut<TablesController>([] { return new TablesController; }))
+{
+    setObjectName(QStringLiteral("addTableScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (Helpers::isMobile())
+        column->addWidget(new AddTableMobile(_controller, this));
+    else
+        column->addWidget(new AddTableDesktop(_controller, this));
+}
+
+AddTableScreen::~AddTableScreen()
+{
+    if (Get::maybeFind<TablesController>() == _controller && _controller)
+        _controller->scheduleFormReset();
+}
+
+void AddTableScreen::_onSave(TablesController *controller)
+{
+    if (!controller || !controller->validateTableForm())
+        return;
+    if (controller->selectedTable.value())
+        controller->editTable(true);
+    else
+        controller->createTable();
+}
+
+AddTableDesktop::AddTableDesktop(TablesController *controller, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("addTableDesktop"));
+    const bool isEdit = controller->selectedTable.value().has_value();
+    QPointer<TablesController> c = controller;
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (Helpers::isDesktop())
+        column->addWidget(new AdminHeaderWidget(page));
+    column->addWidget(new CommonPageHeader(
+        {.title = isEdit ? QStringLiteral("Edit Table") : trKey(QStringLiteral("addTables")),
+         .onSave = [c] { AddTableScreen::_onSave(c); },
+         .saveLabel = trKey(isEdit ? QStringLiteral("update") : QStringLiteral("save")),
+         .showSave = true},
+        page));
+    auto *form = new AddTableForm(controller, true);
+    form->setContentsMargins(24, 24, 24, 24);
+    column->addWidget(scrolling(form), 1);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new AppScaffold(
+        page, AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}, this));
+}
+
+AddTableMobile::AddTableMobile(TablesController *controller, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("addTableMobile"));
+    const bool isEdit = controller->selectedTable.value().has_value();
+    QPointer<TablesController> c = controller;
+    auto *bar = new SubScreenAppBar(
+        {.title = isEdit ? QStringLiteral("Edit Table") : trKey(QStringLiteral("addTables")),
+         .onSave = [c] { AddTableScreen::_onSave(c); },
+         .backgroundColour = AppTheme::appBarBackground});
+    auto *form = new AddTableForm(controller, false);
+    form->setContentsMargins(16, 16, 16, 16);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new AppScaffold(scrolling(form), AppScaffold::Options{.appBar = bar}, this));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The tables page of wide windows: the admin header, the search box and "Add Table" in the sub-header,
+// the card grid, and the pagination bar that pages through the tables.
+
+#include <QPropertyNotifier>
+#include <QWidget>
+#include <vector>
+
+class TablesBody;
+class TablesController;
+
+class TablesDesktop : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TablesDesktop(QWidget *parent = nullptr);
+    TablesBody *body() const { return _body; }
+
+private:
+    void rebuildPager();
+
+    TablesController *_controller;
+    TablesBody *_body;
+    QWidget *_pagerSlot;
+    std::vector<QPropertyNotifier> _notifiers;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The "Custom Gradient" dialog of the table QR card: a top and a bottom colour, each picked in turn on a
+// colour picker without transparency; "Apply Gradient" makes them the QR theme, "Cancel" drops them.
+
+#include <QColor>
+#include <QWidget>
+
+class QColorDialog;
+class QPushButton;
+
+class QrGradientDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QrGradientDialog(QWidget *parent = nullptr);
+    static QrGradientDialog *open();
+
+    QColor topColour() const { return _top; }
+    QColor bottomColour() const { return _bottom; }
+    bool isEditingTop() const { return _editingTop; }
+    void editTop(bool top);
+    // The picker changed the colour being edited.
+    void pick(const QColor &colour);
+    void apply();
+
+private:
+    void restyle();
+
+    QColor _top;
+    QColor _bottom;
+    bool _editingTop = true;
+    QPushButton *_topBox;
+    QPushButton *_bottomBox;
+    QColorDialog *_picker;
+};

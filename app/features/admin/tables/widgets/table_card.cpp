@@ -1,0 +1,208 @@
+#include "features/admin/tables/widgets/table_card.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/order_status_style.h"
+#include "core/utils/number_text.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/widgets/table_qr_dialog.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString capitalised(const QString &word)
+{
+    return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1).toLower();
+}
+
+} // namespace
+
+TableCard::TableCard(TablesController *controller, TableModel table, Variant variant, QWidget *parent)
+    : QFrame(parent), _controller(controller), _table(std::move(table)), _variant(variant),
+      _number(new QLabel(this)), _chip(new QToolButton(this)), _info(new QLabel(this))
+{
+    setObjectName(QStringLiteral("tableCard_") + _table.id.value_or(QString()));
+    setAccessibleName(_table.tableNumber.value_or(QString()));
+    setAttribute(Qt::WA_Hover);
+    _number->setObjectName(QStringLiteral("tableCardNumber"));
+    _number->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    _chip->setObjectName(QStringLiteral("tableStatusChip"));
+    _chip->setPopupMode(QToolButton::InstantPopup);
+    _chip->setCursor(Qt::PointingHandCursor);
+    _info->setObjectName(QStringLiteral("tableCardInfo"));
+    _info->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(_number, 1);
+    header->addWidget(_chip);
+    auto *actions = new QHBoxLayout;
+    auto *edit = actionButton(QStringLiteral("tableEdit"), QStringLiteral("✎"), AppTheme::primary);
+    auto *remove = actionButton(QStringLiteral("tableDelete"), QStringLiteral("🗑"), AppTheme::errorRed);
+    auto *qr = actionButton(QStringLiteral("tableQr"), QStringLiteral("▦"), AppTheme::green);
+    connect(edit, &QToolButton::clicked, this, [this] {
+        if (_controller)
+            _controller->onEditTableTap(current());
+    });
+    connect(remove, &QToolButton::clicked, this, [this] { _showDeleteConfirmation(); });
+    connect(qr, &QToolButton::clicked, this, [this] { _showQrCode(); });
+    for (QToolButton *b : {edit, remove, qr})
+        actions->addWidget(b);
+    actions->addStretch();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 10);
+    column->addLayout(header);
+    column->addWidget(_info);
+    column->addStretch();
+    column->addLayout(actions);
+
+    if (_controller)
+        _listWatch = _controller->tableList.addNotifier([this] { rebuild(); });
+    rebuild();
+}
+
+TableModel TableCard::current() const
+{
+    return _controller ? _controller->currentVersionOf(_table) : _table;
+}
+
+QString TableCard::_getShortStatus(const std::optional<QString> &status)
+{
+    const QString word = status.value_or(QString()).trimmed().toLower();
+    if (word.isEmpty())
+        return {};
+    if (word == QLatin1String("available"))
+        return QStringLiteral("Ava");
+    if (word == QLatin1String("occupied"))
+        return QStringLiteral("Occ");
+    if (word == QLatin1String("reserved"))
+        return QStringLiteral("Res");
+    const QString shown = capitalised(trKey(word));
+    return shown.size() >= 4 ? shown.left(3) : shown;
+}
+
+void TableCard::rebuild()
+{
+    const TableModel table = current();
+    _number->setText(CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString())));
+    const QColor colour = OrderStatusStyle::tableStatusColor(table.status.value_or(QString()));
+    _chip->setText(_getShortStatus(table.status) + QStringLiteral(" ▾"));
+    _chip->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 8px; "
+                                        "padding: 3px 8px; font-weight: bold; } QToolButton::menu-indicator "
+                                        "{ image: none; }")
+                             .arg(colour.name()));
+    auto *menu = new QMenu(_chip);
+    const QString currentStatus = table.status.value_or(QString()).toLower();
+    if (_controller)
+        for (const QString &option : _controller->statusOptions.value()) {
+            const QString value = option.toLower();
+            QAction *action = menu->addAction(capitalised(trKey(option)));
+            action->setCheckable(true);
+            action->setChecked(value == currentStatus);
+            connect(action, &QAction::triggered, this, [this, value] { _onStatusChanged(value); });
+        }
+    delete _chip->menu();
+    _chip->setMenu(menu);
+    _info->setText(infoText());
+    restyle(underMouse());
+}
+
+QString TableCard::infoText() const
+{
+    const TableModel table = current();
+    QStringList rows;
+    rows << trKey(QStringLiteral("capacity")) + QLatin1Char(' ') +
+                (table.capacity ? QString::number(*table.capacity) : QStringLiteral("-"));
+    rows << trKey(QStringLiteral("location")) + QLatin1Char(' ') +
+                (table.location ? CustomStringCase::capitalizeFirstLetter(*table.location)
+                                : trKey(QStringLiteral("na")));
+    if (table.pricePerHour && *table.pricePerHour > 0)
+        rows << QStringLiteral("₹") + NumberText::plain(*table.pricePerHour) + QStringLiteral("/hr");
+    if (!table.amenities.isEmpty())
+        rows << table.amenities.join(QStringLiteral(", "));
+    return rows.join(QLatin1Char('\n'));
+}
+
+void TableCard::_onStatusChanged(const QString &value)
+{
+    const TableModel table = current();
+    if (!_controller || value.isEmpty() || value.toLower() == table.status.value_or(QString()).toLower())
+        return;
+    TablesController &c = *_controller;
+    c.selectedTable = table;
+    c.selectedStatus = value;
+    c.tableNumberController.setText(table.tableNumber.value_or(QString()));
+    c.locationController.setText(table.location.value_or(QString()));
+    c.capacity = table.capacity.value_or(1);
+    c.pricePerHourController.setText(table.pricePerHour ? NumberText::plain(*table.pricePerHour) : QString());
+    c.selectedAmenities = QStringList(table.amenities);
+    c.editTable(false);
+}
+
+QCoro::Task<> TableCard::_showDeleteConfirmation()
+{
+    QPointer<TablesController> controller = _controller;
+    const TableModel table = current();
+    const QString message = trKey(QStringLiteral("areYouSureYouWantToDeleteTable")) + QLatin1Char(' ') +
+                            table.tableNumber.value_or(QString()) + QLatin1Char('?');
+    const bool confirmed =
+        co_await UserFeedback::instance().confirm(trKey(QStringLiteral("deleteTable")), message);
+    if (confirmed && controller)
+        co_await controller->deleteTable(table);
+}
+
+void TableCard::_showQrCode()
+{
+    TableQrDialog::open(current(), _variant);
+}
+
+QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, const QColor &hover)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setAccessibleName(name);
+    button->setText(glyph);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; color: #333; font-size: 18px; padding: 4px; }"
+                       "QToolButton:hover { color: %1; }")
+            .arg(hover.name()));
+    return button;
+}
+
+void TableCard::restyle(bool hovered)
+{
+    const QColor colour = OrderStatusStyle::tableStatusColor(current().status.value_or(QString()));
+    setStyleSheet(
+        QStringLiteral("TableCard { background: white; border-radius: 16px; border: %1px solid %2; }")
+            .arg(hovered ? 2 : 1)
+            .arg(hovered ? colour.name() : AppTheme::lightGrey.name()));
+}
+
+void TableCard::enterEvent(QEnterEvent *event)
+{
+    QFrame::enterEvent(event);
+    restyle(true);
+}
+
+void TableCard::leaveEvent(QEvent *event)
+{
+    QFrame::leaveEvent(event);
+    restyle(false);
+}
+
+void TableCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _controller)
+        _controller->onEditTableTap(current());
+}

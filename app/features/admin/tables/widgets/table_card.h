@@ -1,0 +1,52 @@
+#pragma once
+// One table of the tables pages: its number, a status chip that doubles as the status switch, capacity,
+// location, hourly price and amenities, and the edit, delete and QR buttons. The card always shows the
+// current version of its table in the tables controller's list.
+
+#include "core/models/response_model/table/table_response.h"
+#include "features/admin/tables/widgets/table_qr_poster.h"
+
+#include <QFrame>
+#include <QPropertyNotifier>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class TablesController;
+
+class TableCard : public QFrame
+{
+    Q_OBJECT
+public:
+    using Variant = TableQrPoster::Variant;
+
+    TableCard(TablesController *controller, TableModel table, Variant variant, QWidget *parent = nullptr);
+
+    // The chip text of a status: "Ava", "Occ", "Res", or the first three letters of another word.
+    static QString _getShortStatus(const std::optional<QString> &status);
+    // Saves the table with the chosen status (nothing when it is the status it has).
+    void _onStatusChanged(const QString &value);
+    QCoro::Task<> _showDeleteConfirmation();
+    void _showQrCode();
+
+    TableModel current() const;
+    QString infoText() const; // the info rows, one per line
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void rebuild();
+    void restyle(bool hovered);
+    QToolButton *actionButton(const QString &name, const QString &glyph, const QColor &hover);
+
+    TablesController *_controller;
+    TableModel _table;
+    Variant _variant;
+    QLabel *_number;
+    QToolButton *_chip;
+    QLabel *_info;
+    QPropertyNotifier _listWatch;
+};

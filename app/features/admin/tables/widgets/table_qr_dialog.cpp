@@ -1,0 +1,134 @@
+#include "features/admin/tables/widgets/table_qr_dialog.h"
+
+#include "core/session/session_state.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/widgets/qr_gradient_dialog.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+AdminProfileController *profile()
+{
+    return Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
+}
+
+} // namespace
+
+TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, TableQrPoster::Variant variant,
+                             QWidget *parent)
+    : QWidget(parent), _controller(controller), _table(std::move(table)), _region(new QWidget(this)),
+      _poster(new TableQrPoster(variant, _region))
+{
+    setObjectName(QStringLiteral("tableQrDialog"));
+    auto *regionLayout = new QVBoxLayout(_region);
+    regionLayout->setContentsMargins(0, 0, 0, 0);
+    regionLayout->addWidget(_poster);
+    _buttons << roundButton(QStringLiteral("qrClose"), QStringLiteral("✕"), AppTheme::primary);
+    _buttons << roundButton(QStringLiteral("qrColours"), QStringLiteral("🎨"), AppTheme::primary);
+    const bool desktop = variant == TableQrPoster::Variant::desktop;
+    _buttons << (desktop ? roundButton(QStringLiteral("qrDownload"), QStringLiteral("⤓"), AppTheme::primary)
+                         : roundButton(QStringLiteral("qrShare"), QStringLiteral("➦"),
+                                       QColor::fromRgba(0xFF25D366)));
+    connect(_buttons[0], &QToolButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    connect(_buttons[1], &QToolButton::clicked, this, [] { QrGradientDialog::open(); });
+    connect(_buttons[2], &QToolButton::clicked, this, [this, desktop] {
+        QPointer<TablesController> c = _controller;
+        if (!c)
+            return;
+        if (desktop) {
+            c->captureAndSaveQr();
+            return;
+        }
+        const auto restaurant = SessionState::instance().currentRestaurant();
+        c->shareTableQrViaWhatsApp(c->currentVersionOf(_table),
+                                   restaurant ? restaurant->name.value_or(QString()) : QString());
+    });
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(_region);
+    scroll->setWidgetResizable(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->addWidget(scroll);
+
+    if (_controller) {
+        _controller->qrCaptureKey = _region;
+        _notifiers.push_back(_controller->isCapturingQr.addNotifier([this] {
+            for (QToolButton *b : _buttons)
+                b->setVisible(!_controller->isCapturingQr.value());
+        }));
+    }
+    AdminProfileController *theme = profile();
+    _notifiers.push_back(theme->bindableQrThemeIndex().addNotifier([this] { refresh(); }));
+    _notifiers.push_back(theme->bindableQrStartColor().addNotifier([this] { refresh(); }));
+    _notifiers.push_back(theme->bindableQrEndColor().addNotifier([this] { refresh(); }));
+    refresh();
+    _region->setFixedSize(_poster->width(), _poster->height());
+    placeButtons();
+    setFixedWidth(TableQrPoster::kWidth + 24);
+    setMinimumHeight(std::min(_region->height() + 14, 720));
+}
+
+QString TableQrDialog::qrDataOf(const TableModel &table)
+{
+    return table.qrCodeUrl.value_or(trKey(QStringLiteral("noQrCodeUrlAvailable")));
+}
+
+void TableQrDialog::refresh()
+{
+    const TableModel table = _controller ? _controller->currentVersionOf(_table) : _table;
+    const auto restaurant = SessionState::instance().currentRestaurant();
+    TableQrPoster::Content content;
+    content.restaurantName = restaurant ? restaurant->name.value_or(QString()) : QString();
+    content.tableNumber = table.tableNumber.value_or(QString());
+    content.qrData = qrDataOf(table);
+    content.gradient = profile()->themeColors();
+    content.creditLine = QStringLiteral("tunzoMessage");
+    _poster->setContent(content);
+}
+
+QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyph, const QColor &colour)
+{
+    auto *button = new QToolButton(_region);
+    button->setObjectName(name);
+    button->setAccessibleName(name);
+    button->setText(glyph);
+    button->setFixedSize(40, 40);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 20px; color: %1; "
+                                         "font-size: 18px; }")
+                              .arg(colour.name()));
+    return button;
+}
+
+void TableQrDialog::placeButtons()
+{
+    const int w = _poster->width();
+    _buttons[0]->move(16, 16);
+    _buttons[2]->move(w - 16 - 40, 16);
+    _buttons[1]->move(w - 16 - 40 - 10 - 40, 16);
+    for (QToolButton *b : _buttons)
+        b->raise();
+}
+
+TableQrDialog *TableQrDialog::open(TableModel table, TableQrPoster::Variant variant)
+{
+    profile();
+    auto *dialog = new TableQrDialog(Get::maybeFind<TablesController>(), std::move(table), variant);
+    Navigator::instance().openDialog(
+        dialog,
+        {.barrierColor = QColor(0, 0, 0, 138), .dismissible = true, .name = QStringLiteral("tableQr")});
+    return dialog;
+}

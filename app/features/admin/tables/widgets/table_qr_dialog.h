@@ -1,0 +1,42 @@
+#pragma once
+// The QR card dialog of one table: the poster in the theme of the settings controller, with round buttons
+// over it (close, colour theme, and save as PNG on the desktop card or share by WhatsApp on the mobile one).
+// Poster and buttons form the capture region the tables controller renders; the buttons hide while it does.
+
+#include "core/models/response_model/table/table_response.h"
+#include "features/admin/tables/widgets/table_qr_poster.h"
+
+#include <QPropertyNotifier>
+#include <QWidget>
+#include <vector>
+
+class QToolButton;
+class TablesController;
+
+class TableQrDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    TableQrDialog(TablesController *controller, TableModel table, TableQrPoster::Variant variant,
+                  QWidget *parent = nullptr);
+
+    // Opens the dialog for the table (registers a settings controller first when none is registered).
+    static TableQrDialog *open(TableModel table, TableQrPoster::Variant variant);
+
+    TableQrPoster *poster() const { return _poster; }
+    QWidget *captureRegion() const { return _region; }
+    // The QR data: the table's ordering link, or the translated notice when it has none.
+    static QString qrDataOf(const TableModel &table);
+
+private:
+    void refresh();
+    QToolButton *roundButton(const QString &name, const QString &glyph, const QColor &colour);
+    void placeButtons();
+
+    TablesController *_controller;
+    TableModel _table;
+    QWidget *_region;
+    TableQrPoster *_poster;
+    QList<QToolButton *> _buttons;
+    std::vector<QPropertyNotifier> _notifiers;
+};

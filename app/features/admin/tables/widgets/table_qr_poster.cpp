@@ -1,0 +1,125 @@
+#include "features/admin/tables/widgets/table_qr_poster.h"
+
+#include "core/services/qr_code_image.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/string_extensions.h"
+#include "gen/assets.h"
+#include "platform/translator.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *whiteText(const QString &text, int pixelSize, QFont::Weight weight, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(AppTheme::font(pixelSize, weight));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+// The logo in a white circle with a white ring.
+QPixmap roundLogo(int diameter)
+{
+    QPixmap out(diameter, diameter);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(out.rect());
+    QPainterPath clip;
+    clip.addEllipse(QRectF(3, 3, diameter - 6, diameter - 6));
+    painter.setClipPath(clip);
+    painter.drawPixmap(QRect(3, 3, diameter - 6, diameter - 6),
+                       Assets::icons::qrLogo.pixmap(QSize(diameter - 6, diameter - 6)));
+    return out;
+}
+
+} // namespace
+
+TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
+    : QWidget(parent), _variant(variant), _logo(new QLabel(this)),
+      _name(whiteText({}, variant == Variant::desktop ? 20 : 18, QFont::DemiBold, this)),
+      _table(whiteText({}, variant == Variant::desktop ? 18 : 16, QFont::Bold, this)), _qr(new QLabel(this)),
+      _credit(new QLabel(this))
+{
+    setObjectName(QStringLiteral("tableQrPoster"));
+    setFixedWidth(kWidth);
+    const bool desktop = variant == Variant::desktop;
+    const int small = desktop ? 14 : 12;
+    _logo->setPixmap(roundLogo(desktop ? 72 : 65));
+    _logo->setAlignment(Qt::AlignCenter);
+    _name->setObjectName(QStringLiteral("qrPosterRestaurant"));
+    _table->setObjectName(QStringLiteral("qrPosterTable"));
+    _table->setStyleSheet(
+        QStringLiteral("color: white; background: rgba(255,255,255,48); border: 1.5px solid "
+                       "rgba(255,255,255,115); border-radius: 22px; padding: 8px 20px;"));
+    _table->setMaximumWidth(desktop ? 280 : 260);
+    _qr->setObjectName(QStringLiteral("qrPosterCode"));
+    _qr->setFixedSize(qrSide() + 16, qrSide() + 16);
+    _logo->setFixedSize(desktop ? 72 : 65, desktop ? 72 : 65);
+    _qr->setAlignment(Qt::AlignCenter);
+    _qr->setStyleSheet(QStringLiteral("background: white; border-radius: 16px; padding: 8px;"));
+    _credit->setObjectName(QStringLiteral("qrPosterCredit"));
+    _credit->setFont(AppTheme::font(small, QFont::Bold));
+    _credit->setAlignment(Qt::AlignCenter);
+    _credit->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 28, 24, 24);
+    column->setSpacing(0);
+    column->addWidget(_logo, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+    column->addWidget(_name);
+    column->addSpacing(8);
+    column->addWidget(_table, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addWidget(_qr, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addWidget(
+        whiteText(trKey(QStringLiteral("scanToOrder")), AppTheme::textLarge, QFont::Bold, this));
+    column->addWidget(whiteText(trKey(QStringLiteral("scanQrSelectItems")), small, QFont::Normal, this));
+    column->addSpacing(20);
+    column->addWidget(_credit);
+}
+
+void TableQrPoster::setContent(const Content &content)
+{
+    _name->setText(content.restaurantName.isEmpty() ? trKey(QStringLiteral("restaurant"))
+                                                    : StringExtensions::toTitleCase(content.restaurantName));
+    _table->setText(content.tableNumber.isEmpty() ? trKey(QStringLiteral("table")) : content.tableNumber);
+    _qr->setPixmap(QPixmap::fromImage(QrCodeImage::render(content.qrData, qrSide(), 10)));
+    _credit->setText(trKey(content.creditLine));
+    setGradient(content.gradient);
+    // The poster is as tall as its content: a capture never squeezes the code.
+    setFixedHeight(layout()->heightForWidth(kWidth) > 0 ? layout()->heightForWidth(kWidth)
+                                                        : layout()->sizeHint().height());
+}
+
+void TableQrPoster::setGradient(const QList<QColor> &gradient)
+{
+    _gradient = gradient;
+    update();
+}
+
+void TableQrPoster::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, height());
+    const int stops = static_cast<int>(_gradient.size());
+    for (int i = 0; i < stops; ++i)
+        fill.setColorAt(stops == 1 ? 0 : double(i) / (stops - 1), _gradient.at(i));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(stops ? QBrush(fill) : QBrush(AppTheme::primary));
+    painter.drawRoundedRect(rect(), 24, 24);
+}

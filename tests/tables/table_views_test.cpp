@@ -1,0 +1,251 @@
+// The tables pages, cards, form drawing and QR card, built offscreen and read back.
+
+#include "tables_fixture.h"
+
+#include "core/services/qr_decoder_service.h"
+#include "core/theme/order_status_style.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/tables/view/add_table_form.h"
+#include "features/admin/tables/view/tables_page_parts.h"
+#include "features/admin/tables/view/tables_screen.h"
+#include "features/admin/tables/widgets/table_card.h"
+#include "features/admin/tables/widgets/table_qr_dialog.h"
+#include "features/admin/tables/widgets/table_visual_widget.h"
+#include "features/admin/tables/widgets/tables_grid.h"
+#include "gate_wait.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QToolButton>
+
+namespace
+{
+
+class TableViews : public TablesFixture
+{
+protected:
+    TableModel table(const char *json) { return TableModel::fromJson(Json::parse(json)); }
+};
+
+TEST(TablesGridMetrics, ColumnsAndCardWidthFollowTheWidth)
+{
+    const struct {
+        int width;
+        TableCard::Variant variant;
+        int columns;
+        double cardWidth;
+    } cases[] = {
+        {1200, TableCard::Variant::desktop, 4, 280.5}, {300, TableCard::Variant::desktop, 2, 127},
+        {2000, TableCard::Variant::desktop, 6, 315},   {500, TableCard::Variant::mobile, 2, 244},
+        {1200, TableCard::Variant::mobile, 6, 190},
+    };
+    for (const auto &c : cases) {
+        const auto m = TablesGrid::metricsFor(c.width, c.variant);
+        EXPECT_EQ(m.columns, c.columns) << c.width;
+        EXPECT_DOUBLE_EQ(m.cardWidth, c.cardWidth) << c.width;
+    }
+}
+
+TEST(TableCardStatus, ShortStatus)
+{
+    const struct {
+        std::optional<QString> status;
+        const char *chip;
+    } cases[] = {{std::nullopt, ""},    {"  ", ""},          {"available", "Ava"}, {"OCCUPIED", "Occ"},
+                 {" Reserved ", "Res"}, {"cleaning", "Cle"}, {"dirty", "Dir"},     {"ok", "Ok"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TableCard::_getShortStatus(c.status), QString::fromLatin1(c.chip));
+}
+
+TEST_F(TableViews, CardShowsOnlyTheRowsItHasValuesFor)
+{
+    makeController();
+    const struct {
+        const char *json;
+        bool price;
+        bool amenities;
+        bool na;
+    } cases[] = {
+        {R"({"_id":"a","capacity":4,"pricePerHour":150,"amenities":["AC","TV"]})", true, true, true},
+        {R"({"_id":"b","capacity":4,"pricePerHour":0,"location":"hall"})", false, false, false},
+    };
+    for (const auto &c : cases) {
+        TableCard card(controller, table(c.json), TableCard::Variant::desktop);
+        const QString info = card.infoText();
+        EXPECT_EQ(info.contains(QStringLiteral("₹150.0/hr")), c.price) << c.json;
+        EXPECT_EQ(info.contains(QStringLiteral("AC, TV")), c.amenities) << c.json;
+        EXPECT_EQ(info.contains(trKey(QStringLiteral("na"))), c.na) << c.json;
+    }
+    TableCard hall(controller, table(cases[1].json), TableCard::Variant::desktop);
+    EXPECT_TRUE(hall.infoText().contains(QStringLiteral("Hall")));
+}
+
+TEST_F(TableViews, StatusChangeSendsTheWholeTableWithoutTokensAndSameStatusSendsNothing)
+{
+    server.reply("GET", "/api/table/",
+                 page(1, 1, {R"({"_id":"a","tableNumber":"T1","status":"Occupied","capacity":2,"qrCode":["x"],
+                              "amenities":["Balcony"]})"}));
+    server.reply("PUT", "/api/table/a",
+                 jsonReply(200, R"({"table":{"_id":"a","tableNumber":"T1","status":"reserved"}})"));
+    makeController();
+    load(1);
+    TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::mobile);
+
+    card._onStatusChanged(QStringLiteral("occupied"));
+    QTest::qWait(50);
+    EXPECT_TRUE(server.requestsTo("/api/table/a").isEmpty());
+
+    card._onStatusChanged(QStringLiteral("reserved"));
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/api/table/a").isEmpty(); }));
+    const Json body = Json::parse(server.requestsTo("/api/table/a").first().body.toStdString());
+    EXPECT_EQ(body.value("status", ""), "reserved");
+    EXPECT_EQ(body.value("capacity", 0), 2);
+    EXPECT_EQ(body["amenities"], Json::array({"Balcony"}));
+    EXPECT_FALSE(body.contains("qrCode"));
+    EXPECT_TRUE(
+        waitUntil([&] { return !controller->selectedTable.value().has_value(); })); // saved, form reset
+}
+
+TEST_F(TableViews, ConfirmedDeleteGoesThroughTheController)
+{
+    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "T1")}));
+    makeController();
+    load(1);
+    goOffline();
+    TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::desktop);
+    feedback->confirmAnswer = false;
+    await(card._showDeleteConfirmation());
+    EXPECT_EQ(controller->tableList.value().size(), 1);
+
+    feedback->confirmAnswer = true;
+    await(card._showDeleteConfirmation());
+    EXPECT_TRUE(controller->tableList.value().isEmpty());
+    EXPECT_TRUE(feedback->questions.last().contains(QStringLiteral("T1?")));
+}
+
+TEST_F(TableViews, PagesFollowTheWindowWidth)
+{
+    makeController();
+    for (const auto &[width, page] : {std::pair{1024, "tablesDesktop"}, std::pair{1023, "tablesMobile"}}) {
+        WidgetTest::windowOfWidth(width);
+        auto *screen = new TablesScreen;
+        WidgetTest::showIn(screen, width);
+        EXPECT_NE(screen->findChild<QWidget *>(QString::fromLatin1(page)), nullptr) << width;
+        const bool pager = screen->findChild<QWidget *>(QStringLiteral("tablesPagination")) != nullptr;
+        const bool infinite = screen->findChild<QWidget *>(QStringLiteral("tablesInfiniteList")) != nullptr;
+        EXPECT_EQ(pager, width >= 1024);
+        EXPECT_EQ(infinite, width < 1024);
+        delete screen;
+    }
+}
+
+TEST_F(TableViews, FirstLoadShowsProgressAndAReloadKeepsTheGrid)
+{
+    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "T1")}));
+    makeController();
+    TablesBody body(controller, TableCard::Variant::desktop);
+    EXPECT_TRUE(body.grid()->isShowingEmptyState());
+
+    controller->isPageLoading = true;
+    EXPECT_TRUE(body.isShowingProgress());
+    controller->isPageLoading = false;
+    load(1);
+    EXPECT_EQ(body.grid()->cards().size(), 1);
+    controller->isPageLoading = true; // a reload with tables on screen
+    EXPECT_FALSE(body.isShowingProgress());
+    controller->isPageLoading = false;
+
+    controller->onSearch(QStringLiteral("zz"));
+    EXPECT_TRUE(body.grid()->isShowingEmptyState());
+}
+
+TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
+{
+    makeController();
+    AddTableForm form(controller, true);
+    controller->capacity = 4;
+    controller->tableNumberController.setText(QStringLiteral("Terrace 9"));
+    controller->selectedStatus = QStringLiteral("Reserved");
+
+    EXPECT_EQ(form.preview()->statusColour(), OrderStatusStyle::tableStatusColor(QStringLiteral("reserved")));
+    EXPECT_EQ(form.preview()->nameText(), trKey(QStringLiteral("tablePreview")));
+    EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("4 ") + trKey(QStringLiteral("seats")).toLower());
+}
+
+TEST(AddTableFormPrice, KeepsLeadingDigitsWithOnePoint)
+{
+    const struct {
+        const char *typed;
+        const char *kept;
+    } cases[] = {{"12.5.3", "12.5"}, {"150", "150"}, {"1a2", "1"}, {".", "."}, {"abc", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(AddTableForm::priceText(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept));
+}
+
+TEST_F(TableViews, TokenTilesCopyTheirToken)
+{
+    makeController();
+    controller->onEditTableTap(table(R"({"_id":"a","qrCode":["tok-one","tok-two","tok-three"]})"));
+    AddTableForm form(controller, true);
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_NE(form.findChild<QToolButton *>(QStringLiteral("qrTokenTile%1").arg(i)), nullptr);
+    EXPECT_TRUE(form.findChild<QToolButton *>(QStringLiteral("qrTokenTile2"))->text().endsWith("QR 2"));
+    form.findChild<QToolButton *>(QStringLiteral("qrTokenTile2"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "tok-two");
+}
+
+TEST_F(TableViews, SavedQrPosterDecodesToTheTableAddressAndHidesItsButtons)
+{
+    GateWait gate;
+    QByteArray saved;
+    QString savedName;
+    makeController({.wait = gate.wait(),
+                    .sharePng = [&](QByteArray png, QString name) -> QCoro::Task<void> {
+                        saved = png;
+                        savedName = name;
+                        co_return;
+                    },
+                    .nowMs = [] { return qint64(1700000000123); }});
+    SessionState::instance().setCurrentRestaurant(
+        CommonRestaurant::fromJson(Json::parse(R"({"name":"spice hub"})")));
+    const QString address = QStringLiteral("https://tunzo.example/order?data=665f00000000000000000201");
+    const std::string json = R"({"_id":"a","tableNumber":"T1","qrCodeUrl":")" + address.toStdString() + "\"}";
+    TableQrDialog dialog(controller, table(json.c_str()), TableQrPoster::Variant::desktop);
+    WidgetTest::showIn(&dialog, 420, 900);
+    EXPECT_EQ(controller->qrCaptureKey.data(), dialog.captureRegion());
+
+    auto done = WidgetTest::start([](TablesController *c) -> QCoro::Task<bool> {
+        co_await c->captureAndSaveQr();
+        co_return true;
+    }(controller));
+    EXPECT_TRUE(controller->isCapturingQr.value());
+    EXPECT_FALSE(dialog.findChild<QToolButton *>(QStringLiteral("qrDownload"))->isVisible());
+    gate.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return done->has_value(); }));
+
+    EXPECT_FALSE(controller->isCapturingQr.value());
+    EXPECT_TRUE(dialog.findChild<QToolButton *>(QStringLiteral("qrDownload"))->isVisible());
+    EXPECT_EQ(savedName, "QR_1700000000123.png");
+    EXPECT_EQ(feedback->messages.last(), "QR sent for download!");
+    const QImage image = QImage::fromData(saved, "PNG");
+    EXPECT_EQ(image.size(), dialog.captureRegion()->size()); // pixel ratio 1
+    EXPECT_EQ(QrDecoderServiceImpl::decode(image), address);
+}
+
+TEST_F(TableViews, PosterFollowsTheQrTheme)
+{
+    makeController();
+    auto *profile = Get::put(new AdminProfileController);
+    TableQrDialog dialog(controller, table(R"({"_id":"a"})"), TableQrPoster::Variant::mobile);
+    profile->setQrTheme(2);
+    const auto &palette = AdminProfileController::qrThemePalettes().at(2);
+    EXPECT_EQ(dialog.poster()->gradient(), QList<QColor>(palette.begin(), palette.end()));
+    profile->setCustomQrColor(Qt::red, Qt::blue);
+    EXPECT_EQ(dialog.poster()->gradient(), (QList<QColor>{Qt::red, Qt::blue}));
+    EXPECT_EQ(TableQrDialog::qrDataOf(table(R"({"_id":"a"})")),
+              trKey(QStringLiteral("noQrCodeUrlAvailable")));
+    EXPECT_EQ(dialog.poster()->qrSide(), 180);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The staff shell: tabs and bodies by permissions and role, the controllers it registers, the permission
+// refresh, and the double back that closes the application.
+
+#include "tables_fixture.h"
+
+#include "core/widgets/app_scaffold.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/waiter/controller/waiter_dashboard_controller.h"
+#include "features/waiter/view/waiter_dashboard_screen.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace
+{
+
+SessionState::User staff(const char *role, const char *permissions)
+{
+    Json json = {{"_id", "u1"}, {"username", "ravi"}, {"role", role}};
+    if (permissions)
+        json["permissions"] = Json::parse(permissions);
+    return SessionState::User::fromJson(json);
+}
+
+class WaiterDashboard : public TablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        TablesFixture::SetUp();
+        makeController(); // the tables module's controller, without its start-up load
+    }
+
+    QStringList tabLabels(const WaiterDashboardScreen &screen)
+    {
+        QStringList labels;
+        auto *strip = screen.findChild<QScrollArea *>(QStringLiteral("staffTabStrip"));
+        if (!strip || !strip->isVisibleTo(&screen))
+            return labels;
+        for (auto *tab : strip->widget()->findChildren<QToolButton *>())
+            labels << tab->text() + (tab->isChecked() ? QStringLiteral("*") : QString());
+        return labels;
+    }
+
+    QString bodyName(const WaiterDashboardScreen &screen)
+    {
+        if (auto *label = qobject_cast<QLabel *>(screen.body()))
+            return label->text();
+        return screen.body()->objectName();
+    }
+};
+
+TEST_F(WaiterDashboard, TabsAndBodyFollowRoleAndPermissions)
+{
+    const struct {
+        const char *name;
+        const char *role;
+        const char *permissions;
+        QStringList tabs;
+        const char *body;
+    } cases[] = {
+        {"waiter without permission record", "waiter", nullptr, {"Orders*"}, "Orders"},
+        {"manager with tables and billing",
+         "manager",
+         R"({"manageOrders":false,"manageTables":true,"posBilling":true})",
+         {"Tables", "POS Billing"},
+         "tablesDesktop"},
+        {"staff counts as waiter",
+         "staff",
+         R"({"manageOrders":false,"manageMenu":true})",
+         {"Menu Stock"},
+         "Menu Stock"},
+        {"admin", "admin", R"({"manageTables":true})", {"Orders*", "Tables"}, "Unauthorized role"},
+        {"nothing granted", "waiter", R"({"manageOrders":false})", {}, "No Permissions Assigned"},
+    };
+    for (const auto &c : cases) {
+        SessionState::instance().setCurrentUser(staff(c.role, c.permissions));
+        WaiterDashboardScreen screen;
+        WidgetTest::showIn(&screen, 1200);
+        EXPECT_EQ(tabLabels(screen), c.tabs) << c.name;
+        const QString body = bodyName(screen);
+        if (QString::fromLatin1(c.body) == "No Permissions Assigned") {
+            EXPECT_NE(screen.body()->findChild<QLabel *>(), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(body, QString::fromLatin1(c.body)) << c.name;
+        }
+    }
+}
+
+TEST_F(WaiterDashboard, TappingATabShowsItsModuleAndNarrowWindowsGetTheMobilePage)
+{
+    SessionState::instance().setCurrentUser(
+        staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
+    WidgetTest::windowOfWidth(1023);
+    WaiterDashboardScreen screen;
+    WidgetTest::showIn(&screen, 1023);
+    EXPECT_EQ(bodyName(screen), "tablesMobile");
+    screen.findChild<QToolButton *>(QStringLiteral("staffTab3"))->click();
+    EXPECT_EQ(screen.controller()->selectedTab.value(), 3);
+    EXPECT_EQ(tabLabels(screen), (QStringList{"Tables", "POS Billing*"}));
+    EXPECT_EQ(bodyName(screen), "POS Billing");
+}
+
+TEST_F(WaiterDashboard, RegistersTheControllersOfGrantedModulesOnce)
+{
+    Get::remove<TablesController>(true);
+    SessionState::instance().setCurrentUser(staff("waiter", R"({"manageTables":true,"posBilling":true})"));
+    auto *shell =
+        Get::put(new WaiterDashboardController({.refreshProfile = []() -> QCoro::Task<void> { co_return; }}));
+    auto *tables = Get::maybeFind<TablesController>();
+    auto *bill = Get::maybeFind<ManualBillController>();
+    EXPECT_NE(tables, nullptr);
+    EXPECT_NE(bill, nullptr);
+    EXPECT_NE(Get::maybeFind<AdminOrderController>(), nullptr);
+    EXPECT_FALSE(Get::isRegistered<AppMenuController>());
+
+    shell->_initializePermittedControllers();
+    EXPECT_EQ(Get::maybeFind<TablesController>(), tables);
+    EXPECT_EQ(Get::maybeFind<ManualBillController>(), bill);
+}
+
+TEST_F(WaiterDashboard, ProfileRefreshGrantsModulesWithoutSigningInAgain)
+{
+    SessionState::instance().setCurrentUser(staff("waiter", nullptr));
+    auto refresh = []() -> QCoro::Task<void> {
+        SessionState::instance().setCurrentUser(staff("waiter", R"({"manageMenu":true})"));
+        co_return;
+    };
+    auto *shell = new WaiterDashboardController({.refreshProfile = refresh});
+    EXPECT_EQ(shell->grantedModules(), QList<StaffModule>{StaffModule::orders});
+    await(shell->syncPermissionsAndProfile());
+    EXPECT_EQ(shell->grantedModules(), (QList<StaffModule>{StaffModule::orders, StaffModule::menuStock}));
+    EXPECT_TRUE(Get::isRegistered<AppMenuController>());
+
+    auto failing = []() -> QCoro::Task<void> {
+        throw std::runtime_error("offline");
+        co_return;
+    };
+    WaiterDashboardController unchanged({.refreshProfile = failing});
+    await(unchanged.syncPermissionsAndProfile()); // swallowed
+    EXPECT_EQ(unchanged.grantedModules(), (QList<StaffModule>{StaffModule::orders, StaffModule::menuStock}));
+    delete shell;
+}
+
+TEST_F(WaiterDashboard, SecondBackWithinTwoSecondsCloses)
+{
+    int exits = 0;
+    AppScaffold::setExitAction([&] { ++exits; });
+    SessionState::instance().setCurrentUser(staff("waiter", nullptr));
+    WaiterDashboardScreen screen;
+    const QDateTime start(QDate(2026, 3, 1), QTime(10, 0));
+    const struct {
+        int afterMs;
+        int exits;
+    } presses[] = {{0, 0}, {2100, 0}, {4100, 1}};
+    for (const auto &p : presses) {
+        WidgetTest::FixedClock clock(start.addMSecs(p.afterMs));
+        screen.handleBackRequest();
+        EXPECT_EQ(exits, p.exits) << p.afterMs;
+        if (!p.exits) {
+            EXPECT_EQ(Navigator::instance().snackbarText(), "Press back again to exit");
+        }
+    }
+    AppScaffold::setExitAction({});
+}
+
+TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
+{
+    SessionState::instance().setCurrentUser(staff("waiter", nullptr));
+    WaiterDashboardScreen screen;
+    EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffRestaurantName"))->text(), "TUNZO Restaurant");
+    EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffLine"))->text(), "Staff: ravi ()");
+}
+
+} // namespace
