@@ -26,7 +26,6 @@ inline const QString addCategories = QStringLiteral("/AddCategoriesScreen");
 inline const QString tables = QStringLiteral("/TablesScreen");
 inline const QString addTable = QStringLiteral("/AddTableScreen");
 inline const QString inventory = QStringLiteral("/InventoryScreen");
-inline const QString categories = QStringLiteral("/CategoriesScreen");
 inline const QString analytics = QStringLiteral("/AnalyticsScreen");
 inline const QString adminFeedback = QStringLiteral("/AdminFeedbackScreen");
 inline const QString settings = QStringLiteral("/SettingScreen");

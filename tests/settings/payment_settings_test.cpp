@@ -7,7 +7,9 @@
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
+#include "platform/connectivity_monitor.h"
 #include "support/wait_until.h"
+#include "sync/sync_controller.h"
 
 using namespace SettingsInputRules;
 
@@ -204,7 +206,13 @@ TEST_F(PaymentForm, CounterBillTakesTheSavedChargesAtOnce)
     wireFeatures(&wiring);
     Get::put(new AuthController(client, AuthController::Routing::manual), true);
     signIn(); // the sign-in controller starts with nobody signed in
-    auto *bill = Get::put(new ManualBillController, true);
+    // The bill reloads its settings only while the program is online.
+    auto *monitor = new ManualConnectivityMonitor({QStringLiteral("wifi")}, &wiring);
+    SyncController::Options online;
+    online.client = client;
+    online.monitor = monitor;
+    Get::put(new SyncController(online), true)->applyConnectivity(monitor->currentKinds());
+    auto *bill = Get::put(new ManualBillController(client), true);
     const Json saved =
         Json::array({{{"name", "VAT"}, {"type", "percentage"}, {"value", 7}, {"isActive", true}}});
     server.reply("POST", "/api/auth/settings/payment", jsonReply(200, answer(saved)));
@@ -224,4 +232,5 @@ TEST_F(PaymentForm, CounterBillTakesTheSavedChargesAtOnce)
     ASSERT_TRUE(waitUntil(reloaded));
     QTest::qWait(50);
     EXPECT_EQ(bill->charges().first().name, "VAT");
+    Get::remove<SyncController>(true); // before its monitor goes with `wiring`
 }

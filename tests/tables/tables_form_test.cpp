@@ -129,7 +129,7 @@ TEST_F(TablesForm, UploadedPictureAddsItsDecodedToken)
     EXPECT_TRUE(feedback->messages.isEmpty());
     EXPECT_EQ(feedback->busyShown, 0);
 
-    picked = PickedImage{QByteArray("png"), QStringLiteral("/tmp/qr.png")};
+    picked = PickedImage{QStringLiteral("/tmp/qr.png"), QStringLiteral("qr.png"), 3, QByteArray("png")};
     await(controller->scanOrUploadQrCode());
     EXPECT_EQ(feedback->messages.last(),
               "Could not decode QR code from the selected image. Please upload a clear image.");

@@ -1,17 +1,13 @@
 #pragma once
 // Reading a QR code out of a picked picture (the table QR upload).
 
-#include <QByteArray>
+#include "platform/picked_image.h"
+
 #include <QString>
 #include <optional>
 #include <qcorotask.h>
 
 class QImage;
-
-struct PickedImage {
-    QByteArray bytes;
-    QString path;
-};
 
 class QrDecoderService
 {

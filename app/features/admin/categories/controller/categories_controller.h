@@ -7,7 +7,7 @@
 
 #include "core/models/response_model/category/category_response.h"
 #include "core/utils/pagination_mixin.h"
-#include "features/admin/menu/widgets/picked_image.h"
+#include "platform/picked_image.h"
 #include "services/network/http_request.h"
 
 #include <QObject>

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace TableImagePicker
@@ -19,7 +20,8 @@ QCoro::Task<std::optional<PickedImage>> pickImage()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("The picked image cannot be read");
-    co_return PickedImage{file.readAll(), path};
+    const QByteArray bytes = file.readAll();
+    co_return PickedImage{path, QFileInfo(path).fileName(), bytes.size(), bytes};
 }
 
 } // namespace TableImagePicker

@@ -1,5 +1,6 @@
 #pragma once
-// One image file the user picked: where it is, its name, its size and, once read, its bytes.
+// One image file the user picked: where it is, its name, its size and, once read, its bytes (menu and
+// category pictures, a table QR picture).
 
 #include <QByteArray>
 #include <QString>
