@@ -2,10 +2,15 @@
 
 #include "core/helpers/helpers.h"
 #include "core/helpers/whatsapp_helper.h"
+#include "core/services/invoice_print_service.h"
 #include "core/session/session_state.h"
 #include "core/widgets/app_scaffold.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/controller/order_due_time.h"
+#include "features/admin/tables/controller/tables_controller.h"
 #include "features/tunzo_user/view/widgets/user_header_widget.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -24,6 +29,10 @@ void startSectionAfresh(HomeScreenType section)
         if (auto *board = Get::maybeFind<AdminOrderController>())
             board->clearAllFilters();
         break;
+    case HomeScreenType::menu:
+        if (auto *menu = Get::maybeFind<AppMenuController>())
+            menu->resetFilters();
+        break;
     default:
         break;
     }
@@ -31,9 +40,24 @@ void startSectionAfresh(HomeScreenType section)
 
 // What follows a submitted counter bill. Printing and the invoice preview are installed by their own
 // features; until then a bill without them opens nothing and reports no printer.
+QCoro::Task<CounterBillPrint> printCounterBill(create_invoice_response::Invoice invoice, bool pdfIfNoPrinter)
+{
+    auto printing = InvoicePrintService::printInvoice(std::move(invoice), pdfIfNoPrinter);
+    switch (co_await std::move(printing)) {
+    case PrintResult::printed:
+        co_return CounterBillPrint::printed;
+    case PrintResult::noPrinter:
+        co_return CounterBillPrint::noPrinter;
+    case PrintResult::failed:
+        break;
+    }
+    co_return CounterBillPrint::failed;
+}
+
 void installCounterBillActions()
 {
     CounterBillActions actions;
+    actions.printInvoice = printCounterBill;
     actions.isWideWindow = [] { return Helpers::isDesktop(); };
     actions.sendWhatsApp = [](WhatsAppBillOrder order, QString name, QString phone) {
         return WhatsAppHelper::sendOrderInvoiceViaWhatsApp(std::move(order), std::move(name),
@@ -54,6 +78,43 @@ void refreshCounterCharges(bool saved)
         bill->applySavedCharges();
 }
 
+// A bill committed at the counter shows on the board and in the home's counts at once.
+void showCounterBill()
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>())
+        GuardedZone::spawn(board->_mergeProvisionalOrders());
+    if (auto *home = Get::maybeFind<DashboardController>())
+        GuardedZone::spawn(home->fetchOrderCounts());
+}
+
+// A status set on the board may free or take a table: the tables page and the counter's table list reload.
+void reloadTablesAfterStatusChange()
+{
+    if (auto *tables = Get::maybeFind<TablesController>())
+        GuardedZone::spawn(tables->reloadTables(false));
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        GuardedZone::spawn(bill->getTableList());
+}
+
+// The board estimates an order's due time from the preparation times of the menu shown.
+std::optional<int> menuPreparationMinutes(const QString &name)
+{
+    const auto *menu = Get::maybeFind<AppMenuController>();
+    if (!menu)
+        return std::nullopt;
+    for (const MenuItem &item : menu->menuList())
+        if (item.name == name)
+            return item.preparationTime;
+    return std::nullopt;
+}
+
+// Every table list the tables page applies is also the counter's.
+void shareTablesWithCounter(const QList<TableModel> &tables)
+{
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        bill->setTableList(tables);
+}
+
 } // namespace
 
 void wireFeatures(QObject *context)
@@ -62,5 +123,11 @@ void wireFeatures(QObject *context)
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
     QObject::connect(&SessionState::instance(), &SessionState::paymentSettingsApplied, context,
                      &refreshCounterCharges);
+    QObject::connect(&SessionState::instance(), &SessionState::counterBillCommitted, context,
+                     &showCounterBill);
+    QObject::connect(&SessionState::instance(), &SessionState::orderStatusAppliedLocally, context,
+                     &reloadTablesAfterStatusChange);
+    OrderTable::setPreparationTimeLookup(menuPreparationMinutes);
+    TablesController::setCounterTableSink(shareTablesWithCounter);
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
 }

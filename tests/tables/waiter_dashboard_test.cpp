@@ -62,7 +62,7 @@ TEST_F(WaiterDashboard, TabsAndBodyFollowRoleAndPermissions)
         QStringList tabs;
         const char *body;
     } cases[] = {
-        {"waiter without permission record", "waiter", nullptr, {"Orders*"}, "Orders"},
+        {"waiter without permission record", "waiter", nullptr, {"Orders*"}, "adminOrdersScreen"},
         {"manager with tables and billing",
          "manager",
          R"({"manageOrders":false,"manageTables":true,"posBilling":true})",
@@ -72,7 +72,7 @@ TEST_F(WaiterDashboard, TabsAndBodyFollowRoleAndPermissions)
          "staff",
          R"({"manageOrders":false,"manageMenu":true})",
          {"Menu Stock"},
-         "Menu Stock"},
+         "adminMenuDesktop"},
         {"admin", "admin", R"({"manageTables":true})", {"Orders*", "Tables"}, "Unauthorized role"},
         {"nothing granted", "waiter", R"({"manageOrders":false})", {}, "No Permissions Assigned"},
     };

@@ -88,6 +88,8 @@ Q_SIGNALS:
     void sectionChosen(HomeScreenType section);
     // A counter bill was committed locally under `clientId`: views of orders, tables and stock may reload.
     void counterBillCommitted(const QString &clientId);
+    // The order board set an order's status on this device: tables it frees or takes may look different.
+    void orderStatusAppliedLocally(const QString &orderId);
     void paymentSettingsApplied(bool saved);
 
 private:

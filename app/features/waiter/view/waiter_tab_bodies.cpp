@@ -1,5 +1,10 @@
 #include "features/waiter/view/waiter_tab_bodies.h"
 
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/desktop/admin_menu_desktop.h"
+#include "features/admin/menu/view/mobile/admin_menu_mobile.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/view/admin_orders_screen.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/tables_desktop.h"
 #include "features/admin/tables/view/tables_mobile.h"
@@ -32,7 +37,14 @@ QWidget *build(StaffModule module, bool desktop)
             Get::put(new TablesController, true);
         return desktop ? static_cast<QWidget *>(new TablesDesktop) : static_cast<QWidget *>(new TablesMobile);
     case StaffModule::orders:
+        if (!Get::isRegistered<AdminOrderController>())
+            Get::put(new AdminOrderController, true);
+        return new AdminOrdersScreen;
     case StaffModule::menuStock:
+        if (!Get::isRegistered<AppMenuController>())
+            Get::put(new AppMenuController, true);
+        return desktop ? static_cast<QWidget *>(new AdminMenuDesktop)
+                       : static_cast<QWidget *>(new AdminMenuMobile);
     case StaffModule::posBilling:
         break;
     }

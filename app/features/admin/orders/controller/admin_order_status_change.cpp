@@ -1,6 +1,8 @@
 // Status changes: shown at once on this device, then sent to the backend or kept in the outbox.
 
 #include "features/admin/orders/controller/admin_order_controller.h"
+
+#include "core/session/session_state.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
@@ -38,7 +40,6 @@ Outcome outcomeOfFailure(const std::exception_ptr &error)
         return Outcome::givenUp;
     }
 }
-
 
 } // namespace
 
@@ -121,6 +122,7 @@ void AdminOrderController::_applyLocalStatus(const QString &orderId, OrderStatus
 void AdminOrderController::_syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status)
 {
     Q_EMIT orderStatusAppliedLocally(orderId, status);
+    Q_EMIT SessionState::instance().orderStatusAppliedLocally(orderId);
 }
 
 QCoro::Task<> AdminOrderController::_enqueueStatusUpdate(QString orderId, OrderStatus status)
