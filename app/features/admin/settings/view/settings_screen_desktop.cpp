@@ -43,10 +43,10 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
             entry->setObjectName(QString::fromLatin1(info.objectName));
             entry->setCheckable(true);
             entry->setStyleSheet(
-                QStringLiteral("QPushButton { text-align: left; padding: 8px; border: none; }"
+                QStringLiteral("QPushButton { text-align: left; padding: 8px; border: none; color: %2; }"
                                "QPushButton:checked { background: %1; color: white; "
                                "font-weight: 600; border-radius: 8px; }")
-                    .arg(AppTheme::primary.name()));
+                    .arg(AppTheme::primary.name(), AppTheme::nearBlack.name()));
             entries->addButton(entry, int(info.section));
             column->addWidget(entry);
         }

@@ -16,7 +16,7 @@ namespace
 {
 const QString kHeaderStyle =
     QStringLiteral("QHeaderView::section { background: #F1F5F9; border: none; "
-                   "border-bottom: 1px solid #E2E8F0; padding: 8px; font-weight: 600; }");
+                   "border-bottom: 1px solid #E2E8F0; padding: 8px; font-weight: 600; color: #475569; }");
 const QString kPanelStyle =
     QStringLiteral("QTableView { background: white; border: 1px solid #E2E8F0; border-radius: 12px; "
                    "gridline-color: #E2E8F0; }");
