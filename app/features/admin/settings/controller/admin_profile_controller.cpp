@@ -16,7 +16,6 @@
 #include "services/network/error_handler.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -241,11 +240,7 @@ QCoro::Task<void> AdminProfileController::pickAndUploadLogo()
         const std::optional<QString> path = co_await Get::find<ImagePicker>()->pickImage(85);
         if (!path || !self)
             co_return;
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("The image could not be read: " + file.errorString().toStdString());
-        picked = {*path, QFileInfo(*path).fileName(), 0, file.readAll()};
-        picked.size = picked.bytes.size();
+        picked = readPickedFile(*path);
     } catch (...) {
         ErrorHandler::handleError(std::current_exception());
         co_return;

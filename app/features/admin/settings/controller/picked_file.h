@@ -12,3 +12,6 @@ struct PickedFile {
 
     bool operator==(const PickedFile &) const = default;
 };
+
+// The file at `path` with its name, size and bytes; throws std::runtime_error when it cannot be read.
+PickedFile readPickedFile(const QString &path);

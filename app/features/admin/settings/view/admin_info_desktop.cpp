@@ -2,9 +2,10 @@
 
 #include "core/session/session_state.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/logo_avatar.h"
+#include "features/admin/settings/view/profile_picture_dialog.h"
 #include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
-#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -55,12 +56,18 @@ void AdminInfoDesktop::rebuild()
         auto *settingsCard = new SettingsCard(false, this);
         QVBoxLayout *content = settingsCard->content();
         const QString username = user->username.value_or(QString());
-        auto *avatar = new QPushButton(username.left(1).toUpper());
+        auto *avatar = new LogoAvatar(40);
         avatar->setObjectName(QStringLiteral("userAvatar"));
-        avatar->setAccessibleName(trKey(QStringLiteral("updateProfileLogo")));
-        avatar->setFixedSize(80, 80);
-        connect(avatar, &QPushButton::clicked, this,
-                [] { GuardedZone::spawn(SettingsViewParts::ensureProfileController().pickAndUploadLogo()); });
+        avatar->setAccessibleName(QStringLiteral("Update Profile Logo"));
+        const auto restaurant = SessionState::instance().currentRestaurant();
+        avatar->showLogo(restaurant ? restaurant->logoUrl.value_or(QString()) : QString(),
+                         username.left(1).toUpper());
+        connect(avatar, &QAbstractButton::clicked, this, [this] {
+            SettingsViewParts::ensureProfileController();
+            auto *dialog = new ProfilePictureDialog(window());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
         auto *head = new QHBoxLayout;
         head->addWidget(avatar);
         head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);

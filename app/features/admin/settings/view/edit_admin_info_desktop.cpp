@@ -1,13 +1,16 @@
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
 
 #include "core/common/widgets/hover_widget.h"
+#include "core/session/session_state.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -44,26 +47,35 @@ const FieldSpec fields[] = {
      KeyboardType::signedDecimal, "longitudeField"},
 };
 
-// The logo box: the current logo's address, or an invitation to browse; a tap picks and uploads a logo.
+// The logo box: the signed-in restaurant's logo as a thumbnail with "Click to change", or an invitation to
+// browse; a tap picks and uploads a logo.
 QWidget *logoBox(AdminProfileController &controller, QWidget *owner)
 {
+    auto *thumbnail = new LogoAvatar(27);
+    thumbnail->setObjectName(QStringLiteral("logoThumbnail"));
+    thumbnail->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *caption = new QLabel;
     caption->setWordWrap(true);
-    const auto show = [caption, &controller] {
-        caption->setText(controller.logoUrl().isEmpty()
-                             ? QStringLiteral("Click to Browse  (PNG, JPG)")
-                             : QStringLiteral("Click to change\n") +
-                                   SettingsViewParts::logoAddress(controller.logoUrl()));
+    const auto show = [thumbnail, caption] {
+        const auto restaurant = SessionState::instance().currentRestaurant();
+        const QString logoUrl = restaurant ? restaurant->logoUrl.value_or(QString()) : QString();
+        const auto user = SessionState::instance().currentUser();
+        thumbnail->setVisible(!logoUrl.isEmpty());
+        thumbnail->showLogo(logoUrl, user ? user->username.value_or(QString()).left(1).toUpper() : QString());
+        caption->setText(logoUrl.isEmpty() ? QStringLiteral("Click to Browse  (PNG, JPG)")
+                                           : QStringLiteral("Click to change"));
     };
     show();
-    QObject::connect(&controller, &AdminProfileController::logoUrlChanged, caption, show);
+    QObject::connect(&SessionState::instance(), &SessionState::currentRestaurantChanged, caption, show);
     QPointer<AdminProfileController> held(&controller);
     auto *box = new HoverWidget(owner);
     box->setOnTap([held] {
         if (held)
             GuardedZone::spawn(held->pickAndUploadLogo());
     });
-    (new QVBoxLayout(box))->addWidget(caption);
+    auto *row = new QHBoxLayout(box);
+    row->addWidget(thumbnail);
+    row->addWidget(caption, 1);
     box->setObjectName(QStringLiteral("logoBox"));
     box->setAccessibleName(QStringLiteral("Upload Your Organization Logo"));
     return box;

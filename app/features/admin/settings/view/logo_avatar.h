@@ -1,0 +1,34 @@
+#pragma once
+// The restaurant logo in a circle inside a ring in the accent colour, tappable. The logo is downloaded from
+// its http or https address (through SettingsViewParts::logoAddress) without the bearer token and at most
+// 2 MiB; while it loads, without a logo and when it cannot be loaded the circle shows the given letter.
+
+#include <QAbstractButton>
+#include <QImage>
+#include <qcorotask.h>
+
+class LogoAvatar : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit LogoAvatar(int radius, QWidget *parent = nullptr);
+
+    // Shows the logo stored as `logoUrl` (a stored path or an address), else `letter`.
+    void showLogo(const QString &logoUrl, const QString &letter);
+    // Shows an image already at hand (a picked file), else `letter` when it cannot be decoded.
+    void showImage(const QByteArray &bytes, const QString &letter);
+    bool hasImage() const { return !_image.isNull(); }
+
+Q_SIGNALS:
+    // The downloaded logo has arrived and is shown.
+    void imageLoaded();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QCoro::Task<void> fetch(QString address);
+
+    QImage _image;
+    QString _address; // the address being shown or loaded, so a late answer for an older one is dropped
+};

@@ -1,0 +1,193 @@
+// The logo dialog (opening state, Save Logo in each state, upload failure) and the logo avatar's download:
+// no bearer token, the letter when the logo is missing or cannot be loaded.
+
+#include "features/admin/settings/view/admin_info_desktop.h"
+#include "features/admin/settings/view/logo_avatar.h"
+#include "features/admin/settings/view/profile_picture_dialog.h"
+#include "settings_fixture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <utility>
+
+namespace
+{
+
+QByteArray pngBytes()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class ProfilePicture : public SettingsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        // Registered as a sign-in registers it; the dialog expects one.
+        profile = Get::put(std::exchange(controller, nullptr), true);
+        signInWithLogo(oldLogo());
+    }
+
+    // Logos on the loopback server, so that nothing shown reaches outside.
+    QString oldLogo() const { return server.baseUrl() + QStringLiteral("/uploads/old.png"); }
+    QString newLogo() const { return server.baseUrl() + QStringLiteral("/uploads/new.png"); }
+
+    void signInWithLogo(const QString &logoUrl)
+    {
+        signIn();
+        Json restaurant = restaurantJson();
+        restaurant["logoUrl"] = logoUrl.toStdString();
+        SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(restaurant));
+        profile->bindableLogoUrl().setValue(logoUrl);
+    }
+
+    QString writeImage()
+    {
+        const QString path = dir.filePath(QStringLiteral("new logo.png"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes());
+        return path;
+    }
+
+    QTemporaryDir dir;
+    AdminProfileController *profile = nullptr;
+};
+
+TEST_F(ProfilePicture, OpensWithTheCurrentLogoOnlyDroppingAPickedFile)
+{
+    profile->setLogoFiles({PickedFile{QStringLiteral("/tmp/x.png"), QStringLiteral("x.png"), 1, "x"}});
+    profile->setLogoUrls({QStringLiteral("/uploads/other.png")});
+
+    ProfilePictureDialog dialog;
+
+    EXPECT_TRUE(profile->logoFiles().isEmpty());
+    EXPECT_EQ(profile->logoUrls(), QStringList{oldLogo()});
+
+    profile->bindableLogoUrl().setValue(QString());
+    ProfilePictureDialog withoutLogo;
+    EXPECT_TRUE(profile->logoUrls().isEmpty());
+}
+
+TEST_F(ProfilePicture, PickingThenClosingSendsNothing)
+{
+    picker->choice = writeImage();
+    ProfilePictureDialog dialog;
+    await(dialog.pickLogo());
+    ASSERT_EQ(profile->logoFiles().size(), 1);
+    EXPECT_EQ(profile->logoFiles().first().name, "new logo.png");
+    EXPECT_EQ(picker->askedQuality, 85);
+
+    dialog.findChild<QPushButton *>(QStringLiteral("closeLogoDialog"))->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    QTest::qWait(20);
+    EXPECT_TRUE(requestsTo("/api/auth/settings/logo").isEmpty());
+}
+
+TEST_F(ProfilePicture, SaveLogoInEachState)
+{
+    struct Case {
+        const char *name;
+        bool pick;
+        bool remove;
+        int uploadStatus; // 0: no upload expected
+        bool closes;
+        bool newLogoAfter;
+        bool logoUrlCleared;
+    };
+    const Case cases[] = {
+        {"kept address only", false, false, 0, true, false, false},
+        {"shown logo removed", false, true, 0, true, false, true},
+        {"new file uploaded", true, false, 200, true, true, false},
+        {"upload refused", true, false, 413, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        signInWithLogo(oldLogo());
+        Json restaurant = restaurantJson();
+        restaurant["logoUrl"] = newLogo().toStdString();
+        server.reply("POST", "/api/auth/settings/logo",
+                     c.uploadStatus == 200
+                         ? jsonReply(200, QByteArray::fromStdString(Json{{"restaurant", restaurant}}.dump()))
+                         : jsonReply(c.uploadStatus, R"({"message":"File too large"})"));
+        picker->choice = writeImage();
+
+        ProfilePictureDialog dialog;
+        if (c.pick)
+            await(dialog.pickLogo());
+        if (c.remove)
+            dialog.findChild<QPushButton *>(QStringLiteral("removeLogo"))->click();
+        await(dialog.saveLogo());
+
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.closes);
+        EXPECT_EQ(requestsTo("/api/auth/settings/logo").size(), c.uploadStatus ? 1 : 0);
+        const QString after = c.newLogoAfter ? newLogo() : oldLogo();
+        EXPECT_EQ(profile->logoUrl(), c.logoUrlCleared ? QString() : after);
+        // Removing the logo here never changes the signed-in restaurant's logo.
+        EXPECT_EQ(SessionState::instance().currentRestaurant()->logoUrl, after);
+    }
+}
+
+TEST_F(ProfilePicture, AvatarOpensTheDialog)
+{
+    AdminInfoDesktop page;
+    page.show();
+    auto *avatar = page.findChild<LogoAvatar *>(QStringLiteral("userAvatar"));
+    ASSERT_NE(avatar, nullptr);
+    avatar->click();
+    auto *dialog = page.findChild<ProfilePictureDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+}
+
+TEST_F(ProfilePicture, AvatarDownloadsTheLogoWithoutTheToken)
+{
+    struct Case {
+        const char *name;
+        QString logoUrl;
+        int status;
+        QByteArray body;
+        bool showsImage;
+    };
+    const QString served = server.baseUrl() + QStringLiteral("/uploads/logo.png");
+    const Case cases[] = {
+        {"picture over http", served, 200, pngBytes(), true},
+        {"missing picture", served, 404, "no", false},
+        {"not a picture", served, 200, "plain text", false},
+        {"no logo", QString(), 200, pngBytes(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        server.reply("GET", QStringLiteral("/uploads/logo.png"),
+                     ScriptedReply{c.status, c.body, {{"Content-Type", "image/png"}}});
+        LogoAvatar avatar(40);
+        QSignalSpy loaded(&avatar, &LogoAvatar::imageLoaded);
+        avatar.showLogo(c.logoUrl, QStringLiteral("A"));
+        if (c.showsImage)
+            EXPECT_TRUE(loaded.wait(3000));
+        else
+            QTest::qWait(200);
+        EXPECT_EQ(avatar.hasImage(), c.showsImage);
+        EXPECT_EQ(avatar.text(), "A");
+        for (const CapturedRequest &request : requestsTo("/uploads/logo.png"))
+            EXPECT_FALSE(request.hasHeader("authorization"));
+    }
+}
