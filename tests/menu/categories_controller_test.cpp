@@ -5,6 +5,7 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/view/add_category_dialog.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "services/local_db_service/cache_key.h"
 #include "services/network/image_upload.h"
 #include "widgets/widget_test_support.h"
@@ -31,6 +32,14 @@ QByteArray categoriesJson(const QStringList &ids, int page = 1, int totalPages =
         {"totalPages", totalPages}}.dump());
 }
 
+QStringList idsOf(const QList<FoodCategory> &categories)
+{
+    QStringList ids;
+    for (const FoodCategory &category : categories)
+        ids << category.id.value_or(QString());
+    return ids;
+}
+
 QStringList idsOf(const QList<Category> &categories)
 {
     QStringList ids;
@@ -45,6 +54,7 @@ protected:
     void TearDown() override
     {
         Get::remove<CategoriesController>(true);
+        Get::remove<ManualBillController>(true);
         MenuFixture::TearDown();
     }
 
@@ -164,7 +174,11 @@ TEST_P(CategoryDelete, OfflineOrLostConnectionQueuesAndEditsTheSharedList)
     const DeleteCase &c = GetParam();
     storeSharedList({"c1", "c2"});
     server.reply("GET", "/api/category", jsonReply(200, categoriesJson({"c1", "c2"})));
+    auto *counter = Get::put(new ManualBillController(client.get()), true);
     startCategories();
+    ASSERT_TRUE(waitUntil([&] {
+        return idsOf(counter->categoryList()) == QStringList({"c1", "c2"});
+    })) << "the counter bill reloads its categories after the screen's list";
     if (c.backend == Backend::offline)
         goOffline();
     ScriptedReply answer = jsonReply(c.backend == Backend::refuses ? 500 : 200, R"({"message":"x"})");
@@ -178,6 +192,8 @@ TEST_P(CategoryDelete, OfflineOrLostConnectionQueuesAndEditsTheSharedList)
     const QStringList expected = c.removed ? QStringList{"c2"} : QStringList{"c1", "c2"};
     EXPECT_EQ(idsOf(categories->categoryList.value()), expected);
     EXPECT_EQ(sharedList(), expected);
+    EXPECT_TRUE(waitUntil([&] { return idsOf(counter->categoryList()) == expected; }))
+        << "the counter bill follows the shared list";
     const QList<Json> records = categoryRecords();
     ASSERT_EQ(records.size(), c.removed ? 1 : 0);
     if (c.removed) {
