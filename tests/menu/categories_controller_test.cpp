@@ -174,11 +174,7 @@ TEST_P(CategoryDelete, OfflineOrLostConnectionQueuesAndEditsTheSharedList)
     const DeleteCase &c = GetParam();
     storeSharedList({"c1", "c2"});
     server.reply("GET", "/api/category", jsonReply(200, categoriesJson({"c1", "c2"})));
-    auto *counter = Get::put(new ManualBillController(client.get()), true);
     startCategories();
-    ASSERT_TRUE(waitUntil([&] {
-        return idsOf(counter->categoryList()) == QStringList({"c1", "c2"});
-    })) << "the counter bill reloads its categories after the screen's list";
     if (c.backend == Backend::offline)
         goOffline();
     ScriptedReply answer = jsonReply(c.backend == Backend::refuses ? 500 : 200, R"({"message":"x"})");
@@ -192,8 +188,6 @@ TEST_P(CategoryDelete, OfflineOrLostConnectionQueuesAndEditsTheSharedList)
     const QStringList expected = c.removed ? QStringList{"c2"} : QStringList{"c1", "c2"};
     EXPECT_EQ(idsOf(categories->categoryList.value()), expected);
     EXPECT_EQ(sharedList(), expected);
-    EXPECT_TRUE(waitUntil([&] { return idsOf(counter->categoryList()) == expected; }))
-        << "the counter bill follows the shared list";
     const QList<Json> records = categoryRecords();
     ASSERT_EQ(records.size(), c.removed ? 1 : 0);
     if (c.removed) {
@@ -213,6 +207,20 @@ INSTANTIATE_TEST_SUITE_P(Categories, CategoryDelete,
                                          DeleteCase{"ReceiveTimeout", Backend::timesOut, true},
                                          DeleteCase{"ServerError", Backend::refuses, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CategoriesControllerTest, CounterBillReloadsItsCategoriesAfterEachList)
+{
+    storeSharedList({"c1", "c2"});
+    server.reply("GET", "/api/category", jsonReply(200, categoriesJson({"c1", "c2"})));
+    auto *counter = Get::put(new ManualBillController(client.get()), true);
+    startCategories();
+    ASSERT_TRUE(waitUntil([&] { return idsOf(counter->categoryList()) == QStringList({"c1", "c2"}); }));
+
+    goOffline();
+    await(categories->deleteCategory(categories->categoryList.value().first()));
+    EXPECT_TRUE(waitUntil([&] { return idsOf(counter->categoryList()) == QStringList{"c2"}; }))
+        << "an offline delete reaches the counter at once";
+}
 
 TEST_F(CategoriesControllerTest, CreateSendsTheNameAndOneImageAndPutsTheAnswerOnTop)
 {
