@@ -4,6 +4,9 @@
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
+#include "features/admin/categories/controller/categories_controller.h"
+#include "features/admin/categories/view/add_categories_screen.h"
+#include "features/admin/categories/view/categories_screen.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
@@ -82,6 +85,11 @@ QVector<RouteDefinition> appRoutes()
                                   if (!Get::isRegistered<AppMenuController>())
                                       Get::put(new AppMenuController, true);
                               }),
+        // The admin's categories controller when signed in; the route's own one otherwise.
+        page<CategoriesScreen>(
+            PageRoutes::categories,
+            [] { Get::findOrPut<CategoriesController>([] { return new CategoriesController; }); }),
+        page<AddCategoriesScreen>(PageRoutes::addCategories),
         page<SettingScreen>(PageRoutes::settings),
         // The settings pages register a settings controller of their own when no sign-in registered one.
         {PageRoutes::editAdminInfo, SettingsPages::editAdminInfoScreen, ensureSettingsController},

@@ -5,6 +5,7 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/view/add_category_dialog.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "services/local_db_service/cache_key.h"
 #include "services/network/image_upload.h"
 #include "widgets/widget_test_support.h"
@@ -31,6 +32,14 @@ QByteArray categoriesJson(const QStringList &ids, int page = 1, int totalPages =
         {"totalPages", totalPages}}.dump());
 }
 
+QStringList idsOf(const QList<FoodCategory> &categories)
+{
+    QStringList ids;
+    for (const FoodCategory &category : categories)
+        ids << category.id.value_or(QString());
+    return ids;
+}
+
 QStringList idsOf(const QList<Category> &categories)
 {
     QStringList ids;
@@ -45,6 +54,7 @@ protected:
     void TearDown() override
     {
         Get::remove<CategoriesController>(true);
+        Get::remove<ManualBillController>(true);
         MenuFixture::TearDown();
     }
 
@@ -197,6 +207,20 @@ INSTANTIATE_TEST_SUITE_P(Categories, CategoryDelete,
                                          DeleteCase{"ReceiveTimeout", Backend::timesOut, true},
                                          DeleteCase{"ServerError", Backend::refuses, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CategoriesControllerTest, CounterBillReloadsItsCategoriesAfterEachList)
+{
+    storeSharedList({"c1", "c2"});
+    server.reply("GET", "/api/category", jsonReply(200, categoriesJson({"c1", "c2"})));
+    auto *counter = Get::put(new ManualBillController(client.get()), true);
+    startCategories();
+    ASSERT_TRUE(waitUntil([&] { return idsOf(counter->categoryList()) == QStringList({"c1", "c2"}); }));
+
+    goOffline();
+    await(categories->deleteCategory(categories->categoryList.value().first()));
+    EXPECT_TRUE(waitUntil([&] { return idsOf(counter->categoryList()) == QStringList{"c2"}; }))
+        << "an offline delete reaches the counter at once";
+}
 
 TEST_F(CategoriesControllerTest, CreateSendsTheNameAndOneImageAndPutsTheAnswerOnTop)
 {

@@ -4,6 +4,7 @@
 #include "core/models/response_model/category/create_category_response.h"
 #include "core/models/response_model/category/update_category_response.h"
 #include "features/admin/categories/controller/category_list_property.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -121,6 +122,8 @@ void CategoriesController::_syncCategoriesToOtherControllers()
 {
     if (auto *menu = Get::maybeFind<AppMenuController>())
         GuardedZone::spawn(menu->getCategoryList());
+    if (auto *counter = Get::maybeFind<ManualBillController>())
+        GuardedZone::spawn(counter->getCategoryList());
 }
 
 void CategoriesController::onSearch(const QString &text)

@@ -2,7 +2,8 @@
 // The category screens' controller: the categories in pages from the backend (page 1 shown first from the
 // screen's own stored copy), search, the add and edit form (name and one image), create and update as
 // multipart forms, and delete online or, without a connection, locally with the request waiting in the
-// outbox. After each list it applies, the menu's category list reloads (it reads the shared full list).
+// outbox. After each list it applies, the menu's and the counter bill's category lists reload (they read the
+// shared full list).
 // Registered permanently by an admin sign-in, otherwise by the screen that needs it; removed at sign-out.
 
 #include "core/models/response_model/category/category_response.h"

@@ -1,0 +1,62 @@
+#pragma once
+// The category list route: the page frame with its back button around CategoriesDesktop (the table) when
+// the window is at least 1024 logical pixels wide, else CategoriesMobile (the card grid).
+
+#include <QPointer>
+#include <QPropertyNotifier>
+#include <QWidget>
+#include <vector>
+
+class AppInfiniteScrollList;
+class CategoriesBody;
+class CategoriesController;
+
+class CategoriesScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CategoriesScreen(QWidget *parent = nullptr);
+    QWidget *shown() const { return _shown; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void choose();
+
+    QWidget *_holder;
+    QPointer<QWidget> _shown;
+    bool _desktop = false;
+};
+
+// The admin header, the search field and "Add Categories" in the sub-header, the table, and the pager.
+class CategoriesDesktop : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CategoriesDesktop(CategoriesController *controller, QWidget *parent = nullptr);
+    CategoriesBody *body() const { return _body; }
+
+private:
+    void rebuildPager();
+
+    CategoriesController *_controller;
+    CategoriesBody *_body;
+    QWidget *_pagerSlot;
+    std::vector<QPropertyNotifier> _notifiers;
+};
+
+// The compact search row with "Add Categories", and the card grid that loads the next page near its end.
+class CategoriesMobile : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CategoriesMobile(CategoriesController *controller, QWidget *parent = nullptr);
+    CategoriesBody *body() const { return _body; }
+
+private:
+    CategoriesController *_controller;
+    CategoriesBody *_body;
+    AppInfiniteScrollList *_infinite;
+    std::vector<QPropertyNotifier> _notifiers;
+};

@@ -1,0 +1,98 @@
+#include "features/admin/categories/widgets/category_card_mobile.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/categories/controller/categories_controller.h"
+#include "features/admin/categories/widgets/category_visuals.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QToolButton *iconButton(const QString &name, const QString &glyph, const QString &accessible,
+                        const QColor &colour)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setAccessibleName(accessible);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 18px; }"
+                                         "QToolButton:hover { font-size: 20px; }")
+                              .arg(colour.name()));
+    return button;
+}
+
+} // namespace
+
+CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Category category, int width,
+                                       QWidget *parent)
+    : QFrame(parent), _controller(controller), _category(std::move(category))
+{
+    setObjectName(QStringLiteral("categoryCard"));
+    setFixedSize(width, kHeight);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 2);
+    setGraphicsEffect(shadow);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 6);
+    column->setSpacing(2);
+    column->addWidget(CategoryVisuals::picture(_category, 70, this));
+    auto *name = new QLabel(this);
+    name->setObjectName(QStringLiteral("categoryName"));
+    const QString text = CategoryVisuals::displayName(_category);
+    name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, width - 16));
+    name->setToolTip(text);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(8, 0, 8, 0);
+    texts->addWidget(name);
+    texts->addWidget(CategoryVisuals::statusLine(_category, this));
+    column->addLayout(texts);
+
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(20);
+    actions->addStretch();
+    QToolButton *edit = iconButton(QStringLiteral("categoryEdit"), QStringLiteral("\u270E"),
+                                   QStringLiteral("Edit"), AppTheme::primary);
+    connect(edit, &QToolButton::clicked, this,
+            [this] { CategoryVisuals::openEditor(_controller, _category); });
+    QToolButton *remove = iconButton(QStringLiteral("categoryDelete"), QStringLiteral("\U0001F5D1"),
+                                     QStringLiteral("Delete"), AppTheme::errorRed);
+    connect(remove, &QToolButton::clicked, this,
+            [this] { CategoryVisuals::askToDelete(_controller, _category); });
+    actions->addWidget(edit);
+    actions->addWidget(remove);
+    actions->addStretch();
+    column->addLayout(actions);
+    setRaised(false);
+}
+
+void CategoryCardMobile::enterEvent(QEnterEvent *event)
+{
+    setRaised(true);
+    QFrame::enterEvent(event);
+}
+
+void CategoryCardMobile::leaveEvent(QEvent *event)
+{
+    setRaised(false);
+    QFrame::leaveEvent(event);
+}
+
+void CategoryCardMobile::setRaised(bool raised)
+{
+    setStyleSheet(
+        QStringLiteral("#categoryCard { background: white; border-radius: 12px; border: 1px solid %1; }")
+            .arg(raised ? AppTheme::primary.name() : AppTheme::lightGrey.name()));
+    auto *shadow = static_cast<QGraphicsDropShadowEffect *>(graphicsEffect());
+    shadow->setBlurRadius(raised ? 16 : 6);
+    setContentsMargins(0, raised ? 0 : 4, 0, raised ? 4 : 0);
+}

@@ -1,0 +1,79 @@
+#include "features/admin/categories/widgets/category_table.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/categories/controller/categories_controller.h"
+#include "features/admin/categories/widgets/category_visuals.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+
+namespace
+{
+
+constexpr int kImageColumnWidth = 70;
+constexpr int kThumbnailSize = 34;
+
+QWidget *centred(QWidget *child)
+{
+    auto *cell = new QWidget;
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(child, 0, Qt::AlignCenter);
+    cell->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return cell;
+}
+
+} // namespace
+
+CategoryTable::CategoryTable(CategoriesController *controller, QWidget *parent)
+    : QTableWidget(0, 3, parent), _controller(controller)
+{
+    setObjectName(QStringLiteral("categoryTable"));
+    setHorizontalHeaderLabels(
+        {QStringLiteral("IMAGE"), QStringLiteral("CATEGORY NAME"), QStringLiteral("STATUS")});
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeaderItem(0)->setTextAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(52);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setMouseTracking(true);
+    setStyleSheet(QStringLiteral("QTableWidget { background: white; alternate-background-color: #F5F5F5; "
+                                 "border: none; } QTableWidget::item:hover { background: %1; }")
+                      .arg(AppTheme::lightGrey.name()));
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row >= 0 && row < _categories.size())
+            CategoryVisuals::openEditor(_controller, _categories.at(row));
+    });
+}
+
+void CategoryTable::setCategories(const QList<Category> &categories)
+{
+    _categories = categories;
+    clearContents();
+    setRowCount(int(categories.size()));
+    for (int row = 0; row < categories.size(); ++row) {
+        const Category &category = categories.at(row);
+        QWidget *thumbnail = CategoryVisuals::picture(category, kThumbnailSize);
+        thumbnail->setFixedWidth(kThumbnailSize);
+        setItem(row, 0, new QTableWidgetItem);
+        setCellWidget(row, 0, centred(thumbnail));
+        setItem(row, 1, new QTableWidgetItem(CategoryVisuals::displayName(category)));
+        auto *status = new QTableWidgetItem(CategoryVisuals::statusText(category));
+        status->setForeground(category.isActive.value_or(false) ? AppTheme::green : AppTheme::errorRed);
+        setItem(row, 2, status);
+    }
+}
+
+void CategoryTable::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    const int rest = qMax(0, viewport()->width() - kImageColumnWidth);
+    setColumnWidth(0, kImageColumnWidth);
+    setColumnWidth(1, rest * 4 / 6);
+    setColumnWidth(2, rest - rest * 4 / 6);
+}

@@ -1,0 +1,194 @@
+// The category pages on a loopback backend: the grid's columns, the table and the cards, the form's name
+// filter, its save and delete, and the form cleared after it is left.
+
+#include "menu/menu_fixture.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "features/admin/categories/controller/categories_controller.h"
+#include "features/admin/categories/view/add_categories_screen.h"
+#include "features/admin/categories/view/categories_page_parts.h"
+#include "features/admin/categories/view/categories_screen.h"
+#include "features/admin/categories/widgets/category_card_mobile.h"
+#include "features/admin/categories/widgets/category_grid.h"
+#include "features/admin/categories/widgets/category_table.h"
+#include "platform/page_routes.h"
+#include "widgets/widget_test_support.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Types each character as a key press carrying its text (QTest's key clicks take ASCII only).
+void typeInto(QWidget *target, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+constexpr const char *kTwoCategories =
+    R"({"categories":[{"_id":"c1","name":"starters","isActive":true},{"_id":"c2","name":"mains"}],)"
+    R"("page":1,"limit":20,"totalCategories":2,"totalPages":1})";
+
+class CategoryScreens : public MenuFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        server.reply("GET", "/api/category", jsonReply(200, kTwoCategories));
+        Navigator &navigator = Navigator::instance();
+        navigator.addRoute({PageRoutes::categories, [] { return new CategoriesScreen; }, {}});
+        navigator.addRoute({PageRoutes::addCategories, [] { return new AddCategoriesScreen; }, {}});
+        CategoriesController::Options options;
+        options.api = api.get();
+        options.windowWidth = [this] { return windowWidth; };
+        categories = Get::put(new CategoriesController(options), true);
+        ASSERT_TRUE(waitUntil([&] { return categories->categoryList.value().size() == 2; }));
+    }
+
+    void TearDown() override
+    {
+        Navigator::instance().reset();
+        Get::remove<CategoriesController>(true);
+        MenuFixture::TearDown();
+    }
+
+    QWidget *open(const QString &route, int width)
+    {
+        windowWidth = width;
+        WidgetTest::windowOfWidth(width)->show();
+        QWidget *page = Navigator::instance().to(route);
+        QApplication::processEvents();
+        return page;
+    }
+
+    // The form on top of the list, as the list's buttons open it.
+    QWidget *openForm()
+    {
+        if (Navigator::instance().currentRoute() != PageRoutes::categories)
+            open(PageRoutes::categories, 1280);
+        return open(PageRoutes::addCategories, 1280);
+    }
+
+    QWidget *root() const { return Navigator::instance().root(); }
+    QLineEdit *nameEdit() const { return WidgetTest::named<QLineEdit>(root(), "categoryNameEdit"); }
+
+    CategoriesController *categories = nullptr;
+};
+
+TEST(CategoryGridMetrics, ColumnsOfAtLeast150AndNeverFewerThanTwo)
+{
+    const struct {
+        int width;
+        int columns;
+        int cardWidth;
+    } cases[] = {{320, 2, 154}, {100, 2, 44}, {800, 5, 150}, {10, 2, 10}};
+    for (const auto &c : cases) {
+        const CategoryGridMetrics metrics = CategoryGridMetrics::forWidth(c.width);
+        EXPECT_EQ(metrics.columns, c.columns) << c.width;
+        EXPECT_EQ(metrics.cardWidth, c.cardWidth) << c.width;
+    }
+}
+
+TEST_F(CategoryScreens, TableShowsNamesAndStatusAndOpensTheRowInTheForm)
+{
+    QWidget *page = open(PageRoutes::categories, 1280);
+    auto *table = WidgetTest::named<CategoryTable>(page, "categoryTable");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 1)->text(), "Starters");
+    EXPECT_EQ(table->item(0, 2)->text(), "Active");
+    EXPECT_EQ(table->item(1, 2)->text(), "Inactive") << "no flag counts as inactive";
+
+    Q_EMIT table->cellClicked(1, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::addCategories);
+    EXPECT_EQ(categories->selectedCategory.value()->id, QStringLiteral("c2"));
+    EXPECT_EQ(nameEdit()->text(), "mains");
+    EXPECT_NE(root()->findChild<QWidget *>("pageHeaderDelete"), nullptr) << "edit mode offers Delete";
+}
+
+TEST_F(CategoryScreens, NarrowListShowsCardsInOrderAndTheEmptyStateWithoutCategories)
+{
+    QWidget *page = open(PageRoutes::categories, 600);
+    ASSERT_NE(page->findChild<CategoriesMobile *>(), nullptr);
+    QStringList shown;
+    for (const CategoryCardMobile *card : page->findChildren<CategoryCardMobile *>())
+        shown << card->category().id.value_or(QString());
+    EXPECT_EQ(shown, (QStringList{"c1", "c2"}));
+
+    server.reply("GET", "/api/category", jsonReply(200, R"({"categories":[],"page":1,"totalPages":0})"));
+    await(categories->getCategoryList());
+    EXPECT_EQ(page->findChild<CategoriesBody *>()->page(), CategoriesBody::Page::empty);
+}
+
+TEST_F(CategoryScreens, FormNameKeepsLettersDigitsAndSpacesAndEnterSaves)
+{
+    server.reply("POST", "/api/category/create",
+                 jsonReply(201, R"({"message":"ok","category":{"_id":"c9","name":"Caf  Bar 2"}})"));
+    QWidget *form = openForm();
+    EXPECT_EQ(root()->findChild<QWidget *>("pageHeaderDelete"), nullptr) << "add mode has no Delete";
+
+    QTest::keyClicks(nameEdit(), QStringLiteral("   "));
+    QTest::keyClick(nameEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    auto *error = WidgetTest::named<QLabel>(form, "textFieldError");
+    EXPECT_EQ(error->text(), trKey(QStringLiteral("enterCategoryname")));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/category/create")).isEmpty());
+
+    nameEdit()->clear();
+    typeInto(nameEdit(), QStringLiteral("Café & Bar"));
+    nameEdit()->insert(QStringLiteral(" 2!"));
+    EXPECT_EQ(nameEdit()->text(), "Caf  Bar 2") << "typed and pasted characters alike";
+    EXPECT_TRUE(categories->nameError.value().isEmpty()) << "typing clears the error";
+
+    QTest::keyClick(nameEdit(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return Navigator::instance().currentRoute() != PageRoutes::addCategories; }))
+        << "a saved form closes";
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/category/create")).value(0).parts.value(0).body,
+              "Caf  Bar 2");
+}
+
+TEST_F(CategoryScreens, DeletingFromTheEditFormClosesIt)
+{
+    server.reply("DELETE", "/api/category/c1", jsonReply(200, R"({"message":"deleted"})"));
+    categories->onEditCategoryTap(categories->categoryList.value().first());
+    openForm();
+
+    auto *remove = WidgetTest::named<ActionButtonWidget>(root(), "pageHeaderDelete");
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(remove, Qt::LeftButton, {}, remove->rect().center());
+    QApplication::processEvents();
+    QTest::mouseClick(WidgetTest::named<QPushButton>(root(), "confirmationConfirm"), Qt::LeftButton);
+
+    ASSERT_TRUE(waitUntil([&] { return Navigator::instance().currentRoute() != PageRoutes::addCategories; }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/category/c1")).size(), 1);
+    EXPECT_FALSE(categories->isEditMode());
+}
+
+TEST_F(CategoryScreens, LeftFormIsClearedLaterUnlessItOpensAgainFirst)
+{
+    const QList<Category> list = categories->categoryList.value();
+    categories->onEditCategoryTap(list.at(0));
+    openForm();
+    Navigator::instance().back();
+    QApplication::processEvents();
+    categories->onEditCategoryTap(list.at(1));
+    openForm();
+
+    QTest::qWait(AddCategoriesScreen::kResetDelayMs + 150);
+    ASSERT_TRUE(categories->isEditMode()) << "the earlier page's reset was cancelled";
+    EXPECT_EQ(categories->selectedCategory.value()->id, QStringLiteral("c2"));
+
+    Navigator::instance().back();
+    EXPECT_TRUE(
+        waitUntil([&] { return !categories->isEditMode() && categories->nameText.value().isEmpty(); }));
+}
+
+} // namespace
