@@ -4,6 +4,7 @@
 #include "core/services/printing/bluetooth_printer_channel.h"
 #include "core/services/printing/network_printer.h"
 #include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QPointer>
@@ -17,17 +18,6 @@ namespace
 
 constexpr auto kUnusableAddress = "chrome_system_printer";
 const QString kNoPrinter = QStringLiteral("No Printer Connected");
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 void addUnlessListed(QList<PrinterDevice> &list, const PrinterDevice &device)
 {
@@ -168,7 +158,7 @@ QCoro::Task<void> PrinterController::scanPrinters()
                    QString::fromUtf8(error.what()));
         }
     } catch (...) {
-        devLog(QStringLiteral("Error scanning printers: ") + errorText(std::current_exception()));
+        devLog(QStringLiteral("Error scanning printers: ") + exceptionText(std::current_exception()));
     }
     if (!self)
         co_return;
@@ -188,7 +178,7 @@ QCoro::Task<bool> PrinterController::connectAndSavePrinter(PrinterDevice device)
     try {
         reached = co_await _reach(device, 4s);
     } catch (...) {
-        devLog(QStringLiteral("Connection error: ") + errorText(std::current_exception()));
+        devLog(QStringLiteral("Connection error: ") + exceptionText(std::current_exception()));
     }
     if (!self)
         co_return false;
@@ -244,7 +234,7 @@ QCoro::Task<void> PrinterController::disconnectPrinter()
         try {
             co_await InvoicePrintService::_bluetooth().disconnect();
         } catch (...) {
-            devLog(QStringLiteral("Disconnect error: ") + errorText(std::current_exception()));
+            devLog(QStringLiteral("Disconnect error: ") + exceptionText(std::current_exception()));
         }
     }
     if (!self)

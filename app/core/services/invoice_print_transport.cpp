@@ -9,6 +9,7 @@
 #include "core/services/printing/off_ui_thread.h"
 #include "core/services/printing/print_spooler.h"
 #include "core/services/printing/qt_bluetooth_printer_channel.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/pdf_print_dialog.h"
 #include "platform/user_feedback.h"
@@ -17,17 +18,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 QString invoiceJobName(const create_invoice_response::Invoice &invoice)
 {
@@ -110,7 +100,7 @@ QCoro::Task<std::optional<QString>> InvoicePrintService::_send(PrinterDevice pri
         co_return QStringLiteral("Could not print on ") + printer.name;
     } catch (...) {
         co_return QStringLiteral("Could not print on ") + printer.name + QStringLiteral(": ") +
-            errorText(std::current_exception());
+            exceptionText(std::current_exception());
     }
 }
 
@@ -124,7 +114,7 @@ QCoro::Task<bool> InvoicePrintService::_printPdf(QCoro::Task<PrintablePdf> build
         co_return co_await dialog->printPdf(std::move(pdf), jobName);
     } catch (...) {
         UserFeedback::instance().showMessage(QStringLiteral("Failed to print: ") +
-                                             errorText(std::current_exception()));
+                                             exceptionText(std::current_exception()));
         co_return false;
     }
 }

@@ -42,6 +42,17 @@ bool isConnectionLoss(std::exception_ptr error)
     }
 }
 
+bool isNotFound(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &e) {
+        return e.statusCode() == 404;
+    } catch (...) {
+        return false;
+    }
+}
+
 HttpException::HttpException(HttpFailureKind kind, HttpRequest request, QUrl url,
                              std::optional<HttpResponse> response, QString message)
     : _kind(kind), _request(std::move(request)), _url(std::move(url)), _response(std::move(response)),

@@ -26,6 +26,8 @@ QString httpFailureKindName(HttpFailureKind kind);
 // True for the four kinds that mean the backend could not be reached (connection, send and receive
 // time-out, connection error): an offline-tolerant change then goes to the outbox.
 bool isConnectionLoss(std::exception_ptr error);
+// True when the failure is an HTTP answer 404.
+bool isNotFound(std::exception_ptr error);
 
 class HttpException : public std::exception
 {

@@ -10,6 +10,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/notifications/controller/fcm_controller.h"
 #include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -41,17 +42,6 @@ class SignInRefused : public std::runtime_error
 public:
     explicit SignInRefused(const QString &text) : std::runtime_error(text.toStdString()) {}
 };
-
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 void report(std::exception_ptr error)
 {
@@ -240,7 +230,8 @@ QCoro::Task<void> AuthController::loadLocalProfile()
             profile = LoginResponse::fromJson(*cached);
     } catch (...) {
         // An unreadable cached profile counts as none.
-        devLog(QStringLiteral("⚠️ Cached profile unreadable: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("⚠️ Cached profile unreadable: ") +
+               exceptionText(std::current_exception()));
         profile.reset();
     }
     if (!self)
@@ -394,7 +385,7 @@ QCoro::Task<void> AuthController::logOut()
         co_await LocalDatabaseService::instance().clearAll();
     } catch (...) {
         devLog(QStringLiteral("❌ Clearing the local database at sign-out failed: ") +
-               describe(std::current_exception()));
+               exceptionText(std::current_exception()));
     }
     if (!self)
         co_return;
@@ -456,7 +447,7 @@ QCoro::Task<void> AuthController::fetchFreshProfile(bool fromRemoteChange)
                 GuardedZone::spawn(fcm->updateAndRegisterToken());
         }
     } catch (...) {
-        devLog(QStringLiteral("❌ fetchFreshProfile error: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ fetchFreshProfile error: ") + exceptionText(std::current_exception()));
         if (!fromRemoteChange)
             report(std::current_exception());
     }
@@ -496,7 +487,7 @@ QCoro::Task<void> AuthController::loadPaymentSettings()
         }
     } catch (...) {
         devLog(QStringLiteral("Error loading payment settings in AuthController: ") +
-               describe(std::current_exception()));
+               exceptionText(std::current_exception()));
     }
 }
 
@@ -546,7 +537,7 @@ QCoro::Task<void> AuthController::getBanners()
                 sync->setStatus(SyncStatus::synced);
         }
     } catch (...) {
-        devLog(QStringLiteral("❌ getBanners error: ") + describe(std::current_exception()));
+        devLog(QStringLiteral("❌ getBanners error: ") + exceptionText(std::current_exception()));
         if (sync)
             sync->setStatus(SyncStatus::offline);
         report(std::current_exception());

@@ -13,8 +13,8 @@
 #include "services/local_db_service/cache_key.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
-#include "services/network/connection_failure.h"
 #include "services/network/dio_client.h"
+#include "services/network/http_exception.h"
 #include "services/network/image_upload.h"
 #include "sync/sync_controller.h"
 
@@ -291,7 +291,7 @@ QCoro::Task<> CategoriesController::deleteCategory(Category category)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && !isLostConnection(failure)) {
+    if (failure && !isConnectionLoss(failure)) {
         feedback.showError(failure);
         co_return;
     }

@@ -26,17 +26,6 @@ using namespace CounterBillSupport;
 namespace
 {
 
-bool isNotFound(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &e) {
-        return e.statusCode() == 404;
-    } catch (...) {
-        return false;
-    }
-}
-
 QList<FoodCategory> chipsOf(const CategoriesResponse &response)
 {
     QList<FoodCategory> chips;

@@ -12,8 +12,8 @@
 #include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
-#include "services/network/connection_failure.h"
 #include "services/network/dio_client.h"
+#include "services/network/http_exception.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>
@@ -313,7 +313,7 @@ QCoro::Task<> AppMenuController::deleteMenu(MenuItem item)
             failure = std::current_exception();
         }
     }
-    if (!isLostConnection(failure)) {
+    if (!isConnectionLoss(failure)) {
         feedback.showError(failure);
         co_return;
     }
@@ -373,7 +373,7 @@ QCoro::Task<> AppMenuController::updateMenuAvailability(MenuItem item)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!isLostConnection(failure)) {
+    if (!isConnectionLoss(failure)) {
         if (self)
             showAvailability(itemId, before);
         feedback.showError(failure);

@@ -21,17 +21,6 @@
 namespace
 {
 
-bool isNotFound(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &e) {
-        return e.statusCode() == 404;
-    } catch (...) {
-        return false;
-    }
-}
-
 void setSyncStatus(SyncStatus status)
 {
     if (auto *sync = Get::maybeFind<SyncController>())

@@ -39,7 +39,9 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
         for (const SettingsSectionInfo &info : settingsSections) {
             if (!info.inSidebar || info.accountGroup != account)
                 continue;
-            auto *entry = new QPushButton(QString::fromUtf8(info.label), bar);
+            // "&&" shows an "&"; a single one would mark a keyboard shortcut.
+            auto *entry =
+                new QPushButton(QString::fromUtf8(info.label).replace(u'&', QStringLiteral("&&")), bar);
             entry->setObjectName(QString::fromLatin1(info.objectName));
             entry->setCheckable(true);
             entry->setStyleSheet(

@@ -1,6 +1,7 @@
 #include "features/admin/settings/view/settings_screen_mobile.h"
 
 #include "core/session/session_state.h"
+#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
@@ -57,10 +58,13 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     };
     auto *menu = new SettingsCard(true, this);
     for (const MenuRow &row : rows) {
-        auto *entry = new QPushButton(QString::fromUtf8(row.label) + QStringLiteral("  ›"));
+        // "&&" shows an "&"; a single one would mark a keyboard shortcut.
+        auto *entry = new QPushButton(QString::fromUtf8(row.label).replace(u'&', QStringLiteral("&&")) +
+                                      QStringLiteral("  ›"));
         entry->setObjectName(QString::fromLatin1(row.objectName));
         entry->setAccessibleName(QString::fromUtf8(row.label));
-        entry->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; border: none;"));
+        entry->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; border: none; color: %1;")
+                                 .arg(AppTheme::nearBlack.name()));
         const QString route = row.route;
         const bool needsController = row.needsController;
         connect(entry, &QPushButton::clicked, this, [route, needsController] {
