@@ -4,6 +4,7 @@
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/image_picker.h"
+#include "platform/pdf_print_dialog.h"
 #include "platform/url_launcher.h"
 
 #include <QHash>
@@ -34,7 +35,7 @@ const QHash<QString, std::function<void()>> &registrations()
         {QStringLiteral("lazy_list"), [] {}},
         {QStringLiteral("permission_handler"), [] {}},
         {QStringLiteral("bluetooth_printer"), [] {}},
-        {QStringLiteral("pdf_print_share"), [] {}},
+        {QStringLiteral("pdf_print_share"), [] { Get::put<PdfPrintDialog>(new SystemPdfPrintDialog, true); }},
         {QStringLiteral("share_sheet"), [] {}},
         {QStringLiteral("url_launcher"), [] { Get::put<UrlLauncher>(new DesktopUrlLauncher, true); }},
     };

@@ -1,45 +1,16 @@
 // The PDF invoice, read back with poppler's tools: page sizes by paper width, the text of each section, the
 // hidden customer row, paging of a long invoice on A4 and Devanagari kept as text.
 
+#include "pdf_reading.h"
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
 
 #include "core/services/pdf/invoice_pdf_helper.h"
 
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-QString runOn(const QByteArray &pdf, const QString &program, QStringList arguments)
-{
-    QTemporaryFile file;
-    EXPECT_TRUE(file.open());
-    file.write(pdf);
-    file.flush();
-    QProcess process;
-    arguments << file.fileName();
-    if (program == "pdftotext")
-        arguments << "-";
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QByteArray &pdf, const QString &field)
-{
-    const QRegularExpression line("^" + QRegularExpression::escape(field) + ":\\s*(.*)$",
-                                  QRegularExpression::MultilineOption);
-    return line.match(runOn(pdf, "pdfinfo", {})).captured(1).trimmed();
-}
-
-QString text(const QByteArray &pdf)
-{
-    return runOn(pdf, "pdftotext", {"-layout"});
-}
 
 TEST(InvoicePdf, PageSizeFollowsThePaper)
 {
@@ -63,7 +34,7 @@ TEST(InvoicePdf, PageSizeFollowsThePaper)
 TEST(InvoicePdf, EverySectionIsRealText)
 {
     ScopedReceiptRestaurant restaurant(spiceRoute());
-    const QString page = text(InvoicePdfHelper::renderPdf(dineInInvoice(), 80, {}));
+    const QString page = pdfText(InvoicePdfHelper::renderPdf(dineInInvoice(), 80, {}));
     for (const char *expected :
          {"The Spice Route", "Tel: +91 98765 43210", "GSTIN: 29ABCDE1234F1Z5", "Invoice Number:",
           "INV-2025-0042", "Customer: Rahul Sharma", "ITEM", "QTY", "RATE", "TOTAL", "Paneer Tikka",
@@ -76,7 +47,7 @@ TEST(InvoicePdf, ACounterBillHidesTheCustomerRow)
 {
     Invoice invoice = walkInInvoice();
     invoice.user = create_invoice_response::User{QStringLiteral("POS"), QStringLiteral("0000000000")};
-    const QString page = text(InvoicePdfHelper::renderPdf(invoice, 80, {}));
+    const QString page = pdfText(InvoicePdfHelper::renderPdf(invoice, 80, {}));
     EXPECT_TRUE(page.contains("Invoice Number:"));
     EXPECT_FALSE(page.contains("Customer:"));
     EXPECT_FALSE(page.contains("Mobile:"));
@@ -84,18 +55,9 @@ TEST(InvoicePdf, ACounterBillHidesTheCustomerRow)
 
 TEST(InvoicePdf, ALongInvoiceContinuesOnA4PagesWithEveryItem)
 {
-    Invoice invoice = dineInInvoice();
-    invoice.items.clear();
-    for (int i = 1; i <= 120; ++i) {
-        create_invoice_response::Item line;
-        line.name = QStringLiteral("Dish number %1").arg(i);
-        line.quantity = 1;
-        line.priceAtOrderTime = 10;
-        invoice.items.append(line);
-    }
-    const QByteArray pdf = InvoicePdfHelper::renderPdf(invoice, 210, {});
+    const QByteArray pdf = InvoicePdfHelper::renderPdf(manyDishesInvoice(120), 210, {});
     EXPECT_GT(pdfInfo(pdf, "Pages").toInt(), 1);
-    const QString page = text(pdf);
+    const QString page = pdfText(pdf);
     for (int i = 1; i <= 120; ++i)
         EXPECT_TRUE(page.contains(QStringLiteral("Dish number %1 ").arg(i))) << i;
     EXPECT_EQ(page.count("ITEM"), pdfInfo(pdf, "Pages").toInt()); // the heading on every page
@@ -107,12 +69,12 @@ TEST(InvoicePdf, AHindiRestaurantNameStaysText)
     hindi.restaurant->name = QStringLiteral("मसाला घर");
     ScopedReceiptRestaurant restaurant(hindi);
     EXPECT_TRUE(
-        text(InvoicePdfHelper::renderPdf(dineInInvoice(), 80, {})).contains(QStringLiteral("मसाला घर")));
+        pdfText(InvoicePdfHelper::renderPdf(dineInInvoice(), 80, {})).contains(QStringLiteral("मसाला घर")));
 }
 
 TEST(InvoicePdf, TheTestPageAndTheBlackAndWhiteLogo)
 {
-    const QString page = text(await(InvoicePdfHelper::generateTestReceiptPdf(100)));
+    const QString page = pdfText(await(InvoicePdfHelper::generateTestReceiptPdf(100)).bytes);
     EXPECT_TRUE(page.contains("TEST RECEIPT"));
     EXPECT_TRUE(page.contains("100 mm"));
 

@@ -3,8 +3,8 @@
 // that records its jobs, a Bluetooth channel and a print dialog that answer as scripted.
 
 #include "core/services/printing/bluetooth_printer_channel.h"
-#include "core/services/printing/pdf_print_dialog.h"
 #include "core/services/printing/print_spooler.h"
+#include "platform/pdf_print_dialog.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -96,9 +96,9 @@ public:
     bool userPrints = true;
     QList<QPair<QString, QByteArray>> shown; // job name, document
 
-    QCoro::Task<bool> printPdf(QByteArray pdf, QString jobName) override
+    QCoro::Task<bool> printPdf(PrintablePdf pdf, QString jobName) override
     {
-        shown.append({jobName, pdf});
+        shown.append({jobName, pdf.bytes});
         co_return userPrints;
     }
 };

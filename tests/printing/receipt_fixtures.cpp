@@ -76,6 +76,20 @@ Invoice walkInInvoice()
     return invoice;
 }
 
+Invoice manyDishesInvoice(int count)
+{
+    Invoice invoice = dineInInvoice();
+    invoice.items.clear();
+    for (int i = 1; i <= count; ++i) {
+        create_invoice_response::Item line;
+        line.name = QStringLiteral("Dish number %1").arg(i);
+        line.quantity = 1;
+        line.priceAtOrderTime = 10;
+        invoice.items.append(line);
+    }
+    return invoice;
+}
+
 ReceiptRestaurant spiceRoute()
 {
     CommonRestaurant restaurant;

@@ -17,6 +17,8 @@ Invoice dineInInvoice();
 // A walk-in bill at the counter: customer "POS", no invoice number, a long item name that wraps, GST
 // without a type; 493.50 rounds off to 494.
 Invoice walkInInvoice();
+// The dine-in bill with its items replaced by `count` dishes "Dish number 1"…, one of each at 10.
+Invoice manyDishesInvoice(int count);
 ReceiptRestaurant spiceRoute();
 
 // Installs `restaurant` as the receipt's restaurant for the life of the object.

@@ -17,6 +17,7 @@
 #include "core/services/printing/receipt_sink.h"
 
 #include "core/models/printer_device.h"
+#include "platform/pdf_print_dialog.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -63,7 +64,7 @@ public:
     static QCoro::Task<std::optional<QString>> _send(PrinterDevice printer, QCoro::Task<QByteArray> bytes,
                                                      QString jobName);
     // The system print dialog for the PDF: true when printed, false when cancelled or failed.
-    static QCoro::Task<bool> _printPdf(QCoro::Task<QByteArray> pdf, QString jobName);
+    static QCoro::Task<bool> _printPdf(QCoro::Task<PrintablePdf> pdf, QString jobName);
     // Thermal printing applies: a printer is given and the paper is 80 mm or less.
     static bool _sendsReceipt(const std::optional<PrinterDevice> &printer, double paperWidthMm);
     static QCoro::Task<QByteArray> _buildEscPosTestReceipt(PrinterDevice printer);

@@ -7,11 +7,11 @@
 #include "core/services/printing/bluetooth_printer_channel.h"
 #include "core/services/printing/network_printer.h"
 #include "core/services/printing/off_ui_thread.h"
-#include "core/services/printing/pdf_print_dialog.h"
 #include "core/services/printing/print_spooler.h"
 #include "core/services/printing/qt_bluetooth_printer_channel.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
+#include "platform/pdf_print_dialog.h"
 #include "platform/user_feedback.h"
 
 using namespace std::chrono_literals;
@@ -104,14 +104,14 @@ QCoro::Task<std::optional<QString>> InvoicePrintService::_send(PrinterDevice pri
     }
 }
 
-QCoro::Task<bool> InvoicePrintService::_printPdf(QCoro::Task<QByteArray> build, QString jobName)
+QCoro::Task<bool> InvoicePrintService::_printPdf(QCoro::Task<PrintablePdf> build, QString jobName)
 {
     try {
-        const QByteArray pdf = co_await std::move(build);
+        PrintablePdf pdf = co_await std::move(build);
         PdfPrintDialog *dialog = Get::maybeFind<PdfPrintDialog>();
         if (!dialog)
             throw std::runtime_error("no print dialog is available");
-        co_return co_await dialog->printPdf(pdf, jobName);
+        co_return co_await dialog->printPdf(std::move(pdf), jobName);
     } catch (...) {
         UserFeedback::instance().showMessage(QStringLiteral("Failed to print: ") +
                                              exceptionText(std::current_exception()));

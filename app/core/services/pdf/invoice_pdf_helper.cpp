@@ -170,7 +170,7 @@ void addFooter(PdfRowLayout &layout, const Invoice &invoice)
 
 } // namespace
 
-QCoro::Task<QByteArray> InvoicePdfHelper::generatePdf(Invoice invoice, double paperWidthMm)
+QCoro::Task<PrintablePdf> InvoicePdfHelper::generatePdf(Invoice invoice, double paperWidthMm)
 {
     std::optional<QImage> logo;
     const auto source = ReceiptRestaurantSource::current();
@@ -183,11 +183,17 @@ QCoro::Task<QByteArray> InvoicePdfHelper::generatePdf(Invoice invoice, double pa
                 logo = image;
         }
     }
-    co_return renderPdf(invoice, paperWidthMm, logo);
+    co_return invoiceLayout(invoice, paperWidthMm, logo).printable();
 }
 
 QByteArray InvoicePdfHelper::renderPdf(const Invoice &invoice, double paperWidthMm,
                                        const std::optional<QImage> &logo)
+{
+    return invoiceLayout(invoice, paperWidthMm, logo).render();
+}
+
+PdfRowLayout InvoicePdfHelper::invoiceLayout(const Invoice &invoice, double paperWidthMm,
+                                             const std::optional<QImage> &logo)
 {
     PdfRowLayout layout(paperWidthMm);
     addHeader(layout, logo);
@@ -196,10 +202,10 @@ QByteArray InvoicePdfHelper::renderPdf(const Invoice &invoice, double paperWidth
     addCharges(layout, invoice);
     layout.gap(layout.scale().sectionGap);
     addFooter(layout, invoice);
-    return layout.render();
+    return layout;
 }
 
-QCoro::Task<QByteArray> InvoicePdfHelper::generateTestReceiptPdf(double paperWidthMm)
+QCoro::Task<PrintablePdf> InvoicePdfHelper::generateTestReceiptPdf(double paperWidthMm)
 {
     PdfRowLayout layout(paperWidthMm);
     layout.centred(QStringLiteral("TEST RECEIPT"), 16, true);
@@ -220,7 +226,7 @@ QCoro::Task<QByteArray> InvoicePdfHelper::generateTestReceiptPdf(double paperWid
     layout.gap(12);
     layout.centred(QStringLiteral("Thank you for testing!"), 10, false, true);
     layout.gap(20);
-    co_return layout.render();
+    co_return layout.printable();
 }
 
 QByteArray InvoicePdfHelper::toBlackAndWhitePng(const QImage &image)

@@ -3,9 +3,10 @@
 // paper narrower than 200 mm, on A4 pages from 200 mm. A long invoice continues on further A4 pages with the
 // items header repeated.
 //
-//   QByteArray pdf = co_await InvoicePdfHelper::generatePdf(invoice, 80);
+//   PrintablePdf pdf = co_await InvoicePdfHelper::generatePdf(invoice, 80);
 
 #include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/services/pdf/pdf_row_layout.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,12 +18,16 @@ class InvoicePdfHelper
 public:
     using Invoice = create_invoice_response::Invoice;
 
-    // Fetches the restaurant logo (without the bearer token, 4 s) and lays out the invoice.
-    static QCoro::Task<QByteArray> generatePdf(Invoice invoice, double paperWidthMm);
+    // Fetches the restaurant logo (without the bearer token, 4 s) and lays out the invoice: the PDF bytes and
+    // the same pages for a printer.
+    static QCoro::Task<PrintablePdf> generatePdf(Invoice invoice, double paperWidthMm);
     // The same without any download: `logo` is the picture to show, none for the fallback mark.
     static QByteArray renderPdf(const Invoice &invoice, double paperWidthMm,
                                 const std::optional<QImage> &logo);
-    static QCoro::Task<QByteArray> generateTestReceiptPdf(double paperWidthMm);
+    // The invoice's layout, which renders the PDF or paints its pages on a printer.
+    static PdfRowLayout invoiceLayout(const Invoice &invoice, double paperWidthMm,
+                                      const std::optional<QImage> &logo);
+    static QCoro::Task<PrintablePdf> generateTestReceiptPdf(double paperWidthMm);
     // Grey-scales and thresholds the picture to pure black on white, as PNG bytes.
     static QByteArray toBlackAndWhitePng(const QImage &image);
 };

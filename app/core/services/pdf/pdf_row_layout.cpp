@@ -226,28 +226,24 @@ void PdfRowLayout::charge(const QString &label, const QString &value, double siz
     });
 }
 
-QByteArray PdfRowLayout::render() const
+bool PdfRowLayout::paint(QPagedPaintDevice &device) const
 {
     double contentHeight = 0;
     for (const Row &row : _rows)
         contentHeight += row.height;
     const double pageHeight = _a4 ? kA4Height : contentHeight + 2 * _margin;
 
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    writer.setCreator(QStringLiteral("TUNZo"));
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(_pageWidth, pageHeight), QPageSize::Point),
+    device.setPageLayout(QPageLayout(QPageSize(QSizeF(_pageWidth, pageHeight), QPageSize::Point),
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-    QPainter painter(&writer);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     painter.setRenderHint(QPainter::Antialiasing);
     double y = _margin;
     const double bottom = pageHeight - _margin;
     for (const Row &row : _rows) {
         if (_a4 && y + row.height > bottom && y > _margin) {
-            writer.newPage();
+            device.newPage();
             y = _margin;
             if (row.inTable) {
                 for (const Row &heading : _tableHeading) {
@@ -259,6 +255,22 @@ QByteArray PdfRowLayout::render() const
         row.draw(painter, y);
         y += row.height;
     }
-    painter.end();
+    return painter.end();
+}
+
+QByteArray PdfRowLayout::render() const
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setCreator(QStringLiteral("TUNZo"));
+    paint(writer);
     return out;
+}
+
+PrintablePdf PdfRowLayout::printable() const
+{
+    return {render(), [layout = *this](QPagedPaintDevice &device) { return layout.paint(device); }};
 }

@@ -3,6 +3,8 @@
 // round logo, stacked in one column. Paper narrower than 200 mm gives one roll page exactly as tall as the
 // content; from 200 mm A4 pages, where a table continues on the next page under its repeated heading.
 
+#include "platform/pdf_print_dialog.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -11,6 +13,7 @@
 #include <optional>
 
 class QPainter;
+class QPagedPaintDevice;
 
 // Sizes that follow the paper: base × (width / 80 clamped to 0.68..1.4), each clamped to its own range.
 struct PdfScale {
@@ -51,7 +54,12 @@ public:
     // A right-aligned label, a 4-point gap and the value right-aligned in the charge column.
     void charge(const QString &label, const QString &value, double size);
 
+    // Sets the page size and paints the pages on `device`, which must count 72 units an inch; false when the
+    // device could not be painted on.
+    bool paint(QPagedPaintDevice &device) const;
     QByteArray render() const;
+    // The rendered PDF with this layout kept to paint the same pages on a printer.
+    PrintablePdf printable() const;
 
 private:
     struct Row {
