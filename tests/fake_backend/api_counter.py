@@ -4,10 +4,10 @@ bills to (idempotent by key). The counter's tables, categories and menu come fro
 GET /api/loyalty/customers/{mobile}, POST /api/invoices/manual-order.
 """
 
-from datetime import datetime, timezone
 
 from aiohttp import web
 
+import seed
 from api_auth import require_token
 
 LOYALTY_MOBILE = "9800000001"
@@ -46,7 +46,7 @@ def routes(state):
                        "variantLabel": line.get("variantLabel")} for line in body.get("items", [])],
             "status": "completed",
             "invoiceNumber": body.get("invoiceNumber"),
-            "updatedAt": datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z"),
+            "updatedAt": seed.now_text(),
         })
         if key:
             bills[key] = order

@@ -4,17 +4,13 @@ GET /api/inventory/items, POST /api/inventory/items, PUT /api/inventory/items/{c
 GET /api/inventory/transactions (limit, before), POST /api/inventory/transactions (duplicate-aware).
 """
 
-from datetime import datetime, timezone
 
 from aiohttp import web
 
+import seed
 from api_auth import require_token
 
 SIGNS = {"STOCK_IN": 1, "OPENING_STOCK": 1, "STOCK_OUT": -1, "WASTAGE": -1}
-
-
-def now_text():
-    return datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
 
 
 def seed_stock_items():
@@ -51,7 +47,7 @@ def routes(state):
     async def create_item(request):
         require_token(state, request)
         body = await request.json()
-        item = {**body, "currentQuantity": 0, "createdAt": now_text(), "updatedAt": now_text()}
+        item = {**body, "currentQuantity": 0, "createdAt": seed.now_text(), "updatedAt": seed.now_text()}
         state.stock_items.setdefault(body["clientId"], item)
         return web.json_response({"item": state.stock_items[body["clientId"]]}, status=201)
 
@@ -61,7 +57,7 @@ def routes(state):
         if item is None:
             return web.json_response({"message": "Item not found"}, status=404)
         item.update(await request.json())
-        item["updatedAt"] = now_text()
+        item["updatedAt"] = seed.now_text()
         return web.json_response({"item": item})
 
     async def list_txns(request):
@@ -90,7 +86,7 @@ def routes(state):
         conflict = abs(previous - body["previousQuantity"]) > 1e-9
         txn = {**body, "previousQuantity": previous, "newQuantity": new, "conflict": conflict,
                "conflictNote": f"The server had {previous:g} {item['unit']}" if conflict else None,
-               "createdAt": now_text(), "updatedAt": now_text()}
+               "createdAt": seed.now_text(), "updatedAt": seed.now_text()}
         item["currentQuantity"] = new
         state.stock_txns.append(txn)
         return web.json_response({"transaction": txn, "duplicate": False}, status=201)

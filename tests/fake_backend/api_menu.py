@@ -8,7 +8,6 @@ DELETE /api/category/{id}.
 
 import copy
 import itertools
-from datetime import datetime, timezone
 
 from aiohttp import web
 
@@ -38,10 +37,6 @@ _EXTRA = [
     ("665f00000000000000000314", "Fish Curry", 1, "non_veg", 30, False, [("bowl", 320.0)]),
     ("665f00000000000000000315", "Gulab Jamun", 2, "veg", 5, True, []),
 ]
-
-
-def now_text():
-    return datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
 
 
 def _dish(dish_id, name, category, food_type, minutes, available, variants, description=""):
@@ -99,7 +94,7 @@ def routes(state):
         require_token(state, request)
         dish = dish_or_404(request)
         dish["isAvailable"] = bool((await request.json()).get("isAvailable"))
-        dish["updatedAt"] = now_text()
+        dish["updatedAt"] = seed.now_text()
         return web.json_response({"message": "Availability updated", "success": True})
 
     async def list_categories(request):

@@ -142,7 +142,7 @@ def routes(state):
         if status not in STATUSES:
             return web.json_response({"success": False, "message": "Invalid status"}, status=400)
         order["status"] = status
-        moment = datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
+        moment = seed.now_text()
         order["updatedAt"] = moment
         stamp_key = {"preparing": "confirmedAt", "ready": "readyAt", "delivered": "deliveredAt",
                      "cancelled": "cancelledAt"}.get(status)

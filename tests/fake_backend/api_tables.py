@@ -5,7 +5,6 @@ GET /api/table/ (page, limit), POST /api/table/create, PUT /api/table/{id}, DELE
 
 import copy
 import secrets
-from datetime import datetime, timezone
 
 from aiohttp import web
 
@@ -14,10 +13,6 @@ from api_auth import require_token
 
 STATUSES = ("available", "occupied", "reserved")
 WEB_ORDER_ADDRESS = "https://tunzo.example/order"
-
-
-def now_text():
-    return datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
 
 
 def table_record(table_id, number, location, status="available", capacity=4, price=None, amenities=(), tokens=()):
@@ -90,7 +85,7 @@ def routes(state):
             return web.json_response({"message": "Table number already exists"}, status=400)
         table_id = secrets.token_hex(12)
         table = {**table_record(table_id, fields["tableNumber"], fields["location"]), **fields,
-                 "createdAt": now_text(), "updatedAt": now_text()}
+                 "createdAt": seed.now_text(), "updatedAt": seed.now_text()}
         state.tables[table_id] = table
         return web.json_response({"message": "Table created", "table": table}, status=201)
 
@@ -102,7 +97,7 @@ def routes(state):
             return web.json_response({"message": "Invalid table"}, status=400)
         if "pricePerHour" not in fields:
             table.pop("pricePerHour", None)
-        table.update(fields, updatedAt=now_text())
+        table.update(fields, updatedAt=seed.now_text())
         return web.json_response({"message": "Table updated", "table": copy.deepcopy(table)})
 
     async def delete_table(request):

@@ -3,6 +3,12 @@
 import copy
 from datetime import datetime, timedelta, timezone
 
+
+def now_text():
+    """The current UTC time as the backend writes it: milliseconds and a "Z"."""
+    return datetime.now(timezone.utc).isoformat(timespec="milliseconds").replace("+00:00", "Z")
+
+
 DEMO_USERNAME = "demo"
 DEMO_PASSWORD = "demo1234"
 DEMO_OTP = "123456"  # the one-time code of the demo account's password recovery
