@@ -16,17 +16,13 @@
 namespace
 {
 
-LocalDatabaseService &db()
-{
-    return LocalDatabaseService::instance();
-}
-
 // Updates are built in named locals: GCC 12 destroys a braced temporary inside a co_await expression twice.
 QCoro::Task<void> markSynced(QString clientId, std::optional<QString> serverId)
 {
     OutboxUpdate update;
     update.serverId = std::move(serverId);
-    co_await db().updateOutbox(clientId, QString::fromLatin1(OutboxStatus::synced), update);
+    co_await LocalDatabaseService::instance().updateOutbox(clientId,
+                                                           QString::fromLatin1(OutboxStatus::synced), update);
 }
 
 QCoro::Task<void> markFailed(QString clientId, QString error, std::int64_t retryCount)
@@ -34,7 +30,8 @@ QCoro::Task<void> markFailed(QString clientId, QString error, std::int64_t retry
     OutboxUpdate update;
     update.lastError = std::move(error);
     update.retryCount = retryCount;
-    co_await db().updateOutbox(clientId, QString::fromLatin1(OutboxStatus::failed), update);
+    co_await LocalDatabaseService::instance().updateOutbox(clientId,
+                                                           QString::fromLatin1(OutboxStatus::failed), update);
 }
 
 } // namespace
@@ -77,10 +74,10 @@ QCoro::Task<void> OutboxDrain::runPass()
 {
     QPointer<OutboxDrain> self(this);
     // One pass at a time among the copies of the program that share the database.
-    const auto passLock = co_await db().lockOutboxDrain();
+    const auto passLock = co_await LocalDatabaseService::instance().lockOutboxDrain();
     if (!self)
         co_return;
-    const QList<Json> records = co_await db().getPendingOutbox();
+    const QList<Json> records = co_await LocalDatabaseService::instance().getPendingOutbox();
     std::exception_ptr storeFailure;
     for (const Json &record : records) {
         Next next = Next::goOn;
@@ -161,7 +158,7 @@ QCoro::Task<std::optional<QString>> OutboxDrain::sessionTokenFor(const Json &rec
         devLog(QStringLiteral("⏹️ Outbox pass ended: signed out"));
         co_return std::nullopt;
     }
-    const OutboxOwner owner = co_await db().outboxOwner();
+    const OutboxOwner owner = co_await LocalDatabaseService::instance().outboxOwner();
     if (!self)
         co_return std::nullopt;
     if (_client.token() != token || outboxText(record, "ownerRestaurantId") != owner.restaurantId) {
@@ -179,7 +176,7 @@ QCoro::Task<void> OutboxDrain::storeAcceptance(OutboxHandler *handler, const Jso
     try {
         // "synced" comes last: until then the record stays pending, and a restart replays it with its key.
         if (accepted.serverId && !accepted.serverId->isEmpty())
-            co_await db().putIdMap(clientId, *accepted.serverId);
+            co_await LocalDatabaseService::instance().putIdMap(clientId, *accepted.serverId);
         co_await handler->recordAccepted(record, accepted);
         co_await markSynced(clientId, accepted.serverId);
     } catch (...) {
@@ -207,7 +204,7 @@ QCoro::Task<void> OutboxDrain::endPass(bool storeFailed)
 {
     QPointer<OutboxDrain> self(this);
     if (!storeFailed) // a database that has just failed a write is not pruned
-        co_await db().pruneOutbox();
+        co_await LocalDatabaseService::instance().pruneOutbox();
     if (self && _afterPass)
         co_await _afterPass();
     const QList<OutboxHandler *> handlers = OutboxHandlers::instance().all();

@@ -15,18 +15,13 @@ namespace
 
 using Api = std::shared_ptr<ApiService>;
 
-LocalDatabaseService &db()
-{
-    return LocalDatabaseService::instance();
-}
-
 // Fetches one answer and keeps its JSON under the cache record.
 template <class Answer>
 QCoro::Task<void> fetchAndSave(QCoro::Task<Answer> fetch,
                                QCoro::Task<void> (LocalDatabaseService::*save)(Json))
 {
     const Answer answer = co_await std::move(fetch);
-    co_await (db().*save)(answer.toJson());
+    co_await (LocalDatabaseService::instance().*save)(answer.toJson());
 }
 
 template <class Answer>
@@ -34,7 +29,7 @@ QCoro::Task<void> fetchAndSaveFor(QCoro::Task<Answer> fetch,
                                   QCoro::Task<void> (LocalDatabaseService::*save)(Json, QString), QString key)
 {
     const Answer answer = co_await std::move(fetch);
-    co_await (db().*save)(answer.toJson(), key);
+    co_await (LocalDatabaseService::instance().*save)(answer.toJson(), key);
 }
 
 QCoro::Task<void> analytics(Api api)
@@ -51,7 +46,7 @@ QCoro::Task<void> analytics(Api api)
 QCoro::Task<void> tables(Api api, QPointer<SyncController> sync)
 {
     const TableResponse answer = co_await api->getTableList();
-    co_await db().saveTables(answer.toJson());
+    co_await LocalDatabaseService::instance().saveTables(answer.toJson());
     if (sync)
         sync->setModuleCount(QStringLiteral("tables"), static_cast<int>(answer.tables.size()));
 }
@@ -59,7 +54,7 @@ QCoro::Task<void> tables(Api api, QPointer<SyncController> sync)
 QCoro::Task<void> categories(Api api, QPointer<SyncController> sync)
 {
     const CategoriesResponse answer = co_await api->getCategoryList();
-    co_await db().saveCategories(answer.toJson());
+    co_await LocalDatabaseService::instance().saveCategories(answer.toJson());
     if (sync)
         sync->setModuleCount(QStringLiteral("categories"), static_cast<int>(answer.categories.size()));
 }
@@ -104,7 +99,7 @@ QCoro::Task<void> recentOrders(Api api, QPointer<SyncController> sync)
 {
     const AdminOrderQuery query{.page = 1, .limit = 200, .startDate = ordersStartDate()};
     const AdminOrderResponse answer = co_await api->getAdminOrders(query);
-    co_await db().saveOrders(answer.toJson());
+    co_await LocalDatabaseService::instance().saveOrders(answer.toJson());
     if (sync)
         sync->setModuleCount(QStringLiteral("orders"), static_cast<int>(answer.data.size()));
 }

@@ -12,7 +12,7 @@ namespace
 
 const QString kSeparator(68, u'=');
 
-QString jsonText(const Json &json)
+QString compactJsonText(const Json &json)
 {
     return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
@@ -53,10 +53,10 @@ void request(const HttpRequest &request, const QString &baseUrl)
     devLog(QStringLiteral("🚀 API Request: ") + QString::fromLatin1(request.method) + u' ' + baseUrl + u' ' +
            request.path);
     if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
-        devLog(QStringLiteral("📦 Fields: ") + jsonText(form->fieldsForLog()));
-        devLog(QStringLiteral("📎 Files: ") + jsonText(form->filesForLog()));
+        devLog(QStringLiteral("📦 Fields: ") + compactJsonText(form->fieldsForLog()));
+        devLog(QStringLiteral("📎 Files: ") + compactJsonText(form->filesForLog()));
     } else if (const auto *json = std::get_if<Json>(&request.body)) {
-        devLog(QStringLiteral("📦 Data: ") + jsonText(*json));
+        devLog(QStringLiteral("📦 Data: ") + compactJsonText(*json));
     } else {
         devLog(QStringLiteral("📦 Data: null"));
     }
