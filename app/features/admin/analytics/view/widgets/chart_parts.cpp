@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,6 +32,29 @@ QLabel *pill(const QString &value, int size, const QColor &colour, const QColor 
                              .arg(AppTheme::css(colour)));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
+}
+
+QWidget *rowOverBar(const QString &name, QLayout *line, QWidget *bar)
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(name);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 14);
+    column->setSpacing(6);
+    column->addLayout(line);
+    column->addWidget(bar);
+    return holder;
+}
+
+QHBoxLayout *markedLine(const QColor &colour, int size, int radius)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(0);
+    auto *marker = new ShareBar(1, colour, colour, size, radius);
+    marker->setFixedWidth(size);
+    line->addWidget(marker);
+    line->addSpacing(8);
+    return line;
 }
 
 } // namespace ChartParts

@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 
 namespace ChartParts
 {
@@ -16,6 +18,10 @@ QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor 
 // A rounded label: text on a fill, optionally bordered.
 QLabel *pill(const QString &value, int size, const QColor &colour, const QColor &fill,
              const QColor &border = Qt::transparent, int radius = 20);
+// A row of the cards' lists: its line, 6 pixels, then its bar, and 14 pixels below.
+QWidget *rowOverBar(const QString &name, QLayout *line, QWidget *bar);
+// A line that starts with a rounded marker in the colour (a dot or a small square) and 8 pixels of space.
+QHBoxLayout *markedLine(const QColor &colour, int size, int radius);
 } // namespace ChartParts
 
 class IconTile : public QWidget

@@ -17,26 +17,15 @@ const QColor kGrey = QColor::fromRgba(0xFF94A3B8);
 
 QWidget *bucketRow(const DistributionLayout::Row &row)
 {
-    auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("distributionRow"));
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 14);
-    column->setSpacing(6);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(0);
-    auto *square = new ShareBar(1, row.colour, row.colour, 10, 3);
-    square->setFixedWidth(10);
-    line->addWidget(square);
-    line->addSpacing(8);
+    QHBoxLayout *line = ChartParts::markedLine(row.colour, 10, 3);
     line->addWidget(ChartParts::text(row.label, 13, QFont::DemiBold, kDark), 1);
     line->addWidget(ChartParts::text(row.value, 13, QFont::Bold, kDark));
     line->addSpacing(6);
     QLabel *percent = ChartParts::pill(row.percent, 10, row.colour, AppTheme::withOpacity(row.colour, 0.1));
     percent->setObjectName(QStringLiteral("bucketPercent"));
     line->addWidget(percent);
-    column->addLayout(line);
-    column->addWidget(new ShareBar(row.fraction, row.colour, row.colour, 8, 6));
-    return holder;
+    return ChartParts::rowOverBar(QStringLiteral("distributionRow"), line,
+                                  new ShareBar(row.fraction, row.colour, row.colour, 8, 6));
 }
 
 AppIcon iconOf(DistributionLayout::BreakdownIcon icon)

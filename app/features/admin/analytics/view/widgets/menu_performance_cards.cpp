@@ -28,11 +28,6 @@ QLabel *elidedName(const QString &name)
 
 QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
 {
-    auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("topItemRow"));
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 14);
-    column->setSpacing(6);
     auto *line = new QHBoxLayout;
     line->setSpacing(12);
     QLabel *badge =
@@ -48,9 +43,8 @@ QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
     QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, kGreen);
     amount->setObjectName(QStringLiteral("itemAmount"));
     line->addWidget(amount);
-    column->addLayout(line);
-    column->addWidget(new ShareBar(row.fraction, row.barFrom, row.barTo, 4, 4));
-    return holder;
+    return ChartParts::rowOverBar(QStringLiteral("topItemRow"), line,
+                                  new ShareBar(row.fraction, row.barFrom, row.barTo, 4, 4));
 }
 
 QWidget *categoryRow(const MenuPerformanceLayout::CategoryRow &row)

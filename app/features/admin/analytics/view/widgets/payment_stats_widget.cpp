@@ -32,17 +32,7 @@ QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
 
 QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
 {
-    auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("paymentMethodRow"));
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 14);
-    column->setSpacing(6);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(0);
-    auto *dot = new ShareBar(1, method.colour, method.colour, 8, 4);
-    dot->setFixedWidth(8);
-    line->addWidget(dot);
-    line->addSpacing(8);
+    QHBoxLayout *line = ChartParts::markedLine(method.colour, 8, 4);
     line->addWidget(ChartParts::text(method.label, 13, QFont::DemiBold, QColor::fromRgba(0xFF1E293B)));
     line->addSpacing(6);
     line->addWidget(ChartParts::pill(method.count, 10, kSlate, QColor::fromRgba(0xFFF1F5F9)));
@@ -57,9 +47,8 @@ QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
     average->setAlignment(Qt::AlignRight);
     amounts->addWidget(average);
     line->addLayout(amounts);
-    column->addLayout(line);
-    column->addWidget(new ShareBar(method.share, method.colour, method.colour, 4, 4));
-    return holder;
+    return ChartParts::rowOverBar(QStringLiteral("paymentMethodRow"), line,
+                                  new ShareBar(method.share, method.colour, method.colour, 4, 4));
 }
 
 QWidget *methodList(const QList<payment_stats::PaymentMethodStat> &methods)
