@@ -162,7 +162,9 @@ TEST_P(ChartCardsGrab, PaymentRingSweepsItsRateAndTheStripWarnsOfPending)
               true);
     EXPECT_EQ(card->isSideBySide(), GetParam() >= 1024);
     const QWidget *list = named<QWidget>(card, "paymentMethodRow");
-    EXPECT_EQ(ring->mapTo(card, QPoint(0, 0)).y() < list->mapTo(card, QPoint(0, 0)).y(), GetParam() < 1024);
+    // Stacked, the ring ends above the first method row; side by side, it reaches past the row's top.
+    EXPECT_EQ(ring->mapTo(card, QPoint(0, ring->height())).y() < list->mapTo(card, QPoint(0, 0)).y(),
+              GetParam() < 1024);
 
     // The cash row's share bar is filled to three quarters in green.
     const auto bars = named<QWidget>(card, "paymentMethodRow")->findChildren<ShareBar *>();
