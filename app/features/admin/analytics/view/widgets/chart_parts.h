@@ -26,6 +26,7 @@ QHBoxLayout *markedLine(const QColor &colour, int size, int radius);
 
 class IconTile : public QWidget
 {
+    Q_OBJECT
 public:
     IconTile(AppIcon icon, const QColor &colour, const QColor &fill, int size, int iconSize, int radius,
              QWidget *parent = nullptr);
@@ -43,6 +44,7 @@ private:
 
 class ShareBar : public QWidget
 {
+    Q_OBJECT
 public:
     ShareBar(double fraction, const QColor &from, const QColor &to, int height, int radius,
              QWidget *parent = nullptr);
