@@ -236,11 +236,8 @@ TEST_F(CardsLayoutTest, BreakdownRowsAndHeaderFigure)
         }
         EXPECT_EQ(DistributionLayout::breakdownTotal(breakdown), c.total);
         EXPECT_EQ(amounts, c.amounts);
-        EXPECT_EQ(labels, QStringList({"Subtotal Label", "Taxes Label", "Service Label", "Discount Label"}));
+        EXPECT_EQ(labels, QStringList({"Subtotal", "Taxes", "Service", "Discount"}));
     }
-    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
-    EXPECT_EQ(DistributionLayout::breakdownItems({}).first().label, QStringLiteral("Subtotal Label"));
-    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_P(ChartCardsGrab, HourlyPeakColumnIsDeepIndigoAndTheCardsFollowTheWidth)
     EXPECT_TRUE(near(inkAt(plot, plot->barRect(1).center()), 0xFF4F46E5, 12));
     EXPECT_TRUE(near(inkAt(plot, plot->barRect(0).center()), 0xFFA2A7F8, 12))
         << colourText(inkAt(plot, plot->barRect(0).center()));
-    EXPECT_EQ(named<QLabel>(block, "peakHeadline")->text(), QStringLiteral("7 Pm — 10 orders"));
+    EXPECT_EQ(named<QLabel>(block, "peakHeadline")->text(), QStringLiteral("7 PM — 10 orders"));
     const QWidget *hourly = named<QWidget>(block, "hourlyPatternCard");
     const QWidget *weekly = named<QWidget>(block, "dayOfWeekCard");
     EXPECT_EQ(block->isSideBySide(), GetParam() > 768);

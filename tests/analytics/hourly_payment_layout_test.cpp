@@ -23,14 +23,14 @@ std::optional<hourly_trends::HourlyInsights> insights(const Json &json)
 TEST_F(HourlyChartLayoutTest, HourTextsAndPeakBanner)
 {
     const QList<std::pair<int, const char *>> hours = {
-        {0, "12 Am"}, {11, "11 Am"}, {12, "12 Pm"}, {13, "1 Pm"}};
+        {0, "12 AM"}, {11, "11 AM"}, {12, "12 PM"}, {13, "1 PM"}};
     for (const auto &[hour, text] : hours)
         EXPECT_EQ(HourlyChartLayout::formatHour(hour), QString::fromLatin1(text));
 
     const auto banner =
         HourlyChartLayout::peakBanner(insights({{"peakHour", {{"hour", 19}, {"orderCount", 42}}}}));
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->headline, QStringLiteral("7 Pm — 42 orders"));
+    EXPECT_EQ(banner->headline, QStringLiteral("7 PM — 42 orders"));
     EXPECT_EQ(banner->pill, QStringLiteral("42 orders"));
     EXPECT_FALSE(HourlyChartLayout::peakBanner(insights({{"peakHour", {{"hour", 0}, {"orderCount", 9}}}})));
     EXPECT_FALSE(HourlyChartLayout::peakBanner(std::nullopt));

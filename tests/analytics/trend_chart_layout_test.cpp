@@ -123,7 +123,7 @@ TEST_F(TrendChartLayoutTest, PaymentMethodLegendReadsTheMethodTable)
         QRgb colour;
     };
     const Expected expected[] = {
-        {"Upi", "₹1.5K", 0xFF3B82F6}, {"WALLET", "₹20", 0xFF9E9E9E}, {"", "₹5", 0xFF9E9E9E}};
+        {"UPI", "₹1.5K", 0xFF3B82F6}, {"WALLET", "₹20", 0xFF9E9E9E}, {"", "₹5", 0xFF9E9E9E}};
     ASSERT_EQ(chart.legend.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(chart.legend[i].label, QString::fromUtf8(expected[i].label));

@@ -297,12 +297,12 @@ void AnalyticsWidget::rebuildDashboardParts()
                                                         !d.paymentStatus.isEmpty() || breakdown);
         if (!d.statusDistribution.isEmpty())
             _distributionHolder->addWidget(new DistributionCardWidget(
-                QStringLiteral("orderStatusCard"), trKey(QStringLiteral("Order Status")), AppIcon::receipt,
+                QStringLiteral("orderStatusCard"), trKey(QStringLiteral("orderStatus")), AppIcon::receipt,
                 DistributionLayout::statusBuckets(d.statusDistribution)));
         if (!d.paymentStatus.isEmpty())
             _distributionHolder->addWidget(new DistributionCardWidget(
-                QStringLiteral("paymentStatusCard"), trKey(QStringLiteral("Payment Status")),
-                AppIcon::pointOfSale, DistributionLayout::paymentBuckets(d.paymentStatus)));
+                QStringLiteral("paymentStatusCard"), QStringLiteral("Payment Status"), AppIcon::pointOfSale,
+                DistributionLayout::paymentBuckets(d.paymentStatus)));
         if (breakdown)
             _distributionHolder->addWidget(new RevenueBreakdownCardWidget(*breakdown));
         for (int i = 0; i < _distributionHolder->count(); ++i)

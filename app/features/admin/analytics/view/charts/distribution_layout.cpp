@@ -61,13 +61,13 @@ QList<BreakdownItem> breakdownItems(const analytics_dashboard_res::RevenueBreakd
                              (negative ? QStringLiteral("-") : QString()) + ChartScale::rupees(value), icon,
                              QColor::fromRgba(colour), QColor::fromRgba(tile)};
     };
-    return {item("Subtotal Label", amount(breakdown.subTotal), BreakdownIcon::subtotal, 0xFF6366F1,
-                 0xFFEEF2FF, false),
-            item("Taxes Label", amount(breakdown.taxes), BreakdownIcon::taxes, 0xFFDC2626, 0xFFFEF2F2, false),
-            item("Service Label", amount(breakdown.serviceCharge), BreakdownIcon::service, 0xFFF59E0B,
+    return {item("subtotalLabel", amount(breakdown.subTotal), BreakdownIcon::subtotal, 0xFF6366F1, 0xFFEEF2FF,
+                 false),
+            item("taxesLabel", amount(breakdown.taxes), BreakdownIcon::taxes, 0xFFDC2626, 0xFFFEF2F2, false),
+            item("serviceLabel", amount(breakdown.serviceCharge), BreakdownIcon::service, 0xFFF59E0B,
                  0xFFFFFBEB, false),
-            item("Discount Label", amount(breakdown.discount), BreakdownIcon::discount, 0xFF059669,
-                 0xFFECFDF5, true)};
+            item("discountLabel", amount(breakdown.discount), BreakdownIcon::discount, 0xFF059669, 0xFFECFDF5,
+                 true)};
 }
 
 QString breakdownTotal(const analytics_dashboard_res::RevenueBreakdown &breakdown)

@@ -11,8 +11,8 @@ namespace HourlyChartLayout
 
 QString formatHour(int hour)
 {
-    const QString am = trKey(QStringLiteral("Am"));
-    const QString pm = trKey(QStringLiteral("Pm"));
+    const QString am = trKey(QStringLiteral("am"));
+    const QString pm = trKey(QStringLiteral("pm"));
     if (hour == 0)
         return QStringLiteral("12 ") + am;
     if (hour < 12)

@@ -3,7 +3,7 @@
 // coloured from pale to indigo by their share of the busiest hour, the peak hour deep indigo with its
 // count in a pill) and one bar row per weekday relative to the busiest weekday.
 //
-//   formatHour(0) == "12 Am", formatHour(13) == "1 Pm"
+//   formatHour(0) == "12 AM", formatHour(13) == "1 PM" (the table's entries `am` and `pm`)
 //   counts 10 and 4 of maximum 10: bars 100 and 40 pixels, both counts shown (40 % is above 35 %)
 
 #include "core/models/response_model/analytics/hourly_trends.h"
@@ -37,7 +37,7 @@ struct WeekdayRow {
 };
 
 struct PeakBanner {
-    QString headline; // "7 Pm — 42 orders"
+    QString headline; // "7 PM — 42 orders"
     QString pill;     // "42 orders"
 };
 

@@ -19,7 +19,7 @@ Inputs inputsOf(const std::optional<analytics_dashboard_res::DashboardData> &dat
     inputs.totalRevenue = number(summary.totalRevenue);
     inputs.totalOrders = summary.totalOrders ? int(std::trunc(summary.totalOrders->toDouble())) : 0;
     inputs.avgOrderValue = summary.avgOrderValue.value_or(0);
-    const QString none = trKey(QStringLiteral("Not Available"));
+    const QString none = trKey(QStringLiteral("notAvailableFull"));
     inputs.topItemRevenue = d.topItems.isEmpty() ? 0 : number(d.topItems.first().totalRevenue);
     inputs.topItemName = d.topItems.isEmpty() ? none : d.topItems.first().itemName.value_or(none);
     inputs.periodLabel = AnalyticsLabels::periodLabel(period.start, period.end, today);
@@ -35,16 +35,15 @@ QList<Card> cards(const Inputs &inputs)
     };
     const auto colour = [](QRgb rgb) { return QColor::fromRgba(rgb); };
     return {
-        {trKey(QStringLiteral("Revenue")), rupee + NumberFormatter::format(inputs.totalRevenue),
+        {trKey(QStringLiteral("revenue")), rupee + NumberFormatter::format(inputs.totalRevenue),
          inputs.periodLabel, change(&analytics_dashboard_res::Comparison::revenueChange), Icon::revenue,
          colour(0xFF6366F1), colour(0xFF818CF8)},
-        {trKey(QStringLiteral("Orders")), QString::number(inputs.totalOrders), inputs.periodLabel,
+        {trKey(QStringLiteral("orders")), QString::number(inputs.totalOrders), inputs.periodLabel,
          change(&analytics_dashboard_res::Comparison::ordersChange), Icon::orders, colour(0xFF059669),
          colour(0xFF34D399)},
-        {trKey(QStringLiteral("Avg Value")),
-         rupee + QString::number(std::round(inputs.avgOrderValue), 'f', 0), inputs.periodLabel, 0,
-         Icon::average, colour(0xFFF59E0B), colour(0xFFFBBF24)},
-        {trKey(QStringLiteral("Top Item")), rupee + NumberFormatter::format(inputs.topItemRevenue),
+        {trKey(QStringLiteral("avgValue")), rupee + QString::number(std::round(inputs.avgOrderValue), 'f', 0),
+         inputs.periodLabel, 0, Icon::average, colour(0xFFF59E0B), colour(0xFFFBBF24)},
+        {trKey(QStringLiteral("topItem")), rupee + NumberFormatter::format(inputs.topItemRevenue),
          shortName(inputs.topItemName), 0, Icon::topItem, colour(0xFFEC4899), colour(0xFFF472B6)},
     };
 }

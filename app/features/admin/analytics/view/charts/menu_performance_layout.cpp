@@ -26,7 +26,7 @@ QList<ItemRow> topItems(const QList<menu_analysis::TopItem> &items)
         row.rank = rank;
         row.medal = rank <= 3;
         row.badge = row.medal ? medals[size_t(i)] : QStringLiteral("#%1").arg(rank);
-        row.name = item.itemName.value_or(trKey(QStringLiteral("Unknown")));
+        row.name = item.itemName.value_or(trKey(QStringLiteral("unknown")));
         row.quantity = QStringLiteral("%1x").arg(item.totalQuantity.value_or(0));
         row.amount = ChartScale::rupees(revenue);
         row.fraction = ChartScale::clamp01(ChartScale::scaled(revenue, reference, 1));
@@ -56,7 +56,7 @@ Categories categories(const QList<menu_analysis::CategoryPerformance> &entries)
     for (qsizetype i = 0; i < sorted.size(); ++i) {
         const auto &entry = sorted[i];
         const double revenue = entry.totalRevenue.value_or(0);
-        result.rows.append({entry.categoryName.value_or(trKey(QStringLiteral("Unknown"))),
+        result.rows.append({entry.categoryName.value_or(trKey(QStringLiteral("unknown"))),
                             ChartScale::rupees(revenue),
                             ChartScale::percentText(ChartScale::scaled(revenue, total, 100)),
                             QStringLiteral("%1 units sold").arg(entry.totalQuantity.value_or(0)),

@@ -2,29 +2,20 @@
 
 #include "platform/translator.h"
 
-#include <array>
+#include <QHash>
 
 namespace
 {
 
-struct Method {
-    QStringView id;
-    const char *label;
-    QRgb colour;
-};
-
-constexpr std::array<Method, 4> kMethods{{{u"cash", "Cash", 0xFF059669},
-                                          {u"upi", "Upi", 0xFF3B82F6},
-                                          {u"card", "Card", 0xFFF59E0B},
-                                          {u"online", "Online", 0xFF8B5CF6}}};
-
-const Method *find(const QString &method)
+// The known methods, each with its colour; a method's label is the translation table's entry under the
+// method's own name.
+const QHash<QString, QRgb> &knownMethods()
 {
-    const QString key = method.toLower();
-    for (const Method &m : kMethods)
-        if (key == m.id)
-            return &m;
-    return nullptr;
+    static const QHash<QString, QRgb> methods{{QStringLiteral("cash"), 0xFF059669},
+                                              {QStringLiteral("upi"), 0xFF3B82F6},
+                                              {QStringLiteral("card"), 0xFFF59E0B},
+                                              {QStringLiteral("online"), 0xFF8B5CF6}};
+    return methods;
 }
 
 } // namespace
@@ -34,14 +25,13 @@ namespace PaymentMethodStyle
 
 QString label(const QString &method)
 {
-    const Method *known = find(method);
-    return known ? trKey(QString::fromLatin1(known->label)) : method.toUpper();
+    const QString key = method.toLower();
+    return knownMethods().contains(key) ? trKey(key) : method.toUpper();
 }
 
 QColor colour(const QString &method)
 {
-    const Method *known = find(method);
-    return QColor::fromRgba(known ? known->colour : 0xFF9E9E9E);
+    return QColor::fromRgba(knownMethods().value(method.toLower(), 0xFF9E9E9E));
 }
 
 } // namespace PaymentMethodStyle

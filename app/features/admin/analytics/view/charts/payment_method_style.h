@@ -2,7 +2,7 @@
 // The label and colour of a payment method, compared in lower case: cash, upi, card and online have a
 // translated label and their own colour; any other method reads in upper case and is grey.
 //
-//   paymentMethodLabel("UPI") == "Upi" (blue); paymentMethodLabel("wallet") == "WALLET" (grey)
+//   label("UPI") == "UPI" (blue, the table's entry `upi`); label("wallet") == "WALLET" (grey)
 
 #include <QColor>
 #include <QString>

@@ -50,7 +50,7 @@ QList<MethodRow> methodRows(const QList<payment_stats::PaymentMethodStat> &metho
         sum += method.totalAmount.value_or(0);
     QList<MethodRow> rows;
     for (const auto &method : methods) {
-        const QString id = method.method.value_or(trKey(QStringLiteral("Unknown")));
+        const QString id = method.method.value_or(trKey(QStringLiteral("unknown")));
         const double amount = method.totalAmount.value_or(0);
         rows.append({PaymentMethodStyle::label(id), QStringLiteral("%1 txn").arg(method.count.value_or(0)),
                      ChartScale::rupees(amount),
@@ -73,7 +73,7 @@ std::optional<PendingStrip> pendingStrip(const std::optional<payment_stats::Paym
     if (count <= 0)
         return std::nullopt;
     return PendingStrip{
-        QStringLiteral("%1 %2 payments").arg(count).arg(trKey(QStringLiteral("Pending")).toLower()),
+        QStringLiteral("%1 %2 payments").arg(count).arg(trKey(QStringLiteral("keyPending")).toLower()),
         QStringLiteral("₹") + NumberFormatter::format(pending.totalAmount.value_or(0))};
 }
 

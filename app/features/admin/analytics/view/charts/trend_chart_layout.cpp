@@ -99,7 +99,7 @@ Chart orderTrend(const QList<order_analytics::OrderTimeSeries> &series,
         auto [at, created] = days.try_emplace(Key{date.year, date.month, date.day});
         if (created)
             at->second.dayOfMonth = date.day.value_or(0);
-        at->second.counts[entry.id->status.value_or(trKey(QStringLiteral("Unknown")))] =
+        at->second.counts[entry.id->status.value_or(trKey(QStringLiteral("unknown")))] =
             entry.count.value_or(0);
     }
     QList<Day> ordered;

@@ -80,7 +80,7 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
         line->setSpacing(8);
         line->addStretch(1);
         line->addWidget(new IconView(AppIcon::cloudOutline, QColor::fromRgba(0xFFCBD5E1), 20));
-        line->addWidget(ChartParts::text(trKey(QStringLiteral("No Data")), 13, QFont::Normal, kGrey));
+        line->addWidget(ChartParts::text(trKey(QStringLiteral("noData")), 13, QFont::Normal, kGrey));
         line->addStretch(1);
         body()->addLayout(line);
     }
@@ -89,7 +89,7 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
 RevenueBreakdownCardWidget::RevenueBreakdownCardWidget(
     const analytics_dashboard_res::RevenueBreakdown &breakdown, QWidget *parent)
     : AnalyticsCardFrame(QStringLiteral("revenueBreakdownCard"), AppIcon::receipt, kBrand,
-                         trKey(QStringLiteral("Revenue Breakdown")), QString(), parent)
+                         trKey(QStringLiteral("revenueBreakdown")), QString(), parent)
 {
     if (const QString total = DistributionLayout::breakdownTotal(breakdown); !total.isEmpty()) {
         QLabel *amount = ChartParts::text(total, 13, QFont::Bold, kBrand);

@@ -71,7 +71,7 @@ QWidget *hourlyCard(const QList<hourly_trends::HourlyDataPoint> &hours, int peak
 {
     auto *card =
         new AnalyticsCardFrame(QStringLiteral("hourlyPatternCard"), AppIcon::history, kViolet,
-                               trKey(QStringLiteral("Hourly Pattern")), QStringLiteral("24-hour activity"));
+                               trKey(QStringLiteral("hourlyPattern")), QStringLiteral("24-hour activity"));
     card->body()->addWidget(
         new BarPlot(HourlyChartLayout::kPlot, HourlyChartLayout::hourColumns(hours, peakHour)));
     return card;
@@ -103,7 +103,7 @@ QWidget *weekdayCard(const QList<hourly_trends::DayOfWeekData> &days)
 {
     auto *card =
         new AnalyticsCardFrame(QStringLiteral("dayOfWeekCard"), AppIcon::dateRange, kGreen,
-                               trKey(QStringLiteral("Day Of Week")), QStringLiteral("Weekly order pattern"));
+                               trKey(QStringLiteral("dayOfWeek")), QStringLiteral("Weekly order pattern"));
     for (const auto &day : HourlyChartLayout::weekdayRows(days))
         card->body()->addWidget(weekdayRow(day));
     return card;

@@ -95,14 +95,14 @@ QWidget *emptyLine(const QString &text, bool withIcon)
 
 TopSellingItemsWidget::TopSellingItemsWidget(const QList<menu_analysis::TopItem> &items, QWidget *parent)
     : AnalyticsCardFrame(QStringLiteral("topItemsCard"), AppIcon::loyalty, kAmber,
-                         trKey(QStringLiteral("Top Selling Items")), QStringLiteral("By revenue earned"),
+                         trKey(QStringLiteral("topSellingItems")), QStringLiteral("By revenue earned"),
                          parent)
 {
     const auto rows = MenuPerformanceLayout::topItems(items);
     for (const auto &row : rows)
         body()->addWidget(itemRow(row));
     if (rows.isEmpty())
-        body()->addWidget(emptyLine(trKey(QStringLiteral("No Items Sold Yet")), true));
+        body()->addWidget(emptyLine(trKey(QStringLiteral("noItemsSoldYet")), true));
 }
 
 CategoryPerformanceWidget::CategoryPerformanceWidget(const QList<menu_analysis::CategoryPerformance> &entries)
@@ -112,7 +112,7 @@ CategoryPerformanceWidget::CategoryPerformanceWidget(const QList<menu_analysis::
 
 CategoryPerformanceWidget::CategoryPerformanceWidget(const MenuPerformanceLayout::Categories &table)
     : AnalyticsCardFrame(QStringLiteral("categoryPerformanceCard"), AppIcon::restaurantMenu, kGreen,
-                         trKey(QStringLiteral("Category Performance")), table.caption)
+                         trKey(QStringLiteral("categoryPerformance")), table.caption)
 {
     if (!table.total.isEmpty()) {
         QLabel *total = ChartParts::text(table.total, 13, QFont::Bold, kGreen);
@@ -122,5 +122,5 @@ CategoryPerformanceWidget::CategoryPerformanceWidget(const MenuPerformanceLayout
     for (const auto &row : table.rows)
         body()->addWidget(categoryRow(row));
     if (table.rows.isEmpty())
-        body()->addWidget(emptyLine(trKey(QStringLiteral("No Data")), false));
+        body()->addWidget(emptyLine(trKey(QStringLiteral("noData")), false));
 }

@@ -23,7 +23,7 @@ QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new CompletionRing(ring), 0, Qt::AlignHCenter);
-    QLabel *caption = ChartParts::text(trKey(QStringLiteral("Completion Rate")), 12, QFont::DemiBold, kSlate);
+    QLabel *caption = ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, kSlate);
     caption->setAlignment(Qt::AlignCenter);
     column->addWidget(caption);
     block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -89,7 +89,7 @@ PaymentStatsWidget::PaymentStatsWidget(const QList<payment_stats::PaymentMethodS
                                        const std::optional<payment_stats::PaymentMetrics> &metrics,
                                        QWidget *parent)
     : AnalyticsCardFrame(QStringLiteral("paymentInsightsCard"), AppIcon::pointOfSale,
-                         QColor::fromRgba(0xFF6366F1), trKey(QStringLiteral("Payment Statistics")),
+                         QColor::fromRgba(0xFF6366F1), trKey(QStringLiteral("paymentStatistics")),
                          PaymentStatsLayout::methodsCaption(methods.size()), parent)
 {
     _content = new QBoxLayout(isSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

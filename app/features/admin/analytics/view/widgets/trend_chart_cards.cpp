@@ -41,7 +41,7 @@ RevenueTrendWidget::RevenueTrendWidget(const QList<revenue_analytics::TimeSeries
 
 RevenueTrendWidget::RevenueTrendWidget(const TrendChartLayout::Chart &chart)
     : TrendChartCard(QStringLiteral("revenueTrendCard"), AppIcon::pointOfSale, kIndigo,
-                     trKey(QStringLiteral("Revenue Trend")), chart, true)
+                     trKey(QStringLiteral("revenueTrend")), chart, true)
 {
     auto *total = new QWidget;
     auto *column = new QVBoxLayout(total);
@@ -66,7 +66,7 @@ OrderTrendWidget::OrderTrendWidget(const QList<order_analytics::OrderTimeSeries>
 
 OrderTrendWidget::OrderTrendWidget(const TrendChartLayout::Chart &chart)
     : TrendChartCard(QStringLiteral("orderTrendCard"), AppIcon::receipt, kGreen,
-                     trKey(QStringLiteral("Order Trends")), chart, false)
+                     trKey(QStringLiteral("orderTrends")), chart, false)
 {
     if (chart.headerText.isEmpty())
         return;
