@@ -2,11 +2,14 @@
 
 GET /api/restaurant/inventory/ (category, table and menu totals), and GET /api/analytics/dashboard,
 /menu-performance, /revenue, /orders, /payment-stats and /hourly-trends, each with optional startDate and
-endDate ("yyyy-MM-dd", UTC calendar days, both ends included; without them the current month).
+endDate ("yyyy-MM-dd", UTC calendar days, both ends included; without them the current month). Besides the
+orders the fake backend holds, the figures count six weeks of settled orders before today (the same every run),
+so that every chart of the analytics page has something to show.
 """
 
+import random
 from collections import Counter, defaultdict
-from datetime import date, datetime, timezone
+from datetime import date, datetime, timedelta, timezone
 
 from aiohttp import web
 
@@ -14,6 +17,9 @@ import seed
 from api_auth import require_token
 
 CATEGORIES = ["Starters", "Main Course", "Beverages"]
+CATEGORY_OF = {"paneer": "Starters", "dosa": "Main Course", "biryani": "Main Course", "coffee": "Beverages"}
+METHODS = ["cash", "upi", "card", "online"]
+HISTORY_DAYS = 42
 WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
 
 
@@ -30,9 +36,49 @@ def period_of(request):
     return first, last
 
 
+def history(now):
+    """Settled orders of the days before today: busier evenings and weekends, a few cancelled or unpaid."""
+    rng = random.Random(7)
+    orders = []
+    index = 500
+    for back in range(1, HISTORY_DAYS + 1):
+        day = (now - timedelta(days=back)).replace(minute=0, second=0, microsecond=0)
+        for _ in range(rng.randint(4, 9) + (5 if day.weekday() >= 4 else 0)):
+            hour = rng.choice([9, 12, 13, 13, 14, 19, 19, 20, 20, 20, 21, 22])
+            lines = [(k, rng.randint(1, 3)) for k in rng.sample(list(seed.MENU), rng.randint(1, 3))]
+            status = rng.choices(["completed", "delivered", "cancelled", "pending"], [70, 18, 8, 4])[0]
+            order = seed.make_order(index, rng.choice(list(seed.TABLES)), "Guest", "9800000000", status,
+                                    day.replace(hour=hour, minute=rng.randint(0, 59)), lines)
+            index += 1
+            settled = status in ("completed", "delivered")
+            order["payment"]["status"] = "paid" if settled else ("failed" if status == "cancelled" else "pending")
+            order["payment"]["method"] = rng.choices(METHODS, [40, 35, 15, 10])[0]
+            orders.append(order)
+    return orders
+
+
+_HISTORY = history(datetime.now(timezone.utc))
+
+
+def between(state, first, last):
+    return [o for o in _HISTORY + state.orders if first <= created(o).date() <= last]
+
+
 def in_period(state, request):
     first, last = period_of(request)
-    return [o for o in state.orders if first <= created(o).date() <= last], first, last
+    return between(state, first, last), first, last
+
+
+def method_of(order):
+    return order["payment"].get("method", "cash")
+
+
+def change(now, before):
+    return round(100.0 * (now - before) / before, 2) if before else 0.0
+
+
+def charge(orders, name):
+    return round(sum(c["amount"] for o in orders for c in o["charges"]["appliedCharges"] if c["name"] == name), 2)
 
 
 def period_json(first, last, **extra):
@@ -78,14 +124,19 @@ def routes(state):
         sub_total = round(sum(o["charges"]["subTotal"] for o in kept), 2)
         charges = round(sum(c["amount"] for o in kept for c in o["charges"]["appliedCharges"]), 2)
         payments = Counter(o["payment"]["status"] for o in orders)
+        span = last - first + timedelta(days=1)
+        before = between(state, first - span, first - timedelta(days=1))
+        before_total = round(sum(revenue(o) for o in before), 2)
         return envelope({
             "period": period_json(first, last),
             "summary": {"totalRevenue": total, "totalOrders": len(orders),
                         "avgOrderValue": round(total / len(kept), 2) if kept else 0.0,
-                        "revenueBreakdown": {"subTotal": sub_total, "taxes": 0, "serviceCharge": 0,
-                                             "discount": 0, "appliedCharges": charges}},
-            "comparison": {"revenueChange": 12.5, "ordersChange": 8.0,
-                           "previousPeriod": {"totalRevenue": round(total * 0.89, 2), "totalOrders": len(orders)}},
+                        "revenueBreakdown": {"subTotal": sub_total, "taxes": charge(kept, "GST"),
+                                             "serviceCharge": charge(kept, "Service Charge"),
+                                             "discount": round(sum(o["charges"]["discount"] for o in kept), 2),
+                                             "appliedCharges": charges}},
+            "comparison": {"revenueChange": change(total, before_total), "ordersChange": change(len(orders), len(before)),
+                           "previousPeriod": {"totalRevenue": before_total, "totalOrders": len(before)}},
             "statusDistribution": [{"_id": s, "count": n} for s, n in Counter(o["status"] for o in orders).items()],
             "paymentStatus": [{"_id": s, "count": n, "amount": round(sum(revenue(o) for o in orders
                                                                           if o["payment"]["status"] == s), 2)}
@@ -102,9 +153,19 @@ def routes(state):
                   "itemName": i["itemName"], "variant": None,
                   "avgPricePerUnit": round(i["totalRevenue"] / i["totalQuantity"], 2)}
                  for i in top_items(orders, limit)]
-        categories = [{"_id": f"cat-{n}", "categoryName": name, "totalQuantity": item["totalQuantity"],
-                       "totalRevenue": item["totalRevenue"]}
-                      for n, (name, item) in enumerate(zip(CATEGORIES, items))]
+        key_of = {dish["_id"]: key for key, dish in seed.MENU.items()}
+        quantity = Counter()
+        takings = defaultdict(float)
+        for order in orders:
+            if order["status"] == "cancelled":
+                continue
+            for item in order["items"]:
+                category = CATEGORY_OF[key_of[item["menuItemId"]["_id"]]]
+                quantity[category] += item["quantity"]
+                takings[category] += item["quantity"] * item["priceAtOrderTime"]
+        categories = [{"_id": f"cat-{n}", "categoryName": name, "totalQuantity": quantity[name],
+                       "totalRevenue": round(takings[name], 2)}
+                      for n, name in enumerate(CATEGORIES) if quantity[name]]
         return envelope({"period": period_json(first, last), "topItems": items, "categoryPerformance": categories})
 
     def by_day(orders):
@@ -121,7 +182,11 @@ def routes(state):
                    "subTotal": round(sum(o["charges"]["subTotal"] for o in day), 2), "taxes": 0.0,
                    "serviceCharge": 0.0, "tableCharge": 0.0, "discount": 0.0, "orderCount": len(day)}
                   for d, day in by_day(orders)]
-        methods = [{"_id": "cash", "totalRevenue": round(sum(revenue(o) for o in orders), 2), "count": len(orders)}]
+        by_method = defaultdict(list)
+        for order in orders:
+            by_method[method_of(order)].append(order)
+        methods = [{"_id": m, "totalRevenue": round(sum(revenue(o) for o in os), 2), "count": len(os)}
+                   for m, os in sorted(by_method.items(), key=lambda kv: -sum(revenue(o) for o in kv[1]))]
         return envelope({"period": period_json(first, last, groupBy="day"), "timeSeries": series,
                          "paymentMethodRevenue": methods, "taxBreakdown": []})
 
@@ -147,11 +212,17 @@ def routes(state):
         orders, first, last = in_period(state, request)
         paid = [o for o in orders if o["payment"]["status"] == "paid"]
         pending = [o for o in orders if o["payment"]["status"] == "pending" and o["status"] != "cancelled"]
-        total = round(sum(revenue(o) for o in paid), 2)
+        by_method = defaultdict(list)
+        for order in paid:
+            by_method[method_of(order)].append(order)
+        stats = []
+        for method, os in sorted(by_method.items(), key=lambda kv: -sum(revenue(o) for o in kv[1])):
+            amount = round(sum(revenue(o) for o in os), 2)
+            stats.append({"method": method, "count": len(os), "totalAmount": amount,
+                          "avgTransactionValue": round(amount / len(os), 2)})
         return envelope({
             "period": period_json(first, last),
-            "paymentMethodStats": [{"method": "cash", "count": len(paid), "totalAmount": total,
-                                    "avgTransactionValue": round(total / len(paid), 2) if paid else 0.0}],
+            "paymentMethodStats": stats,
             "paymentStatusStats": [{"status": s, "count": n, "totalAmount": 0.0}
                                    for s, n in Counter(o["payment"]["status"] for o in orders).items()],
             "metrics": {"paymentCompletionRate": round(100.0 * len(paid) / len(orders), 2) if orders else 0.0,

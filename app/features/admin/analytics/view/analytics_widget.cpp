@@ -3,14 +3,19 @@
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/clock.h"
-#include "core/utils/number_text.h"
 #include "core/widgets/admin_header_widget.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
-#include "features/admin/analytics/view/analytics_labels.h"
 #include "features/admin/analytics/view/analytics_loading_skeleton.h"
-#include "features/admin/analytics/view/widgets/analytics_summary_card.h"
+#include "features/admin/analytics/view/charts/distribution_layout.h"
+#include "features/admin/analytics/view/charts/kpi_cards_layout.h"
 #include "features/admin/analytics/view/widgets/dataset_slot.h"
 #include "features/admin/analytics/view/widgets/date_filter_widget.h"
+#include "features/admin/analytics/view/widgets/distribution_cards.h"
+#include "features/admin/analytics/view/widgets/hourly_trends_widget.h"
+#include "features/admin/analytics/view/widgets/menu_performance_cards.h"
+#include "features/admin/analytics/view/widgets/metrics_cards_widget.h"
+#include "features/admin/analytics/view/widgets/payment_stats_widget.h"
+#include "features/admin/analytics/view/widgets/trend_chart_cards.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -22,11 +27,6 @@ namespace
 {
 
 using analytics_dashboard_res::DashboardData;
-
-QString rupees(double value)
-{
-    return QStringLiteral("₹") + NumberFormatter::format(value);
-}
 
 QLabel *text(const QString &value, int size, QFont::Weight weight = QFont::Normal)
 {
@@ -173,51 +173,22 @@ QWidget *AnalyticsWidget::buildContent()
     auto *revenueSlot = slot(
         "revenueTrendSlot", 280, flag(&AnalyticsController::isRevenueLoading),
         [revenue] { return revenue().timeSeries.isEmpty(); },
-        [revenue] {
-            double total = 0;
-            for (const auto &point : revenue().timeSeries)
-                total += point.totalRevenue.value_or(0);
-            return new AnalyticsSummaryCard(
-                QStringLiteral("revenueTrendCard"), trKey(QStringLiteral("revenueTrend")),
-                {{QStringLiteral("Days"), QString::number(revenue().timeSeries.size())},
-                 {QStringLiteral("Revenue"), rupees(total)}});
-        });
+        [revenue] { return new RevenueTrendWidget(revenue().timeSeries, revenue().paymentMethodRevenue); });
     auto *orderSlot = slot(
         "orderTrendSlot", 280, flag(&AnalyticsController::isOrderLoading),
         [orders] { return orders().timeSeries.isEmpty(); },
-        [orders] {
-            int count = 0;
-            for (const auto &point : orders().timeSeries)
-                count += point.count.value_or(0);
-            return new AnalyticsSummaryCard(QStringLiteral("orderTrendCard"),
-                                            trKey(QStringLiteral("Order Trend")),
-                                            {{QStringLiteral("Orders"), QString::number(count)}});
-        });
+        [orders] { return new OrderTrendWidget(orders().timeSeries, orders().statusDistribution); });
     addSection(column, QStringLiteral("Time-Based Trends"),
                QStringLiteral("Revenue & order volume over time"), pairRow(revenueSlot, orderSlot));
 
     auto *topSlot = slot(
         "topItemsSlot", 260, flag(&AnalyticsController::isMenuLoading),
         [menu] { return menu().topItems.isEmpty(); },
-        [menu] {
-            AnalyticsSummaryCard::Rows rows;
-            for (const auto &item : menu().topItems.mid(0, 5))
-                rows.append({item.itemName.value_or(trKey(QStringLiteral("unknownItem"))),
-                             rupees(item.totalRevenue.value_or(0))});
-            return new AnalyticsSummaryCard(QStringLiteral("topItemsCard"),
-                                            trKey(QStringLiteral("topSellingItems")), rows);
-        });
+        [menu] { return new TopSellingItemsWidget(menu().topItems); });
     auto *categorySlot = slot(
         "categoryPerformanceSlot", 260, flag(&AnalyticsController::isMenuLoading),
         [menu] { return menu().categoryPerformance.isEmpty(); },
-        [menu] {
-            AnalyticsSummaryCard::Rows rows;
-            for (const auto &category : menu().categoryPerformance)
-                rows.append({category.categoryName.value_or(trKey(QStringLiteral("unknownItem"))),
-                             rupees(category.totalRevenue.value_or(0))});
-            return new AnalyticsSummaryCard(QStringLiteral("categoryPerformanceCard"),
-                                            trKey(QStringLiteral("categoryPerformance")), rows);
-        },
+        [menu] { return new CategoryPerformanceWidget(menu().categoryPerformance); },
         // The narrow row shows no categories placeholder.
         [this] { return isWideRow(); });
     addSection(column, trKey(QStringLiteral("menuPerformance")),
@@ -229,14 +200,7 @@ QWidget *AnalyticsWidget::buildContent()
     column->addWidget(slot(
         "paymentInsightsSlot", 180, flag(&AnalyticsController::isPaymentLoading),
         [payments] { return payments().paymentMethodStats.isEmpty(); },
-        [payments] {
-            AnalyticsSummaryCard::Rows rows;
-            for (const auto &method : payments().paymentMethodStats)
-                rows.append(
-                    {method.method.value_or(QString()).toUpper(), rupees(method.totalAmount.value_or(0))});
-            return new AnalyticsSummaryCard(QStringLiteral("paymentInsightsCard"),
-                                            trKey(QStringLiteral("Payment Methods")), rows);
-        }));
+        [payments] { return new PaymentStatsWidget(payments().paymentMethodStats, payments().metrics); }));
     column->addSpacing(28);
     column->addWidget(sectionHeader(trKey(QStringLiteral("businessHoursAnalysis")),
                                     QStringLiteral("Peak hours & weekly patterns")));
@@ -245,10 +209,7 @@ QWidget *AnalyticsWidget::buildContent()
         "businessHoursSlot", 220, flag(&AnalyticsController::isHourlyLoading),
         [hourly] { return hourly().hourlyData.isEmpty() && hourly().dayOfWeekData.isEmpty(); },
         [hourly] {
-            return new AnalyticsSummaryCard(
-                QStringLiteral("businessHoursCard"), trKey(QStringLiteral("Hourly Trends")),
-                {{QStringLiteral("Hours"), QString::number(hourly().hourlyData.size())},
-                 {QStringLiteral("Weekdays"), QString::number(hourly().dayOfWeekData.size())}});
+            return new HourlyTrendsWidget(hourly().hourlyData, hourly().dayOfWeekData, hourly().insights);
         }));
     column->addStretch(1);
     // The business-hours placeholder only counts while nothing of either list is held.
@@ -313,58 +274,39 @@ QWidget *AnalyticsWidget::distributionRow()
 {
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("analyticsDistribution"));
-    _distributionHolder = new QVBoxLayout(holder);
+    _distributionHolder = new QBoxLayout(QBoxLayout::TopToBottom, holder);
     _distributionHolder->setContentsMargins(0, 0, 0, 0);
+    _distributionHolder->setSpacing(16);
     rebuildDashboardParts();
     return holder;
 }
 
 void AnalyticsWidget::rebuildDashboardParts()
 {
-    const DashboardData data = dashboardOf(_analytics).value_or(DashboardData{});
+    const std::optional<DashboardData> data = dashboardOf(_analytics);
     if (_headlineHolder) {
         clear(_headlineHolder);
-        using analytics_dashboard_res::Summary;
-        const Summary summary = data.summary.value_or(Summary{});
-        const auto amount = [](const std::optional<JsonNumber> &n) { return n ? n->toDouble() : 0.0; };
-        const QString top =
-            data.topItems.isEmpty()
-                ? trKey(QStringLiteral("notAvailableFull"))
-                : data.topItems.first().itemName.value_or(trKey(QStringLiteral("notAvailableFull")));
-        const double topRevenue = data.topItems.isEmpty() ? 0 : amount(data.topItems.first().totalRevenue);
-        const auto period = data.period.value_or(analytics_dashboard_res::Period{});
-        const QString label = AnalyticsLabels::periodLabel(period.start, period.end, AppClock::now().date());
-        _headlineHolder->addWidget(new AnalyticsSummaryCard(
-            QStringLiteral("headlineFigures"), label,
-            {{trKey(QStringLiteral("totalRevenue")), rupees(amount(summary.totalRevenue))},
-             {trKey(QStringLiteral("totalOrders")),
-              QString::number(summary.totalOrders ? summary.totalOrders->toInt() : 0)},
-             {QStringLiteral("Avg Order Value"), rupees(summary.avgOrderValue.value_or(0))},
-             {top, rupees(topRevenue)}}));
+        _headlineHolder->addWidget(
+            new MetricsCardsWidget(KpiCardsLayout::inputsOf(data, AppClock::now().date())));
     }
     if (_distributionHolder) {
         clear(_distributionHolder);
-        // One row a bucket: its status in words and its count.
-        const auto rowsOf = [](const auto &buckets) {
-            AnalyticsSummaryCard::Rows rows;
-            for (const auto &bucket : buckets)
-                rows.append({AnalyticsLabels::formatStatus(bucket.id.value_or(QString())),
-                             QString::number(bucket.count.value_or(0))});
-            return rows;
-        };
-        const AnalyticsSummaryCard::Rows statuses = rowsOf(data.statusDistribution);
-        const AnalyticsSummaryCard::Rows payments = rowsOf(data.paymentStatus);
-        const bool any =
-            !statuses.isEmpty() || !payments.isEmpty() || (data.summary && data.summary->revenueBreakdown);
-        _distributionHolder->parentWidget()->setVisible(any);
-        const auto addCard = [this](const char *name, const char *title,
-                                    const AnalyticsSummaryCard::Rows &rows) {
-            if (!rows.isEmpty())
-                _distributionHolder->addWidget(
-                    new AnalyticsSummaryCard(QString::fromLatin1(name), QString::fromLatin1(title), rows));
-        };
-        addCard("orderStatusCard", "Order Status", statuses);
-        addCard("paymentStatusCard", "Payment Status", payments);
+        const DashboardData d = data.value_or(DashboardData{});
+        const auto breakdown = d.summary ? d.summary->revenueBreakdown : std::nullopt;
+        _distributionHolder->parentWidget()->setVisible(!d.statusDistribution.isEmpty() ||
+                                                        !d.paymentStatus.isEmpty() || breakdown);
+        if (!d.statusDistribution.isEmpty())
+            _distributionHolder->addWidget(new DistributionCardWidget(
+                QStringLiteral("orderStatusCard"), trKey(QStringLiteral("orderStatus")), AppIcon::receipt,
+                DistributionLayout::statusBuckets(d.statusDistribution)));
+        if (!d.paymentStatus.isEmpty())
+            _distributionHolder->addWidget(new DistributionCardWidget(
+                QStringLiteral("paymentStatusCard"), QStringLiteral("Payment Status"), AppIcon::pointOfSale,
+                DistributionLayout::paymentBuckets(d.paymentStatus)));
+        if (breakdown)
+            _distributionHolder->addWidget(new RevenueBreakdownCardWidget(*breakdown));
+        for (int i = 0; i < _distributionHolder->count(); ++i)
+            _distributionHolder->setStretch(i, 1);
     }
 }
 
@@ -390,6 +332,8 @@ void AnalyticsWidget::applyWidth()
 {
     // Narrow windows carry the header in the page frame's app bar.
     _header->setVisible(Responsive::isDesktop(this));
+    _distributionHolder->setDirection(Responsive::isDesktop(this) ? QBoxLayout::LeftToRight
+                                                                  : QBoxLayout::TopToBottom);
     const bool wide = isWideRow();
     for (QBoxLayout *row : _pairRows)
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

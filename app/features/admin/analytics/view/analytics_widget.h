@@ -49,7 +49,7 @@ private:
     QWidget *_content;
     DateFilterWidget *_chip = nullptr;
     QVBoxLayout *_headlineHolder = nullptr;
-    QVBoxLayout *_distributionHolder = nullptr;
+    QBoxLayout *_distributionHolder = nullptr;
     QList<QBoxLayout *> _pairRows;
     QList<DatasetSlot *> _slots;
 };

@@ -1,0 +1,106 @@
+#include "features/admin/analytics/view/charts/hourly_chart_layout.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/analytics/view/charts/chart_scale.h"
+#include "platform/translator.h"
+
+#include <algorithm>
+
+namespace HourlyChartLayout
+{
+
+QString formatHour(int hour)
+{
+    const QString am = trKey(QStringLiteral("am"));
+    const QString pm = trKey(QStringLiteral("pm"));
+    if (hour == 0)
+        return QStringLiteral("12 ") + am;
+    if (hour < 12)
+        return QStringLiteral("%1 %2").arg(hour).arg(am);
+    if (hour == 12)
+        return QStringLiteral("12 ") + pm;
+    return QStringLiteral("%1 %2").arg(hour - 12).arg(pm);
+}
+
+namespace
+{
+hourly_trends::PeakHour peakOf(const std::optional<hourly_trends::HourlyInsights> &insights)
+{
+    return insights && insights->peakHour ? *insights->peakHour : hourly_trends::PeakHour{};
+}
+} // namespace
+
+int peakHourOf(const std::optional<hourly_trends::HourlyInsights> &insights)
+{
+    return peakOf(insights).hour.value_or(0);
+}
+
+std::optional<PeakBanner> peakBanner(const std::optional<hourly_trends::HourlyInsights> &insights)
+{
+    const auto peak = peakOf(insights);
+    const int hour = peak.hour.value_or(0);
+    if (hour <= 0)
+        return std::nullopt;
+    const QString orders = QStringLiteral("%1 orders").arg(peak.orderCount.value_or(0));
+    return PeakBanner{formatHour(hour) + QStringLiteral(" — ") + orders, orders};
+}
+
+QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &points, int peakHour)
+{
+    int maximum = 0;
+    for (const auto &point : points)
+        maximum = std::max(maximum, point.orderCount.value_or(0));
+    const QColor pale = QColor::fromRgba(0xFFE0E7FF);
+    const QColor full = QColor::fromRgba(0xFF6366F1);
+    const QColor deep = QColor::fromRgba(0xFF4F46E5);
+    QList<PlotColumn> columns;
+    for (const auto &point : points) {
+        const int hour = point.hour.value_or(0);
+        const int count = point.orderCount.value_or(0);
+        const double share = ChartScale::scaled(count, maximum, 100, 0.5);
+        PlotColumn column;
+        column.highlighted = peakHour > 0 && hour == peakHour;
+        column.height = std::clamp(share, kShortestBar, kTallestBar);
+        column.fillTop = column.fillBottom =
+            column.highlighted ? deep
+                               : ChartScale::blend(pale, full, ChartScale::scaled(count, maximum, 1, 0.5));
+        if (count > 0 && (column.highlighted || share > kCountShownAbove))
+            column.valueLabel = QString::number(count);
+        column.valueInPill = column.highlighted;
+        column.valueColour = column.highlighted ? deep : QColor::fromRgba(0xFF9CA3AF);
+        if (hour % 4 == 0)
+            column.dayLabel = QStringLiteral("%1h").arg(hour);
+        column.dayColour = column.highlighted ? full : QColor::fromRgba(0xFFCBD5E1);
+        columns.append(column);
+    }
+    return columns;
+}
+
+QList<WeekdayRow> weekdayRows(const QList<hourly_trends::DayOfWeekData> &days)
+{
+    const QColor green = QColor::fromRgba(0xFF059669);
+    const QColor greenLight = QColor::fromRgba(0xFF34D399);
+    const QColor slate = QColor::fromRgba(0xFF475569);
+    int maximum = 0;
+    for (const auto &day : days)
+        maximum = std::max(maximum, day.orderCount.value_or(0));
+    QList<WeekdayRow> rows;
+    for (const auto &day : days) {
+        const int count = day.orderCount.value_or(0);
+        const QString name = day.dayName.value_or(QString());
+        const bool peak = maximum > 0 && count == maximum;
+        rows.append({name.size() >= 3 ? name.left(3) : name,
+                     ChartScale::clamp01(ChartScale::scaled(count, maximum, 1, 0.5)), peak,
+                     QString::number(count), ChartScale::rupees(day.totalRevenue.value_or(0)),
+                     peak ? green : slate, AppTheme::withOpacity(green, peak ? 1.0 : 0.6),
+                     AppTheme::withOpacity(greenLight, peak ? 1.0 : 0.4)});
+    }
+    return rows;
+}
+
+bool sideBySide(int windowWidth)
+{
+    return windowWidth > kSideBySideAbove;
+}
+
+} // namespace HourlyChartLayout

@@ -1,0 +1,31 @@
+#pragma once
+// The four key-figure cards of the analytics page (revenue, orders, average order value, top item), painted:
+// on desktop four white cards in one row with a gradient top bar, a gradient icon tile and a change badge;
+// narrower, four gradient cards two per row with a large faint icon and a white change pill. Built anew
+// with the page's inputs whenever the dashboard record changes.
+
+#include "features/admin/analytics/view/charts/kpi_cards_layout.h"
+
+#include <QWidget>
+
+class MetricsCardsWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MetricsCardsWidget(const KpiCardsLayout::Inputs &inputs, QWidget *parent = nullptr);
+
+    const QList<KpiCardsLayout::Card> &cards() const { return _cards; }
+    bool isDesktop() const;
+    // Where card `index` is painted at the present width.
+    QRectF cardRect(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void paintDesktopCard(QPainter &painter, const KpiCardsLayout::Card &card, const QRectF &box) const;
+    void paintMobileCard(QPainter &painter, const KpiCardsLayout::Card &card, const QRectF &box) const;
+
+    QList<KpiCardsLayout::Card> _cards;
+};
