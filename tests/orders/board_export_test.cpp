@@ -143,7 +143,7 @@ TEST_F(BoardExport, SavesTheCsvInDownloadsAndNamesItInTheSnackbar)
     const QUrlQuery query = exports()[0].query;
     EXPECT_EQ(query.queryItemValue("status"), "active");
     EXPECT_EQ(query.queryItemValue("search"), "asha");
-    EXPECT_EQ(query.queryItemValue("startDate"), "2026-12-15T00:00:00");
+    EXPECT_EQ(query.queryItemValue("startDate", QUrl::FullyDecoded), "2026-12-15T00:00:00");
     EXPECT_FALSE(query.hasQueryItem("endDate"));
     EXPECT_EQ(exports()[0].header("authorization"), "Bearer tok");
 
@@ -222,8 +222,8 @@ TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
     ASSERT_EQ(exports().size(), 1);
     const QUrlQuery query = exports()[0].query;
     EXPECT_EQ(query.queryItemValue("status"), "ready");
-    EXPECT_EQ(query.queryItemValue("startDate"), "2026-11-03T00:00:00");
-    EXPECT_EQ(query.queryItemValue("endDate"), "2026-11-09T23:59:59");
+    EXPECT_EQ(query.queryItemValue("startDate", QUrl::FullyDecoded), "2026-11-03T00:00:00");
+    EXPECT_EQ(query.queryItemValue("endDate", QUrl::FullyDecoded), "2026-11-09T23:59:59");
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("Orders_20261215_103005.csv")});
     EXPECT_TRUE(board->startDateFilter().isEmpty()) << "the board's own dates changed";
 }
