@@ -10,10 +10,12 @@
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_due_time.h"
+#include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/tunzo_user/view/widgets/user_header_widget.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "services/socket/admin_socket_service.h"
 
 namespace
 {
@@ -115,6 +117,20 @@ void shareTablesWithCounter(const QList<TableModel> &tables)
         bill->setTableList(tables);
 }
 
+// A guest's new order opens its dialog; when it closes the board lists the orders that came in meanwhile.
+void showNewOrders(QObject *context)
+{
+    auto *socket = Get::maybeFind<AdminSocketService>();
+    if (!socket)
+        return;
+    socket->setNewOrderDialog(
+        [](const SocketOrderModel &order) { return NewOrderDialogWidget::open(order); });
+    QObject::connect(socket, &AdminSocketService::newOrderDialogClosed, context, [] {
+        if (auto *board = Get::maybeFind<AdminOrderController>())
+            GuardedZone::spawn(board->fetchNewOrdersSinceLast());
+    });
+}
+
 } // namespace
 
 void wireFeatures(QObject *context)
@@ -130,4 +146,5 @@ void wireFeatures(QObject *context)
     OrderTable::setPreparationTimeLookup(menuPreparationMinutes);
     TablesController::setCounterTableSink(shareTablesWithCounter);
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
+    showNewOrders(context);
 }

@@ -1,6 +1,8 @@
 """Order board endpoints: GET /api/orders (filters and paging), GET /api/orders/count, GET /api/orders/{id}
-and PUT /api/orders/status/{id}; the board's day of seed orders."""
+PUT /api/orders/status/{id} and GET /api/orders/export (CSV); the board's day of seed orders; the "newOrder" payload of a guest's order."""
 
+import csv
+import io
 import math
 from datetime import datetime, timedelta, timezone
 
@@ -49,6 +51,25 @@ def seed_board_orders(now=None):
         if order["status"] in ("preparing", "ready"):
             order["timeStamp"]["confirmedAt"] = order["createdAt"]
     return sorted(orders, key=lambda o: o["createdAt"], reverse=True)
+
+
+def new_order_event(order):
+    """The staff socket's "newOrder" payload for an order, as the backend announces a guest's order."""
+    table = order.get("tableId") or {}
+    return {
+        "orderId": order["_id"],
+        "orderNumber": order.get("orderNumber"),
+        "tableNumber": table.get("tableNumber"),
+        "message": "New order received",
+        "status": order.get("status"),
+        "totalAmount": (order.get("charges") or {}).get("grandTotal", 0),
+        "items": [
+            {"menuItemId": (item.get("menuItemId") or {}).get("_id"), "menuName": item.get("name"),
+             "quantity": item.get("quantity"), "variantLabel": item.get("variantLabel"),
+             "priceAtOrderTime": item.get("priceAtOrderTime"), "isLoyaltyReward": False}
+            for item in order.get("items", [])
+        ],
+    }
 
 
 def parse_time(text):
@@ -111,6 +132,31 @@ def routes(state):
                            "totalPages": max(1, math.ceil(total / limit))},
         })
 
+    async def export(request):
+        """The orders matching the board's filters as a CSV file; `status=active` means still being worked on."""
+        require_token(state, request)
+        query = dict(request.query)
+        active = query.get("status", "").strip().lower() == "active"
+        if active:
+            query.pop("status")
+        try:
+            orders = filtered(state.orders, query)
+        except ValueError as error:
+            return web.json_response({"message": f"Invalid query: {error}"}, status=400)
+        if active:
+            orders = [o for o in orders if o.get("status") not in ("completed", "cancelled")]
+        out = io.StringIO()
+        writer = csv.writer(out)
+        writer.writerow(["Order Number", "Date", "Table", "Customer", "Mobile", "Status", "Total"])
+        for order in orders:
+            user = order.get("user") or {}
+            table = order.get("tableId") or {}
+            writer.writerow([order.get("orderNumber"), order.get("createdAt"), table.get("tableNumber", ""),
+                             user.get("name", ""), user.get("mobile", ""), order.get("status"),
+                             (order.get("charges") or {}).get("grandTotal", 0)])
+        return web.Response(body=out.getvalue().encode(), content_type="text/csv",
+                            headers={"Content-Disposition": 'attachment; filename="orders.csv"'})
+
     async def count(request):
         require_token(state, request)
         counts = {status: 0 for status in STATUSES}
@@ -153,6 +199,7 @@ def routes(state):
     return [
         web.get("/api/orders", list_orders),
         web.get("/api/orders/count", count),
+        web.get("/api/orders/export", export),
         web.get("/api/orders/{order_id}", one_order),
         web.put("/api/orders/status/{order_id}", update_status),
     ]

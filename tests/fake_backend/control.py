@@ -2,6 +2,9 @@
 
 from aiohttp import web
 
+import api_orders
+import live
+
 
 async def json_body(request):
     try:
@@ -47,6 +50,12 @@ def routes(state, sio):
     async def add_order(request):
         return web.json_response(state.add_order(await json_body(request)))
 
+    async def new_order(request):
+        """Adds a guest's order (fields laid over a template, {} for the template) and announces it to staff."""
+        order = state.add_order(await json_body(request))
+        await sio.emit("newOrder", api_orders.new_order_event(order), to=live.STAFF_ROOM)
+        return web.json_response(order)
+
     async def reset(request):
         state.reset()
         return web.json_response({"ok": True})
@@ -58,5 +67,6 @@ def routes(state, sio):
         web.post("/__control/token", token),
         web.post("/__control/system_status", system_status),
         web.post("/__control/orders", add_order),
+        web.post("/__control/new_order", new_order),
         web.post("/__control/reset", reset),
     ]

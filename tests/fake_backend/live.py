@@ -11,10 +11,12 @@ def guest_room(mobile):
     return f"guest:{mobile}"
 
 
-def make_server(state, websocket=True, ping_interval=25.0, ping_timeout=20.0):
+def make_server(state, websocket=True, ping_interval=25.0, ping_timeout=20.0, announce_new_order=None):
+    """`announce_new_order`: a coroutine function run once, in the background, after the first staff sign-in."""
     transports = ["polling", "websocket"] if websocket else ["polling"]
     sio = socketio.AsyncServer(async_mode="aiohttp", cors_allowed_origins="*", transports=transports,
                                ping_interval=ping_interval, ping_timeout=ping_timeout)
+    pending_announcement = [announce_new_order] if announce_new_order else []
 
     @sio.event
     async def connect(sid, environ, auth=None):
@@ -32,6 +34,8 @@ def make_server(state, websocket=True, ping_interval=25.0, ping_timeout=20.0):
         for room in rooms:
             sio.enter_room(sid, room)
         state.clients[sid] = {"query": query, "rooms": rooms}
+        if STAFF_ROOM in rooms and pending_announcement:
+            sio.start_background_task(pending_announcement.pop())
 
     @sio.event
     async def disconnect(sid):

@@ -34,8 +34,15 @@ from state import State  # noqa: E402
 
 def build_app(args):
     state = State(args.token_secret)
+
+    async def announce_new_order():
+        await asyncio.sleep(args.new_order_after)
+        order = state.add_order({})
+        await sio.emit("newOrder", api_orders.new_order_event(order), to=live.STAFF_ROOM)
+
     sio = live.make_server(state, websocket=not args.no_websocket, ping_interval=args.ping_interval,
-                           ping_timeout=args.ping_timeout)
+                           ping_timeout=args.ping_timeout,
+                           announce_new_order=announce_new_order if args.new_order_after is not None else None)
     app = web.Application()
     sio.attach(app, socketio_path="socket.io")
     for module in (
@@ -76,6 +83,8 @@ def main():
     parser.add_argument("--ping-interval", type=float, default=25.0, help="Engine.IO ping interval in seconds")
     parser.add_argument("--token-secret", help="signs access tokens; the same secret keeps them valid across restarts")
     parser.add_argument("--ping-timeout", type=float, default=20.0, help="Engine.IO ping timeout in seconds")
+    parser.add_argument("--new-order-after", type=float, metavar="S",
+                        help="a guest's new order arrives S seconds after the first staff sign-in (demo)")
     parser.add_argument("--verbose", action="store_true", help="log refused transports and bad requests")
     args = parser.parse_args()
     if not args.verbose:

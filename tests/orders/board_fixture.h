@@ -5,6 +5,7 @@
 
 #include "sync/sync_fixture.h"
 
+#include "core/services/invoice_print_service.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/connectivity_monitor.h"
 #include "support/recording_user_feedback.h"
@@ -59,6 +60,9 @@ protected:
         options.sync = sync.get();
         options.showMessage = [this](const QString &text) { messages << text; };
         options.windowWidth = [this] { return windowWidth; };
+        options.printInvoice = [this](AdminOrderController::Invoice invoice) {
+            return fakePrint(std::move(invoice));
+        };
         options.loadOnReady = false;
         auto *made = new AdminOrderController(options);
         if (registered) {
@@ -128,6 +132,13 @@ protected:
         return records;
     }
 
+    // Stands in for the receipt printer: records the invoice and reports `printResult`.
+    QCoro::Task<PrintResult> fakePrint(AdminOrderController::Invoice invoice)
+    {
+        printedInvoices << invoice;
+        co_return printResult;
+    }
+
     ManualConnectivityMonitor monitor;
     std::unique_ptr<SyncController> sync;
     AdminOrderController *board = nullptr;
@@ -135,4 +146,6 @@ protected:
     RecordingUserFeedback *feedback = nullptr;
     QStringList messages;
     int windowWidth = 1280;
+    PrintResult printResult = PrintResult::printed;
+    QList<AdminOrderController::Invoice> printedInvoices;
 };

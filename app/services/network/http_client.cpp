@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "services/network/http_log.h"
+#include "services/network/http_transfer.h"
 #include "services/network/reply_end.h"
 #include "services/network/reply_watchdog.h"
 #include "services/network/session_hooks.h"
@@ -191,8 +192,15 @@ QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
     for (auto header = request.headers.cbegin(); header != request.headers.cend(); ++header)
         networkRequest.setRawHeader(header.key(), header.value());
 
+    if (request.transfer && request.transfer->isCancelled())
+        throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("cancelled"));
     QPointer<QNetworkReply> reply = dispatch(networkRequest, request);
-    auto *watchdog = new ReplyWatchdog(reply, _options.connectTimeout, _options.receiveTimeout);
+    auto *watchdog = new ReplyWatchdog(reply, _options.connectTimeout,
+                                       request.receiveTimeout.value_or(_options.receiveTimeout));
+    if (HttpTransfer *transfer = request.transfer.get()) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, transfer, &HttpTransfer::progress);
+        QObject::connect(transfer, &HttpTransfer::cancelRequested, reply, &QNetworkReply::abort);
+    }
     co_await ReplyEnd(reply);
     if (!reply) // the reply went away with its manager
         throw HttpException(HttpFailureKind::cancel, request, url, {}, QStringLiteral("client closed"));

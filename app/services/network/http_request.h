@@ -11,8 +11,12 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <variant>
+
+class HttpTransfer;
 
 // Query keys and values in the order in which they are sent (values are percent-encoded on the wire).
 using QueryItems = QList<QPair<QString, QString>>;
@@ -50,6 +54,8 @@ struct HttpRequest {
     QMap<QByteArray, QByteArray> headers;
     QVariantMap extra;     // "startTime": when the request stage ran
     bool isResent = false; // sent again after a silent re-login; never re-logs in a second time
+    std::optional<std::chrono::milliseconds> receiveTimeout; // the client's when none
+    std::shared_ptr<HttpTransfer> transfer;                  // progress and cancel of a long download
 
     bool isMultipart() const { return std::holds_alternative<MultipartForm>(body); }
     bool isAbsolute() const;

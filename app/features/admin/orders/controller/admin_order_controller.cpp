@@ -1,6 +1,8 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/helpers/helpers.h"
+#include "core/services/invoice_print_service.h"
+#include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_groups.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -19,7 +21,6 @@ namespace
 
 constexpr int kDesktopWidth = 1024;
 constexpr qsizetype kServerIdLength = 24;
-
 
 QSet<QString> idsOf(const QList<AdminOrder> &orders)
 {
@@ -69,6 +70,10 @@ AdminOrderController::AdminOrderController(Options options, QObject *parent)
       _showMessage(options.showMessage
                        ? std::move(options.showMessage)
                        : ShowMessage([](const QString &text) { Helpers::showSnackBar(text); })),
+      _printInvoice(options.printInvoice ? std::move(options.printInvoice)
+                                         : PrintInvoice([](Invoice invoice) {
+                                               return InvoicePrintService::printInvoice(std::move(invoice));
+                                           })),
       _windowWidth(options.windowWidth ? std::move(options.windowWidth)
                                        : std::function<int()>(&Helpers::width)),
       _loadOnReady(options.loadOnReady)
@@ -83,6 +88,20 @@ AdminOrderController::~AdminOrderController() = default;
 void AdminOrderController::onInit()
 {
     setTodayDateFilter();
+    // A bill sent by WhatsApp completes the whole group the board lists.
+    QPointer<AdminOrderController> self(this);
+    WhatsAppHelper::setOrderBoard([self] {
+        WhatsAppOrderBoard board;
+        if (!self)
+            return board;
+        for (const AdminOrder &order : self->orders())
+            board.orders.append(BoardWhatsAppBill::billOrderOf(order));
+        board.updateOrderStatus = [self](const QString &orderId, OrderStatus status) {
+            if (self)
+                GuardedZone::spawn(self->updateOrderStatus(orderId, status));
+        };
+        return board;
+    });
     if (_loadOnReady)
         QTimer::singleShot(0, this, &AdminOrderController::onReady);
 }
@@ -95,6 +114,7 @@ void AdminOrderController::onReady()
 
 void AdminOrderController::onClose()
 {
+    WhatsAppHelper::setOrderBoard({});
     _searchDebounce.stop();
     PaginationMixin::onClose();
 }

@@ -9,6 +9,8 @@
 //   co_await board->updateOrderStatus(orderId, OrderStatus::preparing);
 
 #include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/models/response_model/admin_order/get_invoice_res.h"
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/utils/order_status.h"
 #include "core/utils/pagination_mixin.h"
@@ -22,23 +24,38 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcorotask.h>
 
 class HttpClient;
+class HttpTransfer;
 class LocalDatabaseService;
 class SyncController;
 enum class SyncStatus;
+enum class PrintResult;
+
+// What an export of the board asks the backend for; empty texts are left out of the request.
+struct OrderExportFilters {
+    std::optional<QString> status;
+    QString search;
+    QString startDate;
+    QString endDate;
+    bool operator==(const OrderExportFilters &) const = default;
+};
 
 class AdminOrderController : public QObject, public PaginationMixin
 {
     Q_OBJECT
 public:
     using ShowMessage = std::function<void(const QString &text)>;
+    using Invoice = create_invoice_response::Invoice;
+    using PrintInvoice = std::function<QCoro::Task<PrintResult>(Invoice invoice)>;
     struct Options {
         HttpClient *client = nullptr;     // the application's REST client when none
         SyncController *sync = nullptr;   // the registered one when none
         ShowMessage showMessage;          // the snackbar when none
+        PrintInvoice printInvoice;        // the receipt print service when none
         std::function<int()> windowWidth; // the window's width when none
         bool loadOnReady = true;          // onInit schedules the first loads of counts and orders
     };
@@ -105,6 +122,17 @@ public:
     // Clears the search, the status (label "All") and both dates, then reloads page 1 silently when
     // `fetch`; kitchen mode stays.
     void clearAllFilters(bool fetch = true);
+    // The filters of an export chosen in the download dialog: the board's status, else the dialog's
+    // choice, else "active" in kitchen mode; the dialog's range when it has both ends, else the board's
+    // dates; the board's search. The board's own filters do not change.
+    OrderExportFilters exportFilters(std::optional<OrderStatus> choice, std::optional<QDate> from,
+                                     std::optional<QDate> to) const;
+    // Downloads the orders matching `filters` as CSV (up to 300 s without data) and saves them in the
+    // Downloads folder as "Orders_<yyyyMMdd_HHmmss>.csv"; the snackbar names the file. The saved path;
+    // none after a cancel through `transfer` (nothing is saved) or a failure (reported in the snackbar).
+    QCoro::Task<std::optional<QString>> exportOrdersToExcel(OrderExportFilters filters,
+                                                            std::shared_ptr<HttpTransfer> transfer = {});
+
     // Sales of today's listed orders that are not cancelled (0 when none was sold today).
     double todaySalesTotal() const;
 
@@ -123,6 +151,38 @@ public:
     // reported. An order without an identifier offers no change.
     QCoro::Task<> updateOrderStatus(QString orderId, OrderStatus status);
 
+    // The order details: a fresh copy of the order and its group's invoice. `isDetailsLoading` is true
+    // exactly while loadOrderDetails runs; the lookups only log their failures.
+    bool isDetailsLoading() const { return _isDetailsLoading; }
+    QBindable<bool> bindableIsDetailsLoading() { return &_isDetailsLoading; }
+    std::optional<Invoice> selectedOrderInvoice() const { return _selectedOrderInvoice; }
+    void setSelectedOrderInvoice(std::optional<Invoice> invoice)
+    {
+        _selectedOrderInvoice = std::move(invoice);
+    }
+    QBindable<std::optional<Invoice>> bindableSelectedOrderInvoice() { return &_selectedOrderInvoice; }
+    QCoro::Task<> loadOrderDetails(AdminOrder order);
+    // Replaces selectedOrder with the backend's copy of the order.
+    QCoro::Task<> fetchOrderWithCombinedItems(AdminOrder order);
+    // Looks for the invoice of the order's group among the customer's first ten invoices; sets the listed
+    // order's and the selected order's invoiceId and selectedOrderInvoice. The answer when found.
+    QCoro::Task<std::optional<GetInvoicesResponce>> checkInvoiceExists(AdminOrder order);
+    // The selected order's items with equal lines merged.
+    QList<admin_order_response::Item> combinedItems() const;
+    // One line per name, variant and price, in the order of first appearance, quantities added.
+    static QList<admin_order_response::Item>
+    _mergeDuplicateItems(const QList<admin_order_response::Item> &items);
+
+    // Print-to-complete: finds or creates the group's invoice, prints it and, when the printer printed,
+    // completes the whole group. One at a time: a second request while one runs is ignored.
+    bool isDirectPrinting() const { return _isDirectPrinting; }
+    QBindable<bool> bindableIsDirectPrinting() { return &_isDirectPrinting; }
+    QCoro::Task<> handleInvoiceButtonClick(AdminOrder order);
+    QCoro::Task<> directPrintOrderInvoice(AdminOrder order);
+    // Shows the group completed at once and sends the change in the background (to the outbox when
+    // offline or the backend cannot be reached).
+    void completeOrderOnPrint(const QString &groupId);
+
     // Steps of the page fetch and of a status change, public for counter billing and print-to-complete.
     QCoro::Task<> _mergeProvisionalOrders();
     void _handleOrdersResponse(const AdminOrderResponse &response, bool fromCache);
@@ -132,6 +192,9 @@ public:
 Q_SIGNALS:
     void selectedOrderChanged();
     void orderCountsChanged();
+    void isDetailsLoadingChanged();
+    void selectedOrderInvoiceChanged();
+    void isDirectPrintingChanged();
     void selectedStatusChanged();
     void filterLabelChanged();
     void isKitchenModeChanged();
@@ -149,11 +212,16 @@ private:
     void restartList(bool showLoading);
     void runSearch();
     void _syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status);
+    // Changes the listed order and the open one of that identifier, and only them.
+    void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
+    void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);
+    QCoro::Task<> sendCompletedInBackground(QString orderId);
 
     HttpClient &_client;
     LocalDatabaseService &_db;
     QPointer<SyncController> _sync;
     ShowMessage _showMessage;
+    PrintInvoice _printInvoice;
     std::function<int()> _windowWidth;
     bool _loadOnReady;
     OrderBoardModel _orders;
@@ -163,6 +231,12 @@ private:
                                &AdminOrderController::selectedOrderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<order_count_response::Counts>,
                                _orderCounts, &AdminOrderController::orderCountsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminOrderController, bool, _isDetailsLoading, false,
+                                         &AdminOrderController::isDetailsLoadingChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<Invoice>, _selectedOrderInvoice,
+                               &AdminOrderController::selectedOrderInvoiceChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminOrderController, bool, _isDirectPrinting, false,
+                                         &AdminOrderController::isDirectPrintingChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<OrderStatus>, _selectedStatus,
                                &AdminOrderController::selectedStatusChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminOrderController, QString, _filterLabel, QStringLiteral("All"),

@@ -107,16 +107,22 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
 
 void AdminOrderController::_applyLocalStatus(const QString &orderId, OrderStatus status)
 {
+    changeOrder(orderId, [status](AdminOrder &order) { order.status = status; });
+    _syncOrderStatusToOtherControllers(orderId, status);
+}
+
+void AdminOrderController::changeOrder(const QString &orderId,
+                                       const std::function<void(AdminOrder &)> &change)
+{
     if (const int row = _orders.rowOf(orderId); row >= 0) {
         AdminOrder changed = _orders.orderAt(row);
-        changed.status = status;
+        change(changed);
         _orders.upsert(changed);
     }
     if (std::optional<AdminOrder> open = _selectedOrder.value(); open && open->id == orderId) {
-        open->status = status;
+        change(*open);
         _selectedOrder = open;
     }
-    _syncOrderStatusToOtherControllers(orderId, status);
 }
 
 void AdminOrderController::_syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status)

@@ -44,14 +44,14 @@ bool isOpen(const AdminOrder &order)
     return status != OrderStatus::completed && status != OrderStatus::cancelled;
 }
 
-QString rootKeyOf(const AdminOrder &order)
+} // namespace
+
+QString OrderTable::groupIdOf(const AdminOrder &order)
 {
     if (order.parentOrderId && !order.parentOrderId->isEmpty())
         return *order.parentOrderId;
     return order.id.value_or(QString());
 }
-
-} // namespace
 
 double OrderGroup::totalGroupAmount() const
 {
@@ -109,13 +109,13 @@ QList<AdminOrder> keepOpenGroups(const QList<AdminOrder> &orders)
     for (const AdminOrder &order : orders) {
         if (!isOpen(order))
             continue;
-        open.insert(rootKeyOf(order));
+        open.insert(OrderTable::groupIdOf(order));
         if (order.id && !order.id->isEmpty())
             open.insert(*order.id);
     }
     QList<AdminOrder> kept;
     for (const AdminOrder &order : orders) {
-        if (open.contains(rootKeyOf(order)) || (order.id && open.contains(*order.id)))
+        if (open.contains(OrderTable::groupIdOf(order)) || (order.id && open.contains(*order.id)))
             kept.append(order);
     }
     return kept;

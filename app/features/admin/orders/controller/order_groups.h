@@ -24,6 +24,10 @@ namespace OrderTable
 // the smallest identifier among them as their root, so a cycle in the data never hangs the board.
 QList<OrderGroup> groupOrdersByParent(const QList<AdminOrder> &orders);
 
+// The identifier of the group an order belongs to (the one its invoice names): its `parentOrderId` when
+// not empty, else its own identifier ("" when it has none).
+QString groupIdOf(const AdminOrder &order);
+
 // Kitchen mode's filter: the orders of every group (same `parentOrderId`, else same id) that still has an
 // open member (neither completed nor cancelled), completed and cancelled members included, in list order.
 QList<AdminOrder> keepOpenGroups(const QList<AdminOrder> &orders);

@@ -1,13 +1,19 @@
 #include "features/admin/orders/widgets/order_search_bar.h"
 
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "features/admin/orders/widgets/order_date_range_picker.h"
+#include "features/admin/orders/widgets/order_download_dialog.h"
+#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
@@ -42,7 +48,8 @@ int countOf(const order_count_response::Counts &counts, OrderStatus status)
 
 OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *parent)
     : QWidget(parent), _board(board), _search(new QLineEdit(this)), _kitchen(new QPushButton(this)),
-      _filter(new QToolButton(this))
+      _filter(new QToolButton(this)), _dateRange(new QToolButton(this)), _download(new QToolButton(this)),
+      _wide(wide)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +85,24 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
         refreshSales();
     }
 
+    _dateRange->setObjectName(QStringLiteral("dateRangeButton"));
+    _dateRange->setFixedSize(35, 35);
+    _dateRange->setAutoRaise(true);
+    connect(_dateRange, &QToolButton::clicked, this, [this] { GuardedZone::spawn(onDateRangeClicked()); });
+    row->addWidget(_dateRange);
+
+    _download->setObjectName(QStringLiteral("downloadButton"));
+    _download->setFixedSize(35, 35);
+    _download->setAutoRaise(true);
+    _download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::greyText));
+    _download->setToolTip(trKey(QStringLiteral("Download Excel")));
+    _download->setAccessibleName(trKey(QStringLiteral("Download Excel")));
+    connect(_download, &QToolButton::clicked, this, [this] {
+        _search->clearFocus();
+        OrderDownloadDialog::open(_board, _wide);
+    });
+    row->addWidget(_download);
+
     const auto refresh = [this] { refreshFilters(); };
     _watch.push_back(board->bindableOrderCounts().addNotifier(refresh));
     _watch.push_back(board->bindableIsKitchenMode().addNotifier(refresh));
@@ -86,7 +111,54 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
         if (_search->text() != _board->searchQuery())
             _search->setText(_board->searchQuery());
     }));
+    _watch.push_back(board->bindableStartDateFilter().addNotifier([this] { refreshDateRange(); }));
+    _watch.push_back(board->bindableEndDateFilter().addNotifier([this] { refreshDateRange(); }));
     refreshFilters();
+    refreshDateRange();
+}
+
+QString OrderSearchBar::formatDisplayDate(const QString &text)
+{
+    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(text, Qt::ISODate);
+    return parsed.isValid() ? parsed.toString(QStringLiteral("dd/MM")) : text;
+}
+
+void OrderSearchBar::refreshDateRange()
+{
+    const QString start = _board->startDateFilter();
+    const bool set = !start.isEmpty();
+    const QString tip = set ? formatDisplayDate(start) + QStringLiteral(" - ") +
+                                  formatDisplayDate(_board->endDateFilter()) +
+                                  QStringLiteral(" (Click to clear)")
+                            : trKey(QStringLiteral("Select Date Range"));
+    _dateRange->setToolTip(tip);
+    _dateRange->setAccessibleName(tip);
+    _dateRange->setIcon(AppIcons::icon(AppIcon::dateRange, set ? AppTheme::white : AppTheme::greyText));
+    _dateRange->setStyleSheet(
+        set ? QStringLiteral("QToolButton { background: %1; border-radius: 8px; }")
+                  .arg(AppTheme::css(AppTheme::primary))
+            : QStringLiteral("QToolButton { background: white; border: 1px solid #CBD5E1;"
+                             " border-radius: 8px; }"));
+}
+
+QCoro::Task<void> OrderSearchBar::onDateRangeClicked()
+{
+    _search->clearFocus();
+    if (!_board->startDateFilter().isEmpty()) {
+        _board->clearDateRange();
+        co_return;
+    }
+    std::optional<DateRange> initial;
+    const std::optional<QDate> from = _board->fromDate();
+    const std::optional<QDate> to = _board->toDate();
+    if (from && to)
+        initial = DateRange{QDateTime(*from, QTime(0, 0)), QDateTime(*to, QTime(23, 59, 59))};
+    QPointer<OrderSearchBar> self(this);
+    const std::optional<DateRange> chosen = co_await OrderDateRangePicker::pick(this, initial);
+    if (self && chosen)
+        _board->applyDateRange(chosen->start.date(), chosen->end.date());
 }
 
 void OrderSearchBar::refreshFilters()

@@ -1,9 +1,11 @@
 #pragma once
 // The toolbar above the board: the search field, the kitchen-mode toggle and the status filter with the
-// per-status counts (both shown once the counts are known), and on wide windows today's sales.
+// per-status counts (both shown once the counts are known), on wide windows today's sales, the date-range
+// button (picks a range, or clears the one set) and the download button (the export dialog).
 
 #include <QProperty>
 #include <QWidget>
+#include <qcorotask.h>
 #include <vector>
 
 class AdminOrderController;
@@ -21,15 +23,25 @@ public:
     QLineEdit *searchField() const { return _search; }
     QPushButton *kitchenToggle() const { return _kitchen; }
     QToolButton *statusFilter() const { return _filter; }
+    QToolButton *dateRangeButton() const { return _dateRange; }
+    QToolButton *downloadButton() const { return _download; }
+
+    // "dd/MM" of a date-time text; a text that does not parse is returned unchanged.
+    static QString formatDisplayDate(const QString &text);
 
 private:
     void refreshFilters();
     void refreshSales();
+    void refreshDateRange();
+    QCoro::Task<void> onDateRangeClicked();
 
     AdminOrderController *_board;
     QLineEdit *_search;
     QPushButton *_kitchen;
     QToolButton *_filter;
+    QToolButton *_dateRange;
+    QToolButton *_download;
+    bool _wide;
     QLabel *_sales = nullptr;
     std::vector<QPropertyNotifier> _watch;
 };

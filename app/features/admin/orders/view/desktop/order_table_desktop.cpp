@@ -1,9 +1,14 @@
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
 
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
+#include "features/admin/orders/view/desktop/row_actions_delegate.h"
 #include "features/admin/orders/widgets/board_empty_state.h"
+#include "features/admin/orders/widgets/board_row_actions.h"
 #include "features/admin/orders/widgets/board_status_choice.h"
+#include "features/admin/orders/widgets/order_items_dialog.h"
+#include "features/admin/orders/widgets/order_sync_chip.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
 #include "platform/guarded_zone.h"
 
@@ -11,6 +16,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -32,6 +38,9 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setAccessibleName(QStringLiteral("Orders"));
     _view->setModel(_model);
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
+    auto *actions = new RowActionsDelegate(_model, _view);
+    _view->setItemDelegateForColumn(OrderTableModel::actions, actions);
+    connect(actions, &RowActionsDelegate::triggered, this, &OrderTableDesktop::onAction);
     _view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _view->setSelectionMode(QAbstractItemView::NoSelection);
     _view->setShowGrid(false);
@@ -57,13 +66,57 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
         GuardedZone::spawn(BoardStatusChoice::choose(_board, orderId, status));
     });
     connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::showEmptyWhenNoRows);
+    connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::placeSyncChips);
     showEmptyWhenNoRows();
+    placeSyncChips();
+}
+
+// Only this device's unsent orders (a handful at most) get a cell widget: their number over the sync chip.
+void OrderTableDesktop::placeSyncChips()
+{
+    for (int row = 0; row < _model->rowCount(); ++row) {
+        const AdminOrder &order = _model->orderAt(row);
+        if (!OrderSyncChip::looksOffline(order.id, order.orderNumber))
+            continue;
+        const QModelIndex index = _model->index(row, OrderTableModel::orderId);
+        auto *cell = new QWidget;
+        cell->setAutoFillBackground(true);
+        auto *column = new QVBoxLayout(cell);
+        column->setContentsMargins(8, 2, 8, 2);
+        column->setSpacing(2);
+        auto *number = new QLabel(index.data().toString(), cell);
+        number->setObjectName(QStringLiteral("orderNumber"));
+        column->addWidget(number);
+        column->addWidget(new OrderSyncChip(order.id, order.orderNumber, cell), 0, Qt::AlignLeft);
+        _view->setIndexWidget(index, cell);
+        _view->setRowHeight(row, std::max(_view->rowHeight(row), cell->sizeHint().height()));
+    }
+}
+
+void OrderTableDesktop::onAction(const AdminOrder &order, RowActionsDelegate::Action action)
+{
+    switch (action) {
+    case RowActionsDelegate::Action::print:
+        GuardedZone::spawn(_board->handleInvoiceButtonClick(order));
+        break;
+    case RowActionsDelegate::Action::whatsApp:
+        GuardedZone::spawn(
+            WhatsAppHelper::sendOrderInvoiceViaWhatsApp(BoardWhatsAppBill::billOrderOf(order)));
+        break;
+    case RowActionsDelegate::Action::details:
+        BoardRowActions::openOrderDetails(_board, order);
+        break;
+    }
 }
 
 void OrderTableDesktop::onClicked(const QModelIndex &index)
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.column() == OrderTableModel::actions)
         return;
+    if (index.column() == OrderTableModel::items) {
+        OrderItemsDialog::open(_model->orderAt(index.row()));
+        return;
+    }
     if (index.column() == OrderTableModel::status && (_model->flags(index) & Qt::ItemIsEditable)) {
         _view->edit(index);
         return;

@@ -2,6 +2,8 @@
 // The board's orders as one table on wide windows: group rows, tinted add-on rows, both scroll bars always
 // shown, the status dropdown in the status column, and a tap on a row opening the order.
 
+#include "features/admin/orders/view/desktop/row_actions_delegate.h"
+
 #include <QWidget>
 
 class AdminOrderController;
@@ -20,7 +22,9 @@ public:
 
 private:
     void onClicked(const QModelIndex &index);
+    void onAction(const AdminOrder &order, RowActionsDelegate::Action action);
     void showEmptyWhenNoRows();
+    void placeSyncChips();
 
     AdminOrderController *_board;
     OrderTableModel *_model;

@@ -3,8 +3,11 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_display_format.h"
 #include "features/admin/orders/controller/order_due_time.h"
+#include "features/admin/orders/widgets/board_row_actions.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_status_dropdown.h"
+#include "features/admin/orders/widgets/order_sync_chip.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -57,8 +60,14 @@ OrderCardFrame::OrderCardFrame(AdminOrderController *board, AdminOrder order, QW
 
 void OrderCardFrame::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        _board->setSelectedOrder(_order);
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at)) {
+        const QWidget *hit = childAt(at);
+        if (hit && hit->objectName() == QLatin1String("items"))
+            OrderItemsDialog::open(_order);
+        else
+            _board->setSelectedOrder(_order);
+    }
     QFrame::mouseReleaseEvent(event);
 }
 
@@ -76,8 +85,12 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
     auto *column = new QVBoxLayout(card);
 
     auto *first = new QHBoxLayout;
-    first->addWidget(
+    auto *number = new QVBoxLayout;
+    number->setSpacing(2);
+    number->addWidget(
         label(OrderTable::formatDisplayOrderId(order.orderNumber), badge(kTeal), card, "orderNumber"));
+    number->addWidget(new OrderSyncChip(order.id, order.orderNumber, card), 0, Qt::AlignLeft);
+    first->addLayout(number);
     if (!isGroupParent) {
         const auto table = order.tableId ? order.tableId->tableNumber : std::nullopt;
         first->addWidget(label(trKey(QStringLiteral("table")) + u' ' + OrderTable::formatTableNumber(table),
@@ -99,6 +112,7 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
     column->addLayout(second);
 
     column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("color: #334155;"), card, "items"));
+    column->addWidget(BoardRowActions::build(board, order, card));
     return card;
 }
 
@@ -119,6 +133,7 @@ QWidget *addOnCard(AdminOrderController *board, const AdminOrder &order, QWidget
     first->addWidget(OrderStatusDropdown::build(board, orderId(order), order.status, card));
     column->addLayout(first);
     column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("color: #334155;"), card, "items"));
+    column->addWidget(BoardRowActions::build(board, order, card));
     return card;
 }
 

@@ -1,0 +1,139 @@
+// Print-to-complete: the group's invoice is found or created, printed, and a printed bill completes the
+// whole group, on the backend or through the outbox.
+
+#include "features/admin/orders/controller/admin_order_controller.h"
+
+#include "core/services/invoice_print_service.h"
+#include "core/utils/clock.h"
+#include "features/admin/orders/controller/group_invoice_request.h"
+#include "features/admin/orders/controller/order_groups.h"
+#include "platform/dev_log.h"
+#include "platform/guarded_zone.h"
+#include "platform/stack_trace.h"
+#include "services/network/api_service.h"
+#include "services/network/error_handler.h"
+#include "services/network/http_exception.h"
+#include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
+
+namespace
+{
+
+// The group's invoice in the lookup's answer, when it names one.
+std::optional<create_invoice_response::Invoice>
+invoiceInLookup(const std::optional<GetInvoicesResponce> &lookup, const QString &groupId)
+{
+    if (!lookup)
+        return std::nullopt;
+    for (const get_invoice_res::Datum &listed : lookup->data) {
+        if (listed.parentOrderId != groupId)
+            continue;
+        if (!listed.id || listed.id->isEmpty())
+            return std::nullopt;
+        try {
+            return create_invoice_response::Invoice::fromJson(listed.toJson());
+        } catch (const std::exception &) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<> AdminOrderController::handleInvoiceButtonClick(AdminOrder order)
+{
+    co_await directPrintOrderInvoice(std::move(order));
+}
+
+QCoro::Task<> AdminOrderController::directPrintOrderInvoice(AdminOrder order)
+{
+    if (_isDirectPrinting)
+        co_return;
+    _isDirectPrinting = true;
+    QPointer<AdminOrderController> self(this);
+    try {
+        co_await fetchOrderWithCombinedItems(order);
+        if (!self)
+            co_return;
+        const std::optional<GetInvoicesResponce> lookup = co_await checkInvoiceExists(order);
+        if (!self)
+            co_return;
+        const QString groupId = OrderTable::groupIdOf(order);
+        const std::optional<AdminOrder> open = _selectedOrder.value();
+        const AdminOrder &source = open && open->id == groupId ? *open : order;
+
+        std::optional<Invoice> invoice = invoiceInLookup(lookup, groupId);
+        if (!invoice) {
+            const qint64 now = AppClock::now().toMSecsSinceEpoch();
+            const CreateInvoicesResponse created =
+                co_await ApiService(_client).createInvoice(GroupInvoiceRequest::build(source, groupId, now));
+            if (!self)
+                co_return;
+            if (created.invoice) {
+                invoice = created.invoice;
+                if (order.id)
+                    setListedInvoiceId(*order.id, invoice->id);
+            }
+        }
+        if (!invoice) {
+            _showMessage(QStringLiteral("Unable to generate invoice for printing"));
+        } else {
+            _selectedOrderInvoice = invoice;
+            const PrintResult result = co_await _printInvoice(*invoice);
+            if (!self)
+                co_return;
+            if (result == PrintResult::printed && !groupId.isEmpty()) {
+                completeOrderOnPrint(groupId);
+                for (const AdminOrder &listed : orders()) {
+                    if (listed.parentOrderId != groupId || !listed.id)
+                        continue;
+                    _applyLocalStatus(*listed.id, OrderStatus::completed);
+                    GuardedZone::spawn(sendCompletedInBackground(*listed.id));
+                }
+            }
+        }
+    } catch (...) {
+        ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
+    }
+    if (self)
+        _isDirectPrinting = false;
+}
+
+void AdminOrderController::completeOrderOnPrint(const QString &groupId)
+{
+    _applyLocalStatus(groupId, OrderStatus::completed);
+    GuardedZone::spawn(sendCompletedInBackground(groupId));
+}
+
+// Offline, or no answer from the backend: the change waits in the outbox like any other status change.
+QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
+{
+    QPointer<AdminOrderController> self(this);
+    try {
+        SyncController *controller = sync();
+        bool queue = !controller || !controller->isOnline();
+        if (!queue) {
+            try {
+                const Json body{{"status", OrderStatusX::name(OrderStatus::completed).toStdString()}};
+                const CommonResponse answer = co_await ApiService(_client).updateOrderStatus(orderId, body);
+                if (self && answer.success == true)
+                    GuardedZone::spawn(fetchOrderStatusCount());
+            } catch (...) {
+                if (!isConnectionLoss(std::current_exception()))
+                    throw;
+                devLog(QStringLiteral("⚠️ completeOrderOnPrint: backend not reached, queuing offline: ") +
+                       failureText(std::current_exception()));
+                queue = true;
+            }
+        }
+        if (queue && self) {
+            co_await _enqueueStatusUpdate(orderId, OrderStatus::completed);
+            if (SyncController *current = self ? sync() : nullptr)
+                current->onOutboxChanged();
+        }
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ completeOrderOnPrint background status update error: ") +
+               failureText(std::current_exception()));
+    }
+}

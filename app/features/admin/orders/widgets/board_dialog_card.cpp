@@ -1,0 +1,27 @@
+#include "features/admin/orders/widgets/board_dialog_card.h"
+
+#include "core/theme/app_theme.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace BoardDialogCard
+{
+
+QFrame *make(QWidget *dialog, const QString &objectName, int width)
+{
+    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new QFrame(dialog);
+    card->setObjectName(objectName);
+    if (width > 0)
+        card->setFixedWidth(width);
+    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                            .arg(objectName, AppTheme::css(AppTheme::white))
+                            .arg(AppTheme::dialogRadius));
+    outer->addWidget(card);
+    return card;
+}
+
+} // namespace BoardDialogCard

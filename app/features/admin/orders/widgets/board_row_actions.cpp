@@ -1,0 +1,112 @@
+#include "features/admin/orders/widgets/board_row_actions.h"
+
+#include "core/session/session_state.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QToolButton>
+
+namespace
+{
+
+const QColor kWhatsAppGreen = QColor::fromRgba(0xFF128C7E);
+
+QToolButton *actionButton(const QString &objectName, const QString &text, const QString &tip, AppIcon icon,
+                          const QColor &colour, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setIcon(AppIcons::icon(icon, colour));
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: 1px solid %2; border-radius: 8px;"
+                                         " padding: 3px 8px; background: white; }"
+                                         "QToolButton:hover { border-color: %3; background: %4; }"
+                                         "QToolButton:disabled { color: %5; border-color: %6; }")
+                              .arg(AppTheme::css(colour), AppTheme::css(AppTheme::lightGrey),
+                                   AppTheme::css(AppTheme::primary),
+                                   AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)),
+                                   AppTheme::css(AppTheme::grey), AppTheme::css(AppTheme::hoverGrey)));
+    return button;
+}
+
+} // namespace
+
+namespace BoardRowActions
+{
+
+bool canPrintInvoice()
+{
+    const auto user = SessionState::instance().currentUser();
+    return !user || user->canPrintInvoice();
+}
+
+bool canWhatsappInvoice()
+{
+    const auto user = SessionState::instance().currentUser();
+    return !user || user->canWhatsappInvoice();
+}
+
+void openOrderDetails(AdminOrderController *board, const AdminOrder &order)
+{
+    board->setSelectedOrder(order);
+    board->setSelectedOrderInvoice(std::nullopt);
+    GuardedZone::spawn(board->loadOrderDetails(order));
+}
+
+QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *parent)
+{
+    auto *cell = new QWidget(parent);
+    cell->setObjectName(QStringLiteral("rowActions"));
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    if (!canPrintInvoice())
+        return cell;
+    QPointer<AdminOrderController> guard(board);
+    const bool root = !order.parentOrderId || order.parentOrderId->isEmpty();
+    const bool live = order.status != OrderStatus::cancelled;
+    if (root) {
+        auto *print = actionButton(QStringLiteral("printBill"), trKey(QStringLiteral("Print")),
+                                   trKey(QStringLiteral("Print Bill / Invoice")), AppIcon::receipt,
+                                   AppTheme::primary, cell);
+        print->setEnabled(live);
+        QObject::connect(print, &QToolButton::clicked, cell, [guard, order] {
+            if (guard)
+                GuardedZone::spawn(guard->handleInvoiceButtonClick(order));
+        });
+        row->addWidget(print);
+        if (canWhatsappInvoice()) {
+            auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("WA")),
+                                          trKey(QStringLiteral("Send Digital Bill via WhatsApp")),
+                                          AppIcon::chat, kWhatsAppGreen, cell);
+            whatsApp->setEnabled(live);
+            QObject::connect(whatsApp, &QToolButton::clicked, cell, [order] {
+                GuardedZone::spawn(
+                    WhatsAppHelper::sendOrderInvoiceViaWhatsApp(BoardWhatsAppBill::billOrderOf(order)));
+            });
+            row->addWidget(whatsApp);
+        }
+    }
+    auto *details =
+        actionButton(QStringLiteral("viewDetails"), QString(), trKey(QStringLiteral("View Details")),
+                     AppIcon::chevronRight, AppTheme::greyText, cell);
+    QObject::connect(details, &QToolButton::clicked, cell, [guard, order] {
+        if (guard)
+            openOrderDetails(guard, order);
+    });
+    row->addWidget(details);
+    row->addStretch(1);
+    return cell;
+}
+
+} // namespace BoardRowActions

@@ -1,0 +1,277 @@
+#include "features/admin/orders/widgets/new_order_dialog_widget.h"
+
+#include "core/common/widgets/dialog_parts.h"
+#include "core/session/session_state.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/widgets/board_dialog_card.h"
+#include "features/admin/orders/widgets/new_order_product_row.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace
+{
+
+const QString kDefaultTitle = QStringLiteral("New Order Default");
+
+QLabel *plainLabel(const QString &text, const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *iconLabel(AppIcon icon, const QColor &colour, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(AppIcons::pixmap(icon, colour, size));
+    return label;
+}
+
+// A rounded box tinted with `colour` holding `icon` and laid out as one row with the given margins.
+QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, AppIcon icon,
+                       int iconSize, const QMargins &margins)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(objectName);
+    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                           .arg(objectName, AppTheme::css(AppTheme::withOpacity(colour, 0.1)))
+                           .arg(AppTheme::chipRadius));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(margins);
+    row->addWidget(iconLabel(icon, colour, iconSize, box));
+    return row;
+}
+
+QString rupees(std::optional<double> amount)
+{
+    return QStringLiteral("₹") + NumberText::plain(amount.value_or(0));
+}
+
+} // namespace
+
+NewOrderDialogWidget::NewOrderDialogWidget(SocketOrderModel order, QWidget *parent)
+    : QWidget(parent), _order(std::move(order))
+{
+    setObjectName(QStringLiteral("newOrderDialog"));
+    setAccessibleName(trKey(kDefaultTitle));
+    QFrame *card = BoardDialogCard::make(this, QStringLiteral("newOrderCard"));
+
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(buildHeader(card));
+    auto *scroll = new QScrollArea(card);
+    scroll->setObjectName(QStringLiteral("newOrderBody"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildBody(scroll));
+    column->addWidget(scroll, 1);
+    column->addWidget(buildButtons(card));
+}
+
+QWidget *NewOrderDialogWidget::buildHeader(QWidget *parent)
+{
+    auto *header = new QWidget(parent);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(DialogParts::iconBadge(header, AppIcon::bell, AppTheme::orange, 40));
+    auto *title = plainLabel(trKey(kDefaultTitle), QStringLiteral("newOrderTitle"), header);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    title->setWordWrap(false);
+    row->addWidget(title, 1);
+    auto *closeButton = new QToolButton(header);
+    closeButton->setObjectName(QStringLiteral("newOrderClose"));
+    closeButton->setAccessibleName(trKey(QStringLiteral("Close")));
+    closeButton->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    closeButton->setAutoRaise(true);
+    closeButton->setCursor(Qt::PointingHandCursor);
+    connect(closeButton, &QToolButton::clicked, this, &NewOrderDialogWidget::close);
+    row->addWidget(closeButton);
+    return header;
+}
+
+QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
+{
+    auto *body = new QWidget(parent);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    if (_order.tableNumber && !_order.tableNumber->isEmpty()) {
+        QHBoxLayout *row = tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary,
+                                     AppIcon::restaurantMenu, 18, QMargins(10, 6, 10, 6));
+        QWidget *chip = row->parentWidget();
+        auto *text = plainLabel(trKey(QStringLiteral("Table :")) + *_order.tableNumber,
+                                QStringLiteral("newOrderTableText"), chip);
+        text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+        row->addWidget(text, 1);
+        column->addWidget(chip, 0, Qt::AlignHCenter);
+    }
+
+    if (const QString message = _order.message.value_or(QString());
+        !message.isEmpty() && message != kDefaultTitle) {
+        auto *label = plainLabel(trKey(message), QStringLiteral("newOrderMessage"), body);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::orange)));
+        column->addWidget(label);
+    }
+
+    QHBoxLayout *totalRow = tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green,
+                                      AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
+    QWidget *total = totalRow->parentWidget();
+    totalRow->addWidget(
+        plainLabel(trKey(QStringLiteral("Total Amount")), QStringLiteral("newOrderTotalLabel"), total), 1);
+    auto *amount = plainLabel(rupees(_order.totalAmount), QStringLiteral("newOrderTotal"), total);
+    amount->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    amount->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::green)));
+    totalRow->addWidget(amount);
+    column->addWidget(total);
+
+    column->addWidget(buildProducts(body));
+    column->addStretch(1);
+    return body;
+}
+
+QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *toggle = new QToolButton(section);
+    toggle->setObjectName(QStringLiteral("newOrderProductsToggle"));
+    toggle->setText(trKey(QStringLiteral("View Products")) + QStringLiteral(" (") +
+                    QString::number(_order.items.size()) + u')');
+    toggle->setCheckable(true);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toggle->setArrowType(Qt::RightArrow);
+    toggle->setAutoRaise(true);
+    toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(toggle);
+
+    auto *list = new QWidget(section);
+    list->setObjectName(QStringLiteral("newOrderProducts"));
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 4, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < _order.items.size(); ++i) {
+        if (i > 0) {
+            auto *divider = new QFrame(list);
+            divider->setFrameShape(QFrame::HLine);
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+            rows->addWidget(divider);
+        }
+        rows->addWidget(new NewOrderProductRow(_order.items.at(i), list));
+    }
+    list->setVisible(false);
+    column->addWidget(list);
+    connect(toggle, &QToolButton::toggled, list, [toggle, list](bool open) {
+        toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        list->setVisible(open);
+    });
+    return section;
+}
+
+QWidget *NewOrderDialogWidget::buildButtons(QWidget *parent)
+{
+    auto *buttons = new QWidget(parent);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *acceptButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("Accept")), AppTheme::green,
+                                                   QStringLiteral("newOrderAccept"));
+    acceptButton->setIcon(AppIcons::icon(AppIcon::check, AppTheme::white));
+    auto *rejectButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("Reject")),
+                                                   AppTheme::errorRed, QStringLiteral("newOrderReject"));
+    rejectButton->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
+    for (QPushButton *button : {acceptButton, rejectButton}) {
+        button->setFixedHeight(44);
+        row->addWidget(button, 1);
+    }
+    connect(acceptButton, &QPushButton::clicked, this, &NewOrderDialogWidget::accept);
+    connect(rejectButton, &QPushButton::clicked, this, &NewOrderDialogWidget::reject);
+    return buttons;
+}
+
+QSize NewOrderDialogWidget::windowSize() const
+{
+    if (parentWidget())
+        return parentWidget()->size();
+    return Navigator::instance().root()->size();
+}
+
+bool NewOrderDialogWidget::isCompact() const
+{
+    return windowSize().width() < kCompactBelowWidth;
+}
+
+QSize NewOrderDialogWidget::sizeHint() const
+{
+    const QSize window = windowSize();
+    const QSize content = QWidget::sizeHint();
+    if (isCompact()) {
+        const int height = std::max(300, std::min(content.height(), int(window.height() * 0.54)));
+        return {int(window.width() * 0.9), height};
+    }
+    const int height = std::max(350, std::min(content.height(), int(window.height() * 0.75)));
+    return {kCardWidth, height};
+}
+
+QCoro::Task<void> NewOrderDialogWidget::open(SocketOrderModel order)
+{
+    DialogOptions options;
+    options.dismissible = false;
+    options.name = QStringLiteral("newOrderDialog");
+    co_await Navigator::instance().dialog(new NewOrderDialogWidget(std::move(order)), options);
+}
+
+void NewOrderDialogWidget::close()
+{
+    Navigator::instance().closeDialog(QVariant(), this);
+}
+
+void NewOrderDialogWidget::accept()
+{
+    const std::optional<QString> orderId = _order.orderId;
+    close(); // deleted later; nothing below reads a member
+    if (!orderId || orderId->isEmpty())
+        return;
+    if (SessionState &session = SessionState::instance(); session.hasAdminHome())
+        session.setSelectedScreen(HomeScreenType::order);
+    // The page's binding brings a board controller when none is registered.
+    Navigator::instance().to(PageRoutes::orders);
+    startStatusChange(*orderId, OrderStatus::preparing);
+}
+
+void NewOrderDialogWidget::reject()
+{
+    const std::optional<QString> orderId = _order.orderId;
+    close();
+    if (orderId && !orderId->isEmpty())
+        startStatusChange(*orderId, OrderStatus::cancelled);
+}
+
+void NewOrderDialogWidget::startStatusChange(const QString &orderId, OrderStatus status)
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>()) {
+        GuardedZone::spawn(board->updateOrderStatus(orderId, status));
+        GuardedZone::spawn(board->fetchOrders(false));
+    }
+}

@@ -1,0 +1,65 @@
+#include "features/admin/orders/widgets/new_order_product_row.h"
+
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "core/utils/string_extensions.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("newOrderProductRow"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 6, 4, 6);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = new QLabel(titleOf(item), this);
+    title->setObjectName(QStringLiteral("newOrderProductTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    auto *subtitle = new QLabel(subtitleOf(item), this);
+    subtitle->setObjectName(QStringLiteral("newOrderProductSubtitle"));
+    subtitle->setTextFormat(Qt::PlainText);
+    subtitle->setFont(AppTheme::font(AppTheme::textSmall));
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    row->addLayout(texts, 1);
+
+    auto *price = new QLabel(priceOf(item), this);
+    price->setObjectName(QStringLiteral("newOrderProductPrice"));
+    price->setTextFormat(Qt::PlainText);
+    price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    if (item.isLoyaltyReward)
+        price->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::green)));
+    row->addWidget(price, 0, Qt::AlignVCenter);
+}
+
+QString NewOrderProductRow::titleOf(const NewOrderItem &item)
+{
+    return item.menuName ? CustomStringCase::capitalizeFirstLetter(*item.menuName)
+                         : trKey(QStringLiteral("Unknown Item"));
+}
+
+QString NewOrderProductRow::subtitleOf(const NewOrderItem &item)
+{
+    QString text =
+        trKey(QStringLiteral("Quantity")) + QStringLiteral(": ") + QString::number(item.quantity.value_or(0));
+    if (item.variantLabel)
+        text += QStringLiteral(" / ") + CustomStringCase::capitalizeFirstLetter(*item.variantLabel);
+    if (item.isLoyaltyReward) {
+        text += QLatin1Char('\n');
+        text += trKey(QStringLiteral("lyFreeReward"));
+    }
+    return text;
+}
+
+QString NewOrderProductRow::priceOf(const NewOrderItem &item)
+{
+    if (item.isLoyaltyReward)
+        return trKey(QStringLiteral("lyFree"));
+    return QStringLiteral("₹") + NumberText::plain(item.priceAtOrderTime.value_or(0));
+}

@@ -1,0 +1,208 @@
+#include "features/admin/orders/widgets/order_download_dialog.h"
+
+#include "core/common/widgets/dialog_parts.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/widgets/board_dialog_card.h"
+#include "features/admin/orders/widgets/order_date_range_picker.h"
+#include "features/admin/orders/widgets/order_export_progress_dialog.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace
+{
+
+const QList<OrderStatus> kExportStatuses = {OrderStatus::pending,   OrderStatus::preparing,
+                                            OrderStatus::ready,     OrderStatus::delivered,
+                                            OrderStatus::completed, OrderStatus::cancelled};
+
+QLabel *caption(const QString &text, const QString &objectName, QWidget *parent,
+                int size = AppTheme::textBody)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(AppTheme::font(size));
+    return label;
+}
+
+// A frame that reports a click anywhere on it.
+class ClickableFrame : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
+    }
+};
+
+} // namespace
+
+OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide, QWidget *parent)
+    : QWidget(parent), _board(board), _status(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("orderDownloadDialog"));
+    const QWidget *window = Navigator::instance().root();
+    QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderDownloadCard"),
+                                         wide ? 450 : int(window->width() * 0.9));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(12);
+
+    auto *header = new QHBoxLayout;
+    auto *icon = new QLabel(card);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::primary, 24));
+    header->addWidget(icon);
+    auto *title = caption(QStringLiteral("Download Orders"), QStringLiteral("orderDownloadTitle"), card,
+                          AppTheme::textHeading);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    header->addWidget(title, 1);
+    auto *cross = new QToolButton(card);
+    cross->setObjectName(QStringLiteral("orderDownloadClose"));
+    cross->setAccessibleName(QStringLiteral("Close"));
+    cross->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    cross->setAutoRaise(true);
+    connect(cross, &QToolButton::clicked, this, &OrderDownloadDialog::close);
+    header->addWidget(cross);
+    column->addLayout(header);
+    column->addWidget(caption(QStringLiteral("Select filters to download orders in Excel format"),
+                              QStringLiteral("orderDownloadHint"), card));
+
+    column->addWidget(
+        caption(QStringLiteral("Order Status"), QStringLiteral("orderDownloadStatusCaption"), card));
+    _status->setObjectName(QStringLiteral("orderDownloadStatus"));
+    _status->setAccessibleName(QStringLiteral("Order Status"));
+    _status->addItem(trKey(QStringLiteral("All")));
+    for (OrderStatus status : kExportStatuses)
+        _status->addItem(CustomStringCase::capitalizeFirstLetter(OrderStatusX::name(status)),
+                         OrderStatusX::name(status));
+    column->addWidget(_status);
+
+    column->addWidget(
+        caption(QStringLiteral("Date Range (Optional)"), QStringLiteral("orderDownloadRangeCaption"), card));
+    column->addWidget(buildRangeBox(card));
+    column->addSpacing(8);
+
+    auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
+                                               AppTheme::black, QStringLiteral("orderDownloadCancel"));
+    auto *download = DialogParts::filledButton(card, trKey(QStringLiteral("Download Excel")),
+                                               AppTheme::primary, QStringLiteral("orderDownloadConfirm"));
+    download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
+    connect(cancel, &QPushButton::clicked, this, &OrderDownloadDialog::close);
+    connect(download, &QPushButton::clicked, this, &OrderDownloadDialog::download);
+    if (wide) {
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(cancel);
+        buttons->addWidget(download);
+        column->addLayout(buttons);
+    } else {
+        download->setFixedHeight(48);
+        column->addWidget(download);
+        column->addWidget(cancel);
+    }
+    setRange(std::nullopt);
+}
+
+QWidget *OrderDownloadDialog::buildRangeBox(QWidget *parent)
+{
+    auto *box = new ClickableFrame(parent);
+    box->setObjectName(QStringLiteral("orderDownloadRange"));
+    box->setCursor(Qt::PointingHandCursor);
+    box->onClick = [this] { GuardedZone::spawn(pickRange()); };
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 8, 8, 8);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(caption(trKey(QStringLiteral("Select Date Range")),
+                             QStringLiteral("orderDownloadRangeLabel"), box, AppTheme::textSmall));
+    _rangeText = caption(QString(), QStringLiteral("orderDownloadRangeText"), box);
+    texts->addWidget(_rangeText);
+    row->addLayout(texts, 1);
+    _clearRange = new QToolButton(box);
+    _clearRange->setObjectName(QStringLiteral("orderDownloadRangeClear"));
+    _clearRange->setAccessibleName(QStringLiteral("Clear"));
+    _clearRange->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    _clearRange->setAutoRaise(true);
+    connect(_clearRange, &QToolButton::clicked, this, [this] { setRange(std::nullopt); });
+    row->addWidget(_clearRange);
+    auto *calendar = new QLabel(box);
+    calendar->setPixmap(AppIcons::pixmap(AppIcon::dateRange, AppTheme::greyText, 20));
+    row->addWidget(calendar);
+    _rangeBox = box;
+    return box;
+}
+
+std::optional<OrderStatus> OrderDownloadDialog::chosenStatus() const
+{
+    const int index = _status->currentIndex();
+    return index > 0 ? std::optional(kExportStatuses.at(index - 1)) : std::nullopt;
+}
+
+QCoro::Task<void> OrderDownloadDialog::pickRange()
+{
+    QPointer<OrderDownloadDialog> self(this);
+    const std::optional<DateRange> chosen = co_await OrderDateRangePicker::pick(this, _range);
+    if (self && chosen)
+        setRange(chosen);
+}
+
+void OrderDownloadDialog::setRange(std::optional<DateRange> range)
+{
+    _range = std::move(range);
+    const QString pattern = QStringLiteral("dd MMM yyyy");
+    _rangeText->setText(_range
+                            ? QLocale::c().toString(_range->start.date(), pattern) + QStringLiteral(" - ") +
+                                  QLocale::c().toString(_range->end.date(), pattern)
+                            : trKey(QStringLiteral("Select Date")));
+    _clearRange->setVisible(_range.has_value());
+    _rangeBox->setStyleSheet(
+        QStringLiteral("#orderDownloadRange { border: 1px solid %1; border-radius: %2px; }")
+            .arg(AppTheme::css(_range ? AppTheme::primary : AppTheme::lightGrey))
+            .arg(AppTheme::fieldRadius));
+}
+
+void OrderDownloadDialog::open(AdminOrderController *board, bool wide)
+{
+    Navigator::instance().openDialog(new OrderDownloadDialog(board, wide));
+}
+
+void OrderDownloadDialog::close()
+{
+    Navigator::instance().closeDialog(QVariant(), this);
+}
+
+void OrderDownloadDialog::download()
+{
+    const std::optional<QDate> from = _range ? std::optional(_range->start.date()) : std::nullopt;
+    const std::optional<QDate> to = _range ? std::optional(_range->end.date()) : std::nullopt;
+    OrderExportFilters filters = _board->exportFilters(chosenStatus(), from, to);
+    QPointer<AdminOrderController> board(_board);
+    close();
+    if (board)
+        GuardedZone::spawn(
+            [](QPointer<AdminOrderController> board, OrderExportFilters filters) -> QCoro::Task<void> {
+                if (board)
+                    co_await OrderExportProgressDialog::run(board, std::move(filters));
+            }(board, std::move(filters)));
+}

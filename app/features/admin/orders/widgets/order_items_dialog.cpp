@@ -1,0 +1,139 @@
+#include "features/admin/orders/widgets/order_items_dialog.h"
+
+#include "core/common/widgets/dialog_parts.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "features/admin/orders/controller/order_display_format.h"
+#include "features/admin/orders/controller/order_groups.h"
+#include "features/admin/orders/widgets/board_dialog_card.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace
+{
+
+QLabel *text(const QString &value, const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget *itemRow(const admin_order_response::Item &item, QWidget *parent)
+{
+    auto *row = new QFrame(parent);
+    row->setObjectName(QStringLiteral("orderItemRow"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 6, 8, 6);
+    const int quantity = item.quantity.value_or(1);
+    auto *badge = text(QString::number(quantity) + u'x', QStringLiteral("orderItemQuantity"), row);
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 6px; padding: 2px 6px;")
+                             .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.1)),
+                                  AppTheme::css(AppTheme::primary)));
+    line->addWidget(badge, 0, Qt::AlignTop);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(text(OrderTable::getItemDisplayName(item), QStringLiteral("orderItemName"), row));
+    if (item.variantLabel && !item.variantLabel->isEmpty()) {
+        auto *variant = text(*item.variantLabel, QStringLiteral("orderItemVariant"), row);
+        variant->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+        names->addWidget(variant);
+    }
+    line->addLayout(names, 1);
+    if (const double price = item.priceAtOrderTime.value_or(0); price > 0)
+        line->addWidget(text(trKey(QStringLiteral("₹")) + NumberText::money(quantity * price),
+                             QStringLiteral("orderItemAmount"), row),
+                        0, Qt::AlignTop);
+    return row;
+}
+
+} // namespace
+
+OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("orderItemsDialog"));
+    QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderItemsCard"),
+                                         std::min(kWidth, int(Navigator::instance().root()->width() * 0.9)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 16);
+
+    auto *header = new QFrame(card);
+    header->setObjectName(QStringLiteral("orderItemsHeader"));
+    header->setStyleSheet(
+        QStringLiteral("#orderItemsHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                       " stop:0 %1, stop:1 %2); border-top-left-radius: %3px;"
+                       " border-top-right-radius: %3px; } QLabel { color: white; }")
+            .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::teal))
+            .arg(AppTheme::dialogRadius));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 12, 12);
+    auto *titles = new QVBoxLayout;
+    auto *title = text(QStringLiteral("Order ") + OrderTable::formatDisplayOrderId(order.orderNumber),
+                       QStringLiteral("orderItemsTitle"), header);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    titles->addWidget(title);
+    const qsizetype count = order.items.size();
+    titles->addWidget(text(QString::number(count) +
+                               (count == 1 ? QStringLiteral(" item total") : QStringLiteral(" items total")),
+                           QStringLiteral("orderItemsCount"), header));
+    headerRow->addLayout(titles, 1);
+    auto *cross = new QToolButton(header);
+    cross->setObjectName(QStringLiteral("orderItemsClose"));
+    cross->setAccessibleName(trKey(QStringLiteral("Close")));
+    cross->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
+    cross->setAutoRaise(true);
+    connect(cross, &QToolButton::clicked, this, &OrderItemsDialog::close);
+    headerRow->addWidget(cross, 0, Qt::AlignTop);
+    column->addWidget(header);
+
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(12, 8, 12, 8);
+    rows->setSpacing(4);
+    for (const admin_order_response::Item &item : order.items)
+        rows->addWidget(itemRow(item, list));
+    auto *scroll = new QScrollArea(card);
+    scroll->setObjectName(QStringLiteral("orderItemsList"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(list);
+    scroll->setMaximumHeight(340);
+    scroll->setMinimumHeight(std::min(340, list->sizeHint().height()));
+    column->addWidget(scroll);
+
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(16, 8, 16, 0);
+    auto *totals = new QVBoxLayout;
+    totals->addWidget(text(QStringLiteral("Total Amount"), QStringLiteral("orderItemsTotalCaption"), card));
+    auto *total = text(trKey(QStringLiteral("₹")) + NumberText::money(OrderTable::getOrderTotal(order)),
+                       QStringLiteral("orderItemsTotal"), card);
+    total->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    totals->addWidget(total);
+    footer->addLayout(totals, 1);
+    auto *closeButton = DialogParts::filledButton(card, trKey(QStringLiteral("Close")), AppTheme::primary,
+                                                  QStringLiteral("orderItemsDone"));
+    connect(closeButton, &QPushButton::clicked, this, &OrderItemsDialog::close);
+    footer->addWidget(closeButton);
+    column->addLayout(footer);
+}
+
+void OrderItemsDialog::open(const AdminOrder &order)
+{
+    Navigator::instance().openDialog(new OrderItemsDialog(order));
+}
+
+void OrderItemsDialog::close()
+{
+    Navigator::instance().closeDialog(QVariant(), this);
+}

@@ -1,0 +1,272 @@
+// The export of the board: the filters it sends, the CSV saved in the Downloads folder under its dated
+// name, failures and a cancelled download (no file), and the toolbar's download dialog and date-range button.
+
+#include "board_fixture.h"
+
+#include "core/helpers/file_download_helper.h"
+#include "core/utils/clock.h"
+#include "features/admin/orders/widgets/order_date_range_picker.h"
+#include "features/admin/orders/widgets/order_download_dialog.h"
+#include "features/admin/orders/widgets/order_search_bar.h"
+#include "platform/navigator.h"
+#include "services/network/http_transfer.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace
+{
+
+const QByteArray kCsv = "Order Number,Status\nORD-1,pending\n";
+const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 30, 5));
+
+class BoardExport : public BoardFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        AppClock::setNow([] { return kNow; });
+        Navigator::instance().root()->resize(1280, 800);
+        Navigator::instance().root()->show();
+        serveOrders(page(Json::array({order("665f00000000000000000001")})));
+    }
+
+    void TearDown() override
+    {
+        OrderDateRangePicker::setPicker({});
+        AppClock::setNow({});
+        BoardFixture::TearDown();
+    }
+
+    static QStringList savedFiles()
+    {
+        return QDir(FileDownloadHelper::downloadFolder()).entryList(QDir::Files);
+    }
+
+    QList<CapturedRequest> exports() const { return server.requestsTo(QStringLiteral("/api/orders/export")); }
+};
+
+// ---- the filters an export sends -----------------------------------------------------------------------
+
+enum class Board { plain, kitchen, pending, searched };
+
+struct FilterCase {
+    const char *name;
+    Board board;
+    std::optional<OrderStatus> choice;
+    bool dialogRange;
+    OrderExportFilters expected;
+};
+
+class ExportFilters : public BoardExport, public testing::WithParamInterface<FilterCase>
+{
+};
+
+TEST_P(ExportFilters, BoardFiltersComeFirstAndTheBoardStaysAsItWas)
+{
+    const FilterCase &c = GetParam();
+    board->setDateRange(QDate(2026, 12, 1), QDate(2026, 12, 2));
+    switch (c.board) {
+    case Board::kitchen:
+        board->toggleKitchenMode();
+        break;
+    case Board::pending:
+        board->setSelectedStatus(OrderStatus::pending);
+        break;
+    case Board::searched:
+        board->setSearchQuery(QStringLiteral("asha"));
+        break;
+    case Board::plain:
+        break;
+    }
+    const QString label = board->filterLabel();
+    const QString start = board->startDateFilter();
+
+    const OrderExportFilters filters =
+        c.dialogRange ? board->exportFilters(c.choice, QDate(2026, 11, 3), QDate(2026, 11, 9))
+                      : board->exportFilters(c.choice, std::nullopt, std::nullopt);
+
+    EXPECT_EQ(filters.status, c.expected.status);
+    EXPECT_EQ(filters.search, c.expected.search);
+    EXPECT_EQ(filters.startDate, c.expected.startDate);
+    EXPECT_EQ(filters.endDate, c.expected.endDate);
+    EXPECT_EQ(board->filterLabel(), label);
+    EXPECT_EQ(board->startDateFilter(), start);
+}
+
+const QString kBoardStart = QStringLiteral("2026-12-01T00:00:00");
+const QString kBoardEnd = QStringLiteral("2026-12-02T23:59:59");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportFilters,
+    testing::Values(
+        FilterCase{
+            "NothingChosen", Board::plain, std::nullopt, false, {std::nullopt, {}, kBoardStart, kBoardEnd}},
+        FilterCase{"KitchenModeSendsActive",
+                   Board::kitchen,
+                   std::nullopt,
+                   false,
+                   {QStringLiteral("active"), {}, kBoardStart, kBoardEnd}},
+        FilterCase{"TheDialogsStatus",
+                   Board::plain,
+                   OrderStatus::ready,
+                   false,
+                   {QStringLiteral("ready"), {}, kBoardStart, kBoardEnd}},
+        FilterCase{"TheBoardsStatusWins",
+                   Board::pending,
+                   OrderStatus::ready,
+                   false,
+                   {QStringLiteral("pending"), {}, kBoardStart, kBoardEnd}},
+        FilterCase{"TheDialogsRangeAndTheBoardsSearch",
+                   Board::searched,
+                   std::nullopt,
+                   true,
+                   {std::nullopt, QStringLiteral("asha"), QStringLiteral("2026-11-03T00:00:00"),
+                    QStringLiteral("2026-11-09T23:59:59")}}),
+    [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
+
+// ---- the download --------------------------------------------------------------------------------------
+
+TEST_F(BoardExport, SavesTheCsvInDownloadsAndNamesItInTheSnackbar)
+{
+    server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}});
+
+    const std::optional<QString> saved = await(board->exportOrdersToExcel(
+        {QStringLiteral("active"), QStringLiteral("asha"), QStringLiteral("2026-12-15T00:00:00"), {}}));
+
+    ASSERT_EQ(exports().size(), 1);
+    const QUrlQuery query = exports()[0].query;
+    EXPECT_EQ(query.queryItemValue("status"), "active");
+    EXPECT_EQ(query.queryItemValue("search"), "asha");
+    EXPECT_EQ(query.queryItemValue("startDate", QUrl::FullyDecoded), "2026-12-15T00:00:00");
+    EXPECT_FALSE(query.hasQueryItem("endDate"));
+    EXPECT_EQ(exports()[0].header("authorization"), "Bearer tok");
+
+    const QString expectedPath =
+        FileDownloadHelper::downloadFolder() + QStringLiteral("/Orders_20261215_103005.csv");
+    EXPECT_EQ(saved, expectedPath);
+    QFile file(expectedPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kCsv);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Orders exported: ") + expectedPath});
+}
+
+TEST_F(BoardExport, AFailedDownloadSavesNothingAndSaysWhy)
+{
+    server.reply("GET", "/api/orders/export", jsonReply(500, R"({"message":"boom"})"));
+
+    EXPECT_FALSE(await(board->exportOrdersToExcel({})));
+
+    EXPECT_TRUE(savedFiles().isEmpty()) << savedFiles().join(',').toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Failed to export orders: ")) << messages[0].toStdString();
+}
+
+TEST_F(BoardExport, ACancelledDownloadLeavesNoFileAndNoMessage)
+{
+    server.reply("GET", "/api/orders/export", ScriptedReply{.neverAnswer = true});
+    auto transfer = std::make_shared<HttpTransfer>();
+
+    auto running = board->exportOrdersToExcel({}, transfer);
+    ASSERT_TRUE(waitUntil([&] { return !exports().isEmpty(); }));
+    transfer->cancel();
+
+    EXPECT_FALSE(await(std::move(running)));
+    EXPECT_TRUE(savedFiles().isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// ---- the toolbar ---------------------------------------------------------------------------------------
+
+template <class T> T *child(QWidget *root, const char *name)
+{
+    return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+QWidget *topDialog()
+{
+    DialogHandle *top = Navigator::instance().topDialog();
+    return top ? top->content() : nullptr;
+}
+
+TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
+{
+    server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}, 300});
+    board->clearAllFilters(false);
+    OrderDateRangePicker::setPicker([](QWidget *,
+                                       std::optional<DateRange>) -> QCoro::Task<std::optional<DateRange>> {
+        co_return DateRange{QDateTime(QDate(2026, 11, 3), QTime()), QDateTime(QDate(2026, 11, 9), QTime())};
+    });
+    OrderSearchBar toolbar(board, /*wide=*/true);
+
+    toolbar.downloadButton()->click();
+    QWidget *dialog = topDialog();
+    ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
+    auto *status = child<QComboBox>(dialog, "orderDownloadStatus");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->currentText(), "All");
+    status->setCurrentIndex(status->findText(QStringLiteral("Ready")));
+    QTest::mouseClick(child<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return child<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select Date"; }));
+    EXPECT_EQ(child<QLabel>(dialog, "orderDownloadRangeText")->text(), "03 Nov 2026 - 09 Nov 2026");
+    child<QPushButton>(dialog, "orderDownloadConfirm")->click();
+
+    ASSERT_TRUE(waitUntil([] { return topDialog() && topDialog()->objectName() == "orderExportProgress"; }));
+    ASSERT_TRUE(waitUntil([] { return topDialog() == nullptr; }));
+    ASSERT_EQ(exports().size(), 1);
+    const QUrlQuery query = exports()[0].query;
+    EXPECT_EQ(query.queryItemValue("status"), "ready");
+    EXPECT_EQ(query.queryItemValue("startDate", QUrl::FullyDecoded), "2026-11-03T00:00:00");
+    EXPECT_EQ(query.queryItemValue("endDate", QUrl::FullyDecoded), "2026-11-09T23:59:59");
+    EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("Orders_20261215_103005.csv")});
+    EXPECT_TRUE(board->startDateFilter().isEmpty()) << "the board's own dates changed";
+}
+
+TEST_F(BoardExport, CancelInTheProgressDialogStopsTheDownload)
+{
+    server.reply("GET", "/api/orders/export", ScriptedReply{.neverAnswer = true});
+    OrderSearchBar toolbar(board, /*wide=*/true);
+
+    toolbar.downloadButton()->click();
+    child<QPushButton>(topDialog(), "orderDownloadConfirm")->click();
+    ASSERT_TRUE(waitUntil([&] { return !exports().isEmpty() && topDialog(); }));
+    ASSERT_EQ(topDialog()->objectName(), "orderExportProgress");
+    child<QPushButton>(topDialog(), "orderExportCancel")->click();
+
+    EXPECT_EQ(topDialog(), nullptr);
+    QTest::qWait(100);
+    EXPECT_TRUE(savedFiles().isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(BoardExport, TheDateRangeButtonPicksARangeAndClearsIt)
+{
+    board->clearAllFilters(false);
+    OrderDateRangePicker::setPicker([](QWidget *,
+                                       std::optional<DateRange>) -> QCoro::Task<std::optional<DateRange>> {
+        co_return DateRange{QDateTime(QDate(2026, 12, 5), QTime()), QDateTime(QDate(2026, 12, 7), QTime())};
+    });
+    OrderSearchBar toolbar(board, /*wide=*/true);
+    QToolButton *button = toolbar.dateRangeButton();
+    EXPECT_EQ(button->toolTip(), "Select Date Range");
+
+    button->click();
+    ASSERT_TRUE(waitUntil([&] { return !board->startDateFilter().isEmpty(); }));
+    EXPECT_EQ(board->startDateFilter(), "2026-12-05T00:00:00");
+    EXPECT_EQ(board->endDateFilter(), "2026-12-07T23:59:59");
+    EXPECT_EQ(button->toolTip(), "05/12 - 07/12 (Click to clear)");
+
+    button->click();
+    EXPECT_TRUE(board->startDateFilter().isEmpty());
+    EXPECT_TRUE(board->endDateFilter().isEmpty());
+    EXPECT_EQ(button->toolTip(), "Select Date Range");
+    EXPECT_EQ(OrderSearchBar::formatDisplayDate(QStringLiteral("not a date")), "not a date");
+}
+
+} // namespace

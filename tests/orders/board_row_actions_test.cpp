@@ -1,0 +1,178 @@
+// A board row's action buttons (print, WhatsApp, details) by order kind and the user's rights, what they
+// start, and the dialog of all items behind the items cell.
+
+#include "board_fixture.h"
+
+#include "features/admin/orders/view/desktop/order_table_desktop.h"
+#include "features/admin/orders/view/desktop/order_table_model.h"
+#include "features/admin/orders/view/desktop/row_actions_delegate.h"
+#include "features/admin/orders/widgets/order_items_dialog.h"
+#include "platform/navigator.h"
+#include "support/admin_session.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace
+{
+
+using Action = RowActionsDelegate::Action;
+
+const std::string kRoot = "665f000000000000000000d1";
+const std::string kAddOn = "665f000000000000000000d2";
+const std::string kCancelled = "665f000000000000000000d3";
+
+struct ActionsCase {
+    const char *name;
+    const char *role;
+    bool printRight;
+    bool whatsAppRight;
+    bool addOn;
+    QList<Action> expected;
+};
+
+class RowActionButtons : public testing::TestWithParam<ActionsCase>
+{
+};
+
+TEST_P(RowActionButtons, FollowTheOrderKindAndTheRights)
+{
+    const ActionsCase &c = GetParam();
+    SessionState::User user;
+    user.role = QString::fromLatin1(c.role);
+    login_response::UserPermissions rights;
+    rights.printInvoice = c.printRight;
+    rights.whatsappInvoice = c.whatsAppRight;
+    user.permissions = rights;
+    SessionState::instance().setCurrentUser(user);
+    AdminOrder order;
+    order.id = QStringLiteral("o1");
+    if (c.addOn)
+        order.parentOrderId = QStringLiteral("o0");
+
+    QList<Action> shown;
+    for (const auto &[action, rect] : RowActionsDelegate::buttons(order, QRect(0, 0, 300, 40)))
+        shown << action;
+
+    EXPECT_EQ(shown, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowActionButtons,
+    testing::Values(
+        ActionsCase{
+            "RootOrder", "waiter", true, true, false, {Action::print, Action::whatsApp, Action::details}},
+        ActionsCase{"AddOnOrder", "waiter", true, true, true, {Action::details}},
+        ActionsCase{"NoWhatsAppRight", "waiter", true, false, false, {Action::print, Action::details}},
+        ActionsCase{"NoPrintRight", "waiter", false, true, false, {}},
+        ActionsCase{"AdminAlwaysMay",
+                    "admin",
+                    false,
+                    false,
+                    false,
+                    {Action::print, Action::whatsApp, Action::details}}),
+    [](const testing::TestParamInfo<ActionsCase> &info) { return std::string(info.param.name); });
+
+class BoardRowClicks : public BoardFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        signInAdminSession(HomeScreenType::order);
+        board->clearAllFilters(false);
+        Json root = order(kRoot);
+        root["user"] = {{"name", "Asha Rao"}, {"mobile", "9876543210"}};
+        root["items"] =
+            Json::array({{{"name", "Masala Dosa"}, {"quantity", 2}, {"priceAtOrderTime", 120}},
+                         {{"name", "Cold Coffee"}, {"variantLabel", "Large"}, {"priceAtOrderTime", 90}}});
+        root["charges"] = {{"grandTotal", 330}};
+        serveOrders(
+            page(Json::array({root, order(kAddOn, "pending", kRoot), order(kCancelled, "cancelled")})));
+        load();
+        server.clearRequests();
+        table = std::make_unique<OrderTableDesktop>(board);
+        table->resize(1600, 600);
+        table->show();
+    }
+
+    void TearDown() override
+    {
+        table.reset();
+        BoardFixture::TearDown();
+    }
+
+    int rowOf(const std::string &id) const
+    {
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            if (table->model()->orderAt(row).id == QString::fromStdString(id))
+                return row;
+        ADD_FAILURE() << "no row for " << id;
+        return 0;
+    }
+
+    void clickAction(const std::string &id, Action action)
+    {
+        QTableView *view = table->view();
+        const int row = rowOf(id);
+        const QRect cell = view->visualRect(table->model()->index(row, OrderTableModel::actions));
+        for (const auto &[shown, rect] : RowActionsDelegate::buttons(table->model()->orderAt(row), cell))
+            if (shown == action) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+                return;
+            }
+        ADD_FAILURE() << "no such button on " << id;
+    }
+
+    std::unique_ptr<OrderTableDesktop> table;
+};
+
+TEST_F(BoardRowClicks, DetailsOpenTheOrderAndPrintStartsPrintToComplete)
+{
+    clickAction(kAddOn, Action::details);
+    ASSERT_TRUE(board->selectedOrder());
+    EXPECT_EQ(board->selectedOrder()->id, QString::fromStdString(kAddOn));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !server.requestsTo(QString::fromStdString("/api/orders/" + kAddOn)).isEmpty(); }));
+
+    clickAction(kCancelled, Action::print); // greyed out: nothing starts
+    clickAction(kRoot, Action::print);
+    EXPECT_TRUE(waitUntil(
+        [&] { return !board->isDirectPrinting() && !server.requestsTo("/api/invoices").isEmpty(); }));
+    const QList<CapturedRequest> lookups = server.requestsTo("/api/invoices");
+    ASSERT_EQ(lookups.size(), 1);
+    EXPECT_EQ(lookups[0].query.queryItemValue("userMobile"), "9876543210");
+    EXPECT_TRUE(server.requestsTo(QString::fromStdString("/api/orders/" + kCancelled)).isEmpty());
+}
+
+TEST_F(BoardRowClicks, TheItemsCellOpensEveryItemWithTheTotal)
+{
+    QTableView *view = table->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(table->model()->index(rowOf(kRoot), OrderTableModel::items)).center());
+
+    DialogHandle *top = Navigator::instance().topDialog();
+    ASSERT_TRUE(top);
+    QWidget *dialog = top->content();
+    ASSERT_TRUE(qobject_cast<OrderItemsDialog *>(dialog));
+    EXPECT_EQ(dialog->findChild<QLabel *>("orderItemsCount")->text(), "2 items total");
+    QStringList rows;
+    for (QWidget *row : dialog->findChildren<QWidget *>("orderItemRow")) {
+        const auto *variant = row->findChild<QLabel *>("orderItemVariant");
+        const auto *amount = row->findChild<QLabel *>("orderItemAmount");
+        rows << row->findChild<QLabel *>("orderItemQuantity")->text() + u' ' +
+                    row->findChild<QLabel *>("orderItemName")->text() + u' ' +
+                    (variant ? variant->text() : QStringLiteral("-")) + u' ' +
+                    (amount ? amount->text() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("2x Masala Dosa - ₹240.00"),
+                                 QStringLiteral("1x Cold Coffee Large ₹90.00")}));
+    EXPECT_EQ(dialog->findChild<QLabel *>("orderItemsTotal")->text(), "₹330.00");
+
+    dialog->findChild<QPushButton *>("orderItemsDone")->click();
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_FALSE(board->selectedOrder()) << "the items cell is no row tap";
+}
+
+} // namespace

@@ -1,0 +1,393 @@
+// The order details lookups and print-to-complete: the group's invoice found among the customer's invoices
+// or created, printed, and a printed bill completing the whole group on the backend or in the outbox.
+
+#include "board_fixture.h"
+
+#include "features/admin/orders/controller/group_invoice_request.h"
+
+namespace
+{
+
+const std::string kRoot = "665f000000000000000000a1";
+const std::string kAddOn1 = "665f000000000000000000a2";
+const std::string kAddOn2 = "665f000000000000000000a3";
+const std::string kOther = "665f000000000000000000b1";
+
+Json customer()
+{
+    return Json{{"name", "Asha Rao"}, {"mobile", "9876543210"}};
+}
+
+Json listedInvoice(const std::string &id, const std::string &group)
+{
+    return Json{{"_id", id}, {"parentOrderId", group}, {"invoiceNumber", "INV-" + id}, {"user", customer()}};
+}
+
+QByteArray invoicesPage(Json invoices)
+{
+    return QByteArray::fromStdString(Json{{"message", "ok"}, {"data", std::move(invoices)}}.dump());
+}
+
+class OrderInvoices : public BoardFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        board->clearAllFilters(false);
+        Json root = order(kRoot);
+        root["user"] = customer();
+        root["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};
+        root["items"] = Json::array({{{"name", "Masala Dosa"}, {"quantity", 2}, {"priceAtOrderTime", 120}}});
+        Json addOn1 = order(kAddOn1, "ready", kRoot);
+        addOn1["user"] = customer();
+        addOn1["invoiceId"] = "inv-old";
+        serveOrders(page(Json::array({order(kAddOn2, "pending", kRoot), addOn1, root, order(kOther)})));
+        load();
+        server.reply(
+            "GET", QString::fromStdString("/api/orders/" + kRoot),
+            jsonReply(200, QByteArray::fromStdString(Json{{"success", true}, {"data", root}}.dump())));
+        for (const std::string &id : {kRoot, kAddOn1, kAddOn2})
+            server.reply("PUT", QString::fromStdString("/api/orders/status/" + id),
+                         jsonReply(200, R"({"success":true,"message":"Order status updated"})"));
+        server.clearRequests();
+    }
+
+    AdminOrder listed(const std::string &id) const
+    {
+        for (const AdminOrder &o : board->orders())
+            if (o.id == QString::fromStdString(id))
+                return o;
+        ADD_FAILURE() << "not listed: " << id;
+        return {};
+    }
+
+    QStringList completedOnBackend() const
+    {
+        QStringList ids;
+        for (const CapturedRequest &request : server.requests())
+            if (request.method == "PUT" &&
+                Json::parse(request.body.toStdString()) == Json{{"status", "completed"}})
+                ids << request.path.section(u'/', -1);
+        ids.sort();
+        return ids;
+    }
+
+    QStringList queuedCompletions()
+    {
+        QStringList ids;
+        for (const Json &record : statusRecords())
+            if (record["payload"]["status"] == "completed")
+                ids << QString::fromStdString(record["payload"]["orderId"].get<std::string>());
+        ids.sort();
+        return ids;
+    }
+
+    static QStringList wholeGroup()
+    {
+        QStringList ids{QString::fromStdString(kRoot), QString::fromStdString(kAddOn1),
+                        QString::fromStdString(kAddOn2)};
+        ids.sort();
+        return ids;
+    }
+};
+
+// ---- invoice lookup ------------------------------------------------------------------------------------
+
+struct LookupCase {
+    const char *name;
+    int status;
+    QByteArray body;
+    bool found;
+    std::optional<QString> invoiceIdAfter; // of the listed add-on, which had "inv-old"
+};
+
+class InvoiceLookup : public OrderInvoices, public testing::WithParamInterface<LookupCase>
+{
+};
+
+TEST_P(InvoiceLookup, FindsTheGroupsInvoiceAndSetsOnlyTheListedInvoiceId)
+{
+    const LookupCase &c = GetParam();
+    server.reply("GET", "/api/invoices", jsonReply(c.status, c.body));
+    board->setSelectedOrder(listed(kAddOn1));
+    AdminOrder stale = listed(kAddOn1);
+    stale.status = OrderStatus::pending; // an older copy than the one the last load listed
+
+    const std::optional<GetInvoicesResponce> answer = await(board->checkInvoiceExists(stale));
+
+    EXPECT_EQ(answer.has_value(), c.found);
+    const QList<CapturedRequest> lookups = server.requestsTo("/api/invoices");
+    ASSERT_EQ(lookups.size(), 1);
+    EXPECT_EQ(lookups[0].query.queryItemValue("userName", QUrl::FullyDecoded), "Asha Rao");
+    EXPECT_EQ(lookups[0].query.queryItemValue("userMobile"), "9876543210");
+    EXPECT_EQ(lookups[0].query.queryItemValue("page"), "1");
+    EXPECT_EQ(lookups[0].query.queryItemValue("limit"), "10");
+
+    const AdminOrder after = listed(kAddOn1);
+    EXPECT_EQ(after.invoiceId, c.invoiceIdAfter);
+    EXPECT_EQ(after.status, OrderStatus::ready) << "the stale copy was written back";
+    EXPECT_EQ(board->selectedOrder()->invoiceId, c.invoiceIdAfter);
+    EXPECT_EQ(board->selectedOrder()->status, OrderStatus::ready);
+    if (c.found)
+        EXPECT_EQ(board->selectedOrderInvoice().value().invoiceNumber, "INV-inv1");
+    else
+        EXPECT_FALSE(board->selectedOrderInvoice());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvoiceLookup,
+    testing::Values(
+        LookupCase{"FoundByTheGroupIdentifier", 200,
+                   invoicesPage(Json::array({listedInvoice("inv0", kOther), listedInvoice("inv1", kRoot)})),
+                   true, QStringLiteral("inv1")},
+        LookupCase{"NoneOfTheGroup", 200, invoicesPage(Json::array({listedInvoice("inv0", kOther)})), false,
+                   std::nullopt},
+        LookupCase{"NoInvoicesAtAll", 200, invoicesPage(Json::array()), false, std::nullopt},
+        LookupCase{"LookupFails", 500, R"({"message":"boom"})", false, QStringLiteral("inv-old")}),
+    [](const testing::TestParamInfo<LookupCase> &info) { return std::string(info.param.name); });
+
+TEST_F(OrderInvoices, AnOrderWithoutCustomerIsNotLookedUp)
+{
+    AdminOrder order = listed(kOther);
+    EXPECT_FALSE(await(board->checkInvoiceExists(order)));
+    EXPECT_TRUE(server.requestsTo("/api/invoices").isEmpty());
+}
+
+TEST_F(OrderInvoices, DetailsLoadTheBackendsCopyAndTheInvoice)
+{
+    server.reply("GET", "/api/invoices",
+                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kRoot)}))));
+    QList<bool> loading;
+    auto watch = board->bindableIsDetailsLoading().addNotifier(
+        [&] { loading << board->bindableIsDetailsLoading().value(); });
+
+    await(board->loadOrderDetails(listed(kRoot)));
+
+    EXPECT_EQ(loading, (QList<bool>{true, false}));
+    ASSERT_TRUE(board->selectedOrder());
+    EXPECT_EQ(board->selectedOrder()->items.size(), 1);
+    EXPECT_EQ(board->selectedOrder()->invoiceId, "inv1");
+    EXPECT_EQ(board->combinedItems().size(), 1);
+}
+
+// ---- merged item lines ---------------------------------------------------------------------------------
+
+TEST(MergeDuplicateItems, SameNameVariantAndPriceBecomeOneLine)
+{
+    using Item = admin_order_response::Item;
+    const auto item = [](const char *id, const char *name, std::optional<QString> variant,
+                         std::optional<double> price, std::optional<int> quantity, bool reward = false) {
+        Item i;
+        i.id = QString::fromLatin1(id);
+        i.name = QString::fromLatin1(name);
+        i.variantLabel = variant;
+        i.priceAtOrderTime = price;
+        i.quantity = quantity;
+        i.isLoyaltyReward = reward;
+        return i;
+    };
+    const QList<Item> items{
+        item("a", "Dosa", "Half", 60, 1),
+        item("b", "Tea", std::nullopt, 20, 2),
+        item("c", "Dosa", "Half", 60, 2, true),
+        item("d", "Dosa", "Half", 70, 1),
+        item("e", "Tea", std::nullopt, 20, std::nullopt),
+    };
+
+    const QList<Item> merged = AdminOrderController::_mergeDuplicateItems(items);
+
+    ASSERT_EQ(merged.size(), 3);
+    EXPECT_EQ(merged[0].name, "Dosa");
+    EXPECT_EQ(merged[0].quantity, 3);
+    EXPECT_FALSE(merged[0].id); // a merged line is no single item any more
+    EXPECT_FALSE(merged[0].isLoyaltyReward);
+    EXPECT_EQ(merged[1].name, "Tea");
+    EXPECT_EQ(merged[1].quantity, 2);
+    EXPECT_EQ(merged[2], items[3]); // another price stays its own line, untouched
+    EXPECT_TRUE(AdminOrderController::_mergeDuplicateItems({}).isEmpty());
+}
+
+// ---- the invoice request of a group ----------------------------------------------------------------------
+
+TEST(GroupInvoiceRequestTest, LinesAndCustomerFallBackAsTheBackendExpects)
+{
+    AdminOrder source = AdminOrder::fromJson(
+        Json{{"_id", kAddOn1},
+             {"tableId", {{"tableNumber", "T7"}}},
+             {"charges", {{"discount", 15.5}}},
+             {"items", Json::array({
+                           {{"_id", "line1"},
+                            {"name", "  Paneer  "},
+                            {"menuItemId", {{"_id", "m1"}, {"name", "Paneer Tikka"}}},
+                            {"variantLabel", "Full"},
+                            {"quantity", 2},
+                            {"priceAtOrderTime", 150.5},
+                            {"isLoyaltyReward", true}},
+                           {{"_id", "line2"}, {"name", " "}, {"menuItemId", {{"name", "Lassi"}}}},
+                           {{"name", ""}},
+                       })}});
+
+    const Json body =
+        GroupInvoiceRequest::build(source, QString::fromStdString(kRoot), 1700000000123).toJson();
+
+    EXPECT_EQ(body["parentOrderId"], kRoot);
+    EXPECT_EQ(body["tableId"], "T7");
+    EXPECT_EQ(body["user"], (Json{{"name", "Guest"}, {"mobile", ""}}));
+    EXPECT_EQ(body["payment"], (Json{{"method", "cash"}, {"transactionId", "TXN1700000000123"}}));
+    EXPECT_EQ(body["discount"], 15.5);
+    ASSERT_EQ(body["items"].size(), 3u);
+    EXPECT_EQ(body["items"][0], (Json{{"orderId", nullptr},
+                                      {"menuItemId", "m1"},
+                                      {"name", "Paneer"},
+                                      {"variantLabel", "Full"},
+                                      {"quantity", 2},
+                                      {"priceAtOrderTime", 150.5},
+                                      {"isLoyaltyReward", true},
+                                      {"total", 301.0}}));
+    EXPECT_EQ(body["items"][1], (Json{{"orderId", nullptr},
+                                      {"menuItemId", "line2"},
+                                      {"name", "Lassi"},
+                                      {"variantLabel", "1 portion"},
+                                      {"quantity", 1},
+                                      {"priceAtOrderTime", 0},
+                                      {"total", 0}}));
+    EXPECT_EQ(body["items"][2]["name"], "Item");
+    EXPECT_FALSE(body["items"][2].contains("menuItemId") && !body["items"][2]["menuItemId"].is_null());
+}
+
+// ---- print-to-complete ---------------------------------------------------------------------------------
+
+struct PrintCase {
+    const char *name;
+    bool invoiceListed;       // the lookup finds the group's invoice
+    const char *createAnswer; // POST /api/invoices/create, when the lookup finds none
+    PrintResult printResult;
+    bool offline;
+    const char *printedInvoice; // none: nothing printed
+    bool completed;
+    const char *message;
+};
+
+class PrintToComplete : public OrderInvoices, public testing::WithParamInterface<PrintCase>
+{
+};
+
+TEST_P(PrintToComplete, PrintsTheGroupsInvoiceAndCompletesTheGroupWhenPrinted)
+{
+    const PrintCase &c = GetParam();
+    server.reply("GET", "/api/invoices",
+                 jsonReply(200, invoicesPage(c.invoiceListed ? Json::array({listedInvoice("inv1", kRoot)})
+                                                             : Json::array())));
+    server.reply("POST", "/api/invoices/create", jsonReply(201, c.createAnswer));
+    printResult = c.printResult;
+    if (c.offline)
+        goOffline();
+
+    await(board->handleInvoiceButtonClick(listed(kAddOn1)));
+
+    const bool created = !server.requestsTo("/api/invoices/create").isEmpty();
+    EXPECT_EQ(created, !c.invoiceListed);
+    if (c.printedInvoice) {
+        ASSERT_EQ(printedInvoices.size(), 1);
+        EXPECT_EQ(printedInvoices[0].id, QString::fromLatin1(c.printedInvoice));
+        EXPECT_EQ(board->selectedOrderInvoice()->id, QString::fromLatin1(c.printedInvoice));
+    } else {
+        EXPECT_TRUE(printedInvoices.isEmpty());
+    }
+    const OrderStatus groupStatus = c.completed ? OrderStatus::completed : OrderStatus::pending;
+    EXPECT_EQ(listed(kRoot).status, groupStatus);
+    EXPECT_EQ(listed(kAddOn2).status, groupStatus);
+    EXPECT_EQ(listed(kOther).status, OrderStatus::pending);
+    EXPECT_EQ(messages, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+    EXPECT_FALSE(board->isDirectPrinting());
+
+    const QStringList expected = c.completed ? wholeGroup() : QStringList{};
+    if (c.offline) {
+        EXPECT_TRUE(waitUntil([&] { return queuedCompletions() == expected; }))
+            << queuedCompletions().join(',').toStdString();
+        EXPECT_TRUE(completedOnBackend().isEmpty());
+    } else {
+        EXPECT_TRUE(waitUntil([&] { return completedOnBackend() == expected; }))
+            << completedOnBackend().join(',').toStdString();
+        EXPECT_TRUE(queuedCompletions().isEmpty());
+    }
+}
+
+const char *const kCreated =
+    R"({"message":"created","invoice":{"_id":"inv-new","parentOrderId":"665f000000000000000000a1"}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintToComplete,
+    testing::Values(
+        PrintCase{"ListedInvoicePrinted", true, kCreated, PrintResult::printed, false, "inv1", true, nullptr},
+        PrintCase{"NewInvoicePrinted", false, kCreated, PrintResult::printed, false, "inv-new", true,
+                  nullptr},
+        PrintCase{"NoPrinter", true, kCreated, PrintResult::noPrinter, false, "inv1", false, nullptr},
+        PrintCase{"PrintFailed", false, kCreated, PrintResult::failed, false, "inv-new", false, nullptr},
+        PrintCase{"NoInvoiceMade", false, R"({"message":"no"})", PrintResult::printed, false, nullptr, false,
+                  "Unable to generate invoice for printing"},
+        PrintCase{"PrintedOffline", true, kCreated, PrintResult::printed, true, "inv1", true, nullptr}),
+    [](const testing::TestParamInfo<PrintCase> &info) { return std::string(info.param.name); });
+
+TEST_F(OrderInvoices, ANewInvoiceIsBuiltFromTheBackendsCopyOfTheRootOrder)
+{
+    Json fresh = order(kRoot);
+    fresh["user"] = customer();
+    fresh["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};
+    fresh["items"] = Json::array({{{"name", "Idli"}, {"quantity", 3}, {"priceAtOrderTime", 40}}});
+    server.reply("GET", QString::fromStdString("/api/orders/" + kRoot),
+                 jsonReply(200, QByteArray::fromStdString(Json{{"success", true}, {"data", fresh}}.dump())));
+    server.reply("GET", "/api/invoices", jsonReply(200, invoicesPage(Json::array())));
+    server.reply("POST", "/api/invoices/create", jsonReply(201, kCreated));
+
+    await(board->directPrintOrderInvoice(listed(kRoot)));
+
+    const QList<CapturedRequest> creations = server.requestsTo("/api/invoices/create");
+    ASSERT_EQ(creations.size(), 1);
+    const Json body = Json::parse(creations[0].body.toStdString());
+    EXPECT_EQ(body["parentOrderId"], kRoot);
+    EXPECT_EQ(body["tableId"], "t3");
+    EXPECT_EQ(body["user"], customer());
+    ASSERT_EQ(body["items"].size(), 1u);
+    EXPECT_EQ(body["items"][0]["name"], "Idli");
+    EXPECT_EQ(body["items"][0]["total"], 120.0);
+    EXPECT_EQ(listed(kRoot).invoiceId, "inv-new");
+}
+
+TEST_F(OrderInvoices, ACompletionTheBackendDoesNotAnswerWaitsInTheOutbox)
+{
+    HttpClient::Options quick;
+    quick.receiveTimeout = std::chrono::milliseconds(300);
+    useClient(makeClient(server.baseUrl(), quick));
+    board->clearAllFilters(false);
+    load();
+    server.reply("GET", "/api/invoices",
+                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kRoot)}))));
+    for (const std::string &id : {kRoot, kAddOn1, kAddOn2})
+        server.reply("PUT", QString::fromStdString("/api/orders/status/" + id),
+                     ScriptedReply{.neverAnswer = true});
+
+    await(board->directPrintOrderInvoice(listed(kRoot)));
+
+    EXPECT_EQ(listed(kAddOn1).status, OrderStatus::completed);
+    EXPECT_TRUE(waitUntil([&] { return queuedCompletions() == wholeGroup(); }))
+        << queuedCompletions().join(',').toStdString();
+}
+
+TEST_F(OrderInvoices, ASecondPrintWhileOneRunsIsIgnored)
+{
+    server.reply("GET", "/api/invoices",
+                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kRoot)}))));
+
+    auto first = board->directPrintOrderInvoice(listed(kRoot));
+    EXPECT_TRUE(board->isDirectPrinting());
+    await(board->directPrintOrderInvoice(listed(kRoot)));
+    await(std::move(first));
+
+    EXPECT_EQ(printedInvoices.size(), 1);
+    EXPECT_EQ(server.requestsTo(QString::fromStdString("/api/orders/" + kRoot)).size(), 1);
+    EXPECT_FALSE(board->isDirectPrinting());
+}
+
+} // namespace
