@@ -12,6 +12,7 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,7 +92,8 @@ TEST_F(CreateInvoicePage, FromAnOrderToACreatedInvoice)
     QWidget *page = open(kTwoLineOrder);
     EXPECT_EQ(labelText(page, "orderNoValue"), QStringLiteral("#ORD-7"));
     EXPECT_EQ(labelText(page, "customerNameValue"), QStringLiteral("Asha"));
-    EXPECT_EQ(labelText(page, "invoiceIdValue"), QStringLiteral("INV-O1"));
+    EXPECT_EQ(labelText(page, "invoiceIdValue"),
+              trKey(QStringLiteral("invoicePrefix")) + QStringLiteral("O1"));
     // 240 + 40 with a table charge of 50, less the order's discount of 10.
     EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("320.00"));
 
@@ -148,19 +150,21 @@ TEST(CreateInvoiceHeaderTexts, OrderNumberAndInvoiceId)
     struct Case {
         const char *order;
         const char *number;
-        const char *invoiceId;
+        const char *invoiceId; // after the translated "INV-"
     };
     const Case cases[] = {
-        {R"({"_id":"abcdef123","orderNumber":"ORD-1"})", "#ORD-1", "INV-ABCDEF"},
-        {R"({"_id":"abcdef123","orderNumber":"#ORD-1"})", "#ORD-1", "INV-ABCDEF"},
-        {R"({"_id":"abc"})", "#abc", "INV-ABC"},
+        {R"({"_id":"abcdef123","orderNumber":"ORD-1"})", "#ORD-1", "ABCDEF"},
+        {R"({"_id":"abcdef123","orderNumber":"#ORD-1"})", "#ORD-1", "ABCDEF"},
+        {R"({"_id":"abc"})", "#abc", "ABC"},
         {R"({})", "N/A", "N/A"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.order);
         const AdminOrder order = AdminOrder::fromJson(Json::parse(c.order));
         EXPECT_EQ(CreateInvoiceHeader::orderNumberText(&order), QString::fromUtf8(c.number));
-        EXPECT_EQ(CreateInvoiceHeader::invoiceIdText(&order), QString::fromUtf8(c.invoiceId));
+        const QString id = QString::fromUtf8(c.invoiceId);
+        EXPECT_EQ(CreateInvoiceHeader::invoiceIdText(&order),
+                  id == u"N/A" ? id : trKey(QStringLiteral("invoicePrefix")) + id); // "INV-" and the id
     }
 }
 

@@ -4,6 +4,7 @@
 #include "invoice_form_fixture.h"
 
 #include "core/utils/clock.h"
+#include "platform/translator.h"
 
 #include <QRegularExpression>
 
@@ -241,13 +242,17 @@ TEST(InvoiceMobile, WhatsAppNumberCleaning)
         std::optional<const char *> number;
     };
     const Case cases[] = {
-        {"98765 43210", "919876543210"}, {"+91 98765-43210", "919876543210"},
+        {"98765 43210", "919876543210"},
+        {"+91 98765-43210", "919876543210"},
         {"098765432101", "98765432101"}, // the leading zero goes, eleven digits remain
         {"0098765432", std::nullopt},    // one zero goes: nine digits are left      {"447911123456",
                                          // "447911123456"},
-        {"98******10", std::nullopt},    {"0000000000", std::nullopt},
-        {"12345", std::nullopt},         {"   ", std::nullopt},
-        {"abc", std::nullopt},           {"1234567890123456", std::nullopt},
+        {"98******10", std::nullopt},
+        {"0000000000", std::nullopt},
+        {"12345", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"1234567890123456", std::nullopt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -313,12 +318,12 @@ TEST_F(InvoiceForm, ValidationStopsBeforeAnyRequest)
     struct Case {
         const char *payment;
         const char *mobile;
-        const char *message;
+        const char *message; // none: the translated mobile number check
     };
     const Case cases[] = {
         {" ", "9876543210", "Please select a payment method"},
-        {"Cash", "12345", "Please enter a valid 10-digit mobile number."},
-        {"Cash", "98******10", "Please enter a valid 10-digit mobile number."},
+        {"Cash", "12345", nullptr},
+        {"Cash", "98******10", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mobile);
@@ -327,7 +332,9 @@ TEST_F(InvoiceForm, ValidationStopsBeforeAnyRequest)
         f.setSelectedPaymentMethod(QString::fromUtf8(c.payment));
         f.customerMobileController.setText(QString::fromUtf8(c.mobile));
         await(f.handleCreateInvoice(false));
-        EXPECT_EQ(feedback->messages, QStringList{QString::fromUtf8(c.message)});
+        const QString told =
+            c.message ? QString::fromUtf8(c.message) : trKey(QStringLiteral("pleaseValidMobile"));
+        EXPECT_EQ(feedback->messages, QStringList{told});
         EXPECT_FALSE(f.isCreatingInvoice());
     }
     EXPECT_TRUE(createRequests().isEmpty());

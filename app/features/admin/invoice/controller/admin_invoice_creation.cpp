@@ -121,7 +121,7 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
     }
     const QString mobile = customerMobileController.text();
     if (!mobile.isEmpty() && !validateCustomerMobile(mobile)) {
-        feedback.showMessage(trKey(QStringLiteral("Please enter a valid 10-digit mobile number.")));
+        feedback.showMessage(trKey(QStringLiteral("pleaseValidMobile")));
         co_return;
     }
     QPointer<AdminInvoiceController> self(this);

@@ -75,9 +75,9 @@ CreateInvoiceButton::CreateInvoiceButton(bool compact, QWidget *parent)
           compact,
           [](bool created) {
               if (created)
-                  return Look{trKey(QStringLiteral("View Invoice")), AppIcon::checkCircle,
+                  return Look{trKey(QStringLiteral("viewInvoice")), AppIcon::checkCircle,
                               InvoiceFormColours::created, QStringLiteral("viewInvoiceButton")};
-              return Look{trKey(QStringLiteral("Create Invoice")), AppIcon::receipt, AppTheme::primary,
+              return Look{trKey(QStringLiteral("createInvoice")), AppIcon::receipt, AppTheme::primary,
                           QStringLiteral("createInvoiceButton")};
           },
           [](AdminInvoiceController &form) {

@@ -41,7 +41,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
 {
     setObjectName(QStringLiteral("createInvoiceCharges"));
     QVBoxLayout *body = nullptr;
-    auto *card = InvoiceViewParts::card(trKey(QStringLiteral("Charges Summary")), body,
+    auto *card = InvoiceViewParts::card(trKey(QStringLiteral("chargesSummary")), body,
                                         QStringLiteral("chargesSummaryCard"), this);
     _rows = new RebuildingHost([this] { return buildChargeRows(); });
     body->addWidget(_rows);
@@ -49,10 +49,10 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
     body->addWidget(new InvoiceLoyaltySection);
 
     auto *total = new QHBoxLayout;
-    auto *totalLabel = new QLabel(trKey(QStringLiteral("Grand Total")));
+    auto *totalLabel = new QLabel(trKey(QStringLiteral("keyGrandTotal")));
     _grandTotal = new QLabel;
     _grandTotal->setObjectName(QStringLiteral("grandTotalAmount"));
-    _grandTotal->setAccessibleName(trKey(QStringLiteral("Grand Total")));
+    _grandTotal->setAccessibleName(trKey(QStringLiteral("keyGrandTotal")));
     totalLabel->setBuddy(_grandTotal);
     const QString brand = QStringLiteral("color: %1; font-weight: bold; font-size: %2px;")
                               .arg(AppTheme::primary.name())
@@ -100,7 +100,7 @@ QWidget *CreateInvoiceCharges::buildChargeRows()
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Subtotal")), _controller->subTotal(),
+    column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Sub Total")), _controller->subTotal(),
                                                   QStringLiteral("subTotalRow")));
     int index = 0;
     for (const auto &charge : _controller->activeCharges())
@@ -108,7 +108,7 @@ QWidget *CreateInvoiceCharges::buildChargeRows()
                                                       _controller->calculateChargeAmount(charge),
                                                       QStringLiteral("chargeRow%1").arg(index++)));
     if (_controller->tableCharge() > 0)
-        column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Table Charge")),
+        column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("tableCharge")),
                                                       _controller->tableCharge(),
                                                       QStringLiteral("tableChargeRow")));
     return rows;

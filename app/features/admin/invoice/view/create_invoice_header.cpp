@@ -58,7 +58,7 @@ QString CreateInvoiceHeader::invoiceIdText(const AdminOrder *order)
 {
     const QString id = order ? order->id.value_or(QString()) : QString();
     return id.isEmpty() ? QStringLiteral("N/A")
-                        : QString(trKey(QStringLiteral("INV-")) + id.left(6).toUpper());
+                        : QString(trKey(QStringLiteral("invoicePrefix")) + id.left(6).toUpper());
 }
 
 CreateInvoiceHeader::CreateInvoiceHeader(QWidget *parent)

@@ -40,10 +40,9 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     setObjectName(QStringLiteral("invoicePaymentSelection"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *heading =
-        new QLabel(QStringLiteral("<span style='color:%1'>💳</span> <b>%2</b>")
-                       .arg(selectedBlue, trKey(QStringLiteral("Payment Method")).toHtmlEscaped()),
-                   this);
+    auto *heading = new QLabel(QStringLiteral("<span style='color:%1'>💳</span> <b>%2</b>")
+                                   .arg(selectedBlue, trKey(QStringLiteral("paymentMethod")).toHtmlEscaped()),
+                               this);
     column->addWidget(heading);
     _grid = new QGridLayout;
     _grid->setSpacing(8);

@@ -119,7 +119,7 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
     custom->setAccessibleName(QStringLiteral("Add Custom Item"));
     custom->setFlat(true);
     connect(custom, &QPushButton::clicked, this, &MenuSearchDialog::toCustomItem);
-    auto *closeButton = new QPushButton(trKey(QStringLiteral("Close")), this);
+    auto *closeButton = new QPushButton(trKey(QStringLiteral("close")), this);
     closeButton->setObjectName(QStringLiteral("closeMenuSearch"));
     closeButton->setFlat(true);
     connect(closeButton, &QPushButton::clicked, this, &MenuSearchDialog::close);
