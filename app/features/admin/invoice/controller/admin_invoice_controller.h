@@ -1,0 +1,219 @@
+#pragma once
+// The tax-invoice form for one order of the order board: the customer, the table and the item lines taken
+// from the order, the table charge, the discount, the order's loyalty reward and the payment method; the
+// totals the form shows; the creation of the invoice; and the operations on a created invoice (date and
+// customer edits, sharing, printing). Registered by the create-invoice route (or by whoever opens the
+// preview) and removed with it.
+//
+//   auto *form = Get::find<AdminInvoiceController>();
+//   form->setOrder(order);          // or the route argument: an AdminOrder or a std::shared_ptr<AdminOrder>
+//   form->initControllers();
+//   co_await form->handleCreateInvoice(/*navigateToPreview=*/false);
+
+#include "core/models/request_model/invoice/create_invoice_req.h"
+#include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/models/response_model/loyalty/loyalty_response.h"
+#include "core/models/response_model/loyalty/order_loyalty.h"
+#include "core/models/response_model/menu/common_menu_res.h"
+#include "core/models/response_model/payment/payment_settings.h"
+#include "features/admin/auth/controller/text_field_controller.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QProperty>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcorotask.h>
+
+class ApiService;
+class HttpClient;
+
+// The named extras of AdminInvoiceController::addItem: the menu item the line is for, and its quantity.
+struct AddInvoiceItemOptions {
+    std::optional<QString> menuItemId;
+    int quantity = 1;
+};
+
+class AdminInvoiceController : public QObject
+{
+    Q_OBJECT
+public:
+    using Item = admin_order_response::Item;
+    using Charge = payment_settings::Charge;
+    using Invoice = create_invoice_response::Invoice;
+
+    // `client` is the REST client of every call (the application's when none).
+    explicit AdminInvoiceController(HttpClient *client = nullptr, QObject *parent = nullptr);
+    ~AdminInvoiceController() override;
+
+    // Registry lifecycle: takes the route argument (an order), fills the form and loads the menu; closing
+    // releases every text field.
+    void onInit();
+    void onClose();
+
+    // The REST client's endpoints.
+    ApiService &apiService() const { return *_api; }
+
+    // The order being invoiced, shared with whoever opened the form: the form edits its item list in place
+    // and writes its invoice identifier once one is created.
+    std::shared_ptr<AdminOrder> order;
+    void setOrder(AdminOrder value) { order = std::make_shared<AdminOrder>(std::move(value)); }
+    void setOrder(std::shared_ptr<AdminOrder> shared) { order = std::move(shared); }
+
+    // Form fields.
+    TextFieldController customerNameController;
+    TextFieldController customerMobileController;
+    TextFieldController tableNumberController;
+    TextFieldController tableChargeController;
+    TextFieldController discountController;
+    // One field of each list per item line, in the order of the order's items; the four lists have the same
+    // length. The controller owns them.
+    QList<TextFieldController *> itemNameControllers;
+    QList<TextFieldController *> itemQtyControllers;
+    QList<TextFieldController *> itemPriceControllers;
+    QList<TextFieldController *> itemTotalControllers;
+
+    // Observable state.
+    QString discountType() const { return _discountType; }
+    void setDiscountType(const QString &type);
+    QString selectedPaymentMethod() const { return _selectedPaymentMethod; }
+    void setSelectedPaymentMethod(const QString &method) { _selectedPaymentMethod = method; }
+    QList<CreateInvoicesResponse> createdInvoices() const { return _createdInvoices; }
+    bool isCreatingInvoice() const { return _isCreatingInvoice; }
+    bool isInvoiceCreated() const { return _isInvoiceCreated; }
+    std::optional<QDateTime> invoiceDate() const { return _invoiceDate; }
+    int chargesVersion() const { return _chargesVersion; }
+    QList<MenuItem> menuList() const { return _menuList; }
+    QList<MenuItem> filteredMenuList() const { return _filteredMenuList; }
+    bool isMenuLoading() const { return _isMenuLoading; }
+    QString menuSearchQuery() const { return _menuSearchQuery; }
+    std::optional<OrderLoyalty> orderLoyalty() const { return _orderLoyalty; }
+    bool isLoyaltyBusy() const { return _isLoyaltyBusy; }
+    QBindable<int> bindableChargesVersion() { return &_chargesVersion; }
+    QBindable<bool> bindableIsCreatingInvoice() { return &_isCreatingInvoice; }
+    QBindable<bool> bindableIsInvoiceCreated() { return &_isInvoiceCreated; }
+    QBindable<QString> bindableSelectedPaymentMethod() { return &_selectedPaymentMethod; }
+    QBindable<QString> bindableDiscountType() { return &_discountType; }
+    QBindable<std::optional<OrderLoyalty>> bindableOrderLoyalty() { return &_orderLoyalty; }
+    QBindable<bool> bindableIsLoyaltyBusy() { return &_isLoyaltyBusy; }
+    QBindable<QList<MenuItem>> bindableMenuList() { return &_menuList; }
+    QBindable<QList<MenuItem>> bindableFilteredMenuList() { return &_filteredMenuList; }
+    QBindable<bool> bindableIsMenuLoading() { return &_isMenuLoading; }
+
+    // Filling the form.
+    void initControllers();
+    static QList<Item> _mergeDuplicateItems(const QList<Item> &items);
+
+    // The complete menu, for adding lines.
+    QCoro::Task<void> fetchMenuList();
+    void filterMenu(const QString &query);
+
+    // Item lines, by position from 0; an index outside the lines does nothing.
+    using AddItemOptions = AddInvoiceItemOptions;
+    void addItem(const QString &name, const QString &variantLabel, double price, AddItemOptions options = {});
+    void removeItem(qsizetype index);
+    void incrementQty(qsizetype index);
+    void decrementQty(qsizetype index);
+    void updateItemTotal(qsizetype index);
+    void updateCharges();
+
+    // Totals, computed afresh on every read.
+    double subTotal() const;
+    double calculateChargeAmount(const Charge &charge) const;
+    // The active taxes and charges of the restaurant's payment settings, in their order.
+    QList<Charge> activeCharges() const;
+    // The sub-total plus every active charge.
+    double chargedAmount() const;
+    double tableCharge() const;
+    // The discount in rupees: a percentage is taken of the charged amount plus the table charge.
+    double discountAmount() const;
+    double loyaltyDiscount() const;
+    // Never below 0.
+    double grandTotal() const;
+
+    // The order's loyalty reward.
+    QCoro::Task<void> loadOrderLoyalty();
+    QCoro::Task<void> applyLoyaltyReward(QString rewardId);
+    QCoro::Task<void> removeLoyaltyReward();
+
+    // Creation.
+    static std::optional<QString> getCleanWhatsAppNumber(const QString &mobile);
+    static bool validateCustomerMobile(const QString &mobile);
+    static QString _generateTxnId();
+    // The request the form sends now.
+    CreateInvoicesRequest buildCreateInvoiceRequest() const;
+    // One creation at a time: a call while one runs does nothing.
+    QCoro::Task<void> handleCreateInvoice(bool navigateToPreview = true);
+    QCoro::Task<void> handleCreateAndShareInvoice();
+    QCoro::Task<void> _refreshOrders();
+
+    // --- Invoice edits, sharing and printing (admin_invoice_*.cpp of the preview) -------------------------
+    void viewExistingInvoice();
+    QCoro::Task<void> sendInvoicePdfToWhatsApp(Invoice invoice);
+    // --- end of the preview's block ------------------------------------------------------------------------
+
+Q_SIGNALS:
+    void discountTypeChanged();
+    void selectedPaymentMethodChanged();
+    void createdInvoicesChanged();
+    void isCreatingInvoiceChanged();
+    void isInvoiceCreatedChanged();
+    void invoiceDateChanged();
+    void chargesVersionChanged();
+    void menuListChanged();
+    void filteredMenuListChanged();
+    void isMenuLoadingChanged();
+    void menuSearchQueryChanged();
+    void orderLoyaltyChanged();
+    void isLoyaltyBusyChanged();
+
+protected:
+    // The cached invoice PDF: its bytes, the paper width and the invoice it was made for.
+    std::optional<QByteArray> _pdfBytes;
+    std::optional<double> _pdfPaperWidthMm;
+    std::optional<QString> _pdfInvoiceId;
+
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, QString, _discountType,
+                                         QStringLiteral("amount"),
+                                         &AdminInvoiceController::discountTypeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, QString, _selectedPaymentMethod,
+                                         QStringLiteral("UPI"),
+                                         &AdminInvoiceController::selectedPaymentMethodChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, QList<CreateInvoicesResponse>, _createdInvoices,
+                               &AdminInvoiceController::createdInvoicesChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, bool, _isCreatingInvoice, false,
+                                         &AdminInvoiceController::isCreatingInvoiceChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, bool, _isInvoiceCreated, false,
+                                         &AdminInvoiceController::isInvoiceCreatedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, std::optional<QDateTime>, _invoiceDate,
+                               &AdminInvoiceController::invoiceDateChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, int, _chargesVersion, 0,
+                                         &AdminInvoiceController::chargesVersionChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, QList<MenuItem>, _menuList,
+                               &AdminInvoiceController::menuListChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, QList<MenuItem>, _filteredMenuList,
+                               &AdminInvoiceController::filteredMenuListChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, bool, _isMenuLoading, false,
+                                         &AdminInvoiceController::isMenuLoadingChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, QString, _menuSearchQuery,
+                               &AdminInvoiceController::menuSearchQueryChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, std::optional<OrderLoyalty>, _orderLoyalty,
+                               &AdminInvoiceController::orderLoyaltyChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, bool, _isLoyaltyBusy, false,
+                                         &AdminInvoiceController::isLoyaltyBusyChanged)
+
+private:
+    QString loyaltyOrderKey() const;
+    // Sends one apply or remove request for the order's reward (one at a time) and keeps the answer.
+    QCoro::Task<void> changeReward(std::function<QCoro::Task<OrderLoyaltyResponse>(QString key)> send);
+    void appendLineFields(const QString &name, int quantity, double price, const QString &total);
+    void setLineQuantity(qsizetype index, int quantity);
+    void releaseLineFields();
+
+    std::unique_ptr<ApiService> _api;
+};
