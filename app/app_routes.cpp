@@ -10,6 +10,8 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
@@ -40,6 +42,11 @@ QWidget *splashPage()
 template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
 {
     return {name, [] { return new Page; }, std::move(binding)};
+}
+
+QWidget *invoicePreviewPage()
+{
+    return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
 }
 
 void ensureSettingsController()
@@ -101,6 +108,9 @@ QVector<RouteDefinition> appRoutes()
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
         page<AddTableScreen>(PageRoutes::addTable),
+        // The preview is served by the invoice form's controller when one is open, else by its own.
+        {PageRoutes::invoicePreview, invoicePreviewPage,
+         [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };
