@@ -12,6 +12,7 @@
 #include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
+#include "features/admin/invoice/view/create_invoice_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
@@ -85,6 +86,10 @@ QVector<RouteDefinition> appRoutes()
                                    Get::put(new AdminOrderController);
                            }),
         page<InventoryScreen>(PageRoutes::inventory),
+        // The invoice form of the order given as the route argument; a registered form is used as it is.
+        page<CreateInvoiceScreen>(
+            PageRoutes::createInvoice,
+            [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }),
         // The analytics controller is registered here when none is and the role may see revenue.
         page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),
         page<AdminMenuScreen>(PageRoutes::adminMenu,

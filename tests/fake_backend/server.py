@@ -22,6 +22,7 @@ import api_auth  # noqa: E402
 import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
 import api_inventory  # noqa: E402
+import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
 import api_menu  # noqa: E402
 import api_orders  # noqa: E402
@@ -44,6 +45,7 @@ def build_app(args):
         api_counter,
         api_dashboard,
         api_inventory,
+        api_invoice,
         api_invoice_edits,
         api_menu,
         api_orders,

@@ -13,6 +13,7 @@
 #include "core/models/request_model/invoice/create_invoice_req.h"
 #include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/models/response_model/loyalty/loyalty_response.h"
 #include "core/models/response_model/loyalty/order_loyalty.h"
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "core/models/response_model/payment/payment_settings.h"
@@ -33,6 +34,12 @@
 
 class ApiService;
 class HttpClient;
+
+// The named extras of AdminInvoiceController::addItem: the menu item the line is for, and its quantity.
+struct AddInvoiceItemOptions {
+    std::optional<QString> menuItemId;
+    int quantity = 1;
+};
 
 class AdminInvoiceController : public QObject
 {
@@ -96,6 +103,7 @@ public:
     QBindable<QString> bindableDiscountType() { return &_discountType; }
     QBindable<std::optional<OrderLoyalty>> bindableOrderLoyalty() { return &_orderLoyalty; }
     QBindable<bool> bindableIsLoyaltyBusy() { return &_isLoyaltyBusy; }
+    QBindable<QList<MenuItem>> bindableMenuList() { return &_menuList; }
     QBindable<QList<MenuItem>> bindableFilteredMenuList() { return &_filteredMenuList; }
     QBindable<bool> bindableIsMenuLoading() { return &_isMenuLoading; }
 
@@ -108,15 +116,8 @@ public:
     void filterMenu(const QString &query);
 
     // Item lines, by position from 0; an index outside the lines does nothing.
-    struct AddItemOptions {
-        std::optional<QString> menuItemId;
-        int quantity = 1;
-    };
-    void addItem(const QString &name, const QString &variantLabel, double price, AddItemOptions options);
-    void addItem(const QString &name, const QString &variantLabel, double price)
-    {
-        addItem(name, variantLabel, price, AddItemOptions{});
-    }
+    using AddItemOptions = AddInvoiceItemOptions;
+    void addItem(const QString &name, const QString &variantLabel, double price, AddItemOptions options = {});
     void removeItem(qsizetype index);
     void incrementQty(qsizetype index);
     void decrementQty(qsizetype index);
@@ -128,6 +129,8 @@ public:
     double calculateChargeAmount(const Charge &charge) const;
     // The active taxes and charges of the restaurant's payment settings, in their order.
     QList<Charge> activeCharges() const;
+    // The sub-total plus every active charge.
+    double chargedAmount() const;
     double tableCharge() const;
     // The discount in rupees: a percentage is taken of the charged amount plus the table charge.
     double discountAmount() const;
@@ -215,10 +218,12 @@ protected:
     std::optional<double> _pdfPaperWidthMm;
     std::optional<QString> _pdfInvoiceId;
 
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, QString, _discountType, QStringLiteral("amount"),
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, QString, _discountType,
+                                         QStringLiteral("amount"),
                                          &AdminInvoiceController::discountTypeChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, QString, _selectedPaymentMethod,
-                                         QStringLiteral("UPI"), &AdminInvoiceController::selectedPaymentMethodChanged)
+                                         QStringLiteral("UPI"),
+                                         &AdminInvoiceController::selectedPaymentMethodChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AdminInvoiceController, QList<CreateInvoicesResponse>, _createdInvoices,
                                &AdminInvoiceController::createdInvoicesChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminInvoiceController, bool, _isCreatingInvoice, false,
@@ -244,6 +249,8 @@ protected:
 
 private:
     QString loyaltyOrderKey() const;
+    // Sends one apply or remove request for the order's reward (one at a time) and keeps the answer.
+    QCoro::Task<void> changeReward(std::function<QCoro::Task<OrderLoyaltyResponse>(QString key)> send);
     void appendLineFields(const QString &name, int quantity, double price, const QString &total);
     void setLineQuantity(qsizetype index, int quantity);
     void releaseLineFields();

@@ -1,0 +1,79 @@
+// The invoice form's totals, computed afresh from the fields on every read. The restaurant's active taxes
+// and charges come from the current payment settings, not from the charges stored with the order.
+
+#include "core/session/session_state.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+
+#include <algorithm>
+
+namespace
+{
+
+double typedAmount(const TextFieldController &field)
+{
+    bool ok = false;
+    const double value = field.text().trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+double AdminInvoiceController::subTotal() const
+{
+    double sum = 0;
+    for (const TextFieldController *total : itemTotalControllers)
+        sum += typedAmount(*total);
+    return sum;
+}
+
+double AdminInvoiceController::calculateChargeAmount(const Charge &charge) const
+{
+    const double value = charge.value ? charge.value->toDouble() : 0;
+    if (charge.type == QStringLiteral("percentage"))
+        return subTotal() * value / 100;
+    return value;
+}
+
+QList<AdminInvoiceController::Charge> AdminInvoiceController::activeCharges() const
+{
+    QList<Charge> active;
+    const auto settings = SessionState::instance().currentPaymentSettings();
+    if (!settings)
+        return active;
+    for (const Charge &charge : settings->charges)
+        if (charge.isActive.value_or(false))
+            active.push_back(charge);
+    return active;
+}
+
+double AdminInvoiceController::chargedAmount() const
+{
+    double charged = subTotal();
+    for (const Charge &charge : activeCharges())
+        charged += calculateChargeAmount(charge);
+    return charged;
+}
+
+double AdminInvoiceController::tableCharge() const
+{
+    return typedAmount(tableChargeController);
+}
+
+double AdminInvoiceController::discountAmount() const
+{
+    const double value = typedAmount(discountController);
+    if (_discountType.value() != QStringLiteral("percentage"))
+        return value;
+    return value * (chargedAmount() + tableCharge()) / 100;
+}
+
+double AdminInvoiceController::loyaltyDiscount() const
+{
+    const auto &loyalty = _orderLoyalty.value();
+    return loyalty && loyalty->applied ? loyalty->applied->discount : 0;
+}
+
+double AdminInvoiceController::grandTotal() const
+{
+    return std::max(0.0, chargedAmount() + tableCharge() - discountAmount() - loyaltyDiscount());
+}

@@ -1,0 +1,104 @@
+#include "features/admin/invoice/view/create_invoice_buttons.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+InvoiceFormActionButton::InvoiceFormActionButton(bool compact, std::function<Look(bool created)> look,
+                                                 std::function<void(AdminInvoiceController &)> onTap,
+                                                 QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>()), _compact(compact),
+      _look(std::move(look)), _onTap(std::move(onTap))
+{
+    _host = new RebuildingHost([this] { return build(); }, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_host);
+    connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, _host, &RebuildingHost::rebuild);
+}
+
+void InvoiceFormActionButton::tap()
+{
+    if (_controller->isCreatingInvoice())
+        return;
+    _onTap(*_controller);
+}
+
+QWidget *InvoiceFormActionButton::build()
+{
+    const Look look = _look(_controller->isInvoiceCreated());
+    if (!_compact) {
+        auto *button = new ActionButtonWidget({.onTap = [this] { tap(); },
+                                               .text = look.text,
+                                               .icon = look.icon,
+                                               .showIcon = true,
+                                               .colour = look.colour});
+        button->setObjectName(look.objectName);
+        button->setAccessibleName(look.text);
+        return button;
+    }
+    auto *tile = new QToolButton;
+    tile->setObjectName(look.objectName);
+    tile->setAccessibleName(look.text);
+    tile->setText(look.text);
+    tile->setIcon(AppIcons::icon(look.icon, Qt::white));
+    tile->setIconSize({22, 22});
+    tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tile->setMinimumHeight(64);
+    tile->setCursor(Qt::PointingHandCursor);
+    tile->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; font-weight: bold;"
+                                       " border: none; border-radius: %2px; padding: 6px; }")
+                            .arg(look.colour.name())
+                            .arg(AppTheme::buttonRadius));
+    auto *shadow = new QGraphicsDropShadowEffect(tile);
+    QColor glow = look.colour;
+    glow.setAlphaF(0.35);
+    shadow->setColor(glow);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 3);
+    tile->setGraphicsEffect(shadow);
+    connect(tile, &QToolButton::clicked, this, [this] { tap(); });
+    return tile;
+}
+
+CreateInvoiceButton::CreateInvoiceButton(bool compact, QWidget *parent)
+    : InvoiceFormActionButton(
+          compact,
+          [](bool created) {
+              if (created)
+                  return Look{trKey(QStringLiteral("View Invoice")), AppIcon::checkCircle,
+                              InvoiceFormColours::created, QStringLiteral("viewInvoiceButton")};
+              return Look{trKey(QStringLiteral("Create Invoice")), AppIcon::receipt, AppTheme::primary,
+                          QStringLiteral("createInvoiceButton")};
+          },
+          [](AdminInvoiceController &form) {
+              if (form.isInvoiceCreated())
+                  form.viewExistingInvoice();
+              else
+                  GuardedZone::spawn(form.handleCreateInvoice());
+          },
+          parent)
+{
+}
+
+CreateAndShareInvoiceButton::CreateAndShareInvoiceButton(bool compact, QWidget *parent)
+    : InvoiceFormActionButton(
+          compact,
+          [](bool created) {
+              return Look{created ? QStringLiteral("Share via WhatsApp")
+                                  : QStringLiteral("Send via WhatsApp"),
+                          AppIcon::chat, InvoiceFormColours::whatsApp, QStringLiteral("shareInvoiceButton")};
+          },
+          [](AdminInvoiceController &form) { GuardedZone::spawn(form.handleCreateAndShareInvoice()); },
+          parent)
+{
+}

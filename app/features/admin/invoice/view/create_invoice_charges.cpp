@@ -1,0 +1,115 @@
+#include "features/admin/invoice/view/create_invoice_charges.h"
+
+#include "core/session/session_state.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/create_invoice_buttons.h"
+#include "features/admin/invoice/view/invoice_discount_section.h"
+#include "features/admin/invoice/view/invoice_loyalty_section.h"
+#include "features/admin/invoice/view/invoice_payment_selection.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// "GST (5%)" or "Packing (₹20)".
+QString chargeLabel(const payment_settings::Charge &charge)
+{
+    // The value as the settings hold it: "5" for a whole number sent as one, "5.5" or "5.0" otherwise.
+    QString value = QStringLiteral("0");
+    if (charge.value)
+        value = charge.value->isInteger() ? QString::number(charge.value->toInt())
+                                          : NumberText::plain(charge.value->toDouble());
+    const QString amount = charge.type == QStringLiteral("percentage")
+                               ? QString(value + u'%')
+                               : QString(trKey(QStringLiteral("₹")) + value);
+    return charge.name.value_or(QString()) + QStringLiteral(" (") + amount + u')';
+}
+
+} // namespace
+
+CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+{
+    setObjectName(QStringLiteral("createInvoiceCharges"));
+    QVBoxLayout *body = nullptr;
+    auto *card = InvoiceViewParts::card(trKey(QStringLiteral("Charges Summary")), body,
+                                        QStringLiteral("chargesSummaryCard"), this);
+    _rows = new RebuildingHost([this] { return buildChargeRows(); });
+    body->addWidget(_rows);
+    body->addWidget(new InvoiceDiscountSection);
+    body->addWidget(new InvoiceLoyaltySection);
+
+    auto *total = new QHBoxLayout;
+    auto *totalLabel = new QLabel(trKey(QStringLiteral("Grand Total")));
+    _grandTotal = new QLabel;
+    _grandTotal->setObjectName(QStringLiteral("grandTotalAmount"));
+    _grandTotal->setAccessibleName(trKey(QStringLiteral("Grand Total")));
+    totalLabel->setBuddy(_grandTotal);
+    const QString brand = QStringLiteral("color: %1; font-weight: bold; font-size: %2px;")
+                              .arg(AppTheme::primary.name())
+                              .arg(AppTheme::textHeading);
+    totalLabel->setStyleSheet(brand);
+    _grandTotal->setStyleSheet(brand);
+    _grandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->addWidget(totalLabel, 1);
+    total->addWidget(_grandTotal);
+    body->addLayout(total);
+
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    body->addWidget(divider);
+    body->addWidget(new InvoicePaymentSelection);
+
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(new CreateAndShareInvoiceButton(true), 1);
+    actions->addWidget(new CreateInvoiceButton(true), 1);
+    body->addLayout(actions);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+
+    for (auto signal :
+         {&AdminInvoiceController::chargesVersionChanged, &AdminInvoiceController::discountTypeChanged,
+          &AdminInvoiceController::orderLoyaltyChanged})
+        connect(_controller, signal, this, &CreateInvoiceCharges::refreshTotals);
+    connect(&SessionState::instance(), &SessionState::currentPaymentSettingsChanged, this,
+            &CreateInvoiceCharges::refreshTotals);
+    refreshTotals();
+}
+
+void CreateInvoiceCharges::refreshTotals()
+{
+    _rows->rebuild();
+    _grandTotal->setText(NumberText::money(_controller->grandTotal()));
+}
+
+QWidget *CreateInvoiceCharges::buildChargeRows()
+{
+    auto *rows = new QWidget;
+    auto *column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Subtotal")), _controller->subTotal(),
+                                                  QStringLiteral("subTotalRow")));
+    int index = 0;
+    for (const auto &charge : _controller->activeCharges())
+        column->addWidget(InvoiceViewParts::amountRow(chargeLabel(charge),
+                                                      _controller->calculateChargeAmount(charge),
+                                                      QStringLiteral("chargeRow%1").arg(index++)));
+    if (_controller->tableCharge() > 0)
+        column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Table Charge")),
+                                                      _controller->tableCharge(),
+                                                      QStringLiteral("tableChargeRow")));
+    return rows;
+}

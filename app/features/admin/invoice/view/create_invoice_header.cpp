@@ -1,0 +1,114 @@
+#include "features/admin/invoice/view/create_invoice_header.h"
+
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString firstOf(std::initializer_list<QString> texts, const QString &fallback)
+{
+    for (const QString &text : texts)
+        if (!text.isEmpty())
+            return text;
+    return fallback;
+}
+
+QWidget *labelled(const QString &label, const QString &value, const QString &objectName)
+{
+    auto *pair = new QWidget;
+    pair->setObjectName(objectName);
+    auto *column = new QVBoxLayout(pair);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *caption = new QLabel(trKey(label), pair);
+    caption->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    auto *shown = new QLabel(pair);
+    shown->setObjectName(objectName + QStringLiteral("Value"));
+    shown->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    shown->setText(shown->fontMetrics().elidedText(value, Qt::ElideRight, 260));
+    shown->setToolTip(value);
+    shown->setAccessibleName(trKey(label));
+    caption->setBuddy(shown);
+    column->addWidget(caption);
+    column->addWidget(shown);
+    return pair;
+}
+
+} // namespace
+
+QString CreateInvoiceHeader::orderNumberText(const AdminOrder *order)
+{
+    if (!order)
+        return QStringLiteral("N/A");
+    const QString number = order->orderNumber.value_or(QString());
+    if (!number.isEmpty())
+        return number.startsWith(u'#') ? number : QString(u'#' + number);
+    const QString id = order->id.value_or(QString());
+    return id.isEmpty() ? QStringLiteral("N/A") : QString(u'#' + id.left(6));
+}
+
+QString CreateInvoiceHeader::invoiceIdText(const AdminOrder *order)
+{
+    const QString id = order ? order->id.value_or(QString()) : QString();
+    return id.isEmpty() ? QStringLiteral("N/A")
+                        : QString(trKey(QStringLiteral("INV-")) + id.left(6).toUpper());
+}
+
+CreateInvoiceHeader::CreateInvoiceHeader(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+{
+    setObjectName(QStringLiteral("createInvoiceHeader"));
+    QVBoxLayout *body = nullptr;
+    auto *card = InvoiceViewParts::card(QStringLiteral("Order & Customer Details"), body,
+                                        QStringLiteral("orderDetailsCard"), this);
+    _values = new RebuildingHost([this] { return buildValues(); });
+    body->addWidget(_values);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+    connect(_controller, &AdminInvoiceController::chargesVersionChanged, _values, &RebuildingHost::rebuild);
+}
+
+QWidget *CreateInvoiceHeader::buildValues()
+{
+    const AdminOrder *order = _controller->order.get();
+    const auto user = order ? order->user : std::nullopt;
+    const QString table =
+        order && order->tableId ? order->tableId->tableNumber.value_or(QString()) : QString();
+    auto *values = new QWidget;
+    auto *grid = new QGridLayout(values);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(labelled(QStringLiteral("Order No"), orderNumberText(order), QStringLiteral("orderNo")),
+                    0, 0, 1, 2);
+    grid->addWidget(labelled(QStringLiteral("Name"),
+                             firstOf({_controller->customerNameController.trimmed(),
+                                      user ? user->name.value_or(QString()).trimmed() : QString()},
+                                     QStringLiteral("Valued Customer")),
+                             QStringLiteral("customerName")),
+                    1, 0);
+    grid->addWidget(labelled(QStringLiteral("Mobile"),
+                             firstOf({_controller->customerMobileController.trimmed(),
+                                      user ? user->mobile.value_or(QString()).trimmed() : QString()},
+                                     QStringLiteral("N/A")),
+                             QStringLiteral("customerMobile")),
+                    1, 1);
+    grid->addWidget(
+        labelled(QStringLiteral("Table Number"),
+                 firstOf({_controller->tableNumberController.trimmed(), table}, QStringLiteral("N/A")),
+                 QStringLiteral("tableNumber")),
+        2, 0);
+    grid->addWidget(labelled(QStringLiteral("Invoice Id"), invoiceIdText(order), QStringLiteral("invoiceId")),
+                    2, 1);
+    return values;
+}

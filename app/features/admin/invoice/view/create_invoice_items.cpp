@@ -1,0 +1,215 @@
+#include "features/admin/invoice/view/create_invoice_items.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "features/admin/invoice/view/menu_search_dialog.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The shares of the five columns; the last one is a fixed 32 pixels.
+constexpr int kShares[] = {3, 2, 3, 2};
+constexpr int kRemoveWidth = 32;
+
+QHBoxLayout *columnsRow(QWidget *row)
+{
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+    return layout;
+}
+
+QFrame *thinDivider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+    return line;
+}
+
+QToolButton *stepButton(const QString &text, bool filled, const QString &objectName)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAccessibleName(objectName);
+    button->setText(text);
+    button->setFixedSize(24, 24);
+    button->setCursor(Qt::PointingHandCursor);
+    const QString teal = AppTheme::primary.name();
+    button->setStyleSheet(
+        filled ? QStringLiteral("QToolButton { background: %1; color: white; border: none;"
+                                " border-radius: 4px; font-weight: bold; }")
+                     .arg(teal)
+               : QStringLiteral("QToolButton { background: white; color: %1; border: 1px solid %1;"
+                                " border-radius: 4px; font-weight: bold; }")
+                     .arg(teal));
+    return button;
+}
+
+} // namespace
+
+CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+{
+    setObjectName(QStringLiteral("createInvoiceItems"));
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("invoiceItemsCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#invoiceItemsCard { background: white; border: 1px solid %1;"
+                                       " border-radius: 12px; }")
+                            .arg(AppTheme::primary.name()));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(0);
+    column->addWidget(_itemsHeader());
+    _list = new RebuildingHost([this] { return _itemsList(); });
+    column->addWidget(_list);
+    column->addWidget(thinDivider());
+    column->addWidget(_addItemButton(), 0, Qt::AlignLeft);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+    connect(_controller, &AdminInvoiceController::chargesVersionChanged, _list, &RebuildingHost::rebuild);
+}
+
+QWidget *CreateInvoiceItems::_itemsHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("invoiceItemsHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(
+        QStringLiteral("#invoiceItemsHeader { background: %1; border-top-left-radius: 12px;"
+                       " border-top-right-radius: 12px; } QLabel { color: white; font-weight: bold; }")
+            .arg(AppTheme::primary.name()));
+    auto *row = columnsRow(header);
+    const std::pair<const char *, Qt::Alignment> titles[] = {{"Menu Items", Qt::AlignLeft},
+                                                             {"Variants", Qt::AlignLeft},
+                                                             {"Qty", Qt::AlignHCenter},
+                                                             {"Price", Qt::AlignRight}};
+    for (int i = 0; i < 4; ++i) {
+        auto *title = new QLabel(QString::fromUtf8(titles[i].first), header);
+        title->setAlignment(titles[i].second | Qt::AlignVCenter);
+        row->addWidget(title, kShares[i]);
+    }
+    row->addSpacing(kRemoveWidth);
+    return header;
+}
+
+QWidget *CreateInvoiceItems::_itemsList()
+{
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("invoiceItemsList"));
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto &order = _controller->order;
+    if (!order || order->items.isEmpty()) {
+        auto *empty = new QLabel(QStringLiteral("No items in invoice. Tap \"+ Add Item\" below."), list);
+        empty->setObjectName(QStringLiteral("noInvoiceItems"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setStyleSheet(QStringLiteral("color: #9E9E9E; padding: 24px;"));
+        column->addWidget(empty);
+        return list;
+    }
+    for (qsizetype i = 0; i < order->items.size(); ++i) {
+        if (i > 0)
+            column->addWidget(thinDivider());
+        column->addWidget(_itemRow(i));
+    }
+    return list;
+}
+
+QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
+{
+    const AdminInvoiceController::Item &item = _controller->order->items[index];
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("invoiceItemRow%1").arg(index));
+    auto *layout = columnsRow(row);
+
+    QString name =
+        item.menuItemId && item.menuItemId->name ? *item.menuItemId->name : item.name.value_or(QString());
+    name = CustomStringCase::capitalizeFirstLetter(name);
+    if (item.isLoyaltyReward)
+        name += QStringLiteral(" (") + trKey(QStringLiteral("lyFreeReward")) + u')';
+    auto *nameLabel = new QLabel(name, row);
+    nameLabel->setObjectName(QStringLiteral("itemName"));
+    nameLabel->setWordWrap(true);
+    nameLabel->setMaximumHeight(nameLabel->fontMetrics().lineSpacing() * 2 + 2);
+    layout->addWidget(nameLabel, kShares[0]);
+
+    const QString variant =
+        item.variantLabel ? CustomStringCase::capitalizeFirstLetter(*item.variantLabel) : QStringLiteral("-");
+    auto *variantLabel = new QLabel(variant, row);
+    variantLabel->setObjectName(QStringLiteral("itemVariant"));
+    layout->addWidget(variantLabel, kShares[1]);
+
+    const bool hasFields = index < _controller->itemQtyControllers.size();
+    auto *stepper = new QWidget(row);
+    auto *steps = new QHBoxLayout(stepper);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->addStretch(1);
+    auto *minus = stepButton(QStringLiteral("−"), false, QStringLiteral("decrementQty"));
+    auto *quantity = new QLabel(hasFields ? _controller->itemQtyControllers[index]->text()
+                                          : QString::number(item.quantity.value_or(1)),
+                                stepper);
+    quantity->setObjectName(QStringLiteral("itemQty"));
+    quantity->setAlignment(Qt::AlignCenter);
+    quantity->setMinimumWidth(24);
+    auto *plus = stepButton(QStringLiteral("+"), true, QStringLiteral("incrementQty"));
+    steps->addWidget(minus);
+    steps->addWidget(quantity);
+    steps->addWidget(plus);
+    steps->addStretch(1);
+    layout->addWidget(stepper, kShares[2]);
+
+    const QString price = hasFields && index < _controller->itemPriceControllers.size()
+                              ? _controller->itemPriceControllers[index]->text()
+                              : NumberText::plain(item.priceAtOrderTime.value_or(0));
+    auto *priceLabel = new QLabel(trKey(QStringLiteral("₹")) + price, row);
+    priceLabel->setObjectName(QStringLiteral("itemPrice"));
+    priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    priceLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    layout->addWidget(priceLabel, kShares[3]);
+
+    auto *remove = new QToolButton(row);
+    remove->setObjectName(QStringLiteral("removeItem"));
+    remove->setToolTip(QStringLiteral("Remove Item"));
+    remove->setAccessibleName(QStringLiteral("Remove Item"));
+    remove->setIcon(AppIcons::icon(AppIcon::close, AppTheme::errorRed));
+    remove->setFixedWidth(kRemoveWidth);
+    remove->setAutoRaise(true);
+    layout->addWidget(remove);
+
+    AdminInvoiceController *form = _controller;
+    connect(minus, &QToolButton::clicked, form, [form, index] { form->decrementQty(index); });
+    connect(plus, &QToolButton::clicked, form, [form, index] { form->incrementQty(index); });
+    connect(remove, &QToolButton::clicked, form, [form, index] { form->removeItem(index); });
+    return row;
+}
+
+QWidget *CreateInvoiceItems::_addItemButton()
+{
+    auto *button = new QPushButton(QStringLiteral("⊕  Add Item to Invoice"));
+    button->setObjectName(QStringLiteral("addItemToInvoice"));
+    button->setAccessibleName(QStringLiteral("Add Item to Invoice"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; padding: 10px 12px; border: none; }")
+            .arg(AppTheme::primary.name()));
+    connect(button, &QPushButton::clicked, this, [] { MenuSearchDialog::open(); });
+    return button;
+}

@@ -1,0 +1,151 @@
+#include "features/admin/invoice/view/create_invoice_screen.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/app_scaffold.h"
+#include "core/widgets/common_page_header.h"
+#include "core/widgets/sub_screen_app_bar.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/create_invoice_buttons.h"
+#include "features/admin/invoice/view/create_invoice_charges.h"
+#include "features/admin/invoice/view/create_invoice_header.h"
+#include "features/admin/invoice/view/create_invoice_items.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kContentMaxWidth = 1100;
+const QString title = QStringLiteral("Tax Invoice");
+
+QToolButton *roundIconButton(AppIcon icon, const QColor &fill, const QString &tooltip,
+                             const QString &objectName)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setIcon(AppIcons::icon(icon, Qt::white));
+    button->setIconSize({20, 20});
+    button->setFixedSize(38, 38);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 19px; }")
+                              .arg(fill.name()));
+    return button;
+}
+
+} // namespace
+
+CreateInvoiceScreen::CreateInvoiceScreen(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>()), _desktop(Helpers::isDesktop())
+{
+    setObjectName(QStringLiteral("createInvoiceScreen"));
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (_desktop) {
+        column->addWidget(new AdminHeaderWidget(page));
+        column->addWidget(new CommonPageHeader(
+            {.title = title,
+             .actions = {new CreateAndShareInvoiceButton(false), new CreateInvoiceButton(false)}},
+            page));
+    }
+    column->addWidget(buildContent(_desktop));
+    column->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    auto *frame = new AppScaffold(
+        scroll,
+        _desktop ? AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}
+                 : AppScaffold::Options{.appBar = buildAppBar()},
+        this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+}
+
+QWidget *CreateInvoiceScreen::buildAppBar()
+{
+    auto *share = roundIconButton(AppIcon::chat, InvoiceFormColours::whatsApp, QStringLiteral("WhatsApp"),
+                                  QStringLiteral("appBarWhatsApp"));
+    auto *createOrView =
+        roundIconButton(AppIcon::receipt, AppTheme::primary, QStringLiteral("Create Invoice"),
+                        QStringLiteral("appBarCreateInvoice"));
+    const auto follow = [form = _controller, createOrView] {
+        const bool created = form->isInvoiceCreated();
+        const QString tip = created ? QStringLiteral("View Invoice") : QStringLiteral("Create Invoice");
+        createOrView->setIcon(AppIcons::icon(created ? AppIcon::checkCircle : AppIcon::receipt, Qt::white));
+        createOrView->setToolTip(tip);
+        createOrView->setAccessibleName(tip);
+        createOrView->setStyleSheet(
+            QStringLiteral("QToolButton { background: %1; border: none; border-radius: 19px; }")
+                .arg((created ? InvoiceFormColours::created : AppTheme::primary).name()));
+    };
+    follow();
+    connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, createOrView, follow);
+    AdminInvoiceController *form = _controller;
+    connect(share, &QToolButton::clicked, form,
+            [form] { GuardedZone::spawn(form->handleCreateAndShareInvoice()); });
+    connect(createOrView, &QToolButton::clicked, form, [form] {
+        if (form->isInvoiceCreated())
+            form->viewExistingInvoice();
+        else
+            GuardedZone::spawn(form->handleCreateInvoice());
+    });
+    return new SubScreenAppBar(
+        {.title = title, .actions = {share, createOrView}, .backgroundColour = AppTheme::appBarBackground});
+}
+
+QWidget *CreateInvoiceScreen::buildContent(bool desktop)
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("createInvoiceContent"));
+    content->setMaximumWidth(kContentMaxWidth);
+    auto *header = new CreateInvoiceHeader;
+    auto *items = new CreateInvoiceItems;
+    auto *charges = new CreateInvoiceCharges;
+    if (desktop) {
+        auto *row = new QHBoxLayout(content);
+        row->setContentsMargins(24, 24, 24, 24);
+        row->setSpacing(20);
+        auto *left = new QVBoxLayout;
+        left->setSpacing(16);
+        left->addWidget(header);
+        left->addWidget(items);
+        left->addStretch(1);
+        row->addLayout(left, 3);
+        auto *right = new QVBoxLayout;
+        right->addWidget(charges);
+        right->addStretch(1);
+        row->addLayout(right, 2);
+    } else {
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(16);
+        column->addWidget(header);
+        column->addWidget(items);
+        column->addWidget(charges);
+    }
+    // While the invoice is being created the form takes no input.
+    connect(_controller, &AdminInvoiceController::isCreatingInvoiceChanged, content,
+            [form = _controller, content] { content->setEnabled(!form->isCreatingInvoice()); });
+
+    auto *centred = new QWidget;
+    auto *row = new QHBoxLayout(centred);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(content, 1000);
+    row->addStretch(1);
+    return centred;
+}

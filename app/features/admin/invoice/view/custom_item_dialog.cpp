@@ -1,0 +1,116 @@
+#include "features/admin/invoice/view/custom_item_dialog.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// A labelled field: the label above the line edit, which is its buddy.
+QWidget *field(const QString &label, const QString &hint, const QString &text, const QString &objectName,
+               QLineEdit *&edit)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *caption = new QLabel(label, box);
+    edit = new QLineEdit(text, box);
+    edit->setObjectName(objectName);
+    edit->setAccessibleName(label);
+    edit->setPlaceholderText(hint);
+    caption->setBuddy(edit);
+    column->addWidget(caption);
+    column->addWidget(edit);
+    return box;
+}
+
+} // namespace
+
+void CustomItemDialog::open(const QString &suggestedName)
+{
+    Navigator::instance().openDialog(new CustomItemDialog(suggestedName),
+                                     {.name = QStringLiteral("customItemDialog")});
+}
+
+CustomItemDialog::CustomItemDialog(const QString &suggestedName, QWidget *parent) : QWidget(parent)
+{
+    InvoiceViewParts::dialogFrame(this, QStringLiteral("customItemDialog"), 420);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(12);
+    column->addWidget(InvoiceViewParts::dialogTitle(
+        QStringLiteral("Add Custom Item"), [this] { close(); }, this));
+    column->addWidget(field(QStringLiteral("Item Name *"), QStringLiteral("e.g. Special Tea / Custom Charge"),
+                            suggestedName, QStringLiteral("customItemName"), _name));
+    auto *pair = new QHBoxLayout;
+    pair->addWidget(field(QStringLiteral("Variant / Portion"), QStringLiteral("e.g. Full / Half / 1 pc"),
+                          QStringLiteral("1 portion"), QStringLiteral("customItemVariant"), _variant));
+    pair->addWidget(field(QStringLiteral("Price (₹) *"), QStringLiteral("150"), QString(),
+                          QStringLiteral("customItemPrice"), _price));
+    column->addLayout(pair);
+    column->addWidget(field(QStringLiteral("Quantity"), QStringLiteral("1"), QStringLiteral("1"),
+                            QStringLiteral("customItemQty"), _quantity));
+    _price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _quantity->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(_name, &QLineEdit::returnPressed, this, &CustomItemDialog::addItem);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("customItemCancel"));
+    connect(cancel, &QPushButton::clicked, this, &CustomItemDialog::close);
+    auto *add = new QPushButton(QStringLiteral("Add Item"), this);
+    add->setObjectName(QStringLiteral("customItemAdd"));
+    add->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: none;"
+                       " border-radius: 8px; padding: 8px 16px; }")
+            .arg(AppTheme::primary.name()));
+    connect(add, &QPushButton::clicked, this, &CustomItemDialog::addItem);
+    buttons->addWidget(cancel);
+    buttons->addWidget(add);
+    column->addLayout(buttons);
+    QTimer::singleShot(0, _name, [name = _name] { name->setFocus(); });
+}
+
+void CustomItemDialog::close()
+{
+    Navigator::instance().closeDialog(QVariant(), this);
+}
+
+void CustomItemDialog::addItem()
+{
+    const QString name = _name->text().trimmed();
+    bool ok = false;
+    double price = _price->text().trimmed().toDouble(&ok);
+    if (!ok)
+        price = 0;
+    int quantity = _quantity->text().trimmed().toInt(&ok);
+    if (!ok)
+        quantity = 1;
+    if (name.isEmpty()) {
+        Helpers::showSnackBar(QStringLiteral("Please enter item name"));
+        return;
+    }
+    if (!(price > 0)) {
+        Helpers::showSnackBar(QStringLiteral("Please enter a valid price"));
+        return;
+    }
+    const QString variant = _variant->text().trimmed();
+    // The form keeps every line at one unit or more.
+    Get::find<AdminInvoiceController>()->addItem(
+        name, variant.isEmpty() ? QStringLiteral("1 portion") : variant, price, {.quantity = quantity});
+    close();
+    Helpers::showSnackBar(name + QStringLiteral(" added to invoice"));
+}

@@ -1,0 +1,136 @@
+#include "features/admin/invoice/view/invoice_loyalty_section.h"
+
+#include "core/common/widgets/loyalty_progress_bar.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *greyText(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    return label;
+}
+
+QString appliedLine(const OrderLoyaltyApplied &applied)
+{
+    const QString title = applied.title.value_or(QString());
+    if (applied.rewardType == QStringLiteral("free_item"))
+        return title + QStringLiteral(" · ₹0");
+    return title + QStringLiteral(" · -₹") + loyaltyNum(applied.discount);
+}
+
+} // namespace
+
+InvoiceLoyaltySection::InvoiceLoyaltySection(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+{
+    setObjectName(QStringLiteral("invoiceLoyaltySection"));
+    _host = new RebuildingHost([this] { return build(); }, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_host);
+    for (auto signal :
+         {&AdminInvoiceController::orderLoyaltyChanged, &AdminInvoiceController::isLoyaltyBusyChanged,
+          &AdminInvoiceController::isInvoiceCreatedChanged})
+        connect(_controller, signal, _host, &RebuildingHost::rebuild);
+}
+
+QWidget *InvoiceLoyaltySection::build()
+{
+    const auto nothing = [] {
+        auto *blank = new QWidget;
+        blank->setObjectName(QStringLiteral("loyaltyNothing"));
+        return blank;
+    };
+    const auto loyalty = _controller->orderLoyalty();
+    if (!loyalty)
+        return nothing();
+    const auto &progress = loyalty->customer;
+    const bool offers = progress && (progress->isEnabled || !progress->availableRewards.isEmpty());
+    if (loyalty->applied || offers)
+        return buildCard();
+    const bool completed = _controller->order && _controller->order->status == OrderStatus::completed;
+    if (progress || completed)
+        return nothing();
+    auto *hint = greyText(trKey(QStringLiteral("lyAddMobileHint")), nullptr);
+    hint->setObjectName(QStringLiteral("loyaltyHint"));
+    return hint;
+}
+
+QWidget *InvoiceLoyaltySection::buildCard()
+{
+    const OrderLoyalty loyalty = *_controller->orderLoyalty();
+    const bool busy = _controller->isLoyaltyBusy();
+    const bool locked = _controller->isInvoiceCreated() ||
+                        (_controller->order && _controller->order->status == OrderStatus::completed);
+    auto *card = new QWidget;
+    card->setObjectName(QStringLiteral("loyaltyCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#loyaltyCard { background: #F1F8E9; border: 1px solid #81C784;"
+                                       " border-radius: 10px; }"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+
+    auto *title = new QLabel(
+        QStringLiteral("🎁 <b>%1</b>").arg(trKey(QStringLiteral("lyBillSection")).toHtmlEscaped()), card);
+    column->addWidget(title);
+    if (loyalty.maskedMobile)
+        column->addWidget(greyText(trParams(QStringLiteral("lyCustomerLine"),
+                                            {{QStringLiteral("name"), loyalty.name.value_or(QString())},
+                                             {QStringLiteral("mobile"), *loyalty.maskedMobile}}),
+                                   card));
+
+    if (!loyalty.applied) {
+        const QList<LoyaltyReward> rewards =
+            loyalty.customer ? loyalty.customer->availableRewards : QList<LoyaltyReward>{};
+        if (rewards.isEmpty())
+            column->addWidget(greyText(trKey(QStringLiteral("lyNoRewardReady")), card));
+        auto *chips = new QHBoxLayout;
+        for (const LoyaltyReward &reward : rewards) {
+            auto *chip = new QPushButton(QStringLiteral("🎟 ") + reward.title.value_or(QString()) +
+                                             QStringLiteral(" · ") + trKey(QStringLiteral("lyApply")),
+                                         card);
+            chip->setObjectName(QStringLiteral("applyReward_") + reward.rewardId);
+            chip->setEnabled(!busy && !locked);
+            connect(chip, &QPushButton::clicked, _controller, [form = _controller, id = reward.rewardId] {
+                GuardedZone::spawn(form->applyLoyaltyReward(id));
+            });
+            chips->addWidget(chip);
+        }
+        chips->addStretch(1);
+        column->addLayout(chips);
+    } else {
+        auto *line = new QHBoxLayout;
+        auto *applied = new QLabel(appliedLine(*loyalty.applied), card);
+        applied->setObjectName(QStringLiteral("appliedReward"));
+        line->addWidget(applied, 1);
+        if (!locked) {
+            auto *remove = new QPushButton(trKey(QStringLiteral("lyRemove")), card);
+            remove->setObjectName(QStringLiteral("removeReward"));
+            remove->setFlat(true);
+            remove->setEnabled(!busy);
+            connect(remove, &QPushButton::clicked, _controller,
+                    [form = _controller] { GuardedZone::spawn(form->removeLoyaltyReward()); });
+            line->addWidget(remove);
+        }
+        column->addLayout(line);
+    }
+
+    if (loyalty.customer && loyalty.customer->isEnabled && loyalty.customer->nextMilestone)
+        column->addWidget(new LoyaltyProgressBar(
+            *loyalty.customer, loyaltyRewardText(*loyalty.customer->nextMilestone), true, card));
+    return card;
+}

@@ -1,0 +1,99 @@
+#include "features/admin/invoice/view/invoice_payment_selection.h"
+
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kOneRowMinWidth = 280;
+const QString selectedBlue = QStringLiteral("#2563EB");
+
+} // namespace
+
+const QList<_PaymentOptionData> &InvoicePaymentSelection::options()
+{
+    static const QList<_PaymentOptionData> all{
+        {QStringLiteral("Upi"), QStringLiteral("▦")},
+        {QStringLiteral("Cash"), QStringLiteral("₹")},
+        {QStringLiteral("Card"), QStringLiteral("▭")},
+    };
+    return all;
+}
+
+bool InvoicePaymentSelection::isSelected(const QString &option, const QString &selectedPaymentMethod)
+{
+    const QString chosen = selectedPaymentMethod.trimmed().toLower();
+    return chosen.isEmpty() ? option == QStringLiteral("Upi") : chosen == option.toLower();
+}
+
+InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+{
+    setObjectName(QStringLiteral("invoicePaymentSelection"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *heading =
+        new QLabel(QStringLiteral("<span style='color:%1'>💳</span> <b>%2</b>")
+                       .arg(selectedBlue, trKey(QStringLiteral("Payment Method")).toHtmlEscaped()),
+                   this);
+    column->addWidget(heading);
+    _grid = new QGridLayout;
+    _grid->setSpacing(8);
+    column->addLayout(_grid);
+    for (const _PaymentOptionData &option : options()) {
+        auto *button = new QPushButton(option.glyph + QStringLiteral("  ") + trKey(option.name), this);
+        button->setObjectName(QStringLiteral("payment") + option.name);
+        button->setAccessibleName(trKey(option.name));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumHeight(40);
+        connect(button, &QPushButton::clicked, this,
+                [this, name = option.name] { _controller->setSelectedPaymentMethod(name); });
+        _buttons.push_back(button);
+    }
+    placeOptions(true);
+    connect(_controller, &AdminInvoiceController::selectedPaymentMethodChanged, this,
+            &InvoicePaymentSelection::refresh);
+    refresh();
+}
+
+void InvoicePaymentSelection::placeOptions(bool oneRow)
+{
+    _oneRow = oneRow;
+    for (QPushButton *button : std::as_const(_buttons))
+        _grid->removeWidget(button);
+    for (int i = 0; i < _buttons.size(); ++i)
+        _grid->addWidget(_buttons[i], oneRow ? 0 : i / 2, oneRow ? i : i % 2);
+}
+
+void InvoicePaymentSelection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool oneRow = event->size().width() >= kOneRowMinWidth;
+    if (oneRow != _oneRow)
+        placeOptions(oneRow);
+}
+
+void InvoicePaymentSelection::refresh()
+{
+    const QString chosen = _controller->selectedPaymentMethod();
+    for (int i = 0; i < _buttons.size(); ++i) {
+        const bool selected = isSelected(options()[i].name, chosen);
+        _buttons[i]->setProperty("selected", selected);
+        _buttons[i]->setStyleSheet(
+            selected
+                ? QStringLiteral(
+                      "QPushButton { background: %1; color: white; font-weight: bold; border: none;"
+                      " border-radius: 10px; }")
+                      .arg(selectedBlue)
+                : QStringLiteral("QPushButton { background: white; color: #6B7280; border: 1px solid #E0E0E0;"
+                                 " border-radius: 10px; }"));
+    }
+}

@@ -1,0 +1,125 @@
+#include "features/admin/invoice/view/invoice_view_parts.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+InvoiceCardHeader::InvoiceCardHeader(const QString &title, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("invoiceCardHeader"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#invoiceCardHeader { background: %1; border-top-left-radius: 12px;"
+                                 " border-top-right-radius: 12px; }")
+                      .arg(AppTheme::primary.name()));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 10);
+    auto *label = new QLabel(title, this);
+    label->setStyleSheet(
+        QStringLiteral("color: white; font-weight: bold; font-size: %1px;").arg(AppTheme::textTitle));
+    row->addWidget(label);
+}
+
+namespace InvoiceViewParts
+{
+
+QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectName, QWidget *parent)
+{
+    auto *frame = new QWidget(parent);
+    frame->setObjectName(objectName);
+    frame->setAttribute(Qt::WA_StyledBackground);
+    QColor border = AppTheme::primary;
+    border.setAlphaF(0.25);
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
+            .arg(objectName, border.name(QColor::HexArgb)));
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new InvoiceCardHeader(title, frame));
+    auto *inner = new QWidget(frame);
+    body = new QVBoxLayout(inner);
+    body->setContentsMargins(16, 12, 16, 16);
+    body->setSpacing(10);
+    column->addWidget(inner);
+    return frame;
+}
+
+QString rupees(double amount)
+{
+    return trKey(QStringLiteral("₹")) + NumberText::money(amount);
+}
+
+QWidget *amountRow(const QString &label, double amount, const QString &objectName, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(objectName);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *name = new QLabel(label, row);
+    name->setObjectName(objectName + QStringLiteral("Label"));
+    auto *value = new QLabel(NumberText::money(amount), row);
+    value->setObjectName(objectName + QStringLiteral("Amount"));
+    value->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: 14px;"));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(name, 1);
+    layout->addWidget(value);
+    return row;
+}
+
+void dialogFrame(QWidget *dialog, const QString &objectName, int width, int height)
+{
+    dialog->setObjectName(objectName);
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: %2px; }")
+                              .arg(objectName)
+                              .arg(AppTheme::dialogRadius));
+    dialog->setFixedWidth(width);
+    if (height > 0)
+        dialog->setFixedHeight(height);
+}
+
+QWidget *dialogTitle(const QString &title, std::function<void()> onClose, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(title, row);
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1px;").arg(AppTheme::textHeading));
+    layout->addWidget(label, 1);
+    auto *close = new QToolButton(row);
+    close->setObjectName(QStringLiteral("dialogClose"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    close->setAutoRaise(true);
+    QObject::connect(close, &QToolButton::clicked, row, std::move(onClose));
+    layout->addWidget(close);
+    return row;
+}
+
+} // namespace InvoiceViewParts
+
+RebuildingHost::RebuildingHost(std::function<QWidget *()> build, QWidget *parent)
+    : QWidget(parent), _build(std::move(build)), _layout(new QVBoxLayout(this))
+{
+    _layout->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+}
+
+void RebuildingHost::rebuild()
+{
+    if (_content) {
+        // Out of the tree at once (a control in it may be running the change), deleted once idle.
+        _content->hide();
+        _content->setParent(nullptr);
+        _content->deleteLater();
+    }
+    _content = _build();
+    _layout->addWidget(_content);
+    _content->show(); // at once, not on the next turn of the event loop
+}

@@ -1,0 +1,264 @@
+#include "features/admin/invoice/view/menu_search_dialog.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/custom_item_dialog.h"
+#include "features/admin/invoice/view/invoice_view_parts.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString portion = QStringLiteral("1 portion");
+
+QPushButton *addButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: none;"
+                       " border-radius: 8px; padding: 6px 10px; }")
+            .arg(AppTheme::primary.name()));
+    return button;
+}
+
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+} // namespace
+
+QString MenuSearchDialog::singleVariantLabel(const MenuItem &item)
+{
+    if (item.variants.isEmpty())
+        return portion;
+    return item.variants.first().quantityDesc.value_or(portion);
+}
+
+double MenuSearchDialog::singleVariantPrice(const MenuItem &item)
+{
+    return item.variants.isEmpty() ? 0 : item.variants.first().price.value_or(0);
+}
+
+QString MenuSearchDialog::variantLabel(const MenuVariants &variant)
+{
+    if (variant.label && !variant.label->isEmpty())
+        return *variant.label;
+    return variant.quantityDesc.value_or(portion);
+}
+
+void MenuSearchDialog::open()
+{
+    Navigator::instance().openDialog(new MenuSearchDialog, {.name = QStringLiteral("menuSearchDialog")});
+}
+
+MenuSearchDialog::MenuSearchDialog(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+{
+    InvoiceViewParts::dialogFrame(this, QStringLiteral("menuSearchDialog"), 520, 580);
+    _controller->filterMenu(QString());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 12);
+    column->setSpacing(12);
+    column->addWidget(InvoiceViewParts::dialogTitle(
+        QStringLiteral("Select Item from Menu"),
+        [this] {
+            clearSearch();
+            close();
+        },
+        this));
+
+    _search = new QLineEdit(this);
+    _search->setObjectName(QStringLiteral("menuSearchField"));
+    _search->setAccessibleName(QStringLiteral("Search menu items"));
+    _search->setPlaceholderText(QStringLiteral("Search menu items (e.g. Rajma, Paneer, Naan)..."));
+    _search->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
+    QAction *clear =
+        _search->addAction(AppIcons::icon(AppIcon::close, AppTheme::grey), QLineEdit::TrailingPosition);
+    clear->setObjectName(QStringLiteral("clearMenuSearch"));
+    connect(clear, &QAction::triggered, this, &MenuSearchDialog::clearSearch);
+    connect(_search, &QLineEdit::textChanged, _controller, &AdminInvoiceController::filterMenu);
+    _search->installEventFilter(this);
+    column->addWidget(_search);
+    QTimer::singleShot(0, _search, [search = _search] { search->setFocus(); });
+
+    _results = new RebuildingHost([this] { return buildResults(); }, this);
+    column->addWidget(_results, 1);
+    for (auto signal :
+         {&AdminInvoiceController::filteredMenuListChanged, &AdminInvoiceController::isMenuLoadingChanged,
+          &AdminInvoiceController::menuListChanged, &AdminInvoiceController::menuSearchQueryChanged})
+        connect(_controller, signal, _results, &RebuildingHost::rebuild);
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    column->addWidget(divider);
+    auto *bottom = new QHBoxLayout;
+    auto *custom = new QPushButton(QStringLiteral("✎  Add Custom Item"), this);
+    custom->setObjectName(QStringLiteral("addCustomItem"));
+    custom->setAccessibleName(QStringLiteral("Add Custom Item"));
+    custom->setFlat(true);
+    connect(custom, &QPushButton::clicked, this, &MenuSearchDialog::toCustomItem);
+    auto *closeButton = new QPushButton(trKey(QStringLiteral("Close")), this);
+    closeButton->setObjectName(QStringLiteral("closeMenuSearch"));
+    closeButton->setFlat(true);
+    connect(closeButton, &QPushButton::clicked, this, &MenuSearchDialog::close);
+    bottom->addWidget(custom);
+    bottom->addStretch(1);
+    bottom->addWidget(closeButton);
+    column->addLayout(bottom);
+}
+
+bool MenuSearchDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tap into the search field starts the search afresh.
+    if (watched == _search && event->type() == QEvent::MouseButtonPress)
+        clearSearch();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MenuSearchDialog::clearSearch()
+{
+    _search->clear();
+    _controller->filterMenu(QString());
+}
+
+void MenuSearchDialog::close()
+{
+    Navigator::instance().closeDialog(QVariant(), this);
+}
+
+void MenuSearchDialog::toCustomItem()
+{
+    const QString typed = _search->text();
+    close();
+    CustomItemDialog::open(typed);
+}
+
+void MenuSearchDialog::addAndClose(const MenuItem &item, const QString &label, double price)
+{
+    _controller->addItem(item.name.value_or(QStringLiteral("Menu Item")), label, price,
+                         {.menuItemId = item.id});
+    close();
+}
+
+QWidget *MenuSearchDialog::buildResults()
+{
+    const QList<MenuItem> found = _controller->filteredMenuList();
+    if (_controller->isMenuLoading() && _controller->menuList().isEmpty()) {
+        auto *spinner = new QProgressBar;
+        spinner->setObjectName(QStringLiteral("menuLoading"));
+        spinner->setRange(0, 0);
+        spinner->setTextVisible(false);
+        return spinner;
+    }
+    if (!found.isEmpty()) {
+        auto *list = new QWidget;
+        auto *rows = new QVBoxLayout(list);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        for (const MenuItem &item : found) {
+            if (rows->count() > 0) {
+                auto *line = new QFrame(list);
+                line->setFrameShape(QFrame::HLine);
+                line->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+                rows->addWidget(line);
+            }
+            rows->addWidget(menuRow(item));
+        }
+        rows->addStretch(1);
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("menuResults"));
+        scroll->setWidget(list);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        return scroll;
+    }
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("menuNoMatch"));
+    auto *column = new QVBoxLayout(empty);
+    column->addStretch(1);
+    auto *icon = new QLabel(empty);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::search, AppTheme::grey, 48));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto *message =
+        new QLabel(QStringLiteral("No menu items matching ") + quoted(_controller->menuSearchQuery()), empty);
+    message->setObjectName(QStringLiteral("menuNoMatchText"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    column->addWidget(message);
+    auto *asCustom =
+        addButton(QStringLiteral("+ Add ") + quoted(_search->text()) + QStringLiteral(" as Custom Item"),
+                  QStringLiteral("addAsCustomItem"));
+    connect(asCustom, &QPushButton::clicked, this, &MenuSearchDialog::toCustomItem);
+    column->addWidget(asCustom, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return empty;
+}
+
+QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("menuRow_") + item.id.value_or(QString()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 10, 4, 10);
+    auto *texts = new QVBoxLayout;
+    auto *name = new QLabel(CustomStringCase::capitalizeFirstLetter(item.name.value_or(QString())), row);
+    name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    texts->addWidget(name);
+    if (item.categoryId && item.categoryId->name) {
+        auto *category = new QLabel(*item.categoryId->name, row);
+        category->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+        texts->addWidget(category);
+    }
+    layout->addLayout(texts, 1);
+
+    if (item.variants.size() < 2) {
+        const double price = singleVariantPrice(item);
+        auto *add = addButton(QStringLiteral("+ Add (₹") + NumberText::plain(price) + u')',
+                              QStringLiteral("addMenuItem"));
+        connect(add, &QPushButton::clicked, this,
+                [this, item, label = singleVariantLabel(item), price] { addAndClose(item, label, price); });
+        layout->addWidget(add);
+        return row;
+    }
+    auto *chips = new QHBoxLayout;
+    for (const MenuVariants &variant : item.variants) {
+        const QString label = variantLabel(variant);
+        const double price = variant.price.value_or(0);
+        auto *chip = new QPushButton(
+            QStringLiteral("+ ") + label + QStringLiteral(" - ₹") + NumberText::plain(price), row);
+        chip->setObjectName(QStringLiteral("addVariant"));
+        chip->setStyleSheet(
+            QStringLiteral("QPushButton { font-weight: bold; border: 1px solid %1; border-radius: 8px;"
+                           " padding: 4px 8px; color: %1; background: white; }")
+                .arg(AppTheme::primary.name()));
+        connect(chip, &QPushButton::clicked, this,
+                [this, item, label, price] { addAndClose(item, label, price); });
+        chips->addWidget(chip);
+    }
+    chips->addStretch(1);
+    texts->addLayout(chips);
+    return row;
+}

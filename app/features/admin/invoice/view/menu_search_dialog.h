@@ -1,0 +1,42 @@
+#pragma once
+// "Select Item from Menu": a search over the complete menu that adds the chosen dish (or one of its
+// variants) as a new invoice line, or hands the typed text to the custom item dialog.
+
+#include "core/models/response_model/menu/common_menu_res.h"
+
+#include <QWidget>
+
+class AdminInvoiceController;
+class QLineEdit;
+class RebuildingHost;
+
+class MenuSearchDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MenuSearchDialog(QWidget *parent = nullptr);
+
+    // Opens the dialog with an empty search over the whole menu.
+    static void open();
+
+    // The variant label and price a dish with fewer than two variants is added with.
+    static QString singleVariantLabel(const MenuItem &item);
+    static double singleVariantPrice(const MenuItem &item);
+    // The label of one variant chip's variant: its label, else its portion, else "1 portion".
+    static QString variantLabel(const MenuVariants &variant);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildResults();
+    QWidget *menuRow(const MenuItem &item);
+    void clearSearch();
+    void addAndClose(const MenuItem &item, const QString &label, double price);
+    void toCustomItem();
+    void close();
+
+    AdminInvoiceController *_controller;
+    QLineEdit *_search;
+    RebuildingHost *_results;
+};

@@ -1,0 +1,295 @@
+// The create-invoice page driven as a cashier would: opened with an order, lines edited, the payment chosen
+// and the invoice created; the layout by window width, the header texts, the charge rows, the items
+// editor with its menu search and custom item dialogs, and the loyalty card.
+
+#include "invoice_form_fixture.h"
+
+#include "app_routes.h"
+#include "core/widgets/common_page_header.h"
+#include "features/admin/invoice/view/create_invoice_header.h"
+#include "features/admin/invoice/view/create_invoice_screen.h"
+#include "features/admin/invoice/view/custom_item_dialog.h"
+#include "features/admin/invoice/view/invoice_payment_selection.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace
+{
+
+template <class W> W *named(QWidget *root, const QString &name)
+{
+    for (W *w : root->findChildren<W *>(name))
+        if (w->isVisibleTo(root))
+            return w;
+    return nullptr;
+}
+
+QString labelText(QWidget *root, const QString &name)
+{
+    auto *label = named<QLabel>(root, name);
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+void click(QWidget *widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QCoreApplication::processEvents(); // lays out what was just built
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QCoreApplication::processEvents();
+}
+
+MenuItem dish(const char *id, const char *name, QList<std::pair<const char *, double>> variants)
+{
+    MenuItem item;
+    item.id = QString::fromUtf8(id);
+    item.name = QString::fromUtf8(name);
+    for (const auto &[label, price] : variants)
+        item.variants.push_back({.label = QString::fromUtf8(label), .price = price});
+    return item;
+}
+
+} // namespace
+
+class CreateInvoicePage : public InvoiceFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceFormFixture::SetUp();
+        auto &nav = Navigator::instance();
+        nav.root()->window()->resize(1280, 900);
+        nav.root()->window()->show();
+        nav.addRoute({PageRoutes::createInvoice, [] { return new CreateInvoiceScreen; },
+                      [this] { Get::put(new AdminInvoiceController(client.get())); }});
+        nav.addRoute({PageRoutes::invoicePreview, [] { return new QWidget; }, {}});
+        nav.addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+        nav.offAll(PageRoutes::orders);
+    }
+
+    QWidget *open(const char *orderJson, int width = 1280)
+    {
+        Navigator::instance().root()->window()->resize(width, 900);
+        QWidget *page =
+            Navigator::instance().to(PageRoutes::createInvoice, QVariant::fromValue(orderFrom(orderJson)));
+        QCoreApplication::processEvents();
+        waitUntil([this] { return !controller()->isMenuLoading(); });
+        return page;
+    }
+
+    static AdminInvoiceController *controller() { return Get::find<AdminInvoiceController>(); }
+};
+
+TEST_F(CreateInvoicePage, FromAnOrderToACreatedInvoice)
+{
+    replyCreated(server, R"({"_id":"inv1","parentOrderId":"p1"})");
+    QWidget *page = open(kTwoLineOrder);
+    EXPECT_EQ(labelText(page, "orderNoValue"), QStringLiteral("#ORD-7"));
+    EXPECT_EQ(labelText(page, "customerNameValue"), QStringLiteral("Asha"));
+    EXPECT_EQ(labelText(page, "invoiceIdValue"), QStringLiteral("INV-O1"));
+    // 240 + 40 with a table charge of 50, less the order's discount of 10.
+    EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("320.00"));
+
+    click(named<QToolButton>(named<QWidget>(page, "invoiceItemRow1"), "incrementQty"));
+    EXPECT_EQ(labelText(named<QWidget>(page, "invoiceItemRow1"), "itemQty"), QStringLiteral("2"));
+    click(named<QPushButton>(page, "paymentCash"));
+    auto *discount = named<QLineEdit>(page, "discountField");
+    ASSERT_NE(discount, nullptr);
+    discount->clear();
+    QTest::keyClicks(discount, "20");
+    EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("350.00"));
+
+    click(named<QToolButton>(page, "createInvoiceButton"));
+    ASSERT_TRUE(
+        waitUntil([&] { return Navigator::instance().currentRoute() == PageRoutes::invoicePreview; }));
+    ASSERT_EQ(createRequests().size(), 1);
+    const Json sent = Json::parse(createRequests()[0].body);
+    EXPECT_EQ(sent["payment"]["method"], "cash");
+    EXPECT_EQ(sent["items"][1]["quantity"], 2);
+    EXPECT_EQ(sent["discount"], 20.0);
+    EXPECT_TRUE(controller()->isInvoiceCreated());
+    EXPECT_NE(named<QToolButton>(page, "viewInvoiceButton"), nullptr);
+}
+
+TEST_F(CreateInvoicePage, LayoutFollowsTheWindowWidth)
+{
+    struct Case {
+        int width;
+        bool desktop;
+    };
+    for (const Case c : {Case{1023, false}, Case{1024, true}}) {
+        SCOPED_TRACE(c.width);
+        QWidget *page = open(kTwoLineOrder, c.width);
+        auto *screen = qobject_cast<CreateInvoiceScreen *>(page);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->isDesktopLayout(), c.desktop);
+        EXPECT_EQ(named<QToolButton>(page, "appBarWhatsApp") != nullptr, !c.desktop);
+        EXPECT_EQ(page->findChild<CommonPageHeader *>() != nullptr, c.desktop);
+        Navigator::instance().back();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CreateInvoicePage, RouteTableDeclaresThePage)
+{
+    bool declared = false;
+    for (const RouteDefinition &route : appRoutes())
+        declared = declared || route.name == PageRoutes::createInvoice;
+    EXPECT_TRUE(declared);
+}
+
+TEST(CreateInvoiceHeaderTexts, OrderNumberAndInvoiceId)
+{
+    struct Case {
+        const char *order;
+        const char *number;
+        const char *invoiceId;
+    };
+    const Case cases[] = {
+        {R"({"_id":"abcdef123","orderNumber":"ORD-1"})", "#ORD-1", "INV-ABCDEF"},
+        {R"({"_id":"abcdef123","orderNumber":"#ORD-1"})", "#ORD-1", "INV-ABCDEF"},
+        {R"({"_id":"abc"})", "#abc", "INV-ABC"},
+        {R"({})", "N/A", "N/A"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.order);
+        const AdminOrder order = AdminOrder::fromJson(Json::parse(c.order));
+        EXPECT_EQ(CreateInvoiceHeader::orderNumberText(&order), QString::fromUtf8(c.number));
+        EXPECT_EQ(CreateInvoiceHeader::invoiceIdText(&order), QString::fromUtf8(c.invoiceId));
+    }
+}
+
+TEST_F(CreateInvoicePage, ChargeRowsAndPercentageDiscount)
+{
+    struct Case {
+        const char *order;
+        bool tableRow;
+        const char *grandTotal;
+    };
+    const Case cases[] = {
+        {R"({"items":[{"name":"Thali","quantity":1,"priceAtOrderTime":1000}]})", false, "1000.00"},
+        {R"({"items":[{"name":"Thali","quantity":1,"priceAtOrderTime":1000}],
+             "charges":{"appliedCharges":[{"name":"Table","amount":0.5}]}})",
+         true, "1000.50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.order);
+        QWidget *page = open(c.order);
+        EXPECT_EQ(named<QWidget>(page, "tableChargeRow") != nullptr, c.tableRow);
+        EXPECT_EQ(labelText(page, "grandTotalAmount"), QString::fromUtf8(c.grandTotal));
+        Navigator::instance().back();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QWidget *page = open(
+        R"({"items":[{"name":"Thali","quantity":1,"priceAtOrderTime":1000}],"charges":{"discount":10}})");
+    named<QComboBox>(page, "discountType")->setCurrentIndex(1);
+    EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("900.00"));
+}
+
+TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
+{
+    open(kTwoLineOrder);
+    InvoicePaymentSelection selection;
+    selection.resize(250, 120);
+    selection.show();
+    QCoreApplication::processEvents();
+    auto *upi = selection.findChild<QPushButton *>("paymentUpi");
+    auto *cash = selection.findChild<QPushButton *>("paymentCash");
+    auto *card = selection.findChild<QPushButton *>("paymentCard");
+    EXPECT_EQ(upi->y(), cash->y());
+    EXPECT_GT(card->y(), cash->y());
+    selection.resize(320, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->y(), cash->y());
+    EXPECT_TRUE(upi->property("selected").toBool()); // "UPI" picks "Upi"
+}
+
+TEST_F(CreateInvoicePage, MenuSearchAddsSeparateLinesAndOffersACustomItem)
+{
+    QWidget *page = open(R"({"_id":"o1","items":[{"name":"Tea","quantity":1,"priceAtOrderTime":20}]})");
+    controller()->bindableMenuList().setValue(
+        {dish("m1", "paneer tikka", {{"Half", 150}, {"Full", 280}}), dish("m2", "Plain Naan", {})});
+
+    click(named<QToolButton>(page, "decrementQty")); // quantity 1: the line goes
+    EXPECT_NE(named<QLabel>(page, "noInvoiceItems"), nullptr);
+
+    for (int i = 0; i < 2; ++i) {
+        click(named<QPushButton>(page, "addItemToInvoice"));
+        QWidget *dialog = Navigator::instance().topDialog()->content();
+        click(named<QPushButton>(named<QWidget>(dialog, "menuRow_m2"), "addMenuItem"));
+    }
+    ASSERT_EQ(controller()->order->items.size(), 2); // never merged
+    EXPECT_EQ(controller()->order->items[1].variantLabel, QStringLiteral("1 portion"));
+    EXPECT_EQ(controller()->order->items[1].priceAtOrderTime, 0.0);
+
+    click(named<QPushButton>(page, "addItemToInvoice"));
+    QWidget *dialog = Navigator::instance().topDialog()->content();
+    EXPECT_EQ(named<QPushButton>(named<QWidget>(dialog, "menuRow_m2"), "addMenuItem")->text(),
+              QStringLiteral("+ Add (₹0.0)"));
+    QTest::keyClicks(named<QLineEdit>(dialog, "menuSearchField"), "masala chai");
+    EXPECT_EQ(labelText(dialog, "menuNoMatchText"), QStringLiteral("No menu items matching \"masala chai\""));
+    click(named<QPushButton>(dialog, "addAsCustomItem"));
+    QWidget *custom = Navigator::instance().topDialog()->content();
+    EXPECT_EQ(custom->objectName(), QStringLiteral("customItemDialog"));
+    EXPECT_EQ(named<QLineEdit>(custom, "customItemName")->text(), QStringLiteral("masala chai"));
+}
+
+TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)
+{
+    open(R"({"_id":"o1"})");
+    struct Case {
+        const char *name;
+        const char *price;
+        const char *quantity;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"Special Tea", "abc", "1", "Please enter a valid price"},
+        {"Special Tea", "", "1", "Please enter a valid price"},
+        {"Special Tea", "0", "1", "Please enter a valid price"},
+        {"  ", "10", "1", "Please enter item name"},
+        {"Special Tea", "12.5", "", "Special Tea added to invoice"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.price);
+        CustomItemDialog::open(QString::fromUtf8(c.name));
+        QWidget *dialog = Navigator::instance().topDialog()->content();
+        named<QLineEdit>(dialog, "customItemPrice")->setText(QString::fromUtf8(c.price));
+        named<QLineEdit>(dialog, "customItemQty")->setText(QString::fromUtf8(c.quantity));
+        click(named<QPushButton>(dialog, "customItemAdd"));
+        EXPECT_EQ(Navigator::instance().snackbarText(), QString::fromUtf8(c.message));
+        Navigator::instance().closeDialog();
+    }
+    ASSERT_EQ(controller()->order->items.size(), 1);
+    EXPECT_EQ(controller()->order->items[0].quantity, 1);
+    EXPECT_EQ(controller()->order->items[0].priceAtOrderTime, 12.5);
+}
+
+TEST_F(CreateInvoicePage, AppliedRewardReplacesTheChipsAndLocksOnceInvoiced)
+{
+    const QByteArray offered = R"({"data":{"orderId":"p1","customer":{"mobile":"9876543210","isEnabled":true,
+        "availableRewards":[{"rewardId":"r1","title":"50 off","rewardType":"amount","value":50}]}}})";
+    const QByteArray applied = R"({"data":{"orderId":"p1","applied":{"rewardId":"r1","title":"50 off",
+        "rewardType":"amount","discount":50},"customer":{"mobile":"9876543210","isEnabled":true}}})";
+    server.reply("GET", "/api/loyalty/order/p1", jsonReply(200, offered));
+    server.reply("POST", "/api/loyalty/order/p1/reward", jsonReply(200, applied));
+    replyCreated(server, R"({"_id":"inv1"})");
+    QWidget *page = open(kTwoLineOrder);
+    ASSERT_TRUE(waitUntil([&] { return named<QPushButton>(page, "applyReward_r1") != nullptr; }));
+
+    click(named<QPushButton>(page, "applyReward_r1"));
+    ASSERT_TRUE(waitUntil([&] { return named<QLabel>(page, "appliedReward") != nullptr; }));
+    EXPECT_EQ(labelText(page, "appliedReward"), QStringLiteral("50 off · -₹50"));
+    EXPECT_EQ(named<QPushButton>(page, "applyReward_r1"), nullptr);
+    EXPECT_NE(named<QPushButton>(page, "removeReward"), nullptr);
+    EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("270.00"));
+
+    await(controller()->handleCreateInvoice(false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(named<QPushButton>(page, "removeReward"), nullptr);
+}
