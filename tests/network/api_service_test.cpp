@@ -475,7 +475,7 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
             EXPECT_TRUE(sent.body.isEmpty());
         }
     }
-    EXPECT_EQ(operations.size(), 65);
+    EXPECT_EQ(operations.size(), 66);
 }
 
 TEST_F(ApiServiceTest, IdentifiersStayInsideTheirPathSegment)
