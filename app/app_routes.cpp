@@ -11,6 +11,7 @@
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 #include "features/admin/invoice/view/create_invoice_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
@@ -42,6 +43,11 @@ QWidget *splashPage()
 template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
 {
     return {name, [] { return new Page; }, std::move(binding)};
+}
+
+QWidget *invoicePreviewPage()
+{
+    return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
 }
 
 void ensureSettingsController()
@@ -107,6 +113,9 @@ QVector<RouteDefinition> appRoutes()
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
         page<AddTableScreen>(PageRoutes::addTable),
+        // The preview is served by the invoice form's controller when one is open, else by its own.
+        {PageRoutes::invoicePreview, invoicePreviewPage,
+         [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // Each visit to the guest home starts a fresh order.
         page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
     };

@@ -16,6 +16,8 @@
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "services/socket/admin_socket_service.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
 
 namespace
 {
@@ -40,8 +42,7 @@ void startSectionAfresh(HomeScreenType section)
     }
 }
 
-// What follows a submitted counter bill. Printing and the invoice preview are installed by their own
-// features; until then a bill without them opens nothing and reports no printer.
+// What follows a submitted counter bill: printing, the invoice preview, the WhatsApp bill.
 QCoro::Task<CounterBillPrint> printCounterBill(create_invoice_response::Invoice invoice, bool pdfIfNoPrinter)
 {
     auto printing = InvoicePrintService::printInvoice(std::move(invoice), pdfIfNoPrinter);
@@ -61,6 +62,9 @@ void installCounterBillActions()
     CounterBillActions actions;
     actions.printInvoice = printCounterBill;
     actions.isWideWindow = [] { return Helpers::isDesktop(); };
+    actions.openInvoicePreview = [](CreateInvoicesResponse created) {
+        Navigator::instance().to(PageRoutes::invoicePreview, QVariant::fromValue(std::move(created)));
+    };
     actions.sendWhatsApp = [](WhatsAppBillOrder order, QString name, QString phone) {
         return WhatsAppHelper::sendOrderInvoiceViaWhatsApp(std::move(order), std::move(name),
                                                            std::move(phone));

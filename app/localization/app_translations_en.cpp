@@ -814,6 +814,8 @@ constexpr Entry kEnglish[] = {
     {"updateCustomerInfo", "Update Customer Info"},
     {"editCustomerDetails", "Edit Customer Details"},
     {"enterCustomerName", "Enter Customer Name"},
+    {"enterMobileNumberHint", "Enter Mobile Number"},
+    {"noInvoiceFoundTitle", "No Invoice Found"},
     {"customerInfoUpdated", "Customer information updated successfully"},
     {"downloading", "Downloading..."},
     {"invoiceDownloaded", "Invoice downloaded"},

@@ -2,6 +2,7 @@
 
 #include "platform/connectivity_monitor.h"
 #include "platform/dev_log.h"
+#include "platform/file_share.h"
 #include "platform/get.h"
 #include "platform/image_picker.h"
 #include "platform/pdf_print_dialog.h"
@@ -36,7 +37,7 @@ const QHash<QString, std::function<void()>> &registrations()
         {QStringLiteral("permission_handler"), [] {}},
         {QStringLiteral("bluetooth_printer"), [] {}},
         {QStringLiteral("pdf_print_share"), [] { Get::put<PdfPrintDialog>(new SystemPdfPrintDialog, true); }},
-        {QStringLiteral("share_sheet"), [] {}},
+        {QStringLiteral("share_sheet"), [] { Get::put<FileShare>(new SaveDialogFileShare, true); }},
         {QStringLiteral("url_launcher"), [] { Get::put<UrlLauncher>(new DesktopUrlLauncher, true); }},
     };
     return table;

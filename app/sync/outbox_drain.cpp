@@ -6,6 +6,7 @@
 #include "services/local_db_service/outbox_record.h"
 #include "services/network/http_client.h"
 #include "sync/outbox_backend.h"
+#include "sync/outbox_dependency.h"
 #include "sync/outbox_fields.h"
 #include "sync/outbox_handlers.h"
 #include "sync/sync_failures.h"
@@ -177,6 +178,8 @@ QCoro::Task<void> OutboxDrain::storeAcceptance(OutboxHandler *handler, const Jso
         // "synced" comes last: until then the record stays pending, and a restart replays it with its key.
         if (accepted.serverId && !accepted.serverId->isEmpty())
             co_await LocalDatabaseService::instance().putIdMap(clientId, *accepted.serverId);
+        for (const auto &part : accepted.partIds)
+            co_await LocalDatabaseService::instance().putIdMap(outboxDependencyKey(clientId, part.first), part.second);
         co_await handler->recordAccepted(record, accepted);
         co_await markSynced(clientId, accepted.serverId);
     } catch (...) {

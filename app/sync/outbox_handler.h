@@ -10,16 +10,21 @@
 
 #include "core/models/json_value.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 #include <qcorotask.h>
+#include <utility>
 
 class OutboxBackend;
 
 // What the backend's acceptance of a record leaves behind.
 struct OutboxAccepted {
     std::optional<QString> serverId; // the backend's identifier of what the record created, when it has one
-    QString logLine;                 // the developer log line written once the acceptance is stored
+    // Identifiers of further things the record created, by part name ("invoice"); kept in the identifier
+    // map under outboxDependencyKey.
+    QList<std::pair<QString, QString>> partIds;
+    QString logLine; // the developer log line written once the acceptance is stored
 };
 
 class OutboxHandler

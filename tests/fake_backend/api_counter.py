@@ -5,6 +5,8 @@ GET /api/loyalty/customers/{mobile}, POST /api/invoices/manual-order.
 """
 
 
+import secrets
+
 from aiohttp import web
 
 import seed
@@ -24,7 +26,7 @@ LOYALTY_CUSTOMER = {
 
 
 def routes(state):
-    bills = {}  # idempotency key -> the order the bill created
+    bills = {}  # idempotency key -> the order and the invoice the bill created
 
     async def loyalty_customer(request):
         require_token(state, request)
@@ -37,7 +39,9 @@ def routes(state):
         body = await request.json()
         key = body.get("idempotencyKey")
         if key and key in bills:
-            return web.json_response({"success": True, "message": "Already billed", "order": bills[key]})
+            order, invoice = bills[key]
+            return web.json_response({"success": True, "message": "Already billed", "order": order,
+                                      "invoice": invoice})
         user = body.get("user") or {}
         order = state.add_order({
             "user": {"name": user.get("name"), "mobile": user.get("mobile")},
@@ -48,9 +52,12 @@ def routes(state):
             "invoiceNumber": body.get("invoiceNumber"),
             "updatedAt": seed.now_text(),
         })
+        invoice = {"_id": secrets.token_hex(12), "parentOrderId": order["_id"], "restaurantId": seed.RESTAURANT_ID,
+                   "user": order["user"], "invoiceNumber": body.get("invoiceNumber"), "createdAt": seed.now_text()}
         if key:
-            bills[key] = order
-        return web.json_response({"success": True, "message": "Bill created", "order": order}, status=201)
+            bills[key] = (order, invoice)
+        return web.json_response({"success": True, "message": "Bill created", "order": order, "invoice": invoice},
+                                 status=201)
 
     return [
         web.get("/api/loyalty/customers/{mobile}", loyalty_customer),

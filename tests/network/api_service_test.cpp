@@ -234,6 +234,14 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
          "/api/invoices/create",
          {},
          CreateInvoicesRequest{}.toJson()},
+        {"updateInvoice",
+         [](ApiService &a) {
+             return sent(a.updateInvoice("665f/../x", map({{"createdAt", "2024-05-01T10:00:00"}})));
+         },
+         "PUT",
+         "/api/invoices/665f%2F..%2Fx",
+         {},
+         map({{"createdAt", "2024-05-01T10:00:00"}})},
         {"getInvoices with names", [](ApiService &a) { return sent(a.getInvoices("Ravi", "98765")); }, "GET",
          "/api/invoices", Q{{"userName", "Ravi"}, {"userMobile", "98765"}, {"page", "1"}, {"limit", "10"}}},
         {"getInvoices without names", [](ApiService &a) { return sent(a.getInvoices()); }, "GET",
@@ -467,7 +475,7 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
             EXPECT_TRUE(sent.body.isEmpty());
         }
     }
-    EXPECT_EQ(operations.size(), 65);
+    EXPECT_EQ(operations.size(), 66);
 }
 
 TEST_F(ApiServiceTest, IdentifiersStayInsideTheirPathSegment)

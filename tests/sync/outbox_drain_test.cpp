@@ -1,5 +1,7 @@
 #include "drain_fixture.h"
 
+#include "sync/outbox_dependency.h"
+
 #include <QTest>
 
 namespace
@@ -230,6 +232,41 @@ TEST_F(OutboxDrainTest, HttpPathTakesTheResolvedIdentifierAsOneSegment)
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().at(0).path, QStringLiteral("/api/invoices/a%2Fb"));
     EXPECT_EQ(statusOf(edit), "synced");
+}
+
+// An edit of a bill's invoice waits for the bill and goes to the invoice the backend made for it, not the
+// order.
+TEST_F(OutboxDrainTest, EditOfAnOfflineBillsInvoiceAddressesThatInvoice)
+{
+    server.reply("POST", "/api/invoices/manual-order",
+                 jsonReply(201, R"({"order":{"_id":"srv-order"},"invoice":{"_id":"srv-invoice"}})"));
+    server.reply("PUT", "/api/invoices/srv-invoice", jsonReply(200, R"({})"));
+    const QString bill = enqueueBill();
+    const QString edit = enqueue(
+        OutboxType::http, Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
+        outboxDependencyKey(bill, QStringLiteral("invoice")));
+
+    runDrain();
+
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().at(1).path, QStringLiteral("/api/invoices/srv-invoice"));
+    EXPECT_EQ(statusOf(edit), "synced");
+    EXPECT_EQ(await(db.getServerId(bill)), QStringLiteral("srv-order"));
+}
+
+TEST_F(OutboxDrainTest, EditOfABillsInvoiceFailsWhenTheBillSyncedWithoutOne)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"srv-order"}})"));
+    const QString bill = enqueueBill();
+    const QString edit = enqueue(
+        OutboxType::http, Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}},
+        outboxDependencyKey(bill, QStringLiteral("invoice")));
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_EQ(statusOf(edit), "failed");
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 // --- One drain at a time ---

@@ -45,6 +45,19 @@ protected:
         return id.id;
     }
 
+    // Every outbox record of an entity ("table", "invoice"), whatever its status.
+    QList<Json> entityRecords(const std::string &entity)
+    {
+        QList<Json> records;
+        const auto statuses = await(db.getOutboxStatusByClient());
+        for (auto it = statuses.begin(); it != statuses.end(); ++it) {
+            const auto found = await(db.getOutboxRecord(it.key()));
+            if (found && found->value("entity", "") == entity)
+                records.append(*found);
+        }
+        return records;
+    }
+
     Json record(const QString &clientId) { return await(db.getOutboxRecord(clientId)).value_or(Json()); }
     std::string statusOf(const QString &clientId) { return record(clientId).value("status", "(gone)"); }
 

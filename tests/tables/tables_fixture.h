@@ -3,6 +3,7 @@
 // registered SyncController whose connection the test switches, the user feedback recorded, and helpers to
 // script the table list and read the queued outbox records.
 
+#include "sync/switchable_sync.h"
 #include "sync/sync_fixture.h"
 
 #include "core/session/session_state.h"
@@ -27,13 +28,9 @@ protected:
         SyncFixture::SetUp();
         Translator::instance().setTable(AppTranslations::keys());
         feedback = &RecordingUserFeedback::install();
-        monitor = new ManualConnectivityMonitor({QStringLiteral("wifi")});
-        // The drain's client reaches nothing, so queued records stay in the outbox for the test to read.
-        auto *drainClient = new HttpClient(
-            {.baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(LoopbackServer::closedPort())});
-        sync = Get::put(new SyncController({.client = drainClient, .monitor = monitor}), true);
-        monitor->setParent(sync);
-        drainClient->setParent(sync);
+        const SwitchableSync switchable = SwitchableSync::put();
+        sync = switchable.sync;
+        monitor = switchable.monitor;
         api = std::make_unique<ApiService>(*client);
         WidgetTest::windowOfWidth(1200);
     }
@@ -83,18 +80,7 @@ protected:
         return ids;
     }
 
-    // Every outbox record of the tables, whatever its status.
-    QList<Json> tableRecords()
-    {
-        QList<Json> records;
-        const auto statuses = await(db.getOutboxStatusByClient());
-        for (auto it = statuses.begin(); it != statuses.end(); ++it) {
-            const auto record = await(db.getOutboxRecord(it.key()));
-            if (record && record->value("entity", "") == "table")
-                records.append(*record);
-        }
-        return records;
-    }
+    QList<Json> tableRecords() { return entityRecords("table"); }
 
     RecordingUserFeedback *feedback = nullptr;
     ManualConnectivityMonitor *monitor = nullptr;

@@ -1,55 +1,25 @@
 #include "core/helpers/file_download_helper.h"
 
+#include "platform/download_folder.h"
+
 #include <QDir>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 QString FileDownloadHelper::safeFileName(const QString &fileName)
 {
-    QString name;
-    for (QChar c : fileName) {
-        const bool reserved = c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
-                              c == u'<' || c == u'>' || c == u'|' || c.category() == QChar::Other_Control;
-        name += reserved ? u'_' : c;
-    }
-    // No "..", and no leading dot (hidden or relative names).
-    while (name.contains(QLatin1String("..")))
-        name.replace(QLatin1String(".."), QLatin1String("."));
-    name = name.trimmed();
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
-    while (name.endsWith(u'.') || name.endsWith(u' '))
-        name.chop(1);
-    return name.isEmpty() ? QStringLiteral("download") : name;
+    return DownloadFolder::safeFileName(fileName);
 }
 
 QString FileDownloadHelper::downloadFolder()
 {
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (!downloads.isEmpty() && QDir(downloads).exists())
-        return downloads;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return DownloadFolder::path();
 }
 
 QCoro::Task<QString> FileDownloadHelper::downloadFile(QByteArray bytes, QString fileName)
 {
-    const auto fail = [](const QString &cause) {
-        return std::runtime_error("Failed to save/share file: " + cause.toStdString());
-    };
     const QString folder = downloadFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        throw fail(QStringLiteral("no folder to save into"));
+        throw std::runtime_error("Failed to save/share file: no folder to save into");
     const QString path = folder + u'/' + safeFileName(fileName);
-    // Written to a temporary file and renamed over the target, so a failed write leaves no half file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString cause = file.errorString();
-        file.cancelWriting();
-        throw fail(cause);
-    }
-    if (!file.commit())
-        throw fail(file.errorString());
+    DownloadFolder::writeFile(path, bytes);
     co_return path;
 }

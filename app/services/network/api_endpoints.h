@@ -43,6 +43,7 @@ inline constexpr Endpoint<CommonResponse> updateOrderStatus{{"PUT", "/api/orders
 inline constexpr Endpoint<ManualBillingResponce> createManualBilling{
     {"POST", "/api/invoices/manual-order", json}};
 inline constexpr Endpoint<CreateInvoicesResponse> createInvoice{{"POST", "/api/invoices/create", json}};
+inline constexpr Endpoint<CommonResponse> updateInvoice{{"PUT", "/api/invoices/{id}", json}};
 inline constexpr Endpoint<GetInvoicesResponce> getInvoices{
     {"GET",
      "/api/invoices",

@@ -229,6 +229,11 @@ QCoro::Task<CreateInvoicesResponse> ApiService::createInvoice(const CreateInvoic
     return call(E::createInvoice, withBody(request.toJson()));
 }
 
+QCoro::Task<CommonResponse> ApiService::updateInvoice(const QString &id, const Json &body)
+{
+    return call(E::updateInvoice, withId(id, body));
+}
+
 QCoro::Task<GetInvoicesResponce> ApiService::getInvoices(const Text &userName, const Text &userMobile)
 {
     return call(E::getInvoices, withQuery({userName, userMobile}));

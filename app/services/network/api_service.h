@@ -77,6 +77,8 @@ public:
     QCoro::Task<CommonResponse> updateOrderStatus(const QString &id, const Json &body);
     QCoro::Task<ManualBillingResponce> createManualBilling(const ManualBillingRequest &request);
     QCoro::Task<CreateInvoicesResponse> createInvoice(const CreateInvoicesRequest &request);
+    // A date or customer edit of a created invoice.
+    QCoro::Task<CommonResponse> updateInvoice(const QString &id, const Json &body);
     QCoro::Task<GetInvoicesResponce> getInvoices(const Text &userName = {}, const Text &userMobile = {});
 
     // Menu and categories.

@@ -1,6 +1,7 @@
 #include "features/admin/categories/view/add_categories_screen.h"
 
 #include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/plain_scroll_area.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/admin_header_widget.h"
@@ -53,15 +54,6 @@ QString formTitle(const CategoriesController *controller)
 {
     return trKey(controller->isEditMode() ? QStringLiteral("updateCategory")
                                           : QStringLiteral("addCategories"));
-}
-
-QScrollArea *scrolling(QWidget *content)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    return scroll;
 }
 
 } // namespace
@@ -174,7 +166,7 @@ AddCategoryDesktop::AddCategoryDesktop(CategoriesController *controller, QWidget
     column->addWidget(new CommonPageHeader(header, page));
     QWidget *form = AddCategoriesScreen::formFields(controller);
     form->setMaximumWidth(Helpers::isDesktop() ? 800 : QWIDGETSIZE_MAX);
-    column->addWidget(scrolling(form), 1);
+    column->addWidget(plainScrollArea(form), 1);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new AppScaffold(
@@ -190,7 +182,7 @@ AddCategoryMobile::AddCategoryMobile(CategoriesController *controller, QWidget *
                                      .backgroundColour = AppTheme::appBarBackground});
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new AppScaffold(scrolling(AddCategoriesScreen::formFields(controller)),
+    outer->addWidget(new AppScaffold(plainScrollArea(AddCategoriesScreen::formFields(controller)),
                                      AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white},
                                      this));
 }

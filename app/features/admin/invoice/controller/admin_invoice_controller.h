@@ -17,7 +17,9 @@
 #include "core/models/response_model/loyalty/order_loyalty.h"
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "core/models/response_model/payment/payment_settings.h"
+#include "core/services/invoice_print_service.h"
 #include "features/admin/auth/controller/text_field_controller.h"
+#include "features/admin/invoice/controller/invoice_edit_push.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -153,8 +155,46 @@ public:
     QCoro::Task<void> _refreshOrders();
 
     // --- Invoice edits, sharing and printing (admin_invoice_*.cpp of the preview) -------------------------
+    // The invoice a preview shows; edits change it in place so the preview shows them.
+    using SharedInvoice = std::shared_ptr<Invoice>;
+    // Makes the PDF bytes of an invoice at a paper width (mm); throws on failure.
+    using GeneratePdf = std::function<QCoro::Task<QByteArray>(Invoice invoice, double paperWidthMm)>;
+    using PrintInvoice = std::function<QCoro::Task<PrintResult>(Invoice invoice)>;
+    // Where the invoice goes out; tests put fakes here.
+    struct InvoiceOutputs {
+        GeneratePdf generatePdf; // the PDF invoice when empty
+        PrintInvoice print;      // InvoicePrintService::printInvoice when empty
+    };
+    InvoiceOutputs invoiceOutputs;
+
+    // Hands `order` to the order board's invoice action (find or make its invoice, then print it).
     void viewExistingInvoice();
+    // Edits of a created invoice: applied at once to the invoice, the order and the form, then sent or
+    // queued. A refused edit is reported and the values before it come back; only an edit that was sent or
+    // queued is reported as saved.
+    QCoro::Task<void> updateInvoiceDate(SharedInvoice invoice, QDateTime value);
+    QCoro::Task<void> updateCustomerDetails(SharedInvoice invoice, QString mobile, QString name);
+    QCoro::Task<InvoiceEditOutcome> _pushInvoiceEdit(std::optional<QString> id, Json body);
+    // Sends the bill text by WhatsApp for the invoice, with the order's and the form's values first.
     QCoro::Task<void> sendInvoicePdfToWhatsApp(Invoice invoice);
+    QCoro::Task<void> sendInvoiceViaWhatsApp(std::optional<Invoice> invoice);
+    // The invoice PDF at the printer's paper width, reused while it is for the same invoice and width;
+    // none after telling the user it failed.
+    QCoro::Task<std::optional<QByteArray>> _buildInvoicePdf(std::optional<Invoice> invoice);
+    // The cached PDF when it is this invoice's at the current width, else a new one that fills the cache;
+    // throws when it cannot be made (the cache keeps its content).
+    QCoro::Task<QByteArray> _cachedOrNewPdf(Invoice invoice);
+    // Fills the PDF cache ahead of use; silent.
+    QCoro::Task<void> prepareInvoicePdf(std::optional<Invoice> invoice);
+    // Offers the PDF as "invoice_<id>.pdf" (a save dialog on a desktop).
+    QCoro::Task<void> shareInvoice(std::optional<Invoice> invoice);
+    QCoro::Task<void> downloadInvoice(std::optional<Invoice> invoice);
+    // Builds and shares the PDF; false when it failed (reported) or the user cancelled.
+    QCoro::Task<bool> _sharePdf(std::optional<Invoice> invoice);
+    // Prints the receipt; a printed invoice completes its order on the board.
+    QCoro::Task<void> printInvoice(std::optional<Invoice> invoice);
+    // The printer controller's paper width, 80 mm when none is registered.
+    static double currentPaperWidthMm();
     // --- end of the preview's block ------------------------------------------------------------------------
 
 Q_SIGNALS:

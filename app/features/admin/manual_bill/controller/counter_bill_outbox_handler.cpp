@@ -11,11 +11,12 @@
 namespace
 {
 
-// The order the backend created for a bill, read leniently: the bill is accepted whatever the body holds.
-std::optional<QString> createdOrderId(const HttpResponse &response)
+// The `_id` of the order or the invoice (`member`) the backend created for a bill, read leniently: the bill
+// is accepted whatever the body holds.
+std::optional<QString> createdId(const HttpResponse &response, const char *member)
 {
-    const auto order = response.json ? response.json->root().member("order") : std::nullopt;
-    const auto id = order ? order->member("_id") : std::nullopt;
+    const auto created = response.json ? response.json->root().member(member) : std::nullopt;
+    const auto id = created ? created->member("_id") : std::nullopt;
     if (!id || !id->isString() || id->string().empty())
         return std::nullopt;
     return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
@@ -35,7 +36,10 @@ QCoro::Task<std::optional<OutboxAccepted>> CounterBillOutboxHandler::send(const 
     // From here on the backend has the bill: it counts as accepted whatever the answer's body holds, so that
     // it is never sent twice.
     OutboxAccepted accepted;
-    accepted.serverId = createdOrderId(answer);
+    accepted.serverId = createdId(answer, "order");
+    // Edits of the bill's invoice made offline wait for this one (they address the invoice, not the order).
+    if (const auto invoiceId = createdId(answer, "invoice"))
+        accepted.partIds.append({QStringLiteral("invoice"), *invoiceId});
     if (!accepted.serverId)
         devLog(QStringLiteral("⚠️ Outbox bill accepted without a readable order id (") + clientId + u')');
     accepted.logLine = QStringLiteral("✅ Outbox synced: ") + clientId + QStringLiteral(" -> ") +

@@ -1,5 +1,6 @@
 #include "features/admin/tables/view/add_table_screen.h"
 
+#include "core/common/widgets/plain_scroll_area.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/admin_header_widget.h"
@@ -13,20 +14,6 @@
 
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace
-{
-
-QScrollArea *scrolling(QWidget *content)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    return scroll;
-}
-
-} // namespace
 
 AddTableScreen::AddTableScreen(QWidget *parent)
     : QWidget(parent), _controller(Get::findOrPut<TablesController>([] { return new TablesController; }))
@@ -75,7 +62,7 @@ AddTableDesktop::AddTableDesktop(TablesController *controller, QWidget *parent) 
         page));
     auto *form = new AddTableForm(controller, true);
     form->setContentsMargins(24, 24, 24, 24);
-    column->addWidget(scrolling(form), 1);
+    column->addWidget(plainScrollArea(form), 1);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new AppScaffold(
@@ -95,5 +82,5 @@ AddTableMobile::AddTableMobile(TablesController *controller, QWidget *parent) : 
     form->setContentsMargins(16, 16, 16, 16);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new AppScaffold(scrolling(form), AppScaffold::Options{.appBar = bar}, this));
+    outer->addWidget(new AppScaffold(plainScrollArea(form), AppScaffold::Options{.appBar = bar}, this));
 }

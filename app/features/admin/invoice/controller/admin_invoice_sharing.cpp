@@ -1,0 +1,183 @@
+// What a created invoice can become: a WhatsApp bill, a PDF shared or downloaded, a printed receipt.
+
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+
+#include "core/controllers/printer_controller.h"
+#include "core/helpers/file_download_helper.h"
+#include "core/helpers/helpers.h"
+#include "core/helpers/whatsapp_helper.h"
+#include "core/services/pdf/invoice_pdf_helper.h"
+#include "core/session/session_state.h"
+#include "features/admin/invoice/controller/invoice_whatsapp_order.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "platform/dev_log.h"
+#include "platform/exception_text.h"
+#include "platform/file_share.h"
+#include "platform/get.h"
+#include "platform/user_feedback.h"
+
+#include <QPointer>
+
+namespace
+{
+
+constexpr double kDefaultPaperWidthMm = 80;
+
+QString pdfFileName(const std::optional<create_invoice_response::Invoice> &invoice)
+{
+    const QString id = invoice && invoice->id ? *invoice->id : QStringLiteral("null");
+    return QStringLiteral("invoice_") + id + QStringLiteral(".pdf");
+}
+
+// Hands the bytes to the registered share facility, or saves them into the Downloads folder without one;
+// false when the user cancelled.
+QCoro::Task<bool> shareBytes(QByteArray bytes, QString fileName)
+{
+    if (FileShare *share = Get::maybeFind<FileShare>()) {
+        auto sharing = share->shareFile(std::move(bytes), std::move(fileName));
+        co_return (co_await std::move(sharing)).has_value();
+    }
+    auto saving = FileDownloadHelper::downloadFile(std::move(bytes), std::move(fileName));
+    co_await std::move(saving);
+    co_return true;
+}
+
+} // namespace
+
+double AdminInvoiceController::currentPaperWidthMm()
+{
+    const auto *printer = Get::maybeFind<PrinterController>();
+    return printer ? printer->paperWidthMm.value() : kDefaultPaperWidthMm;
+}
+
+void AdminInvoiceController::viewExistingInvoice()
+{
+    // The order board's invoice action (find or make the order's invoice, then print it) is its own; the
+    // board offers none yet, so this does nothing.
+}
+
+QCoro::Task<void> AdminInvoiceController::sendInvoicePdfToWhatsApp(Invoice invoice)
+{
+    WhatsAppBillOrder bill = invoiceWhatsAppOrder(invoice, order.get(), customerNameController.text(),
+                                                  customerMobileController.text());
+    QString name;
+    QString phone;
+    if (const auto restaurant = SessionState::instance().currentRestaurant()) {
+        name = restaurant->name.value_or(QString());
+        phone = restaurant->phone.value_or(QString());
+    }
+    auto sending = WhatsAppHelper::sendOrderInvoiceViaWhatsApp(std::move(bill), name, phone);
+    co_await std::move(sending);
+}
+
+QCoro::Task<void> AdminInvoiceController::sendInvoiceViaWhatsApp(std::optional<Invoice> invoice)
+{
+    if (!invoice) {
+        UserFeedback::instance().showMessage(QStringLiteral("No invoice data available"));
+        co_return;
+    }
+    auto sending = sendInvoicePdfToWhatsApp(std::move(*invoice));
+    co_await std::move(sending);
+}
+
+QCoro::Task<QByteArray> AdminInvoiceController::_cachedOrNewPdf(Invoice invoice)
+{
+    QPointer<AdminInvoiceController> self(this);
+    const double width = currentPaperWidthMm();
+    if (_pdfBytes && _pdfInvoiceId == invoice.id && _pdfPaperWidthMm == width)
+        co_return *_pdfBytes;
+    const std::optional<QString> id = invoice.id;
+    GeneratePdf generate = invoiceOutputs.generatePdf;
+    if (!generate)
+        generate = [](Invoice shown, double paperWidthMm) -> QCoro::Task<QByteArray> {
+            auto making = InvoicePdfHelper::generatePdf(std::move(shown), paperWidthMm);
+            co_return (co_await std::move(making)).bytes;
+        };
+    auto making = generate(std::move(invoice), width);
+    QByteArray bytes = co_await std::move(making);
+    // Overlapping builds: the last to finish fills the cache.
+    if (self) {
+        _pdfBytes = bytes;
+        _pdfPaperWidthMm = width;
+        _pdfInvoiceId = id;
+    }
+    co_return bytes;
+}
+
+QCoro::Task<std::optional<QByteArray>>
+AdminInvoiceController::_buildInvoicePdf(std::optional<Invoice> invoice)
+{
+    try {
+        if (!invoice)
+            throw std::runtime_error("No invoice data available");
+        auto making = _cachedOrNewPdf(std::move(*invoice));
+        QByteArray bytes = co_await std::move(making);
+        co_return std::optional<QByteArray>(std::move(bytes));
+    } catch (...) {
+        UserFeedback::instance().showMessage(QStringLiteral("Failed to generate PDF: ") +
+                                             exceptionText(std::current_exception()));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> AdminInvoiceController::prepareInvoicePdf(std::optional<Invoice> invoice)
+{
+    if (!invoice)
+        co_return;
+    try {
+        auto making = _cachedOrNewPdf(std::move(*invoice));
+        co_await std::move(making);
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Invoice PDF not prepared: ") + exceptionText(std::current_exception()));
+    }
+}
+
+QCoro::Task<bool> AdminInvoiceController::_sharePdf(std::optional<Invoice> invoice)
+{
+    const QString fileName = pdfFileName(invoice);
+    auto building = _buildInvoicePdf(std::move(invoice));
+    std::optional<QByteArray> bytes = co_await std::move(building);
+    if (!bytes)
+        co_return false;
+    try {
+        auto sharing = shareBytes(std::move(*bytes), fileName);
+        co_return co_await std::move(sharing);
+    } catch (...) {
+        UserFeedback::instance().showError(std::current_exception());
+    }
+    co_return false;
+}
+
+QCoro::Task<void> AdminInvoiceController::shareInvoice(std::optional<Invoice> invoice)
+{
+    auto sharing = _sharePdf(std::move(invoice));
+    co_await std::move(sharing);
+}
+
+QCoro::Task<void> AdminInvoiceController::downloadInvoice(std::optional<Invoice> invoice)
+{
+    auto sharing = _sharePdf(std::move(invoice));
+    if (co_await std::move(sharing) && Helpers::isDesktop())
+        UserFeedback::instance().showMessage(QStringLiteral("Invoice downloaded"));
+}
+
+QCoro::Task<void> AdminInvoiceController::printInvoice(std::optional<Invoice> invoice)
+{
+    if (!invoice)
+        co_return;
+    const std::shared_ptr<AdminOrder> shownOrder = order;
+    const QString orderId =
+        shownOrder && shownOrder->id ? *shownOrder->id : invoice->parentOrderId.value_or(QString());
+    PrintInvoice print = invoiceOutputs.print;
+    if (!print)
+        print = [](Invoice shown) { return InvoicePrintService::printInvoice(std::move(shown)); };
+    auto printing = print(std::move(*invoice));
+    const PrintResult result = co_await std::move(printing);
+    if (result != PrintResult::printed || orderId.isEmpty())
+        co_return;
+    // The board shows the order completed at once and sends or queues the change.
+    if (auto *board = Get::maybeFind<AdminOrderController>()) {
+        auto completing = board->updateOrderStatus(orderId, OrderStatus::completed);
+        co_await std::move(completing);
+    }
+}

@@ -1,0 +1,213 @@
+#include "features/admin/invoice/view/admin_invoice_preview_screen.h"
+
+#include "core/common/widgets/plain_scroll_area.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/app_scaffold.h"
+#include "core/widgets/common_page_header.h"
+#include "core/widgets/sub_screen_app_bar.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/invoice_action_buttons.h"
+#include "features/admin/invoice/view/invoice_edit_dialogs.h"
+#include "features/admin/invoice/view/invoice_instant_preview.h"
+#include "features/admin/invoice/view/invoice_paper_size_selector.h"
+#include "gen/assets.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor kWhatsAppGreen = QColor::fromRgba(0xFF25D366);
+const QColor kShareGreen = QColor::fromRgba(0xFF43A047);
+const QColor kDownloadBlue = QColor::fromRgba(0xFF1E88E5);
+
+InvoiceActionIcon appIcon(AppIcon icon)
+{
+    return [icon](const QColor &colour, int size) { return AppIcons::pixmap(icon, colour, size); };
+}
+
+InvoiceActionIcon styleIcon(QStyle::StandardPixmap standard)
+{
+    return [standard](const QColor &, int size) {
+        return QApplication::style()->standardIcon(standard).pixmap(size, size);
+    };
+}
+
+InvoiceActionIcon whatsAppLogo()
+{
+    return [](const QColor &colour, int size) {
+        return Assets::svg::whatsapp.pixmap(QSize(size, size), colour);
+    };
+}
+
+template <class Button> Button *named(Button *button, const QString &objectName)
+{
+    button->setObjectName(objectName);
+    return button;
+}
+
+} // namespace
+
+AdminInvoicePreviewScreen::AdminInvoicePreviewScreen(CreateInvoicesResponse response, QWidget *parent)
+    : QWidget(parent), _response(std::move(response)),
+      _invoice(_response.invoice ? std::make_shared<Invoice>(*_response.invoice) : nullptr),
+      _controller(Get::maybeFind<AdminInvoiceController>())
+{
+    setObjectName(QStringLiteral("adminInvoicePreviewScreen"));
+    const int windowWidth = Helpers::width();
+    const QString title = trKey(QStringLiteral("invoicePreview"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (windowWidth >= Helpers::kDesktopMinWidth) {
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new AdminHeaderWidget(page));
+        column->addWidget(new CommonPageHeader({.title = title}, page));
+        column->addWidget(_buildPreviewContent(windowWidth), 1);
+        outer->addWidget(new AppScaffold(
+            page, AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}, this));
+        return;
+    }
+    auto *bar = new SubScreenAppBar({.title = title, .backgroundColour = AppTheme::appBarBackground});
+    outer->addWidget(
+        new AppScaffold(_buildPreviewContent(windowWidth), AppScaffold::Options{.appBar = bar}, this));
+}
+
+std::function<void()> AdminInvoicePreviewScreen::runs(Action action)
+{
+    QPointer<AdminInvoicePreviewScreen> self(this);
+    return [self, action] {
+        if (self && self->_controller)
+            GuardedZone::spawn(((*self->_controller).*action)(self->shown()));
+    };
+}
+
+std::function<void()> AdminInvoicePreviewScreen::editsCustomer()
+{
+    QPointer<AdminInvoicePreviewScreen> self(this);
+    return [self] {
+        if (self)
+            self->_showEditCustomerDialog();
+    };
+}
+
+std::optional<AdminInvoicePreviewScreen::Invoice> AdminInvoicePreviewScreen::shown() const
+{
+    return _invoice ? std::optional<Invoice>(*_invoice) : std::nullopt;
+}
+
+QWidget *AdminInvoicePreviewScreen::_buildPreviewContent(int windowWidth)
+{
+    if (windowWidth < kSidePanelMinWidth)
+        return plainScrollArea(previewColumn(true));
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(16);
+    row->addWidget(sidePanel(windowWidth), 0, Qt::AlignTop);
+    row->addWidget(plainScrollArea(previewColumn(false)), 1);
+    return content;
+}
+
+QWidget *AdminInvoicePreviewScreen::sidePanel(int windowWidth)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("invoiceActionPanel"));
+    panel->setFixedWidth(kSidePanelWidth);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto *heading = new QLabel(trKey(QStringLiteral("actions")));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    column->addWidget(heading);
+    const auto add = [column](InvoiceActionIcon icon, const char *labelKey, const QColor &colour,
+                              std::function<void()> onTap, const QString &objectName) {
+        column->addWidget(
+            named(new InvoiceVerticalActionButton(std::move(icon), trKey(QLatin1String(labelKey)), colour,
+                                                  std::move(onTap)),
+                  objectName));
+    };
+    add(appIcon(AppIcon::noteAdd), "updateCustomerInfo", AppTheme::orange, editsCustomer(),
+        QStringLiteral("invoiceActionCustomer"));
+    add(appIcon(AppIcon::print), "printInvoice", AppTheme::primary,
+        runs(&AdminInvoiceController::printInvoice), QStringLiteral("invoiceActionPrint"));
+    if (windowWidth < Helpers::kDesktopMinWidth)
+        add(styleIcon(QStyle::SP_ArrowUp), "share", kShareGreen, runs(&AdminInvoiceController::shareInvoice),
+            QStringLiteral("invoiceActionShare"));
+    add(styleIcon(QStyle::SP_ArrowDown), "download", kDownloadBlue,
+        runs(&AdminInvoiceController::downloadInvoice), QStringLiteral("invoiceActionDownload"));
+    add(whatsAppLogo(), "sendViaWhatsApp", kWhatsAppGreen,
+        runs(&AdminInvoiceController::sendInvoiceViaWhatsApp), QStringLiteral("invoiceActionWhatsApp"));
+    column->addStretch();
+    return panel;
+}
+
+QWidget *AdminInvoicePreviewScreen::compactActions()
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("invoiceCompactActions"));
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto add = [buttons](InvoiceCompactActionButton *button, const QString &objectName) {
+        buttons->addStretch();
+        buttons->addWidget(named(button, objectName));
+    };
+    add(new InvoiceCompactActionButton(appIcon(AppIcon::noteAdd), trKey(QStringLiteral("updateCustomerInfo")),
+                                       editsCustomer()),
+        QStringLiteral("invoiceActionCustomer"));
+    add(new InvoiceCompactActionButton(appIcon(AppIcon::print), trKey(QStringLiteral("print")),
+                                       runs(&AdminInvoiceController::printInvoice)),
+        QStringLiteral("invoiceActionPrint"));
+    add(new InvoiceCompactActionButton(styleIcon(QStyle::SP_ArrowUp), trKey(QStringLiteral("share")),
+                                       runs(&AdminInvoiceController::shareInvoice)),
+        QStringLiteral("invoiceActionShare"));
+    add(new InvoiceCompactActionButton(whatsAppLogo(), trKey(QStringLiteral("whatsApp")),
+                                       runs(&AdminInvoiceController::sendInvoiceViaWhatsApp)),
+        QStringLiteral("invoiceActionWhatsApp"));
+    buttons->addStretch();
+    return row;
+}
+
+QWidget *AdminInvoicePreviewScreen::previewColumn(bool withActions)
+{
+    QPointer<AdminInvoicePreviewScreen> self(this);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(16);
+    if (withActions)
+        column->addWidget(compactActions());
+    column->addWidget(new InvoicePaperSizeSelector, 0, withActions ? Qt::AlignHCenter : Qt::AlignLeft);
+    column->addWidget(new InvoiceInstantPreview(_invoice, editsCustomer(),
+                                                [self] {
+                                                    if (self)
+                                                        self->_showEditDateDialog();
+                                                }),
+                      0, Qt::AlignHCenter);
+    column->addStretch();
+    return content;
+}
+
+void AdminInvoicePreviewScreen::_showEditDateDialog()
+{
+    GuardedZone::spawn(InvoiceEditDialogs::editDate(this, _controller, _invoice));
+}
+
+void AdminInvoicePreviewScreen::_showEditCustomerDialog()
+{
+    InvoiceEditDialogs::editCustomer(this, _controller, _invoice);
+}

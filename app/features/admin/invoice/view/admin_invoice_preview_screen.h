@@ -1,0 +1,50 @@
+#pragma once
+// "View Invoice": one created invoice as the receipt the printer will produce at the chosen paper width,
+// with print, share, download and WhatsApp actions and the date and customer edits. Wider than 900 logical
+// pixels the actions stand in a side panel (Share only below 1024, where there is a share sheet to speak
+// of); otherwise four compact buttons head one scrolling column. The screen holds only the response it was
+// opened with; every change is the AdminInvoiceController's.
+
+#include "core/models/response_model/admin_order/create_invoice_response.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcorotask.h>
+
+class AdminInvoiceController;
+
+class AdminInvoicePreviewScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    using Invoice = create_invoice_response::Invoice;
+
+    static constexpr int kSidePanelMinWidth = 901;
+    static constexpr int kSidePanelWidth = 200;
+
+    explicit AdminInvoicePreviewScreen(CreateInvoicesResponse response, QWidget *parent = nullptr);
+
+    // The invoice shown (none when the response had none); edits change it in place.
+    std::shared_ptr<Invoice> invoice() const { return _invoice; }
+
+    void _showEditDateDialog();
+    void _showEditCustomerDialog();
+
+private:
+    using Action = QCoro::Task<void> (AdminInvoiceController::*)(std::optional<Invoice>);
+    // Tap actions: runs the controller's action with the invoice shown; opens the customer dialog.
+    std::function<void()> runs(Action action);
+    std::function<void()> editsCustomer();
+    QWidget *_buildPreviewContent(int windowWidth);
+    QWidget *sidePanel(int windowWidth);
+    QWidget *compactActions();
+    QWidget *previewColumn(bool withActions);
+    std::optional<Invoice> shown() const;
+
+    CreateInvoicesResponse _response;
+    std::shared_ptr<Invoice> _invoice;
+    QPointer<AdminInvoiceController> _controller;
+};

@@ -1,0 +1,167 @@
+#include "features/admin/invoice/view/invoice_edit_dialogs.h"
+
+#include "core/common/widgets/dialog_parts.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "platform/date_time_pickers.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace InvoiceEditDialogs
+{
+namespace
+{
+
+constexpr int kDialogWidth = 380;
+const QString kDatePattern = QStringLiteral("dd-MM-yyyy hh:mm a");
+const QDate kFirstDay{2020, 1, 1};
+
+DateTimePickers &pickers()
+{
+    if (auto *registered = Get::maybeFind<DateTimePickers>())
+        return *registered;
+    static QtDateTimePickers system;
+    return system;
+}
+
+QLineEdit *labelledField(QFormLayout *form, const QString &labelKey, const QString &hintKey,
+                         const QString &objectName, const QString &text)
+{
+    auto *field = new QLineEdit(text);
+    field->setObjectName(objectName);
+    field->setPlaceholderText(trKey(hintKey));
+    auto *label = new QLabel(trKey(labelKey));
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+    form->addRow(label, field);
+    return field;
+}
+
+QString shownName(const Invoice &invoice)
+{
+    const QString name = invoice.user ? invoice.user->name.value_or(QString()) : QString();
+    return name.toLower() == QLatin1String("pos") ? QString() : name;
+}
+
+} // namespace
+
+QDateTime startingDate(const AdminInvoiceController &controller, const Invoice *invoice)
+{
+    if (const auto chosen = controller.invoiceDate())
+        return chosen->toLocalTime();
+    if (invoice && invoice->createdAt)
+        return invoice->createdAt->toLocalTime();
+    return QDateTime::currentDateTime();
+}
+
+QCoro::Task<void> editDate(QPointer<QWidget> screen, QPointer<AdminInvoiceController> controller,
+                           std::shared_ptr<Invoice> invoice)
+{
+    if (!controller)
+        co_return;
+    const QDateTime start = startingDate(*controller, invoice.get());
+    const QDate lastDay = QDateTime::currentDateTime().addDays(365).date();
+    auto askingDate = pickers().pickDate(start.date(), kFirstDay, lastDay);
+    const std::optional<QDate> day = co_await std::move(askingDate);
+    if (!day || !screen)
+        co_return;
+    auto askingTime = pickers().pickTime(start.time());
+    const std::optional<QTime> time = co_await std::move(askingTime);
+    const QTime kept = time.value_or(start.time());
+    const QDateTime value(*day, QTime(kept.hour(), kept.minute()));
+    if (!controller)
+        co_return;
+    auto updating = controller->updateInvoiceDate(invoice, value);
+    co_await std::move(updating);
+}
+
+void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> controller,
+                  std::shared_ptr<Invoice> invoice)
+{
+    if (!invoice || !controller)
+        return;
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("editCustomerDialog"));
+    content->setFixedWidth(kDialogWidth);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 16, 20, 16);
+
+    auto *titleRow = new QHBoxLayout;
+    auto *title = new QLabel(trKey(QStringLiteral("editCustomerDetails")));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(bold);
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("editCustomerClose"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    close->setAutoRaise(true);
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(close);
+    column->addLayout(titleRow);
+
+    auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    QLineEdit *name =
+        labelledField(form, QStringLiteral("customerNameHint"), QStringLiteral("enterCustomerName"),
+                      QStringLiteral("editCustomerName"), shownName(*invoice));
+    QLineEdit *mobile =
+        labelledField(form, QStringLiteral("mobileNumber"), QStringLiteral("enterMobileNumberHint"),
+                      QStringLiteral("editCustomerMobile"),
+                      invoice->user ? invoice->user->mobile.value_or(QString()) : QString());
+    mobile->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    column->addLayout(form);
+
+    QPushButton *date = DialogParts::outlinedButton(content, QString(), AppTheme::primary, AppTheme::primary,
+                                                    QStringLiteral("editCustomerDate"));
+    date->setIcon(AppIcons::icon(AppIcon::dateRange, AppTheme::primary));
+    const auto showDate = [date, controller, invoice] {
+        if (controller)
+            date->setText(QStringLiteral("Date: ") +
+                          Helpers::format(startingDate(*controller, invoice.get()), kDatePattern));
+    };
+    showDate();
+    QObject::connect(controller, &AdminInvoiceController::invoiceDateChanged, date, showDate);
+    QObject::connect(date, &QPushButton::clicked, date, [screen, controller, invoice] {
+        GuardedZone::spawn(editDate(screen, controller, invoice));
+    });
+    column->addWidget(date);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")));
+    cancel->setObjectName(QStringLiteral("editCustomerCancel"));
+    cancel->setFlat(true);
+    QPushButton *save = DialogParts::filledButton(content, trKey(QStringLiteral("save")), AppTheme::primary,
+                                                  QStringLiteral("editCustomerSave"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+
+    const auto closeDialog = [content] { Navigator::instance().closeDialog(QVariant(), content); };
+    QObject::connect(close, &QToolButton::clicked, content, closeDialog);
+    QObject::connect(cancel, &QPushButton::clicked, content, closeDialog);
+    QObject::connect(save, &QPushButton::clicked, content, [content, controller, invoice, name, mobile] {
+        const QString typedName = name->text();
+        const QString typedMobile = mobile->text();
+        Navigator::instance().closeDialog(QVariant(), content);
+        if (controller)
+            GuardedZone::spawn(controller->updateCustomerDetails(invoice, typedMobile, typedName));
+    });
+    Navigator::instance().openDialog(content, {.name = QStringLiteral("editCustomerDialog")});
+}
+
+} // namespace InvoiceEditDialogs

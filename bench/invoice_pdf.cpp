@@ -1,0 +1,27 @@
+// The PDF invoice of 30 item lines on A4, laid out and written as the share and download actions make it
+// (the logo already at hand). Budget: 60 ms.
+
+#include "core/services/pdf/invoice_pdf_helper.h"
+#include "core/services/printing/receipt_restaurant.h"
+#include "support/thirty_line_invoice.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr double kA4WidthMm = 210;
+
+void BM_A4InvoicePdf(benchmark::State &state)
+{
+    ReceiptRestaurantSource::set(benchRestaurant);
+
+    const create_invoice_response::Invoice invoice = thirtyLineInvoice();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InvoicePdfHelper::renderPdf(invoice, kA4WidthMm, std::nullopt));
+    ReceiptRestaurantSource::set({});
+}
+
+} // namespace
+
+BENCHMARK(BM_A4InvoicePdf)->Unit(benchmark::kMillisecond)->MinTime(1.0);
