@@ -91,6 +91,7 @@ TEST_P(BillSummaryViews, ChargeLinesExtraChargeAndRemoval)
     EXPECT_FALSE(find<QPushButton>("addExtraChargeLink")->isHidden());
 
     // The remove control of the Delivery line takes the charge at its position out of this bill.
+    QApplication::processEvents();
     const QList<QToolButton *> removers = window->findChildren<QToolButton *>("removeChargeLine");
     ASSERT_EQ(removers.size(), 2);
     QTest::mouseClick(removers[1], Qt::LeftButton);

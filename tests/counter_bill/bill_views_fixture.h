@@ -51,22 +51,22 @@ protected:
         return b;
     }
 
+    // The control of that name; lines built since the last event loop turn are shown first.
     template <class T = QWidget> T *find(const QString &name, const QWidget *in = nullptr) const
     {
+        QApplication::processEvents();
         T *found = (in ? in : window.get())->findChild<T *>(name);
         EXPECT_NE(found, nullptr) << "no control named " << name.toStdString();
         return found;
     }
 
-    // The summary lines of that name as "label = value", in order.
+    // The summary lines of that name as "label = value", in order (lines taken out are no longer children).
     QStringList lines(const QString &name) const
     {
         QStringList shown;
         for (const QWidget *line : window->findChildren<QWidget *>(name))
-            if (line->isVisible())
-                shown << line->findChild<QLabel *>(QStringLiteral("lineLabel"))->text() +
-                             QStringLiteral(" = ") +
-                             line->findChild<QLabel *>(QStringLiteral("lineValue"))->text();
+            shown << line->findChild<QLabel *>(QStringLiteral("lineLabel"))->text() + QStringLiteral(" = ") +
+                         line->findChild<QLabel *>(QStringLiteral("lineValue"))->text();
         return shown;
     }
 

@@ -67,6 +67,11 @@ protected:
         return shown;
     }
     bool shows(const char *name) const { return window->findChild<QWidget *>(name) != nullptr; }
+    QPushButton *chip(int index) const
+    {
+        QApplication::processEvents(); // chips built by the last change are shown first
+        return window->findChildren<QPushButton *>("rewardChip").at(index);
+    }
 
     std::unique_ptr<FakeClock> clock;
 };
@@ -113,19 +118,19 @@ TEST_F(LoyaltyPanel, ChoosingAChipAppliesTheRewardAndChoosingItAgainRemovesIt)
     host({new DesktopBillSummaryWidget(&b)});
     lookUp(b, customer(true, twoRewards));
 
-    QTest::mouseClick(window->findChildren<QPushButton *>("rewardChip")[0], Qt::LeftButton);
+    QTest::mouseClick(chip(0), Qt::LeftButton);
     EXPECT_EQ(chips(), (QStringList{"50 off*", "Free Lassi"}));
     EXPECT_EQ(lines("loyaltyLine"), QStringList{"Loyalty reward: = - ₹50.00"});
     EXPECT_DOUBLE_EQ(b.grandTotal(), 350);
     EXPECT_TRUE(shows("needsInternetNote"));
     EXPECT_FALSE(shows("freeItemNote"));
 
-    QTest::mouseClick(window->findChildren<QPushButton *>("rewardChip")[1], Qt::LeftButton);
+    QTest::mouseClick(chip(1), Qt::LeftButton);
     EXPECT_EQ(chips(), (QStringList{"50 off", "Free Lassi*"}));
     EXPECT_EQ(find<QLabel>("freeItemNote")->text(), "Lassi (glass) will be added free");
     EXPECT_TRUE(lines("loyaltyLine").isEmpty()) << "a free item takes nothing off";
 
-    QTest::mouseClick(window->findChildren<QPushButton *>("rewardChip")[1], Qt::LeftButton);
+    QTest::mouseClick(chip(1), Qt::LeftButton);
     EXPECT_EQ(chips(), (QStringList{"50 off", "Free Lassi"}));
     EXPECT_FALSE(b.selectedPosReward().has_value());
     EXPECT_FALSE(shows("needsInternetNote"));
