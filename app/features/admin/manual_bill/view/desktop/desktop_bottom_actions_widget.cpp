@@ -136,9 +136,10 @@ void DesktopBottomActionsWidget::followTotal()
 {
     if (!_controller)
         return;
+    // "Total" has no entry of its own in the translation table: it reads the same in every language.
     _total->setText(QStringLiteral("<span style=\"color:%1\">%2: </span><b style=\"color:%3\">%4</b>")
-                        .arg(AppTheme::grey.name(), trKey(QStringLiteral("Total")).toHtmlEscaped(),
-                             AppTheme::primary.name(), BillSummaryText::rupees(_controller->grandTotal())));
+                        .arg(AppTheme::grey.name(), QStringLiteral("Total"), AppTheme::primary.name(),
+                             BillSummaryText::rupees(_controller->grandTotal())));
 }
 
 void DesktopBottomActionsWidget::followMobile()
