@@ -170,6 +170,8 @@ TEST_F(BillActions, AnInactiveBillAndWhatsAppAsksForTheNumberAndBillsNothing)
     auto *bar = new MobileViewCartBar(true, &b);
     host({bar}, 400);
     EXPECT_EQ(bar->findChild<QPushButton *>("cartButton"), nullptr) << "no CART under the cart screen";
+    EXPECT_EQ(bar->billAndWhatsAppButton()->accessibleName(), "BILL & WA");
+    EXPECT_EQ(bar->billAndWhatsAppButton()->text(), "BILL && WA") << "the & is no shortcut mark";
     b.customerMobileController.setText("98765");
     QTest::mouseClick(bar->billAndWhatsAppButton(), Qt::LeftButton);
     EXPECT_EQ(Navigator::instance().snackbarText(), "Enter 10 digit mobile number");

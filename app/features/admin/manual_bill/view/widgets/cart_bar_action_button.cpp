@@ -4,9 +4,11 @@
 
 CartBarActionButton::CartBarActionButton(const QString &label, std::function<void()> onTap, bool isActive,
                                          QWidget *parent)
-    : QPushButton(label.toUpper(), parent)
+    : QPushButton(parent)
 {
-    setAccessibleName(text());
+    // "&" is shown as written, not taken as a shortcut mark.
+    setText(label.toUpper().replace(QStringLiteral("&"), QStringLiteral("&&")));
+    setAccessibleName(label.toUpper());
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(40);
     setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));

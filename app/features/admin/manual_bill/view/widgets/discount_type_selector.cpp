@@ -9,6 +9,7 @@ DiscountTypeSelector::DiscountTypeSelector(ManualBillController *controller, QWi
     setObjectName(QStringLiteral("discountTypeSelector"));
     setAccessibleName(QStringLiteral("Discount type"));
     setCursor(Qt::PointingHandCursor);
+    setMinimumWidth(52);
     addItem(QStringLiteral("₹"), QStringLiteral("amount"));
     addItem(QStringLiteral("%"), QStringLiteral("percentage"));
     connect(this, &QComboBox::activated, this, [this](int index) {
