@@ -19,8 +19,9 @@ namespace
 const QColor kWhatsAppGreen = QColor::fromRgba(0xFF25D366);
 const QString kWhatsAppIcon = QStringLiteral(":/assets/svg/whatsapp.svg");
 
-// The WhatsApp logo drawn in one colour; a null pixmap when the asset is not built in.
-QPixmap tintedIcon(const QColor &colour, int size)
+} // namespace
+
+QPixmap whatsAppLogo(const QColor &colour, int size)
 {
     if (!QFile::exists(kWhatsAppIcon))
         return {};
@@ -33,8 +34,6 @@ QPixmap tintedIcon(const QColor &colour, int size)
     painter.fillRect(pixmap.rect(), colour);
     return pixmap;
 }
-
-} // namespace
 
 WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
 {
@@ -52,7 +51,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     layout->setSpacing(14);
 
     auto *titleRow = new QHBoxLayout;
-    if (const QPixmap icon = tintedIcon(kWhatsAppGreen, 28); !icon.isNull()) {
+    if (const QPixmap icon = whatsAppLogo(kWhatsAppGreen, 28); !icon.isNull()) {
         auto *iconLabel = new QLabel(this);
         iconLabel->setPixmap(icon);
         titleRow->addWidget(iconLabel);
@@ -86,7 +85,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     connect(cancel, &QPushButton::clicked, this, &WhatsAppNumberDialog::cancelled);
     auto *open = new QPushButton(trKey(QStringLiteral("Open WhatsApp 💬")), this);
     open->setObjectName(QStringLiteral("whatsappOpenButton"));
-    if (const QPixmap icon = tintedIcon(Qt::white, 18); !icon.isNull())
+    if (const QPixmap icon = whatsAppLogo(Qt::white, 18); !icon.isNull())
         open->setIcon(icon);
     connect(open, &QPushButton::clicked, this, &WhatsAppNumberDialog::submit);
     buttons->addStretch(1);

@@ -1,0 +1,86 @@
+#include "features/admin/manual_bill/view/add_charge_dialog.h"
+
+#include "core/common/widgets/compact_text_field.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/counter_bill_totals.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/widgets/charge_edit_row.h"
+#include "features/admin/manual_bill/view/widgets/counter_dialog_frame.h"
+#include "platform/navigator.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+AddChargeDialog::AddChargeDialog(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller),
+      _label(new CompactTextField({.label = QStringLiteral("Charge Label *"),
+                                   .hintText = QStringLiteral("e.g. IGST / Special Tax / Service Fee"),
+                                   .showLabelAbove = true})),
+      _type(new QComboBox), _value(new CompactTextField({.label = QStringLiteral("Value *"),
+                                                         .hintText = QStringLiteral("5"),
+                                                         .keyboardType = KeyboardType::number,
+                                                         .showLabelAbove = true}))
+{
+    setObjectName(QStringLiteral("addChargeDialog"));
+    QVBoxLayout *column = CounterDialogFrame::card(this, kWidth);
+    column->addWidget(CounterDialogFrame::title(QStringLiteral("Add Custom Charge / Tax"), this));
+    _label->setObjectName(QStringLiteral("newChargeLabelField"));
+    column->addWidget(_label);
+
+    auto *typeColumn = new QVBoxLayout;
+    typeColumn->setSpacing(6);
+    auto *typeCaption = new QLabel(QStringLiteral("Type"));
+    typeCaption->setBuddy(_type);
+    typeColumn->addWidget(typeCaption);
+    _type->setObjectName(QStringLiteral("newChargeTypeBox"));
+    _type->setAccessibleName(QStringLiteral("Type"));
+    _type->addItem(QStringLiteral("Percentage (%)"), QStringLiteral("percentage"));
+    _type->addItem(QStringLiteral("Fixed Amount (₹)"), QStringLiteral("amount"));
+    typeColumn->addWidget(_type);
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(12);
+    pair->addLayout(typeColumn, 1);
+    _value->setObjectName(QStringLiteral("newChargeValueField"));
+    pair->addWidget(_value, 1);
+    column->addLayout(pair);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton *cancel = CounterDialogFrame::textButton(
+        QStringLiteral("Cancel"), QStringLiteral("newChargeCancelButton"), AppTheme::grey);
+    connect(cancel, &QPushButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    buttons->addWidget(cancel);
+    QPushButton *add = CounterDialogFrame::textButton(
+        QStringLiteral("Add Charge"), QStringLiteral("newChargeAddButton"), AppTheme::primary);
+    connect(add, &QPushButton::clicked, this, &AddChargeDialog::add);
+    buttons->addWidget(add);
+    column->addLayout(buttons);
+
+    QTimer::singleShot(0, _label->lineEdit(), qOverload<>(&QWidget::setFocus));
+}
+
+void AddChargeDialog::add()
+{
+    const QString label = _label->text().trimmed();
+    if (label.isEmpty()) {
+        Helpers::showSnackBar(QStringLiteral("Please enter charge label"));
+        return;
+    }
+    if (_controller)
+        _controller->addCustomCharge(typedCharge(label, _type->currentData().toString(),
+                                                 CounterBillTotals::typedAmount(_value->text())));
+    Navigator::instance().closeDialog(QVariant(), this);
+    Helpers::showSnackBar(QStringLiteral("Added charge: ") + label);
+}
+
+void showAddChargeDialog(ManualBillController *controller)
+{
+    Navigator::instance().openDialog(new AddChargeDialog(controller));
+}

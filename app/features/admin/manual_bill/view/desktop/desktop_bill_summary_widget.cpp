@@ -1,0 +1,24 @@
+#include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/widgets/bill_summary_lines.h"
+#include "features/admin/manual_bill/view/widgets/pos_loyalty_panel.h"
+#include "platform/get.h"
+
+#include <QVBoxLayout>
+
+DesktopBillSummaryWidget::DesktopBillSummaryWidget(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("desktopBillSummary"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#desktopBillSummary { border-top: 1px solid %1; }")
+                      .arg(AppTheme::css(AppTheme::lightGrey)));
+    ManualBillController *bill = controller ? controller : Get::find<ManualBillController>();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(6);
+    column->addWidget(new PosLoyaltyPanel(bill, this));
+    column->addWidget(new BillSummaryLines(bill, BillSummaryLines::Layout::desktop, this));
+}

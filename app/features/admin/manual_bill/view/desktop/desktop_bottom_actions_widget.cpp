@@ -1,0 +1,155 @@
+#include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
+
+#include "core/common/widgets/compact_text_field.h"
+#include "core/helpers/whatsapp_number_dialog.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/view/widgets/bill_summary_text.h"
+#include "features/admin/manual_bill/view/widgets/discount_type_selector.h"
+#include "features/admin/manual_bill/view/widgets/extra_charge_editor.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor whatsAppGreen = QColor::fromRgba(0xFF25D366);
+
+QPushButton *actionButton(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(42);
+    button->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return button;
+}
+
+QString filled(const QColor &fill, const QColor &text)
+{
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+        .arg(AppTheme::css(fill))
+        .arg(AppTheme::css(text))
+        .arg(AppTheme::buttonRadius);
+}
+
+} // namespace
+
+DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
+      _total(new QLabel(this)),
+      _print(actionButton(QStringLiteral("Print"), QStringLiteral("printBillButton"), this)),
+      _whatsApp(actionButton(QStringLiteral("Send to WA"), QStringLiteral("sendToWhatsAppButton"), this)),
+      _invoice(actionButton(QStringLiteral("View Invoice"), QStringLiteral("viewInvoiceButton"), this))
+{
+    setObjectName(QStringLiteral("desktopBottomActions"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#desktopBottomActions { background: white; border-top: 1px solid %1; }")
+                      .arg(AppTheme::css(AppTheme::lightGrey)));
+    ManualBillController *bill = _controller;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 12);
+    column->setSpacing(10);
+
+    auto *fields = new QHBoxLayout;
+    fields->setSpacing(8);
+    auto *typeSuffix = new QWidget;
+    auto *suffixRow = new QHBoxLayout(typeSuffix);
+    suffixRow->setContentsMargins(0, 0, 0, 0);
+    auto *rule = new QFrame(typeSuffix);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    suffixRow->addWidget(rule);
+    suffixRow->addWidget(new DiscountTypeSelector(bill, typeSuffix));
+    auto *discount = new CompactTextField({.label = trKey(QStringLiteral("Discount")),
+                                           .keyboardType = KeyboardType::number,
+                                           .suffixIcon = typeSuffix},
+                                          this);
+    discount->setObjectName(QStringLiteral("discountField"));
+    discount->setController(&bill->discountController);
+    fields->addWidget(discount, 2);
+    auto *mobile = new CompactTextField({.label = trKey(QStringLiteral("User Mobile Optional")),
+                                         .keyboardType = KeyboardType::phone,
+                                         .maxLength = 10,
+                                         .prefixText = trKey(QStringLiteral("+91"))},
+                                        this);
+    mobile->setObjectName(QStringLiteral("customerMobileField"));
+    mobile->setController(&bill->customerMobileController);
+    fields->addWidget(mobile, 3);
+    column->addLayout(fields);
+
+    column->addWidget(new ExtraChargeEditor(bill, this));
+    auto *totalLine = new QHBoxLayout;
+    totalLine->addWidget(new AddExtraChargeLink(bill, this));
+    totalLine->addStretch(1);
+    _total->setObjectName(QStringLiteral("billTotal"));
+    _total->setTextFormat(Qt::RichText);
+    totalLine->addWidget(_total);
+    column->addLayout(totalLine);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    _print->setIcon(AppIcons::icon(AppIcon::print, Qt::white));
+    _print->setStyleSheet(filled(AppTheme::primary, Qt::white));
+    _invoice->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::primary));
+    _invoice->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
+                       "border-radius: %2px; }")
+            .arg(AppTheme::css(AppTheme::primary))
+            .arg(AppTheme::buttonRadius));
+    for (QPushButton *button : {_print, _whatsApp, _invoice})
+        buttons->addWidget(button, 1);
+    column->addLayout(buttons);
+
+    connect(_print, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            GuardedZone::spawn(_controller->onPrintBill());
+    });
+    connect(_whatsApp, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            GuardedZone::spawn(_controller->onSendToWhatsApp());
+    });
+    connect(_invoice, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            GuardedZone::spawn(_controller->onViewInvoice());
+    });
+
+    whenBillChanges(bill, this, [this] { followTotal(); });
+    connect(bill, &ManualBillController::customerMobileChanged, this,
+            &DesktopBottomActionsWidget::followMobile);
+    followTotal();
+    followMobile();
+}
+
+void DesktopBottomActionsWidget::followTotal()
+{
+    if (!_controller)
+        return;
+    // "Total" has no entry of its own in the translation table: it reads the same in every language.
+    _total->setText(QStringLiteral("<span style=\"color:%1\">%2: </span><b style=\"color:%3\">%4</b>")
+                        .arg(AppTheme::grey.name(), QStringLiteral("Total"), AppTheme::primary.name(),
+                             BillSummaryText::rupees(_controller->grandTotal())));
+}
+
+void DesktopBottomActionsWidget::followMobile()
+{
+    if (!_controller)
+        return;
+    // Any ten characters enable it; the field takes at most ten.
+    const bool enabled = _controller->customerMobile().size() > 9;
+    _whatsApp->setEnabled(enabled);
+    const QColor text = enabled ? QColor(Qt::white) : AppTheme::greyText;
+    _whatsApp->setStyleSheet(filled(enabled ? whatsAppGreen : AppTheme::lightGrey, text));
+    _whatsApp->setIcon(QIcon(whatsAppLogo(text, 18)));
+}

@@ -1,0 +1,115 @@
+#include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
+
+#include "core/common/widgets/compact_text_field.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/view/widgets/bill_summary_lines.h"
+#include "features/admin/manual_bill/view/widgets/bill_summary_text.h"
+#include "features/admin/manual_bill/view/widgets/discount_type_selector.h"
+#include "features/admin/manual_bill/view/widgets/extra_charge_editor.h"
+#include "features/admin/manual_bill/view/widgets/pos_loyalty_panel.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QFrame *rule(QFrame::Shape shape, QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    return line;
+}
+
+// "+91" and a short vertical rule in front of the number.
+QWidget *countryPrefix()
+{
+    auto *prefix = new QWidget;
+    auto *row = new QHBoxLayout(prefix);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto *code = new QLabel(QStringLiteral("+91"), prefix);
+    code->setFont(AppTheme::font(AppTheme::textSmall));
+    row->addWidget(code);
+    QFrame *divider = rule(QFrame::VLine, prefix);
+    divider->setFixedHeight(16);
+    row->addWidget(divider);
+    return prefix;
+}
+
+} // namespace
+
+MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
+      _total(new QLabel(this))
+{
+    setObjectName(QStringLiteral("mobileBillSummary"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#mobileBillSummary { background: white; border-radius: %1px; }")
+                      .arg(AppTheme::cardRadius));
+    ManualBillController *bill = _controller;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+
+    auto *title = new QLabel(QStringLiteral("Bill details"), this);
+    title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    column->addWidget(title);
+
+    auto *fields = new QHBoxLayout;
+    fields->setSpacing(8);
+    auto *mobile = new CompactTextField({.label = trKey(QStringLiteral("User Mobile Optional")),
+                                         .hintText = QStringLiteral("Enter mobile number"),
+                                         .keyboardType = KeyboardType::phone,
+                                         .maxLength = 10,
+                                         .prefixIcon = countryPrefix(),
+                                         .showLabelAbove = true},
+                                        this);
+    mobile->setObjectName(QStringLiteral("customerMobileField"));
+    mobile->setController(&bill->customerMobileController);
+    fields->addWidget(mobile, 2);
+    auto *discount = new CompactTextField({.label = trKey(QStringLiteral("Discount")),
+                                           .hintText = QStringLiteral("Discount"),
+                                           .keyboardType = KeyboardType::number,
+                                           .suffixIcon = new DiscountTypeSelector(bill),
+                                           .showLabelAbove = true},
+                                          this);
+    discount->setObjectName(QStringLiteral("discountField"));
+    discount->setController(&bill->discountController);
+    fields->addWidget(discount, 1);
+    column->addLayout(fields);
+
+    column->addWidget(new ExtraChargeEditor(bill, this));
+    column->addWidget(new AddExtraChargeLink(bill, this), 0, Qt::AlignLeft);
+    column->addWidget(new PosLoyaltyPanel(bill, this));
+    column->addSpacing(16);
+    column->addWidget(new BillSummaryLines(bill, BillSummaryLines::Layout::mobile, this));
+    column->addWidget(rule(QFrame::HLine, this));
+
+    auto *totalLine = new QHBoxLayout;
+    auto *totalLabel = new QLabel(trKey(QStringLiteral("Total Bill : ")), this);
+    totalLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    totalLine->addWidget(totalLabel);
+    totalLine->addStretch(1);
+    _total->setObjectName(QStringLiteral("billTotal"));
+    _total->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    _total->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+    totalLine->addWidget(_total);
+    column->addLayout(totalLine);
+
+    whenBillChanges(bill, this, [this] { followTotal(); });
+    followTotal();
+}
+
+void MobileBillSummaryWidget::followTotal()
+{
+    if (_controller)
+        _total->setText(BillSummaryText::rupees(_controller->grandTotal()));
+}

@@ -1,0 +1,151 @@
+#include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
+
+#include "core/common/widgets/compact_text_field.h"
+#include "core/common/widgets/icon_view.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/view/widgets/bill_summary_text.h"
+#include "features/admin/manual_bill/view/widgets/cart_bar_action_button.h"
+#include "features/admin/manual_bill/view/widgets/rebuild_support.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QToolButton *infoButton()
+{
+    auto *info = new QToolButton;
+    info->setObjectName(QStringLiteral("mobileInfoButton"));
+    info->setAccessibleName(QStringLiteral("Mobile number info"));
+    info->setIcon(AppIcons::icon(AppIcon::errorCircle, AppTheme::grey));
+    info->setAutoRaise(true);
+    info->setCursor(Qt::PointingHandCursor);
+    info->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(info, &QToolButton::clicked, info, [] {
+        Helpers::showSnackBar(
+            QStringLiteral("Enter 10-digit customer mobile number to activate the Bill & WA button."));
+    });
+    return info;
+}
+
+} // namespace
+
+MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
+      _inCartScreen(inCartScreen)
+{
+    setObjectName(QStringLiteral("mobileViewCartBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#mobileViewCartBar { background: white; border-top: 1px solid %1; }")
+                      .arg(AppTheme::css(AppTheme::lightGrey)));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, -2);
+    shadow->setColor(QColor(0, 0, 0, 30));
+    setGraphicsEffect(shadow);
+    ManualBillController *bill = _controller;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(8);
+
+    if (!inCartScreen) {
+        auto *summary = new QHBoxLayout;
+        auto *figures = new QVBoxLayout;
+        figures->setSpacing(2);
+        _count = new QLabel(this);
+        _count->setObjectName(QStringLiteral("cartLineCount"));
+        _count->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+        figures->addWidget(_count);
+        _total = new QLabel(this);
+        _total->setObjectName(QStringLiteral("billTotal"));
+        _total->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+        figures->addWidget(_total);
+        summary->addLayout(figures);
+        summary->addStretch(1);
+        auto *mobile = new CompactTextField({.hintText = QStringLiteral("Customer mobile"),
+                                             .keyboardType = KeyboardType::phone,
+                                             .maxLength = 10,
+                                             .prefixIcon = new IconView(AppIcon::chat, AppTheme::grey, 16),
+                                             .suffixIcon = infoButton(),
+                                             .fillColor = AppTheme::white,
+                                             .height = 40},
+                                            this);
+        mobile->setObjectName(QStringLiteral("customerMobileField"));
+        mobile->setController(&bill->customerMobileController);
+        summary->addWidget(mobile, 1);
+        column->addLayout(summary);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    if (!inCartScreen) {
+        auto *cart = new CartBarActionButton(
+            QStringLiteral("CART"), [this] { Q_EMIT cartScreenRequested(); }, true, this);
+        cart->setObjectName(QStringLiteral("cartButton"));
+        buttons->addWidget(cart, 1);
+    }
+    auto *billButton = new CartBarActionButton(
+        QStringLiteral("BILL"),
+        [this] {
+            if (_controller)
+                GuardedZone::spawn(_controller->createManualBilling(_inCartScreen));
+        },
+        true, this);
+    billButton->setObjectName(QStringLiteral("billButton"));
+    buttons->addWidget(billButton, 1);
+    _billAndWhatsApp = new CartBarActionButton(
+        QStringLiteral("BILL & WA"),
+        [this] {
+            if (!_controller)
+                return;
+            if (!hasTenDigits()) {
+                Helpers::showSnackBar(QStringLiteral("Enter 10 digit mobile number"));
+                return;
+            }
+            GuardedZone::spawn(_controller->createManualBilling(_inCartScreen, {.sendWhatsApp = true}));
+        },
+        false, this);
+    _billAndWhatsApp->setObjectName(QStringLiteral("billAndWhatsAppButton"));
+    buttons->addWidget(_billAndWhatsApp, 1);
+    column->addLayout(buttons);
+
+    whenBillChanges(bill, this, [this] { followCart(); });
+    connect(bill, &ManualBillController::customerMobileChanged, this, &MobileViewCartBar::followMobile);
+    followCart();
+    followMobile();
+}
+
+bool MobileViewCartBar::hasTenDigits() const
+{
+    int digits = 0;
+    for (QChar ch : _controller->customerMobile())
+        digits += ch >= u'0' && ch <= u'9' ? 1 : 0;
+    return digits == 10;
+}
+
+void MobileViewCartBar::followCart()
+{
+    if (!_controller)
+        return;
+    showWhen(this, !_controller->cartItems().isEmpty());
+    if (_count)
+        _count->setText(QString::number(_controller->cartItems().size()) + QStringLiteral(" Items"));
+    if (_total)
+        _total->setText(BillSummaryText::rupees(_controller->grandTotal()));
+}
+
+void MobileViewCartBar::followMobile()
+{
+    if (_controller)
+        _billAndWhatsApp->setActive(hasTenDigits());
+}

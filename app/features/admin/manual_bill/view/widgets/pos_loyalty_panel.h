@@ -1,0 +1,27 @@
+#pragma once
+// The loyalty reward of the counter bill's customer: a thin progress line while the lookup runs, nothing
+// without a known customer (or with a programme that is off and no reward ready), otherwise a green panel
+// with the customer, one chip per ready reward (choosing a chip applies it, choosing the applied one again
+// removes it), what an applied reward means, and the progress towards the next one. Rebuilt whenever the
+// controller's loyalty state changes.
+
+#include <QPointer>
+#include <QWidget>
+
+class ManualBillController;
+class QVBoxLayout;
+
+class PosLoyaltyPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // `controller`: the registered ManualBillController when none is given.
+    explicit PosLoyaltyPanel(ManualBillController *controller = nullptr, QWidget *parent = nullptr);
+
+private:
+    void rebuild();
+    void buildPanel();
+
+    QPointer<ManualBillController> _controller;
+    QWidget *_content;
+};
