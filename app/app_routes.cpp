@@ -13,6 +13,10 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 #include "features/admin/invoice/view/create_invoice_screen.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_cart_screens.h"
+#include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
+#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
@@ -90,6 +94,14 @@ QVector<RouteDefinition> appRoutes()
         page<CreateInvoiceScreen>(
             PageRoutes::createInvoice,
             [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }),
+        // The counter bill's controller comes with the sign-in; the page brings one only when none is there.
+        page<ManualBilling>(PageRoutes::manualBilling,
+                            [] {
+                                if (!Get::isRegistered<ManualBillController>())
+                                    Get::put(new ManualBillController, true);
+                            }),
+        page<ManualBillingMenuScreen>(PageRoutes::manualBillingMenu),
+        page<CartScreen>(PageRoutes::counterCart),
         // The analytics controller is registered here when none is and the role may see revenue.
         page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),
         page<AdminMenuScreen>(PageRoutes::adminMenu,

@@ -101,7 +101,7 @@ TEST_F(WaiterDashboard, TappingATabShowsItsModuleAndNarrowWindowsGetTheMobilePag
     screen.findChild<QToolButton *>(QStringLiteral("staffTab3"))->click();
     EXPECT_EQ(screen.controller()->selectedTab.value(), 3);
     EXPECT_EQ(tabLabels(screen), (QStringList{"Tables", "POS Billing*"}));
-    EXPECT_EQ(bodyName(screen), "POS Billing");
+    EXPECT_EQ(bodyName(screen), "manualBillingTableScreen");
 }
 
 TEST_F(WaiterDashboard, RegistersTheControllersOfGrantedModulesOnce)

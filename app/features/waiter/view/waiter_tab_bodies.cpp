@@ -1,5 +1,7 @@
 #include "features/waiter/view/waiter_tab_bodies.h"
 
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
@@ -46,7 +48,9 @@ QWidget *build(StaffModule module, bool desktop)
         return desktop ? static_cast<QWidget *>(new AdminMenuDesktop)
                        : static_cast<QWidget *>(new AdminMenuMobile);
     case StaffModule::posBilling:
-        break;
+        if (!Get::isRegistered<ManualBillController>())
+            Get::put(new ManualBillController, true);
+        return new ManualBillingTableScreen;
     }
     return unavailable(module);
 }

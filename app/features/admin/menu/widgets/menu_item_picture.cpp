@@ -5,11 +5,16 @@
 #include "services/network/plain_http_client.h"
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <QUrl>
+#include <memory>
+#include <qcorofuture.h>
 
 const QString MenuItemPicture::fallbackAsset = QStringLiteral(":/assets/icons/default_food_image.jpeg");
 
@@ -24,6 +29,21 @@ PlainHttpClient &imageClient()
     if (!client)
         client = new PlainHttpClient(QCoreApplication::instance());
     return *client;
+}
+
+// Decodes on a pool thread, so a large picture never holds up scrolling.
+QFuture<QImage> decodeOffThread(QByteArray bytes)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
+        QImage image;
+        image.loadFromData(bytes);
+        promise->addResult(image);
+        promise->finish();
+    });
+    return future;
 }
 
 } // namespace
@@ -62,8 +82,10 @@ QCoro::Task<void> MenuItemPicture::fetch(QUrl url)
     } catch (...) {
         co_return; // the default picture stays
     }
-    QImage image;
-    if (!self || answer.body.size() > kMaxImageBytes || !image.loadFromData(answer.body))
+    if (!self || answer.body.size() > kMaxImageBytes)
+        co_return;
+    const QImage image = co_await decodeOffThread(std::move(answer.body));
+    if (!self || image.isNull())
         co_return;
     _pixmap = QPixmap::fromImage(image);
     _fallback = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The picture at the top of a menu card: the dish's first image downloaded over http or https (without the
-// bearer token, with a time-out and a size cap), cropped to cover the area; the default food picture while
-// it loads, when there is no address and when loading fails.
+// bearer token, with a time-out and a size cap) and decoded off the UI thread, cropped to cover the area; the
+// default food picture while it loads, when there is no address and when loading fails. Decoded pictures
+// stay in the process's pixmap cache, so a card built again shows its picture at once.
 
 #include <QPixmap>
 #include <QUrl>

@@ -1,0 +1,38 @@
+#pragma once
+// Cards laid out left to right and wrapping, in the order given, each as wide as the width rule says for
+// the flow's current width. Used by the table picker and the counter menu.
+
+#include <QList>
+#include <QMargins>
+#include <QWidget>
+#include <functional>
+
+class CardFlow : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Geometry {
+        int gap = 12;
+        QMargins margins;
+        std::function<int(int flowWidth)> cardWidth;
+    };
+    explicit CardFlow(Geometry geometry, QWidget *parent = nullptr);
+
+    // Replaces the cards (the old ones are deleted).
+    void setCards(const QList<QWidget *> &cards);
+    const QList<QWidget *> &cards() const { return _cards; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Lays the cards out for `width` (moving them when `move`); returns the height they take.
+    int place(int width, bool move) const;
+
+    Geometry _geometry;
+    QList<QWidget *> _cards;
+};

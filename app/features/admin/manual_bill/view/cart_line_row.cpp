@@ -1,0 +1,134 @@
+#include "features/admin/manual_bill/view/cart_line_row.h"
+
+#include "core/common/widgets/item_counter_button.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
+#include "features/admin/manual_bill/view/variant_selection_sheet.h"
+#include "features/admin/menu/widgets/menu_item_picture.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace CounterBillTexts;
+
+namespace
+{
+
+QString chipStyle(const QString &selector)
+{
+    return QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 6px; color: %4; "
+                          "padding: 1px 6px; }")
+        .arg(selector, AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)),
+             AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.5)), AppTheme::css(AppTheme::primary));
+}
+
+} // namespace
+
+CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bool mobile, QWidget *parent)
+    : QWidget(parent), _line(std::move(line)), _controller(controller), _mobile(mobile)
+{
+    setObjectName(QStringLiteral("cartLineRow"));
+    setAccessibleName(_line.name.value_or(QString()));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(10);
+
+    const int side = mobile ? 60 : 50;
+    auto *picture =
+        new MenuItemPicture(_line.imageUrls.isEmpty() ? QString() : _line.imageUrls.first(), side);
+    picture->setFixedSize(side, side);
+    row->addWidget(picture, 0, Qt::AlignTop);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *name = new QLabel(_line.name.value_or(QString()));
+    name->setObjectName(QStringLiteral("cartLineName"));
+    name->setFont(AppTheme::font(14, QFont::Bold));
+    name->setWordWrap(true);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
+    texts->addWidget(name);
+    auto *figures = new QHBoxLayout;
+    figures->setSpacing(8);
+    auto *quantity = new QLabel(quantityText(_line.quantity));
+    quantity->setObjectName(QStringLiteral("cartLineQuantity"));
+    quantity->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    auto *price = new QLabel(wholeRupees(_line.price));
+    price->setObjectName(QStringLiteral("cartLinePrice"));
+    price->setFont(AppTheme::font(13, QFont::Bold));
+    price->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+    figures->addWidget(quantity);
+    figures->addWidget(price);
+    if (_line.variant)
+        figures->addWidget(variantChip(), 1, Qt::AlignLeft);
+    else
+        figures->addStretch(1);
+    texts->addLayout(figures);
+    row->addLayout(texts, 1);
+
+    QPointer<ManualBillController> owner = controller;
+    const CartMenuItem shown = _line;
+    auto *stepper = new ItemCounterButton({.quantity = _line.quantity,
+                                           .onIncrement =
+                                               [owner, shown](int) {
+                                                   if (owner)
+                                                       owner->incrementCartItem(shown);
+                                               },
+                                           .onDecrement =
+                                               [owner, shown](int) {
+                                                   if (owner)
+                                                       owner->decrementCartItem(shown);
+                                               },
+                                           .width = 85,
+                                           .height = 32,
+                                           .iconSize = 16});
+    row->addWidget(stepper, 0, Qt::AlignTop);
+}
+
+QWidget *CartLineRow::variantChip()
+{
+    const QString label = variantLabel(_line.variant);
+    std::optional<MenuItem> dish;
+    if (_controller)
+        for (const MenuItem &item : _controller->filteredMenuList())
+            if (item.id == _line.id) {
+                dish = item;
+                break;
+            }
+    if (!dish || dish->variants.size() < 2) {
+        auto *chip = new QLabel(label);
+        chip->setObjectName(QStringLiteral("cartLineVariantLabel"));
+        chip->setStyleSheet(chipStyle(QStringLiteral("QLabel")));
+        return chip;
+    }
+    auto *chip = new QPushButton(label + QStringLiteral(" ▾"));
+    chip->setObjectName(QStringLiteral("cartLineVariantChip"));
+    chip->setAccessibleName(label);
+    chip->setToolTip(QStringLiteral("Change Variant"));
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFont(AppTheme::font(12, QFont::DemiBold));
+    chip->setStyleSheet(
+        chipStyle(QStringLiteral("QPushButton")) +
+        QStringLiteral("QPushButton:hover { border-color: %1; }").arg(AppTheme::css(AppTheme::primary)));
+    connect(chip, &QPushButton::clicked, this, [this, chip, found = *dish] { chooseVariant(chip, found); });
+    return chip;
+}
+
+void CartLineRow::chooseVariant(QWidget *anchor, const MenuItem &dish)
+{
+    if (!_controller)
+        return;
+    if (_mobile) {
+        showVariantSelection(_controller, dish, _line.variant);
+        return;
+    }
+    QPointer<ManualBillController> owner = _controller;
+    openVariantPopup(anchor, dish, _line.variant, VariantChoiceList::Look::cartMenu,
+                     [owner, dish](const MenuVariants &variant) {
+                         if (owner)
+                             owner->addOrIncrementVariant(dish, variant);
+                     });
+}

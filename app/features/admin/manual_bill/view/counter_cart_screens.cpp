@@ -1,0 +1,166 @@
+#include "features/admin/manual_bill/view/counter_cart_screens.h"
+
+#include "core/common/widgets/empty_state_widget.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/app_scaffold.h"
+#include "core/widgets/sub_screen_app_bar.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_slots.h"
+#include "features/admin/manual_bill/view/counter_cart_lists.h"
+#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/layout_by_width.h"
+#include "gen/assets.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace CounterCart
+{
+
+void openCartScreen()
+{
+    Navigator::instance().to(PageRoutes::counterCart);
+}
+
+} // namespace CounterCart
+
+DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *parent)
+    : QWidget(parent), _controller(Get::find<ManualBillController>()), _fixedWidth(fixedWidth),
+      _stack(new QStackedLayout(this))
+{
+    setObjectName(QStringLiteral("desktopCartWidget"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("QWidget#desktopCartWidget { background: white; border-left: 1px solid %1; }")
+            .arg(AppTheme::css(AppTheme::lightGrey)));
+    _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.path(),
+                                            .title = QStringLiteral("Your Cart Empty"),
+                                            .subtitle = QStringLiteral("Your Cart is Empty"),
+                                            .imageWidth = 200,
+                                            .imageHeight = 200}));
+    auto *filled = new QWidget;
+    auto *column = new QVBoxLayout(filled);
+    column->setContentsMargins(0, 12, 0, 0);
+    auto *title = new QLabel(QStringLiteral("Your Cart"));
+    title->setObjectName(QStringLiteral("cartTitle"));
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    title->setContentsMargins(12, 0, 12, 4);
+    column->addWidget(title);
+    column->addWidget(new DesktopCartListWidget(_controller), 1);
+    column->addWidget(CounterBillSlots::desktopBillSummary());
+    _stack->addWidget(filled);
+    connect(_controller, &ManualBillController::cartItemsChanged, this, &DesktopCartWidget::follow);
+    follow();
+    fitWidth();
+}
+
+bool DesktopCartWidget::showsEmptyState() const
+{
+    return _stack->currentIndex() == 0;
+}
+
+void DesktopCartWidget::follow()
+{
+    _stack->setCurrentIndex(_controller && !_controller->cartItems().isEmpty() ? 1 : 0);
+}
+
+void DesktopCartWidget::fitWidth()
+{
+    setFixedWidth(_fixedWidth.value_or(CounterLayout::cartPanelWidth(Helpers::width())));
+}
+
+bool DesktopCartWidget::event(QEvent *event)
+{
+    // The width follows the window, so watch the window this panel lands in.
+    if (event->type() == QEvent::Show && window() != _watchedWindow) {
+        if (_watchedWindow)
+            _watchedWindow->removeEventFilter(this);
+        _watchedWindow = window();
+        _watchedWindow->installEventFilter(this);
+        fitWidth();
+    }
+    return QWidget::event(event);
+}
+
+bool DesktopCartWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _watchedWindow && event->type() == QEvent::Resize)
+        fitWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
+DesktopCartScreen::DesktopCartScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("desktopCartScreen"));
+    auto *body = new QWidget;
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new DesktopCartWidget(500));
+    row->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppScaffold(body, {.backgroundColour = AppTheme::dashboardBackground}));
+}
+
+MobileCartScreen::MobileCartScreen(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<ManualBillController>()), _stack(new QStackedLayout)
+{
+    setObjectName(QStringLiteral("mobileCartScreen"));
+    auto *page = new QWidget;
+    auto *pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(12, 12, 12, 12);
+    pageColumn->setSpacing(12);
+    pageColumn->addWidget(new MobileCartListWidget(_controller));
+    pageColumn->addWidget(CounterBillSlots::mobileBillSummary());
+    pageColumn->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(page);
+    auto *empty = new EmptyStateWidget(
+        {.imagePath = Assets::icons::emptyState.path(), .title = QStringLiteral("No Item Found")});
+    empty->setObjectName(QStringLiteral("mobileCartEmpty"));
+    _stack->addWidget(scroll);
+    _stack->addWidget(empty);
+    auto *body = new QWidget;
+    body->setLayout(_stack);
+
+    auto *appBar = new SubScreenAppBar({.title = QStringLiteral("Your Cart"),
+                                        .onBack = [] { Navigator::instance().back(); },
+                                        .backgroundColour = AppTheme::dashboardBackground});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppScaffold(body, {.appBar = appBar,
+                                             .backgroundColour = AppTheme::white,
+                                             .bottomNavigationBar = CounterBillSlots::mobileCartBar(true)}));
+    auto follow = [this] {
+        _stack->setCurrentIndex(_controller && !_controller->cartItems().isEmpty() ? 0 : 1);
+    };
+    connect(_controller, &ManualBillController::cartItemsChanged, this, follow);
+    follow();
+}
+
+bool MobileCartScreen::showsEmptyState() const
+{
+    return _stack->currentIndex() == 1;
+}
+
+CartScreen::CartScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cartScreen"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(
+        new LayoutByWidth([] { return new DesktopCartScreen; }, [] { return new MobileCartScreen; }));
+}

@@ -1,0 +1,118 @@
+#include "features/admin/manual_bill/view/counter_menu_toolbar.h"
+
+#include "core/common/widgets/category_filter_chip.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
+#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace CounterMenuToolbar
+{
+
+QWidget *allChip(ManualBillController *controller)
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("counterAllChipHolder"));
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    QPointer<ManualBillController> owner = controller;
+    auto rebuild = [row, owner] {
+        clearLayoutLater(row);
+        if (!owner)
+            return;
+        auto *chip = new CategoryFilterChip(
+            trKey(QStringLiteral("all")), !owner->hasActiveFilters(), owner->totalMenuCount(),
+            [owner] {
+                if (owner)
+                    owner->selectCategory(std::nullopt); // none always clears the choice
+            },
+            AppTheme::primary);
+        chip->setObjectName(QStringLiteral("counterAllChip"));
+        row->addWidget(chip);
+    };
+    QObject::connect(controller, &ManualBillController::selectedCategoryIdChanged, holder, rebuild);
+    QObject::connect(controller, &ManualBillController::totalMenuCountChanged, holder, rebuild);
+    rebuild();
+    return holder;
+}
+
+QWidget *categoryButton(ManualBillController *controller, bool mobile)
+{
+    const QString text = trKey(QStringLiteral("category"));
+    auto *button = new QPushButton(text + QStringLiteral(" ▾"));
+    button->setObjectName(QStringLiteral("counterCategoryButton"));
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(36);
+    button->setFont(AppTheme::font(13, QFont::DemiBold));
+    if (mobile)
+        button->setIcon(AppIcons::icon(AppIcon::restaurantMenu, AppTheme::greyText));
+    QPointer<ManualBillController> owner = controller;
+    auto restyle = [button, owner] {
+        const bool filled = owner && owner->hasActiveFilters();
+        button->setProperty("filled", filled);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                                             "border-radius: 8px; padding: 0 12px; }")
+                                  .arg(AppTheme::css(filled ? AppTheme::primary : AppTheme::hoverGrey),
+                                       AppTheme::css(filled ? AppTheme::white : AppTheme::greyText),
+                                       AppTheme::css(filled ? AppTheme::primary : AppTheme::lightGrey)));
+    };
+    QObject::connect(controller, &ManualBillController::selectedCategoryIdChanged, button, restyle);
+    QObject::connect(button, &QPushButton::clicked, button, [owner] {
+        if (owner)
+            owner->setFilterDrawerOpen(!owner->isFilterDrawerOpen());
+    });
+    restyle();
+    return button;
+}
+
+QLineEdit *searchField(ManualBillController *controller, bool mobile)
+{
+    auto *field = new QLineEdit;
+    field->setObjectName(QStringLiteral("counterMenuSearch"));
+    const QString hint =
+        mobile ? QStringLiteral("Search menu items...") : trKey(QStringLiteral("searchMenu"));
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(hint);
+    field->setClearButtonEnabled(true);
+    field->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
+    field->setMinimumHeight(36);
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; "
+                       "padding: 0 6px; }")
+            .arg(AppTheme::css(AppTheme::lightGrey)));
+    controller->searchController.bind(field);
+    QPointer<ManualBillController> owner = controller;
+    QObject::connect(field, &QLineEdit::textChanged, field, [owner](const QString &text) {
+        if (owner && owner->searchQuery() != text)
+            owner->onSearchChanged(text);
+    });
+    return field;
+}
+
+QWidget *customItemButton(ManualBillController *controller, const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::white), text);
+    button->setObjectName(objectName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(34);
+    button->setFont(AppTheme::font(13, QFont::DemiBold));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                         "border-radius: 8px; padding: 0 12px; }")
+                              .arg(AppTheme::css(AppTheme::primary)));
+    QPointer<ManualBillController> owner = controller;
+    QObject::connect(button, &QPushButton::clicked, button, [owner] {
+        if (owner)
+            showCustomPOSItemDialog(owner);
+    });
+    return button;
+}
+
+} // namespace CounterMenuToolbar

@@ -1,0 +1,146 @@
+#include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
+
+#include "core/common/widgets/dialog_parts.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/overlay_title_row.h"
+#include "platform/navigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+struct CustomItemFields {
+    QLineEdit *name;
+    QLineEdit *variant;
+    QLineEdit *price;
+    QLineEdit *quantity;
+};
+
+// A caption over its field; the caption is the field's buddy, so the field is known by it.
+QWidget *captioned(const QString &caption, QLineEdit *field)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *label = new QLabel(caption);
+    label->setFont(AppTheme::font(13, QFont::DemiBold));
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    field->setMinimumHeight(38);
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 0 8px; }")
+            .arg(AppTheme::css(AppTheme::lightGrey)));
+    column->addWidget(label);
+    column->addWidget(field);
+    return box;
+}
+
+QLineEdit *field(const QString &name, const QString &hint, const QString &text)
+{
+    auto *edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    edit->setPlaceholderText(hint);
+    return edit;
+}
+
+// Reads the fields and adds the line, or says what is missing. True when the line was added.
+bool addToCart(ManualBillController *controller, const CustomItemFields &fields)
+{
+    const QString name = fields.name->text().trimmed();
+    bool priceRead = false;
+    double price = fields.price->text().trimmed().toDouble(&priceRead);
+    if (!priceRead)
+        price = 0;
+    bool quantityRead = false;
+    int quantity = fields.quantity->text().trimmed().toInt(&quantityRead);
+    if (!quantityRead)
+        quantity = 1;
+    if (name.isEmpty()) {
+        Helpers::showSnackBar(QStringLiteral("Please enter item name"));
+        return false;
+    }
+    if (!(price > 0)) {
+        Helpers::showSnackBar(QStringLiteral("Please enter a valid price"));
+        return false;
+    }
+    if (quantity < 1) {
+        Helpers::showSnackBar(QStringLiteral("Please enter a valid quantity"));
+        return false;
+    }
+    const QString label = fields.variant->text().trimmed();
+    controller->addCustomItem(name, quantity, label.isEmpty() ? QStringLiteral("Custom") : label, price);
+    Helpers::showSnackBar(name + QStringLiteral(" added to POS cart"));
+    return true;
+}
+
+} // namespace
+
+QWidget *showCustomPOSItemDialog(ManualBillController *controller, const QString &initialName)
+{
+    auto *dialog = new QWidget;
+    dialog->setObjectName(QStringLiteral("customPosItemDialog"));
+    dialog->setFixedWidth(420);
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setStyleSheet(
+        QStringLiteral("QWidget#customPosItemDialog { background: white; border-radius: %1px; }")
+            .arg(AppTheme::dialogRadius));
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(12);
+
+    column->addLayout(overlayTitleRow(QStringLiteral("Add Custom Item / Advance"), dialog,
+                                      QStringLiteral("customItemClose")));
+
+    const CustomItemFields fields{
+        field(QStringLiteral("customItemName"), QStringLiteral("e.g. Advance Booking / Special Catering"),
+              initialName),
+        field(QStringLiteral("customItemVariant"), QStringLiteral("e.g. Advance / Portion"),
+              QStringLiteral("Custom")),
+        field(QStringLiteral("customItemPrice"), QStringLiteral("500"), QString()),
+        field(QStringLiteral("customItemQuantity"), QStringLiteral("1"), QStringLiteral("1"))};
+    fields.price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    fields.quantity->setInputMethodHints(Qt::ImhDigitsOnly);
+    column->addWidget(captioned(QStringLiteral("Item Name *"), fields.name));
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(12);
+    pair->addWidget(captioned(QStringLiteral("Variant / Note"), fields.variant), 1);
+    pair->addWidget(captioned(QStringLiteral("Price (₹) *"), fields.price), 1);
+    column->addLayout(pair);
+    column->addWidget(captioned(QStringLiteral("Quantity"), fields.quantity));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = DialogParts::outlinedButton(dialog, QStringLiteral("Cancel"), AppTheme::primary,
+                                               AppTheme::primary, QStringLiteral("customItemCancel"));
+    auto *add = DialogParts::filledButton(dialog, QStringLiteral("Add to Cart"), AppTheme::primary,
+                                          QStringLiteral("customItemAdd"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(add);
+    column->addLayout(buttons);
+
+    QPointer<QWidget> shown = dialog;
+    auto closeDialog = [shown] {
+        if (shown)
+            Navigator::instance().closeDialog({}, shown);
+    };
+    QObject::connect(cancel, &QPushButton::clicked, dialog, closeDialog);
+    QPointer<ManualBillController> owner = controller;
+    QObject::connect(add, &QPushButton::clicked, dialog, [owner, fields, closeDialog] {
+        if (owner && addToCart(owner, fields))
+            closeDialog();
+    });
+    Navigator::instance().openDialog(dialog);
+    QTimer::singleShot(0, fields.name, [name = fields.name] { name->setFocus(); });
+    return dialog;
+}

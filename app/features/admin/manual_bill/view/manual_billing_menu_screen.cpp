@@ -1,0 +1,140 @@
+#include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
+
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/app_scaffold.h"
+#include "core/widgets/sub_header_bar.h"
+#include "core/widgets/sub_screen_app_bar.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_slots.h"
+#include "features/admin/manual_bill/view/counter_cart_screens.h"
+#include "features/admin/manual_bill/view/counter_menu_toolbar.h"
+#include "features/admin/manual_bill/view/layout_by_width.h"
+#include "features/admin/manual_bill/view/manual_menu_area.h"
+#include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace CounterMenuToolbar;
+
+namespace
+{
+
+QWidget *whiteColumn(QVBoxLayout *&column)
+{
+    auto *page = new QWidget;
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("background: white;"));
+    column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return page;
+}
+
+} // namespace
+
+ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("manualBillingMenuDesktop"));
+    QVBoxLayout *column = nullptr;
+    QWidget *page = whiteColumn(column);
+    column->addWidget(new AdminHeaderWidget({.showBackButton = false}));
+
+    auto *actions = new QWidget;
+    auto *row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(allChip(controller));
+    row->addWidget(categoryButton(controller, false));
+    QLineEdit *search = searchField(controller, false);
+    search->setFixedWidth(280);
+    row->addWidget(search);
+    row->addStretch(1);
+    row->addWidget(customItemButton(controller, QStringLiteral("Custom Item / Advance Booking"),
+                                    QStringLiteral("counterCustomItemButton")));
+    column->addWidget(new SubHeaderBar(actions));
+
+    auto *body = new QWidget;
+    auto *bodyRow = new QHBoxLayout(body);
+    bodyRow->setContentsMargins(0, 0, 0, 0);
+    bodyRow->setSpacing(0);
+    bodyRow->addWidget(new ManualMenuArea(controller, false), 1);
+    bodyRow->addWidget(new DesktopCartWidget);
+    column->addWidget(body, 1);
+    _drawer = new CategoryDrawerOverlay(controller, body);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    AppScaffold::Options options;
+    options.showBackButton = false;
+    layout->addWidget(new AppScaffold(page, options));
+}
+
+ManualBillingMenuMobile::ManualBillingMenuMobile(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("manualBillingMenuMobile"));
+    QVBoxLayout *column = nullptr;
+    QWidget *page = whiteColumn(column);
+    auto *tools = new QHBoxLayout;
+    tools->setContentsMargins(10, 8, 10, 4);
+    tools->setSpacing(8);
+    tools->addWidget(categoryButton(controller, true));
+    tools->addWidget(searchField(controller, true), 1);
+    column->addLayout(tools);
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->addWidget(new ManualMenuArea(controller, true));
+    column->addWidget(body, 1);
+    _drawer = new CategoryDrawerOverlay(controller, body);
+
+    QPointer<ManualBillController> owner = controller;
+    auto *appBar =
+        new SubScreenAppBar({.title = controller->selectedCategoryDisplayName(),
+                             .onBack =
+                                 [owner] {
+                                     if (owner)
+                                         owner->clearCartAndSelection();
+                                     Navigator::instance().back();
+                                 },
+                             .actions = {customItemButton(controller, QStringLiteral("Custom"),
+                                                          QStringLiteral("counterCustomButton"))}});
+    if (auto *title = appBar->findChild<QLabel *>(QStringLiteral("subScreenTitle"))) {
+        auto retitle = [title, owner] {
+            if (owner)
+                title->setText(owner->selectedCategoryDisplayName());
+        };
+        connect(controller, &ManualBillController::selectedCategoryIdChanged, title, retitle);
+        connect(controller, &ManualBillController::categoryListChanged, title, retitle);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppScaffold(
+        page, {.appBar = appBar, .bottomNavigationBar = CounterBillSlots::mobileCartBar(false)}));
+}
+
+ManualBillingMenuScreen::ManualBillingMenuScreen(QWidget *parent)
+    : QWidget(parent), _controller(Get::find<ManualBillController>())
+{
+    setObjectName(QStringLiteral("manualBillingMenuScreen"));
+    QPointer<ManualBillController> controller = _controller;
+    _layouts = new LayoutByWidth([controller] { return new ManualBillingMenuDesktop(controller); },
+                                 [controller] { return new ManualBillingMenuMobile(controller); });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_layouts);
+}
+
+ManualBillingMenuScreen::~ManualBillingMenuScreen()
+{
+    if (_controller)
+        _controller->clearCartAndSelection();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The counter menu, where the cashier fills the bill: the dishes as cards beside the cart panel (desktop)
+// or above the bill bar (mobile), with the "All" chip, the category drawer, search and the custom item
+// dialog. Opened on top of the table picker for the chosen table; closing it in any way empties the bill,
+// so the picker below starts afresh.
+
+#include <QPointer>
+#include <QWidget>
+
+class CategoryDrawerOverlay;
+class LayoutByWidth;
+class ManualBillController;
+
+class ManualBillingMenuDesktop : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ManualBillingMenuDesktop(ManualBillController *controller, QWidget *parent = nullptr);
+    CategoryDrawerOverlay *drawer() const { return _drawer; }
+
+private:
+    CategoryDrawerOverlay *_drawer;
+};
+
+class ManualBillingMenuMobile : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ManualBillingMenuMobile(ManualBillController *controller, QWidget *parent = nullptr);
+    CategoryDrawerOverlay *drawer() const { return _drawer; }
+
+private:
+    CategoryDrawerOverlay *_drawer;
+};
+
+class ManualBillingMenuScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ManualBillingMenuScreen(QWidget *parent = nullptr);
+    ~ManualBillingMenuScreen() override;
+
+    LayoutByWidth *layouts() const { return _layouts; }
+
+private:
+    QPointer<ManualBillController> _controller;
+    LayoutByWidth *_layouts;
+};

@@ -1,0 +1,151 @@
+#include "features/admin/manual_bill/view/manual_billing_table_layouts.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/order_status_style.h"
+#include "core/utils/string_extensions.h"
+#include "core/widgets/admin_header_widget.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_slots.h"
+#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/manual_table_card.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace CounterTablePicker
+{
+
+void openTable(ManualBillController *controller, const TableModel &table)
+{
+    controller->setSelectedTable(table);
+    Navigator::instance().to(PageRoutes::manualBillingMenu);
+}
+
+} // namespace CounterTablePicker
+
+namespace
+{
+
+// A dot in the status colour of the untranslated word, and the translated word capitalised, in grey.
+QWidget *legendItem(const QString &status)
+{
+    auto *item = new QWidget;
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 12, 0);
+    row->setSpacing(6);
+    auto *dot = new QLabel;
+    dot->setFixedSize(10, 10);
+    dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")
+                           .arg(AppTheme::css(OrderStatusStyle::tableStatusColor(status))));
+    auto *label = new QLabel(CustomStringCase::capitalizeFirstLetter(trKey(status)));
+    label->setObjectName(QStringLiteral("tableLegend_") + status);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    row->addWidget(dot);
+    row->addWidget(label);
+    return item;
+}
+
+QHBoxLayout *legendRow()
+{
+    auto *row = new QHBoxLayout;
+    for (const char *status : {"available", "occupied", "reserved"})
+        row->addWidget(legendItem(QString::fromLatin1(status)));
+    row->addStretch(1);
+    return row;
+}
+
+QWidget *whitePage(QWidget *page)
+{
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("background: white;"));
+    return page;
+}
+
+QWidget *noTablesText()
+{
+    auto *empty = new QLabel(trKey(QStringLiteral("noTablesFoundTitle")));
+    empty->setObjectName(QStringLiteral("counterNoTables"));
+    empty->setAlignment(Qt::AlignCenter);
+    return empty;
+}
+
+int tableCardWidth(bool mobile)
+{
+    return mobile ? CounterLayout::mobileTableGrid(Helpers::width()).cardWidth
+                  : CounterLayout::desktopTableCardWidth;
+}
+
+} // namespace
+
+CounterTableArea::CounterTableArea(ManualBillController *controller, bool mobile, QWidget *parent)
+    : CardFlowArea({.gap = 12,
+                    .margins = mobile ? QMargins(16, 16, 16, 80) : QMargins(20, 16, 20, 20),
+                    .cardWidth = [mobile](int) { return tableCardWidth(mobile); }},
+                   noTablesText(), parent),
+      _controller(controller), _mobile(mobile)
+{
+    setObjectName(QStringLiteral("counterTableArea"));
+    connect(controller, &ManualBillController::isLoadingChanged, this, [this] {
+        if (_controller)
+            showState(_controller->isLoading());
+    });
+    connect(controller, &ManualBillController::tableListChanged, this, &CounterTableArea::rebuildCards);
+    rebuildCards();
+}
+
+void CounterTableArea::rebuildCards()
+{
+    if (!_controller)
+        return;
+    QList<QWidget *> cards;
+    QPointer<ManualBillController> controller = _controller;
+    for (const TableModel &table : _controller->tableList())
+        cards.append(new ManualTableCard(
+            table,
+            [controller, table] {
+                if (controller)
+                    CounterTablePicker::openTable(controller, table);
+            },
+            tableCardWidth(_mobile)));
+    flow()->setCards(cards);
+    showState(_controller->isLoading());
+}
+
+ManualBillingTableDesktop::ManualBillingTableDesktop(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("manualBillingTableDesktop"));
+    whitePage(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new AdminHeaderWidget({.showBackButton = false}));
+    auto *legend = legendRow();
+    legend->setContentsMargins(20, 12, 20, 4);
+    legend->addWidget(CounterBillSlots::skipTableSwitch());
+    column->addLayout(legend);
+    column->addWidget(new CounterTableArea(controller, false), 1);
+}
+
+ManualBillingTableMobile::ManualBillingTableMobile(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("manualBillingTableMobile"));
+    whitePage(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *legend = legendRow();
+    legend->setContentsMargins(16, 12, 16, 4);
+    column->addLayout(legend);
+    auto *switchRow = new QHBoxLayout;
+    switchRow->setContentsMargins(16, 0, 16, 0);
+    switchRow->addStretch(1);
+    switchRow->addWidget(CounterBillSlots::skipTableSwitch());
+    column->addLayout(switchRow);
+    column->addWidget(new CounterTableArea(controller, true), 1);
+}

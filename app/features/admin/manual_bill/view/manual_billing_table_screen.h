@@ -1,0 +1,38 @@
+#pragma once
+// Where every counter bill starts: the tables of the restaurant, desktop or mobile by the window's width.
+// After its first frame the screen empties any bill left from an earlier visit; with the skip-table switch
+// on it then opens the first table's bill by itself, once, as soon as a table is known.
+//
+// ManualBilling is the "/ManualBilling" page: this screen in the page frame, without a back button.
+
+#include <QPointer>
+#include <QWidget>
+
+class LayoutByWidth;
+class ManualBillController;
+
+class ManualBillingTableScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ManualBillingTableScreen(QWidget *parent = nullptr);
+
+    bool defaultTableOpened() const { return _defaultTableOpened; }
+    LayoutByWidth *layouts() const { return _layouts; }
+
+private:
+    void onFirstFrame();
+    void _openDefaultTable();
+
+    QPointer<ManualBillController> _controller;
+    bool _defaultTableOpened = false;
+    QMetaObject::Connection _tableListWorker;
+    LayoutByWidth *_layouts;
+};
+
+class ManualBilling : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ManualBilling(QWidget *parent = nullptr);
+};

@@ -1,0 +1,90 @@
+#include "features/admin/manual_bill/view/manual_menu_area.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
+#include "features/admin/manual_bill/view/manual_menu_card.h"
+#include "platform/translator.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+CardFlow::Geometry geometryFor(bool mobile)
+{
+    if (mobile)
+        return {.gap = 10, .margins = QMargins(10, 6, 10, 110), .cardWidth = [](int width) {
+                    return CounterLayout::mobileMenuGrid(width).cardWidth;
+                }};
+    return {.gap = 12, .margins = QMargins(12, 8, 12, 8), .cardWidth = [](int) {
+                return CounterLayout::desktopMenuCardWidth;
+            }};
+}
+
+// "No Item Found" and the button that offers the search text as a custom item.
+QWidget *noItemFound()
+{
+    auto *empty = new QWidget;
+    auto *column = new QVBoxLayout(empty);
+    column->addStretch(1);
+    auto *text = new QLabel(trKey(QStringLiteral("No Item Found")));
+    text->setObjectName(QStringLiteral("counterMenuEmptyText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setFont(AppTheme::font(AppTheme::textTitle, QFont::DemiBold));
+    column->addWidget(text);
+    auto *offer = new QPushButton;
+    offer->setObjectName(QStringLiteral("counterCustomItemOffer"));
+    offer->setIcon(AppIcons::icon(AppIcon::add, AppTheme::white));
+    offer->setCursor(Qt::PointingHandCursor);
+    offer->setMinimumHeight(38);
+    offer->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                        "border-radius: 8px; padding: 0 16px; }")
+                             .arg(AppTheme::css(AppTheme::primary)));
+    column->addWidget(offer, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    return empty;
+}
+
+} // namespace
+
+ManualMenuArea::ManualMenuArea(ManualBillController *controller, bool mobile, QWidget *parent)
+    : CardFlowArea(geometryFor(mobile), noItemFound(), parent), _controller(controller), _mobile(mobile),
+      _offer(findChild<QPushButton *>(QStringLiteral("counterCustomItemOffer")))
+{
+    setObjectName(QStringLiteral("manualMenuArea"));
+    QPointer<ManualBillController> owner = controller;
+    connect(_offer, &QPushButton::clicked, this, [owner] {
+        if (owner)
+            showCustomPOSItemDialog(owner, owner->searchController.trimmed());
+    });
+    auto offerText = [this, owner] {
+        if (owner)
+            _offer->setText(CounterBillTexts::customItemOffer(owner->searchController.text(), !_mobile));
+    };
+    connect(&controller->searchController, &TextFieldController::textChanged, this, offerText);
+    connect(controller, &ManualBillController::isLoadingChanged, this, [this] {
+        if (_controller)
+            showState(_controller->isLoading());
+    });
+    connect(controller, &ManualBillController::filteredMenuListChanged, this, &ManualMenuArea::rebuildCards);
+    offerText();
+    rebuildCards();
+}
+
+void ManualMenuArea::rebuildCards()
+{
+    if (!_controller)
+        return;
+    QList<QWidget *> cards;
+    const int width = geometryFor(_mobile).cardWidth(flow()->width());
+    for (const MenuItem &item : _controller->filteredMenuList())
+        cards.append(new ManualMenuCard(item, _controller, width));
+    flow()->setCards(cards);
+    showState(_controller->isLoading());
+}

@@ -1,0 +1,229 @@
+#include "features/admin/manual_bill/view/manual_menu_card.h"
+
+#include "core/common/widgets/food_type_indicator.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
+#include "features/admin/manual_bill/view/variant_selection_sheet.h"
+#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "platform/translator.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace CounterBillCart;
+
+MenuCardState MenuCardState::of(const MenuItem &item, const RememberedVariants &remembered, const Lines &cart)
+{
+    MenuCardState state;
+    const QString key = dishKey(item);
+    if (remembered.contains(key)) {
+        state.activeVariant = remembered.value(key);
+    } else {
+        for (const CartMenuItem &line : cart)
+            if (line.id == item.id) {
+                state.activeVariant = line.variant;
+                break;
+            }
+        if (!state.activeVariant && !item.variants.isEmpty())
+            state.activeVariant = item.variants.first();
+    }
+    const std::optional<QString> label = state.activeVariant ? state.activeVariant->label : std::nullopt;
+    const qsizetype index = find(cart, item.id, label);
+    state.quantity = index < 0 ? 0 : cart.at(index).quantity;
+    return state;
+}
+
+MenuCardImageWidget::MenuCardImageWidget(const MenuItem &item, QWidget *parent)
+    : QWidget(parent),
+      _picture(new MenuItemPicture(item.imageUrls.isEmpty() ? QString() : item.imageUrls.first(), 68, this)),
+      _mark(new QWidget(this))
+{
+    setObjectName(QStringLiteral("menuCardImage"));
+    setFixedHeight(68);
+    _mark->setAttribute(Qt::WA_StyledBackground);
+    _mark->setStyleSheet(QStringLiteral("background: white; border-radius: 3px;"));
+    _mark->setFixedSize(18, 18);
+    auto *markLayout = new QVBoxLayout(_mark);
+    markLayout->setContentsMargins(2, 2, 2, 2);
+    auto *indicator = new FoodTypeIndicator(item.foodType.value_or(QString()), 14);
+    indicator->setObjectName(QStringLiteral("menuCardFoodType"));
+    markLayout->addWidget(indicator);
+}
+
+void MenuCardImageWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _picture->setGeometry(rect());
+    _mark->move(4, height() - _mark->height() - 4);
+    _mark->raise();
+}
+
+MenuCardAddButton::MenuCardAddButton(std::function<void()> onMinus, QWidget *parent)
+    : QWidget(parent), _onMinus(std::move(onMinus))
+{
+    setObjectName(QStringLiteral("menuCardAddButton"));
+    setFixedHeight(28);
+    setAccessibleName(trKey(QStringLiteral("add")));
+}
+
+void MenuCardAddButton::setQuantity(int quantity)
+{
+    _quantity = quantity;
+    setAccessibleName(quantity < 1 ? trKey(QStringLiteral("add")) : QString::number(quantity));
+    update();
+}
+
+QRect MenuCardAddButton::minusArea() const
+{
+    return {0, 0, width() / 3, height()};
+}
+
+void MenuCardAddButton::mousePressEvent(QMouseEvent *event)
+{
+    _minusPressed = _quantity >= 1 && minusArea().contains(event->position().toPoint());
+    if (!_minusPressed)
+        event->ignore(); // a tap on the card
+}
+
+void MenuCardAddButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!_minusPressed) {
+        event->ignore();
+        return;
+    }
+    _minusPressed = false;
+    if (minusArea().contains(event->position().toPoint()) && _onMinus)
+        _onMinus();
+}
+
+void MenuCardAddButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(AppTheme::primary);
+    painter.drawRoundedRect(box, height() / 2.0, height() / 2.0);
+    painter.setPen(AppTheme::white);
+    painter.setFont(AppTheme::font(13, QFont::Bold));
+    if (_quantity < 1) {
+        painter.drawText(rect(), Qt::AlignCenter, trKey(QStringLiteral("add")));
+        return;
+    }
+    const QRect minus = minusArea();
+    const QRect plus(width() - minus.width(), 0, minus.width(), height());
+    painter.save();
+    QPainterPath clip;
+    clip.addRoundedRect(box, height() / 2.0, height() / 2.0);
+    painter.setClipPath(clip);
+    painter.fillRect(minus, AppTheme::primary.darker(125));
+    painter.restore();
+    painter.drawText(minus, Qt::AlignCenter, QStringLiteral("−"));
+    painter.drawText(rect(), Qt::AlignCenter, QString::number(_quantity));
+    painter.drawText(plus, Qt::AlignCenter, QStringLiteral("+"));
+}
+
+MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(parent)
+{
+    setObjectName(QStringLiteral("menuCardVariantChip"));
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(trKey(QStringLiteral("selectVariant")));
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 6px; "
+                                 "color: %3; padding: 2px 6px; text-align: left; }")
+                      .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)),
+                           AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.5)),
+                           AppTheme::css(AppTheme::primary)));
+    setFont(AppTheme::font(12, QFont::DemiBold));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void MenuCardVariantSelector::display(const std::optional<MenuVariants> &variant, bool withArrow)
+{
+    const QString text = CounterBillTexts::wholeRupees(variant ? variant->price : std::nullopt) +
+                         QStringLiteral(" • ") + CounterBillTexts::variantLabel(variant) +
+                         (withArrow ? QStringLiteral(" ▾") : QString());
+    setText(text);
+    setAccessibleName(text);
+}
+
+ManualMenuCard::ManualMenuCard(MenuItem item, ManualBillController *controller, int width, QWidget *parent)
+    : LiftingCard({.accent = AppTheme::primary, .border = AppTheme::lightGrey, .radius = 12, .padding = 6},
+                  {}, parent),
+      _item(std::move(item)), _controller(controller), _title(new QLabel), _add(new MenuCardAddButton([this] {
+          if (_controller)
+              _controller->decreaseItem(_item);
+      }))
+{
+    setObjectName(QStringLiteral("manualMenuCard"));
+    const QString name = CustomStringCase::capitalizeFirstLetter(_item.name.value_or(QString()));
+    setAccessibleName(name);
+    setFixedWidth(width);
+    setOnTap([this] {
+        if (_controller)
+            _controller->addItem(_item, state().activeVariant);
+    });
+
+    content()->addWidget(new MenuCardImageWidget(_item));
+    _title->setObjectName(QStringLiteral("menuCardName"));
+    _title->setFont(AppTheme::font(13, QFont::Bold));
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    content()->addWidget(_title);
+    if (!_item.variants.isEmpty()) {
+        _chip = new MenuCardVariantSelector;
+        connect(_chip, &QPushButton::clicked, this, &ManualMenuCard::chooseVariant);
+        content()->addWidget(_chip);
+    }
+    content()->addWidget(_add);
+
+    connect(controller, &ManualBillController::cartItemsChanged, this, &ManualMenuCard::refresh);
+    connect(controller, &ManualBillController::activeVariantsChanged, this, &ManualMenuCard::refresh);
+    refresh();
+}
+
+void ManualMenuCard::resizeEvent(QResizeEvent *event)
+{
+    LiftingCard::resizeEvent(event);
+    // One line, cut with an ellipsis to the card's width.
+    _title->setText(
+        _title->fontMetrics().elidedText(accessibleName(), Qt::ElideRight, std::max(0, width() - 16)));
+}
+
+MenuCardState ManualMenuCard::state() const
+{
+    if (!_controller)
+        return {};
+    return MenuCardState::of(_item, _controller->activeVariants(), _controller->cartItems());
+}
+
+void ManualMenuCard::refresh()
+{
+    const MenuCardState shown = state();
+    if (_chip)
+        _chip->display(shown.activeVariant, _item.variants.size() > 1);
+    _add->setQuantity(shown.quantity);
+}
+
+void ManualMenuCard::chooseVariant()
+{
+    if (!_controller)
+        return;
+    const std::optional<MenuVariants> active = state().activeVariant;
+    if (Responsive::isMobile(this)) {
+        showVariantSelection(_controller, _item, active);
+        return;
+    }
+    QPointer<ManualBillController> controller = _controller;
+    const MenuItem dish = _item;
+    openVariantPopup(_chip, _item, active, VariantChoiceList::Look::cardPopup,
+                     [controller, dish](const MenuVariants &variant) {
+                         if (controller)
+                             controller->setActiveVariant(dish, variant);
+                     });
+}

@@ -1,0 +1,178 @@
+#include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "platform/translator.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ManualMenuFilterDrawer::ManualMenuFilterDrawer(ManualBillController *controller,
+                                               std::function<void()> onClose, QWidget *parent)
+    : QWidget(parent), _controller(controller), _onClose(std::move(onClose)), _rows(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("manualMenuFilterDrawer"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#manualMenuFilterDrawer { background: white; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(3, 0);
+    shadow->setColor(QColor(0, 0, 0, 40));
+    setGraphicsEffect(shadow);
+
+    auto *list = new QWidget;
+    list->setLayout(_rows);
+    _rows->setContentsMargins(8, 12, 8, 12);
+    _rows->setSpacing(4);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(list);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll);
+
+    for (auto signal :
+         {&ManualBillController::categoryListChanged, &ManualBillController::categoryItemCountsChanged,
+          &ManualBillController::selectedCategoryIdChanged, &ManualBillController::totalMenuCountChanged})
+        connect(controller, signal, this, &ManualMenuFilterDrawer::rebuild);
+    rebuild();
+}
+
+void ManualMenuFilterDrawer::rebuild()
+{
+    if (!_controller)
+        return;
+    clearLayoutLater(_rows);
+    QPointer<ManualBillController> controller = _controller;
+    const std::function<void()> onClose = _onClose;
+    const QString chosen = _controller->selectedCategoryId();
+    auto choose = [controller, onClose](std::optional<QString> id) {
+        if (!controller)
+            return;
+        controller->selectCategory(id); // "All" (none) always clears the choice
+        controller->setFilterDrawerOpen(false);
+        if (onClose)
+            onClose();
+    };
+    auto *all = row(trKey(QStringLiteral("all")), _controller->totalMenuCount(), chosen.isEmpty(),
+                    [choose] { choose(std::nullopt); });
+    all->setObjectName(QStringLiteral("drawerCategoryAll"));
+    _rows->addWidget(all);
+    const ManualBillController::CategoryCounts counts = _controller->categoryItemCounts();
+    for (const FoodCategory &category : _controller->categoryList()) {
+        const QString id = category.id.value_or(QString());
+        auto *entry = row(CustomStringCase::capitalizeFirstLetter(category.name.value_or(QString())),
+                          counts.value(id, 0), !id.isEmpty() && id == chosen, [choose, id] { choose(id); });
+        entry->setObjectName(QStringLiteral("drawerCategory"));
+        _rows->addWidget(entry);
+    }
+    _rows->addStretch(1);
+}
+
+QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool selected,
+                                     std::function<void()> onTap)
+{
+    auto *row = new HoverWidget;
+    row->setOnTap(std::move(onTap));
+    row->setAccessibleName(text);
+    row->setProperty("selected", selected);
+    row->setAttribute(Qt::WA_StyledBackground);
+    const QString brand = AppTheme::css(AppTheme::primary);
+    row->setStyleSheet(selected ? QStringLiteral("background: %1; border-radius: 8px;")
+                                      .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)))
+                                : QStringLiteral("background: transparent;"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 8, 8, 8);
+    auto *radio = new QLabel(selected ? QStringLiteral("◉") : QStringLiteral("○"));
+    radio->setStyleSheet(QStringLiteral("color: %1;").arg(selected ? brand : AppTheme::css(AppTheme::grey)));
+    auto *name = new QLabel(text);
+    name->setWordWrap(true);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
+    name->setFont(AppTheme::font(13, selected ? QFont::Bold : QFont::Normal));
+    name->setStyleSheet(
+        QStringLiteral("color: %1;").arg(selected ? brand : AppTheme::css(AppTheme::greyText)));
+    auto *badge = new QLabel(QString::number(count));
+    badge->setObjectName(QStringLiteral("drawerCategoryCount"));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 1px 6px; color: %2;")
+                             .arg(AppTheme::css(AppTheme::hoverGrey), AppTheme::css(AppTheme::greyText)));
+    line->addWidget(radio);
+    line->addWidget(name, 1);
+    line->addWidget(badge);
+    return row;
+}
+
+CategoryDrawerOverlay::CategoryDrawerOverlay(ManualBillController *controller, QWidget *body)
+    : QObject(body), _controller(controller), _body(body), _scrim(new QWidget(body)),
+      _panel(new ManualMenuFilterDrawer(controller, {}, body)),
+      _slide(new QPropertyAnimation(_panel, "pos", this))
+{
+    _scrim->setObjectName(QStringLiteral("counterDrawerScrim"));
+    _scrim->setAttribute(Qt::WA_StyledBackground);
+    _scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 77);"));
+    _scrim->installEventFilter(this);
+    _body->installEventFilter(this);
+    _slide->setDuration(kSlideMs);
+    _slide->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(_slide, &QPropertyAnimation::finished, this, [this] {
+        if (_controller && !_controller->isFilterDrawerOpen())
+            _panel->hide();
+    });
+    connect(controller, &ManualBillController::isFilterDrawerOpenChanged, this, [this] { follow(true); });
+    follow(false);
+}
+
+bool CategoryDrawerOverlay::isShown() const
+{
+    return _scrim->isVisible() && _panel->isVisible();
+}
+
+void CategoryDrawerOverlay::place()
+{
+    _scrim->setGeometry(_body->rect());
+    _panel->resize(CounterLayout::categoryDrawerWidth(Helpers::width()), _body->height());
+}
+
+void CategoryDrawerOverlay::follow(bool animate)
+{
+    const bool open = _controller && _controller->isFilterDrawerOpen();
+    place();
+    _scrim->setVisible(open);
+    _scrim->raise();
+    _slide->stop();
+    if (open) {
+        _panel->show();
+        _panel->raise();
+    }
+    const QPoint target(open ? 0 : kClosedX, 0);
+    if (!animate) {
+        _panel->move(target);
+        _panel->setVisible(open);
+        return;
+    }
+    _slide->setStartValue(_panel->pos());
+    _slide->setEndValue(target);
+    _slide->start();
+}
+
+bool CategoryDrawerOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _body && event->type() == QEvent::Resize)
+        place();
+    if (watched == _scrim && event->type() == QEvent::MouseButtonRelease && _controller) {
+        _controller->setFilterDrawerOpen(false);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,78 @@
+#include "features/admin/manual_bill/view/manual_table_card.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/order_status_style.h"
+#include "core/utils/string_extensions.h"
+#include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "gen/assets.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *oneLine(const QString &text, const QFont &font, const QColor &colour, const QString &name)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    label->setMinimumWidth(0);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+} // namespace
+
+ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, int width, QWidget *parent)
+    : LiftingCard({.accent = OrderStatusStyle::tableStatusColor(table.status.value_or(QString())),
+                   .border = AppTheme::lightGrey,
+                   .topStrip = true,
+                   .radius = 12,
+                   .padding = width < 120 ? 6 : 10},
+                  std::move(onTap), parent),
+      _table(std::move(table)), _compact(width < 120)
+{
+    setObjectName(QStringLiteral("manualTableCard"));
+    setFixedWidth(width);
+    const QString name = CustomStringCase::capitalizeFirstLetter(_table.tableNumber.value_or(QString()));
+    setAccessibleName(name);
+
+    const int body = _compact ? AppTheme::textSmall - 2 : AppTheme::textSmall;
+    auto *title = oneLine(name, AppTheme::font(_compact ? 13 : 16, QFont::Bold), AppTheme::black,
+                          QStringLiteral("tableCardName"));
+    title->setAlignment(Qt::AlignCenter);
+    content()->addWidget(title);
+
+    const int iconSize = _compact ? 28 : 44;
+    auto *icon = new QLabel;
+    icon->setObjectName(QStringLiteral("tableCardIcon"));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(
+        Assets::svg::tables.pixmap(QSize(iconSize, iconSize), AppTheme::withOpacity(statusColour(), 0.7)));
+    content()->addWidget(icon);
+
+    auto *details = new QGridLayout;
+    details->setHorizontalSpacing(4);
+    details->setVerticalSpacing(2);
+    const QFont labelFont = AppTheme::font(body, QFont::Bold);
+    const QFont valueFont = AppTheme::font(body);
+    details->addWidget(oneLine(trKey(QStringLiteral("cap")), labelFont, AppTheme::greyText, {}), 0, 0);
+    details->addWidget(oneLine(trKey(QStringLiteral("loc")), labelFont, AppTheme::greyText, {}), 1, 0);
+    details->addWidget(oneLine(CounterBillTexts::seatsText(_table.capacity), valueFont, AppTheme::greyText,
+                               QStringLiteral("tableCardSeats")),
+                       0, 1);
+    details->addWidget(oneLine(_table.location.value_or(QString()), valueFont, AppTheme::greyText,
+                               QStringLiteral("tableCardLocation")),
+                       1, 1);
+    details->setColumnStretch(1, 1);
+    content()->addLayout(details);
+}
+
+QColor ManualTableCard::statusColour() const
+{
+    return OrderStatusStyle::tableStatusColor(_table.status.value_or(QString()));
+}

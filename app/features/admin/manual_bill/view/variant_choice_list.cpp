@@ -1,0 +1,122 @@
+#include "features/admin/manual_bill/view/variant_choice_list.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/common/widgets/icon_view.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/view/counter_bill_texts.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using CounterBillTexts::variantLabel;
+using CounterBillTexts::wholeRupees;
+
+namespace
+{
+
+QLabel *text(const QString &value, const QFont &font, const QColor &colour)
+{
+    auto *label = new QLabel(value);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
+    return label;
+}
+
+} // namespace
+
+VariantChoiceList::VariantChoiceList(const MenuItem &item, const std::optional<MenuVariants> &current,
+                                     Look look, OnChosen onChosen, QWidget *parent)
+    : QWidget(parent), _look(look), _onChosen(std::move(onChosen))
+{
+    setObjectName(QStringLiteral("variantChoiceList"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(look == Look::sheet ? 8 : 0);
+    for (qsizetype i = 0; i < item.variants.size(); ++i) {
+        const MenuVariants &variant = item.variants.at(i);
+        const bool isCurrent = current && current->label == variant.label;
+        column->addWidget(row(variant, isCurrent, i + 1 == item.variants.size()));
+    }
+}
+
+QWidget *VariantChoiceList::row(const MenuVariants &variant, bool current, bool last)
+{
+    auto *row = new HoverWidget(this);
+    row->setObjectName(QStringLiteral("variantChoice"));
+    row->setAccessibleName(variantLabel(variant));
+    row->setProperty("current", current);
+    row->setOnTap([this, variant] {
+        if (_onChosen)
+            _onChosen(variant);
+    });
+    row->setAttribute(Qt::WA_StyledBackground);
+
+    const QString brand = AppTheme::css(AppTheme::primary);
+    const bool filled = current && _look == Look::cardPopup;
+    QString style;
+    if (filled)
+        style = QStringLiteral("background: %1;").arg(brand);
+    else if (current && _look == Look::sheet)
+        style = QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px;")
+                    .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)), brand);
+    else if (_look == Look::sheet)
+        style = QStringLiteral("background: white; border: 1px solid %1; border-radius: 10px;")
+                    .arg(AppTheme::css(AppTheme::lightGrey));
+    else
+        style =
+            QStringLiteral("background: white;") +
+            (last ? QString()
+                  : QStringLiteral("border-bottom: 1px solid %1;").arg(AppTheme::css(AppTheme::hoverGrey)));
+    row->setStyleSheet(style);
+
+    const QColor labelColour = filled ? AppTheme::white : current ? AppTheme::primary : AppTheme::nearBlack;
+    const QColor minorColour = filled ? AppTheme::white : AppTheme::greyText;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(12, 8, 12, 8);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(
+        text(variantLabel(variant), AppTheme::font(14, current ? QFont::Bold : QFont::Medium), labelColour));
+    if (variant.quantityDesc && !variant.quantityDesc->isEmpty())
+        names->addWidget(text(*variant.quantityDesc, AppTheme::font(12), minorColour));
+    line->addLayout(names, 1);
+    auto *price = text(wholeRupees(variant.price), AppTheme::font(14, QFont::Bold),
+                       filled ? AppTheme::white : AppTheme::nearBlack);
+    price->setObjectName(QStringLiteral("variantChoicePrice"));
+    line->addWidget(price);
+    if (current && _look != Look::cartMenu)
+        line->addWidget(new IconView(AppIcon::check, filled ? AppTheme::white : AppTheme::primary, 18));
+    return row;
+}
+
+QWidget *openVariantPopup(QWidget *anchor, const MenuItem &item, const std::optional<MenuVariants> &current,
+                          VariantChoiceList::Look look, VariantChoiceList::OnChosen onChosen)
+{
+    auto *popup = new QFrame(anchor, Qt::Popup);
+    popup->setObjectName(QStringLiteral("variantPopup"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setStyleSheet(QStringLiteral("QFrame#variantPopup { background: white; border: 1px solid %1; }")
+                             .arg(AppTheme::css(AppTheme::lightGrey)));
+    QPointer<QFrame> shown = popup;
+    // The choice runs after the pop-up's own event: it may rebuild the row that holds the pop-up.
+    auto *list = new VariantChoiceList(item, current, look, [shown, onChosen](const MenuVariants &variant) {
+        if (shown)
+            shown->close();
+        QTimer::singleShot(0, QCoreApplication::instance(), [onChosen, variant] {
+            if (onChosen)
+                onChosen(variant);
+        });
+    });
+    auto *column = new QVBoxLayout(popup);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->addWidget(list);
+    popup->setMinimumWidth(std::max(anchor->width(), 180));
+    popup->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    popup->show();
+    return popup;
+}

@@ -1,0 +1,48 @@
+#include "features/admin/manual_bill/view/variant_selection_sheet.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/overlay_title_row.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QWidget *showVariantSelection(ManualBillController *controller, const MenuItem &item,
+                              const std::optional<MenuVariants> &current)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("variantSheet"));
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(
+        QStringLiteral("QWidget#variantSheet { background: white; border-top-left-radius: %1px; "
+                       "border-top-right-radius: %1px; }")
+            .arg(AppTheme::dialogRadius));
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(16, 16, 16, 16);
+
+    column->addLayout(
+        overlayTitleRow(trKey(QStringLiteral("selectVariant")), sheet, QStringLiteral("variantSheetClose")));
+
+    QPointer<QWidget> shown = sheet;
+    QPointer<ManualBillController> owner = controller;
+    const MenuItem dish = item;
+    auto *list = new VariantChoiceList(item, current, VariantChoiceList::Look::sheet,
+                                       [shown, owner, dish](const MenuVariants &variant) {
+                                           if (owner)
+                                               owner->setActiveVariant(dish, variant);
+                                           if (shown)
+                                               Navigator::instance().closeDialog({}, shown);
+                                       });
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    Navigator::instance().openBottomSheet(sheet);
+    return sheet;
+}

@@ -1,0 +1,132 @@
+// The counter table picker driven with QTest: the cards by status, picking a table, the skip-table switch
+// opening the first table once, and the layout by width.
+
+#include "counter_screens_fixture.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/order_status_style.h"
+#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/layout_by_width.h"
+#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
+
+#include <QLabel>
+
+namespace
+{
+
+class CounterPicker : public CounterScreensFixture
+{
+};
+
+TEST(ManualTableCardLook, StatusColourSeatsAndCompactSize)
+{
+    EnglishTexts english;
+    const struct {
+        std::optional<const char *> status;
+        std::optional<int> capacity;
+        int width;
+        QColor colour;
+        const char *seats;
+        bool compact;
+    } cases[] = {
+        {"available", 4, 180, OrderStatusStyle::tableStatusColor("available"), "4 Seats", false},
+        {"OCCUPIED", 1, 180, OrderStatusStyle::tableStatusColor("occupied"), "1 Seat", false},
+        {"Reserved", 2, 119, OrderStatusStyle::tableStatusColor("reserved"), "2 Seats", true},
+        {"cleaning", 0, 120, AppTheme::greyText, "0 Seat", false},
+        {std::nullopt, std::nullopt, 100, AppTheme::greyText, "0 Seat", true},
+    };
+    for (const auto &c : cases) {
+        TableModel t = table("t", "patio 1");
+        if (c.status)
+            t.status = QString::fromUtf8(*c.status);
+        t.capacity = c.capacity;
+        ManualTableCard card(t, {}, c.width);
+        const QString label = c.status ? QString::fromUtf8(*c.status) : QStringLiteral("none");
+        EXPECT_EQ(card.statusColour(), c.colour) << label.toStdString();
+        EXPECT_EQ(card.findChild<QLabel *>(QStringLiteral("tableCardSeats"))->text(),
+                  QString::fromUtf8(c.seats));
+        EXPECT_EQ(card.isCompact(), c.compact) << c.width;
+        EXPECT_EQ(card.accessibleName(), "Patio 1");
+    }
+}
+
+TEST_F(CounterPicker, AnyTableOpensItsMenuAndLeavingTheMenuEmptiesTheBill)
+{
+    openPicker(1280);
+    QStringList names;
+    for (ManualTableCard *card : shown<ManualTableCard>())
+        names << card->accessibleName();
+    EXPECT_EQ(names, (QStringList{"T1", "T2", "T3"}));
+
+    tap(tableCard("T2")); // occupied tables open like any other
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBillingMenu);
+    ASSERT_TRUE(bill->selectedTable());
+    EXPECT_EQ(bill->selectedTable()->id, "t2");
+    ASSERT_TRUE(waitUntil([&] { return shown<ManualMenuCard>().size() == 3; }));
+    tap(menuCard("Masala dosa"));
+    EXPECT_EQ(cartLines(), (QStringList{"masala dosa/=1"}));
+
+    Navigator::instance().back();
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling);
+    EXPECT_TRUE(bill->cartItems().isEmpty());
+    EXPECT_FALSE(bill->selectedTable());
+}
+
+TEST_F(CounterPicker, SkipTableOpensTheFirstTableOnceItIsKnown)
+{
+    registerBill();
+    ASSERT_TRUE(waitUntil([&] { return bill->tableList().size() == 3 && !bill->isLoading(); }));
+    bill->setTableList({});
+    bill->setSkipTableSelection(true);
+    WidgetTest::windowOfWidth(1280)->show();
+    Navigator::instance().offAll(PageRoutes::manualBilling);
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling) << "no table yet";
+
+    bill->setTableList({table("t9", "9"), table("t1", "1")});
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBillingMenu);
+    EXPECT_EQ(bill->selectedTable()->id, "t9");
+
+    Navigator::instance().back();
+    settle();
+    bill->setTableList({table("t1", "1")});
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling) << "opened once per visit";
+    EXPECT_FALSE(bill->selectedTable());
+}
+
+TEST_F(CounterPicker, WithoutSkipTableAListChangeOnlyRedrawsTheCards)
+{
+    openPicker(1280);
+    bill->setTableList({table("t8", "8")});
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling);
+    EXPECT_EQ(shown<ManualTableCard>().size(), 1);
+    bill->setTableList({});
+    settle();
+    EXPECT_EQ(shownNamed<QLabel>(QStringLiteral("counterNoTables"))->text(), "No Tables Found");
+}
+
+TEST_F(CounterPicker, LayoutAndCardWidthFollowTheWindow)
+{
+    openPicker(1280);
+    const struct {
+        int width;
+        const char *layout;
+        int cardWidth;
+    } cases[] = {{1023, "manualBillingTableMobile", CounterLayout::mobileTableGrid(1023).cardWidth},
+                 {400, "manualBillingTableMobile", CounterLayout::mobileTableGrid(400).cardWidth},
+                 {1024, "manualBillingTableDesktop", 180}};
+    for (const auto &c : cases) {
+        WidgetTest::windowOfWidth(c.width);
+        settle();
+        EXPECT_FALSE(shown<QWidget>(QString::fromLatin1(c.layout)).isEmpty()) << c.width;
+        ManualTableCard *card = tableCard("T1");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->width(), c.cardWidth) << c.width;
+    }
+}
+
+} // namespace
