@@ -14,6 +14,7 @@
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
+#include "features/admin/orders/view/details/admin_order_details_widget.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_pages.h"
 #include "features/admin/settings/view/settings_view_parts.h"
@@ -40,6 +41,13 @@ QWidget *splashPage()
 template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
 {
     return {name, [] { return new Page; }, std::move(binding)};
+}
+
+// The board's controller comes with the staff sign-in; its pages bring one only when none is there.
+void ensureOrderBoard()
+{
+    if (!Get::isRegistered<AdminOrderController>())
+        Get::put(new AdminOrderController);
 }
 
 void ensureSettingsController()
@@ -71,12 +79,9 @@ QVector<RouteDefinition> appRoutes()
         page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
         page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
-        // The board's controller comes with the staff sign-in; the page brings one only when none is there.
-        page<OrdersScreen>(PageRoutes::orders,
-                           [] {
-                               if (!Get::isRegistered<AdminOrderController>())
-                                   Get::put(new AdminOrderController);
-                           }),
+        page<OrdersScreen>(PageRoutes::orders, ensureOrderBoard),
+        // The details show the board's open order.
+        page<AdminOrderDetailsWidget>(PageRoutes::orderDetails, ensureOrderBoard),
         page<InventoryScreen>(PageRoutes::inventory),
         // The analytics controller is registered here when none is and the role may see revenue.
         page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),

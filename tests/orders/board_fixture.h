@@ -6,7 +6,10 @@
 #include "sync/sync_fixture.h"
 
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
+#include "platform/translator.h"
+#include "support/admin_session.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
@@ -68,6 +71,15 @@ protected:
         ownedBoard.reset(made);
         board = made;
         board->onInit();
+    }
+
+    // The pages' case: the translations, a signed-in administrator on the orders section and a registered
+    // board.
+    void openBoardPages()
+    {
+        Translator::instance().setTable(AppTranslations::keys());
+        signInAdminSession(HomeScreenType::order);
+        makeBoard(/*registered=*/true);
     }
 
     void goOffline() { sync->applyConnectivity({QStringLiteral("none")}); }

@@ -20,7 +20,6 @@ namespace
 constexpr int kDesktopWidth = 1024;
 constexpr qsizetype kServerIdLength = 24;
 
-
 QSet<QString> idsOf(const QList<AdminOrder> &orders)
 {
     QSet<QString> ids;

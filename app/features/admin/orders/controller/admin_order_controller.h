@@ -9,6 +9,8 @@
 //   co_await board->updateOrderStatus(orderId, OrderStatus::preparing);
 
 #include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/models/response_model/admin_order/get_invoice_res.h"
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/utils/order_status.h"
 #include "core/utils/pagination_mixin.h"
@@ -59,6 +61,32 @@ public:
     std::optional<AdminOrder> selectedOrder() const { return _selectedOrder; }
     void setSelectedOrder(std::optional<AdminOrder> order) { _selectedOrder = std::move(order); }
     QBindable<std::optional<AdminOrder>> bindableSelectedOrder() { return &_selectedOrder; }
+
+    // The invoice of the open order, and whether its details are being loaded.
+    using Invoice = create_invoice_response::Invoice;
+    std::optional<Invoice> selectedOrderInvoice() const { return _selectedOrderInvoice; }
+    void setSelectedOrderInvoice(std::optional<Invoice> invoice)
+    {
+        _selectedOrderInvoice = std::move(invoice);
+    }
+    QBindable<std::optional<Invoice>> bindableSelectedOrderInvoice() { return &_selectedOrderInvoice; }
+    bool isDetailsLoading() const { return _isDetailsLoading; }
+    QBindable<bool> bindableIsDetailsLoading() { return &_isDetailsLoading; }
+    // The open order's lines, those of the same name, variant and price merged into one.
+    QList<admin_order_response::Item> combinedItems() const;
+    static QList<admin_order_response::Item>
+    _mergeDuplicateItems(const QList<admin_order_response::Item> &items);
+
+    // The details page: a fresh copy of the order, then its group's invoice. Failures are only logged.
+    QCoro::Task<> loadOrderDetails(AdminOrder order);
+    QCoro::Task<> fetchOrderWithCombinedItems(AdminOrder order);
+    // The group's invoice among the first ten of the customer's; none when there is none or on failure.
+    QCoro::Task<std::optional<GetInvoicesResponce>> checkInvoiceExists(AdminOrder order);
+    // Prints the order group's invoice.
+    QCoro::Task<> directPrintOrderInvoice(AdminOrder order);
+
+    // The REST client of the board's requests.
+    HttpClient &apiClient() const { return _client; }
 
     std::optional<order_count_response::Counts> orderCounts() const { return _orderCounts; }
     QBindable<std::optional<order_count_response::Counts>> bindableOrderCounts() { return &_orderCounts; }
@@ -131,6 +159,8 @@ public:
 
 Q_SIGNALS:
     void selectedOrderChanged();
+    void selectedOrderInvoiceChanged();
+    void isDetailsLoadingChanged();
     void orderCountsChanged();
     void selectedStatusChanged();
     void filterLabelChanged();
@@ -161,6 +191,10 @@ private:
 
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<AdminOrder>, _selectedOrder,
                                &AdminOrderController::selectedOrderChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<Invoice>, _selectedOrderInvoice,
+                               &AdminOrderController::selectedOrderInvoiceChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminOrderController, bool, _isDetailsLoading, false,
+                                         &AdminOrderController::isDetailsLoadingChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<order_count_response::Counts>,
                                _orderCounts, &AdminOrderController::orderCountsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<OrderStatus>, _selectedStatus,

@@ -4,6 +4,7 @@
 #include "features/admin/orders/controller/order_display_format.h"
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "features/admin/orders/widgets/open_order_details.h"
 #include "features/admin/orders/widgets/order_status_dropdown.h"
 #include "platform/translator.h"
 
@@ -58,7 +59,7 @@ OrderCardFrame::OrderCardFrame(AdminOrderController *board, AdminOrder order, QW
 void OrderCardFrame::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        _board->setSelectedOrder(_order);
+        OrderDetailsNavigation::openOrderDetails(_order, _board);
     QFrame::mouseReleaseEvent(event);
 }
 
