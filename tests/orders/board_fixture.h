@@ -30,6 +30,9 @@ protected:
 
     void TearDown() override
     {
+        // An opened order's details finish loading before the client they wait on goes.
+        if (board)
+            waitUntil([this] { return !board->isDetailsLoading(); });
         ownedBoard.reset();
         sync.reset();
         SyncFixture::TearDown();

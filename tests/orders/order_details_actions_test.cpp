@@ -125,7 +125,7 @@ TEST_P(TimelineTap, GoesThroughTheBoardsStatusChange)
         Json::parse(server.requestsTo(QString::fromStdString("/api/orders/status/" + kId)).first().body),
         (Json{{"status", "preparing"}}));
     EXPECT_TRUE(waitUntil([&] { return board->selectedOrder()->status == c.shownAfter; }));
-    EXPECT_EQ(shownStatus(QString::fromStdString(kId)), c.shownAfter);
+    EXPECT_TRUE(waitUntil([&] { return shownStatus(QString::fromStdString(kId)) == c.shownAfter; }));
     EXPECT_EQ(timeline.shown().currentIndex, static_cast<int>(kFour.indexOf(c.shownAfter)));
 }
 
