@@ -21,7 +21,7 @@ namespace
 using OrderDetailsActions::Action;
 const std::string kId = "665f000000000000000000a1";
 
-std::optional<AdminOrder> orderOf(const Json &json)
+std::optional<AdminOrder> detailsOrderOf(const Json &json)
 {
     return AdminOrder::fromJson(json);
 }
@@ -52,7 +52,8 @@ class TimelineSteps : public testing::TestWithParam<StepsCase>
 TEST_P(TimelineSteps, FollowTheOrdersStatusAndInvoice)
 {
     const StepsCase &c = GetParam();
-    const OrderStatusSteps shown = OrderStatusSteps::of(c.order.is_null() ? std::nullopt : orderOf(c.order));
+    const OrderStatusSteps shown =
+        OrderStatusSteps::of(c.order.is_null() ? std::nullopt : detailsOrderOf(c.order));
     EXPECT_EQ(shown.steps, c.steps);
     EXPECT_EQ(shown.currentIndex, c.currentIndex);
     EXPECT_EQ(shown.isLocked, c.locked);
@@ -203,7 +204,7 @@ class ActionsOffered : public testing::TestWithParam<OfferCase>
 TEST_P(ActionsOffered, DependOnInvoiceRightsAndStatus)
 {
     const OfferCase &c = GetParam();
-    EXPECT_EQ(OrderDetailsActions::offered(orderOf(c.order), c.rights), c.offered);
+    EXPECT_EQ(OrderDetailsActions::offered(detailsOrderOf(c.order), c.rights), c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
