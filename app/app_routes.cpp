@@ -21,6 +21,7 @@
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
+#include "features/admin/orders/view/details/admin_order_details_widget.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_pages.h"
 #include "features/admin/settings/view/settings_view_parts.h"
@@ -54,6 +55,13 @@ QWidget *invoicePreviewPage()
     return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
 }
 
+// The board's controller comes with the staff sign-in; its pages bring one only when none is there.
+void ensureOrderBoard()
+{
+    if (!Get::isRegistered<AdminOrderController>())
+        Get::put(new AdminOrderController);
+}
+
 void ensureSettingsController()
 {
     SettingsViewParts::ensureProfileController();
@@ -83,12 +91,9 @@ QVector<RouteDefinition> appRoutes()
         page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
         page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
-        // The board's controller comes with the staff sign-in; the page brings one only when none is there.
-        page<OrdersScreen>(PageRoutes::orders,
-                           [] {
-                               if (!Get::isRegistered<AdminOrderController>())
-                                   Get::put(new AdminOrderController);
-                           }),
+        page<OrdersScreen>(PageRoutes::orders, ensureOrderBoard),
+        // The details show the board's open order.
+        page<AdminOrderDetailsWidget>(PageRoutes::orderDetails, ensureOrderBoard),
         page<InventoryScreen>(PageRoutes::inventory),
         // The invoice form of the order given as the route argument; a registered form is used as it is.
         page<CreateInvoiceScreen>(

@@ -1,5 +1,7 @@
-"""Order board endpoints: GET /api/orders (filters and paging), GET /api/orders/count, GET /api/orders/{id}
-PUT /api/orders/status/{id} and GET /api/orders/export (CSV); the board's day of seed orders; the "newOrder" payload of a guest's order."""
+"""Order board endpoints: GET /api/orders (filters and paging), GET /api/orders/count, GET /api/orders/{id},
+PUT /api/orders/status/{id} and GET /api/orders/export (CSV); the invoices of order groups: GET /api/invoices
+(search by customer) and POST /api/invoices/create; the board's day of seed orders; the "newOrder" payload of a
+guest's order."""
 
 import csv
 import io
@@ -47,6 +49,9 @@ def seed_board_orders(now=None):
     walk_in = seed.make_order(index, "T1", name, "", status, now - timedelta(minutes=ago), lines)
     walk_in["tableId"] = None
     orders.append(walk_in)
+    # The completed guest of table T1 has been billed.
+    for order in group_of(orders, by_position[5]["_id"]):
+        order["invoiceId"] = invoice_id_for(by_position[5]["_id"])
     for order in orders:
         if order["status"] in ("preparing", "ready"):
             order["timeStamp"]["confirmedAt"] = order["createdAt"]
@@ -69,6 +74,47 @@ def new_order_event(order):
              "priceAtOrderTime": item.get("priceAtOrderTime"), "isLoyaltyReward": False}
             for item in order.get("items", [])
         ],
+    }
+
+
+def invoice_id_for(group_id):
+    return "665f0000000000000000f" + group_id[-3:]
+
+
+def group_of(orders, group_id):
+    """The root order of a group and the add-on orders that name it."""
+    return [o for o in orders if o["_id"] == group_id or o.get("parentOrderId") == group_id]
+
+
+def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0):
+    """The invoice of an order group, built from its orders' lines and charges."""
+    members = group_of(orders, group_id)
+    root = next((o for o in members if o["_id"] == group_id), members[0])
+    items = []
+    for order in members:
+        for item in order.get("items", []):
+            items.append({"orderId": order["_id"], "menuItemId": (item.get("menuItemId") or {}).get("_id"),
+                          "name": item.get("name"), "variantLabel": item.get("variantLabel"),
+                          "quantity": item.get("quantity", 1), "priceAtOrderTime": item.get("priceAtOrderTime", 0),
+                          "total": item.get("quantity", 1) * item.get("priceAtOrderTime", 0)})
+    sub_total = sum(i["total"] for i in items)
+    applied = [dict(c, amount=round(sub_total * c["value"] / 100, 2)) for c in root["charges"]["appliedCharges"]]
+    grand_total = round(sub_total + sum(c["amount"] for c in applied) - discount, 2)
+    return {
+        "_id": invoice_id,
+        "invoiceNumber": "INV-" + invoice_id[-4:],
+        "parentOrderId": group_id,
+        "restaurantId": root.get("restaurantId"),
+        "tableId": (root.get("tableId") or {}).get("_id"),
+        "user": dict(root.get("user") or {}),
+        "items": items,
+        "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": 0,
+                    "grandTotal": grand_total},
+        "payment": {"method": payment_method, "status": root["payment"]["status"],
+                    "paidAmount": root["payment"]["paidAmount"], "paidAt": root["payment"]["paidAt"]},
+        "createdAt": root["updatedAt"],
+        "updatedAt": root["updatedAt"],
+        "__v": 0,
     }
 
 
@@ -196,7 +242,45 @@ def routes(state):
             order["timeStamp"][stamp_key] = moment
         return web.json_response({"success": True, "message": "Order status updated", "data": order})
 
+    async def search_invoices(request):
+        require_token(state, request)
+        name = request.query.get("userName")
+        mobile = request.query.get("userMobile")
+        found = []
+        for order in state.orders:
+            user = order.get("user") or {}
+            if not order.get("invoiceId") or order.get("parentOrderId"):
+                continue
+            if (name is not None and user.get("name") != name) or (mobile is not None and user.get("mobile") != mobile):
+                continue
+            found.append(invoice_of(state.orders, order["_id"], order["invoiceId"]))
+        total = len(found)
+        return web.json_response({"message": "Invoices fetched", "data": found[:10],
+                                  "pagination": {"page": 1, "limit": 10, "totalPages": max(1, math.ceil(total / 10)),
+                                                 "totalCount": total}})
+
+    async def create_invoice(request):
+        require_token(state, request)
+        try:
+            body = await request.json()
+        except ValueError:
+            body = None
+        group_id = body.get("parentOrderId") if isinstance(body, dict) else None
+        if not group_id or find(group_id) is None:
+            return web.json_response({"message": "Order not found"}, status=404)
+        invoice_id = invoice_id_for(group_id)
+        for order in group_of(state.orders, group_id):
+            order["invoiceId"] = invoice_id
+        payment = body.get("payment") or {}
+        invoice = invoice_of(state.orders, group_id, invoice_id, payment.get("method") or "cash",
+                             float(body.get("discount") or 0))
+        user = body.get("user") or {}
+        invoice["user"] = {"name": user.get("name"), "mobile": user.get("mobile")}
+        return web.json_response({"message": "Invoice created successfully", "invoice": invoice})
+
     return [
+        web.get("/api/invoices", search_invoices),
+        web.post("/api/invoices/create", create_invoice),
         web.get("/api/orders", list_orders),
         web.get("/api/orders/count", count),
         web.get("/api/orders/export", export),

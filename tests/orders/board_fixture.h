@@ -7,7 +7,10 @@
 
 #include "core/services/invoice_print_service.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
+#include "platform/translator.h"
+#include "support/admin_session.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
@@ -28,6 +31,9 @@ protected:
 
     void TearDown() override
     {
+        // An opened order's details finish loading before the client they wait on goes.
+        if (board)
+            waitUntil([this] { return !board->isDetailsLoading(); });
         ownedBoard.reset();
         sync.reset();
         SyncFixture::TearDown();
@@ -72,6 +78,15 @@ protected:
         ownedBoard.reset(made);
         board = made;
         board->onInit();
+    }
+
+    // The pages' case: the translations, a signed-in administrator on the orders section and a registered
+    // board.
+    void openBoardPages()
+    {
+        Translator::instance().setTable(AppTranslations::keys());
+        signInAdminSession(HomeScreenType::order);
+        makeBoard(/*registered=*/true);
     }
 
     void goOffline() { sync->applyConnectivity({QStringLiteral("none")}); }

@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        Translator::instance().setTable(AppTranslations::keys());
-        signInAdminSession(HomeScreenType::order);
-        makeBoard(/*registered=*/true);
+        openBoardPages();
         board->clearAllFilters(false);
         Json root = order(kRoot, "preparing");
         root["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};

@@ -49,6 +49,10 @@ enum class AppIcon {
     visibilityOff,
     errorCircle,
     cancel,
+    share,
+    doneAll,
+    schedule,
+    lock,
 };
 
 namespace AppIcons

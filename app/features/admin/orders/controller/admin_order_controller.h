@@ -77,6 +77,9 @@ public:
     void setSelectedOrder(std::optional<AdminOrder> order) { _selectedOrder = std::move(order); }
     QBindable<std::optional<AdminOrder>> bindableSelectedOrder() { return &_selectedOrder; }
 
+    // The REST client of the board's requests.
+    HttpClient &apiClient() const { return _client; }
+
     std::optional<order_count_response::Counts> orderCounts() const { return _orderCounts; }
     QBindable<std::optional<order_count_response::Counts>> bindableOrderCounts() { return &_orderCounts; }
 

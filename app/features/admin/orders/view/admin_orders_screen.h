@@ -7,26 +7,19 @@
 #include <QWidget>
 
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/widgets/layout_by_width.h"
 
-class AdminOrdersScreen : public QWidget
+class AdminOrdersScreen : public LayoutByWidth
 {
     Q_OBJECT
 public:
     explicit AdminOrdersScreen(QWidget *parent = nullptr);
     ~AdminOrdersScreen() override;
 
-    bool isDesktop() const { return _desktop; }
-    QWidget *current() const { return _current; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void choose(bool desktop);
+    explicit AdminOrdersScreen(AdminOrderController *board, QWidget *parent);
 
     QPointer<AdminOrderController> _board;
-    QWidget *_current = nullptr;
-    bool _desktop = false;
 };
 
 // The page opened by route "/OrdersScreen": the page frame without a back button around the board.

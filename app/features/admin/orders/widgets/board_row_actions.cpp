@@ -1,5 +1,7 @@
 #include "features/admin/orders/widgets/board_row_actions.h"
 
+#include "features/admin/orders/widgets/open_order_details.h"
+
 #include "core/session/session_state.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -58,9 +60,7 @@ bool canWhatsappInvoice()
 
 void openOrderDetails(AdminOrderController *board, const AdminOrder &order)
 {
-    board->setSelectedOrder(order);
-    board->setSelectedOrderInvoice(std::nullopt);
-    GuardedZone::spawn(board->loadOrderDetails(order));
+    OrderDetailsNavigation::openOrderDetails(order, board);
 }
 
 QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *parent)

@@ -9,6 +9,7 @@
 #include "features/admin/orders/widgets/board_status_choice.h"
 #include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
+#include "features/admin/orders/widgets/open_order_details.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
 #include "platform/guarded_zone.h"
 
@@ -121,7 +122,7 @@ void OrderTableDesktop::onClicked(const QModelIndex &index)
         _view->edit(index);
         return;
     }
-    _board->setSelectedOrder(_model->orderAt(index.row()));
+    OrderDetailsNavigation::openOrderDetails(_model->orderAt(index.row()), _board);
 }
 
 void OrderTableDesktop::showEmptyWhenNoRows()

@@ -6,6 +6,7 @@
 #include "features/admin/orders/widgets/board_row_actions.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/order_items_dialog.h"
+#include "features/admin/orders/widgets/open_order_details.h"
 #include "features/admin/orders/widgets/order_status_dropdown.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "platform/translator.h"
@@ -66,7 +67,7 @@ void OrderCardFrame::mouseReleaseEvent(QMouseEvent *event)
         if (hit && hit->objectName() == QLatin1String("items"))
             OrderItemsDialog::open(_order);
         else
-            _board->setSelectedOrder(_order);
+            OrderDetailsNavigation::openOrderDetails(_order, _board);
     }
     QFrame::mouseReleaseEvent(event);
 }

@@ -1,0 +1,18 @@
+#include "features/admin/orders/widgets/details_card.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QVBoxLayout>
+
+DetailsCard::DetailsCard(QWidget *parent) : QFrame(parent), _column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("detailsCard"));
+    setStyleSheet(QStringLiteral("DetailsCard { background: white; border: 1px solid #E5E7EB; "
+                                 "border-radius: 14px; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 18));
+    setGraphicsEffect(shadow);
+    _column->setContentsMargins(16, 14, 16, 14);
+    _column->setSpacing(10);
+}

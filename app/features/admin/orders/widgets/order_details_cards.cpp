@@ -1,0 +1,256 @@
+#include "features/admin/orders/widgets/order_details_cards.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/orders/widgets/details_card.h"
+#include "features/admin/orders/widgets/line_limited_label.h"
+#include "features/admin/orders/widgets/order_item_row.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor kPaidGreen = QColor::fromRgba(0xFF2E7D32);
+const QColor kPendingRed = QColor::fromRgba(0xFFCE3A1E);
+const QColor kIdleDisc = QColor::fromRgba(0xFFCCCCCC);
+
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, const char *name,
+             QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(AppTheme::font(size, weight));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    return label;
+}
+
+QLabel *disc(AppIcon icon, const QColor &fill, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(36, 36);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(AppTheme::css(fill)));
+    label->setPixmap(AppIcons::pixmap(icon, AppTheme::white, 20, parent->devicePixelRatioF()));
+    return label;
+}
+
+// A small card of the header: a frame with an optional disc at the left and a column of texts.
+QFrame *infoFrame(const char *name, const QString &style, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setStyleSheet(QStringLiteral("#%1 { %2 border-radius: 12px; }").arg(QLatin1String(name), style));
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    return frame;
+}
+
+const QString kNeutral = QStringLiteral("background: #FAFAFA; border: 1px solid #E5E7EB;");
+
+QVBoxLayout *texts(QFrame *frame)
+{
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    static_cast<QHBoxLayout *>(frame->layout())->addLayout(column, 1);
+    return column;
+}
+
+QWidget *statusCard(const OrderDetailsData &shown, QWidget *parent)
+{
+    const QColor green = kPaidGreen;
+    const QString style =
+        shown.isCompleted
+            ? QStringLiteral("background: rgba(46,125,50,26); border: 1px solid rgba(46,125,50,102);")
+            : kNeutral;
+    QFrame *frame = infoFrame("statusCard", style, parent);
+    frame->layout()->addWidget(disc(AppIcon::check, shown.isCompleted ? green : kIdleDisc, frame));
+    QVBoxLayout *column = texts(frame);
+    column->addWidget(text(QStringLiteral("Order Status"), AppTheme::textSmall, QFont::Normal, AppTheme::grey,
+                           "cardLabel", frame));
+    column->addWidget(text(shown.statusText, AppTheme::textBody, QFont::Bold,
+                           shown.isCompleted ? green : AppTheme::black, "cardValue", frame));
+    return frame;
+}
+
+// The customer and table cards: the title cut with an ellipsis, the whole of it as the tooltip.
+QWidget *infoCard(const char *name, AppIcon icon, const QString &title, const QString &subtitle,
+                  QFont::Weight titleStyle, QWidget *parent)
+{
+    QFrame *frame = infoFrame(name, kNeutral, parent);
+    frame->layout()->addWidget(disc(icon, AppTheme::primary, frame));
+    QVBoxLayout *column = texts(frame);
+    auto *titleLabel = new LineLimitedLabel(title, 1, frame);
+    titleLabel->setObjectName(QStringLiteral("cardValue"));
+    titleLabel->setFont(AppTheme::font(AppTheme::textBody, titleStyle));
+    titleLabel->setToolTip(title);
+    column->addWidget(titleLabel);
+    column->addWidget(
+        text(subtitle, AppTheme::textSmall, QFont::Normal, AppTheme::grey, "cardSubtitle", frame));
+    return frame;
+}
+
+QWidget *paymentCard(const OrderDetailsData &shown, QWidget *parent)
+{
+    QFrame *frame = infoFrame("paymentCard", kNeutral, parent);
+    QVBoxLayout *column = texts(frame);
+    column->addWidget(text(QStringLiteral("Payment Details"), AppTheme::textSmall, QFont::Normal,
+                           AppTheme::grey, "cardLabel", frame));
+    auto *row = new QHBoxLayout;
+    row->addWidget(
+        text(shown.paymentAmount, AppTheme::textBody, QFont::Bold, AppTheme::black, "cardValue", frame));
+    QLabel *chip = text(trKey(shown.isPaid ? QStringLiteral("paid") : QStringLiteral("pending")),
+                        AppTheme::textSmall, QFont::Bold, AppTheme::white, "paymentChip", frame);
+    chip->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 2px 8px;")
+                            .arg(AppTheme::css(shown.isPaid ? kPaidGreen : kPendingRed)));
+    row->addWidget(chip);
+    row->addStretch(1);
+    column->addLayout(row);
+    return frame;
+}
+
+QWidget *gstCard(const QString &gstNumber, QWidget *parent)
+{
+    QFrame *frame = infoFrame("gstCard", kNeutral, parent);
+    QVBoxLayout *column = texts(frame);
+    column->addWidget(text(QStringLiteral("Gst Number"), AppTheme::textSmall, QFont::Normal, AppTheme::grey,
+                           "cardLabel", frame));
+    column->addWidget(text(gstNumber, AppTheme::textBody, QFont::Bold, AppTheme::black, "cardValue", frame));
+    return frame;
+}
+
+QWidget *cardRow(const QList<QWidget *> &cards, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("infoCardRow"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (QWidget *card : cards) {
+        card->setParent(row);
+        layout->addWidget(card, 1);
+    }
+    return row;
+}
+
+QLabel *cardTitle(const QString &title, QWidget *parent)
+{
+    return text(title, AppTheme::textTitle, QFont::Bold, AppTheme::black, "cardTitle", parent);
+}
+
+} // namespace
+
+namespace OrderDetailsCards
+{
+
+QWidget *headerCard(const OrderDetailsData &shown, bool mobile, QWidget *parent)
+{
+    auto *card = new DetailsCard(parent);
+    card->setObjectName(QStringLiteral("headerCard"));
+    card->column()->addWidget(
+        text(shown.orderedAt, AppTheme::textBody, QFont::DemiBold, AppTheme::greyText, "orderedAt", card));
+    QWidget *status = statusCard(shown, card);
+    QWidget *customer = infoCard("customerCard", AppIcon::person, shown.customerName, shown.customerMobile,
+                                 QFont::Normal, card);
+    QWidget *table = infoCard("tableCard", AppIcon::restaurantMenu, shown.tableTitle, shown.tableLocation,
+                              QFont::Bold, card);
+    QWidget *payment = paymentCard(shown, card);
+    QWidget *gst = shown.gstNumber ? gstCard(*shown.gstNumber, card) : nullptr;
+    if (!mobile) {
+        QList<QWidget *> cards{status, customer, table, payment};
+        if (gst)
+            cards.append(gst);
+        card->column()->addWidget(cardRow(cards, card));
+        return card;
+    }
+    card->column()->addWidget(cardRow({status, table}, card));
+    card->column()->addWidget(cardRow({payment, gst ? gst : customer}, card));
+    if (gst)
+        card->column()->addWidget(cardRow({customer}, card));
+    return card;
+}
+
+QWidget *orderItemsCard(const OrderDetailsData &shown, bool mobile, const ExpandedRows &expanded,
+                        QWidget *parent)
+{
+    auto *card = new DetailsCard(parent);
+    card->setObjectName(QStringLiteral("orderItemsCard"));
+    card->column()->addWidget(cardTitle(trKey(QStringLiteral("orderItems")), card));
+    auto *header = new QWidget(card);
+    header->setObjectName(QStringLiteral("itemsHeader"));
+    auto *grid = new QGridLayout(header);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Item"), false, false, header), 0, 0);
+    grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Variant"), false, false, header), 0, 1);
+    grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Qty"), true, false, header), 0, 2);
+    grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Amount"), false, true, header), 0, 3);
+    OrderItemRowWidget::applyColumnStretches(grid);
+    card->column()->addWidget(header);
+    for (int i = 0; i < shown.lines.size(); ++i) {
+        const bool open = expanded && expanded->value(i, false);
+        auto remember = [expanded, i](bool state) {
+            if (expanded)
+                expanded->insert(i, state);
+        };
+        if (mobile)
+            card->column()->addWidget(new OrderItemRowWidget(shown.lines.at(i), open, remember, card));
+        else
+            card->column()->addWidget(new DesktopOrderItemRowWidget(shown.lines.at(i), open, remember, card));
+    }
+    return card;
+}
+
+QWidget *specialInstructionsCard(const QString &instructions, QWidget *parent)
+{
+    auto *card = new DetailsCard(parent);
+    card->setObjectName(QStringLiteral("specialInstructionsCard"));
+    auto *row = new QHBoxLayout;
+    auto *icon = new QLabel(card);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::noteAdd, AppTheme::primary, 20, card->devicePixelRatioF()));
+    row->addWidget(icon);
+    row->addWidget(cardTitle(trKey(QStringLiteral("specialInstructions")), card), 1);
+    card->column()->addLayout(row);
+    QLabel *body =
+        text(instructions, AppTheme::textBody, QFont::Normal, AppTheme::nearBlack, "instructions", card);
+    body->setWordWrap(true);
+    card->column()->addWidget(body);
+    return card;
+}
+
+QWidget *chargesCard(const OrderDetailsData &shown, QWidget *parent)
+{
+    auto *card = new DetailsCard(parent);
+    card->setObjectName(QStringLiteral("chargesCard"));
+    card->column()->addWidget(cardTitle(trKey(QStringLiteral("charges")), card));
+    for (int i = 0; i < shown.charges.size(); ++i) {
+        const OrderDetailsChargeRow &charge = shown.charges.at(i);
+        if (i + 1 == shown.charges.size()) {
+            auto *divider = new QFrame(card);
+            divider->setFixedHeight(1);
+            divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+            card->column()->addWidget(divider);
+        }
+        auto *row = new QWidget(card);
+        row->setObjectName(QStringLiteral("chargeRow"));
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const QFont::Weight weight = charge.bold ? QFont::Bold : QFont::Normal;
+        layout->addWidget(
+            text(charge.label, AppTheme::textBody, weight, AppTheme::nearBlack, "chargeLabel", row), 1);
+        const bool negative = charge.amount.startsWith(u'-');
+        layout->addWidget(text(charge.amount, AppTheme::textBody, weight,
+                               negative ? AppTheme::materialRed : AppTheme::nearBlack, "chargeAmount", row));
+        card->column()->addWidget(row);
+    }
+    return card;
+}
+
+} // namespace OrderDetailsCards
