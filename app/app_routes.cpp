@@ -11,6 +11,7 @@
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/add_menu_screen.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
@@ -85,6 +86,7 @@ QVector<RouteDefinition> appRoutes()
                                   if (!Get::isRegistered<AppMenuController>())
                                       Get::put(new AppMenuController, true);
                               }),
+        page<AddMenuScreen>(PageRoutes::addMenu),
         // The admin's categories controller when signed in; the route's own one otherwise.
         page<CategoriesScreen>(
             PageRoutes::categories,
