@@ -37,7 +37,8 @@ public:
         ++opened;
         while (hold)
             co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-        co_return answer;
+        QStringList chosen = answer; // a copy: GCC 12 moves from the operand of co_return
+        co_return chosen;
     }
     QStringList answer;
     bool hold = false;
@@ -185,7 +186,7 @@ TEST_F(CustomImagePickerTest, RemovingTakesTheShownImageFromTheOwnersLists)
     ASSERT_EQ(lists.picked.value().size(), 1);
     EXPECT_EQ(lists.picked.value().first().path, paths.at(0));
     EXPECT_EQ(changes, 0) << "multiple mode changes the lists in place";
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(field->findChildren<ImagePreviewCard *>().size(), 3);
 
     delete field;

@@ -113,7 +113,7 @@ AppTextField *MenuVariantsWidget::makeField(int index, const QString &key, const
                           .hint = trKey(hint),
                           .keyboardType = isNumber ? KeyboardType::signedDecimal : KeyboardType::text,
                           .onChanged = [this, index, key](const QString &text) { write(index, key, text); }});
-    field->setObjectName(QStringLiteral("variant%1_%2").arg(index + 1).arg(key));
+    field->setObjectName(QStringLiteral("variant%1_%2Field").arg(index + 1).arg(key));
     field->lineEdit()->setObjectName(QStringLiteral("variant%1_%2Edit").arg(index + 1).arg(key));
     field->lineEdit()->setAccessibleName(trKey(label) + QStringLiteral(" %1").arg(index + 1));
     return field;
