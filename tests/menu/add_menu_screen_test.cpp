@@ -100,7 +100,7 @@ TEST_F(AddMenuScreenTest, AddFormOpensResetOnEitherLayout)
         EXPECT_EQ(named<MenuVariantsWidget>(screen, QStringLiteral("menuVariantsWidget"))->blockCount(), 1);
         EXPECT_FALSE(named<QToolButton>(screen, QStringLiteral("variantRemoveButton"))->isVisible());
         EXPECT_EQ(named<QLabel>(screen, QStringLiteral("imagePickStatus"))->text(),
-                  QStringLiteral("No File Chosen (Max 5)"));
+                  QStringLiteral("No file chosen (Max 5)"));
         close();
     }
 }
@@ -129,7 +129,7 @@ TEST_F(AddMenuScreenTest, AnEmptySaveShowsEveryMessageAndTypingClearsOnlyItsOwn)
     clickSave();
     QApplication::processEvents();
 
-    EXPECT_EQ(errorUnder(QStringLiteral("menuNameField")), QStringLiteral("Enter Menu Item Name"));
+    EXPECT_EQ(errorUnder(QStringLiteral("menuNameField")), QStringLiteral("Please enter Menu Item name"));
     EXPECT_EQ(named<QLabel>(screen, QStringLiteral("dropdownError"))->text(),
               QStringLiteral("Enter Categories"));
     EXPECT_EQ(errorUnder(QStringLiteral("variant1_labelField")), QStringLiteral("Enter Label"));

@@ -202,14 +202,14 @@ TEST_F(CustomImagePickerTest, StatusAndCardsFollowTheLists)
 {
     build(false);
     EXPECT_EQ(named<QLabel>(field, QStringLiteral("imagePickStatus"))->text(),
-              QStringLiteral("No File Chosen (Max 5)"));
+              QStringLiteral("No file chosen (Max 5)"));
     const QString broken = folder.filePath(QStringLiteral("broken.png"));
     QFile(broken).open(QIODevice::WriteOnly);
     lists.picked = QList<PickedImage>{pickedAt(broken)};
     QApplication::processEvents();
 
     EXPECT_EQ(named<QLabel>(field, QStringLiteral("imagePickStatus"))->text(),
-              QStringLiteral("1 Out of 5 File Selected"));
+              QStringLiteral("1 Out of 5 file(s) selected"));
     auto *card = named<ImagePreviewCard>(field, QStringLiteral("imagePreviewCard1"));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->showsPlaceholder()) << "a file that is no image shows the placeholder";

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"Valid", [](AppMenuController &) {}, "", "", "", {ok}},
         ValidationCase{"NameOfSpaces",
                        [](AppMenuController &c) { c.nameController = QStringLiteral("   "); },
-                       "Enter Menu Item Name",
+                       "Please enter Menu Item name",
                        "",
                        "",
                        {ok}},
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                            c.resetController();
                            c.preparationTimeController = QString();
                        },
-                       "Enter Menu Item Name",
+                       "Please enter Menu Item name",
                        "Enter Categories",
                        "Enter Menu Preparation Time",
                        {rowErrors("Enter Label", "Enter Qty", "Enter Price")}}),
@@ -226,7 +226,7 @@ TEST_F(MenuFormTest, CreateSendsTheFieldsThenEveryPickedImageAndCachesTheAnswerF
     EXPECT_EQ(cached.first().id, QStringLiteral("n1"));
     EXPECT_EQ(cached.first().categoryId->name, QStringLiteral("starters")) << "the bare id is completed";
     EXPECT_EQ(done.size(), 1);
-    EXPECT_TRUE(feedback->messages.contains(QStringLiteral("Menu Itme Created Success")));
+    EXPECT_TRUE(feedback->messages.contains(QStringLiteral("MenuItem created successfully")));
     EXPECT_TRUE(controller->nameController.value().isEmpty()) << "a create resets the form";
     EXPECT_EQ(feedback->busyShown, feedback->busyHidden);
 }

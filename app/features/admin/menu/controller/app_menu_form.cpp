@@ -152,7 +152,7 @@ bool AppMenuController::validateMenuForm()
     clearErrors();
     bool valid = true;
     if (nameController.value().trimmed().isEmpty()) {
-        nameError = trKey(QStringLiteral("Enter Menu Item Name"));
+        nameError = trKey(QStringLiteral("enterMenuItemName"));
         valid = false;
     }
     const std::optional<Category> category = selectedCategory.value();
@@ -272,7 +272,7 @@ QCoro::Task<> AppMenuController::afterAccepted(MenuItem saved, bool update)
         resetController();
     Q_EMIT formDone();
     if (!update)
-        feedback.showMessage(trKey(QStringLiteral("Menu Itme Created Success")));
+        feedback.showMessage(trKey(QStringLiteral("menuItmeCreatedSuccess")));
 }
 
 QCoro::Task<> AppMenuController::_saveToMenuCache(MenuItem item)

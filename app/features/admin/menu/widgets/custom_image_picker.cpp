@@ -107,7 +107,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     panelColumn->addWidget(scroll);
     column->addWidget(_previewPanel);
 
-    column->addWidget(textLabel(trKey(QStringLiteral("Upload Guidelines")),
+    column->addWidget(textLabel(trKey(QStringLiteral("uploadGuidelines")),
                                 QStringLiteral("font-size:11px;color:%1;").arg(AppTheme::grey.name()), this));
 
     if (_options.existingImageUrls)
@@ -148,8 +148,8 @@ QString CustomImagePicker::statusText() const
     const QString max = QString::number(_options.maxImages);
     if (n > 0)
         return QString::number(n) + u' ' + trKey(QStringLiteral("Out of")) + u' ' + max + u' ' +
-               trKey(QStringLiteral("File Selected"));
-    return trKey(QStringLiteral("No File Chosen")) + QStringLiteral(" (") + trKey(QStringLiteral("Max")) +
+               trKey(QStringLiteral("fileSelected"));
+    return trKey(QStringLiteral("noFileChosen")) + QStringLiteral(" (") + trKey(QStringLiteral("Max")) +
            u' ' + max + u')';
 }
 

@@ -95,18 +95,18 @@ namespace MenuFormFields
 QWidget *nameField(AppMenuController *controller)
 {
     return boundField(controller, QStringLiteral("menuName"),
-                      {.label = trKey(QStringLiteral("Menu Item Name")),
+                      {.label = trKey(QStringLiteral("menuItemName")),
                        .isRequired = true,
-                       .hint = trKey(QStringLiteral("Menu Item Name"))},
+                       .hint = trKey(QStringLiteral("menuItemName"))},
                       &AppMenuController::nameController, &AppMenuController::nameError);
 }
 
 QWidget *preparationTimeField(AppMenuController *controller)
 {
     return boundField(controller, QStringLiteral("menuPreparation"),
-                      {.label = trKey(QStringLiteral("Food Preparation")),
+                      {.label = trKey(QStringLiteral("foodPreparation")),
                        .isRequired = true,
-                       .hint = trKey(QStringLiteral("Food Preparation")),
+                       .hint = trKey(QStringLiteral("foodPreparation")),
                        .keyboardType = KeyboardType::number},
                       &AppMenuController::preparationTimeController,
                       &AppMenuController::preparationTimeError);
@@ -123,8 +123,8 @@ QWidget *categoryField(AppMenuController *controller)
 {
     QPointer<AppMenuController> c = controller;
     auto *dropdown = new AppDropdown<Category>(
-        {.label = trKey(QStringLiteral("Select Categories")),
-         .hint = trKey(QStringLiteral("Choose Categories")),
+        {.label = trKey(QStringLiteral("selectCategories")),
+         .hint = trKey(QStringLiteral("chooseCategories")),
          .value = shownCategory(controller),
          .items = controller->categoryList.value(),
          .itemLabel = [](const Category &category) { return category.name.value_or(QString()); },
@@ -140,7 +140,7 @@ QWidget *categoryField(AppMenuController *controller)
          .isSearchable = true,
          .onAddNew = [c] { GuardedZone::spawn(addCategoryOnTheSpot(c)); }});
     dropdown->setObjectName(QStringLiteral("menuCategoryField"));
-    dropdown->setAccessibleName(trKey(QStringLiteral("Select Categories")));
+    dropdown->setAccessibleName(trKey(QStringLiteral("selectCategories")));
     tieTo(dropdown, controller->categoryList.addNotifier([dropdown, c] {
         if (c)
             dropdown->setItems(c->categoryList.value());

@@ -113,9 +113,9 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
         return body;
     }
     column->addLayout(threeColumns(
-        cell(trKey(QStringLiteral("Label")), QStringLiteral("variantsLabelHeading")),
+        cell(trKey(QStringLiteral("label")), QStringLiteral("variantsLabelHeading")),
         cell(trKey(QStringLiteral("keyQuantity")), QStringLiteral("variantsQtyHeading")),
-        cell(trKey(QStringLiteral("Price")), QStringLiteral("variantsPriceHeading"), Qt::AlignRight)));
+        cell(trKey(QStringLiteral("price")), QStringLiteral("variantsPriceHeading"), Qt::AlignRight)));
     auto *cards = new QWidget;
     auto *cardColumn = new QVBoxLayout(cards);
     cardColumn->setContentsMargins(0, 0, 0, 0);

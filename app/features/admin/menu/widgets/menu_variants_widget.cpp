@@ -127,9 +127,9 @@ MenuVariantsWidget::Row MenuVariantsWidget::makeRow(int index, const MenuVariant
     auto *layout = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(narrow ? 12 : 10);
-    Row made{block, makeField(index, kLabel, QStringLiteral("Label"), QStringLiteral("Label Hint"), false),
-             makeField(index, kQty, QStringLiteral("Qty"), QStringLiteral("Qty Hint"), false),
-             makeField(index, kPrice, QStringLiteral("Price"), QStringLiteral("Price Hint"), true)};
+    Row made{block, makeField(index, kLabel, QStringLiteral("label"), QStringLiteral("labelHint"), false),
+             makeField(index, kQty, QStringLiteral("qty"), QStringLiteral("qtyHint"), false),
+             makeField(index, kPrice, QStringLiteral("price"), QStringLiteral("priceHint"), true)};
     for (AppTextField *field : {made.label, made.quantity, made.price})
         layout->addWidget(field, 1);
     made.label->setText(rowText(row, kLabel));
