@@ -33,13 +33,13 @@
 namespace
 {
 
-const auto &english()
+const auto &englishTexts()
 {
     static const auto table = AppTranslations::keys().value(QStringLiteral("en_US"));
     return table;
 }
 
-const auto &hindi()
+const auto &hindiTexts()
 {
     static const auto table = AppTranslations::keys().value(QStringLiteral("hi_IN"));
     return table;
@@ -71,8 +71,8 @@ QStringList shownTexts(const QWidget *page)
 QStringList leftInEnglish(const QStringList &texts, const QSet<QString> &asWritten)
 {
     QSet<QString> englishWithHindi;
-    for (auto it = english().cbegin(); it != english().cend(); ++it) {
-        const QString hindiText = hindi().value(it.key());
+    for (auto it = englishTexts().cbegin(); it != englishTexts().cend(); ++it) {
+        const QString hindiText = hindiTexts().value(it.key());
         if (!hindiText.isEmpty() && hindiText != it.value())
             englishWithHindi.insert(it.value().trimmed());
     }
@@ -127,8 +127,8 @@ TEST_P(HindiPagesTest, ShowsItsTranslatedTextsInHindi)
     const QStringList texts = shownTexts(page);
     for (const QString &key : c.translatedKeys) {
         SCOPED_TRACE(key.toStdString());
-        ASSERT_TRUE(hindi().contains(key));
-        EXPECT_TRUE(texts.contains(hindi()[key].trimmed())) << "not shown in Hindi";
+        ASSERT_TRUE(hindiTexts().contains(key));
+        EXPECT_TRUE(texts.contains(hindiTexts()[key].trimmed())) << "not shown in Hindi";
     }
     for (const QString &text : c.asWritten)
         EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " is shown as written";

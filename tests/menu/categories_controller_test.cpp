@@ -157,11 +157,11 @@ TEST_F(CategoriesControllerTest, NarrowWindowsAppendLaterPages)
     EXPECT_EQ(categories->currentPage.value(), 2);
 }
 
-enum class Backend { offline, timesOut, refuses };
+enum class CategoryBackend { offline, timesOut, refuses };
 
 struct DeleteCase {
     const char *name;
-    Backend backend;
+    CategoryBackend backend;
     bool removed;
 };
 
@@ -175,10 +175,10 @@ TEST_P(CategoryDelete, OfflineOrLostConnectionQueuesAndEditsTheSharedList)
     storeSharedList({"c1", "c2"});
     server.reply("GET", "/api/category", jsonReply(200, categoriesJson({"c1", "c2"})));
     startCategories();
-    if (c.backend == Backend::offline)
+    if (c.backend == CategoryBackend::offline)
         goOffline();
-    ScriptedReply answer = jsonReply(c.backend == Backend::refuses ? 500 : 200, R"({"message":"x"})");
-    answer.delayMs = c.backend == Backend::timesOut ? noAnswerMs : 0;
+    ScriptedReply answer = jsonReply(c.backend == CategoryBackend::refuses ? 500 : 200, R"({"message":"x"})");
+    answer.delayMs = c.backend == CategoryBackend::timesOut ? noAnswerMs : 0;
     server.reply("DELETE", "/api/category/c1", answer);
     categories->onEditCategoryTap(categories->categoryList.value().first());
     QSignalSpy formDone(categories, &CategoriesController::formDone);
@@ -203,9 +203,9 @@ TEST_P(CategoryDelete, OfflineOrLostConnectionQueuesAndEditsTheSharedList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, CategoryDelete,
-                         testing::Values(DeleteCase{"Offline", Backend::offline, true},
-                                         DeleteCase{"ReceiveTimeout", Backend::timesOut, true},
-                                         DeleteCase{"ServerError", Backend::refuses, false}),
+                         testing::Values(DeleteCase{"Offline", CategoryBackend::offline, true},
+                                         DeleteCase{"ReceiveTimeout", CategoryBackend::timesOut, true},
+                                         DeleteCase{"ServerError", CategoryBackend::refuses, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CategoriesControllerTest, CounterBillReloadsItsCategoriesAfterEachList)

@@ -12,7 +12,7 @@ using namespace OrderTable;
 namespace
 {
 
-const QDateTime kNow(QDate(2026, 12, 14), QTime(20, 0));
+const QDateTime kDueNow(QDate(2026, 12, 14), QTime(20, 0));
 
 AdminOrder orderOf(QStringList itemNames, std::optional<OrderStatus> status = OrderStatus::preparing)
 {
@@ -66,7 +66,7 @@ class DueTimeIndicator : public testing::Test
 protected:
     void SetUp() override
     {
-        AppClock::setNow([] { return kNow; });
+        AppClock::setNow([] { return kDueNow; });
     }
     void TearDown() override { AppClock::setNow({}); }
 };
@@ -84,7 +84,7 @@ TEST_F(DueTimeIndicator, CountsFromTheBestKnownStartTime)
         std::optional<QDateTime> createdAt;
         DueTime shown;
     };
-    const QDateTime ago15 = kNow.addSecs(-15 * 60);
+    const QDateTime ago15 = kDueNow.addSecs(-15 * 60);
     const std::vector<Case> cases = {
         {"ExactlyFiveLeft", Json(), ago15, std::nullopt, {DueTime::Icon::timer, "5m left", green, false}},
         {"JustUnderFive",
@@ -94,22 +94,22 @@ TEST_F(DueTimeIndicator, CountsFromTheBestKnownStartTime)
          {DueTime::Icon::timer, "4m left", amber, true}},
         {"HalfAMinuteLate",
          Json(),
-         kNow.addSecs(-20 * 60 - 30),
+         kDueNow.addSecs(-20 * 60 - 30),
          std::nullopt,
          {DueTime::Icon::overdue, "OVERDUE (+0m)", red, true}},
         {"TwelveLate",
          Json(),
          std::nullopt,
-         kNow.addSecs(-32 * 60),
+         kDueNow.addSecs(-32 * 60),
          {DueTime::Icon::overdue, "OVERDUE (+12m)", red, true}},
         {"ConfirmedUtcText",
          Json("2026-12-14T14:28:00.000Z"),
-         kNow,
+         kDueNow,
          std::nullopt,
          {DueTime::Icon::timer, "18m left", green, false}},
         {"UnreadableConfirmationFallsBack",
          Json("yesterday"),
-         kNow.addSecs(-2 * 60),
+         kDueNow.addSecs(-2 * 60),
          std::nullopt,
          {DueTime::Icon::timer, "18m left", green, false}},
         {"NoTimeAtAllCountsFromNow",

@@ -1,13 +1,13 @@
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/common_page_header.h"
 #include "core/widgets/live_clock.h"
-#include "features/tunzo_user/view/widgets/notification_icon_with_badge.h"
 #include "core/widgets/sub_screen_app_bar.h"
 #include "core/widgets/sync_details_sheet.h"
 #include "core/widgets/sync_icon_widget.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/view/widgets/notification_icon_with_badge.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/translator.h"
@@ -167,6 +167,21 @@ TEST(SyncDetailsSheet, LastSyncFormatAndRows)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->text(), QString::fromUtf8("Syncing\u2026"));
+}
+
+TEST(SyncIconWidget, IconAndSheetOutliveTheirController)
+{
+    auto *sync = Get::put(new SyncController, true);
+    sync->bindablePendingOutboxCount().setValue(2);
+    SyncIconWidget icon;
+    SyncDetailsSheet sheet(sync);
+    Get::remove<SyncController>(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(icon.badgeText(), "");
+    icon.show();
+    icon.grab(); // paints without the controller
+    QTest::mouseClick(&icon, Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(&sheet, "syncNowButton"), Qt::LeftButton);
 }
 
 // The sync controller found that the local database cannot be written: the icon and the sheet say so until a

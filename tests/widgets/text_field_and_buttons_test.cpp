@@ -2,6 +2,7 @@
 #include "core/common/widgets/first_letter_capital_formatter.h"
 #include "core/common/widgets/outlined_action_button.h"
 #include "core/common/widgets/rounded_button.h"
+#include "features/admin/auth/controller/text_field_controller.h"
 #include "widget_test_support.h"
 
 #include <QLabel>
@@ -97,4 +98,19 @@ TEST(RoundedButton, WidthFollowsTheWindowAndAMissingActionDoesNothing)
     EXPECT_EQ(note.text(), "Add Note");
     QTest::mouseClick(&note, Qt::LeftButton);
     EXPECT_EQ(presses, 2);
+}
+
+TEST(AppTextField, InputRulesHoldWhenTheFieldIsBoundToAControllerText)
+{
+    TextFieldController text;
+    AppTextField field({.maxLength = 5, .capitalizeFirstLetter = true});
+    text.bind(field.lineEdit());
+    field.show();
+    QTest::keyClicks(field.lineEdit(), "hello world");
+    EXPECT_EQ(field.text(), "Hello");
+    EXPECT_EQ(text.text(), "Hello");
+    text.setText(QStringLiteral("pizz"));
+    QTest::keyClicks(field.lineEdit(), "a");
+    EXPECT_EQ(field.text(), "Pizza");
+    EXPECT_EQ(text.text(), field.text());
 }

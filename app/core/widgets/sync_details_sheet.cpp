@@ -92,6 +92,8 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
 
 void SyncDetailsSheet::rebuild()
 {
+    if (!_controller)
+        return; // the last figures stay until the sheet is closed
     while (QLayoutItem *item = _rows->takeAt(0)) {
         if (QWidget *w = item->widget()) {
             w->hide();
@@ -181,7 +183,10 @@ void SyncDetailsSheet::rebuild()
         auto *ring = new CircularProgress(AppTheme::white, 16, 2.0, button);
         ring->move(14, 14);
     }
-    connect(button, &QPushButton::clicked, this, [this] { (void)_controller->forceSyncAll(); });
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            (void)_controller->forceSyncAll();
+    });
     column->addWidget(button);
     _rows->addWidget(host);
 }

@@ -4,6 +4,7 @@
 // follows the controller while open.
 
 #include <QDateTime>
+#include <QPointer>
 #include <QProperty>
 #include <QWidget>
 #include <optional>
@@ -28,7 +29,7 @@ public:
 private:
     void rebuild();
 
-    SyncController *_controller;
+    QPointer<SyncController> _controller; // null once the controller is gone
     QVBoxLayout *_rows;
     std::vector<QPropertyNotifier> _notifiers;
 };

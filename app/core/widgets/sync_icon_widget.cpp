@@ -53,11 +53,15 @@ QString SyncIconWidget::badgeText() const
 
 QColor SyncIconWidget::badgeColour() const
 {
-    return _controller->failedOutboxCount() > 0 ? AppTheme::errorRed : AppTheme::orange;
+    return _controller && _controller->failedOutboxCount() > 0 ? AppTheme::errorRed : AppTheme::orange;
 }
 
 void SyncIconWidget::refresh()
 {
+    if (!_controller) {
+        hide();
+        return;
+    }
     const SyncStatus status = _controller->status();
     _spinner->setVisible(status == SyncStatus::syncing);
     _icon->setVisible(status != SyncStatus::syncing);
@@ -109,5 +113,7 @@ void SyncIconWidget::paintEvent(QPaintEvent *)
 
 void SyncIconWidget::showSyncSheet()
 {
+    if (!_controller)
+        return;
     Navigator::instance().openBottomSheet(new SyncDetailsSheet(_controller));
 }

@@ -4,6 +4,7 @@
 
 #include "core/common/widgets/hover_widget.h"
 
+#include <QPointer>
 #include <QProperty>
 
 class SyncController;
@@ -28,7 +29,7 @@ private:
     void refresh();
     void showSyncSheet();
 
-    SyncController *_controller;
+    QPointer<SyncController> _controller; // null once the controller is gone
     IconView *_icon;
     CircularProgress *_spinner;
     std::vector<QPropertyNotifier> _notifiers;

@@ -13,7 +13,9 @@ void TextFieldController::setText(const QString &text)
 void TextFieldController::bind(QLineEdit *edit)
 {
     edit->setText(_text);
-    connect(edit, &QLineEdit::textChanged, this, &TextFieldController::setText);
+    // QLineEdit announces textEdited before textChanged, and textChanged carries the text as it was before
+    // the field's input rules rewrote it in their textEdited handler: read the edit's current text instead.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { setText(edit->text()); });
     connect(this, &TextFieldController::textChanged, edit, [edit](const QString &text) {
         if (edit->text() != text)
             edit->setText(text);
