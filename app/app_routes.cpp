@@ -18,6 +18,7 @@
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/add_menu_screen.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
@@ -114,6 +115,7 @@ QVector<RouteDefinition> appRoutes()
                                   if (!Get::isRegistered<AppMenuController>())
                                       Get::put(new AppMenuController, true);
                               }),
+        page<AddMenuScreen>(PageRoutes::addMenu),
         // The admin's categories controller when signed in; the route's own one otherwise.
         page<CategoriesScreen>(
             PageRoutes::categories,

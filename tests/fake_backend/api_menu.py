@@ -1,13 +1,16 @@
-"""Menu and category endpoints: the menu in pages, deleting a dish, switching its availability, and the
-category list with create, update (multipart name and image) and delete.
+"""Menu and category endpoints: the menu in pages, creating and changing a dish (multipart fields and
+images, kept in memory and served under /uploads/menu/), deleting a dish, switching its availability, and
+the category list with create, update (multipart name and image) and delete.
 
-GET /api/menu/ (page, limit), DELETE /api/menu/{id}, PATCH /api/menu/{id}/availability,
+GET /api/menu/ (page, limit), POST /api/menu/create, PUT /api/menu/{id}, GET /uploads/menu/{name},
+DELETE /api/menu/{id}, PATCH /api/menu/{id}/availability,
 GET /api/category (query, page, limit), POST /api/category/create, PUT /api/category/{id},
 DELETE /api/category/{id}.
 """
 
 import copy
 import itertools
+import json
 
 from aiohttp import web
 
@@ -85,6 +88,47 @@ def routes(state):
         return web.json_response({"menuItems": menu[start:start + limit], "page": page, "limit": limit,
                                   "totalItems": len(menu), "totalPages": pages})
 
+    images = {}
+
+    async def read_dish_form(request, dish_id):
+        form = await request.post()
+        name = str(form.get("name", "")).strip()
+        category = next((c for c in categories if c["_id"] == form.get("categoryId")), None)
+        if not name or category is None:
+            raise web.HTTPBadRequest(text='{"message":"Name and category are required"}',
+                                     content_type="application/json")
+        urls = []
+        for n, part in enumerate(form.getall("images", [])):
+            if not hasattr(part, "file"):
+                continue
+            key = f"{dish_id}-{n}-{part.filename}"
+            images[key] = part.file.read()
+            urls.append(f"uploads/menu/{key}")
+        return {"name": name, "categoryId": copy.deepcopy(category), "description": str(form.get("description", "")),
+                "preparationTime": int(form.get("preparationTime", "15")),
+                "variants": json.loads(form.get("variants", "[]")),
+                "isAvailable": form.get("isAvailable") == "true", "foodType": str(form.get("foodType", "veg")),
+                "imageUrls": urls, "updatedAt": seed.now_text()}
+
+    async def create_menu(request):
+        require_token(state, request)
+        dish_id = next(new_ids)
+        dish = {"_id": dish_id, **await read_dish_form(request, dish_id), "createdAt": seed.now_text()}
+        menu.insert(0, dish)
+        return web.json_response({"message": "Menu item created", "menuItem": dish}, status=201)
+
+    async def update_menu(request):
+        require_token(state, request)
+        dish = dish_or_404(request)
+        dish.update(await read_dish_form(request, dish["_id"]))
+        return web.json_response({"message": "Menu item updated", "menuItem": dish})
+
+    async def menu_image(request):
+        body = images.get(request.match_info["name"])
+        if body is None:
+            raise web.HTTPNotFound()
+        return web.Response(body=body, content_type="image/jpeg")
+
     async def delete_menu(request):
         require_token(state, request)
         menu.remove(dish_or_404(request))
@@ -136,6 +180,9 @@ def routes(state):
 
     return [
         web.get("/api/menu/", list_menu),
+        web.post("/api/menu/create", create_menu),
+        web.put("/api/menu/{id}", update_menu),
+        web.get("/uploads/menu/{name}", menu_image),
         web.delete("/api/menu/{id}", delete_menu),
         web.patch("/api/menu/{id}/availability", set_availability),
         web.get("/api/category", list_categories),

@@ -28,3 +28,10 @@ UploadFile imageUploadFromFile(const QString &path, const QString &name)
         throw std::runtime_error("cannot read the picked image: " + file.errorString().toStdString());
     return imageUpload(file.readAll(), name.isEmpty() ? path : name);
 }
+
+UploadFile imageUpload(const PickedImage &picked)
+{
+    if (picked.bytes.isEmpty())
+        return imageUploadFromFile(picked.path, picked.name);
+    return imageUpload(picked.bytes, picked.name.isEmpty() ? picked.path : picked.name);
+}

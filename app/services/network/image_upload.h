@@ -4,8 +4,9 @@
 // the base name only, without any folder, query, quotes, CR/LF or backslashes, so the user's folders never
 // reach the backend.
 //
-//   const UploadFile part = imageUploadFromFile(picked.path, picked.name);   // throws when unreadable
+//   const UploadFile part = imageUpload(picked);   // throws when the file cannot be read
 
+#include "platform/picked_image.h"
 #include "services/network/http_request.h"
 
 #include <QByteArray>
@@ -20,3 +21,7 @@ UploadFile imageUpload(QByteArray bytes, const QString &name);
 // A part read from the file at `path`, named after `name` (the file's own name when empty). Throws
 // std::runtime_error when the file cannot be read.
 UploadFile imageUploadFromFile(const QString &path, const QString &name = {});
+
+// A part for a picked image: the bytes it holds or, when it holds none, the file at its path; named after
+// the picked name (the path's file name when empty). Throws std::runtime_error when the file cannot be read.
+UploadFile imageUpload(const PickedImage &picked);

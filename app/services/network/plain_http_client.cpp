@@ -16,6 +16,7 @@ namespace
 // Reply properties carrying what the set-up learned to the waiting half.
 constexpr auto kConnectExpired = "plainHttpConnectExpired";
 constexpr auto kWriteError = "plainHttpWriteError";
+constexpr auto kTooLarge = "plainHttpTooLarge";
 
 // Deletes the reply when the waiting half ends, unless it already went away with its manager.
 class ReplyOwner
@@ -63,11 +64,29 @@ int statusOf(QNetworkReply *reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+// Ends the transfer once the announced or received body passes `maxBytes`, so memory stays bounded.
+void armSizeCap(QNetworkReply *reply, qint64 maxBytes)
+{
+    if (maxBytes <= 0)
+        return;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, maxBytes](qint64 got, qint64 total) {
+                         if ((got > maxBytes || total > maxBytes) && !reply->property(kTooLarge).toBool()) {
+                             reply->setProperty(kTooLarge, true);
+                             // Aborting inside the reply's own signal is not safe; the abort runs from the
+                             // event loop.
+                             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+                         }
+                     });
+}
+
 // Throws for a transport failure or a status outside 2xx.
 void throwOnFailure(QNetworkReply *reply)
 {
     if (reply->property(kConnectExpired).toBool())
         throw PlainHttpError(QStringLiteral("connection timeout"), 0);
+    if (reply->property(kTooLarge).toBool())
+        throw PlainHttpError(QStringLiteral("answer too large"), 0);
     const int status = statusOf(reply);
     if (status != 0 && (status < 200 || status > 299))
         throw PlainHttpError(QStringLiteral("HTTP status %1").arg(status), status, reply->readAll());
@@ -102,8 +121,11 @@ QCoro::Task<PlainHttpClient::Response> PlainHttpClient::get(const QUrl &url, con
     QNetworkRequest request(url);
     if (!options.accept.isEmpty())
         request.setRawHeader("Accept", options.accept);
+    if (options.transferTimeout.count() > 0)
+        request.setTransferTimeout(static_cast<int>(options.transferTimeout.count()));
     QNetworkReply *reply = _manager->get(request);
     armConnectTimeout(reply, options.connectTimeout);
+    armSizeCap(reply, options.maxBytes);
     return finishGet(reply);
 }
 

@@ -6,8 +6,9 @@
 //   PlainHttpClient::Response r = co_await http.get(url, {.connectTimeout = 5s});
 //   co_await http.download(url, "/path/file.part", [](qint64 received, qint64 total) { ... });
 //
-// A refused connection, a time-out, an aborted transfer, a client deleted before the answer came or a status
-// outside 200..299 (with the answer's body) throws PlainHttpError. TLS errors are never ignored.
+// A refused connection, a time-out, an aborted transfer, a body over the size cap, a client deleted before
+// the answer came or a status outside 200..299 (with the answer's body) throws PlainHttpError. TLS errors are
+// never ignored.
 
 #include <QByteArray>
 #include <QObject>
@@ -38,6 +39,10 @@ private:
 struct PlainHttpOptions {
     // Limit for the connection to come up; zero means none.
     std::chrono::milliseconds connectTimeout{0};
+    // Limit for a pause between two pieces of the answer; zero means none.
+    std::chrono::milliseconds transferTimeout{0};
+    // A body larger than this many bytes ends the transfer with a failure; zero means no cap.
+    qint64 maxBytes = 0;
     QByteArray accept;
 };
 

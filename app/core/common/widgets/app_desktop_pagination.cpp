@@ -153,6 +153,8 @@ CommonPaginationWidget::CommonPaginationWidget(Options options, QWidget *parent)
     : QWidget(parent), _options(std::move(options))
 {
     setObjectName(QStringLiteral("commonPagination"));
+    if (!_options.itemLabel.isEmpty())
+        setAccessibleDescription(QStringLiteral("Pages of ") + _options.itemLabel);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     applyWidth();

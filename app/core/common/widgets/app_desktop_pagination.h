@@ -49,6 +49,7 @@ public:
         int pageSize = 20;
         std::function<void(int page)> onPageChanged;
         std::function<void(int size)> onPageSizeChanged;
+        QString itemLabel; // what the list holds ("menu items"): the pager's accessible description
     };
     explicit CommonPaginationWidget(Options options, QWidget *parent = nullptr);
     AppDesktopPagination *pager() const { return _pager; }

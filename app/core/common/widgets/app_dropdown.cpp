@@ -129,7 +129,7 @@ QWidget *AppDropdownBase::buildPlain()
     _combo->setPlaceholderText(_settings.hint);
     _combo->setCurrentIndex(_selectedIndex);
     _combo->setEnabled(!_settings.isDisabled);
-    _combo->setStyleSheet(fieldStyle(QStringLiteral("QComboBox"), _settings.hasError));
+    applyFieldStyle();
     connect(_combo, &QComboBox::activated, this, [this](int index) {
         if (index >= 0)
             choose(index);
@@ -143,11 +143,7 @@ QWidget *AppDropdownBase::buildMobile()
     _mobileField->setObjectName(QStringLiteral("dropdownMobileField"));
     _mobileField->setAccessibleName(QStringLiteral("Dropdown"));
     _mobileField->setAttribute(Qt::WA_StyledBackground);
-    _mobileField->setStyleSheet(
-        QStringLiteral("#dropdownMobileField { background: %1; border: 1px solid %2; border-radius: %3px; }")
-            .arg(AppTheme::css(AppTheme::fieldFill),
-                 AppTheme::css(_settings.hasError ? AppTheme::errorRed : AppTheme::lightGrey))
-            .arg(AppTheme::fieldRadius));
+    applyFieldStyle();
     auto *row = new QHBoxLayout(_mobileField);
     row->setContentsMargins(12, 10, 8, 10);
     _mobileText = new QLabel(_valueText.value_or(_settings.hint), _mobileField);
@@ -172,7 +168,7 @@ QWidget *AppDropdownBase::buildDesktop()
     _field->setObjectName(QStringLiteral("dropdownField"));
     _field->setPlaceholderText(_settings.hint);
     _field->setReadOnly(_settings.isDisabled);
-    _field->setStyleSheet(fieldStyle(QStringLiteral("QLineEdit"), _settings.hasError));
+    applyFieldStyle();
     auto *arrow = _field->addAction(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::greyText),
                                     QLineEdit::TrailingPosition);
     const auto buttons = _field->findChildren<QToolButton *>();
@@ -196,6 +192,32 @@ QWidget *AppDropdownBase::buildDesktop()
     _field->installEventFilter(this);
     syncText();
     return _field;
+}
+
+void AppDropdownBase::applyFieldStyle()
+{
+    if (_combo)
+        _combo->setStyleSheet(fieldStyle(QStringLiteral("QComboBox"), _settings.hasError));
+    if (_field)
+        _field->setStyleSheet(fieldStyle(QStringLiteral("QLineEdit"), _settings.hasError));
+    if (_mobileField)
+        _mobileField->setStyleSheet(
+            QStringLiteral(
+                "#dropdownMobileField { background: %1; border: 1px solid %2; border-radius: %3px; }")
+                .arg(AppTheme::css(AppTheme::fieldFill),
+                     AppTheme::css(_settings.hasError ? AppTheme::errorRed : AppTheme::lightGrey))
+                .arg(AppTheme::fieldRadius));
+}
+
+void AppDropdownBase::setError(const QString &errorText)
+{
+    _settings.errorText = errorText;
+    _settings.hasError = !errorText.isEmpty();
+    if (_error) {
+        _error->setText(errorText);
+        _error->setVisible(!errorText.isEmpty());
+    }
+    applyFieldStyle();
 }
 
 void AppDropdownBase::restyle()

@@ -45,6 +45,8 @@ public:
     // Indices of the items the list shows now.
     QList<int> filteredIndices() const { return _filtered; }
     DropdownListPanel *listPanel() const { return _panel; }
+    // Shows `errorText` under the field with the error border; an empty text clears both.
+    void setError(const QString &errorText);
 
 protected:
     AppDropdownBase(Settings settings, QWidget *parent);
@@ -63,6 +65,7 @@ private:
     QWidget *buildMobile();
     QWidget *buildDesktop();
     void restyle();
+    void applyFieldStyle();
     void syncText();
     void onFieldChanged(const QString &text);
     void openOverlay();

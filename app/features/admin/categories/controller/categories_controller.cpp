@@ -178,8 +178,7 @@ bool CategoriesController::validateCategoryForm()
 
 UploadFile CategoriesController::toMultipartFile(const PickedImage &picked)
 {
-    return picked.bytes.isEmpty() ? imageUploadFromFile(picked.path, picked.name)
-                                  : imageUpload(picked.bytes, picked.name);
+    return imageUpload(picked);
 }
 
 QList<UploadFile> CategoriesController::imageParts() const

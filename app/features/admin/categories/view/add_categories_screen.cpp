@@ -1,33 +1,23 @@
 #include "features/admin/categories/view/add_categories_screen.h"
 
 #include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/plain_scroll_area.h"
 #include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/admin_header_widget.h"
-#include "core/widgets/app_scaffold.h"
-#include "core/widgets/common_page_header.h"
-#include "core/widgets/sub_screen_app_bar.h"
+#include "core/widgets/form_page_frame.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_image_field.h"
 #include "features/admin/categories/widgets/category_visuals.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
-#include "platform/navigator.h"
 #include "platform/translator.h"
 
 #include <QLineEdit>
 #include <QPropertyNotifier>
-#include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
 {
 
 const QString kResetTimerName = QStringLiteral("categoryFormReset");
-// Form pages alive: a page left while another one is already open leaves the form to that one.
-int liveForms = 0;
 
 // Drops every character but ASCII letters, digits and spaces, keeping the caret after what stays before it.
 TextInputFormatter lettersDigitsAndSpaces()
@@ -59,36 +49,23 @@ QString formTitle(const CategoriesController *controller)
 } // namespace
 
 AddCategoriesScreen::AddCategoriesScreen(QWidget *parent)
-    : QWidget(parent),
-      _controller(Get::findOrPut<CategoriesController>([] { return new CategoriesController; }))
+    : AddCategoriesScreen(Get::findOrPut<CategoriesController>([] { return new CategoriesController; }),
+                          parent)
+{
+}
+
+AddCategoriesScreen::AddCategoriesScreen(CategoriesController *controller, QWidget *parent)
+    : FormRoutePage(
+          controller, kResetTimerName, [controller] { controller->resetController(); }, parent)
 {
     setObjectName(QStringLiteral("addCategoriesScreen"));
-    ++liveForms;
-    delete _controller->findChild<QTimer *>(kResetTimerName, Qt::FindDirectChildrenOnly);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     if (Helpers::isMobile())
-        column->addWidget(new AddCategoryMobile(_controller, this));
+        column->addWidget(new AddCategoryMobile(controller, this));
     else
-        column->addWidget(new AddCategoryDesktop(_controller, this));
-    connect(_controller, &CategoriesController::formDone, this, [this] {
-        if (Navigator::instance().currentPage() == this)
-            Navigator::instance().back();
-    });
-}
-
-AddCategoriesScreen::~AddCategoriesScreen()
-{
-    if (--liveForms > 0 || !_controller)
-        return;
-    auto *timer = new QTimer(_controller);
-    timer->setObjectName(kResetTimerName);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, _controller.data(), [controller = _controller.data(), timer] {
-        controller->resetController();
-        timer->deleteLater();
-    });
-    timer->start(kResetDelayMs);
+        column->addWidget(new AddCategoryDesktop(controller, this));
+    backWhen(controller, &CategoriesController::formDone);
 }
 
 void AddCategoriesScreen::save(CategoriesController *controller)
@@ -147,12 +124,6 @@ AddCategoryDesktop::AddCategoryDesktop(CategoriesController *controller, QWidget
 {
     setObjectName(QStringLiteral("addCategoryDesktop"));
     QPointer<CategoriesController> c = controller;
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (Helpers::isDesktop())
-        column->addWidget(new AdminHeaderWidget(page));
     CommonPageHeader::Options header{
         .title = formTitle(controller),
         .onSave = [c] { AddCategoriesScreen::save(c); },
@@ -163,26 +134,16 @@ AddCategoryDesktop::AddCategoryDesktop(CategoriesController *controller, QWidget
             if (c && c->selectedCategory.value())
                 CategoryVisuals::askToDelete(c, *c->selectedCategory.value());
         };
-    column->addWidget(new CommonPageHeader(header, page));
     QWidget *form = AddCategoriesScreen::formFields(controller);
     form->setMaximumWidth(Helpers::isDesktop() ? 800 : QWIDGETSIZE_MAX);
-    column->addWidget(plainScrollArea(form), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new AppScaffold(
-        page, AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}, this));
+    FormPageFrame::buildDesktop(this, std::move(header), form);
 }
 
 AddCategoryMobile::AddCategoryMobile(CategoriesController *controller, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("addCategoryMobile"));
     QPointer<CategoriesController> c = controller;
-    auto *bar = new SubScreenAppBar({.title = formTitle(controller),
-                                     .onSave = [c] { AddCategoriesScreen::save(c); },
-                                     .backgroundColour = AppTheme::appBarBackground});
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new AppScaffold(plainScrollArea(AddCategoriesScreen::formFields(controller)),
-                                     AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white},
-                                     this));
+    FormPageFrame::buildMobile(
+        this, {.title = formTitle(controller), .onSave = [c] { AddCategoriesScreen::save(c); }},
+        AddCategoriesScreen::formFields(controller));
 }

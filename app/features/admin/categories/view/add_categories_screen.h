@@ -4,20 +4,18 @@
 // AddCategoryDesktop from there, goes back when the controller reports the form done, and clears the form
 // 300 ms after the page has been left (cancelled when the form opens again before then).
 
-#include <QPointer>
+#include "core/widgets/form_route_page.h"
+
 #include <QWidget>
 
 class AppTextField;
 class CategoriesController;
 
-class AddCategoriesScreen : public QWidget
+class AddCategoriesScreen : public FormRoutePage
 {
     Q_OBJECT
 public:
     explicit AddCategoriesScreen(QWidget *parent = nullptr);
-    ~AddCategoriesScreen() override;
-
-    static constexpr int kResetDelayMs = 300;
 
     // Validates, then updates in edit mode or creates in add mode.
     static void save(CategoriesController *controller);
@@ -27,7 +25,7 @@ public:
     static QWidget *formFields(CategoriesController *controller);
 
 private:
-    QPointer<CategoriesController> _controller;
+    AddCategoriesScreen(CategoriesController *controller, QWidget *parent);
 };
 
 // The admin header on wide windows, the page header (add or edit title, Save or Update, Delete in edit

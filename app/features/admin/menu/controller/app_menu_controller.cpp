@@ -282,12 +282,6 @@ void AppMenuController::toggleAvailability(const QString &option)
 
 // ---- delete and availability --------------------------------------------------------------------------
 
-void AppMenuController::onEditMenuTap(const MenuItem &item)
-{
-    selectedMenuItem = item;
-    Q_EMIT editMenuRequested();
-}
-
 QCoro::Task<> AppMenuController::deleteMenu(MenuItem item)
 {
     QPointer<AppMenuController> self(this);

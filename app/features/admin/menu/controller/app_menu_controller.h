@@ -1,19 +1,24 @@
 #pragma once
-// The menu screens' controller (list side): the complete menu read once from the menu cache and kept in
+// The menu screens' controller. List side: the complete menu read once from the menu cache and kept in
 // memory, every page, search and filter computed from it on the client, the category list, and deleting
 // an item or switching its availability online or, without a connection, in the menu cache with the request
-// waiting in the outbox. Registered permanently by an admin sign-in (or by the menu page when none is);
-// removed at sign-out.
+// waiting in the outbox. Form side (app_menu_form.cpp): the one item form of the application, its checks,
+// and creating or changing an item as a multipart form (online only), the answer written into the menu
+// cache. Registered permanently by an admin sign-in (or by the menu page when none is); removed at sign-out.
 //
 //   auto *menu = Get::find<AppMenuController>();
 //   menu->onSearch(QStringLiteral("pa"));          // reloads page 1 from memory
 //   co_await menu->updateMenuAvailability(item);    // the row changes at once
+//   menu->onEditMenuTap(item);                      // fills the form and opens it
 
 #include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/menu/menu_response.h"
 #include "core/utils/pagination_mixin.h"
 #include "features/admin/menu/controller/menu_page_filter.h"
+#include "platform/picked_image.h"
+#include "services/network/http_request.h"
 
+#include <QMap>
 #include <QObject>
 #include <QProperty>
 #include <QStringList>
@@ -23,7 +28,9 @@
 
 class ApiService;
 class MenuListModel;
+class PlainHttpClient;
 class SyncController;
+struct MenuForm;
 
 class AppMenuController : public QObject, public PaginationMixin
 {
@@ -88,8 +95,53 @@ public:
     // Asks the chip row to scroll back to its start.
     void scrollChipsToStart() { Q_EMIT chipsScrollToStartRequested(); }
 
-    // Remembers the item as the one to edit; the item form opens on editMenuRequested.
+    // ---- the item form: add and edit share it; `isEditMode` chooses ----
+
+    // The texts of the name, preparation-time and description fields.
+    QProperty<QString> nameController;
+    QProperty<QString> preparationTimeController{QStringLiteral("15")};
+    QProperty<QString> descriptionController;
+    // Only its `_id` is sent.
+    QProperty<std::optional<Category>> selectedCategory;
+    QProperty<QString> foodType{QStringLiteral("veg")}; // "veg" or "non_veg"
+    // Sent with the item; the form has no control for it, so a new item is sent as not available.
+    QProperty<bool> isAvailable{false};
+    // The priced rows in display order; never empty while the form is shown.
+    QProperty<QList<MenuVariants>> variantList{QList<MenuVariants>{MenuVariants{}}};
+    // Images picked since the form opened, not yet uploaded.
+    QProperty<QList<PickedImage>> pickedFiles;
+    // Addresses of the edited item's images that the user kept.
+    QProperty<QStringList> existingImageUrls;
+    QProperty<bool> isEditMode{false};
+    // The message under each field; empty means none.
+    QProperty<QString> nameError;
+    QProperty<QString> categoryError;
+    QProperty<QString> preparationTimeError;
+    // One map per variant row, by position, with the keys "label", "qty" and "price".
+    using VariantErrors = QMap<QString, QString>;
+    QProperty<QList<VariantErrors>> variantErrors;
+
+    void resetController();
+    void clearErrors();
+    // True when the form may be sent; sets every message as it goes (all of them at once).
+    bool validateMenuForm();
+    // Validate, then send the form as a new item / as a change of `selectedMenuItem`. Once the backend has
+    // accepted it the form is done (formDone), even when the menu cache could not be written.
+    QCoro::Task<> createMenu();
+    QCoro::Task<> updateMenu();
+    bool isSaving() const { return _saving; }
+    // Fills the form from `selectedMenuItem` and opens the form page.
+    void onEditMenuTap();
+    // Makes `item` the one to edit, then as above.
     void onEditMenuTap(const MenuItem &item);
+    // Replace the lists and tell their observers even when they look the same.
+    void setVariantList(QList<MenuVariants> rows);
+    void setVariantErrors(QList<VariantErrors> errors);
+    // Completes the item's category from `categoryList` and writes the item into the menu cache.
+    QCoro::Task<> _saveToMenuCache(MenuItem item);
+    // The text fields of the multipart form, in the backend's field order.
+    MenuForm menuFormFields() const;
+
     QCoro::Task<> deleteMenu(MenuItem item);
     QCoro::Task<> updateMenuAvailability(MenuItem item);
     // Drops the in-memory menu, reloads page 1 without the loader, refreshes the counter bill's menu.
@@ -101,12 +153,16 @@ public:
 
 Q_SIGNALS:
     void chipsScrollToStartRequested();
-    void editMenuRequested();
+    // A create or update was accepted: the open form page closes.
+    void formDone();
     // A load ended (whatever its outcome).
     void menuLoaded();
 
 private:
     QCoro::Task<QList<MenuItem>> _loadAllMenu();
+    QCoro::Task<> submitMenu(bool update);
+    QCoro::Task<> afterAccepted(MenuItem saved, bool update);
+    PlainHttpClient &imageHttp();
     void _handleMenuResponse(const MenuResponse &response, bool usedCategories, bool usedAvailability);
     QCoro::Task<> deleteOffline(QString itemId);
     QCoro::Task<> saveAvailabilityOffline(QString itemId, bool isAvailable);
@@ -121,4 +177,6 @@ private:
     std::optional<QList<MenuItem>> _completeMenu;
     bool _loadRunning = false;
     bool _reloadWanted = false;
+    bool _saving = false;
+    PlainHttpClient *_imageHttp = nullptr;
 };

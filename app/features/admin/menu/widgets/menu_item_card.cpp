@@ -8,13 +8,13 @@
 #include "features/admin/menu/widgets/expandable_name_text.h"
 #include "features/admin/menu/widgets/menu_card_texts.h"
 #include "features/admin/menu/widgets/menu_item_picture.h"
+#include "features/admin/menu/widgets/menu_variants_dialog.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -159,13 +159,5 @@ void MenuItemCard::askToDelete()
 
 void MenuItemCard::listVariants()
 {
-    // Every variant of the dish, label and price.
-    auto *list = new QMenu(this);
-    list->setObjectName(QStringLiteral("menuVariantsList"));
-    list->setAttribute(Qt::WA_DeleteOnClose);
-    const QString dash = trKey(QStringLiteral("-"));
-    for (const MenuVariants &variant : _item.variants)
-        list->addAction(variant.label.value_or(dash) + QStringLiteral(" | ") +
-                        (variant.price ? CurrencyExtension::toINRCurrency(*variant.price) : dash));
-    list->popup(_variantTag->mapToGlobal(QPoint(0, _variantTag->height())));
+    MenuVariantsDialog::show(_item);
 }

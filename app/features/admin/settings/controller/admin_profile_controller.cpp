@@ -14,9 +14,9 @@
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
 #include "services/network/error_handler.h"
+#include "services/network/image_upload.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -47,16 +47,6 @@ std::optional<double> coordinateValue(const QString &text)
     if (trimmed.isEmpty())
         return std::nullopt;
     return trimmed.toDouble();
-}
-
-QByteArray imageContentType(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"png")
-        return "image/png";
-    if (suffix == u"jpg" || suffix == u"jpeg")
-        return "image/jpeg";
-    return "application/octet-stream";
 }
 
 } // namespace
@@ -264,7 +254,7 @@ QCoro::Task<void> AdminProfileController::uploadLogo()
     try {
         const PickedFile &first = files.first();
         ApiService::Files logo;
-        logo.append({first.name, imageContentType(first.name), first.bytes});
+        logo.append(imageUpload(first.bytes, first.name));
         const LoginResponse answer = co_await api().uplodeLogo(logo);
         if (answer.restaurant) {
             SessionState::instance().setCurrentRestaurant(answer.restaurant);

@@ -142,7 +142,8 @@ void AdminMenuDesktop::rebuildPager()
                                         [controller](int size) {
                                             if (controller)
                                                 GuardedZone::spawn(controller->changePageSize(size));
-                                        }});
+                                        },
+                                    .itemLabel = QStringLiteral("menu items")});
     pager->setObjectName(QStringLiteral("menuPagination"));
     _pagerSlot->addWidget(pager);
 }

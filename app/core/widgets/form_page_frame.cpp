@@ -1,0 +1,52 @@
+#include "core/widgets/form_page_frame.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/admin_header_widget.h"
+#include "core/widgets/app_scaffold.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace FormPageFrame
+{
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+void buildDesktop(QWidget *page, CommonPageHeader::Options header, QWidget *form)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (Helpers::isDesktop())
+        column->addWidget(new AdminHeaderWidget(body));
+    column->addWidget(new CommonPageHeader(std::move(header), body));
+    column->addWidget(scrolling(form), 1);
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new AppScaffold(
+        body, AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}, page));
+}
+
+void buildMobile(QWidget *page, SubScreenAppBar::Options bar, QWidget *form)
+{
+    if (!bar.backgroundColour.isValid())
+        bar.backgroundColour = AppTheme::appBarBackground;
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new AppScaffold(scrolling(form),
+                                     AppScaffold::Options{.appBar = new SubScreenAppBar(std::move(bar)),
+                                                          .backgroundColour = AppTheme::white},
+                                     page));
+}
+
+} // namespace FormPageFrame

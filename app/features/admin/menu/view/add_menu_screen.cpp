@@ -1,0 +1,79 @@
+#include "features/admin/menu/view/add_menu_screen.h"
+
+#include "core/helpers/helpers.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/desktop/add_menu_desktop.h"
+#include "features/admin/menu/view/mobile/add_menu_mobile.h"
+#include "features/admin/menu/widgets/custom_image_picker.h"
+#include "features/admin/menu/widgets/menu_field_wrap.h"
+#include "features/admin/menu/widgets/menu_form_fields.h"
+#include "features/admin/menu/widgets/menu_variants_widget.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QVBoxLayout>
+
+const QString AddMenuScreen::resetTimerName = QStringLiteral("menuFormReset");
+
+AddMenuScreen::AddMenuScreen(QWidget *parent)
+    : AddMenuScreen(Get::findOrPut<AppMenuController>([] { return new AppMenuController; }, true), parent)
+{
+}
+
+AddMenuScreen::AddMenuScreen(AppMenuController *controller, QWidget *parent)
+    : FormRoutePage(
+          controller, resetTimerName, [controller] { controller->resetController(); }, parent)
+{
+    setObjectName(QStringLiteral("addMenuScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (Helpers::isMobile())
+        column->addWidget(new AddMenuMobile(controller, this));
+    else
+        column->addWidget(new AddMenuDesktop(controller, this));
+    backWhen(controller, &AppMenuController::formDone);
+}
+
+void AddMenuScreen::_onSave(AppMenuController *controller)
+{
+    if (!controller || !controller->validateMenuForm())
+        return;
+    GuardedZone::spawn(controller->isEditMode.value() ? controller->updateMenu() : controller->createMenu());
+}
+
+QString AddMenuScreen::title(const AppMenuController *controller)
+{
+    return trKey(controller->isEditMode.value() ? QStringLiteral("updateMenu") : QStringLiteral("addMenu"));
+}
+
+QWidget *AddMenuScreen::formBody(AppMenuController *controller, int twoColumnMinWidth)
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("menuFormBody"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(20);
+    column->addWidget(
+        new MenuFieldWrap({MenuFormFields::nameField(controller), MenuFormFields::categoryField(controller),
+                           MenuFormFields::preparationTimeField(controller),
+                           MenuFormFields::descriptionField(controller), new FoodTypeTiles(controller)},
+                          twoColumnMinWidth, body));
+    column->addWidget(new MenuVariantsWidget(controller, body));
+    QPointer<AppMenuController> c = controller;
+    column->addWidget(new CustomImagePicker({.owner = controller,
+                                             .existingImageUrls = &controller->existingImageUrls,
+                                             .pickedFiles = &controller->pickedFiles,
+                                             .onFilesChanged =
+                                                 [c](QList<PickedImage> files) {
+                                                     if (c)
+                                                         c->pickedFiles = std::move(files);
+                                                 },
+                                             .title = trKey(QStringLiteral("foodImage")),
+                                             .height = 45,
+                                             .isSingle = false,
+                                             .maxImages = 5},
+                                            body));
+    column->addStretch();
+    return body;
+}

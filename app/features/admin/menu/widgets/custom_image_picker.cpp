@@ -1,0 +1,255 @@
+#include "features/admin/menu/widgets/custom_image_picker.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/menu/widgets/image_preview_card.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/image_picker.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// Picking allows this many images whatever the texts announce.
+constexpr int kMultipleLimit = 5;
+
+QLabel *textLabel(const QString &text, const QString &style, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(style);
+    return label;
+}
+
+// The file at `path` read whole; none when it cannot be read.
+std::optional<PickedImage> readPicked(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    PickedImage picked{path, QFileInfo(path).fileName(), 0, file.readAll()};
+    picked.size = picked.bytes.size();
+    return picked;
+}
+
+} // namespace
+
+CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
+    : QWidget(parent), _options(std::move(options)), _owner(_options.owner)
+{
+    setObjectName(QStringLiteral("customImagePicker"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    auto *titleRow = new QHBoxLayout;
+    auto *icon = new QLabel(this);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::noteAdd, AppTheme::primary, 18));
+    titleRow->addWidget(icon);
+    titleRow->addWidget(textLabel(_options.title, QStringLiteral("font-weight:600;"), this));
+    if (!_options.isSingle) {
+        auto *max = textLabel(trKey(QStringLiteral("Max")) + u' ' + QString::number(_options.maxImages),
+                              QStringLiteral("font-size:11px;color:%1;").arg(AppTheme::primary.name()), this);
+        max->setObjectName(QStringLiteral("imageMaxBadge"));
+        titleRow->addWidget(max);
+    }
+    titleRow->addStretch();
+    column->addLayout(titleRow);
+
+    auto *bar = new HoverWidget(
+        {}, [this] { GuardedZone::spawn(_pickImages()); }, this);
+    bar->setObjectName(QStringLiteral("imagePickBar"));
+    bar->setAccessibleName(trKey(QStringLiteral("chooseFile")));
+    bar->setFixedHeight(_options.height);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(10, 0, 10, 0);
+    auto *choose = textLabel(trKey(QStringLiteral("chooseFile")),
+                             QStringLiteral("background:%1;color:white;border-radius:6px;padding:4px 10px;")
+                                 .arg(AppTheme::primary.name()),
+                             bar);
+    barRow->addWidget(choose);
+    _status = new QLabel(bar);
+    _status->setObjectName(QStringLiteral("imagePickStatus"));
+    _status->setMinimumWidth(20);
+    barRow->addWidget(_status, 1);
+    _countBadge = new QLabel(bar);
+    _countBadge->setObjectName(QStringLiteral("imageCountBadge"));
+    barRow->addWidget(_countBadge);
+    bar->setStyleSheet(QStringLiteral("#imagePickBar{border:1px solid %1;border-radius:%2px;}")
+                           .arg(AppTheme::lightGrey.name())
+                           .arg(AppTheme::fieldRadius));
+    column->addWidget(bar);
+
+    _previewPanel = new QWidget(this);
+    _previewPanel->setObjectName(QStringLiteral("selectedImagesPanel"));
+    auto *panelColumn = new QVBoxLayout(_previewPanel);
+    panelColumn->addWidget(textLabel(trKey(QStringLiteral("selectedImages")),
+                                     QStringLiteral("font-weight:600;"), _previewPanel));
+    auto *strip = new QWidget;
+    _previewRow = new QHBoxLayout(strip);
+    _previewRow->setContentsMargins(0, 0, 0, 0);
+    _previewRow->setSpacing(10);
+    auto *scroll = new QScrollArea(_previewPanel);
+    scroll->setWidget(strip);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFixedHeight(ImagePreviewCard::kSize + 20);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelColumn->addWidget(scroll);
+    column->addWidget(_previewPanel);
+
+    column->addWidget(textLabel(trKey(QStringLiteral("uploadGuidelines")),
+                                QStringLiteral("font-size:11px;color:%1;").arg(AppTheme::grey.name()), this));
+
+    if (_options.existingImageUrls)
+        _existingWatch = _options.existingImageUrls->addNotifier([this] { rebuild(); });
+    if (_options.pickedFiles)
+        _pickedWatch = _options.pickedFiles->addNotifier([this] { rebuild(); });
+    rebuild();
+}
+
+QList<CustomImagePicker::DisplayItem> CustomImagePicker::displayItems() const
+{
+    QList<DisplayItem> items;
+    if (!_owner)
+        return items;
+    const QList<PickedImage> picked =
+        _options.pickedFiles ? _options.pickedFiles->value() : QList<PickedImage>();
+    if (!(_options.isSingle && !picked.isEmpty()) && _options.existingImageUrls)
+        for (const QString &address : _options.existingImageUrls->value())
+            items.append(address);
+    for (const PickedImage &file : picked)
+        items.append(file);
+    return items;
+}
+
+int CustomImagePicker::heldCount() const
+{
+    if (!_owner)
+        return 0;
+    const qsizetype picked = _options.pickedFiles ? _options.pickedFiles->value().size() : 0;
+    if (_options.isSingle)
+        return int(picked);
+    return int(picked + (_options.existingImageUrls ? _options.existingImageUrls->value().size() : 0));
+}
+
+QString CustomImagePicker::statusText() const
+{
+    const qsizetype n = displayItems().size();
+    const QString max = QString::number(_options.maxImages);
+    if (n > 0)
+        return QString::number(n) + u' ' + trKey(QStringLiteral("Out of")) + u' ' + max + u' ' +
+               trKey(QStringLiteral("fileSelected"));
+    return trKey(QStringLiteral("noFileChosen")) + QStringLiteral(" (") + trKey(QStringLiteral("Max")) +
+           u' ' + max + u')';
+}
+
+void CustomImagePicker::rebuild()
+{
+    const QList<DisplayItem> items = displayItems();
+    const qsizetype n = items.size();
+    _status->setText(statusText());
+    _status->setStyleSheet(n > 0 ? QStringLiteral("color:%1;font-weight:600;").arg(AppTheme::primary.name())
+                                 : QStringLiteral("color:%1;").arg(AppTheme::grey.name()));
+    _countBadge->setVisible(n > 0);
+    _countBadge->setText(QString::number(n) + QStringLiteral(" / ") + QString::number(_options.maxImages));
+    const QColor tint = n < kMultipleLimit ? AppTheme::primary : AppTheme::materialRed;
+    _countBadge->setStyleSheet(
+        QStringLiteral("color:%1;border:1px solid %1;border-radius:8px;padding:1px 6px;").arg(tint.name()));
+    _previewPanel->setVisible(n > 0);
+    while (QLayoutItem *old = _previewRow->takeAt(0)) {
+        if (old->widget())
+            old->widget()->deleteLater();
+        delete old;
+    }
+    for (int i = 0; i < n; ++i) {
+        auto *card = new ImagePreviewCard(i, items.at(i), [this, i] { removeAt(i); });
+        _previewRow->addWidget(card);
+    }
+    _previewRow->addStretch();
+}
+
+void CustomImagePicker::removeAt(int index)
+{
+    if (!_owner)
+        return;
+    if (_options.isSingle) {
+        *_options.existingImageUrls = QStringList();
+        *_options.pickedFiles = QList<PickedImage>();
+        if (_options.onFilesChanged)
+            _options.onFilesChanged({});
+        return;
+    }
+    QStringList stored = _options.existingImageUrls->value();
+    if (index >= 0 && index < stored.size()) {
+        stored.removeAt(index);
+        *_options.existingImageUrls = stored;
+        return;
+    }
+    QList<PickedImage> picked = _options.pickedFiles->value();
+    const qsizetype j = index - stored.size();
+    if (j >= 0 && j < picked.size()) {
+        picked.removeAt(j);
+        *_options.pickedFiles = picked;
+    }
+}
+
+QCoro::Task<> CustomImagePicker::_pickImages()
+{
+    // One platform picker at a time: a second tap while it is open does nothing.
+    if (_picking)
+        co_return;
+    const int max = limit();
+    if (heldCount() >= max) {
+        UserFeedback::instance().showMessage(
+            trKey(QStringLiteral("Maximum")) + u' ' + QString::number(max) + u' ' +
+            trKey(QStringLiteral("images allowed. Please remove an image first.")));
+        co_return;
+    }
+    auto *picker = Get::maybeFind<ImagePicker>();
+    if (!picker)
+        co_return;
+    QPointer<CustomImagePicker> self(this);
+    _picking = true;
+    QStringList paths;
+    try {
+        if (_options.isSingle) {
+            if (const std::optional<QString> path = co_await picker->pickImage(85))
+                paths = {*path};
+        } else {
+            paths = co_await picker->pickImages();
+        }
+    } catch (...) {
+        paths.clear(); // a failing picker changes nothing
+    }
+    if (!self || !_owner)
+        co_return;
+    _picking = false;
+    // The lists may have changed while the picker was open: the room is counted again.
+    const int room = max - heldCount();
+    if (paths.isEmpty() || room <= 0)
+        co_return;
+    if (!_options.isSingle && paths.size() > room) {
+        paths = paths.mid(0, room);
+        UserFeedback::instance().showMessage(QStringLiteral("Only ") + QString::number(room) +
+                                             QStringLiteral(" more image(s) could be added (") +
+                                             trKey(QStringLiteral("Max")) + u' ' + QString::number(max) +
+                                             QStringLiteral(")."));
+    }
+    QList<PickedImage> added;
+    for (const QString &path : paths)
+        if (std::optional<PickedImage> picked = readPicked(path))
+            added.append(std::move(*picked));
+    if (added.isEmpty() || !_options.onFilesChanged)
+        co_return;
+    _options.onFilesChanged(_options.isSingle ? added : _options.pickedFiles->value() + added);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The image field of the staff forms (menu item: up to five images; category and logo: one). It shows the
+// record's stored images (addresses) and the files picked on this device, opens the registered
+// ImagePicker, keeps to the image limit and reports the new list of picked files to its owner, which keeps
+// both lists; the field holds none of its own and follows the owner's lists as they change.
+//
+//   new CustomImagePicker({.owner = controller, .existingImageUrls = &controller->existingImageUrls,
+//                          .pickedFiles = &controller->pickedFiles,
+//                          .onFilesChanged = [c](QList<PickedImage> files) { c->pickedFiles = files; },
+//                          .title = trKey("foodImage")});
+
+#include "platform/picked_image.h"
+
+#include <QPointer>
+#include <QProperty>
+#include <QPropertyNotifier>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <qcorotask.h>
+#include <variant>
+
+class QHBoxLayout;
+class QLabel;
+
+class CustomImagePicker : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Options {
+        QObject *owner = nullptr; // holds both lists; the field stops touching them once it is gone
+        QProperty<QStringList> *existingImageUrls = nullptr;
+        QProperty<QList<PickedImage>> *pickedFiles = nullptr;
+        std::function<void(QList<PickedImage>)> onFilesChanged;
+        QString title;
+        int height = 45;
+        bool isSingle = false;
+        int maxImages = 5;
+    };
+    // A shown image: a stored address or a picked file.
+    using DisplayItem = std::variant<QString, PickedImage>;
+
+    explicit CustomImagePicker(Options options, QWidget *parent = nullptr);
+
+    // Single mode with a picked file: the picked files only; otherwise the stored addresses, then the files.
+    QList<DisplayItem> displayItems() const;
+    // Opens the platform picker unless a pick is already open or the limit is reached.
+    QCoro::Task<> _pickImages();
+    // The remove button of the shown image at `index`.
+    void removeAt(int index);
+    QString statusText() const;
+
+private:
+    int heldCount() const;
+    int limit() const { return _options.isSingle ? 1 : 5; }
+    void rebuild();
+
+    Options _options;
+    QPointer<QObject> _owner;
+    bool _picking = false;
+    QLabel *_status;
+    QLabel *_countBadge;
+    QWidget *_previewPanel;
+    QHBoxLayout *_previewRow;
+    QPropertyNotifier _existingWatch;
+    QPropertyNotifier _pickedWatch;
+};

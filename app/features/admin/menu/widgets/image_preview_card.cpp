@@ -1,0 +1,124 @@
+#include "features/admin/menu/widgets/image_preview_card.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/menu/widgets/menu_item_picture.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace
+{
+
+constexpr qint64 kMaxLocalImageBytes = 20 * 1024 * 1024;
+constexpr int kFrame = 2;
+constexpr int kPicture = ImagePreviewCard::kSize - 2 * kFrame;
+
+bool isNetworkAddress(const QString &path)
+{
+    return path.startsWith(QLatin1String("http"));
+}
+
+// The image scaled to cover a square of `side` pixels, cropped around its centre.
+QPixmap cover(const QImage &image, int side)
+{
+    const QImage scaled = image.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return QPixmap::fromImage(
+        scaled.copy((scaled.width() - side) / 2, (scaled.height() - side) / 2, side, side));
+}
+
+QLabel *placeholderBox(int side)
+{
+    auto *box = new QLabel;
+    box->setObjectName(QStringLiteral("imagePlaceholder"));
+    box->setFixedSize(side, side);
+    box->setAlignment(Qt::AlignCenter);
+    box->setPixmap(AppIcons::pixmap(AppIcon::errorCircle, AppTheme::grey, 32));
+    box->setStyleSheet(QStringLiteral("background:%1;").arg(AppTheme::lightGrey.name()));
+    return box;
+}
+
+} // namespace
+
+ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayItem &item,
+                                   std::function<void()> onRemove, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("imagePreviewCard%1").arg(index + 1));
+    setFixedSize(kSize, kSize);
+    setAttribute(Qt::WA_Hover);
+    const QString address =
+        std::holds_alternative<QString>(item) ? std::get<QString>(item) : std::get<PickedImage>(item).path;
+    const bool stored = std::holds_alternative<QString>(item);
+    // The picture sits inside the 2-pixel frame the card paints.
+    QWidget *picture =
+        stored || isNetworkAddress(address) ? new MenuItemPicture(address, kPicture) : localPicture(address);
+    picture->setParent(this);
+    picture->setGeometry(kFrame, kFrame, kPicture, kPicture);
+    picture->lower();
+
+    auto *remove = new QToolButton(this);
+    remove->setObjectName(QStringLiteral("imageRemoveButton"));
+    remove->setAccessibleName(QStringLiteral("Remove image %1").arg(index + 1));
+    remove->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
+    remove->setFixedSize(24, 24);
+    remove->setStyleSheet(QStringLiteral("QToolButton{background:%1;border-radius:12px;border:none;}")
+                              .arg(AppTheme::materialRed.name()));
+    remove->move(kSize - 24 - 4, 4);
+    connect(remove, &QToolButton::clicked, this, [onRemove = std::move(onRemove)] {
+        if (onRemove)
+            onRemove();
+    });
+
+    auto *number = new QLabel(QString::number(index + 1), this);
+    number->setObjectName(QStringLiteral("imageNumber"));
+    number->setAlignment(Qt::AlignCenter);
+    number->setFixedSize(22, 18);
+    number->setStyleSheet(QStringLiteral(
+        "background:rgba(0,0,0,150);color:white;border-radius:4px;font-size:11px;font-weight:600;"));
+    number->move(4, kSize - 18 - 4);
+}
+
+QWidget *ImagePreviewCard::localPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image;
+    if (QFileInfo(path).size() <= kMaxLocalImageBytes)
+        image = reader.read();
+    if (image.isNull()) {
+        _placeholder = true;
+        return placeholderBox(kPicture);
+    }
+    auto *label = new QLabel;
+    label->setObjectName(QStringLiteral("pickedImagePicture"));
+    label->setPixmap(cover(image, kPicture));
+    return label;
+}
+
+void ImagePreviewCard::enterEvent(QEnterEvent *event)
+{
+    _isHovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void ImagePreviewCard::leaveEvent(QEvent *event)
+{
+    _isHovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void ImagePreviewCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(_isHovered ? AppTheme::primary : AppTheme::white, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), AppTheme::fieldRadius,
+                            AppTheme::fieldRadius);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The fields of the menu item form, each bound to the form state of AppMenuController: what the user types
+// goes into the controller at once, and the field shows the controller's message for it, cleared as soon as
+// the user types there. Both layouts of the form page build their fields here.
+
+#include <QPointer>
+#include <QPropertyNotifier>
+#include <QWidget>
+
+class AppMenuController;
+class AppTextField;
+class HoverWidget;
+
+namespace MenuFormFields
+{
+
+// "Menu Item Name", required.
+QWidget *nameField(AppMenuController *controller);
+// "Select Categories": a searchable pick of the category list with "+ Add New", which opens the quick
+// add-category dialog and selects what it creates.
+QWidget *categoryField(AppMenuController *controller);
+// "Food Preparation", required, whole minutes.
+QWidget *preparationTimeField(AppMenuController *controller);
+// "Food Bio".
+QWidget *descriptionField(AppMenuController *controller);
+
+} // namespace MenuFormFields
+
+// "Food Type *" with the "Veg" and "Non-Veg" tiles; the chosen one is framed and tinted in its colour.
+class FoodTypeTiles : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FoodTypeTiles(AppMenuController *controller, QWidget *parent = nullptr);
+
+private:
+    HoverWidget *tile(const QString &type, const QString &text);
+    void restyle();
+
+    QPointer<AppMenuController> _controller;
+    HoverWidget *_veg;
+    HoverWidget *_nonVeg;
+    QPropertyNotifier _watch;
+};

@@ -1,0 +1,158 @@
+#include "features/admin/menu/widgets/menu_variants_dialog.h"
+
+#include "core/helpers/helpers.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/number_text.h"
+#include "core/utils/string_extensions.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *cell(const QString &text, const QString &name, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QHBoxLayout *threeColumns(QWidget *a, QWidget *b, QWidget *c)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(a, 1);
+    row->addWidget(b, 1);
+    row->addWidget(c, 1);
+    return row;
+}
+
+void closeDialog(QWidget *content)
+{
+    Navigator::instance().closeDialog(QVariant(), content);
+}
+
+} // namespace
+
+MenuVariantsDialog::MenuVariantsDialog(const MenuItem &item, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("menuVariantsDialog"));
+    setMaximumWidth(kMaxWidth);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#menuVariantsDialog{background:white;border-radius:%1px;}")
+                      .arg(AppTheme::dialogRadius));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 16);
+    column->setSpacing(12);
+    column->addWidget(header(item));
+    column->addWidget(variantList(item));
+    auto *close = new QPushButton(trKey(QStringLiteral("close")), this);
+    close->setObjectName(QStringLiteral("variantsCloseButton"));
+    close->setAccessibleName(close->text());
+    close->setMinimumHeight(40);
+    close->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:%2px;}")
+            .arg(AppTheme::primary.name())
+            .arg(AppTheme::buttonRadius));
+    connect(close, &QPushButton::clicked, this, [this] { closeDialog(this); });
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(16, 0, 16, 0);
+    bottom->addWidget(close);
+    column->addLayout(bottom);
+}
+
+QWidget *MenuVariantsDialog::header(const MenuItem &item)
+{
+    auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("variantsHeader"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#variantsHeader{background:%1;border-top-left-radius:%2px;"
+                                       "border-top-right-radius:%2px;} QLabel{color:white;}")
+                            .arg(AppTheme::primary.name())
+                            .arg(AppTheme::dialogRadius));
+    auto *row = new QHBoxLayout(band);
+    row->setContentsMargins(16, 12, 8, 12);
+    auto *icon = new QLabel(band);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::white, 24));
+    row->addWidget(icon);
+    auto *titles = new QVBoxLayout;
+    QLabel *name = cell(StringExtensions::toTitleCase(item.name.value_or(QString())),
+                        QStringLiteral("variantsItemName"));
+    name->setStyleSheet(QStringLiteral("font-weight:700;font-size:16px;"));
+    titles->addWidget(name);
+    titles->addWidget(cell(trKey(QStringLiteral("selectVariant")), QStringLiteral("variantsSubtitle")));
+    row->addLayout(titles, 1);
+    auto *close = new QToolButton(band);
+    close->setObjectName(QStringLiteral("variantsCloseIcon"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this] { closeDialog(this); });
+    row->addWidget(close, 0, Qt::AlignTop);
+    return band;
+}
+
+QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
+{
+    auto *body = new QWidget(this);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 0, 16, 0);
+    if (item.variants.isEmpty()) {
+        column->addWidget(cell(QStringLiteral("No Data"), QStringLiteral("variantsNoData"), Qt::AlignCenter));
+        return body;
+    }
+    column->addLayout(threeColumns(
+        cell(trKey(QStringLiteral("label")), QStringLiteral("variantsLabelHeading")),
+        cell(trKey(QStringLiteral("keyQuantity")), QStringLiteral("variantsQtyHeading")),
+        cell(trKey(QStringLiteral("price")), QStringLiteral("variantsPriceHeading"), Qt::AlignRight)));
+    auto *cards = new QWidget;
+    auto *cardColumn = new QVBoxLayout(cards);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardColumn->setSpacing(8);
+    for (const MenuVariants &variant : item.variants) {
+        auto *card = new QWidget;
+        card->setObjectName(QStringLiteral("variantCard"));
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(QStringLiteral("#variantCard{background:%1;border-radius:%2px;}")
+                                .arg(AppTheme::customerCard.name())
+                                .arg(AppTheme::chipRadius));
+        auto *row = threeColumns(
+            cell(StringExtensions::toTitleCase(variant.label.value_or(QString())),
+                 QStringLiteral("variantLabel")),
+            cell(StringExtensions::toTitleCase(variant.quantityDesc.value_or(QString())),
+                 QStringLiteral("variantQuantity")),
+            cell(variant.price ? CurrencyExtension::toINRCurrency(*variant.price) : QStringLiteral("-"),
+                 QStringLiteral("variantPrice"), Qt::AlignRight));
+        row->setContentsMargins(12, 10, 12, 10);
+        card->setLayout(row);
+        cardColumn->addWidget(card);
+    }
+    auto *scroll = new QScrollArea(body);
+    scroll->setWidget(cards);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 800;
+    scroll->setMaximumHeight(int(screenHeight * 0.4));
+    column->addWidget(scroll);
+    return body;
+}
+
+void MenuVariantsDialog::show(const MenuItem &item)
+{
+    DialogOptions options;
+    options.barrierColor = QColor(0, 0, 0, 128);
+    options.name = QStringLiteral("menuVariants");
+    Navigator::instance().openDialog(new MenuVariantsDialog(item), options);
+}

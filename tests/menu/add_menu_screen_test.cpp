@@ -1,0 +1,215 @@
+// The menu item form page driven with QTest: add and edit titles on both layouts, the messages of an empty
+// save and typing that clears one, the variants editor's rows and prices, the food-type tiles, the variants
+// dialog, and the reset after the page is left (cancelled when the form opens again).
+
+#include "menu/menu_fixture.h"
+#include "widgets/widget_test_support.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/hover_widget.h"
+#include "core/helpers/deferred_form_reset.h"
+#include "features/admin/menu/view/add_menu_screen.h"
+#include "features/admin/menu/widgets/menu_variants_dialog.h"
+#include "features/admin/menu/widgets/menu_variants_widget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using WidgetTest::named;
+
+namespace
+{
+
+class AddMenuScreenTest : public MenuFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        storeMenu({menuItem("m1", "Dal Fry", "c1")});
+        startController();
+    }
+
+    void TearDown() override
+    {
+        delete screen;
+        MenuFixture::TearDown();
+    }
+
+    AddMenuScreen *open(int width)
+    {
+        WidgetTest::windowOfWidth(width);
+        screen = new AddMenuScreen;
+        WidgetTest::showIn(screen, width);
+        return screen;
+    }
+
+    void close()
+    {
+        delete screen;
+        screen = nullptr;
+    }
+
+    QLineEdit *edit(const QString &name) { return named<QLineEdit>(screen, name); }
+
+    QString errorUnder(const QString &fieldName)
+    {
+        auto *error = named<QLabel>(named<AppTextField>(screen, fieldName), QStringLiteral("textFieldError"));
+        return error && error->isVisible() ? error->text() : QString();
+    }
+
+    // Clicks the page's save action: the page header's on wide windows, the app bar's on narrow ones.
+    void clickSave()
+    {
+        for (const QString &name : {QStringLiteral("pageHeaderSave"), QStringLiteral("subScreenSave")})
+            if (auto *button = screen->findChild<ActionButtonWidget *>(name); button && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no save action";
+    }
+
+    bool hasVisibleText(const QString &text)
+    {
+        for (QWidget *w : screen->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w); label && label->text() == text)
+                return true;
+            if (auto *button = qobject_cast<ActionButtonWidget *>(w); button && button->text() == text)
+                return true;
+        }
+        return false;
+    }
+
+    AddMenuScreen *screen = nullptr;
+};
+
+TEST_F(AddMenuScreenTest, AddFormOpensResetOnEitherLayout)
+{
+    for (int width : {1280, 800}) {
+        open(width);
+        EXPECT_TRUE(hasVisibleText(QStringLiteral("Add Menu"))) << width;
+        EXPECT_TRUE(hasVisibleText(QStringLiteral("Save"))) << width;
+        EXPECT_EQ(edit(QStringLiteral("menuPreparationEdit"))->text(), QStringLiteral("15"));
+        EXPECT_TRUE(named<HoverWidget>(screen, QStringLiteral("vegTile"))->property("selected").toBool());
+        EXPECT_EQ(named<MenuVariantsWidget>(screen, QStringLiteral("menuVariantsWidget"))->blockCount(), 1);
+        EXPECT_FALSE(named<QToolButton>(screen, QStringLiteral("variantRemoveButton"))->isVisible());
+        EXPECT_EQ(named<QLabel>(screen, QStringLiteral("imagePickStatus"))->text(),
+                  QStringLiteral("No file chosen (Max 5)"));
+        close();
+    }
+}
+
+TEST_F(AddMenuScreenTest, EditShowsUpdateOnTheWideLayoutAndSaveOnTheNarrowOne)
+{
+    MenuItem item = menuItem("m1", "Dal Fry", "c1");
+    item.preparationTime = 25;
+    controller->onEditMenuTap(item);
+    open(1280);
+    EXPECT_TRUE(hasVisibleText(QStringLiteral("Update Menu")));
+    EXPECT_TRUE(hasVisibleText(QStringLiteral("Update")));
+    EXPECT_EQ(edit(QStringLiteral("menuNameEdit"))->text(), QStringLiteral("Dal Fry"));
+    EXPECT_EQ(edit(QStringLiteral("menuPreparationEdit"))->text(), QStringLiteral("25"));
+    delete screen; // a second page of the same form follows at once
+    screen = nullptr;
+    open(800);
+    EXPECT_TRUE(hasVisibleText(QStringLiteral("Update Menu")));
+    EXPECT_TRUE(hasVisibleText(QStringLiteral("Save")));
+    EXPECT_FALSE(hasVisibleText(QStringLiteral("Update")));
+}
+
+TEST_F(AddMenuScreenTest, AnEmptySaveShowsEveryMessageAndTypingClearsOnlyItsOwn)
+{
+    open(1280);
+    clickSave();
+    QApplication::processEvents();
+
+    EXPECT_EQ(errorUnder(QStringLiteral("menuNameField")), QStringLiteral("Please enter Menu Item name"));
+    EXPECT_EQ(named<QLabel>(screen, QStringLiteral("dropdownError"))->text(),
+              QStringLiteral("Enter Categories"));
+    EXPECT_EQ(errorUnder(QStringLiteral("variant1_labelField")), QStringLiteral("Enter Label"));
+    EXPECT_EQ(errorUnder(QStringLiteral("variant1_qtyField")), QStringLiteral("Enter Qty"));
+    EXPECT_EQ(errorUnder(QStringLiteral("variant1_priceField")), QStringLiteral("Enter Price"));
+    EXPECT_TRUE(feedback->messages.contains(QStringLiteral("Please fill all required fields")));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/menu/create")).isEmpty());
+
+    QTest::keyClicks(edit(QStringLiteral("menuNameEdit")), QStringLiteral("Soup"));
+    QTest::keyClicks(edit(QStringLiteral("variant1_labelEdit")), QStringLiteral("Bowl"));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(errorUnder(QStringLiteral("menuNameField")).isEmpty());
+    EXPECT_TRUE(errorUnder(QStringLiteral("variant1_labelField")).isEmpty());
+    EXPECT_EQ(errorUnder(QStringLiteral("variant1_qtyField")), QStringLiteral("Enter Qty"));
+    EXPECT_EQ(controller->nameController.value(), QStringLiteral("Soup"));
+    EXPECT_EQ(controller->variantList.value().first().label, QStringLiteral("Bowl"));
+}
+
+TEST_F(AddMenuScreenTest, VariantRowsGrowAndShrinkFromTheEndAndPricesAreRead)
+{
+    open(1280);
+    auto *add = named<QToolButton>(screen, QStringLiteral("variantAddButton"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *variants = named<MenuVariantsWidget>(screen, QStringLiteral("menuVariantsWidget"));
+    EXPECT_EQ(variants->blockCount(), 3);
+    EXPECT_EQ(controller->variantList.value().size(), 3);
+    QTest::mouseClick(named<QToolButton>(screen, QStringLiteral("variantRemoveButton")), Qt::LeftButton);
+    EXPECT_EQ(variants->blockCount(), 2);
+    EXPECT_TRUE(named<QToolButton>(screen, QStringLiteral("variantRemoveButton"))->isVisible());
+
+    QTest::keyClicks(edit(QStringLiteral("variant2_priceEdit")), QStringLiteral("12a"));
+    EXPECT_FALSE(controller->variantList.value().at(1).price) << "a price that is not a number stays unset";
+    EXPECT_EQ(edit(QStringLiteral("variant2_priceEdit"))->text(), QStringLiteral("12a"))
+        << "what was typed stays";
+    edit(QStringLiteral("variant2_priceEdit"))->clear();
+    QTest::keyClicks(edit(QStringLiteral("variant2_priceEdit")), QStringLiteral(" 99.5"));
+    EXPECT_EQ(controller->variantList.value().at(1).price, 99.5);
+
+    QTest::mouseClick(named<HoverWidget>(screen, QStringLiteral("nonVegTile")), Qt::LeftButton);
+    EXPECT_EQ(controller->foodType.value(), QStringLiteral("non_veg"));
+}
+
+TEST_F(AddMenuScreenTest, LeavingResetsTheFormUnlessItOpensAgainFirst)
+{
+    open(1280);
+    controller->nameController = QStringLiteral("Half typed");
+    close();
+    EXPECT_TRUE(DeferredFormReset::isPending(controller, AddMenuScreen::resetTimerName));
+    open(1280); // reopened within the delay
+    EXPECT_FALSE(DeferredFormReset::isPending(controller, AddMenuScreen::resetTimerName));
+    QTest::qWait(AddMenuScreen::kResetDelayMs + 100);
+    EXPECT_EQ(controller->nameController.value(), QStringLiteral("Half typed"));
+
+    close();
+    QTest::qWait(AddMenuScreen::kResetDelayMs + 100);
+    EXPECT_TRUE(controller->nameController.value().isEmpty());
+    EXPECT_EQ(controller->preparationTimeController.value(), QStringLiteral("15"));
+}
+
+TEST(MenuVariantsDialogTest, ListsTheVariantsOrSaysThereAreNone)
+{
+    MenuItem item;
+    item.name = QStringLiteral("paneer tikka");
+    item.variants = {MenuVariants{QStringLiteral("half plate"), QStringLiteral("4 pcs"), 120.0},
+                     MenuVariants{QStringLiteral("full"), {}, std::nullopt}};
+    MenuVariantsDialog dialog(item);
+    EXPECT_EQ(named<QLabel>(&dialog, QStringLiteral("variantsItemName"))->text(),
+              QStringLiteral("Paneer Tikka"));
+    const QList<QLabel *> prices = dialog.findChildren<QLabel *>(QStringLiteral("variantPrice"));
+    ASSERT_EQ(prices.size(), 2);
+    EXPECT_EQ(prices.at(0)->text(), QStringLiteral("\u20B9120"));
+    EXPECT_EQ(prices.at(1)->text(), QStringLiteral("-"));
+    EXPECT_EQ(dialog.findChildren<QLabel *>(QStringLiteral("variantLabel")).first()->text(),
+              QStringLiteral("Half Plate"));
+
+    MenuVariantsDialog empty(MenuItem{});
+    EXPECT_NE(empty.findChild<QLabel *>(QStringLiteral("variantsNoData")), nullptr);
+    EXPECT_TRUE(empty.findChildren<QLabel *>(QStringLiteral("variantPrice")).isEmpty());
+}
+
+} // namespace
