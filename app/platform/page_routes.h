@@ -43,8 +43,6 @@ inline const QString adminSupport = QStringLiteral("/AdminSupportScreen");
 inline const QString myCart = QStringLiteral("/MyCartScreen");
 inline const QString userNotifications = QStringLiteral("/UserNotificationScreen");
 inline const QString userInvoices = QStringLiteral("/UserInvoiceScreen");
-inline const QString createInvoice = QStringLiteral("/CreateInvoiceScreen");
-inline const QString invoicePreview = QStringLiteral("/AdminInvoicePreviewScreen");
 
 // "/AdminDashboardScreen", "/ManualBilling", "/OrdersScreen", "/AdminMenuScreen", "/TablesScreen",
 // "/InventoryScreen", "/AnalyticsScreen", "/AdminFeedbackScreen", "/SettingScreen", "/home", "/".

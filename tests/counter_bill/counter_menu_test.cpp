@@ -100,7 +100,7 @@ TEST_F(CounterMenu, SearchAndTheCategoryDrawerFilterTheGrid)
     search()->setText(QStringLiteral("  zzz "));
     settle();
     EXPECT_TRUE(shownDishes().isEmpty());
-    EXPECT_EQ(shownNamed<QLabel>(QStringLiteral("counterMenuEmptyText"))->text(), "No Item Found");
+    EXPECT_EQ(shownNamed<QLabel>(QStringLiteral("counterMenuEmptyText"))->text(), "No items found");
     auto *offer = shownNamed<QPushButton>(QStringLiteral("counterCustomItemOffer"));
     EXPECT_EQ(offer->text(), R"(Add "zzz" as Custom Item / Advance)");
     offer->click();

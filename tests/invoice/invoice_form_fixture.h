@@ -20,6 +20,11 @@ protected:
 
     void TearDown() override
     {
+        // The board may be a registered one that the reset below deletes: its loads finish first.
+        if (board)
+            waitUntil([this] { return !board->isDetailsLoading(); });
+        if (!ownedBoard)
+            board = nullptr;
         form.reset();
         Get::reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,7 +22,7 @@ namespace
 {
 
 const QByteArray kCsv = "Order Number,Status\nORD-1,pending\n";
-const QDateTime kNow(QDate(2026, 12, 15), QTime(10, 30, 5));
+const QDateTime kExportNow(QDate(2026, 12, 15), QTime(10, 30, 5));
 
 class BoardExport : public BoardFixture
 {
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        AppClock::setNow([] { return kNow; });
+        AppClock::setNow([] { return kExportNow; });
         Navigator::instance().root()->resize(1280, 800);
         Navigator::instance().root()->show();
         serveOrders(page(Json::array({order("665f00000000000000000001")})));
@@ -53,11 +53,11 @@ protected:
 
 // ---- the filters an export sends -----------------------------------------------------------------------
 
-enum class Board { plain, kitchen, pending, searched };
+enum class BoardKind { plain, kitchen, pending, searched };
 
 struct FilterCase {
     const char *name;
-    Board board;
+    BoardKind board;
     std::optional<OrderStatus> choice;
     bool dialogRange;
     OrderExportFilters expected;
@@ -72,16 +72,16 @@ TEST_P(ExportFilters, BoardFiltersComeFirstAndTheBoardStaysAsItWas)
     const FilterCase &c = GetParam();
     board->setDateRange(QDate(2026, 12, 1), QDate(2026, 12, 2));
     switch (c.board) {
-    case Board::kitchen:
+    case BoardKind::kitchen:
         board->toggleKitchenMode();
         break;
-    case Board::pending:
+    case BoardKind::pending:
         board->setSelectedStatus(OrderStatus::pending);
         break;
-    case Board::searched:
+    case BoardKind::searched:
         board->setSearchQuery(QStringLiteral("asha"));
         break;
-    case Board::plain:
+    case BoardKind::plain:
         break;
     }
     const QString label = board->filterLabel();
@@ -104,30 +104,32 @@ const QString kBoardEnd = QStringLiteral("2026-12-02T23:59:59");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFilters,
-    testing::Values(
-        FilterCase{
-            "NothingChosen", Board::plain, std::nullopt, false, {std::nullopt, {}, kBoardStart, kBoardEnd}},
-        FilterCase{"KitchenModeSendsActive",
-                   Board::kitchen,
-                   std::nullopt,
-                   false,
-                   {QStringLiteral("active"), {}, kBoardStart, kBoardEnd}},
-        FilterCase{"TheDialogsStatus",
-                   Board::plain,
-                   OrderStatus::ready,
-                   false,
-                   {QStringLiteral("ready"), {}, kBoardStart, kBoardEnd}},
-        FilterCase{"TheBoardsStatusWins",
-                   Board::pending,
-                   OrderStatus::ready,
-                   false,
-                   {QStringLiteral("pending"), {}, kBoardStart, kBoardEnd}},
-        FilterCase{"TheDialogsRangeAndTheBoardsSearch",
-                   Board::searched,
-                   std::nullopt,
-                   true,
-                   {std::nullopt, QStringLiteral("asha"), QStringLiteral("2026-11-03T00:00:00"),
-                    QStringLiteral("2026-11-09T23:59:59")}}),
+    testing::Values(FilterCase{"NothingChosen",
+                               BoardKind::plain,
+                               std::nullopt,
+                               false,
+                               {std::nullopt, {}, kBoardStart, kBoardEnd}},
+                    FilterCase{"KitchenModeSendsActive",
+                               BoardKind::kitchen,
+                               std::nullopt,
+                               false,
+                               {QStringLiteral("active"), {}, kBoardStart, kBoardEnd}},
+                    FilterCase{"TheDialogsStatus",
+                               BoardKind::plain,
+                               OrderStatus::ready,
+                               false,
+                               {QStringLiteral("ready"), {}, kBoardStart, kBoardEnd}},
+                    FilterCase{"TheBoardsStatusWins",
+                               BoardKind::pending,
+                               OrderStatus::ready,
+                               false,
+                               {QStringLiteral("pending"), {}, kBoardStart, kBoardEnd}},
+                    FilterCase{"TheDialogsRangeAndTheBoardsSearch",
+                               BoardKind::searched,
+                               std::nullopt,
+                               true,
+                               {std::nullopt, QStringLiteral("asha"), QStringLiteral("2026-11-03T00:00:00"),
+                                QStringLiteral("2026-11-09T23:59:59")}}),
     [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
 
 // ---- the download --------------------------------------------------------------------------------------
@@ -183,7 +185,7 @@ TEST_F(BoardExport, ACancelledDownloadLeavesNoFileAndNoMessage)
 
 // ---- the toolbar ---------------------------------------------------------------------------------------
 
-template <class T> T *child(QWidget *root, const char *name)
+template <class T> T *exportChild(QWidget *root, const char *name)
 {
     return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
@@ -207,15 +209,15 @@ TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
     toolbar.downloadButton()->click();
     QWidget *dialog = topDialog();
     ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
-    auto *status = child<QComboBox>(dialog, "orderDownloadStatus");
+    auto *status = exportChild<QComboBox>(dialog, "orderDownloadStatus");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->currentText(), "All");
     status->setCurrentIndex(status->findText(QStringLiteral("Ready")));
-    QTest::mouseClick(child<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
-    ASSERT_TRUE(
-        waitUntil([&] { return child<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select Date"; }));
-    EXPECT_EQ(child<QLabel>(dialog, "orderDownloadRangeText")->text(), "03 Nov 2026 - 09 Nov 2026");
-    child<QPushButton>(dialog, "orderDownloadConfirm")->click();
+    QTest::mouseClick(exportChild<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil(
+        [&] { return exportChild<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select date"; }));
+    EXPECT_EQ(exportChild<QLabel>(dialog, "orderDownloadRangeText")->text(), "03 Nov 2026 - 09 Nov 2026");
+    exportChild<QPushButton>(dialog, "orderDownloadConfirm")->click();
 
     ASSERT_TRUE(waitUntil([] { return topDialog() && topDialog()->objectName() == "orderExportProgress"; }));
     ASSERT_TRUE(waitUntil([] { return topDialog() == nullptr; }));
@@ -234,10 +236,10 @@ TEST_F(BoardExport, CancelInTheProgressDialogStopsTheDownload)
     OrderSearchBar toolbar(board, /*wide=*/true);
 
     toolbar.downloadButton()->click();
-    child<QPushButton>(topDialog(), "orderDownloadConfirm")->click();
+    exportChild<QPushButton>(topDialog(), "orderDownloadConfirm")->click();
     ASSERT_TRUE(waitUntil([&] { return !exports().isEmpty() && topDialog(); }));
     ASSERT_EQ(topDialog()->objectName(), "orderExportProgress");
-    child<QPushButton>(topDialog(), "orderExportCancel")->click();
+    exportChild<QPushButton>(topDialog(), "orderExportCancel")->click();
 
     EXPECT_EQ(topDialog(), nullptr);
     QTest::qWait(100);

@@ -19,7 +19,7 @@ namespace
 
 using Action = RowActionsDelegate::Action;
 
-const std::string kRoot = "665f000000000000000000d1";
+const std::string kActionsRoot = "665f000000000000000000d1";
 const std::string kAddOn = "665f000000000000000000d2";
 const std::string kCancelled = "665f000000000000000000d3";
 
@@ -82,14 +82,14 @@ protected:
         BoardFixture::SetUp();
         signInAdminSession(HomeScreenType::order);
         board->clearAllFilters(false);
-        Json root = order(kRoot);
+        Json root = order(kActionsRoot);
         root["user"] = {{"name", "Asha Rao"}, {"mobile", "9876543210"}};
         root["items"] =
             Json::array({{{"name", "Masala Dosa"}, {"quantity", 2}, {"priceAtOrderTime", 120}},
                          {{"name", "Cold Coffee"}, {"variantLabel", "Large"}, {"priceAtOrderTime", 90}}});
         root["charges"] = {{"grandTotal", 330}};
-        serveOrders(
-            page(Json::array({root, order(kAddOn, "pending", kRoot), order(kCancelled, "cancelled")})));
+        serveOrders(page(
+            Json::array({root, order(kAddOn, "pending", kActionsRoot), order(kCancelled, "cancelled")})));
         load();
         server.clearRequests();
         table = std::make_unique<OrderTableDesktop>(board);
@@ -137,7 +137,7 @@ TEST_F(BoardRowClicks, DetailsOpenTheOrderAndPrintStartsPrintToComplete)
         [&] { return !server.requestsTo(QString::fromStdString("/api/orders/" + kAddOn)).isEmpty(); }));
 
     clickAction(kCancelled, Action::print); // greyed out: nothing starts
-    clickAction(kRoot, Action::print);
+    clickAction(kActionsRoot, Action::print);
     EXPECT_TRUE(waitUntil(
         [&] { return !board->isDirectPrinting() && !server.requestsTo("/api/invoices").isEmpty(); }));
     const QList<CapturedRequest> lookups = server.requestsTo("/api/invoices");
@@ -149,8 +149,9 @@ TEST_F(BoardRowClicks, DetailsOpenTheOrderAndPrintStartsPrintToComplete)
 TEST_F(BoardRowClicks, TheItemsCellOpensEveryItemWithTheTotal)
 {
     QTableView *view = table->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(table->model()->index(rowOf(kRoot), OrderTableModel::items)).center());
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {},
+        view->visualRect(table->model()->index(rowOf(kActionsRoot), OrderTableModel::items)).center());
 
     DialogHandle *top = Navigator::instance().topDialog();
     ASSERT_TRUE(top);

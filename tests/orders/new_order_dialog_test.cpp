@@ -114,7 +114,7 @@ TEST(NewOrderDialogProducts, RowsShowQuantityVariantPriceAndTheFreeReward)
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Masala dosa|Quantity: 2 / Half|₹120.0"),
                                  QStringLiteral("Filter coffee|Quantity: 1\n🎁 Free · loyalty reward|FREE")}));
     const NewOrderItem unnamed = NewOrderItem::fromJson(Json::object());
-    EXPECT_EQ(NewOrderProductRow::titleOf(unnamed), "Unknown Item");
+    EXPECT_EQ(NewOrderProductRow::titleOf(unnamed), "Unknown");
     EXPECT_EQ(NewOrderProductRow::subtitleOf(unnamed), "Quantity: 0");
     EXPECT_EQ(NewOrderProductRow::priceOf(unnamed), "₹0.0");
 }

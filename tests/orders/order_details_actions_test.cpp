@@ -294,7 +294,7 @@ TEST_F(DetailsActions, GenerateShareCreatesTheGroupsInvoiceShowsItAndOpensThePre
     EXPECT_EQ(board->selectedOrderInvoice()->id, "inv-9");
     EXPECT_TRUE(header.findChild<QWidget *>("viewInvoiceButton"));
     EXPECT_FALSE(header.findChild<QWidget *>("generateShareButton"));
-    EXPECT_EQ(snackbar(), "Invoice Created Success");
+    EXPECT_EQ(snackbar(), "Invoice created successfully ✅");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().route, PageRoutes::invoicePreview);
     EXPECT_EQ(opened.first().argument.value<CreateInvoicesResponse>().invoice->id, "inv-9");
@@ -306,7 +306,7 @@ TEST_F(DetailsActions, GenerateShareWithoutAnInvoiceInTheAnswerChangesNothing)
     openOrder(dineIn());
     server.reply("POST", "/api/invoices/create", jsonReply(200, R"({"message":"ok"})"));
     await(OrderDetailsActions::onGenerateShare(board, board->selectedOrder()));
-    EXPECT_EQ(snackbar(), "Invoice Generation Failed");
+    EXPECT_EQ(snackbar(), "Failed to generate invoice");
     EXPECT_FALSE(board->selectedOrder()->invoiceId);
     EXPECT_FALSE(board->selectedOrderInvoice());
     EXPECT_TRUE(opened.isEmpty());
@@ -344,7 +344,7 @@ TEST_P(ViewInvoice, OpensTheGroupsInvoiceOrSaysItIsNotFound)
     if (c.found)
         EXPECT_EQ(opened.first().argument.value<CreateInvoicesResponse>().invoice->id, "inv-1");
     else
-        EXPECT_EQ(snackbar(), "Invoice Not Found");
+        EXPECT_EQ(snackbar(), "Invoice not found");
 }
 
 INSTANTIATE_TEST_SUITE_P(

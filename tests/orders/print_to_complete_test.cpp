@@ -8,7 +8,7 @@
 namespace
 {
 
-const std::string kRoot = "665f000000000000000000a1";
+const std::string kPrintRoot = "665f000000000000000000a1";
 const std::string kAddOn1 = "665f000000000000000000a2";
 const std::string kAddOn2 = "665f000000000000000000a3";
 const std::string kOther = "665f000000000000000000b1";
@@ -35,19 +35,19 @@ protected:
     {
         BoardFixture::SetUp();
         board->clearAllFilters(false);
-        Json root = order(kRoot);
+        Json root = order(kPrintRoot);
         root["user"] = customer();
         root["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};
         root["items"] = Json::array({{{"name", "Masala Dosa"}, {"quantity", 2}, {"priceAtOrderTime", 120}}});
-        Json addOn1 = order(kAddOn1, "ready", kRoot);
+        Json addOn1 = order(kAddOn1, "ready", kPrintRoot);
         addOn1["user"] = customer();
         addOn1["invoiceId"] = "inv-old";
-        serveOrders(page(Json::array({order(kAddOn2, "pending", kRoot), addOn1, root, order(kOther)})));
+        serveOrders(page(Json::array({order(kAddOn2, "pending", kPrintRoot), addOn1, root, order(kOther)})));
         load();
         server.reply(
-            "GET", QString::fromStdString("/api/orders/" + kRoot),
+            "GET", QString::fromStdString("/api/orders/" + kPrintRoot),
             jsonReply(200, QByteArray::fromStdString(Json{{"success", true}, {"data", root}}.dump())));
-        for (const std::string &id : {kRoot, kAddOn1, kAddOn2})
+        for (const std::string &id : {kPrintRoot, kAddOn1, kAddOn2})
             server.reply("PUT", QString::fromStdString("/api/orders/status/" + id),
                          jsonReply(200, R"({"success":true,"message":"Order status updated"})"));
         server.clearRequests();
@@ -85,7 +85,7 @@ protected:
 
     static QStringList wholeGroup()
     {
-        QStringList ids{QString::fromStdString(kRoot), QString::fromStdString(kAddOn1),
+        QStringList ids{QString::fromStdString(kPrintRoot), QString::fromStdString(kAddOn1),
                         QString::fromStdString(kAddOn2)};
         ids.sort();
         return ids;
@@ -138,9 +138,10 @@ TEST_P(InvoiceLookup, FindsTheGroupsInvoiceAndSetsOnlyTheListedInvoiceId)
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvoiceLookup,
     testing::Values(
-        LookupCase{"FoundByTheGroupIdentifier", 200,
-                   invoicesPage(Json::array({listedInvoice("inv0", kOther), listedInvoice("inv1", kRoot)})),
-                   true, QStringLiteral("inv1")},
+        LookupCase{
+            "FoundByTheGroupIdentifier", 200,
+            invoicesPage(Json::array({listedInvoice("inv0", kOther), listedInvoice("inv1", kPrintRoot)})),
+            true, QStringLiteral("inv1")},
         LookupCase{"NoneOfTheGroup", 200, invoicesPage(Json::array({listedInvoice("inv0", kOther)})), false,
                    std::nullopt},
         LookupCase{"NoInvoicesAtAll", 200, invoicesPage(Json::array()), false, std::nullopt},
@@ -157,12 +158,12 @@ TEST_F(OrderInvoices, AnOrderWithoutCustomerIsNotLookedUp)
 TEST_F(OrderInvoices, DetailsLoadTheBackendsCopyAndTheInvoice)
 {
     server.reply("GET", "/api/invoices",
-                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kRoot)}))));
+                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kPrintRoot)}))));
     QList<bool> loading;
     auto watch = board->bindableIsDetailsLoading().addNotifier(
         [&] { loading << board->bindableIsDetailsLoading().value(); });
 
-    await(board->loadOrderDetails(listed(kRoot)));
+    await(board->loadOrderDetails(listed(kPrintRoot)));
 
     EXPECT_EQ(loading, (QList<bool>{true, false}));
     ASSERT_TRUE(board->selectedOrder());
@@ -229,9 +230,9 @@ TEST(GroupInvoiceRequestTest, LinesAndCustomerFallBackAsTheBackendExpects)
                        })}});
 
     const Json body =
-        GroupInvoiceRequest::build(source, QString::fromStdString(kRoot), 1700000000123).toJson();
+        GroupInvoiceRequest::build(source, QString::fromStdString(kPrintRoot), 1700000000123).toJson();
 
-    EXPECT_EQ(body["parentOrderId"], kRoot);
+    EXPECT_EQ(body["parentOrderId"], kPrintRoot);
     EXPECT_EQ(body["tableId"], "T7");
     EXPECT_EQ(body["user"], (Json{{"name", "Guest"}, {"mobile", ""}}));
     EXPECT_EQ(body["payment"], (Json{{"method", "cash"}, {"transactionId", "TXN1700000000123"}}));
@@ -276,9 +277,10 @@ class PrintToComplete : public OrderInvoices, public testing::WithParamInterface
 TEST_P(PrintToComplete, PrintsTheGroupsInvoiceAndCompletesTheGroupWhenPrinted)
 {
     const PrintCase &c = GetParam();
-    server.reply("GET", "/api/invoices",
-                 jsonReply(200, invoicesPage(c.invoiceListed ? Json::array({listedInvoice("inv1", kRoot)})
-                                                             : Json::array())));
+    server.reply(
+        "GET", "/api/invoices",
+        jsonReply(200, invoicesPage(c.invoiceListed ? Json::array({listedInvoice("inv1", kPrintRoot)})
+                                                    : Json::array())));
     server.reply("POST", "/api/invoices/create", jsonReply(201, c.createAnswer));
     printResult = c.printResult;
     if (c.offline)
@@ -296,7 +298,7 @@ TEST_P(PrintToComplete, PrintsTheGroupsInvoiceAndCompletesTheGroupWhenPrinted)
         EXPECT_TRUE(printedInvoices.isEmpty());
     }
     const OrderStatus groupStatus = c.completed ? OrderStatus::completed : OrderStatus::pending;
-    EXPECT_EQ(listed(kRoot).status, groupStatus);
+    EXPECT_EQ(listed(kPrintRoot).status, groupStatus);
     EXPECT_EQ(listed(kAddOn2).status, groupStatus);
     EXPECT_EQ(listed(kOther).status, OrderStatus::pending);
     EXPECT_EQ(messages, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
@@ -332,27 +334,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OrderInvoices, ANewInvoiceIsBuiltFromTheBackendsCopyOfTheRootOrder)
 {
-    Json fresh = order(kRoot);
+    Json fresh = order(kPrintRoot);
     fresh["user"] = customer();
     fresh["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};
     fresh["items"] = Json::array({{{"name", "Idli"}, {"quantity", 3}, {"priceAtOrderTime", 40}}});
-    server.reply("GET", QString::fromStdString("/api/orders/" + kRoot),
+    server.reply("GET", QString::fromStdString("/api/orders/" + kPrintRoot),
                  jsonReply(200, QByteArray::fromStdString(Json{{"success", true}, {"data", fresh}}.dump())));
     server.reply("GET", "/api/invoices", jsonReply(200, invoicesPage(Json::array())));
     server.reply("POST", "/api/invoices/create", jsonReply(201, kCreated));
 
-    await(board->directPrintOrderInvoice(listed(kRoot)));
+    await(board->directPrintOrderInvoice(listed(kPrintRoot)));
 
     const QList<CapturedRequest> creations = server.requestsTo("/api/invoices/create");
     ASSERT_EQ(creations.size(), 1);
     const Json body = Json::parse(creations[0].body.toStdString());
-    EXPECT_EQ(body["parentOrderId"], kRoot);
+    EXPECT_EQ(body["parentOrderId"], kPrintRoot);
     EXPECT_EQ(body["tableId"], "t3");
     EXPECT_EQ(body["user"], customer());
     ASSERT_EQ(body["items"].size(), 1u);
     EXPECT_EQ(body["items"][0]["name"], "Idli");
     EXPECT_EQ(body["items"][0]["total"], 120.0);
-    EXPECT_EQ(listed(kRoot).invoiceId, "inv-new");
+    EXPECT_EQ(listed(kPrintRoot).invoiceId, "inv-new");
 }
 
 TEST_F(OrderInvoices, ACompletionTheBackendDoesNotAnswerWaitsInTheOutbox)
@@ -363,12 +365,12 @@ TEST_F(OrderInvoices, ACompletionTheBackendDoesNotAnswerWaitsInTheOutbox)
     board->clearAllFilters(false);
     load();
     server.reply("GET", "/api/invoices",
-                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kRoot)}))));
-    for (const std::string &id : {kRoot, kAddOn1, kAddOn2})
+                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kPrintRoot)}))));
+    for (const std::string &id : {kPrintRoot, kAddOn1, kAddOn2})
         server.reply("PUT", QString::fromStdString("/api/orders/status/" + id),
                      ScriptedReply{.neverAnswer = true});
 
-    await(board->directPrintOrderInvoice(listed(kRoot)));
+    await(board->directPrintOrderInvoice(listed(kPrintRoot)));
 
     EXPECT_EQ(listed(kAddOn1).status, OrderStatus::completed);
     EXPECT_TRUE(waitUntil([&] { return queuedCompletions() == wholeGroup(); }))
@@ -378,15 +380,15 @@ TEST_F(OrderInvoices, ACompletionTheBackendDoesNotAnswerWaitsInTheOutbox)
 TEST_F(OrderInvoices, ASecondPrintWhileOneRunsIsIgnored)
 {
     server.reply("GET", "/api/invoices",
-                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kRoot)}))));
+                 jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kPrintRoot)}))));
 
-    auto first = board->directPrintOrderInvoice(listed(kRoot));
+    auto first = board->directPrintOrderInvoice(listed(kPrintRoot));
     EXPECT_TRUE(board->isDirectPrinting());
-    await(board->directPrintOrderInvoice(listed(kRoot)));
+    await(board->directPrintOrderInvoice(listed(kPrintRoot)));
     await(std::move(first));
 
     EXPECT_EQ(printedInvoices.size(), 1);
-    EXPECT_EQ(server.requestsTo(QString::fromStdString("/api/orders/" + kRoot)).size(), 1);
+    EXPECT_EQ(server.requestsTo(QString::fromStdString("/api/orders/" + kPrintRoot)).size(), 1);
     EXPECT_FALSE(board->isDirectPrinting());
 }
 

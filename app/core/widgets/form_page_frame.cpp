@@ -1,11 +1,12 @@
 #include "core/widgets/form_page_frame.h"
 
+#include "core/common/widgets/plain_scroll_area.h"
+
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/app_scaffold.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace FormPageFrame
@@ -13,11 +14,8 @@ namespace FormPageFrame
 
 QScrollArea *scrolling(QWidget *content)
 {
-    auto *scroll = new QScrollArea;
+    QScrollArea *scroll = plainScrollArea(content);
     scroll->setObjectName(QStringLiteral("formScroll"));
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/exception_text.h"
 #include "platform/file_share.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/user_feedback.h"
 
 #include <QPointer>
@@ -52,8 +53,10 @@ double AdminInvoiceController::currentPaperWidthMm()
 
 void AdminInvoiceController::viewExistingInvoice()
 {
-    // The order board's invoice action (find or make the order's invoice, then print it) is its own; the
-    // board offers none yet, so this does nothing.
+    // The order board's invoice action: find or make the order's invoice, then print it.
+    auto *board = Get::maybeFind<AdminOrderController>();
+    if (board && order)
+        GuardedZone::spawn(board->handleInvoiceButtonClick(*order));
 }
 
 QCoro::Task<void> AdminInvoiceController::sendInvoicePdfToWhatsApp(Invoice invoice)

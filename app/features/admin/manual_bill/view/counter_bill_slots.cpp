@@ -34,7 +34,8 @@ QWidget *mobileBillSummary()
 QWidget *mobileCartBar(bool inCartScreen)
 {
     auto *bar = new MobileViewCartBar(inCartScreen);
-    QObject::connect(bar, &MobileViewCartBar::cartScreenRequested, bar, [] { CounterCart::openCartScreen(); });
+    QObject::connect(bar, &MobileViewCartBar::cartScreenRequested, bar,
+                     [] { CounterCart::openCartScreen(); });
     return bar;
 }
 

@@ -9,7 +9,7 @@
 #include "features/admin/manual_bill/view/counter_bill_slots.h"
 #include "features/admin/manual_bill/view/counter_cart_lists.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
-#include "features/admin/manual_bill/view/layout_by_width.h"
+#include "features/admin/manual_bill/view/layout_by_window_width.h"
 #include "gen/assets.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -162,5 +162,5 @@ CartScreen::CartScreen(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
-        new LayoutByWidth([] { return new DesktopCartScreen; }, [] { return new MobileCartScreen; }));
+        new LayoutByWindowWidth([] { return new DesktopCartScreen; }, [] { return new MobileCartScreen; }));
 }

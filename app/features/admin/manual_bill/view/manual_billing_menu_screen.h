@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class CategoryDrawerOverlay;
-class LayoutByWidth;
+class LayoutByWindowWidth;
 class ManualBillController;
 
 class ManualBillingMenuDesktop : public QWidget
@@ -40,9 +40,9 @@ public:
     explicit ManualBillingMenuScreen(QWidget *parent = nullptr);
     ~ManualBillingMenuScreen() override;
 
-    LayoutByWidth *layouts() const { return _layouts; }
+    LayoutByWindowWidth *layouts() const { return _layouts; }
 
 private:
     QPointer<ManualBillController> _controller;
-    LayoutByWidth *_layouts;
+    LayoutByWindowWidth *_layouts;
 };

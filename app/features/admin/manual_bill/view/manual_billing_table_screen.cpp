@@ -2,7 +2,7 @@
 
 #include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/layout_by_width.h"
+#include "features/admin/manual_bill/view/layout_by_window_width.h"
 #include "features/admin/manual_bill/view/manual_billing_table_layouts.h"
 #include "platform/get.h"
 
@@ -14,8 +14,8 @@ ManualBillingTableScreen::ManualBillingTableScreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("manualBillingTableScreen"));
     QPointer<ManualBillController> controller = _controller;
-    _layouts = new LayoutByWidth([controller] { return new ManualBillingTableDesktop(controller); },
-                                 [controller] { return new ManualBillingTableMobile(controller); });
+    _layouts = new LayoutByWindowWidth([controller] { return new ManualBillingTableDesktop(controller); },
+                                       [controller] { return new ManualBillingTableMobile(controller); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);

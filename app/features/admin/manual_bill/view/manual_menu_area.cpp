@@ -33,7 +33,7 @@ QWidget *noItemFound()
     auto *empty = new QWidget;
     auto *column = new QVBoxLayout(empty);
     column->addStretch(1);
-    auto *text = new QLabel(trKey(QStringLiteral("No Item Found")));
+    auto *text = new QLabel(trKey(QStringLiteral("noItemFound")));
     text->setObjectName(QStringLiteral("counterMenuEmptyText"));
     text->setAlignment(Qt::AlignCenter);
     text->setFont(AppTheme::font(AppTheme::textTitle, QFont::DemiBold));

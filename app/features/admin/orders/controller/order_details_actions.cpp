@@ -139,7 +139,7 @@ QCoro::Task<> generateShare(QPointer<AdminOrderController> board, AdminOrder ord
     const CreateInvoicesResponse answer =
         co_await ApiService(board->apiClient()).createInvoice(generateShareRequest(order));
     if (!answer.invoice || !answer.invoice->id) {
-        Helpers::showSnackBar(trKey(QStringLiteral("Invoice Generation Failed")));
+        Helpers::showSnackBar(trKey(QStringLiteral("invoiceGenerationFailed")));
         co_return;
     }
     if (!board)
@@ -153,7 +153,7 @@ QCoro::Task<> generateShare(QPointer<AdminOrderController> board, AdminOrder ord
     co_await QCoro::sleepFor(std::chrono::milliseconds(500));
     if (board)
         GuardedZone::spawn(board->fetchOrders(false));
-    Helpers::showSnackBar(trKey(QStringLiteral("Invoice Created Success")));
+    Helpers::showSnackBar(trKey(QStringLiteral("invoiceCreatedSuccess")));
     openInvoicePage(PageRoutes::invoicePreview, QVariant::fromValue(answer));
 }
 
@@ -167,11 +167,11 @@ QCoro::Task<> invoicePreview(QPointer<AdminOrderController> board, AdminOrder or
         std::find_if(found.data.cbegin(), found.data.cend(),
                      [&](const get_invoice_res::Datum &d) { return d.parentOrderId == orderId; });
     if (match == found.data.cend()) {
-        Helpers::showSnackBar(trKey(QStringLiteral("Invoice Not Found")));
+        Helpers::showSnackBar(trKey(QStringLiteral("invoiceNotFound")));
         co_return;
     }
     CreateInvoicesResponse response;
-    response.message = trKey(QStringLiteral("Invoice Fetched Success"));
+    response.message = trKey(QStringLiteral("invoiceFetchedSuccess"));
     response.invoice = create_invoice_response::Invoice::fromJson(match->toJson());
     if (!board)
         co_return;

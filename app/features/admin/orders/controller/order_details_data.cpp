@@ -123,12 +123,12 @@ OrderDetailsData OrderDetailsData::of(const std::optional<AdminOrder> &order,
     shown.isCompleted = o.status == OrderStatus::completed;
     shown.customerName = OrderDetailsText::customerName(o.user);
     shown.customerMobile = StringExtensions::maskMobile(o.user ? o.user->mobile : std::nullopt)
-                               .value_or(trKey(QStringLiteral("NA")));
+                               .value_or(trKey(QStringLiteral("na")));
     const std::optional<QString> tableNumber = o.tableId ? o.tableId->tableNumber : std::nullopt;
     shown.tableTitle =
-        trKey(QStringLiteral("table")) + u' ' + tableNumber.value_or(trKey(QStringLiteral("NA")));
+        trKey(QStringLiteral("table")) + u' ' + tableNumber.value_or(trKey(QStringLiteral("na")));
     shown.tableLocation =
-        o.tableId && o.tableId->location ? *o.tableId->location : trKey(QStringLiteral("No Location"));
+        o.tableId && o.tableId->location ? *o.tableId->location : trKey(QStringLiteral("noLocation"));
 
     const bool invoiceCharges = invoice && invoice->charges;
     const std::optional<double> grandTotal =

@@ -76,8 +76,8 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     const bool root = !order.parentOrderId || order.parentOrderId->isEmpty();
     const bool live = order.status != OrderStatus::cancelled;
     if (root) {
-        auto *print = actionButton(QStringLiteral("printBill"), trKey(QStringLiteral("Print")),
-                                   trKey(QStringLiteral("Print Bill / Invoice")), AppIcon::receipt,
+        auto *print = actionButton(QStringLiteral("printBill"), trKey(QStringLiteral("grPrint")),
+                                   trKey(QStringLiteral("printBillInvoice")), AppIcon::receipt,
                                    AppTheme::primary, cell);
         print->setEnabled(live);
         QObject::connect(print, &QToolButton::clicked, cell, [guard, order] {
@@ -86,9 +86,9 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         });
         row->addWidget(print);
         if (canWhatsappInvoice()) {
-            auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("WA")),
-                                          trKey(QStringLiteral("Send Digital Bill via WhatsApp")),
-                                          AppIcon::chat, kWhatsAppGreen, cell);
+            auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
+                                          trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
+                                          kWhatsAppGreen, cell);
             whatsApp->setEnabled(live);
             QObject::connect(whatsApp, &QToolButton::clicked, cell, [order] {
                 GuardedZone::spawn(
@@ -98,7 +98,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         }
     }
     auto *details =
-        actionButton(QStringLiteral("viewDetails"), QString(), trKey(QStringLiteral("View Details")),
+        actionButton(QStringLiteral("viewDetails"), QString(), trKey(QStringLiteral("viewDetails")),
                      AppIcon::chevronRight, AppTheme::greyText, cell);
     QObject::connect(details, &QToolButton::clicked, cell, [guard, order] {
         if (guard)

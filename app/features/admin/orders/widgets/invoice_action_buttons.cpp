@@ -43,7 +43,7 @@ Look lookOf(Action action)
                 AppTheme::primary};
     }
     case Action::generateShare: {
-        const QString text = trKey(QStringLiteral("Generate Share"));
+        const QString text = trKey(QStringLiteral("generateAndShare"));
         return {"generateShareButton", text,          text, AppIcon::share, std::nullopt,
                 AppTheme::primary,     kWhatsAppGreen};
     }

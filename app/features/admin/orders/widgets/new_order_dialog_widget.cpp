@@ -97,7 +97,7 @@ QWidget *NewOrderDialogWidget::buildHeader(QWidget *parent)
     row->addWidget(title, 1);
     auto *closeButton = new QToolButton(header);
     closeButton->setObjectName(QStringLiteral("newOrderClose"));
-    closeButton->setAccessibleName(trKey(QStringLiteral("Close")));
+    closeButton->setAccessibleName(trKey(QStringLiteral("close")));
     closeButton->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     closeButton->setAutoRaise(true);
     closeButton->setCursor(Qt::PointingHandCursor);
@@ -117,7 +117,7 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
         QHBoxLayout *row = tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary,
                                      AppIcon::restaurantMenu, 18, QMargins(10, 6, 10, 6));
         QWidget *chip = row->parentWidget();
-        auto *text = plainLabel(trKey(QStringLiteral("Table :")) + *_order.tableNumber,
+        auto *text = plainLabel(trKey(QStringLiteral("table")) + QStringLiteral(" :") + *_order.tableNumber,
                                 QStringLiteral("newOrderTableText"), chip);
         text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
         row->addWidget(text, 1);
@@ -137,7 +137,7 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
                                       AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
     QWidget *total = totalRow->parentWidget();
     totalRow->addWidget(
-        plainLabel(trKey(QStringLiteral("Total Amount")), QStringLiteral("newOrderTotalLabel"), total), 1);
+        plainLabel(trKey(QStringLiteral("totalAmount")), QStringLiteral("newOrderTotalLabel"), total), 1);
     auto *amount = plainLabel(rupees(_order.totalAmount), QStringLiteral("newOrderTotal"), total);
     amount->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     amount->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::green)));
@@ -157,7 +157,7 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     column->setSpacing(0);
     auto *toggle = new QToolButton(section);
     toggle->setObjectName(QStringLiteral("newOrderProductsToggle"));
-    toggle->setText(trKey(QStringLiteral("View Products")) + QStringLiteral(" (") +
+    toggle->setText(trKey(QStringLiteral("viewProducts")) + QStringLiteral(" (") +
                     QString::number(_order.items.size()) + u')');
     toggle->setCheckable(true);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -195,10 +195,10 @@ QWidget *NewOrderDialogWidget::buildButtons(QWidget *parent)
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto *acceptButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("Accept")), AppTheme::green,
+    auto *acceptButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("accept")), AppTheme::green,
                                                    QStringLiteral("newOrderAccept"));
     acceptButton->setIcon(AppIcons::icon(AppIcon::check, AppTheme::white));
-    auto *rejectButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("Reject")),
+    auto *rejectButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("reject")),
                                                    AppTheme::errorRed, QStringLiteral("newOrderReject"));
     rejectButton->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
     for (QPushButton *button : {acceptButton, rejectButton}) {

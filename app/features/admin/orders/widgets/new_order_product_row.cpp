@@ -41,13 +41,13 @@ NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent
 QString NewOrderProductRow::titleOf(const NewOrderItem &item)
 {
     return item.menuName ? CustomStringCase::capitalizeFirstLetter(*item.menuName)
-                         : trKey(QStringLiteral("Unknown Item"));
+                         : trKey(QStringLiteral("unknownItem"));
 }
 
 QString NewOrderProductRow::subtitleOf(const NewOrderItem &item)
 {
     QString text =
-        trKey(QStringLiteral("Quantity")) + QStringLiteral(": ") + QString::number(item.quantity.value_or(0));
+        trKey(QStringLiteral("invQuantity")) + QStringLiteral(": ") + QString::number(item.quantity.value_or(0));
     if (item.variantLabel)
         text += QStringLiteral(" / ") + CustomStringCase::capitalizeFirstLetter(*item.variantLabel);
     if (item.isLoyaltyReward) {

@@ -92,7 +92,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
         caption(QStringLiteral("Order Status"), QStringLiteral("orderDownloadStatusCaption"), card));
     _status->setObjectName(QStringLiteral("orderDownloadStatus"));
     _status->setAccessibleName(QStringLiteral("Order Status"));
-    _status->addItem(trKey(QStringLiteral("All")));
+    _status->addItem(trKey(QStringLiteral("invAll")));
     for (OrderStatus status : kExportStatuses)
         _status->addItem(CustomStringCase::capitalizeFirstLetter(OrderStatusX::name(status)),
                          OrderStatusX::name(status));
@@ -105,7 +105,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
 
     auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("orderDownloadCancel"));
-    auto *download = DialogParts::filledButton(card, trKey(QStringLiteral("Download Excel")),
+    auto *download = DialogParts::filledButton(card, trKey(QStringLiteral("downloadExcel")),
                                                AppTheme::primary, QStringLiteral("orderDownloadConfirm"));
     download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
     connect(cancel, &QPushButton::clicked, this, &OrderDownloadDialog::close);
@@ -134,7 +134,7 @@ QWidget *OrderDownloadDialog::buildRangeBox(QWidget *parent)
     row->setContentsMargins(12, 8, 8, 8);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(caption(trKey(QStringLiteral("Select Date Range")),
+    texts->addWidget(caption(trKey(QStringLiteral("selectDateRange")),
                              QStringLiteral("orderDownloadRangeLabel"), box, AppTheme::textSmall));
     _rangeText = caption(QString(), QStringLiteral("orderDownloadRangeText"), box);
     texts->addWidget(_rangeText);
@@ -174,7 +174,7 @@ void OrderDownloadDialog::setRange(std::optional<DateRange> range)
     _rangeText->setText(_range
                             ? QLocale::c().toString(_range->start.date(), pattern) + QStringLiteral(" - ") +
                                   QLocale::c().toString(_range->end.date(), pattern)
-                            : trKey(QStringLiteral("Select Date")));
+                            : trKey(QStringLiteral("selectDate")));
     _clearRange->setVisible(_range.has_value());
     _rangeBox->setStyleSheet(
         QStringLiteral("#orderDownloadRange { border: 1px solid %1; border-radius: %2px; }")

@@ -90,7 +90,7 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
     headerRow->addLayout(titles, 1);
     auto *cross = new QToolButton(header);
     cross->setObjectName(QStringLiteral("orderItemsClose"));
-    cross->setAccessibleName(trKey(QStringLiteral("Close")));
+    cross->setAccessibleName(trKey(QStringLiteral("close")));
     cross->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
     cross->setAutoRaise(true);
     connect(cross, &QToolButton::clicked, this, &OrderItemsDialog::close);
@@ -121,7 +121,7 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
     total->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     totals->addWidget(total);
     footer->addLayout(totals, 1);
-    auto *closeButton = DialogParts::filledButton(card, trKey(QStringLiteral("Close")), AppTheme::primary,
+    auto *closeButton = DialogParts::filledButton(card, trKey(QStringLiteral("close")), AppTheme::primary,
                                                   QStringLiteral("orderItemsDone"));
     connect(closeButton, &QPushButton::clicked, this, &OrderItemsDialog::close);
     footer->addWidget(closeButton);

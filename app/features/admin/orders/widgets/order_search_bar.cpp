@@ -95,8 +95,8 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
     _download->setFixedSize(35, 35);
     _download->setAutoRaise(true);
     _download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::greyText));
-    _download->setToolTip(trKey(QStringLiteral("Download Excel")));
-    _download->setAccessibleName(trKey(QStringLiteral("Download Excel")));
+    _download->setToolTip(trKey(QStringLiteral("downloadExcel")));
+    _download->setAccessibleName(trKey(QStringLiteral("downloadExcel")));
     connect(_download, &QToolButton::clicked, this, [this] {
         _search->clearFocus();
         OrderDownloadDialog::open(_board, _wide);
@@ -132,7 +132,7 @@ void OrderSearchBar::refreshDateRange()
     const QString tip = set ? formatDisplayDate(start) + QStringLiteral(" - ") +
                                   formatDisplayDate(_board->endDateFilter()) +
                                   QStringLiteral(" (Click to clear)")
-                            : trKey(QStringLiteral("Select Date Range"));
+                            : trKey(QStringLiteral("selectDateRange"));
     _dateRange->setToolTip(tip);
     _dateRange->setAccessibleName(tip);
     _dateRange->setIcon(AppIcons::icon(AppIcon::dateRange, set ? AppTheme::white : AppTheme::greyText));

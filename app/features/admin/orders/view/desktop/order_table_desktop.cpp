@@ -7,9 +7,9 @@
 #include "features/admin/orders/widgets/board_empty_state.h"
 #include "features/admin/orders/widgets/board_row_actions.h"
 #include "features/admin/orders/widgets/board_status_choice.h"
+#include "features/admin/orders/widgets/open_order_details.h"
 #include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
-#include "features/admin/orders/widgets/open_order_details.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
 #include "platform/guarded_zone.h"
 

@@ -19,9 +19,9 @@ QString captionOf(RowActionsDelegate::Action action)
 {
     switch (action) {
     case RowActionsDelegate::Action::print:
-        return trKey(QStringLiteral("Print"));
+        return trKey(QStringLiteral("grPrint"));
     case RowActionsDelegate::Action::whatsApp:
-        return trKey(QStringLiteral("WA"));
+        return trKey(QStringLiteral("whatsApp"));
     case RowActionsDelegate::Action::details:
         return QStringLiteral("👁");
     }

@@ -1,11 +1,11 @@
-#include "features/admin/manual_bill/view/layout_by_width.h"
+#include "features/admin/manual_bill/view/layout_by_window_width.h"
 
 #include "core/helpers/helpers.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-LayoutByWidth::LayoutByWidth(Builder desktop, Builder mobile, QWidget *parent)
+LayoutByWindowWidth::LayoutByWindowWidth(Builder desktop, Builder mobile, QWidget *parent)
     : QWidget(parent), _buildDesktop(std::move(desktop)), _buildMobile(std::move(mobile)),
       _layouts(new QStackedWidget)
 {
@@ -15,12 +15,12 @@ LayoutByWidth::LayoutByWidth(Builder desktop, Builder mobile, QWidget *parent)
     chooseLayout();
 }
 
-bool LayoutByWidth::showsDesktop() const
+bool LayoutByWindowWidth::showsDesktop() const
 {
     return _desktop && _layouts->currentWidget() == _desktop;
 }
 
-void LayoutByWidth::chooseLayout()
+void LayoutByWindowWidth::chooseLayout()
 {
     const int width = isVisible() ? window()->width() : Helpers::width();
     QWidget *&shown = width >= Helpers::kDesktopMinWidth ? _desktop : _mobile;
@@ -31,7 +31,7 @@ void LayoutByWidth::chooseLayout()
     _layouts->setCurrentWidget(shown);
 }
 
-void LayoutByWidth::resizeEvent(QResizeEvent *event)
+void LayoutByWindowWidth::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     chooseLayout();

@@ -7,12 +7,12 @@
 
 class QStackedWidget;
 
-class LayoutByWidth : public QWidget
+class LayoutByWindowWidth : public QWidget
 {
     Q_OBJECT
 public:
     using Builder = std::function<QWidget *()>;
-    LayoutByWidth(Builder desktop, Builder mobile, QWidget *parent = nullptr);
+    LayoutByWindowWidth(Builder desktop, Builder mobile, QWidget *parent = nullptr);
 
     QWidget *desktop() const { return _desktop; }
     QWidget *mobile() const { return _mobile; }
