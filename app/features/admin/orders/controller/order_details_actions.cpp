@@ -4,8 +4,8 @@
 #include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_details_data.h"
-#include "features/admin/orders/controller/order_whatsapp_bill.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -202,7 +202,7 @@ void onSendWhatsApp(const std::optional<AdminOrder> &order)
 {
     if (!hasId(order))
         return;
-    GuardedZone::spawn(WhatsAppHelper::sendOrderInvoiceViaWhatsApp(OrderWhatsAppBill::of(*order)));
+    GuardedZone::spawn(WhatsAppHelper::sendOrderInvoiceViaWhatsApp(BoardWhatsAppBill::billOrderOf(*order)));
 }
 
 } // namespace OrderDetailsActions
