@@ -174,3 +174,9 @@ private:
     const Json *m_json = nullptr;                        // the decoded value, or nullptr for a parsed one
     alignas(std::uint64_t) unsigned char m_parsed[16]{}; // the parser's handle of a parsed value
 };
+
+// True only for the literal `true`: a missing member, null or any other value reads as false.
+inline bool isLiteralTrue(const std::optional<JsonView> &value)
+{
+    return value && value->isBoolean() && value->boolean();
+}

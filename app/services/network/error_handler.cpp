@@ -143,8 +143,7 @@ Outcome httpFailureOutcome(const HttpException &failure)
     bool maintenance = false;
     if (response) {
         const auto flag = response->json ? response->json->root().member("maintenance") : std::nullopt;
-        const bool flagged = flag && flag->isBoolean() && flag->boolean();
-        maintenance = response->statusCode == 503 || flagged;
+        maintenance = response->statusCode == 503 || isLiteralTrue(flag);
     }
     return {httpFailureMessage(failure), maintenance};
 }

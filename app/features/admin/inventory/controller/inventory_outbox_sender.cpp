@@ -30,11 +30,6 @@ Json objectOf(const Json &map, const char *key)
     return it != map.end() && it->is_object() ? *it : Json::object();
 }
 
-bool isLiteralTrue(const std::optional<JsonView> &value)
-{
-    return value && value->isBoolean() && value->boolean();
-}
-
 // The server's reading of an uploaded movement, taken into the stored copy.
 void takeServerReading(InventoryTxn &txn, JsonView answer)
 {

@@ -56,11 +56,6 @@ JsonView listUnder(JsonView answer, std::string_view key)
     return list && list->isArray() ? *list : JsonView(empty);
 }
 
-bool isLiteralTrue(const std::optional<JsonView> &value)
-{
-    return value && value->isBoolean() && value->boolean();
-}
-
 QString trimmedOrGeneral(const QString &category)
 {
     const QString trimmed = category.trimmed();

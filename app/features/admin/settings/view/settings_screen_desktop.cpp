@@ -143,6 +143,16 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
         return panelShell(title, new LanguageToggleWidget, nullptr);
     case SettingsSection::userDetails:
         return panelShell(title, new AdminInfoDesktop, nullptr);
+    case SettingsSection::googleReview:
+        return panelShell(title, new QWidget, nullptr);
+    case SettingsSection::loyalty:
+        return panelShell(title, new QWidget, nullptr);
+    case SettingsSection::waitersAndStaff:
+        return panelShell(title, new QWidget, nullptr);
+    case SettingsSection::support:
+        return panelShell(title, new QWidget, nullptr);
+    case SettingsSection::aboutTunzo:
+        return panelShell(title, new QWidget, nullptr);
     }
     return panelShell(title, new QWidget, nullptr);
 }

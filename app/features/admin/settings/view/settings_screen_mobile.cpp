@@ -53,8 +53,13 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
         {"Profile Settings", "rowProfileSettings", PageRoutes::editAdminInfo, true},
         {"Upload QR & UPI ID", "rowQrAndUpi", PageRoutes::qrUpload, true},
         {"Table QR Theme", "rowTableQrTheme", PageRoutes::tableQrTheme, true},
+        {"Google Reviews", "rowGoogleReview", PageRoutes::googleReview, false},
+        {"Loyalty Program", "rowLoyalty", PageRoutes::loyalty, false},
         {"User Details", "rowUserDetails", PageRoutes::adminInfo, false},
         {"Operating Hours", "rowOperatingHours", PageRoutes::operatingHours, true},
+        {"Waiters & Staff Management", "rowWaitersAndStaff", PageRoutes::waiters, false},
+        {"Customer Support", "rowSupport", PageRoutes::adminSupport, false},
+        {"About Tunzo", "rowAboutTunzo", PageRoutes::aboutTunzo, false},
     };
     auto *menu = new SettingsCard(true, this);
     for (const MenuRow &row : rows) {

@@ -3,7 +3,19 @@
 
 #include <QString>
 
-enum class SettingsSection { profileSettings, qrAndUpi, tableQrTheme, operatingHours, language, userDetails };
+enum class SettingsSection {
+    profileSettings,
+    qrAndUpi,
+    tableQrTheme,
+    googleReview,
+    loyalty,
+    operatingHours,
+    waitersAndStaff,
+    language,
+    support,
+    aboutTunzo,
+    userDetails,
+};
 
 struct SettingsSectionInfo {
     SettingsSection section;
@@ -17,7 +29,12 @@ inline constexpr SettingsSectionInfo settingsSections[] = {
     {SettingsSection::profileSettings, "Profile Settings", "sectionProfileSettings", true, false},
     {SettingsSection::qrAndUpi, "QR & UPI", "sectionQrAndUpi", true, false},
     {SettingsSection::tableQrTheme, "Table QR Theme", "sectionTableQrTheme", true, false},
+    {SettingsSection::googleReview, "Google Reviews", "sectionGoogleReview", true, false},
+    {SettingsSection::loyalty, "Loyalty Program", "sectionLoyalty", true, false},
     {SettingsSection::operatingHours, "Operating Hours", "sectionOperatingHours", true, false},
+    {SettingsSection::waitersAndStaff, "Waiters & Staff", "sectionWaitersAndStaff", true, false},
     {SettingsSection::language, "Language", "sectionLanguage", false, true},
+    {SettingsSection::support, "Customer Support", "sectionSupport", true, false},
+    {SettingsSection::aboutTunzo, "About Tunzo", "sectionAboutTunzo", true, false},
     {SettingsSection::userDetails, "User Details", "sectionUserDetails", true, true},
 };

@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "features/admin/analytics/view/analytics_labels.h"
+#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "features/admin/analytics/view/charts/payment_method_style.h"
 #include "platform/translator.h"
@@ -12,6 +13,8 @@
 
 namespace
 {
+
+using namespace AnalyticsPalette;
 
 using Key = std::tuple<std::optional<int>, std::optional<int>, std::optional<int>>;
 
@@ -34,11 +37,6 @@ double barHeight(double height)
 {
     return std::clamp(height, TrendChartLayout::kShortestBar, TrendChartLayout::kTallestBar);
 }
-
-const QColor kIndigo = QColor::fromRgba(0xFF6366F1);
-const QColor kIndigoLight = QColor::fromRgba(0xFF818CF8);
-const QColor kGreen = QColor::fromRgba(0xFF059669);
-const QColor kGreyLabel = QColor::fromRgba(0xFF9CA3AF);
 
 struct Day {
     int dayOfMonth = 0;

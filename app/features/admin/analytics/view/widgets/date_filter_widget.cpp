@@ -8,9 +8,9 @@
 #include "platform/guarded_zone.h"
 
 #include <QLocale>
-#include <algorithm>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 namespace
 {

@@ -2,6 +2,7 @@
 
 #include "core/common/widgets/icon_view.h"
 #include "core/theme/app_theme.h"
+#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/widgets/chart_parts.h"
 #include "platform/translator.h"
 
@@ -11,9 +12,9 @@
 namespace
 {
 
+using namespace AnalyticsPalette;
+
 const QColor kBrand = AppTheme::primary;
-const QColor kDark = QColor::fromRgba(0xFF1E293B);
-const QColor kGrey = QColor::fromRgba(0xFF94A3B8);
 
 QWidget *bucketRow(const DistributionLayout::Row &row)
 {

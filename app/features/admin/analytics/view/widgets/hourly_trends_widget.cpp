@@ -1,6 +1,7 @@
 #include "features/admin/analytics/view/widgets/hourly_trends_widget.h"
 
 #include "core/theme/app_theme.h"
+#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/hourly_chart_layout.h"
 #include "features/admin/analytics/view/widgets/analytics_card_frame.h"
 #include "features/admin/analytics/view/widgets/bar_plot.h"
@@ -14,8 +15,7 @@
 namespace
 {
 
-const QColor kViolet = QColor::fromRgba(0xFF8B5CF6);
-const QColor kGreen = QColor::fromRgba(0xFF059669);
+using namespace AnalyticsPalette;
 
 // The banner's gradient panel.
 class PeakBannerPanel : public QWidget

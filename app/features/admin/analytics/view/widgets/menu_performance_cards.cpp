@@ -2,6 +2,7 @@
 
 #include "core/common/widgets/icon_view.h"
 #include "core/theme/app_theme.h"
+#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/menu_performance_layout.h"
 #include "features/admin/analytics/view/widgets/chart_parts.h"
 #include "platform/translator.h"
@@ -12,11 +13,7 @@
 namespace
 {
 
-const QColor kAmber = QColor::fromRgba(0xFFF59E0B);
-const QColor kGreen = QColor::fromRgba(0xFF059669);
-const QColor kGrey = QColor::fromRgba(0xFF94A3B8);
-const QColor kSlate = QColor::fromRgba(0xFF64748B);
-const QColor kDark = QColor::fromRgba(0xFF1E293B);
+using namespace AnalyticsPalette;
 
 QLabel *elidedName(const QString &name)
 {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
+#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/payment_stats_layout.h"
 #include "features/admin/analytics/view/widgets/chart_parts.h"
 #include "features/admin/analytics/view/widgets/completion_ring.h"
@@ -13,8 +14,7 @@
 namespace
 {
 
-const QColor kSlate = QColor::fromRgba(0xFF475569);
-const QColor kGrey = QColor::fromRgba(0xFF94A3B8);
+using namespace AnalyticsPalette;
 
 QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
 {
@@ -23,7 +23,8 @@ QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new CompletionRing(ring), 0, Qt::AlignHCenter);
-    QLabel *caption = ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, kSlate);
+    QLabel *caption =
+        ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, kSlateDark);
     caption->setAlignment(Qt::AlignCenter);
     column->addWidget(caption);
     block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -35,7 +36,7 @@ QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
     QHBoxLayout *line = ChartParts::markedLine(method.colour, 8, 4);
     line->addWidget(ChartParts::text(method.label, 13, QFont::DemiBold, QColor::fromRgba(0xFF1E293B)));
     line->addSpacing(6);
-    line->addWidget(ChartParts::pill(method.count, 10, kSlate, QColor::fromRgba(0xFFF1F5F9)));
+    line->addWidget(ChartParts::pill(method.count, 10, kSlateDark, QColor::fromRgba(0xFFF1F5F9)));
     line->addStretch(1);
     auto *amounts = new QVBoxLayout;
     amounts->setSpacing(0);
@@ -57,7 +58,7 @@ QWidget *methodList(const QList<payment_stats::PaymentMethodStat> &methods)
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(ChartParts::text(QStringLiteral("By Method"), 12, QFont::DemiBold, kSlate));
+    column->addWidget(ChartParts::text(QStringLiteral("By Method"), 12, QFont::DemiBold, kSlateDark));
     column->addSpacing(12);
     for (const auto &row : PaymentStatsLayout::methodRows(methods))
         column->addWidget(methodRow(row));

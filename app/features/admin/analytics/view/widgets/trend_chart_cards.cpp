@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/widgets/trend_chart_cards.h"
 
+#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/trend_chart_layout.h"
 #include "features/admin/analytics/view/widgets/bar_plot.h"
 #include "features/admin/analytics/view/widgets/chart_parts.h"
@@ -11,8 +12,8 @@
 
 namespace
 {
-const QColor kIndigo = QColor::fromRgba(0xFF6366F1);
-const QColor kGreen = QColor::fromRgba(0xFF059669);
+
+using namespace AnalyticsPalette;
 } // namespace
 
 TrendChartCard::TrendChartCard(const QString &name, AppIcon icon, const QColor &accent, const QString &title,
