@@ -1,15 +1,21 @@
 // The stock page driven with QTest at desktop and mobile widths: the layouts, tabs, cards with their
-// one-tap buttons, overview counters, the empty list, history chips and the stock form's preview.
+// one-tap buttons, overview counters, the empty list, history chips, the stock form's preview, the cards
+// and counters under the mouse, and a changed quantity scaling in.
 
 #include "inventory_service_fixture.h"
 
 #include "core/common/widgets/app_text_field.h"
 #include "core/common/widgets/category_filter_chip.h"
+#include "core/common/widgets/grow_effect.h"
+#include "core/common/widgets/hover_card.h"
+#include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/view/desktop/inventory_card_grid.h"
 #include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/inventory/widgets/inventory_forms/inventory_adjust_form.h"
 #include "features/admin/inventory/widgets/inventory_forms/inventory_item_form.h"
+#include "features/admin/inventory/widgets/inventory_status_widgets.h"
+#include "features/admin/inventory/widgets/inventory_style.h"
 #include "support/recording_user_feedback.h"
 #include "widgets/widget_test_support.h"
 
@@ -175,6 +181,61 @@ TEST_F(InventoryScreenTest, MobileAddButtonIsHiddenOnlyOnHistory)
     EXPECT_EQ(text(screen, "historyEmpty"), "No activity yet");
     tap("tab_invOverview");
     EXPECT_TRUE(add->isVisible());
+}
+
+TEST_F(InventoryScreenTest, DesktopCountersAndCardsTakeTheirColourUnderTheMouse)
+{
+    seedItem("rice", "Rice", 2, "kg");
+    open(1280);
+    struct Case {
+        const char *tab; // none: the overview
+        const char *card;
+        QColor colour;
+    };
+    for (const Case &c : {Case{nullptr, "statLow", InventoryColours::amber},
+                          Case{nullptr, "statPending", InventoryColours::blue},
+                          Case{"tab_invItems", "items_rice", InventoryColours::teal}}) {
+        if (c.tab)
+            tap(QString::fromLatin1(c.tab));
+        auto *card = named<HoverCard>(screen, QString::fromLatin1(c.card));
+        ASSERT_NE(card, nullptr) << c.card;
+        EXPECT_EQ(card->borderColour().rgba(), AppTheme::lightGrey.rgba()) << c.card;
+        WidgetTest::hover(card, true);
+        WidgetTest::finishAnimations(card);
+        EXPECT_EQ(card->borderColour().rgba(), AppTheme::withOpacity(c.colour, 0.5).rgba()) << c.card;
+        EXPECT_DOUBLE_EQ(card->borderWidth(), 1.5) << c.card;
+        WidgetTest::hover(card, false);
+        WidgetTest::finishAnimations(card);
+        EXPECT_EQ(card->borderColour().rgba(), AppTheme::lightGrey.rgba()) << c.card;
+        EXPECT_DOUBLE_EQ(card->borderWidth(), 1.0) << c.card;
+    }
+}
+
+// The scale the quantity number is drawn at as it is built for `quantity`: 1 when it does not animate.
+qreal quantityScale(QObject &page, const char *id, double quantity, bool finish = false)
+{
+    InventoryItem item{
+        .id = QString::fromLatin1(id), .unit = QStringLiteral("kg"), .currentQuantity = quantity};
+    std::unique_ptr<QWidget> text(inventoryQuantityText(item, 20, page));
+    auto *number = text->findChild<QLabel *>(QStringLiteral("inventoryQuantityNumber"));
+    auto *grow = qobject_cast<GrowEffect *>(number->graphicsEffect());
+    if (grow && finish)
+        WidgetTest::finishAnimations(text.get());
+    return grow ? grow->scale() : 1.0;
+}
+
+TEST(InventoryQuantityText, AChangedQuantityScalesInWhereItWasShownBefore)
+{
+    QObject page;
+    EXPECT_DOUBLE_EQ(quantityScale(page, "rice", 2), 1) << "first shown: at once";
+    EXPECT_DOUBLE_EQ(quantityScale(page, "rice", 1.5), 0) << "changed: scales in from nothing";
+    QTest::qWait(kInventoryQuantityScaleMs + 50);
+    EXPECT_DOUBLE_EQ(quantityScale(page, "rice", 1.5), 1) << "unchanged since the scale-in";
+    EXPECT_DOUBLE_EQ(quantityScale(page, "rice", 3, true), 1) << "the scale-in ends at full size";
+    EXPECT_DOUBLE_EQ(quantityScale(page, "milk", 3), 1) << "another item has its own memory";
+
+    QObject otherPage;
+    EXPECT_DOUBLE_EQ(quantityScale(otherPage, "rice", 7), 1) << "another page has seen nothing yet";
 }
 
 TEST(InventoryGrid, ColumnsAndCardWidths)

@@ -1,6 +1,7 @@
 // The menu item form page driven with QTest: add and edit titles on both layouts, the messages of an empty
 // save and typing that clears one, the variants editor's rows and prices, the food-type tiles, the variants
-// dialog, and the reset after the page is left (cancelled when the form opens again).
+// dialog, the reset after the page is left (cancelled when the form opens again), the keyboard focus taken
+// by a click outside the fields, the snackbar closed before a save, and the food-type tiles' fade.
 
 #include "menu/menu_fixture.h"
 #include "widgets/widget_test_support.h"
@@ -9,7 +10,9 @@
 #include "core/common/widgets/app_text_field.h"
 #include "core/common/widgets/hover_widget.h"
 #include "core/helpers/deferred_form_reset.h"
+#include "core/helpers/helpers.h"
 #include "features/admin/menu/view/add_menu_screen.h"
+#include "features/admin/menu/widgets/menu_form_fields.h"
 #include "features/admin/menu/widgets/menu_variants_dialog.h"
 #include "features/admin/menu/widgets/menu_variants_widget.h"
 
@@ -189,6 +192,62 @@ TEST_F(AddMenuScreenTest, LeavingResetsTheFormUnlessItOpensAgainFirst)
     QTest::qWait(AddMenuScreen::kResetDelayMs + 100);
     EXPECT_TRUE(controller->nameController.value().isEmpty());
     EXPECT_EQ(controller->preparationTimeController.value(), QStringLiteral("15"));
+}
+
+TEST_F(AddMenuScreenTest, AClickOutsideTheFieldsTakesTheKeyboardFocusAway)
+{
+    for (int width : {1280, 800}) {
+        open(width);
+        QApplication::setActiveWindow(screen->window());
+        QLineEdit *name = edit(QStringLiteral("menuNameEdit"));
+        name->setFocus();
+        ASSERT_TRUE(name->hasFocus()) << width;
+        QTest::mouseClick(named(screen, QStringLiteral("menuFormBody")), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(name->hasFocus()) << width;
+
+        name->setFocus();
+        QTest::mouseClick(edit(QStringLiteral("menuPreparationEdit")), Qt::LeftButton);
+        EXPECT_TRUE(edit(QStringLiteral("menuPreparationEdit"))->hasFocus()) << width << ": a field takes it";
+        close();
+    }
+}
+
+TEST_F(AddMenuScreenTest, SavingClosesTheSnackbarBeforeTheBusyOverlayShows)
+{
+    server.reply(
+        "POST", "/api/menu/create",
+        jsonReply(201, R"({"message":"ok","menuItem":{"_id":"n1","name":"Soup","categoryId":"c1"}})"));
+    open(1280);
+    controller->nameController = QStringLiteral("Soup");
+    controller->selectedCategory = Category{.id = QStringLiteral("c1"), .name = QStringLiteral("starters")};
+    controller->setVariantList({MenuVariants{QStringLiteral("Bowl"), QStringLiteral("1 bowl"), 120.0}});
+    Helpers::showSnackBar(QStringLiteral("Please fill all required fields"));
+    ASSERT_TRUE(Navigator::instance().isSnackbarOpen());
+
+    clickSave();
+    EXPECT_FALSE(Navigator::instance().isSnackbarOpen());
+    EXPECT_EQ(feedback->busyShown, 1) << "the save is under way";
+    ASSERT_TRUE(waitUntil([&] { return feedback->busyHidden == 1; }));
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/menu/create")).size(), 1);
+}
+
+TEST_F(AddMenuScreenTest, FoodTypeTilesFadeFromOneChoiceToTheOther)
+{
+    open(1280);
+    auto *tiles = named<FoodTypeTiles>(screen, QStringLiteral("foodTypeTiles"));
+    auto *veg = named<HoverWidget>(screen, QStringLiteral("vegTile"));
+    auto *nonVeg = named<HoverWidget>(screen, QStringLiteral("nonVegTile"));
+    EXPECT_DOUBLE_EQ(tiles->selection(veg), 1) << "the first look shows at once";
+    EXPECT_DOUBLE_EQ(tiles->selection(nonVeg), 0);
+
+    QTest::mouseClick(nonVeg, Qt::LeftButton);
+    EXPECT_TRUE(nonVeg->property("selected").toBool());
+    EXPECT_DOUBLE_EQ(tiles->selection(nonVeg), 0) << "the change animates";
+    WidgetTest::finishAnimations(tiles);
+    EXPECT_DOUBLE_EQ(tiles->selection(nonVeg), 1);
+    EXPECT_DOUBLE_EQ(tiles->selection(veg), 0);
+    EXPECT_TRUE(nonVeg->styleSheet().contains(QStringLiteral("border:2px")));
+    EXPECT_TRUE(veg->styleSheet().contains(QStringLiteral("border:1px")));
 }
 
 TEST(MenuVariantsDialogTest, ListsTheVariantsOrSaysThereAreNone)

@@ -1,9 +1,10 @@
 // The category pages on a loopback backend: the grid's columns, the table and the cards, the form's name
-// filter, its save and delete, and the form cleared after it is left.
+// filter, its save and delete, the form cleared after it is left, and a card rising under the mouse.
 
 #include "menu/menu_fixture.h"
 
 #include "core/common/widgets/action_button_widget.h"
+#include "core/theme/app_theme.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/view/add_categories_screen.h"
 #include "features/admin/categories/view/categories_page_parts.h"
@@ -126,6 +127,24 @@ TEST_F(CategoryScreens, NarrowListShowsCardsInOrderAndTheEmptyStateWithoutCatego
     server.reply("GET", "/api/category", jsonReply(200, R"({"categories":[],"page":1,"totalPages":0})"));
     await(categories->getCategoryList());
     EXPECT_EQ(page->findChild<CategoriesBody *>()->page(), CategoriesBody::Page::empty);
+}
+
+TEST_F(CategoryScreens, ACardRisesWithThePrimaryBorderUnderTheMouseAndSettlesBack)
+{
+    QWidget *page = open(PageRoutes::categories, 600);
+    auto *card = page->findChild<CategoryCardMobile *>();
+    ASSERT_NE(card, nullptr);
+    const QRectF rest = card->cardRect();
+
+    WidgetTest::hover(card, true);
+    WidgetTest::finishAnimations(card);
+    EXPECT_EQ(card->cardRect(), rest.translated(0, -CategoryCardMobile::kRise));
+    EXPECT_EQ(card->borderColour().rgba(), AppTheme::primary.rgba());
+
+    WidgetTest::hover(card, false);
+    WidgetTest::finishAnimations(card);
+    EXPECT_EQ(card->cardRect(), rest);
+    EXPECT_EQ(card->borderColour().rgba(), AppTheme::lightGrey.rgba());
 }
 
 TEST_F(CategoryScreens, FormNameKeepsLettersDigitsAndSpacesAndEnterSaves)

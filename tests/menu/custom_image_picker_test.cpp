@@ -1,10 +1,14 @@
 // The image field: what it shows for stored and picked images, the image limit (also for a pick that
-// returns after the lists changed), one platform picker at a time, and removing shown images.
+// returns after the lists changed), one platform picker at a time, removing shown images, and how the cards
+// and the pick bar answer the mouse.
 
 #include "widgets/widget_test_support.h"
 
+#include "core/common/widgets/hover_card.h"
+#include "core/theme/app_theme.h"
 #include "features/admin/menu/widgets/custom_image_picker.h"
 #include "features/admin/menu/widgets/image_preview_card.h"
+#include "features/admin/menu/widgets/image_remove_button.h"
 #include "localization/app_translations.h"
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"
@@ -214,6 +218,39 @@ TEST_F(CustomImagePickerTest, StatusAndCardsFollowTheLists)
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->showsPlaceholder()) << "a file that is no image shows the placeholder";
     EXPECT_EQ(named<QLabel>(card, QStringLiteral("imageNumber"))->text(), QStringLiteral("1"));
+}
+
+TEST_F(CustomImagePickerTest, CardsGrowAndThePickBarLightsUpUnderTheMouse)
+{
+    const QString path = files(1).first();
+    lists.picked = QList<PickedImage>{pickedAt(path)};
+    build(false);
+    auto *card = named<ImagePreviewCard>(field, QStringLiteral("imagePreviewCard1"));
+    auto *bar = named<HoverCard>(field, QStringLiteral("imagePickBar"));
+    ASSERT_TRUE(card && bar);
+    const QColor barAtRest = bar->borderColour();
+    EXPECT_NE(barAtRest.rgba(), AppTheme::primary.rgba());
+
+    struct Look {
+        bool hovered;
+        qreal scale;
+        qreal removeOpacity;
+        qreal removeDiameter;
+        QColor barBorder;
+    };
+    const Look looks[] = {
+        {true, ImagePreviewCard::kHoverScale, 1.0, ImageRemoveButton::kHoverDiameter, AppTheme::primary},
+        {false, 1.0, ImageRemoveButton::kRestOpacity, ImageRemoveButton::kRestDiameter, barAtRest},
+    };
+    for (const Look &look : looks) {
+        WidgetTest::hover(card, look.hovered);
+        WidgetTest::hover(bar, look.hovered);
+        WidgetTest::finishAnimations(field);
+        EXPECT_DOUBLE_EQ(card->scale(), look.scale) << look.hovered;
+        EXPECT_DOUBLE_EQ(card->removeButton()->opacity(), look.removeOpacity) << look.hovered;
+        EXPECT_DOUBLE_EQ(card->removeButton()->diameter(), look.removeDiameter) << look.hovered;
+        EXPECT_EQ(bar->borderColour().rgba(), look.barBorder.rgba()) << look.hovered;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,6 +54,26 @@ template <class T> std::shared_ptr<std::optional<T>> start(QCoro::Task<T> task)
         *out = co_await std::move(t);
     }(std::move(task), result);
     return result;
+}
+
+// Drives every running animation under `root` to its end at once (a driven clock in place of waiting).
+inline void finishAnimations(const QObject *root)
+{
+    for (QVariantAnimation *animation : root->findChildren<QVariantAnimation *>())
+        if (animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->totalDuration());
+}
+
+// Tells `w` that the pointer entered (true) or left it.
+inline void hover(QWidget *w, bool entered)
+{
+    if (entered) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+    }
 }
 
 // Fixes AppClock for the life of the object.

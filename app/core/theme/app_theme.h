@@ -84,6 +84,9 @@ QFont font(int pixelSize, QFont::Weight weight = QFont::Normal, const QString &f
 // The colour with its alpha set to `opacity` (0..1).
 QColor withOpacity(const QColor &colour, qreal opacity);
 
+// The colour `t` (0..1) of the way from `from` to `to`, each channel and alpha blended linearly.
+QColor blend(const QColor &from, const QColor &to, qreal t);
+
 // "rgba(r, g, b, a)" for style sheets.
 QString css(const QColor &colour);
 

@@ -2,21 +2,16 @@
 // The 0-to-1 progress of a hover change, animated with an ease-out curve, for controls that lift, fade or
 // grow while the pointer is over them.
 
-#include <QObject>
-#include <functional>
+#include "core/common/widgets/animated_value.h"
 
-class QVariantAnimation;
-
-class HoverLift : public QObject
+class HoverLift : public AnimatedValue
 {
     Q_OBJECT
 public:
-    HoverLift(int durationMs, std::function<void(qreal)> onProgress, QObject *parent);
-    void setTarget(bool hovered);
-    qreal progress() const { return _progress; }
-
-private:
-    QVariantAnimation *_animation;
-    std::function<void(qreal)> _onProgress;
-    qreal _progress = 0.0;
+    HoverLift(int durationMs, std::function<void(qreal)> onProgress, QObject *parent)
+        : AnimatedValue(durationMs, std::move(onProgress), parent)
+    {
+    }
+    void setTarget(bool hovered) { animateTo(hovered ? 1.0 : 0.0); }
+    qreal progress() const { return value(); }
 };

@@ -4,7 +4,6 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -31,13 +30,16 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
 
 CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Category category, int width,
                                        QWidget *parent)
-    : QFrame(parent), _controller(controller), _category(std::move(category))
+    : HoverCard({.border = AppTheme::lightGrey,
+                 .hoverBorder = AppTheme::primary,
+                 .radius = 12,
+                 .rise = kRise,
+                 .durationMs = kHoverMs},
+                {}, parent),
+      _controller(controller), _category(std::move(category))
 {
     setObjectName(QStringLiteral("categoryCard"));
     setFixedSize(width, kHeight);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 2);
-    setGraphicsEffect(shadow);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 6);
@@ -72,27 +74,4 @@ CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Categor
     actions->addWidget(remove);
     actions->addStretch();
     column->addLayout(actions);
-    setRaised(false);
-}
-
-void CategoryCardMobile::enterEvent(QEnterEvent *event)
-{
-    setRaised(true);
-    QFrame::enterEvent(event);
-}
-
-void CategoryCardMobile::leaveEvent(QEvent *event)
-{
-    setRaised(false);
-    QFrame::leaveEvent(event);
-}
-
-void CategoryCardMobile::setRaised(bool raised)
-{
-    setStyleSheet(
-        QStringLiteral("#categoryCard { background: white; border-radius: 12px; border: 1px solid %1; }")
-            .arg(raised ? AppTheme::primary.name() : AppTheme::lightGrey.name()));
-    auto *shadow = static_cast<QGraphicsDropShadowEffect *>(graphicsEffect());
-    shadow->setBlurRadius(raised ? 16 : 6);
-    setContentsMargins(0, raised ? 0 : 4, 0, raised ? 4 : 0);
 }

@@ -1,5 +1,6 @@
 #include "features/admin/inventory/view/inventory_overview.h"
 
+#include "core/common/widgets/hover_card.h"
 #include "core/common/widgets/hover_widget.h"
 #include "core/common/widgets/icon_view.h"
 #include "core/theme/app_theme.h"
@@ -69,18 +70,10 @@ QWidget *iconSquare(AppIcon icon, const QColor &colour)
 
 QWidget *stat(const Counter &counter, bool valueFirst)
 {
-    auto *card = new HoverWidget;
+    auto *card = new HoverCard(inventoryHoverLook(AppTheme::lightGrey, counter.colour), counter.onTap);
     card->setObjectName(QString::fromLatin1(counter.name));
     const QString label = trKey(QString::fromLatin1(counter.key));
     card->setAccessibleName(label);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setOnTap(counter.onTap);
-    card->setBuilder([card, colour = counter.colour](bool hovered) {
-        card->setStyleSheet(
-            QStringLiteral("HoverWidget{background:white;border:%1px solid %2;border-radius:14px;}")
-                .arg(hovered ? 1.5 : 1.0)
-                .arg(hovered ? css(colour, 0.5) : css(AppTheme::lightGrey)));
-    });
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(12);
@@ -140,7 +133,7 @@ QWidget *centred(const QString &text, const QString &name)
     return label;
 }
 
-QWidget *attentionRow(const InventoryItem &item)
+QWidget *attentionRow(InventoryController &controller, const InventoryItem &item)
 {
     auto *row = new HoverWidget;
     row->setObjectName(QStringLiteral("attention_") + item.id);
@@ -162,7 +155,7 @@ QWidget *attentionRow(const InventoryItem &item)
     layout->addLayout(texts, 1);
     if (QWidget *badge = inventoryStockBadge(item))
         layout->addWidget(badge);
-    QWidget *quantity = inventoryQuantityText(item, AppTheme::textTitle);
+    QWidget *quantity = inventoryQuantityText(item, AppTheme::textTitle, controller);
     quantity->setFixedWidth(90);
     layout->addWidget(quantity);
     return row;
@@ -181,7 +174,7 @@ QWidget *attentionList(InventoryController &controller, int limit)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     for (const InventoryItem &item : attention.mid(0, limit))
-        column->addWidget(attentionRow(item));
+        column->addWidget(attentionRow(controller, item));
     return list;
 }
 

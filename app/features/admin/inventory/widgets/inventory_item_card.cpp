@@ -97,12 +97,14 @@ QWidget *inventoryStepRow(InventoryController &controller, const InventoryItem &
 
 InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controller, const InventoryItem &item,
                                                    InventoryListMode mode, QWidget *parent)
-    : QFrame(parent)
+    : HoverCard(inventoryHoverLook(item.isLowStock() || item.isOutOfStock()
+                                       ? AppTheme::withOpacity(statusOf(item), 0.5)
+                                       : AppTheme::lightGrey,
+                                   statusOf(item)),
+                {}, parent)
 {
     setObjectName(cardName(item, mode));
     setAccessibleName(item.name);
-    const bool marked = item.isLowStock() || item.isOutOfStock();
-    styleCard(this, marked ? statusOf(item) : AppTheme::lightGrey, marked ? 0.5 : 1.0);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
@@ -133,7 +135,7 @@ InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controll
     column->addLayout(top);
 
     auto *quantity = new QHBoxLayout;
-    quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 4), 1);
+    quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 4, controller), 1);
     auto *status = new QVBoxLayout;
     status->setSpacing(4);
     status->addWidget(orSpace(inventoryStockBadge(item)), 0, Qt::AlignRight);
@@ -178,7 +180,7 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
     } else {
         top->addWidget(names, 1);
     }
-    top->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 2));
+    top->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 2, controller));
     column->addLayout(top);
 
     auto *status = new QHBoxLayout;

@@ -2,13 +2,16 @@
 // One stock item on the stock page's lists, with its one-tap quantity buttons for the list's mode. The
 // desktop card keeps adjust, wastage and edit in a menu; the mobile card shows them as links.
 
+#include "core/common/widgets/hover_card.h"
 #include "features/admin/inventory/widgets/inventory_steps.h"
 
 #include <QFrame>
 
 class InventoryController;
 
-class InventoryItemCardDesktop : public QFrame
+// Follows the mouse: the border takes the status colour at half opacity (as it has at rest when the item is
+// low or out of stock), 1.5 wide, and the shadow deepens, over 150 ms.
+class InventoryItemCardDesktop : public HoverCard
 {
     Q_OBJECT
 public:

@@ -1,15 +1,82 @@
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 
+#include "core/common/widgets/animated_value.h"
+#include "core/common/widgets/grow_effect.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "platform/translator.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 
 using namespace InventoryColours;
 
-QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize)
+namespace
+{
+
+// The quantities a page showed last, by item id. The cards are built anew on every change (sometimes twice
+// in a row), so this is how a new card knows that its number changed, and how far the number's scale-in
+// has come.
+class ShownQuantities : public QObject
+{
+public:
+    using QObject::QObject;
+
+    // 0 when the item was shown before with another quantity, in between while that change still scales
+    // in, else 1. Remembers this quantity.
+    qreal scaleOf(const QString &id, double quantity)
+    {
+        auto it = _shown.find(id);
+        if (it == _shown.end()) {
+            _shown.insert(id, {quantity, {}});
+            return 1.0;
+        }
+        if (it->quantity != quantity) {
+            it->quantity = quantity;
+            it->sinceChange.start();
+            return 0.0;
+        }
+        if (!it->sinceChange.isValid())
+            return 1.0;
+        return std::min<qreal>(1.0, qreal(it->sinceChange.elapsed()) / kInventoryQuantityScaleMs);
+    }
+
+private:
+    struct Shown {
+        double quantity;
+        QElapsedTimer sinceChange;
+    };
+    QHash<QString, Shown> _shown;
+};
+
+ShownQuantities &shownQuantities(QObject &owner)
+{
+    const QString name = QStringLiteral("inventoryShownQuantities");
+    if (auto *found =
+            dynamic_cast<ShownQuantities *>(owner.findChild<QObject *>(name, Qt::FindDirectChildrenOnly)))
+        return *found;
+    auto *made = new ShownQuantities(&owner);
+    made->setObjectName(name);
+    return *made;
+}
+
+// Scales the widget in from `from` (0..1) to its full size over what is left of the scale-in time.
+void scaleIn(QWidget *widget, qreal from)
+{
+    auto *grow = new GrowEffect(widget);
+    grow->setScale(from);
+    widget->setGraphicsEffect(grow);
+    auto *scale = new AnimatedValue(
+        int(kInventoryQuantityScaleMs * (1.0 - from)), [grow](qreal v) { grow->setScale(v); }, grow, from,
+        QEasingCurve::Linear);
+    scale->animateTo(1.0);
+}
+
+} // namespace
+
+QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize, QObject &shownBy)
 {
     const QColor colour = item.isOutOfStock() ? red : item.isLowStock() ? amber : AppTheme::black;
     auto *box = new QWidget;
@@ -19,8 +86,12 @@ QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    row->addWidget(
-        inventoryLabel(InventoryUnit::number(item.currentQuantity), pixelSize, QFont::Bold, colour));
+    QLabel *number =
+        inventoryLabel(InventoryUnit::number(item.currentQuantity), pixelSize, QFont::Bold, colour);
+    number->setObjectName(QStringLiteral("inventoryQuantityNumber"));
+    if (const qreal scale = shownQuantities(shownBy).scaleOf(item.id, item.currentQuantity); scale < 1.0)
+        scaleIn(number, scale);
+    row->addWidget(number);
     row->addWidget(inventoryLabel(unit.symbol, AppTheme::textBody, QFont::Normal, AppTheme::greyText), 0,
                    Qt::AlignBottom);
     row->addStretch();

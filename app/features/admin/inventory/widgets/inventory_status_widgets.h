@@ -6,8 +6,13 @@
 
 #include <QWidget>
 
+class QObject;
+
 // The quantity in the unit's number format, red when out, amber when low, then the unit's symbol in grey.
-QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize);
+// When `shownBy` (the page's controller) last showed the item with another quantity, the new number scales
+// in over 150 ms.
+QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize, QObject &shownBy);
+inline constexpr int kInventoryQuantityScaleMs = 150;
 // "Inactive", "Out of Stock", "Low Stock" or none.
 QWidget *inventoryStockBadge(const InventoryItem &item);
 // "Conflict", "Not synced", "Pending" or none.

@@ -68,3 +68,12 @@ void retireInventoryWidget(QWidget *widget)
     widget->setParent(nullptr);
     widget->deleteLater();
 }
+
+HoverCard::Look inventoryHoverLook(const QColor &border, const QColor &colour)
+{
+    return {.border = border,
+            .hoverBorder = AppTheme::withOpacity(colour, 0.5),
+            .borderWidth = 1.0,
+            .hoverBorderWidth = 1.5,
+            .durationMs = 150};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The stock page's status colours and the small pill label the cards, tiles and chips share.
 
+#include "core/common/widgets/hover_card.h"
 #include "core/models/inventory/inventory_item.h"
 #include "core/theme/app_icons.h"
 
@@ -26,6 +27,9 @@ QString css(const QColor &colour, qreal opacity = 1.0);
 
 // A rounded label tinted with the colour at 12 %, with an optional small icon.
 QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<AppIcon> icon = std::nullopt);
+// The look of the stock page's hover cards: at rest a 1-pixel border in `border`; under the mouse a
+// 1.5-pixel border in `colour` at half opacity and a deeper shadow, over 150 ms.
+HoverCard::Look inventoryHoverLook(const QColor &border, const QColor &colour);
 // A label with the given pixel size, weight and colour.
 class QLabel;
 class QScrollArea;

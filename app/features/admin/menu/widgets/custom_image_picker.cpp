@@ -1,6 +1,6 @@
 #include "features/admin/menu/widgets/custom_image_picker.h"
 
-#include "core/common/widgets/hover_widget.h"
+#include "core/common/widgets/hover_card.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/menu/widgets/image_preview_card.h"
@@ -22,6 +22,22 @@ namespace
 
 // Picking allows this many images whatever the texts announce.
 constexpr int kMultipleLimit = 5;
+
+// The pick bar: its border is stronger once images are held; under the mouse it takes the brand colour's
+// border and a faint tint of it (200 ms).
+HoverCard::Look pickBarLook(bool holdsImages)
+{
+    const qreal width = holdsImages ? 1.5 : 1.0;
+    return {.border = holdsImages ? AppTheme::withOpacity(AppTheme::primary, 0.6) : AppTheme::lightGrey,
+            .hoverBorder = AppTheme::primary,
+            .borderWidth = width,
+            .hoverBorderWidth = width,
+            .hoverFill = AppTheme::blend(AppTheme::white, AppTheme::primary, 0.06),
+            .shadow = Qt::transparent,
+            .hoverShadow = Qt::transparent,
+            .radius = AppTheme::fieldRadius,
+            .durationMs = 200};
+}
 
 QLabel *textLabel(const QString &text, const QString &style, QWidget *parent)
 {
@@ -65,8 +81,8 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     titleRow->addStretch();
     column->addLayout(titleRow);
 
-    auto *bar = new HoverWidget(
-        {}, [this] { GuardedZone::spawn(_pickImages()); }, this);
+    auto *bar = _bar = new HoverCard(
+        pickBarLook(false), [this] { GuardedZone::spawn(_pickImages()); }, this);
     bar->setObjectName(QStringLiteral("imagePickBar"));
     bar->setAccessibleName(trKey(QStringLiteral("chooseFile")));
     bar->setFixedHeight(_options.height);
@@ -84,9 +100,6 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     _countBadge = new QLabel(bar);
     _countBadge->setObjectName(QStringLiteral("imageCountBadge"));
     barRow->addWidget(_countBadge);
-    bar->setStyleSheet(QStringLiteral("#imagePickBar{border:1px solid %1;border-radius:%2px;}")
-                           .arg(AppTheme::lightGrey.name())
-                           .arg(AppTheme::fieldRadius));
     column->addWidget(bar);
 
     _previewPanel = new QWidget(this);
@@ -96,7 +109,8 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
                                      QStringLiteral("font-weight:600;"), _previewPanel));
     auto *strip = new QWidget;
     _previewRow = new QHBoxLayout(strip);
-    _previewRow->setContentsMargins(0, 0, 0, 0);
+    // Room for a card that grows under the mouse.
+    _previewRow->setContentsMargins(4, 4, 4, 4);
     _previewRow->setSpacing(10);
     auto *scroll = new QScrollArea(_previewPanel);
     scroll->setWidget(strip);
@@ -160,6 +174,7 @@ void CustomImagePicker::rebuild()
     _status->setText(statusText());
     _status->setStyleSheet(n > 0 ? QStringLiteral("color:%1;font-weight:600;").arg(AppTheme::primary.name())
                                  : QStringLiteral("color:%1;").arg(AppTheme::grey.name()));
+    _bar->setLook(pickBarLook(n > 0));
     _countBadge->setVisible(n > 0);
     _countBadge->setText(QString::number(n) + QStringLiteral(" / ") + QString::number(_options.maxImages));
     const QColor tint = n < kMultipleLimit ? AppTheme::primary : AppTheme::materialRed;

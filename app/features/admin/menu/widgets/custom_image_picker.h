@@ -20,6 +20,7 @@
 #include <qcorotask.h>
 #include <variant>
 
+class HoverCard;
 class QHBoxLayout;
 class QLabel;
 
@@ -58,6 +59,7 @@ private:
     Options _options;
     QPointer<QObject> _owner;
     bool _picking = false;
+    HoverCard *_bar;
     QLabel *_status;
     QLabel *_countBadge;
     QWidget *_previewPanel;

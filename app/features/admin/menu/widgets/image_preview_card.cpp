@@ -1,14 +1,16 @@
 #include "features/admin/menu/widgets/image_preview_card.h"
 
+#include "core/common/widgets/grow_effect.h"
+#include "core/common/widgets/hover_lift.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "features/admin/menu/widgets/image_remove_button.h"
 #include "features/admin/menu/widgets/menu_item_picture.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 
 namespace
 {
@@ -45,11 +47,14 @@ QLabel *placeholderBox(int side)
 
 ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayItem &item,
                                    std::function<void()> onRemove, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), _grow(new GrowEffect(this)),
+      _hover(new HoverLift(
+          kHoverMs, [this](qreal progress) { applyHover(progress); }, this))
 {
     setObjectName(QStringLiteral("imagePreviewCard%1").arg(index + 1));
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_Hover);
+    setGraphicsEffect(_grow);
     const QString address =
         std::holds_alternative<QString>(item) ? std::get<QString>(item) : std::get<PickedImage>(item).path;
     const bool stored = std::holds_alternative<QString>(item);
@@ -60,26 +65,39 @@ ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayIt
     picture->setGeometry(kFrame, kFrame, kPicture, kPicture);
     picture->lower();
 
-    auto *remove = new QToolButton(this);
-    remove->setObjectName(QStringLiteral("imageRemoveButton"));
-    remove->setAccessibleName(QStringLiteral("Remove image %1").arg(index + 1));
-    remove->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
-    remove->setFixedSize(24, 24);
-    remove->setStyleSheet(QStringLiteral("QToolButton{background:%1;border-radius:12px;border:none;}")
-                              .arg(AppTheme::materialRed.name()));
-    remove->move(kSize - 24 - 4, 4);
-    connect(remove, &QToolButton::clicked, this, [onRemove = std::move(onRemove)] {
+    _remove = new ImageRemoveButton(this);
+    _remove->setObjectName(QStringLiteral("imageRemoveButton"));
+    _remove->setAccessibleName(QStringLiteral("Remove image %1").arg(index + 1));
+    // The drawn circle sits 4 pixels in from the top right corner when it is at its hover size.
+    constexpr int kRemoveInset = 4 - (ImageRemoveButton::kBox - int(ImageRemoveButton::kHoverDiameter)) / 2;
+    _remove->move(kSize - ImageRemoveButton::kBox - kRemoveInset, kRemoveInset);
+    connect(_remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] {
         if (onRemove)
             onRemove();
     });
 
-    auto *number = new QLabel(QString::number(index + 1), this);
-    number->setObjectName(QStringLiteral("imageNumber"));
-    number->setAlignment(Qt::AlignCenter);
-    number->setFixedSize(22, 18);
-    number->setStyleSheet(QStringLiteral(
-        "background:rgba(0,0,0,150);color:white;border-radius:4px;font-size:11px;font-weight:600;"));
-    number->move(4, kSize - 18 - 4);
+    _number = new QLabel(QString::number(index + 1), this);
+    _number->setObjectName(QStringLiteral("imageNumber"));
+    _number->setAlignment(Qt::AlignCenter);
+    _number->setFixedSize(22, 18);
+    _number->move(4, kSize - 18 - 4);
+    applyHover(0);
+}
+
+qreal ImagePreviewCard::scale() const
+{
+    return _grow->scale();
+}
+
+void ImagePreviewCard::applyHover(qreal progress)
+{
+    _grow->setScale(1.0 + (kHoverScale - 1.0) * progress);
+    _remove->setEmphasis(progress);
+    const QColor badge = AppTheme::blend(QColor(0, 0, 0, 150), AppTheme::primary, progress);
+    _number->setStyleSheet(
+        QStringLiteral("background:%1;color:white;border-radius:4px;font-size:11px;font-weight:600;")
+            .arg(AppTheme::css(badge)));
+    update();
 }
 
 QWidget *ImagePreviewCard::localPicture(const QString &path)
@@ -102,14 +120,14 @@ QWidget *ImagePreviewCard::localPicture(const QString &path)
 void ImagePreviewCard::enterEvent(QEnterEvent *event)
 {
     _isHovered = true;
-    update();
+    _hover->setTarget(true);
     QWidget::enterEvent(event);
 }
 
 void ImagePreviewCard::leaveEvent(QEvent *event)
 {
     _isHovered = false;
-    update();
+    _hover->setTarget(false);
     QWidget::leaveEvent(event);
 }
 
@@ -117,7 +135,7 @@ void ImagePreviewCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(_isHovered ? AppTheme::primary : AppTheme::white, 2));
+    painter.setPen(QPen(AppTheme::blend(AppTheme::white, AppTheme::primary, _hover->progress()), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), AppTheme::fieldRadius,
                             AppTheme::fieldRadius);

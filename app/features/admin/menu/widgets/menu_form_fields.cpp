@@ -1,5 +1,6 @@
 #include "features/admin/menu/widgets/menu_form_fields.h"
 
+#include "core/common/widgets/animated_value.h"
 #include "core/common/widgets/app_dropdown.h"
 #include "core/common/widgets/app_text_field.h"
 #include "core/common/widgets/dropdown_list_panel.h"
@@ -170,14 +171,19 @@ FoodTypeTiles::FoodTypeTiles(AppMenuController *controller, QWidget *parent)
     column->addWidget(heading);
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(_veg = tile(kVeg, QStringLiteral("Veg")));
-    row->addWidget(_nonVeg = tile(kNonVeg, QStringLiteral("Non-Veg")));
+    _tiles = {tile(kVeg, QStringLiteral("Veg"), AppTheme::green),
+              tile(kNonVeg, QStringLiteral("Non-Veg"), AppTheme::materialRed)};
+    for (const Tile &t : _tiles)
+        row->addWidget(t.widget);
     column->addLayout(row);
-    _watch = controller->foodType.addNotifier([this] { restyle(); });
-    restyle();
+    _watch = controller->foodType.addNotifier([this] { select(); });
+    // The first look is shown at once; only later changes animate.
+    select();
+    for (const Tile &t : _tiles)
+        t.selection->jumpTo(t.selection->target());
 }
 
-HoverWidget *FoodTypeTiles::tile(const QString &type, const QString &text)
+FoodTypeTiles::Tile FoodTypeTiles::tile(const QString &type, const QString &text, const QColor &colour)
 {
     auto *tile = new HoverWidget(
         {},
@@ -188,6 +194,7 @@ HoverWidget *FoodTypeTiles::tile(const QString &type, const QString &text)
         this);
     tile->setObjectName(type == kVeg ? QStringLiteral("vegTile") : QStringLiteral("nonVegTile"));
     tile->setAccessibleName(text);
+    tile->setProperty("foodType", type);
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setMinimumHeight(44);
     auto *row = new QHBoxLayout(tile);
@@ -196,35 +203,45 @@ HoverWidget *FoodTypeTiles::tile(const QString &type, const QString &text)
     auto *label = new QLabel(text, tile);
     label->setObjectName(QStringLiteral("foodTypeLabel"));
     row->addWidget(label, 1);
-    return tile;
+    Tile made{tile, colour, nullptr};
+    made.selection = new AnimatedValue(
+        kChangeMs, [made](qreal t) { paintTile(made, t); }, tile);
+    return made;
 }
 
-void FoodTypeTiles::restyle()
+qreal FoodTypeTiles::selection(const HoverWidget *tile) const
+{
+    for (const Tile &t : _tiles)
+        if (t.widget == tile)
+            return t.selection->value();
+    return 0.0;
+}
+
+void FoodTypeTiles::select()
 {
     if (!_controller)
         return;
     const QString chosen = _controller->foodType.value();
-    for (HoverWidget *tile : {_veg, _nonVeg}) {
-        const bool isVegTile = tile == _veg;
-        const bool selected = chosen == (isVegTile ? kVeg : kNonVeg);
-        const QColor colour = isVegTile ? AppTheme::green : AppTheme::materialRed;
-        QColor tint = colour;
-        tint.setAlpha(25);
-        tile->setProperty("selected", selected);
-        tile->setStyleSheet(
-            selected
-                ? QStringLiteral("#%1{border:2px solid %2;border-radius:%3px;background:rgba(%4,%5,%6,%7);}"
-                                 "QLabel{color:%2;font-weight:600;}")
-                      .arg(tile->objectName(), colour.name())
-                      .arg(AppTheme::fieldRadius)
-                      .arg(tint.red())
-                      .arg(tint.green())
-                      .arg(tint.blue())
-                      .arg(tint.alpha())
-                : QStringLiteral("#%1{border:1px solid %2;border-radius:%3px;background:white;}"
-                                 "QLabel{color:%4;}")
-                      .arg(tile->objectName(), AppTheme::lightGrey.name())
-                      .arg(AppTheme::fieldRadius)
-                      .arg(AppTheme::grey.name()));
+    for (const Tile &t : _tiles) {
+        const bool selected = t.widget->property("foodType").toString() == chosen;
+        t.widget->setProperty("selected", selected);
+        t.selection->animateTo(selected ? 1.0 : 0.0);
     }
+}
+
+void FoodTypeTiles::paintTile(const Tile &tile, qreal selection)
+{
+    // Plain: a thin grey border on white with a grey label; chosen: a 2-pixel border, a light tint and the
+    // label in the type's colour.
+    const QColor border = AppTheme::blend(AppTheme::lightGrey, tile.colour, selection);
+    const QColor fill = AppTheme::blend(AppTheme::white, AppTheme::withOpacity(tile.colour, 0.1), selection);
+    const QColor text = AppTheme::blend(AppTheme::grey, tile.colour, selection);
+    tile.widget->setStyleSheet(QStringLiteral("#%1{border:%2px solid %3;border-radius:%4px;background:%5;}"
+                                              "QLabel{color:%6;font-weight:%7;}")
+                                   .arg(tile.widget->objectName())
+                                   .arg(selection >= 0.5 ? 2 : 1)
+                                   .arg(AppTheme::css(border))
+                                   .arg(AppTheme::fieldRadius)
+                                   .arg(AppTheme::css(fill), AppTheme::css(text))
+                                   .arg(selection >= 0.5 ? 600 : 400));
 }

@@ -3,10 +3,12 @@
 // goes into the controller at once, and the field shows the controller's message for it, cleared as soon as
 // the user types there. Both layouts of the form page build their fields here.
 
+#include <QColor>
 #include <QPointer>
 #include <QPropertyNotifier>
 #include <QWidget>
 
+class AnimatedValue;
 class AppMenuController;
 class AppTextField;
 class HoverWidget;
@@ -26,19 +28,30 @@ QWidget *descriptionField(AppMenuController *controller);
 
 } // namespace MenuFormFields
 
-// "Food Type *" with the "Veg" and "Non-Veg" tiles; the chosen one is framed and tinted in its colour.
+// "Food Type *" with the "Veg" and "Non-Veg" tiles; the chosen one is framed and tinted in its colour, and a
+// change of choice fades from one tile to the other over 200 ms.
 class FoodTypeTiles : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kChangeMs = 200;
+
     explicit FoodTypeTiles(AppMenuController *controller, QWidget *parent = nullptr);
 
+    // How far `tile` is drawn as chosen: 0 (plain) to 1 (framed and tinted).
+    qreal selection(const HoverWidget *tile) const;
+
 private:
-    HoverWidget *tile(const QString &type, const QString &text);
-    void restyle();
+    struct Tile {
+        HoverWidget *widget;
+        QColor colour;
+        AnimatedValue *selection;
+    };
+    Tile tile(const QString &type, const QString &text, const QColor &colour);
+    void select();
+    static void paintTile(const Tile &tile, qreal selection);
 
     QPointer<AppMenuController> _controller;
-    HoverWidget *_veg;
-    HoverWidget *_nonVeg;
+    QList<Tile> _tiles;
     QPropertyNotifier _watch;
 };

@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/charts/chart_scale.h"
 
+#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 
 #include <algorithm>
@@ -20,10 +21,7 @@ double scaled(double value, double maximum, double span, double floor)
 
 QColor blend(const QColor &from, const QColor &to, double t)
 {
-    const double k = clamp01(t);
-    const auto mix = [k](int a, int b) { return int(std::lround(a + (b - a) * k)); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
-                  mix(from.alpha(), to.alpha()));
+    return AppTheme::blend(from, to, clamp01(t));
 }
 
 QString rupees(double amount)

@@ -22,8 +22,10 @@ inline constexpr double kShortestBar = 3;
 inline constexpr double kCountShownAbove = 35; // percent of the busiest hour
 inline constexpr int kSideBySideAbove = 768;
 
-// The hourly plot: 140 pixels, bars on a baseline 16 pixels above the bottom.
-inline const PlotStyle kPlot{140, 1, 4, 8, 3, 9, 4, 16};
+// The hourly plot: 140 pixels, bars on a baseline 16 pixels above the bottom; a bar's new height takes
+// 400 ms, and so does a weekday bar's new width.
+inline const PlotStyle kPlot{140, 1, 4, 8, 3, 9, 4, 16, 400, 0};
+inline constexpr int kWeekdayGrowMs = 400;
 
 struct WeekdayRow {
     QString name;

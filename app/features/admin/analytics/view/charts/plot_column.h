@@ -29,14 +29,16 @@ struct PlotColumn {
 };
 
 struct PlotStyle {
-    double height;    // the whole plot
-    double columnGap; // on each side of a column
-    double radius;    // of the bar's top corners
-    int valueFont;    // pixel size above the bar
-    double valueGap;  // between the value and the bar
-    int dayFont;      // pixel size below the bar
-    double dayGap;    // between the bar and the day label
-    double dayBand;   // the height below the baseline
+    double height;      // the whole plot
+    double columnGap;   // on each side of a column
+    double radius;      // of the bar's top corners
+    int valueFont;      // pixel size above the bar
+    double valueGap;    // between the value and the bar
+    int dayFont;        // pixel size below the bar
+    double dayGap;      // between the bar and the day label
+    double dayBand;     // the height below the baseline
+    int growMs = 0;     // a change of a bar's height takes this long (ease-out cubic) ...
+    int growStepMs = 0; // ... plus this much more for each column to its left
 };
 
 namespace PlotGeometry

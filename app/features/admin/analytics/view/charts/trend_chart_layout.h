@@ -23,8 +23,9 @@ inline constexpr double kShortestBar = 4;
 // A revenue bar carries its amount only above this height.
 inline constexpr double kLabelledBarAbove = 32;
 
-// The plot of both cards: 200 pixels, bars on a baseline 20 pixels above the bottom.
-inline const PlotStyle kPlot{200, 2, 6, 9, 4, 10, 6, 20};
+// The plot of both cards: 200 pixels, bars on a baseline 20 pixels above the bottom; a bar's new height
+// takes 300 ms plus 30 ms for each bar to its left.
+inline const PlotStyle kPlot{200, 2, 6, 9, 4, 10, 6, 20, 300, 30};
 
 struct LegendEntry {
     QString label;

@@ -4,6 +4,7 @@
 #include "features/admin/analytics/view/widgets/chart_parts.h"
 
 #include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -13,6 +14,11 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
 {
     setObjectName(name);
     setAccessibleName(title);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(AppTheme::withOpacity(QColor::fromRgba(0xFF0F172A), 0.06));
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 4);
+    setGraphicsEffect(shadow);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 0);
     column->setSpacing(0);

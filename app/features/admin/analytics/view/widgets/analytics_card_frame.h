@@ -1,7 +1,7 @@
 #pragma once
-// The frame of every analytics card: a white panel with a 1-pixel border and corners of radius 20; a header
-// row with a tinted icon tile, the title over a grey caption and an optional element at the right; a thin
-// divider; then the card's body.
+// The frame of every analytics card: a white panel with a 1-pixel border, corners of radius 20 and a soft
+// shadow; a header row with a tinted icon tile, the title over a grey caption and an optional element at
+// the right; a thin divider; then the card's body.
 
 #include "core/theme/app_icons.h"
 

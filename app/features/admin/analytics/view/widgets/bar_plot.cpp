@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/widgets/bar_plot.h"
 
+#include "core/common/widgets/animated_value.h"
 #include "core/theme/app_theme.h"
 
 #include <QLinearGradient>
@@ -32,12 +33,29 @@ BarPlot::BarPlot(const PlotStyle &style, QList<PlotColumn> columns, QWidget *par
     setObjectName(QStringLiteral("barPlot"));
     setFixedHeight(int(style.height));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (qsizetype i = 0; i < _columns.size(); ++i)
+        _heights << new AnimatedValue(
+            _style.growMs + _style.growStepMs * int(i), [this](qreal) { update(); }, this,
+            _columns[i].height);
+}
+
+void BarPlot::continueFrom(const BarPlot &before)
+{
+    for (qsizetype i = 0; i < std::min(_heights.size(), before._heights.size()); ++i) {
+        _heights[i]->jumpTo(before._heights[i]->value());
+        _heights[i]->animateTo(_columns[i].height);
+    }
+}
+
+double BarPlot::shownHeight(int index) const
+{
+    return _heights[index]->value();
 }
 
 QRectF BarPlot::barRect(int index) const
 {
     const QRectF column = PlotGeometry::columnBox(index, int(_columns.size()), width(), _style.columnGap);
-    return PlotGeometry::barBox(column, _style.height - _style.dayBand, _columns[index].height);
+    return PlotGeometry::barBox(column, _style.height - _style.dayBand, shownHeight(index));
 }
 
 void BarPlot::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/widgets/chart_parts.h"
 
+#include "core/common/widgets/animated_value.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
 
@@ -77,12 +78,28 @@ void IconTile::paintEvent(QPaintEvent *)
     AppIcons::paint(painter, _icon, QRectF(rect()).adjusted(inset, inset, -inset, -inset), _colour);
 }
 
-ShareBar::ShareBar(double fraction, const QColor &from, const QColor &to, int height, int radius,
+ShareBar::ShareBar(double fraction, const QColor &from, const QColor &to, int height, int radius, int growMs,
                    QWidget *parent)
     : QWidget(parent), _fraction(ChartScale::clamp01(fraction)), _from(from), _to(to), _radius(radius)
 {
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (growMs > 0)
+        _shown = new AnimatedValue(
+            growMs, [this](qreal) { update(); }, this, _fraction);
+}
+
+double ShareBar::shownFraction() const
+{
+    return _shown ? _shown->value() : _fraction;
+}
+
+void ShareBar::continueFrom(const ShareBar &before)
+{
+    if (!_shown)
+        return;
+    _shown->jumpTo(before.shownFraction());
+    _shown->animateTo(_fraction);
 }
 
 void ShareBar::paintEvent(QPaintEvent *)
@@ -92,9 +109,10 @@ void ShareBar::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(0xFFF1F5F9));
     painter.drawRoundedRect(rect(), _radius, _radius);
-    if (_fraction <= 0)
+    const double shown = shownFraction();
+    if (shown <= 0)
         return;
-    const QRectF fill(0, 0, width() * _fraction, height());
+    const QRectF fill(0, 0, width() * shown, height());
     QLinearGradient gradient(fill.topLeft(), fill.topRight());
     gradient.setColorAt(0, _from);
     gradient.setColorAt(1, _to);

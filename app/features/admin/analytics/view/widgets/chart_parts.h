@@ -1,6 +1,7 @@
 #pragma once
 // The small pieces the analytics cards are made of: a styled text, a pill, a tinted icon tile and a share
-// bar (a rounded track filled from the left to a fraction, in one colour or a left-to-right gradient).
+// bar (a rounded track filled from the left to a fraction, in one colour or a left-to-right gradient; one
+// given a grow time and continuing from an earlier bar moves its fill from that bar's width).
 
 #include "core/theme/app_icons.h"
 
@@ -42,20 +43,26 @@ private:
     int _radius;
 };
 
+class AnimatedValue;
+
 class ShareBar : public QWidget
 {
     Q_OBJECT
 public:
-    ShareBar(double fraction, const QColor &from, const QColor &to, int height, int radius,
+    ShareBar(double fraction, const QColor &from, const QColor &to, int height, int radius, int growMs = 0,
              QWidget *parent = nullptr);
 
     double fraction() const { return _fraction; }
+    // The fraction drawn now.
+    double shownFraction() const;
+    void continueFrom(const ShareBar &before);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     double _fraction;
+    AnimatedValue *_shown = nullptr; // only with a grow time
     QColor _from;
     QColor _to;
     int _radius;

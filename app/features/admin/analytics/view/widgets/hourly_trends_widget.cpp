@@ -9,6 +9,7 @@
 #include "platform/translator.h"
 
 #include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -41,6 +42,11 @@ QWidget *banner(const HourlyChartLayout::PeakBanner &peak)
 {
     auto *panel = new PeakBannerPanel;
     panel->setObjectName(QStringLiteral("peakBanner"));
+    auto *shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setColor(AppTheme::withOpacity(QColor::fromRgba(0xFF4F46E5), 0.25));
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 6);
+    panel->setGraphicsEffect(shadow);
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(14);
@@ -87,7 +93,8 @@ QWidget *weekdayRow(const HourlyChartLayout::WeekdayRow &day)
     QLabel *name = ChartParts::text(day.name, 12, QFont::DemiBold, day.textColour);
     name->setFixedWidth(32);
     row->addWidget(name);
-    row->addWidget(new ShareBar(day.ratio, day.fillFrom, day.fillTo, 20, 6), 1);
+    row->addWidget(
+        new ShareBar(day.ratio, day.fillFrom, day.fillTo, 20, 6, HourlyChartLayout::kWeekdayGrowMs), 1);
     QLabel *count = ChartParts::text(day.count, 11, QFont::Bold, day.textColour);
     count->setFixedWidth(28);
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/widgets/metrics_cards_widget.h"
 
+#include "core/common/widgets/soft_shadow.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -69,7 +70,7 @@ MetricsCardsWidget::MetricsCardsWidget(const KpiCardsLayout::Inputs &inputs, QWi
         figures << card.title + QStringLiteral(": ") + card.value;
     setAccessibleName(figures.join(QStringLiteral(", ")));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(int(KpiCardsLayout::totalHeight(isDesktop())));
+    setFixedHeight(int(KpiCardsLayout::totalHeight(isDesktop())) + kShadowRoom);
 }
 
 bool MetricsCardsWidget::isDesktop() const
@@ -85,7 +86,7 @@ QRectF MetricsCardsWidget::cardRect(int index) const
 void MetricsCardsWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    setFixedHeight(int(KpiCardsLayout::totalHeight(isDesktop())));
+    setFixedHeight(int(KpiCardsLayout::totalHeight(isDesktop())) + kShadowRoom);
 }
 
 void MetricsCardsWidget::paintEvent(QPaintEvent *)
@@ -93,6 +94,9 @@ void MetricsCardsWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool desktop = isDesktop();
+    for (int i = 0; i < _cards.size(); ++i)
+        SoftShadow::paint(painter, cardRect(i), desktop ? 20 : 16,
+                          AppTheme::withOpacity(_cards[i].from, desktop ? 0.08 : 0.3), 10, 4);
     for (int i = 0; i < _cards.size(); ++i) {
         const QRectF box = cardRect(i);
         if (desktop)

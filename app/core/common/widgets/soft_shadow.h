@@ -1,0 +1,16 @@
+#pragma once
+// A soft shadow under a rounded box, painted as a few widening layers that fade outwards (no offscreen
+// blur, so a page of cards paints it cheaply). The shadow reaches `blur` pixels past the box, moved down
+// by `dy`; the widget leaves that much room around the box.
+//
+//   SoftShadow::paint(painter, card, 14, AppTheme::withOpacity(Qt::black, 0.08), 8, 2);
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace SoftShadow
+{
+void paint(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur, qreal dy);
+} // namespace SoftShadow
