@@ -23,6 +23,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/admin_orders_screen.h"
 #include "features/admin/orders/view/details/admin_order_details_widget.h"
+#include "features/admin/review/view/google_review_screen.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_pages.h"
 #include "features/admin/settings/view/settings_view_parts.h"
@@ -128,6 +129,8 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
         {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
         {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
+        // The review page registers its controller itself when none is.
+        page<GoogleReviewScreen>(PageRoutes::googleReview),
         // The admin's tables controller when signed in; the route's own one otherwise.
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),

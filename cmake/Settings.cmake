@@ -6,6 +6,7 @@ set(TUNZO_SUPPORT_WHATSAPP "919000000000" CACHE STRING "Support WhatsApp number,
 set(TUNZO_SUPPORT_EMAIL "support@tunzo.in" CACHE STRING "Support e-mail address")
 set(TUNZO_RIGHTS_NOTICE "© 2025 TUNZo. All rights reserved." CACHE STRING "The product's rights notice")
 set(TUNZO_DEFAULT_RESTAURANT_NAME "Restaurant" CACHE STRING "Default restaurant display name")
+set(TUNZO_PLACE_ID_FINDER_URL "https://developers.google.com/maps/documentation/places/web-service/place-id" CACHE STRING "Google's Place ID finder page, opened by the review link help")
 set(TUNZO_SAMPLE_FOOD_IMAGE_URL "https://www.tunzo.in/assets/sample-food.jpg" CACHE STRING "Sample food photo address")
 set(TUNZO_APP_VERSION "1.0.0+1035" CACHE STRING "Application version with build number")
 set(TUNZO_FCM_PROJECT_ID "tunzo-app" CACHE STRING "Push-messaging project id")

@@ -26,6 +26,7 @@ import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
 import api_menu  # noqa: E402
 import api_orders  # noqa: E402
+import api_review  # noqa: E402
 import api_settings  # noqa: E402
 import api_system  # noqa: E402
 import api_tables  # noqa: E402
@@ -56,6 +57,7 @@ def build_app(args):
         api_invoice_edits,
         api_menu,
         api_orders,
+        api_review,
         api_settings,
         api_system,
         api_tables,

@@ -7,12 +7,14 @@
 namespace QrCodeImage
 {
 
-QImage render(const QString &data, int side, int margin)
+QImage render(const QString &data, int side, int margin, Correction correction)
 {
+    static constexpr QRecLevel kLevels[] = {QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H};
     const QByteArray utf8 = data.toUtf8();
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
         QRcode_encodeData(static_cast<int>(utf8.size()),
-                          reinterpret_cast<const unsigned char *>(utf8.constData()), 0, QR_ECLEVEL_L),
+                          reinterpret_cast<const unsigned char *>(utf8.constData()), 0,
+                          kLevels[static_cast<int>(correction)]),
         &QRcode_free);
     if (!code || side <= 2 * margin)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a QR code (libqrencode): error correction level L, the smallest version that holds the text,
-// black square modules on white.
+// Draws a QR code (libqrencode): the smallest version that holds the text at the chosen error correction
+// level (L unless asked otherwise), black square modules on white.
 
 #include <QImage>
 #include <QString>
@@ -8,8 +8,10 @@
 namespace QrCodeImage
 {
 
+enum class Correction { low, medium, quartile, high };
+
 // A square image of `side` pixels whose white margin is `margin` pixels wide; the modules fill the rest.
 // A null image when the text cannot be encoded.
-QImage render(const QString &data, int side, int margin);
+QImage render(const QString &data, int side, int margin, Correction correction = Correction::low);
 
 } // namespace QrCodeImage

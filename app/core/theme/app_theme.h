@@ -19,6 +19,7 @@ inline const QColor liveGreen = QColor::fromRgba(0xFF22C55E);
 inline const QColor materialGreen = QColor::fromRgba(0xFF4CAF50);
 inline const QColor orange = QColor::fromRgba(0xFFFF9800);
 inline const QColor teal = QColor::fromRgba(0xFF009688);
+inline const QColor starGold = QColor::fromRgba(0xFFFBBC04);
 
 // Neutrals.
 inline const QColor white = QColor::fromRgba(0xFFFFFFFF);
@@ -29,6 +30,7 @@ inline const QColor navGrey = QColor::fromRgba(0xFF6B7280);
 inline const QColor grey = QColor::fromRgba(0xFF9E9E9E);
 inline const QColor hintGrey = QColor::fromRgba(0xFF999999);
 inline const QColor lightGrey = QColor::fromRgba(0xFFE0E0E0);
+inline const QColor borderGrey = QColor::fromRgba(0xFFE5E7EB);
 inline const QColor hoverGrey = QColor::fromRgba(0xFFEEEEEE);
 inline const QColor disabledGrey = QColor::fromRgba(0xFFE6E7E6);
 

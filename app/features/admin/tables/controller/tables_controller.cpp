@@ -4,6 +4,7 @@
 #include "core/helpers/file_download_helper.h"
 #include "core/helpers/helpers.h"
 #include "core/helpers/whatsapp_helper.h"
+#include "core/helpers/widget_png.h"
 #include "core/utils/clock.h"
 #include "core/utils/number_text.h"
 #include "features/admin/tables/widgets/table_image_picker.h"
@@ -19,9 +20,6 @@
 #include "services/network/http_exception.h"
 #include "sync/sync_controller.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -530,17 +528,10 @@ QCoro::Task<> TablesController::captureAndSaveQr()
     try {
         {
             BusyScope busy(feedback, QStringLiteral("Capturing QR..."));
-            QWidget *target = qrCaptureKey.data();
-            if (!target)
+            if (!qrCaptureKey)
                 throw std::runtime_error("No QR card to capture");
-            // Rendered at a pixel ratio of 1 whatever the screen's, so the file has the card's own size.
-            QImage image(target->size(), QImage::Format_ARGB32);
-            image.setDevicePixelRatio(1);
-            image.fill(Qt::transparent);
-            target->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG"))
+            png = WidgetPng::capture(qrCaptureKey.data());
+            if (png.isEmpty())
                 throw std::runtime_error("PNG encoding failed");
         }
         co_await options.sharePng(png, QStringLiteral("QR_%1.png").arg(options.nowMs()));

@@ -1,0 +1,125 @@
+#include "features/admin/review/view/review_link_setup_card.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "core/common/widgets/app_text_field.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/review/controller/google_review_controller.h"
+#include "features/admin/review/view/review_link_help.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+QPushButton *linkButton(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel *policyNote(QWidget *parent)
+{
+    auto *note = new QLabel(QStringLiteral("🛡 ") + trKey(QStringLiteral("grPolicyNote")), parent);
+    note->setObjectName(QStringLiteral("grPolicyNote"));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 10px;")
+                            .arg(AppTheme::greyText.name(), AppTheme::hoverGrey.name()));
+    return note;
+}
+
+} // namespace
+
+ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWidget *parent)
+    : GoogleReviewCard(trKey(QStringLiteral("grSetupTitle")), nullptr, parent), _controller(&controller),
+      _testLink(linkButton(QStringLiteral("↗ ") + trKey(QStringLiteral("grTestLink")),
+                           QStringLiteral("grTestLink"), this)),
+      _switchRow(new QWidget(this)), _enableQr(new QCheckBox(trKey(QStringLiteral("grEnableQr")), _switchRow))
+{
+    setObjectName(QStringLiteral("reviewLinkSetupCard"));
+    QPointer<GoogleReviewController> c = _controller;
+    const auto run = [c](QCoro::Task<void> (GoogleReviewController::*action)()) {
+        return [c, action] {
+            if (c)
+                GuardedZone::spawn(((*c).*action)());
+        };
+    };
+
+    auto *field = new AppTextField({.label = trKey(QStringLiteral("grInputLabel")),
+                                    .hint = trKey(QStringLiteral("grInputHint")),
+                                    .keyboardType = KeyboardType::url,
+                                    .autocorrect = false,
+                                    .enableSuggestions = false,
+                                    .onEditingComplete = run(&GoogleReviewController::saveLink)},
+                                   this);
+    field->setObjectName(QStringLiteral("grInput"));
+    field->lineEdit()->setObjectName(QStringLiteral("grInputEdit"));
+    field->lineEdit()->setAccessibleName(trKey(QStringLiteral("grInputLabel")));
+    controller.inputCtrl.bind(field->lineEdit());
+    body()->addWidget(field);
+
+    auto *help = linkButton(QStringLiteral("? ") + trKey(QStringLiteral("grHowToFind")),
+                            QStringLiteral("grHowToFind"), this);
+    help->setFlat(true);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            showReviewLinkHelp(*_controller);
+    });
+    body()->addWidget(help, 0, Qt::AlignLeft);
+
+    auto *buttons = new QHBoxLayout;
+    auto *save = new ActionButtonWidget({.onTap = run(&GoogleReviewController::saveLink),
+                                         .text = trKey(QStringLiteral("save")),
+                                         .icon = AppIcon::check,
+                                         .showIcon = true},
+                                        this);
+    save->setObjectName(QStringLiteral("grSave"));
+    save->setAccessibleName(save->text());
+    buttons->addWidget(save);
+    connect(_testLink, &QPushButton::clicked, this, run(&GoogleReviewController::testLink));
+    buttons->addWidget(_testLink);
+    buttons->addStretch(1);
+    body()->addLayout(buttons);
+
+    auto *switchLayout = new QVBoxLayout(_switchRow);
+    switchLayout->setContentsMargins(0, 0, 0, 0);
+    auto *divider = new QFrame(_switchRow);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    switchLayout->addWidget(divider);
+    _enableQr->setObjectName(QStringLiteral("grEnableQr"));
+    _enableQr->setAccessibleName(_enableQr->text());
+    _enableQr->setLayoutDirection(Qt::RightToLeft);
+    switchLayout->addWidget(_enableQr);
+    // The switch follows the saved settings: a click asks the backend and the answer moves it.
+    connect(_enableQr, &QCheckBox::clicked, this, [this](bool on) {
+        refresh();
+        if (_controller)
+            GuardedZone::spawn(_controller->setEnabled(on));
+    });
+    body()->addWidget(_switchRow);
+    body()->addWidget(policyNote(this));
+
+    _settingsNotifier = controller.settings.addNotifier([this] { refresh(); });
+    refresh();
+}
+
+void ReviewLinkSetupCard::refresh()
+{
+    if (!_controller)
+        return;
+    const bool configured = _controller->isConfigured();
+    _testLink->setVisible(configured);
+    _switchRow->setVisible(configured);
+    const auto settings = _controller->settings.value();
+    _enableQr->setChecked(settings && settings->isEnabled);
+}

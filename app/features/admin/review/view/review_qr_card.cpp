@@ -1,0 +1,126 @@
+#include "features/admin/review/view/review_qr_card.h"
+
+#include "core/session/session_state.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/review/controller/google_review_controller.h"
+#include "features/admin/review/view/review_poster.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QWidget *notSetUpBox(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("grNotSetUp"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#grNotSetUp { background: %1; border-radius: 12px; }")
+                           .arg(AppTheme::hoverGrey.name()));
+    auto *icon = new QLabel(QStringLiteral("▦"), box);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("font-size: 56px; color: %1;").arg(AppTheme::grey.name()));
+    auto *text = new QLabel(trKey(QStringLiteral("grNotSetUp")), box);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(16, 24, 16, 24);
+    column->addWidget(icon);
+    column->addWidget(text);
+    return box;
+}
+
+QLabel *disabledNotice(QWidget *parent)
+{
+    auto *notice = new QLabel(trKey(QStringLiteral("grQrDisabled")), parent);
+    notice->setObjectName(QStringLiteral("grQrDisabled"));
+    notice->setWordWrap(true);
+    notice->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 10px;")
+            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::alertRed, 0.08)), AppTheme::alertRed.name()));
+    return notice;
+}
+
+} // namespace
+
+ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
+    : GoogleReviewCard(trKey(QStringLiteral("grQrTitle")), nullptr, parent), _controller(&controller),
+      _notSetUp(notSetUpBox(this)), _disabledNotice(disabledNotice(this)), _ready(new QWidget(this)),
+      _poster(new ReviewPoster(_ready)), _address(new QLabel(_ready))
+{
+    setObjectName(QStringLiteral("reviewQrCard"));
+    controller.posterKey = _poster;
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPointer<GoogleReviewController> c = _controller;
+    const struct {
+        const char *key;
+        const char *glyph;
+        QCoro::Task<void> (GoogleReviewController::*action)();
+    } actions[] = {{"grDownload", "⤓", &GoogleReviewController::downloadQr},
+                   {"grShare", "➦", &GoogleReviewController::shareQr},
+                   {"grPrint", "⎙", &GoogleReviewController::printQr},
+                   {"grCopyLink", "⧉", &GoogleReviewController::copyReviewPageLink}};
+    for (const auto &a : actions) {
+        const QString label = trKey(QString::fromLatin1(a.key));
+        auto *button = new QPushButton(QString::fromUtf8(a.glyph) + QLatin1Char(' ') + label, _ready);
+        button->setObjectName(QString::fromLatin1(a.key));
+        button->setAccessibleName(label);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; padding: "
+                           "6px 10px; color: %1; background: white; }")
+                .arg(AppTheme::primary.name()));
+        connect(button, &QPushButton::clicked, this, [c, action = a.action] {
+            if (c)
+                GuardedZone::spawn(((*c).*action)());
+        });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+
+    _address->setObjectName(QStringLiteral("grReviewPageUrl"));
+    _address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _address->setAlignment(Qt::AlignCenter);
+    _address->setWordWrap(true);
+    _address->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::grey.name()));
+
+    auto *column = new QVBoxLayout(_ready);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(_poster, 0, Qt::AlignHCenter);
+    column->addLayout(buttons);
+    column->addWidget(_address);
+
+    body()->addWidget(_notSetUp);
+    body()->addWidget(_disabledNotice);
+    body()->addWidget(_ready);
+
+    _settingsNotifier = controller.settings.addNotifier([this] { refresh(); });
+    _restaurantNotifier =
+        SessionState::instance().bindableCurrentRestaurant().addNotifier([this] { refresh(); });
+    refresh();
+}
+
+void ReviewQrCard::refresh()
+{
+    if (!_controller)
+        return;
+    const auto settings = _controller->settings.value();
+    const bool ready = _controller->isConfigured() && settings->reviewPageUrl;
+    _notSetUp->setVisible(!ready);
+    _disabledNotice->setVisible(ready && !settings->isEnabled);
+    _ready->setVisible(ready);
+    if (!ready)
+        return;
+    _poster->setContent({.address = *settings->reviewPageUrl,
+                         .restaurantName = GoogleReviewController::restaurantName(),
+                         .logoUrl = GoogleReviewController::restaurantLogoUrl()});
+    _address->setText(*settings->reviewPageUrl);
+}

@@ -1,0 +1,155 @@
+// The review page: the setup card, the statistics card, the help and the arrangement by window width.
+
+#include "review_fixture.h"
+
+#include "features/admin/review/view/google_review_screen.h"
+#include "features/admin/review/view/review_stats_card.h"
+#include "platform/navigator.h"
+#include "support/await_task.h"
+#include "widgets/widget_test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+class ReviewViews : public ReviewFixture
+{
+protected:
+    // The page's controller with settings of `fields`, registered before the page looks for one.
+    GoogleReviewController *controllerWith(Json fields)
+    {
+        controller = makeController(true);
+        controller->_applySettings(GoogleReviewSettings::fromJson(settingsJson(std::move(fields))));
+        return controller;
+    }
+    GoogleReviewScreen *showScreen(int width)
+    {
+        screen = new GoogleReviewScreen(true);
+        WidgetTest::showIn(screen, width, 900);
+        return screen;
+    }
+    bool shown(const char *name) const
+    {
+        QWidget *found = screen->findChild<QWidget *>(QString::fromLatin1(name));
+        return found && found->isVisible();
+    }
+    void TearDown() override
+    {
+        delete screen;
+        ReviewFixture::TearDown();
+    }
+
+    GoogleReviewController *controller = nullptr;
+    GoogleReviewScreen *screen = nullptr;
+};
+
+TEST_F(ReviewViews, PartsThatNeedASetUpLinkShowOnlyWithOne)
+{
+    const struct {
+        Json fields;
+        bool configured;
+    } cases[] = {{{{"placeId", "ChIJabc"}}, true},
+                 {{{"reviewUrl", "https://g.page/r/x/review"}}, true},
+                 {{{"placeId", nullptr}}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fields.dump());
+        controllerWith(c.fields);
+        showScreen(1200);
+        EXPECT_EQ(shown("grTestLink"), c.configured);
+        EXPECT_EQ(shown("grEnableQr"), c.configured);
+        EXPECT_EQ(shown("reviewStatsCard"), c.configured);
+        EXPECT_EQ(shown("grNotSetUp"), !c.configured);
+        EXPECT_EQ(shown("reviewPoster"), c.configured);
+        delete screen;
+        screen = nullptr;
+        Get::remove<GoogleReviewController>(true);
+    }
+}
+
+TEST_F(ReviewViews, StarBarsAreRelativeToTheMostPickedRating)
+{
+    controllerWith({{"placeId", "ChIJabc"}});
+    showScreen(1200);
+    controller->stats = GoogleReviewStats::fromJson(
+        Json{{"scans", 40}, {"copied", 9}, {"redirected", 8}, {"starDistribution", {{"5", 10}, {"4", 5}}}});
+    const int expected[][2] = {{5, 1000}, {4, 500}, {3, 0}, {2, 0}, {1, 0}};
+    for (const auto &[stars, value] : expected) {
+        SCOPED_TRACE(stars);
+        EXPECT_EQ(WidgetTest::named<QProgressBar>(screen, QStringLiteral("grStarBar%1").arg(stars))->value(),
+                  value);
+        EXPECT_EQ(WidgetTest::named<QLabel>(screen, QStringLiteral("grStarCount%1").arg(stars))->text(),
+                  QString::number(stars == 5   ? 10
+                                  : stars == 4 ? 5
+                                               : 0));
+    }
+    const char *figures[][2] = {{"grScans", "40"}, {"grCopied", "9"}, {"grRedirected", "8"}};
+    for (const auto &[name, figure] : figures)
+        EXPECT_EQ(WidgetTest::named<QLabel>(screen, QString::fromLatin1(name))->text(), figure);
+    EXPECT_EQ(ReviewStatsCard::barFraction(0, 0), 0.0);
+}
+
+TEST_F(ReviewViews, SwitchMovesOnlyWhenTheBackendAnswers)
+{
+    controllerWith({{"placeId", "ChIJabc"}, {"isEnabled", true}});
+    showScreen(1200);
+    replySettings("PUT", settingsJson({{"placeId", "ChIJabc"}, {"isEnabled", false}}));
+    auto *toggle = WidgetTest::named<QCheckBox>(screen, QStringLiteral("grEnableQr"));
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    ASSERT_TRUE(waitUntil([&] { return !toggle->isChecked(); }));
+    EXPECT_EQ(Json::parse(requestsTo("/api/review/settings").at(0).body.toStdString()),
+              (Json{{"isEnabled", false}}));
+}
+
+TEST_F(ReviewViews, EnterInTheFieldSavesTheLink)
+{
+    controllerWith({{"placeId", nullptr}});
+    showScreen(1200);
+    replySettings("PUT", settingsJson({{"placeId", "ChIJnew"}}));
+    auto *edit = WidgetTest::named<QLineEdit>(screen, QStringLiteral("grInputEdit"));
+    edit->setText(QStringLiteral("ChIJnew"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return controller->isConfigured(); }));
+    EXPECT_EQ(Json::parse(requestsTo("/api/review/settings").at(0).body.toStdString()),
+              (Json{{"input", "ChIJnew"}}));
+    EXPECT_TRUE(waitUntil([&] { return shown("grTestLink"); }));
+}
+
+TEST_F(ReviewViews, HelpOpensTheFinderAndStaysOpen)
+{
+    controllerWith({{"placeId", nullptr}});
+    showScreen(1200);
+    WidgetTest::named<QPushButton>(screen, QStringLiteral("grHowToFind"))->click();
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    QWidget *help = Navigator::instance().topDialog()->content();
+    WidgetTest::named<QPushButton>(help, QStringLiteral("grOpenPlaceIdFinder"))->click();
+    ASSERT_TRUE(waitUntil([&] { return launcher->opened.size() == 1; }));
+    EXPECT_TRUE(Navigator::instance().isDialogOpen());
+}
+
+TEST_F(ReviewViews, NarrowWindowStacksSetupQrAndStatisticsWideOnePutsTheQrRight)
+{
+    controllerWith({{"placeId", "ChIJabc"}});
+    showScreen(800);
+    const auto at = [this](const char *name) {
+        QWidget *w = screen->findChild<QWidget *>(QString::fromLatin1(name));
+        return w->mapTo(screen, QPoint(0, 0));
+    };
+    EXPECT_LT(at("reviewLinkSetupCard").y(), at("reviewQrCard").y());
+    EXPECT_LT(at("reviewQrCard").y(), at("reviewStatsCard").y());
+    WidgetTest::showIn(screen, 1300, 900);
+    EXPECT_GT(at("reviewQrCard").x(), at("reviewLinkSetupCard").x());
+    EXPECT_EQ(at("reviewQrCard").y(), at("reviewLinkSetupCard").y());
+    EXPECT_LT(at("reviewLinkSetupCard").y(), at("reviewStatsCard").y());
+}
+
+TEST_F(ReviewViews, ScreenLeavesAControllerItDidNotRegister)
+{
+    controllerWith({{"placeId", "ChIJabc"}});
+    showScreen(1200);
+    delete screen;
+    screen = nullptr;
+    EXPECT_TRUE(Get::isRegistered<GoogleReviewController>());
+}
