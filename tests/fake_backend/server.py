@@ -27,6 +27,7 @@ import api_invoice_edits  # noqa: E402
 import api_menu  # noqa: E402
 import api_orders  # noqa: E402
 import api_settings  # noqa: E402
+import api_staff  # noqa: E402
 import api_system  # noqa: E402
 import api_tables  # noqa: E402
 import control  # noqa: E402
@@ -57,6 +58,7 @@ def build_app(args):
         api_menu,
         api_orders,
         api_settings,
+        api_staff,
         api_system,
         api_tables,
     ):
