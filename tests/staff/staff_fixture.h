@@ -15,6 +15,7 @@
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 class StaffFixture : public testing::Test
@@ -54,7 +55,12 @@ protected:
     {
         return server.requestsTo(QString::fromLatin1(path));
     }
-    int listLoads() const { return requestsTo("/api/restaurant/waiters").size(); }
+    int listLoads() const
+    {
+        const QList<CapturedRequest> sent = requestsTo("/api/restaurant/waiters");
+        return int(std::count_if(sent.cbegin(), sent.cend(),
+                                 [](const CapturedRequest &r) { return r.method == "GET"; }));
+    }
     static Json bodyOf(const CapturedRequest &request) { return Json::parse(request.body.toStdString()); }
 
     // Ravi has every permission written out; Kiran carries none (the defaults apply).

@@ -21,7 +21,7 @@ QWidget *centred(QWidget *content, int maxWidth, int padding, bool scrolling)
     row->addStretch(0);
     row->addWidget(content, 1);
     row->addStretch(0);
-    row->setAlignment(content, Qt::AlignTop | Qt::AlignHCenter);
+    row->setAlignment(content, Qt::AlignTop);
     if (!scrolling)
         return holder;
     auto *scroll = new QScrollArea;

@@ -105,7 +105,8 @@ QCoro::Task<void> WaiterManagementController::fetchWaiters()
     QPointer<WaiterManagementController> self(this);
     _isLoading = true;
     try {
-        const HttpResponse response = co_await _client->send(QByteArrayLiteral("GET"), kWaitersPath);
+        HttpClient *client = _client;
+        const HttpResponse response = co_await client->send(QByteArrayLiteral("GET"), kWaitersPath);
         if (!self)
             co_return;
         if (const std::optional<Json> body = _parseResponseData(response)) {
@@ -130,8 +131,11 @@ QCoro::Task<bool> WaiterManagementController::createWaiter(QString name, QString
               {"mobile", utf8(mobile)},
               {"password", utf8(password)},
               {"permissions", permissions.toJson()}};
-    co_return co_await send(staffWrite("POST", kWaitersPath, std::move(body)),
-                            {"createWaiter", QStringLiteral("Waiter added successfully"), {}, {}});
+    // Each value awaited below is a named local: GCC 12 mishandles temporaries inside a co_await expression.
+    Write write{
+        "createWaiter", QStringLiteral("Waiter added successfully"), "POST", {}, std::move(body), {}, {}};
+    const bool done = co_await send(std::move(write));
+    co_return done;
 }
 
 QCoro::Task<bool> WaiterManagementController::updateWaiter(QString id, QString name, QString mobile,
@@ -148,17 +152,20 @@ QCoro::Task<bool> WaiterManagementController::updateWaiter(QString id, QString n
         body["mobile"] = utf8(mobile);
     if (!password.isEmpty())
         body["password"] = utf8(password);
-    co_return co_await send(staffWrite("PUT", accountPath(id), std::move(body)),
-                            {"updateWaiter", QStringLiteral("Waiter updated successfully"), id, permissions});
+    Write write{"updateWaiter", QStringLiteral("Waiter updated successfully"), "PUT", id, std::move(body), id,
+                permissions};
+    const bool done = co_await send(std::move(write));
+    co_return done;
 }
 
 QCoro::Task<bool> WaiterManagementController::deleteWaiter(QString id)
 {
-    co_return co_await send(staffWrite("DELETE", accountPath(id)),
-                            {"deleteWaiter", QStringLiteral("Waiter removed successfully"), {}, {}});
+    Write write{"deleteWaiter", QStringLiteral("Waiter removed successfully"), "DELETE", id, {}, {}, {}};
+    const bool done = co_await send(std::move(write));
+    co_return done;
 }
 
-QCoro::Task<bool> WaiterManagementController::send(HttpRequest request, Write write)
+QCoro::Task<bool> WaiterManagementController::send(Write write)
 {
     UserFeedback &feedback = UserFeedback::instance();
     if (!mayManageStaff()) {
@@ -171,7 +178,12 @@ QCoro::Task<bool> WaiterManagementController::send(HttpRequest request, Write wr
     std::optional<Json> body;
     try {
         // Any 2xx answer is a success; the client throws for every other status.
-        body = _parseResponseData(co_await client->send(std::move(request)));
+        // An account's identifier that names no single path segment fails here and is reported.
+        HttpRequest request =
+            staffWrite(write.method, write.accountId ? accountPath(*write.accountId) : kWaitersPath,
+                       std::move(write.body));
+        const HttpResponse response = co_await client->send(std::move(request));
+        body = _parseResponseData(response);
     } catch (...) {
         // The error handler closes the busy indicator.
         devLog(QStringLiteral("❌ ") + QString::fromLatin1(write.name) + QStringLiteral(" error: ") +

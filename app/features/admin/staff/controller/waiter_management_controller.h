@@ -16,7 +16,6 @@
 #include <qcorotask.h>
 
 class HttpClient;
-struct HttpRequest;
 struct HttpResponse;
 
 class WaiterManagementController : public QObject
@@ -68,10 +67,13 @@ private:
     struct Write {
         const char *name; // for the log line
         QString successText;
+        QByteArray method;
+        std::optional<QString> accountId; // none: the list's own path
+        std::optional<Json> body;
         std::optional<QString> editedId; // an update's account, whose permissions are handed on
         std::optional<UserPermissions> permissions;
     };
-    QCoro::Task<bool> send(HttpRequest request, Write write);
+    QCoro::Task<bool> send(Write write);
     // The permissions the account has now: from the list, else the signed-in account's.
     UserPermissions knownPermissionsOf(const QString &id) const;
 
