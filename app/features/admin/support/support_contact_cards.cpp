@@ -3,7 +3,6 @@
 #include "core/common/widgets/hover_widget.h"
 #include "core/theme/app_theme.h"
 #include "platform/guarded_zone.h"
-#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,7 +44,7 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     const CardTexts &texts = wide ? spec.wide : spec.grid;
     auto *card = new HoverWidget(parent);
     card->setObjectName(spec.name);
-    card->setAccessibleName(trKey(texts.title));
+    card->setAccessibleName(texts.title);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
         QStringLiteral("#%1 { background: white; border-radius: 16px; border: 1.5px solid %2; }")
@@ -65,12 +64,11 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     top->addStretch(1);
     top->addWidget(new QLabel(QStringLiteral("→"), card));
     column->addLayout(top);
-    column->addWidget(
-        cardLine(trKey(texts.title), QStringLiteral("font-weight: bold; font-size: 15px;"), 1, card));
+    column->addWidget(cardLine(texts.title, QStringLiteral("font-weight: bold; font-size: 15px;"), 1, card));
     column->addWidget(
         cardLine(texts.second, QStringLiteral("color: %1;").arg(AppTheme::primary.name()), 1, card));
     column->addWidget(
-        cardLine(trKey(texts.third), QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), 2, card));
+        cardLine(texts.third, QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), 2, card));
     card->setOnTap([action = spec.action, contacts] { GuardedZone::spawn(action(contacts)); });
     return card;
 }

@@ -6,7 +6,6 @@
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
-#include "platform/translator.h"
 #include "platform/url_launcher.h"
 
 namespace
@@ -23,8 +22,7 @@ QString keptCharacters(const QString &text, bool keepPlus)
 
 void showSupportError(const QString &messageKey)
 {
-    Navigator::instance().showSnackbar(QStringLiteral("Error\n") + trKey(messageKey), 3,
-                                       SnackPosition::Bottom);
+    Navigator::instance().showSnackbar(QStringLiteral("Error\n") + messageKey, 3, SnackPosition::Bottom);
 }
 
 // Opens the link when some application takes it; false otherwise.
@@ -86,8 +84,8 @@ QCoro::Task<void> openWhatsApp(SupportContacts contacts)
 
 QCoro::Task<void> sendEmail(SupportContacts contacts)
 {
-    const QUrl link = SupportLinks::mailLink(contacts.email, trKey(QStringLiteral("Email Subject")),
-                                             trKey(QStringLiteral("Email Body")));
+    const QUrl link =
+        SupportLinks::mailLink(contacts.email, QStringLiteral("Email Subject"), QStringLiteral("Email Body"));
     if (!co_await openLink(link))
         showSupportError(QStringLiteral("Could Not Open Email"));
 }

@@ -1,7 +1,6 @@
 #include "features/admin/support/support_faq_list.h"
 
 #include "core/theme/app_theme.h"
-#include "platform/translator.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -41,13 +40,13 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     auto *question = new QToolButton(card);
     question->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
     question->setText(QString::fromUtf8(entry.icon) + QStringLiteral("   ") +
-                      trKey(QString::fromUtf8(entry.question)));
+                      QString::fromUtf8(entry.question));
     question->setCheckable(true);
     question->setToolButtonStyle(Qt::ToolButtonTextOnly);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     question->setStyleSheet(
         QStringLiteral("QToolButton { border: none; text-align: left; font-weight: 600; padding: 6px; }"));
-    auto *answer = new QLabel(trKey(QString::fromUtf8(entry.answer)), card);
+    auto *answer = new QLabel(QString::fromUtf8(entry.answer), card);
     answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
     answer->setWordWrap(true);
     answer->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 10px; color: %2;")

@@ -7,7 +7,6 @@
 #include "features/admin/support/info_page_frames.h"
 #include "features/admin/support/support_contact_cards.h"
 #include "features/admin/support/support_faq_list.h"
-#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,10 +37,10 @@ QWidget *supportHeader()
                             .arg(AppTheme::teal.name()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(trKey(QStringLiteral("Customer Support")));
+    auto *title = new QLabel(QStringLiteral("Customer Support"));
     title->setObjectName(QStringLiteral("supportTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20px;"));
-    auto *subtitle = new QLabel(trKey(QStringLiteral("Help 247")));
+    auto *subtitle = new QLabel(QStringLiteral("Help 247"));
     subtitle->setObjectName(QStringLiteral("supportSubtitle"));
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
     texts->addWidget(title);
@@ -55,7 +54,7 @@ QWidget *faqSection()
     auto *section = new QWidget;
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QLabel(QStringLiteral("❓  ") + trKey(QStringLiteral("Frequently Asked Questions")));
+    auto *heading = new QLabel(QStringLiteral("❓  ") + QStringLiteral("Frequently Asked Questions"));
     heading->setObjectName(QStringLiteral("faqHeading"));
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
     column->addWidget(heading);
@@ -107,9 +106,8 @@ CustomerSupportMobile::CustomerSupportMobile(SupportContacts contacts, QWidget *
     column->setContentsMargins(0, 0, 0, 0);
     QWidget *content =
         supportContent(std::move(contacts), {.wideAbove = std::nullopt, .gridMailShowsAddress = true}, true);
-    column->addWidget(
-        InfoPageFrames::narrowPage(trKey(QStringLiteral("Customer Support")),
-                                   InfoPageFrames::centred(content, QWIDGETSIZE_MAX, 16, false)));
+    column->addWidget(InfoPageFrames::narrowPage(
+        QStringLiteral("Customer Support"), InfoPageFrames::centred(content, QWIDGETSIZE_MAX, 16, false)));
 }
 
 AdminSupportScreen::AdminSupportScreen(QWidget *parent) : QWidget(parent)
