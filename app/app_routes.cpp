@@ -28,6 +28,11 @@
 #include "features/admin/settings/view/settings_pages.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/splash/splash_screen.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/view/add_edit_waiter_screen.h"
+#include "features/admin/staff/view/waiters_screen.h"
+#include "features/admin/support/about_pages.h"
+#include "features/admin/support/support_pages.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
@@ -135,6 +140,13 @@ QVector<RouteDefinition> appRoutes()
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
         page<AddTableScreen>(PageRoutes::addTable),
+        // The staff list brings its controller; the form uses the list's, or one of its own when opened
+        // alone.
+        page<WaitersScreen>(PageRoutes::waiters),
+        {PageRoutes::addEditWaiter, addEditWaiterPage,
+         [] { Get::findOrPut<WaiterManagementController>([] { return new WaiterManagementController; }); }},
+        page<AdminSupportScreen>(PageRoutes::adminSupport),
+        page<AboutTunzoScreen>(PageRoutes::aboutTunzo),
         // The preview is served by the invoice form's controller when one is open, else by its own.
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},

@@ -28,6 +28,7 @@ import api_menu  # noqa: E402
 import api_orders  # noqa: E402
 import api_review  # noqa: E402
 import api_settings  # noqa: E402
+import api_staff  # noqa: E402
 import api_system  # noqa: E402
 import api_tables  # noqa: E402
 import control  # noqa: E402
@@ -59,6 +60,7 @@ def build_app(args):
         api_orders,
         api_review,
         api_settings,
+        api_staff,
         api_system,
         api_tables,
     ):

@@ -52,7 +52,9 @@ void request(const HttpRequest &request, const QString &baseUrl)
     devLog(kSeparator);
     devLog(QStringLiteral("🚀 API Request: ") + QString::fromLatin1(request.method) + u' ' + baseUrl + u' ' +
            request.path);
-    if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
+    if (request.extra.value(QString::fromLatin1(kWithholdBodyFromLog)).toBool()) {
+        devLog(QStringLiteral("📦 Data: <withheld>"));
+    } else if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
         devLog(QStringLiteral("📦 Fields: ") + compactJsonText(form->fieldsForLog()));
         devLog(QStringLiteral("📎 Files: ") + compactJsonText(form->filesForLog()));
     } else if (const auto *json = std::get_if<Json>(&request.body)) {

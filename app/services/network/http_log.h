@@ -12,6 +12,10 @@ class HttpException;
 namespace HttpLog
 {
 
+// A request whose `extra` holds this key with true is logged without its body (bodies that carry a password
+// in the clear, such as a staff account's).
+inline constexpr const char *kWithholdBodyFromLog = "withholdBodyFromLog";
+
 // Milliseconds since the request stage stamped "startTime" (0 when it has none), truncated.
 qint64 elapsedMs(const HttpRequest &request);
 

@@ -12,6 +12,9 @@
 #include "features/admin/settings/view/qr_upload_desktop.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
+#include "features/admin/staff/view/waiters_screen.h"
+#include "features/admin/support/about_pages.h"
+#include "features/admin/support/support_pages.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -149,11 +152,11 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::loyalty:
         return panelShell(title, new QWidget, nullptr);
     case SettingsSection::waitersAndStaff:
-        return panelShell(title, new QWidget, nullptr);
+        return panelShell(title, new WaitersScreen(true), nullptr);
     case SettingsSection::support:
-        return panelShell(title, new QWidget, nullptr);
+        return panelShell(title, new CustomerSupportDesktop(true), nullptr);
     case SettingsSection::aboutTunzo:
-        return panelShell(title, new QWidget, nullptr);
+        return panelShell(title, new AboutTunzoDesktop(true), nullptr);
     }
     return panelShell(title, new QWidget, nullptr);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The seven module permissions of a staff account in the order of the staff form, with the texts of the
+// form's check rows and the badge the staff list shows for the four modules that have one.
+
+#include "core/models/response_model/auth/login_response.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+struct StaffPermissionRow {
+    bool UserPermissions::*flag;
+    QString key;    // the permission's JSON key, also the name of its controls
+    QString label;  // the row's title
+    QString detail; // the row's second line
+    QString badge;  // the list's badge, empty for a permission without one
+    QColor badgeColour;
+};
+
+// Manage Orders, Edit Orders, Print Invoice, WhatsApp Invoice, Manage Tables, Manage Menu, POS & Manual
+// Billing.
+const QList<StaffPermissionRow> &staffPermissionRows();
+
+// The badges of the permissions that are on, in the order Orders, Tables, Menu, POS Billing.
+QList<const StaffPermissionRow *> grantedBadges(const UserPermissions &permissions);

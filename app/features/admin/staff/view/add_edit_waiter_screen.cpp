@@ -1,0 +1,255 @@
+#include "features/admin/staff/view/add_edit_waiter_screen.h"
+
+#include "core/common/widgets/app_text_field.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/staff/controller/staff_form_rules.h"
+#include "features/admin/staff/controller/staff_permission_rows.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/widgets/staff_label.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+AppTextField *formField(AppTextField::Options options, const QString &name, QWidget *parent)
+{
+    const QString label = options.label;
+    auto *field = new AppTextField(std::move(options), parent);
+    field->setObjectName(name);
+    field->lineEdit()->setObjectName(name + QStringLiteral("Edit"));
+    field->lineEdit()->setAccessibleName(label);
+    return field;
+}
+
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    return line;
+}
+
+QPushButton *formButton(const QString &text, const QString &name, bool filled, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                "padding: 10px 18px; font-weight: 600; }")
+                     .arg(AppTheme::primary.name())
+               : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid "
+                                "%1; border-radius: 8px; padding: 10px 18px; }")
+                     .arg(AppTheme::primary.name()));
+    return button;
+}
+
+} // namespace
+
+AddEditWaiterScreen::AddEditWaiterScreen(std::optional<WaiterModel> waiter, std::function<void()> onBack,
+                                         bool embedded, QWidget *parent)
+    : QWidget(parent), _waiter(std::move(waiter)), _onBack(std::move(onBack)), _embedded(embedded),
+      _controller(Get::maybeFind<WaiterManagementController>())
+{
+    setObjectName(QStringLiteral("addEditWaiterScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(buildCard(), 0, Qt::AlignHCenter | Qt::AlignTop);
+    column->addStretch(1);
+}
+
+QWidget *AddEditWaiterScreen::buildCard()
+{
+    const bool editing = isEditMode();
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("staffFormCard"));
+    card->setMaximumWidth(600);
+    card->setStyleSheet(
+        QStringLiteral("#staffFormCard { background: white; border-radius: 16px; border: 1px solid "
+                       "%1; }")
+            .arg(AppTheme::lightGrey.name()));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+
+    auto *titleRow = new QHBoxLayout;
+    if (_embedded) {
+        auto *back = new QToolButton(card);
+        back->setObjectName(QStringLiteral("staffFormBack"));
+        back->setText(QStringLiteral("←"));
+        back->setToolTip(QStringLiteral("Back to Staff List"));
+        back->setAccessibleName(QStringLiteral("Back to Staff List"));
+        connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);
+        titleRow->addWidget(back);
+    }
+    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"),
+                                   QStringLiteral("font-size: 22px;"), card));
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(staffLabel(
+        editing ? QStringLiteral("Edit Staff Account") : QStringLiteral("Add New Staff Member"),
+        QStringLiteral("staffFormTitle"), QStringLiteral("font-weight: bold; font-size: 18px;"), card));
+    titles->addWidget(staffLabel(editing
+                                     ? QStringLiteral("Update staff credentials and permissions.")
+                                     : QStringLiteral("Create a new staff login for waiters and managers."),
+                                 QStringLiteral("staffFormSubtitle"),
+                                 QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), card));
+    titleRow->addLayout(titles, 1);
+    column->addLayout(titleRow);
+    column->addWidget(divider(card));
+
+    _name = formField({.label = QStringLiteral("Staff Name"),
+                       .hint = QStringLiteral("Enter staff name (e.g. Rahul)"),
+                       .prefixIcon = AppIcon::person,
+                       .initialText = editing ? _waiter->username : QString()},
+                      QStringLiteral("staffName"), card);
+    _mobile = formField({.label = QStringLiteral("Mobile Number (Login ID)"),
+                         .hint = QStringLiteral("Enter 10-digit mobile number"),
+                         .keyboardType = KeyboardType::phone,
+                         .initialText = editing ? _waiter->mobile : QString()},
+                        QStringLiteral("staffMobile"), card);
+    _eye = new QToolButton;
+    _eye->setObjectName(QStringLiteral("staffPasswordVisibility"));
+    _eye->setAccessibleName(QStringLiteral("Show password"));
+    _eye->setAutoRaise(true);
+    _eye->setCursor(Qt::PointingHandCursor);
+    connect(_eye, &QToolButton::clicked, this, [this] { setPasswordVisible(!_passwordVisible); });
+    _password = formField(
+        {.label =
+             editing ? QStringLiteral("Password (Leave blank to keep existing)") : QStringLiteral("Password"),
+         .hint = editing ? QStringLiteral("New password (optional)") : QStringLiteral("Enter password"),
+         .prefixIcon = AppIcon::lock,
+         .suffixWidget = _eye},
+        QStringLiteral("staffPassword"), card);
+    setPasswordVisible(false);
+    column->addWidget(_name);
+    column->addWidget(_mobile);
+    column->addWidget(_password);
+
+    column->addWidget(staffLabel(QStringLiteral("Module Permissions"),
+                                 QStringLiteral("staffPermissionsHeading"),
+                                 QStringLiteral("font-weight: bold; font-size: 16px;"), card));
+    column->addWidget(
+        staffLabel(QStringLiteral("Select which modules this staff member is authorized to access:"),
+                   QStringLiteral("staffPermissionsLine"),
+                   QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), card));
+    const UserPermissions start = editing ? _waiter->permissions : UserPermissions{};
+    const bool ownAccount = editing && WaiterManagementController::isOwnAccount(_waiter->id);
+    for (const StaffPermissionRow &row : staffPermissionRows()) {
+        if (!_permissionBoxes.isEmpty())
+            column->addWidget(divider(card));
+        auto *box = new QCheckBox(row.label, card);
+        box->setObjectName(QStringLiteral("permission_") + row.key);
+        box->setAccessibleName(row.label);
+        box->setChecked(start.*row.flag);
+        box->setEnabled(!ownAccount);
+        box->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        column->addWidget(box);
+        column->addWidget(staffLabel(
+            row.detail, QStringLiteral("permissionDetail_") + row.key,
+            QStringLiteral("color: %1; padding-left: 24px;").arg(AppTheme::greyText.name()), card));
+        _permissionBoxes << box;
+    }
+    if (ownAccount)
+        column->addWidget(staffLabel(WaiterManagementController::kOwnPermissions,
+                                     QStringLiteral("ownPermissionsNote"),
+                                     QStringLiteral("color: %1;").arg(AppTheme::warningText.name()), card));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = formButton(QStringLiteral("Cancel"), QStringLiteral("staffFormCancel"), false, card);
+    auto *save =
+        formButton(editing ? QStringLiteral("Update Staff Member") : QStringLiteral("Save Staff Member"),
+                   QStringLiteral("staffFormSave"), true, card);
+    connect(cancel, &QPushButton::clicked, this, &AddEditWaiterScreen::leave);
+    connect(save, &QPushButton::clicked, this, &AddEditWaiterScreen::save);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+    return card;
+}
+
+void AddEditWaiterScreen::setPasswordVisible(bool visible)
+{
+    _passwordVisible = visible;
+    _password->lineEdit()->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
+    // The open eye while the text shows, the crossed-out one while it is hidden.
+    _eye->setIcon(visible ? QIcon() : AppIcons::icon(AppIcon::visibilityOff, AppTheme::greyText));
+    _eye->setText(visible ? QStringLiteral("👁") : QString());
+    _eye->setProperty("revealed", visible);
+}
+
+bool AddEditWaiterScreen::validate()
+{
+    const struct {
+        AppTextField *field;
+        std::optional<QString> problem;
+    } checks[] = {
+        {_name, StaffFormRules::nameProblem(_name->text())},
+        {_mobile, StaffFormRules::mobileProblem(_mobile->text())},
+        {_password, StaffFormRules::passwordProblem(_password->text(), isEditMode())},
+    };
+    bool valid = true;
+    for (const auto &check : checks) {
+        check.field->setErrorText(check.problem.value_or(QString()), check.problem.has_value());
+        valid = valid && !check.problem;
+    }
+    return valid;
+}
+
+void AddEditWaiterScreen::save()
+{
+    if (_saving || !validate() || !_controller)
+        return;
+    UserPermissions permissions;
+    for (qsizetype i = 0; i < _permissionBoxes.size(); ++i)
+        permissions.*staffPermissionRows().at(i).flag = _permissionBoxes.at(i)->isChecked();
+    const QString name = _name->text().trimmed();
+    const QString mobile = _mobile->text().trimmed();
+    const QString password = _password->text().trimmed();
+    QPointer<AddEditWaiterScreen> self(this);
+    QPointer<WaiterManagementController> controller = _controller;
+    const std::optional<QString> editedId = _waiter ? std::optional(_waiter->id) : std::nullopt;
+    _saving = true;
+    GuardedZone::spawn([](QPointer<AddEditWaiterScreen> form, QPointer<WaiterManagementController> c,
+                          std::optional<QString> id, QString n, QString m, QString p,
+                          UserPermissions rights) -> QCoro::Task<void> {
+        const bool saved =
+            id ? co_await c->updateWaiter(*id, n, m, p, rights) : co_await c->createWaiter(n, m, p, rights);
+        if (!form)
+            co_return;
+        form->_saving = false;
+        if (saved)
+            form->leave();
+    }(self, controller, editedId, name, mobile, password, permissions));
+}
+
+void AddEditWaiterScreen::leave()
+{
+    if (_onBack)
+        _onBack();
+    else
+        Navigator::instance().back();
+}
+
+QWidget *addEditWaiterPage()
+{
+    const QVariant argument = Navigator::instance().arguments();
+    std::optional<WaiterModel> waiter;
+    if (argument.canConvert<WaiterModel>())
+        waiter = argument.value<WaiterModel>();
+    const QString title = waiter ? QStringLiteral("Edit Staff Member") : QStringLiteral("Add Staff Member");
+    return SettingsViewParts::subPage(title, new AddEditWaiterScreen(waiter, {}, false));
+}

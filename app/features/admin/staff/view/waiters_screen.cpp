@@ -1,0 +1,30 @@
+#include "features/admin/staff/view/waiters_screen.h"
+
+#include "core/common/widgets/responsive_switch.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/view/waiters_screen_desktop.h"
+#include "features/admin/staff/view/waiters_screen_mobile.h"
+#include "platform/get.h"
+
+#include <QVBoxLayout>
+
+WaitersScreen::WaitersScreen(bool embedded, QWidget *parent)
+    : QWidget(parent), _registeredController(!Get::isRegistered<WaiterManagementController>())
+{
+    setObjectName(QStringLiteral("waitersScreen"));
+    Get::findOrPut<WaiterManagementController>([] { return new WaiterManagementController; });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (embedded)
+        column->addWidget(new WaitersScreenDesktop(true));
+    else
+        column->addWidget(new ResponsiveSwitch([] { return new WaitersScreenDesktop(false); },
+                                               [] { return new WaitersScreenMobile; }));
+}
+
+WaitersScreen::~WaitersScreen()
+{
+    // The list of another session must not outlive the screens that show it.
+    if (_registeredController)
+        Get::remove<WaiterManagementController>();
+}

@@ -1,0 +1,44 @@
+#include "features/admin/staff/view/waiters_screen_mobile.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/view/staff_pages.h"
+#include "features/admin/staff/widgets/staff_list_body.h"
+#include "platform/get.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("waitersScreenMobile"));
+    auto *controller =
+        Get::findOrPut<WaiterManagementController>([] { return new WaiterManagementController; });
+    auto *list = new StaffListBody(controller,
+                                   {.withAddButton = false, .onAdd = {}, .onEdit = [](const WaiterModel &w) {
+                                        StaffPages::openForm(w);
+                                    }});
+    list->layout()->setContentsMargins(16, 16, 16, 80);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(SettingsViewParts::subPage(QStringLiteral("Waiters & Staff Management"), list));
+
+    _addButton = new QPushButton(QStringLiteral("👤+  Add Staff"), this);
+    _addButton->setObjectName(QStringLiteral("addStaffButton"));
+    _addButton->setAccessibleName(QStringLiteral("Add Staff"));
+    _addButton->setCursor(Qt::PointingHandCursor);
+    _addButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 24px; "
+                       "padding: 12px 20px; font-weight: 600; }")
+            .arg(AppTheme::primary.name()));
+    connect(_addButton, &QPushButton::clicked, this, [] { StaffPages::openForm(std::nullopt); });
+}
+
+void WaitersScreenMobile::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    _addButton->adjustSize();
+    _addButton->move(width() - _addButton->width() - 16, height() - _addButton->height() - 16);
+    _addButton->raise();
+}

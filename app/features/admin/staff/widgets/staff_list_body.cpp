@@ -1,0 +1,154 @@
+#include "features/admin/staff/widgets/staff_list_body.h"
+
+#include "core/common/widgets/circular_progress.h"
+#include "core/common/widgets/confirmation_dialog.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/widgets/staff_label.h"
+#include "features/admin/staff/widgets/waiter_card.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QWidget *headerCard(QPushButton *add, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("staffHeaderCard"));
+    card->setStyleSheet(
+        QStringLiteral("#staffHeaderCard { background: white; border-radius: 12px; border: 1px "
+                       "solid %1; }")
+            .arg(AppTheme::lightGrey.name()));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->addWidget(staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"),
+                              QStringLiteral("font-size: 28px;"), card));
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(staffLabel(QStringLiteral("Restaurant Staff Accounts"),
+                                QStringLiteral("staffHeaderTitle"),
+                                QStringLiteral("font-weight: bold; font-size: 16px;"), card));
+    texts->addWidget(staffLabel(
+        QStringLiteral("Add waiters & managers, assign module permissions, and enable mobile login."),
+        QStringLiteral("staffHeaderSubtitle"), QStringLiteral("color: %1;").arg(AppTheme::greyText.name()),
+        card));
+    row->addLayout(texts, 1);
+    if (add)
+        row->addWidget(add);
+    return card;
+}
+
+QWidget *emptyState(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("staffEmptyState"));
+    auto *column = new QVBoxLayout(box);
+    column->setAlignment(Qt::AlignCenter);
+    column->addWidget(staffLabel(QStringLiteral("🪪"), QStringLiteral("staffEmptyIcon"),
+                                 QStringLiteral("font-size: 40px; qproperty-alignment: AlignCenter;"), box));
+    column->addWidget(
+        staffLabel(QStringLiteral("No Staff Members Added Yet"), QStringLiteral("staffEmptyTitle"),
+                   QStringLiteral("font-weight: bold; qproperty-alignment: AlignCenter;"), box));
+    column->addWidget(staffLabel(
+        QStringLiteral("Click \"Add Staff\" to create accounts for your waiters."),
+        QStringLiteral("staffEmptySubtitle"),
+        QStringLiteral("color: %1; qproperty-alignment: AlignCenter;").arg(AppTheme::greyText.name()), box));
+    return box;
+}
+
+} // namespace
+
+StaffListBody::StaffListBody(WaiterManagementController *controller, Options options, QWidget *parent)
+    : QWidget(parent), _controller(controller), _options(std::move(options)), _list(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("staffListBody"));
+    QPushButton *add = nullptr;
+    if (_options.withAddButton) {
+        add = new QPushButton(QStringLiteral("👤+  Add Staff"), this);
+        add->setObjectName(QStringLiteral("addStaffButton"));
+        add->setAccessibleName(QStringLiteral("Add Staff"));
+        add->setCursor(Qt::PointingHandCursor);
+        add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                          "padding: 8px 16px; font-weight: 600; }")
+                               .arg(AppTheme::primary.name()));
+        connect(add, &QPushButton::clicked, this, [this] {
+            if (_options.onAdd)
+                _options.onAdd();
+        });
+    }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(headerCard(add, this));
+    _list->setSpacing(12);
+    column->addLayout(_list);
+    column->addStretch(1);
+
+    _notifiers.push_back(_controller->bindableWaiters().addNotifier([this] { rebuildList(); }));
+    // Only the empty list shows the loading state; a refresh of a filled list keeps its cards.
+    _notifiers.push_back(_controller->bindableIsLoading().addNotifier([this] {
+        if (_controller && _controller->waiters().isEmpty())
+            rebuildList();
+    }));
+    rebuildList();
+}
+
+void StaffListBody::rebuildList()
+{
+    while (QLayoutItem *item = _list->takeAt(0)) {
+        if (QWidget *shown = item->widget()) {
+            shown->hide();
+            shown->deleteLater();
+        }
+        delete item;
+    }
+    if (!_controller)
+        return;
+    const QList<WaiterModel> accounts = _controller->waiters();
+    if (accounts.isEmpty()) {
+        if (_controller->isLoading()) {
+            auto *progress = new CircularProgress(AppTheme::primary, 32, 3, this);
+            progress->setObjectName(QStringLiteral("staffLoading"));
+            _list->addWidget(progress, 0, Qt::AlignHCenter);
+        } else {
+            _list->addWidget(emptyState(this));
+        }
+        return;
+    }
+    for (const WaiterModel &account : accounts) {
+        QPointer<WaiterManagementController> controller = _controller;
+        auto onEdit = [this, account] {
+            if (_options.onEdit)
+                _options.onEdit(account);
+        };
+        auto onDelete = [controller, account] { confirmDelete(controller, account); };
+        _list->addWidget(new WaiterCard(account, onEdit, onDelete, this));
+    }
+}
+
+void StaffListBody::confirmDelete(WaiterManagementController *controller, const WaiterModel &waiter)
+{
+    QPointer<WaiterManagementController> held(controller);
+    const QString id = waiter.id;
+    ConfirmationDialog::Options options;
+    options.title = QStringLiteral("Delete Staff Account");
+    options.message = QStringLiteral("Are you sure you want to delete account for \"%1\" (%2)?")
+                          .arg(waiter.username, waiter.mobile);
+    options.confirmText = QStringLiteral("Delete");
+    options.cancelText = QStringLiteral("Cancel");
+    options.onConfirm = [held, id] {
+        if (held)
+            GuardedZone::spawn(
+                [](QPointer<WaiterManagementController> c, QString account) -> QCoro::Task<void> {
+                    if (c)
+                        co_await c->deleteWaiter(account);
+                }(held, id));
+    };
+    auto *dialog = new ConfirmationDialog(options);
+    Navigator::instance().openDialog(dialog);
+}

@@ -1,0 +1,98 @@
+#include "features/admin/staff/widgets/waiter_card.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/staff/controller/staff_permission_rows.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *badgeLabel(const StaffPermissionRow &row, QWidget *parent)
+{
+    auto *badge = new QLabel(QStringLiteral("✓ ") + row.badge, parent);
+    badge->setObjectName(QStringLiteral("badge_") + row.key);
+    QColor fill = row.badgeColour;
+    fill.setAlphaF(0.12);
+    badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 2px 8px;")
+                             .arg(row.badgeColour.name(), AppTheme::css(fill)));
+    return badge;
+}
+
+QToolButton *cardButton(const QString &name, const QString &glyph, const QString &tooltip,
+                        const QColor &colour, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; color: %1; font-size: 18px; padding: 4px; }")
+            .arg(colour.name()));
+    return button;
+}
+
+} // namespace
+
+WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
+                       std::function<void()> onDelete, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("waiterCard"));
+    setProperty("waiterId", waiter.id);
+    setStyleSheet(
+        QStringLiteral("#waiterCard { background: white; border-radius: 12px; border: 1px solid %1; }")
+            .arg(AppTheme::lightGrey.name()));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 8, 12);
+    row->setSpacing(12);
+
+    auto *avatar = new QLabel(this);
+    avatar->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::primary, 32));
+    row->addWidget(avatar, 0, Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(6);
+    auto *nameRow = new QHBoxLayout;
+    auto *name = new QLabel(this);
+    name->setObjectName(QStringLiteral("waiterName"));
+    name->setFont(AppTheme::font(AppTheme::textTitle, QFont::DemiBold));
+    name->setText(name->fontMetrics().elidedText(waiter.username, Qt::ElideRight, 260));
+    name->setToolTip(waiter.username);
+    auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
+    tag->setObjectName(QStringLiteral("waiterTag"));
+    tag->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 11px; font-weight: 600;").arg(AppTheme::navGrey.name()));
+    nameRow->addWidget(name);
+    nameRow->addWidget(tag);
+    nameRow->addStretch(1);
+    column->addLayout(nameRow);
+
+    auto *mobile = new QLabel(QStringLiteral("📞 ") + waiter.mobile, this);
+    mobile->setObjectName(QStringLiteral("waiterMobile"));
+    mobile->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    column->addWidget(mobile);
+
+    auto *badges = new QHBoxLayout;
+    badges->setSpacing(6);
+    for (const StaffPermissionRow *granted : grantedBadges(waiter.permissions))
+        badges->addWidget(badgeLabel(*granted, this));
+    badges->addStretch(1);
+    column->addLayout(badges);
+    row->addLayout(column, 1);
+
+    auto *edit = cardButton(QStringLiteral("waiterEdit"), QStringLiteral("✎"),
+                            QStringLiteral("Edit Staff & Permissions"), AppTheme::primary, this);
+    auto *remove = cardButton(QStringLiteral("waiterDelete"), QStringLiteral("🗑"),
+                              QStringLiteral("Delete Staff Account"), AppTheme::errorRed, this);
+    connect(edit, &QToolButton::clicked, this, [onEdit = std::move(onEdit)] { onEdit(); });
+    connect(remove, &QToolButton::clicked, this, [onDelete = std::move(onDelete)] { onDelete(); });
+    row->addWidget(edit, 0, Qt::AlignTop);
+    row->addWidget(remove, 0, Qt::AlignTop);
+}

@@ -1,0 +1,214 @@
+#include "features/admin/support/about_pages.h"
+
+#include "core/common/widgets/responsive_switch.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/view/settings_card.h"
+#include "features/admin/support/info_page_frames.h"
+#include "features/app_update/app_update_repository.h"
+#include "gen/assets.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr double kPhotoAspect = 1.7768331562167907;
+// The fallback picture as Base64; empty in this build.
+constexpr const char *kFallbackPhotoBase64 = "";
+
+// The photo fitted into a frame of the photo's aspect ratio with rounded corners; empty when no picture
+// reads.
+class AboutPhoto : public QWidget
+{
+public:
+    AboutPhoto(int maxWidth, QWidget *parent = nullptr) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("aboutPhoto"));
+        _image.load(Assets::icons::aboutPhoto.resourcePath());
+        if (_image.isNull())
+            _image.loadFromData(AboutPhotoData::bytes());
+        setMaximumWidth(maxWidth);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return int(width / kPhotoAspect); }
+    QSize sizeHint() const override { return {600, heightForWidth(600)}; }
+    bool hasPicture() const { return !_image.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (_image.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame(0, 0, width(), heightForWidth(width()));
+        QPainterPath rounded;
+        rounded.addRoundedRect(frame, 16, 16);
+        painter.setClipPath(rounded);
+        const QSizeF fitted = QSizeF(_image.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(frame.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),
+                          _image);
+    }
+
+private:
+    QImage _image;
+};
+
+QLabel *aboutText(const QString &text, const QString &style)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setStyleSheet(style);
+    return label;
+}
+
+SettingsCard *aboutCard(const QString &name, const QString &glyph, const QString &title)
+{
+    auto *card = new SettingsCard;
+    card->setProperty("section", name);
+    card->content()->addWidget(aboutText(
+        glyph + QStringLiteral("  ") + title,
+        QStringLiteral("font-weight: bold; font-size: 18px; color: %1;").arg(AppTheme::primary.name())));
+    return card;
+}
+
+QWidget *missionItem(const QString &title, const QString &line)
+{
+    auto *item = new QWidget;
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(
+        aboutText(QStringLiteral("✔"),
+                  QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::materialGreen.name())),
+        0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(aboutText(title, QStringLiteral("font-weight: bold;")));
+    texts->addWidget(aboutText(line, QStringLiteral("color: %1;").arg(AppTheme::greyText.name())));
+    row->addLayout(texts, 1);
+    return item;
+}
+
+QWidget *aboutContent(int photoMaxWidth)
+{
+    const QString paragraph = QStringLiteral("color: %1; font-size: 14px;").arg(AppTheme::nearBlack.name());
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("aboutContent"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    column->addWidget(new AboutPhoto(photoMaxWidth), 0, Qt::AlignHCenter);
+
+    SettingsCard *story =
+        aboutCard(QStringLiteral("aboutStory"), QStringLiteral("📖"), QStringLiteral("Our Story"));
+    for (const char *text :
+         {"Tunzo was born out of a simple yet powerful vision: to empower restaurant owners, cafe managers, "
+          "and "
+          "business operators with intuitive, fast, and modern technology.",
+          "Daily business operations—managing tables, taking orders, processing digital payments, tracking "
+          "inventory, and maintaining customer records—are often fragmented across multiple complex tools. "
+          "Tunzo "
+          "brings all these essential management features into a single, seamless, and unified platform.",
+          "Built with speed, reliability, and offline capability at its core, Tunzo removes operational "
+          "bottlenecks and reduces daily complexity. Whether you operate a quick-service outlet, food court, "
+          "or a "
+          "full-scale dine-in restaurant, Tunzo provides practical solutions that help you focus on your "
+          "customers "
+          "and growth."})
+        story->content()->addWidget(aboutText(QString::fromUtf8(text), paragraph));
+    column->addWidget(story);
+
+    SettingsCard *vision =
+        aboutCard(QStringLiteral("aboutVision"), QStringLiteral("👁"), QStringLiteral("Our Vision"));
+    vision->content()->addWidget(aboutText(
+        QStringLiteral(
+            "To become the most trusted, accessible, and innovative business management ecosystem for "
+            "restaurants and retail enterprises worldwide. We envision a future where business owners can "
+            "effortlessly run their entire operation from any device with real-time clarity and "
+            "complete peace of mind."),
+        paragraph));
+    column->addWidget(vision);
+
+    SettingsCard *mission =
+        aboutCard(QStringLiteral("aboutMission"), QStringLiteral("🎯"), QStringLiteral("Our Mission"));
+    mission->content()->addWidget(missionItem(
+        QStringLiteral("Simplicity & Elegance"),
+        QStringLiteral(
+            "Deliver intuitive interfaces that require minimal setup and no prior technical training.")));
+    mission->content()->addWidget(missionItem(
+        QStringLiteral("Speed & Reliability"),
+        QStringLiteral(
+            "Engineer lightning-fast, offline-first software that keeps peak-hour service running smooth.")));
+    mission->content()->addWidget(missionItem(
+        QStringLiteral("Partner Success"),
+        QStringLiteral(
+            "Provide continuous support and regular updates tailored to help every business partner grow.")));
+    column->addWidget(mission);
+
+    auto *chip =
+        aboutText(AboutTunzo::versionText(),
+                  QStringLiteral("background: %1; color: %2; border-radius: 12px; padding: 4px 12px;")
+                      .arg(AppTheme::hoverGrey.name(), AppTheme::greyText.name()));
+    chip->setObjectName(QStringLiteral("aboutVersion"));
+    chip->setWordWrap(false);
+    column->addWidget(chip, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return content;
+}
+
+} // namespace
+
+QByteArray AboutPhotoData::bytes()
+{
+    return QByteArray::fromBase64(kFallbackPhotoBase64);
+}
+
+QString AboutTunzo::versionText()
+{
+    QString version;
+    try {
+        version = AppUpdateRepository::builtInVersion().version.trimmed();
+    } catch (...) {
+        version.clear();
+    }
+    return QStringLiteral("Version ") + (version.isEmpty() ? QStringLiteral("1.0.0") : version);
+}
+
+AboutTunzoDesktop::AboutTunzoDesktop(bool embedded, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aboutTunzoDesktop"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *content = aboutContent(600);
+    if (embedded)
+        column->addWidget(InfoPageFrames::centred(content, 850, 0, false));
+    else
+        column->addWidget(InfoPageFrames::widePage(InfoPageFrames::centred(content, 850, 32, true), true));
+}
+
+AboutTunzoMobile::AboutTunzoMobile(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aboutTunzoMobile"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *content = aboutContent(QWIDGETSIZE_MAX);
+    content->layout()->setContentsMargins(16, 20, 16, 20);
+    column->addWidget(InfoPageFrames::narrowPage(QStringLiteral("About Tunzo"), content));
+}
+
+AboutTunzoScreen::AboutTunzoScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aboutTunzoScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveSwitch([] { return new AboutTunzoDesktop(false); },
+                                           [] { return new AboutTunzoMobile; }));
+}

@@ -1,0 +1,142 @@
+#include "features/admin/support/support_contact_cards.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/theme/app_theme.h"
+#include "platform/guarded_zone.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace
+{
+
+struct CardTexts {
+    QString title;
+    QString second; // shown as written (a contact), not looked up
+    QString third;
+};
+
+struct CardSpec {
+    QString name;
+    QString glyph;
+    QColor from;
+    QColor to;
+    CardTexts wide;
+    CardTexts grid;
+    QCoro::Task<void> (*action)(SupportContacts);
+};
+
+QLabel *cardLine(const QString &text, const QString &style, int lines, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(style);
+    label->setWordWrap(lines > 1);
+    label->setToolTip(text);
+    if (lines == 1)
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &contacts, QWidget *parent)
+{
+    const CardTexts &texts = wide ? spec.wide : spec.grid;
+    auto *card = new HoverWidget(parent);
+    card->setObjectName(spec.name);
+    card->setAccessibleName(texts.title);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border-radius: 16px; border: 1.5px solid %2; }")
+            .arg(spec.name, AppTheme::lightGrey.name()));
+    if (!wide)
+        card->setFixedHeight(145);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 14);
+    auto *top = new QHBoxLayout;
+    auto *icon = new QLabel(spec.glyph, card);
+    icon->setFixedSize(44, 44);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("color: white; font-size: 20px; border-radius: 12px; background: "
+                                       "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);")
+                            .arg(spec.from.name(), spec.to.name()));
+    top->addWidget(icon);
+    top->addStretch(1);
+    top->addWidget(new QLabel(QStringLiteral("→"), card));
+    column->addLayout(top);
+    column->addWidget(cardLine(texts.title, QStringLiteral("font-weight: bold; font-size: 15px;"), 1, card));
+    column->addWidget(
+        cardLine(texts.second, QStringLiteral("color: %1;").arg(AppTheme::primary.name()), 1, card));
+    column->addWidget(
+        cardLine(texts.third, QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), 2, card));
+    card->setOnTap([action = spec.action, contacts] { GuardedZone::spawn(action(contacts)); });
+    return card;
+}
+
+} // namespace
+
+SupportContactCards::SupportContactCards(SupportContacts contacts, Options options, QWidget *parent)
+    : QWidget(parent), _contacts(std::move(contacts)), _options(options)
+{
+    setObjectName(QStringLiteral("supportContactCards"));
+    build(false);
+}
+
+void SupportContactCards::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool wide = _options.wideAbove && event->size().width() > *_options.wideAbove;
+    if (wide != _wide)
+        build(wide);
+}
+
+void SupportContactCards::build(bool wide)
+{
+    if (_built) {
+        for (QWidget *card : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            card->hide();
+            card->deleteLater();
+        }
+        delete layout();
+    }
+    _built = true;
+    _wide = wide;
+    const QString mailLine = _options.gridMailShowsAddress ? _contacts.email : QStringLiteral("Send Mail");
+    const CardSpec specs[] = {
+        {QStringLiteral("supportPhoneCard"),
+         QStringLiteral("📞"),
+         QColor(0xFF43A047),
+         QColor(0xFF1B5E20),
+         {QStringLiteral("Phone Support"), _contacts.phone,
+          QStringLiteral("Call Us Anytime For Immediate Assistance")},
+         {QStringLiteral("Phone"), _contacts.phone, QStringLiteral("Call Us Anytime Short")},
+         &SupportActions::makePhoneCall},
+        {QStringLiteral("supportWhatsAppCard"),
+         QStringLiteral("💬"),
+         QColor(0xFF25D366),
+         QColor(0xFF128C7E),
+         {QStringLiteral("Whats App Chat"), _contacts.whatsapp, QStringLiteral("Quick Response Whats App")},
+         {QStringLiteral("WA"), _contacts.whatsapp, QStringLiteral("Quick Response")},
+         &SupportActions::openWhatsApp},
+        {QStringLiteral("supportEmailCard"),
+         QStringLiteral("✉"),
+         QColor(0xFF009688),
+         QColor(0xFF1E88E5),
+         {QStringLiteral("Email Support"), _contacts.email, QStringLiteral("Send Detailed Queries")},
+         {QStringLiteral("Email"), mailLine, QStringLiteral("Detailed Queries")},
+         &SupportActions::sendEmail},
+    };
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(wide ? 20 : 12);
+    int index = 0;
+    for (const CardSpec &spec : specs) {
+        if (wide)
+            grid->addWidget(contactCard(spec, true, _contacts, this), 0, index);
+        else
+            grid->addWidget(contactCard(spec, false, _contacts, this), index / 2, index % 2);
+        ++index;
+    }
+    for (int column = 0; column < (wide ? 3 : 2); ++column)
+        grid->setColumnStretch(column, 1);
+}

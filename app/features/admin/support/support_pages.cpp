@@ -1,0 +1,120 @@
+#include "features/admin/support/support_pages.h"
+
+#include "core/common/widgets/responsive_switch.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/view/settings_card.h"
+#include "features/admin/support/info_page_frames.h"
+#include "features/admin/support/support_contact_cards.h"
+#include "features/admin/support/support_faq_list.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QWidget *inCard(QWidget *content, bool framed)
+{
+    if (!framed)
+        return content;
+    auto *card = new SettingsCard;
+    card->content()->addWidget(content);
+    return card;
+}
+
+QWidget *supportHeader()
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("supportHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel(QStringLiteral("🎧"));
+    icon->setFixedSize(48, 48);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 12px; font-size: 22px;")
+                            .arg(AppTheme::teal.name()));
+    row->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Customer Support"));
+    title->setObjectName(QStringLiteral("supportTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20px;"));
+    auto *subtitle = new QLabel(QStringLiteral("Help 247"));
+    subtitle->setObjectName(QStringLiteral("supportSubtitle"));
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    row->addLayout(texts, 1);
+    return header;
+}
+
+QWidget *faqSection()
+{
+    auto *section = new QWidget;
+    auto *column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QLabel(QStringLiteral("❓  ") + QStringLiteral("Frequently Asked Questions"));
+    heading->setObjectName(QStringLiteral("faqHeading"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
+    column->addWidget(heading);
+    column->addWidget(new SupportFaqList);
+    return section;
+}
+
+// Header, contact cards and questions, 30 logical pixels apart; the narrow page frames header and questions
+// in cards.
+QWidget *supportContent(SupportContacts contacts, SupportContactCards::Options cards, bool framed)
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("supportContent"));
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(30);
+    column->addWidget(inCard(supportHeader(), framed));
+    column->addWidget(new SupportContactCards(std::move(contacts), cards));
+    column->addWidget(inCard(faqSection(), framed));
+    column->addStretch(1);
+    return content;
+}
+
+} // namespace
+
+CustomerSupportDesktop::CustomerSupportDesktop(bool embedded, SupportContacts contacts, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("customerSupportDesktop"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (embedded) {
+        QWidget *content = supportContent(std::move(contacts), {.wideAbove = 800}, false);
+        column->addWidget(InfoPageFrames::centred(content, 1000, 24, false));
+        return;
+    }
+    // As a page the header bar and the wide padding come only with a window of desktop width.
+    const bool wideWindow = Helpers::isDesktop();
+    QWidget *content = supportContent(std::move(contacts), {.wideAbove = 1100}, false);
+    column->addWidget(InfoPageFrames::widePage(
+        InfoPageFrames::centred(content, wideWindow ? 1000 : QWIDGETSIZE_MAX, wideWindow ? 40 : 16, true),
+        wideWindow));
+}
+
+CustomerSupportMobile::CustomerSupportMobile(SupportContacts contacts, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("customerSupportMobile"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *content =
+        supportContent(std::move(contacts), {.wideAbove = std::nullopt, .gridMailShowsAddress = true}, true);
+    column->addWidget(InfoPageFrames::narrowPage(
+        QStringLiteral("Customer Support"), InfoPageFrames::centred(content, QWIDGETSIZE_MAX, 16, false)));
+}
+
+AdminSupportScreen::AdminSupportScreen(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("adminSupportScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveSwitch([] { return new CustomerSupportDesktop(false); },
+                                           [] { return new CustomerSupportMobile; }));
+}

@@ -1,0 +1,249 @@
+// The staff screens: the list's cards, badges and empty state, the form's rows and checks, and the form
+// inside the settings panel saving, closing and deleting through the controller.
+
+#include "staff_fixture.h"
+
+#include "core/common/widgets/app_text_field.h"
+#include "features/admin/staff/view/add_edit_waiter_screen.h"
+#include "features/admin/staff/view/waiters_screen.h"
+#include "features/admin/staff/view/waiters_screen_desktop.h"
+#include "features/admin/staff/widgets/waiter_card.h"
+#include "platform/navigator.h"
+#include "widgets/widget_test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace WidgetTest;
+
+namespace
+{
+
+QList<WaiterCard *> cardsIn(const QWidget *view)
+{
+    QList<WaiterCard *> shown;
+    for (WaiterCard *card : view->findChildren<WaiterCard *>())
+        if (card->isVisibleTo(view))
+            shown << card;
+    return shown;
+}
+
+WaiterCard *cardOf(const QWidget *view, const QString &id)
+{
+    for (WaiterCard *card : cardsIn(view))
+        if (card->property("waiterId").toString() == id)
+            return card;
+    ADD_FAILURE() << "no card of " << id.toStdString();
+    return nullptr;
+}
+
+QStringList badgesOf(const WaiterCard *card)
+{
+    QStringList badges;
+    for (QLabel *label : card->findChildren<QLabel *>())
+        if (label->objectName().startsWith(QStringLiteral("badge_")))
+            badges << label->text();
+    return badges;
+}
+
+QList<bool> ticks(const AddEditWaiterScreen *form)
+{
+    QList<bool> checked;
+    for (const char *key : {"manageOrders", "editOrder", "printInvoice", "whatsappInvoice", "manageTables",
+                            "manageMenu", "posBilling"})
+        checked
+            << named<QCheckBox>(form, QStringLiteral("permission_") + QString::fromLatin1(key))->isChecked();
+    return checked;
+}
+
+QString errorUnder(const QWidget *form, const QString &field)
+{
+    auto *label = named<AppTextField>(form, field)->findChild<QLabel *>(QStringLiteral("textFieldError"));
+    return label && label->isVisibleTo(form) ? label->text() : QString();
+}
+
+void type(const QWidget *form, const QString &field, const QString &text)
+{
+    QLineEdit *edit = named<QLineEdit>(form, field + QStringLiteral("Edit"));
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class StaffViews : public StaffFixture
+{
+protected:
+    void SetUp() override
+    {
+        StaffFixture::SetUp();
+        putController();
+    }
+};
+
+TEST_F(StaffViews, TheListShowsEachAccountWithTheBadgesOfItsModulesAndTheEmptyState)
+{
+    WaitersScreen screen(true);
+    showIn(&screen, 1200);
+    ASSERT_EQ(cardsIn(&screen).size(), 2);
+    EXPECT_EQ(badgesOf(cardOf(&screen, "w1")), (QStringList{"✓ Tables", "✓ Menu"}));
+    EXPECT_EQ(badgesOf(cardOf(&screen, "w2")), QStringList{"✓ Orders"}); // no permissions: the defaults
+    EXPECT_EQ(named<QLabel>(cardOf(&screen, "w2"), "waiterTag")->text(), "WAITER / STAFF");
+
+    server.reply("GET", QStringLiteral("/api/restaurant/waiters"), jsonReply(200, R"({"waiters":[]})"));
+    await(controller->fetchWaiters());
+    QApplication::processEvents();
+    EXPECT_TRUE(cardsIn(&screen).isEmpty());
+    EXPECT_EQ(named<QLabel>(&screen, "staffEmptyTitle")->text(), "No Staff Members Added Yet");
+}
+
+TEST_F(StaffViews, TheFormStartsFromTheAccountOrTheNewAccountDefaults)
+{
+    const WaiterModel ravi = controller->waiters().at(0);
+    const WaiterModel kiran = controller->waiters().at(1);
+    const struct {
+        const char *name;
+        std::optional<WaiterModel> account;
+        QList<bool> ticked;
+        const char *nameText;
+        const char *title;
+        const char *save;
+    } cases[] = {
+        {"new account",
+         std::nullopt,
+         {true, true, true, true, false, false, false},
+         "",
+         "Add New Staff Member",
+         "Save Staff Member"},
+        {"account without permissions",
+         kiran,
+         {true, true, true, true, false, false, false},
+         "Kiran",
+         "Edit Staff Account",
+         "Update Staff Member"},
+        {"account with permissions",
+         ravi,
+         {false, false, true, false, true, true, false},
+         "Ravi",
+         "Edit Staff Account",
+         "Update Staff Member"},
+    };
+    for (const auto &c : cases) {
+        AddEditWaiterScreen form(
+            c.account, [] {}, true);
+        EXPECT_EQ(ticks(&form), c.ticked) << c.name;
+        EXPECT_EQ(named<QLineEdit>(&form, "staffNameEdit")->text(), c.nameText) << c.name;
+        EXPECT_TRUE(named<QLineEdit>(&form, "staffPasswordEdit")->text().isEmpty()) << c.name;
+        EXPECT_EQ(named<QLineEdit>(&form, "staffPasswordEdit")->echoMode(), QLineEdit::Password) << c.name;
+        EXPECT_EQ(named<QLabel>(&form, "staffFormTitle")->text(), c.title) << c.name;
+        EXPECT_EQ(named<QPushButton>(&form, "staffFormSave")->text(), c.save) << c.name;
+    }
+}
+
+TEST_F(StaffViews, SavingShowsTheChecksUnderTheFieldsAndSendsNothing)
+{
+    int closed = 0;
+    AddEditWaiterScreen form(
+        std::nullopt, [&closed] { ++closed; }, true);
+    showIn(&form, 1200);
+    server.clearRequests();
+    type(&form, "staffName", "  ");
+    type(&form, "staffMobile", "900000000");
+    type(&form, "staffPassword", "abc");
+    named<QPushButton>(&form, "staffFormSave")->click();
+    EXPECT_EQ(errorUnder(&form, "staffName"), "Name is required");
+    EXPECT_EQ(errorUnder(&form, "staffMobile"), "Enter a valid 10-digit mobile number");
+    EXPECT_EQ(errorUnder(&form, "staffPassword"), "Password must be at least 4 characters");
+    QTest::qWait(30);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(closed, 0);
+
+    named<QToolButton>(&form, "staffPasswordVisibility")->click();
+    EXPECT_EQ(named<QLineEdit>(&form, "staffPasswordEdit")->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(StaffViews, AnEditInThePanelSavesWithoutThePasswordClosesAndReloads)
+{
+    server.reply("PUT", QStringLiteral("/api/restaurant/waiters/w2"), jsonReply(200, "{}"));
+    WaitersScreenDesktop panel(true);
+    showIn(&panel, 1200);
+    named<QToolButton>(cardOf(&panel, "w2"), "waiterEdit")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel.isFormShown());
+    auto *form = panel.findChild<AddEditWaiterScreen *>();
+    ASSERT_NE(form, nullptr);
+    type(form, "staffName", "Kiran S");
+    named<QCheckBox>(form, "permission_posBilling")->click();
+    server.clearRequests();
+    named<QPushButton>(form, "staffFormSave")->click();
+
+    ASSERT_TRUE(waitUntil([&] { return !panel.isFormShown(); }));
+    const QList<CapturedRequest> puts = requestsTo("/api/restaurant/waiters/w2");
+    ASSERT_EQ(puts.size(), 1);
+    const Json body = bodyOf(puts.first());
+    EXPECT_FALSE(body.contains("password"));
+    EXPECT_EQ(body["name"], "Kiran S");
+    EXPECT_EQ(body["mobile"], "9000000004");
+    EXPECT_EQ(body["permissions"]["posBilling"], true);
+    EXPECT_TRUE(waitUntil([this] { return listLoads() >= 1 && !controller->isLoading(); }));
+}
+
+TEST_F(StaffViews, AFailedSaveKeepsTheFormWithItsEntries)
+{
+    server.reply("POST", QStringLiteral("/api/restaurant/waiters"),
+                 jsonReply(400, R"({"message":"Invalid"})"));
+    WaitersScreenDesktop panel(true);
+    showIn(&panel, 1200);
+    named<QPushButton>(&panel, "addStaffButton")->click();
+    QApplication::processEvents();
+    auto *form = panel.findChild<AddEditWaiterScreen *>();
+    ASSERT_NE(form, nullptr);
+    type(form, "staffName", "Asha");
+    type(form, "staffMobile", "9123456789");
+    type(form, "staffPassword", "s3cret");
+    named<QPushButton>(form, "staffFormSave")->click();
+    ASSERT_TRUE(waitUntil([this] { return !feedback->messages.isEmpty(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.isFormShown());
+    EXPECT_EQ(named<QLineEdit>(form, "staffNameEdit")->text(), "Asha");
+
+    named<QPushButton>(form, "staffFormCancel")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel.isFormShown());
+}
+
+TEST_F(StaffViews, TheOwnAccountsPermissionRowsAreLocked)
+{
+    WaiterModel own = controller->waiters().at(0);
+    own.id = QStringLiteral("a1"); // the signed-in administrator
+    AddEditWaiterScreen form(
+        own, [] {}, true);
+    EXPECT_FALSE(named<QCheckBox>(&form, "permission_manageMenu")->isEnabled());
+    EXPECT_EQ(named<QLabel>(&form, "ownPermissionsNote")->text(),
+              WaiterManagementController::kOwnPermissions);
+    AddEditWaiterScreen other(
+        controller->waiters().at(0), [] {}, true);
+    EXPECT_TRUE(named<QCheckBox>(&other, "permission_manageMenu")->isEnabled());
+}
+
+TEST_F(StaffViews, DeletingAsksFirstThenDeletesAndReloads)
+{
+    server.reply("DELETE", QStringLiteral("/api/restaurant/waiters/w1"),
+                 ScriptedReply{204, {}, {}, 0, false});
+    WaitersScreen screen(true);
+    showIn(&screen, 1200);
+    server.clearRequests();
+    named<QToolButton>(cardOf(&screen, "w1"), "waiterDelete")->click();
+    Navigator &navigator = Navigator::instance();
+    ASSERT_EQ(navigator.dialogCount(), 1);
+    EXPECT_EQ(named<QLabel>(navigator.topDialog()->content(), "confirmationMessage")->text(),
+              "Are you sure you want to delete account for \"Ravi\" (9000000002)?");
+    named<QPushButton>(navigator.topDialog()->content(), "confirmationConfirm")->click();
+    EXPECT_EQ(navigator.dialogCount(), 0);
+    ASSERT_TRUE(waitUntil([this] { return listLoads() == 1 && !controller->isLoading(); }));
+    EXPECT_EQ(requestsTo("/api/restaurant/waiters/w1").size(), 1);
+    EXPECT_EQ(feedback->messages, QStringList{"Waiter removed successfully"});
+}
