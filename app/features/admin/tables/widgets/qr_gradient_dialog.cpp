@@ -15,7 +15,7 @@
 namespace
 {
 
-AdminProfileController *profile()
+AdminProfileController *gradientProfile()
 {
     return Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
 }
@@ -23,7 +23,7 @@ AdminProfileController *profile()
 } // namespace
 
 QrGradientDialog::QrGradientDialog(QWidget *parent)
-    : QWidget(parent), _top(profile()->qrStartColor()), _bottom(profile()->qrEndColor()),
+    : QWidget(parent), _top(gradientProfile()->qrStartColor()), _bottom(gradientProfile()->qrEndColor()),
       _topBox(new QPushButton(trKey(QStringLiteral("topColor")), this)),
       _bottomBox(new QPushButton(trKey(QStringLiteral("bottomColor")), this)), _picker(new QColorDialog(this))
 {
@@ -89,7 +89,7 @@ void QrGradientDialog::pick(const QColor &colour)
 
 void QrGradientDialog::apply()
 {
-    profile()->setCustomQrColor(_top, _bottom);
+    gradientProfile()->setCustomQrColor(_top, _bottom);
     Navigator::instance().closeDialog(QVariant(), this);
 }
 
