@@ -2,10 +2,12 @@
 
 #include "core/controllers/printer_controller.h"
 #include "core/controllers/system_status_controller.h"
+#include "core/services/pdf/invoice_gst_number.h"
 #include "core/services/printing/receipt_restaurant.h"
 #include "core/services/sound_service.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/app_update/app_update_controller.h"
 #include "features/notifications/controller/fcm_controller.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
@@ -16,12 +18,33 @@
 #include "sync/sync_controller.h"
 #include "sync_wiring.h"
 
+#include <QPointer>
+
 namespace
 {
 
 template <class T> RootService permanent(const char *name)
 {
     return {QString::fromLatin1(name), [] { Get::put(new T, true); }};
+}
+
+// The GST number of the sign-in controller's payment settings after loading them again.
+QCoro::Task<std::optional<QString>> reloadedGstNumber()
+{
+    QPointer<AuthController> auth = AuthController::instance();
+    if (!auth)
+        co_return std::nullopt;
+    co_await auth->loadPaymentSettings();
+    if (!auth)
+        co_return std::nullopt;
+    const auto settings = auth->currentPaymentSettings();
+    co_return settings ? settings->gstNumber : std::nullopt;
+}
+
+std::optional<QString> profileGstField()
+{
+    const auto *profile = Get::maybeFind<AdminProfileController>();
+    return profile ? std::optional<QString>(profile->gstNumberCtrl.text()) : std::nullopt;
 }
 
 } // namespace
@@ -46,6 +69,7 @@ QVector<RootService> rootBindingServices()
                      return std::nullopt;
                  return ReceiptRestaurant{auth->currentRestaurant(), auth->currentPaymentSettings()};
              });
+             InvoiceGstNumber::setSources({reloadedGstNumber, profileGstField});
          }},
         // Connects the staff socket at once when an access token is stored.
         permanent<AdminSocketService>("AdminSocketService"),

@@ -9,7 +9,7 @@ class SilentFeedback final : public UserFeedback
 public:
     void showBusy(const QString &) override {}
     void hideBusy() override {}
-    void showMessage(const QString &) override {}
+    void showMessage(const QString &, int) override {}
     void showError(std::exception_ptr) override {}
     void showMaintenance(const QString &) override {}
     void hideMaintenance() override {}

@@ -22,9 +22,13 @@ public:
     // Takes the place of the installed implementation (none puts back the silent one).
     static void install(std::unique_ptr<UserFeedback> feedback);
 
+    // How long a message stays by default.
+    static constexpr int kMessageSeconds = 3;
+
     virtual void showBusy(const QString &text = {}) = 0;
     virtual void hideBusy() = 0;
-    virtual void showMessage(const QString &message) = 0;
+    // A short message that goes away after `seconds`.
+    virtual void showMessage(const QString &message, int seconds = kMessageSeconds) = 0;
     // Classifies the error and tells the user what it means (the error handler's messages).
     virtual void showError(std::exception_ptr error) = 0;
     virtual void showMaintenance(const QString &message) = 0;

@@ -16,11 +16,7 @@ using Type = InventoryTxnType;
 class InventoryControllerTest : public InventoryServiceFixture
 {
 protected:
-    void SetUp() override
-    {
-        InventoryServiceFixture::SetUp();
-        feedback = &RecordingUserFeedback::install();
-    }
+    void SetUp() override { InventoryServiceFixture::SetUp(); }
     void TearDown() override
     {
         controller.reset();
@@ -53,7 +49,6 @@ protected:
         return names;
     }
 
-    RecordingUserFeedback *feedback = nullptr;
     std::unique_ptr<InventoryController> controller;
 };
 

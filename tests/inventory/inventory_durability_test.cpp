@@ -37,7 +37,6 @@ TEST(InventoryDurabilityChild, RecordChangesUntilKilled)
     HttpClient unused(HttpClient::Options{.baseUrl = QStringLiteral("http://127.0.0.1:1")});
     InventoryService::Options options;
     options.client = &unused;
-    options.showMessage = [](const QString &, int) {};
     InventoryService service(options);
     await(service.loadLocal());
     for (int n = 0;; ++n) {

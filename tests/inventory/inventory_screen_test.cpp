@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace
@@ -34,7 +35,6 @@ protected:
     void SetUp() override
     {
         InventoryServiceFixture::SetUp();
-        feedback = &RecordingUserFeedback::install();
         WidgetTest::putSyncController();
     }
     void TearDown() override
@@ -75,7 +75,6 @@ protected:
         return label ? label->text() : QString();
     }
 
-    RecordingUserFeedback *feedback = nullptr;
     QPointer<InventoryScreen> screen;
     InventoryController *controller = nullptr;
 };
@@ -115,6 +114,33 @@ TEST_F(InventoryScreenTest, DesktopItemsTabRecordsOneTapChangesAndKeysCardsByMod
     EXPECT_EQ(screen->findChild<QWidget *>("items_rice"), nullptr);
     EXPECT_NE(named(screen, "stockIn_rice"), nullptr);
 }
+
+class InventoryCardFollowsItsRow : public InventoryScreenTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(InventoryCardFollowsItsRow, AStockChangeRebuildsOnlyThatItemsCard)
+{
+    seedItem("rice", "Rice", 2, "kg");
+    seedItem("sugar", "Sugar", 3, "kg");
+    open(GetParam());
+    tap("tab_invItems");
+    const QPointer<QWidget> rice = named(screen, "items_rice");
+    const QPointer<QWidget> sugar = named(screen, "items_sugar");
+    ASSERT_TRUE(rice && sugar);
+
+    named<QPushButton>(rice.data(), "step_-500g")->click();
+    ASSERT_TRUE(waitUntil([&] { return service->txns().size() == 1; }));
+    settleUi();
+
+    EXPECT_EQ(named(screen, "items_sugar"), sugar.data()); // the other card stays as it was
+    QWidget *changed = named(screen, "items_rice");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, rice.data());
+    EXPECT_EQ(named(changed, "inventoryQuantity")->accessibleName(), "1.5 kg");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndMobile, InventoryCardFollowsItsRow, testing::Values(1280, 600));
 
 TEST_F(InventoryScreenTest, EmptyItemsCardsWithTheirButtonsDisabledByMode)
 {

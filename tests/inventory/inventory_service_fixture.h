@@ -1,6 +1,7 @@
 #pragma once
 // A signed-in stock book on a loopback backend and the test's own local database: the registered
-// InventoryService with captured messages, and helpers to seed and read the stock stores and the outbox.
+// InventoryService, a recorder of what the user is told, and helpers to seed and read the stock stores and
+// the outbox.
 
 #include "sync/sync_fixture.h"
 
@@ -8,20 +9,17 @@
 #include "localization/app_translations.h"
 #include "network/task_runner.h"
 #include "platform/translator.h"
+#include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 #include "sync/outbox_drain.h"
 
 class InventoryServiceFixture : public SyncFixture
 {
 protected:
-    struct Message {
-        QString text;
-        int seconds;
-    };
-
     void SetUp() override
     {
         SyncFixture::SetUp();
+        feedback = &RecordingUserFeedback::install();
         Translator::instance().setTable(AppTranslations::keys());
         server.reply("GET", "/api/inventory/items", jsonReply(200, R"({"items":[]})"));
         server.reply("GET", "/api/inventory/transactions", jsonReply(200, R"({"transactions":[]})"));
@@ -32,7 +30,6 @@ protected:
     {
         InventoryService::Options options;
         options.client = client.get();
-        options.showMessage = [this](const QString &text, int seconds) { messages.append({text, seconds}); };
         options.remoteChangeDelay = remoteChangeDelay;
         service = Get::put(new InventoryService(options), true);
         settle();
@@ -103,7 +100,7 @@ protected:
     }
 
     InventoryService *service = nullptr;
-    QList<Message> messages;
+    RecordingUserFeedback *feedback = nullptr;
     Json serverItems = Json::array();
     std::chrono::milliseconds remoteChangeDelay{500};
 };

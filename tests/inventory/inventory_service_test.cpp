@@ -35,9 +35,10 @@ TEST_P(InventoryChange, RecordsTheMovementWithItsOutboxRecordOrNothing)
     const auto txn = await(service->applyChange(shown("a"), c.type, c.amount, QStringLiteral("  spilt  ")));
 
     EXPECT_DOUBLE_EQ(shown("a").currentQuantity, c.after);
-    EXPECT_EQ(messages.size(), c.outOfStockMessage ? 1 : 0);
+    EXPECT_EQ(feedback->messages.size(), c.outOfStockMessage ? 1 : 0);
     if (c.outOfStockMessage) {
-        EXPECT_EQ(messages.value(0).text, "Rice is already out of stock");
+        EXPECT_EQ(feedback->messages.value(0), "Rice is already out of stock");
+        EXPECT_EQ(feedback->messageSeconds.value(0), 3);
     }
     if (!c.moved) {
         EXPECT_FALSE(txn);
@@ -243,8 +244,9 @@ TEST_P(InventoryUploadAnswer, MarksTheMovementAndTellsTheUserOnce)
     EXPECT_EQ(stored->syncStatus, c.txnState);
     EXPECT_EQ(stored->conflict, c.conflict);
     QStringList shownTexts;
-    for (const Message &message : messages)
-        shownTexts << message.text + QStringLiteral(" (%1 s)").arg(message.seconds);
+    for (qsizetype i = 0; i < feedback->messages.size(); ++i)
+        shownTexts << feedback->messages[i] +
+                          QStringLiteral(" (%1 s)").arg(feedback->messageSeconds.value(i));
     EXPECT_EQ(shownTexts, c.messages);
     EXPECT_EQ(server.requestsTo("/api/inventory/transactions").size(),
               1 + (c.outboxStatus == "pending" ? 0 : 1));

@@ -4,6 +4,7 @@
 
 #include "platform/user_feedback.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -28,7 +29,11 @@ public:
         busyTexts << text;
     }
     void hideBusy() override { ++busyHidden; }
-    void showMessage(const QString &message) override { messages << message; }
+    void showMessage(const QString &message, int seconds = kMessageSeconds) override
+    {
+        messages << message;
+        messageSeconds << seconds;
+    }
     void showError(std::exception_ptr error) override { errors.push_back(error); }
     void showMaintenance(const QString &message) override { maintenance << message; }
     void hideMaintenance() override { ++maintenanceHidden; }
@@ -42,6 +47,7 @@ public:
     int busyHidden = 0;
     QStringList busyTexts;
     QStringList messages;
+    QList<int> messageSeconds; // how long each of `messages` stays
     std::vector<std::exception_ptr> errors;
     QStringList maintenance;
     int maintenanceHidden = 0;

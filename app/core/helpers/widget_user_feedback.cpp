@@ -17,9 +17,9 @@ void WidgetUserFeedback::hideBusy()
     Helpers::dismissLoadingWidget();
 }
 
-void WidgetUserFeedback::showMessage(const QString &message)
+void WidgetUserFeedback::showMessage(const QString &message, int seconds)
 {
-    Helpers::showSnackBar(message);
+    Helpers::showSnackBar(message, seconds);
 }
 
 void WidgetUserFeedback::showError(std::exception_ptr error)

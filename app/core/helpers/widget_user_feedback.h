@@ -10,7 +10,7 @@ class WidgetUserFeedback final : public UserFeedback
 public:
     void showBusy(const QString &text = {}) override;
     void hideBusy() override;
-    void showMessage(const QString &message) override;
+    void showMessage(const QString &message, int seconds = kMessageSeconds) override;
     void showError(std::exception_ptr error) override;
     void showMaintenance(const QString &message) override;
     void hideMaintenance() override;

@@ -1,8 +1,16 @@
 #include "core/services/pdf/invoice_pdf_helper.h"
 
+#include "core/services/pdf/invoice_gst_number.h"
+#include "core/services/pdf/pdf_charges_section.h"
+#include "core/services/pdf/pdf_footer.h"
+#include "core/services/pdf/pdf_header.h"
+#include "core/services/pdf/pdf_invoice_info.h"
+#include "core/services/pdf/pdf_items_table.h"
 #include "core/services/pdf/pdf_row_layout.h"
 #include "core/services/printing/logo_download.h"
 #include "core/services/printing/receipt_restaurant.h"
+#include "core/utils/number_text.h"
+#include "core/utils/string_extensions.h"
 #include "core/utils/user_image_url.h"
 
 #include <QBuffer>
@@ -17,173 +25,62 @@ namespace
 
 using create_invoice_response::Invoice;
 
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
+// The header's texts as the signed-in restaurant gives them; all empty without one.
+struct HeaderTexts {
+    QString name, address, phone;
+    std::optional<QString> gstNumber;
+    QString logoUrl;
+};
 
-// The number as received: whole numbers without a decimal point, others in their shortest form.
-QString asReceived(double value)
+HeaderTexts restaurantHeaderTexts()
 {
-    return value == std::floor(value) ? QString::number(static_cast<long long>(value))
-                                      : QString::number(value);
-}
-
-QString capitalised(const QString &text)
-{
-    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
-}
-
-bool hideCustomerInfo(const QString &name, const QString &mobile)
-{
-    static const QStringList anonymousNames{QString(), QStringLiteral("pos"), QStringLiteral("admin"),
-                                            QStringLiteral("guest")};
-    static const QStringList noMobiles{QString(), QStringLiteral("n/a"), QStringLiteral("na"),
-                                       QStringLiteral("-")};
-    const QString m = mobile.trimmed().toLower();
-    const bool zeros = !m.isEmpty() && m.count(u'0') == m.size();
-    return anonymousNames.contains(name.trimmed().toLower()) && (noMobiles.contains(m) || zeros);
-}
-
-void addHeader(PdfRowLayout &layout, const std::optional<QImage> &logo)
-{
-    QString name, address, phone, gst;
-    if (const auto source = ReceiptRestaurantSource::current()) {
-        if (source->restaurant) {
-            name = capitalised(source->restaurant->name.value_or(QString()));
-            address = source->restaurant->address.value_or(QString());
-            phone = source->restaurant->phone.value_or(QString());
-        }
-        if (source->paymentSettings)
-            gst = source->paymentSettings->gstNumber.value_or(QString()).trimmed();
+    HeaderTexts texts;
+    const auto source = ReceiptRestaurantSource::current();
+    if (!source)
+        return texts;
+    if (const auto &restaurant = source->restaurant) {
+        texts.name = CustomStringCase::capitalizeFirstLetter(restaurant->name.value_or(QString()));
+        texts.address = restaurant->address.value_or(QString());
+        texts.phone = restaurant->phone.value_or(QString());
+        texts.logoUrl = restaurant->logoUrl.value_or(QString());
     }
-    const PdfScale &scale = layout.scale();
-    layout.logo(logo, name.isEmpty() ? QStringLiteral("R") : name.left(1).toUpper());
-    layout.gap(scale.sectionGap);
-    layout.centred(name, scale.restaurantName, true);
-    layout.gap(2);
-    if (!address.isEmpty())
-        layout.centred(QString(address).replace(u'\n', QStringLiteral(", ")), scale.detail);
-    if (!phone.isEmpty())
-        layout.centred(QStringLiteral("Tel: ") + phone, scale.detail);
-    if (!gst.isEmpty())
-        layout.centred(gst.toUpper().startsWith(QLatin1String("GST")) ? gst : QStringLiteral("GSTIN: ") + gst,
-                       scale.detail);
-    layout.gap(2);
-    layout.rule();
-    layout.gap(scale.sectionGap);
+    if (source->paymentSettings)
+        texts.gstNumber = source->paymentSettings->gstNumber;
+    return texts;
 }
 
-void addInvoiceInfo(PdfRowLayout &layout, const Invoice &invoice)
+PdfHeader headerOf(HeaderTexts texts, std::optional<QImage> logo, double paperWidthMm)
 {
-    const PdfScale &scale = layout.scale();
-    const QString number =
-        invoice.displayNumber().isEmpty() ? QStringLiteral("N/A") : invoice.displayNumber();
-    const QDateTime when =
-        invoice.createdAt ? invoice.createdAt->toLocalTime() : QDateTime::currentDateTime();
-    const QString date = QLocale::c().toString(when, QStringLiteral("dd-MM-yyyy hh:mm AP"));
-    layout.pair(QStringLiteral("Invoice Number: ") + number.toUpper(), date, scale.detail);
-    const QString name = invoice.user && invoice.user->name ? *invoice.user->name : QStringLiteral("Guest");
-    const QString mobile =
-        invoice.user && invoice.user->mobile ? *invoice.user->mobile : QStringLiteral("N/A");
-    if (!hideCustomerInfo(name, mobile)) {
-        layout.gap(2);
-        layout.pair(QStringLiteral("Customer: ") + name, QStringLiteral("Mobile: ") + mobile, scale.detail);
-    }
-    layout.gap(scale.infoGap);
+    return PdfHeader(std::move(texts.name), std::move(texts.address), std::move(texts.phone),
+                     std::move(texts.gstNumber), std::move(logo), paperWidthMm);
 }
 
-void addItemsTable(PdfRowLayout &layout, const Invoice &invoice)
+QString dateText(const QDateTime &when)
 {
-    const PdfScale &scale = layout.scale();
-    const QList<PdfColumn> heading{{QStringLiteral("ITEM"), 4, Qt::AlignLeft},
-                                   {QStringLiteral("QTY"), 1, Qt::AlignHCenter},
-                                   {QStringLiteral("RATE"), 2, Qt::AlignRight},
-                                   {QStringLiteral("TOTAL"), 2, Qt::AlignRight}};
-    layout.rule();
-    layout.beginTable(heading, scale.tableTitle);
-    long long quantities = 0;
-    for (const auto &item : invoice.items) {
-        QString label = item.name.value_or(QString());
-        if (item.isLoyaltyReward)
-            label += QStringLiteral(" (Free - loyalty reward)");
-        const int quantity = item.quantity.value_or(0);
-        const double rate = item.priceAtOrderTime.value_or(0);
-        quantities += quantity;
-        layout.tableRow({{label, 4, Qt::AlignLeft},
-                         {QString::number(quantity), 1, Qt::AlignHCenter},
-                         {fixed(rate, 0), 2, Qt::AlignRight},
-                         {fixed(quantity * rate, 0), 2, Qt::AlignRight}},
-                        scale.detail, scale.itemPadding);
-    }
-    layout.endTable();
-    layout.rule();
-    const QString subTotal = invoice.charges && invoice.charges->subTotal
-                                 ? fixed(*invoice.charges->subTotal, 0)
-                                 : QStringLiteral("0");
-    layout.columns({{QString(), 4, Qt::AlignLeft},
-                    {QString::number(quantities), 1, Qt::AlignHCenter},
-                    {QString(), 2, Qt::AlignRight},
-                    {subTotal, 2, Qt::AlignRight}},
-                   scale.tableTotals, true, 2);
-    layout.gap(scale.sectionGap);
+    return QLocale::c().toString(when, QStringLiteral("dd-MM-yyyy hh:mm AP"));
 }
 
-void addCharges(PdfRowLayout &layout, const Invoice &invoice)
+QCoro::Task<std::optional<QImage>> fetchLogo(const QString &logoUrl)
 {
-    if (!invoice.charges)
-        return;
-    const auto &charges = *invoice.charges;
-    const double size = layout.scale().detail;
-    layout.charge(QStringLiteral("Sub Total:"), fixed(charges.subTotal.value_or(0), 2), size);
-    if (charges.discount.value_or(0) > 0)
-        layout.charge(QStringLiteral("Discount:"), u'-' + fixed(*charges.discount, 2), size);
-    if (charges.loyaltyDiscount.value_or(0) > 0)
-        layout.charge(QStringLiteral("Loyalty reward:"), u'-' + fixed(*charges.loyaltyDiscount, 2), size);
-    for (const auto &charge : charges.appliedCharges) {
-        if (!(charge.amount.value_or(0) > 0))
-            continue;
-        QString label = charge.name.value_or(QString());
-        if (charge.type == QStringLiteral("percentage") && charge.value)
-            label += QStringLiteral(" (") + asReceived(charge.value->toDouble()) + QStringLiteral("%)");
-        layout.charge(label + u':', fixed(*charge.amount, 2), size);
-    }
-}
-
-void addFooter(PdfRowLayout &layout, const Invoice &invoice)
-{
-    const PdfScale &scale = layout.scale();
-    const double grandTotal = invoice.charges ? invoice.charges->grandTotal.value_or(0) : 0;
-    layout.rule();
-    layout.centred(QStringLiteral("Grand Total : ") + fixed(grandTotal, 2), scale.grandTotal, true);
-    layout.rule();
-    layout.gap(scale.footerGap);
-    const std::optional<QString> method = invoice.payment ? invoice.payment->method : std::nullopt;
-    layout.centred(QStringLiteral("Payment Method : ") +
-                       (method ? capitalised(*method) : QStringLiteral("Cash")),
-                   scale.detail);
-    layout.gap(scale.footerGap);
-    layout.centred(QStringLiteral("Thank You Visit Again"), scale.thanks);
-    layout.gap(1);
-    layout.centred(QStringLiteral("Powered By Tunzo"), scale.thanks);
+    const QString url = formatUserImageUrl(logoUrl);
+    if (url.isEmpty())
+        co_return std::nullopt;
+    const auto body = co_await logo_download::fetch(url, 4s);
+    if (!body)
+        co_return std::nullopt;
+    QImage image = QImage::fromData(InvoicePdfHelper::toBlackAndWhitePng(QImage::fromData(*body)));
+    co_return image.isNull() ? std::nullopt : std::optional<QImage>(std::move(image));
 }
 
 } // namespace
 
 QCoro::Task<PrintablePdf> InvoicePdfHelper::generatePdf(Invoice invoice, double paperWidthMm)
 {
-    std::optional<QImage> logo;
-    const auto source = ReceiptRestaurantSource::current();
-    const QString logoUrl =
-        source && source->restaurant ? source->restaurant->logoUrl.value_or(QString()) : QString();
-    if (const QString url = formatUserImageUrl(logoUrl); !url.isEmpty()) {
-        if (const auto body = co_await logo_download::fetch(url, 4s)) {
-            QImage image = QImage::fromData(toBlackAndWhitePng(QImage::fromData(*body)));
-            if (!image.isNull())
-                logo = image;
-        }
-    }
-    co_return invoiceLayout(invoice, paperWidthMm, logo).printable();
+    HeaderTexts texts = restaurantHeaderTexts();
+    std::optional<QImage> logo = co_await fetchLogo(texts.logoUrl);
+    texts.gstNumber = co_await InvoiceGstNumber::resolve(std::move(texts.gstNumber));
+    co_return composeLayout(invoice, paperWidthMm, headerOf(std::move(texts), std::move(logo), paperWidthMm))
+        .printable();
 }
 
 QByteArray InvoicePdfHelper::renderPdf(const Invoice &invoice, double paperWidthMm,
@@ -195,13 +92,35 @@ QByteArray InvoicePdfHelper::renderPdf(const Invoice &invoice, double paperWidth
 PdfRowLayout InvoicePdfHelper::invoiceLayout(const Invoice &invoice, double paperWidthMm,
                                              const std::optional<QImage> &logo)
 {
+    return composeLayout(invoice, paperWidthMm, headerOf(restaurantHeaderTexts(), logo, paperWidthMm));
+}
+
+PdfRowLayout InvoicePdfHelper::composeLayout(const Invoice &invoice, double paperWidthMm,
+                                             const PdfHeader &header)
+{
+    const QString number = invoice.displayNumber();
+    const auto &user = invoice.user;
+    const auto &charges = invoice.charges;
+    const PdfInvoiceInfo info(
+        number.isEmpty() ? QStringLiteral("N/A") : number,
+        dateText(invoice.createdAt ? invoice.createdAt->toLocalTime() : QDateTime::currentDateTime()),
+        user && user->name ? *user->name : QStringLiteral("Guest"),
+        user && user->mobile ? *user->mobile : QStringLiteral("N/A"), paperWidthMm);
+    const PdfItemsTable items(invoice.items,
+                              charges && charges->subTotal ? NumberText::whole(*charges->subTotal)
+                                                           : QStringLiteral("0"),
+                              paperWidthMm);
+    const PdfChargesSection chargeRows(charges, paperWidthMm);
+    const PdfFooter footer(charges ? charges->grandTotal.value_or(0) : 0,
+                           invoice.payment ? invoice.payment->method : std::nullopt, paperWidthMm);
+
     PdfRowLayout layout(paperWidthMm);
-    addHeader(layout, logo);
-    addInvoiceInfo(layout, invoice);
-    addItemsTable(layout, invoice);
-    addCharges(layout, invoice);
-    layout.gap(layout.scale().sectionGap);
-    addFooter(layout, invoice);
+    header.addTo(layout);
+    info.addTo(layout);
+    items.addTo(layout);
+    chargeRows.addTo(layout);
+    layout.gap(PdfScale(paperWidthMm).sectionGap);
+    footer.addTo(layout);
     return layout;
 }
 
@@ -212,10 +131,8 @@ QCoro::Task<PrintablePdf> InvoicePdfHelper::generateTestReceiptPdf(double paperW
     layout.gap(4);
     layout.centred(QStringLiteral("Printer Connected Successfully"), 10);
     layout.rule(8, false);
-    layout.pair(QStringLiteral("Paper Width:"), fixed(paperWidthMm, 0) + QStringLiteral(" mm"), 10);
-    layout.pair(QStringLiteral("Date & Time:"),
-                QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MM-yyyy hh:mm AP")),
-                10);
+    layout.pair(QStringLiteral("Paper Width:"), NumberText::whole(paperWidthMm) + QStringLiteral(" mm"), 10);
+    layout.pair(QStringLiteral("Date & Time:"), dateText(QDateTime::currentDateTime()), 10);
     layout.rule(8, false);
     layout.centred(QStringLiteral("Sample Items List"), 11, true);
     layout.gap(4);

@@ -16,12 +16,8 @@ constexpr double kA4Width = 595.28;
 constexpr double kA4Height = 841.89;
 constexpr double kA4Margin = 56.69;
 constexpr double kRollMargin = 3;
-constexpr double kChargeGap = 4;
-
-double clampScaled(double base, double factor, double low, double high)
-{
-    return std::clamp(base * factor, low, high);
-}
+constexpr double kPairGap = 4;
+constexpr double kSmallestOneLineSize = 5;
 
 QFont pdfFont(double size, bool bold = false, bool italic = false)
 {
@@ -47,27 +43,9 @@ QFontMetricsF metrics(const QFont &font)
 
 } // namespace
 
-PdfScale::PdfScale(double paperWidthMm) : factor(std::clamp(paperWidthMm / 80.0, 0.68, 1.4))
-{
-    logo = clampScaled(44, factor, 30, 60);
-    initial = clampScaled(22, factor, 16, 30);
-    restaurantName = clampScaled(13.5, factor, 10, 18);
-    detail = clampScaled(8.5, factor, 6.5, 11);
-    tableTitle = clampScaled(9.5, factor, 7, 11.5);
-    tableTotals = clampScaled(9.5, factor, 7.5, 12);
-    grandTotal = clampScaled(11.5, factor, 9, 15);
-    thanks = clampScaled(7.5, factor, 6, 10);
-    itemPadding = clampScaled(1.5, factor, 1, 3);
-    infoGap = clampScaled(4, factor, 2, 6);
-    chargeColumn = clampScaled(55, factor, 40, 75);
-    ruleSpace = clampScaled(6, factor, 4, 9);
-    sectionGap = clampScaled(3, factor, 1.5, 5);
-    footerGap = clampScaled(3, factor, 1.5, 6);
-}
-
 PdfRowLayout::PdfRowLayout(double paperWidthMm)
-    : _scale(paperWidthMm), _a4(paperWidthMm >= 200),
-      _pageWidth(_a4 ? kA4Width : paperWidthMm * kPointsPerMm), _margin(_a4 ? kA4Margin : kRollMargin)
+    : _a4(paperWidthMm >= 200), _pageWidth(_a4 ? kA4Width : paperWidthMm * kPointsPerMm),
+      _margin(_a4 ? kA4Margin : kRollMargin)
 {
 }
 
@@ -96,26 +74,51 @@ void PdfRowLayout::centred(const QString &text, double size, bool bold, bool ita
 
 void PdfRowLayout::pair(const QString &left, const QString &right, double size, bool bold)
 {
-    // The right text takes what it needs; the left one the free width before it, wrapping when it must.
+    addPair(left, right, size, bold, false);
+}
+
+void PdfRowLayout::pairOnOneLine(const QString &left, const QString &right, double size)
+{
+    addPair(left, right, size, false, true);
+}
+
+void PdfRowLayout::addPair(const QString &left, const QString &right, double size, bool bold,
+                           bool leftOnOneLine)
+{
+    // The right text takes what it needs (at most half the width); the left one the free width before it.
     const QFont font = pdfFont(size, bold);
     const QFontMetricsF fm = metrics(font);
     const double width = _pageWidth - 2 * _margin;
     const double rightWidth = std::min(fm.horizontalAdvance(right) + 1, width / 2);
-    const double leftWidth = width - rightWidth - kChargeGap;
-    const double height = std::max(
-        fm.height(),
-        fm.boundingRect(QRectF(0, 0, leftWidth, 1e6), Qt::TextWordWrap | Qt::AlignLeft, left).height());
+    const double leftWidth = width - rightWidth - kPairGap;
+    if (leftOnOneLine) {
+        // Set smaller until it fits, so that nothing of it is lost; cut short only below a readable size.
+        QFont leftFont = font;
+        const double needed = fm.horizontalAdvance(left);
+        if (needed > leftWidth)
+            leftFont.setPointSizeF(std::max(kSmallestOneLineSize, size * leftWidth / needed * 0.98));
+        const QString shown = metrics(leftFont).elidedText(left, Qt::ElideRight, leftWidth);
+        add(fm.height(), [=, x = _margin, baseline = fm.ascent()](QPainter &p, double top) {
+            p.setFont(leftFont);
+            p.drawText(QPointF(x, top + baseline), shown);
+            p.setFont(font);
+            p.drawText(QPointF(x + width - fm.horizontalAdvance(right), top + baseline), right);
+        });
+        return;
+    }
+    const int leftFlags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    const double height =
+        std::max(fm.height(), fm.boundingRect(QRectF(0, 0, leftWidth, 1e6), leftFlags, left).height());
     add(height, [=, x = _margin](QPainter &p, double top) {
         p.setFont(font);
-        p.drawText(QRectF(x, top, leftWidth, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, left);
+        p.drawText(QRectF(x, top, leftWidth, height), leftFlags, left);
         p.drawText(QRectF(x + width - rightWidth, top, rightWidth, height), Qt::AlignRight | Qt::AlignTop,
                    right);
     });
 }
 
-void PdfRowLayout::rule(double space, bool dashed)
+void PdfRowLayout::rule(double band, bool dashed)
 {
-    const double band = space < 0 ? _scale.ruleSpace : space;
     add(band, [=, left = _margin, right = _pageWidth - _margin](QPainter &p, double top) {
         QPen pen(QColor(0x75, 0x75, 0x75), 0.5);
         if (dashed)
@@ -126,29 +129,32 @@ void PdfRowLayout::rule(double space, bool dashed)
     });
 }
 
-void PdfRowLayout::logo(const std::optional<QImage> &picture, const QString &initial)
+void PdfRowLayout::roundPicture(const QImage &picture, double diameter)
 {
-    const double diameter = _scale.logo;
-    const QFont font = pdfFont(_scale.initial, true);
     add(diameter, [=, centre = _pageWidth / 2](QPainter &p, double top) {
         const QRectF circle(centre - diameter / 2, top, diameter, diameter);
         QPainterPath clip;
         clip.addEllipse(circle);
         p.save();
-        if (picture && !picture->isNull()) {
-            p.setClipPath(clip);
-            const QSizeF cover =
-                QSizeF(picture->size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-            p.drawImage(QRectF(circle.center() - QPointF(cover.width() / 2, cover.height() / 2), cover),
-                        *picture);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x42, 0x42, 0x42));
-            p.drawEllipse(circle);
-            p.setPen(Qt::white);
-            p.setFont(font);
-            p.drawText(circle, Qt::AlignCenter, initial);
-        }
+        p.setClipPath(clip);
+        const QSizeF cover = QSizeF(picture.size()).scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(circle.center() - QPointF(cover.width() / 2, cover.height() / 2), cover), picture);
+        p.restore();
+    });
+}
+
+void PdfRowLayout::initialDisc(const QString &initial, double diameter, double initialSize)
+{
+    const QFont font = pdfFont(initialSize, true);
+    add(diameter, [=, centre = _pageWidth / 2](QPainter &p, double top) {
+        const QRectF circle(centre - diameter / 2, top, diameter, diameter);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x42, 0x42, 0x42));
+        p.drawEllipse(circle);
+        p.setPen(Qt::white);
+        p.setFont(font);
+        p.drawText(circle, Qt::AlignCenter, initial);
         p.restore();
     });
 }
@@ -194,11 +200,11 @@ void PdfRowLayout::columns(const QList<PdfColumn> &columns, double size, bool bo
     add(columnsHeight(columns, size, bold, 1) + 2 * padding, drawColumns(columns, size, bold, padding, 1));
 }
 
-void PdfRowLayout::beginTable(const QList<PdfColumn> &heading, double size)
+void PdfRowLayout::beginTable(const QList<PdfColumn> &heading, double size, double ruleSpace)
 {
     const qsizetype first = _rows.size();
     columns(heading, size, true, 2);
-    rule();
+    rule(ruleSpace);
     _tableHeading = _rows.mid(first);
     _inTable = true;
 }
@@ -213,15 +219,15 @@ void PdfRowLayout::endTable()
     _inTable = false;
 }
 
-void PdfRowLayout::charge(const QString &label, const QString &value, double size)
+void PdfRowLayout::charge(const QString &label, const QString &value, double size, double valueWidth)
 {
     const QFont font = pdfFont(size);
     const double height = metrics(font).height() + 2;
-    add(height, [=, right = _pageWidth - _margin, valueWidth = _scale.chargeColumn](QPainter &p, double top) {
+    add(height, [=, right = _pageWidth - _margin](QPainter &p, double top) {
         p.setFont(font);
         const QRectF valueBox(right - valueWidth, top + 1, valueWidth, height - 2);
         p.drawText(valueBox, Qt::AlignRight | Qt::AlignVCenter, value);
-        p.drawText(QRectF(0, top + 1, valueBox.left() - kChargeGap, height - 2),
+        p.drawText(QRectF(0, top + 1, valueBox.left() - kPairGap, height - 2),
                    Qt::AlignRight | Qt::AlignVCenter, label);
     });
 }

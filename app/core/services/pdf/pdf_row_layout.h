@@ -10,18 +10,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QPainter;
 class QPagedPaintDevice;
-
-// Sizes that follow the paper: base × (width / 80 clamped to 0.68..1.4), each clamped to its own range.
-struct PdfScale {
-    explicit PdfScale(double paperWidthMm);
-    double factor;
-    double logo, initial, restaurantName, detail, tableTitle, tableTotals, grandTotal, thanks;
-    double itemPadding, infoGap, chargeColumn, ruleSpace, sectionGap, footerGap;
-};
 
 struct PdfColumn {
     QString text;
@@ -34,25 +25,31 @@ class PdfRowLayout
 public:
     explicit PdfRowLayout(double paperWidthMm);
 
-    const PdfScale &scale() const { return _scale; }
     bool isA4() const { return _a4; }
 
     void gap(double height);
     void centred(const QString &text, double size, bool bold = false, bool italic = false);
-    // `left` at the left edge, `right` at the right edge.
+    // `left` at the left edge, wrapping in the width `right` leaves free; `right` at the right edge.
     void pair(const QString &left, const QString &right, double size, bool bold = false);
-    // A rule in a band `space` high (the scale's rule space when negative).
-    void rule(double space = -1, bool dashed = true);
-    // A filled circle: the picture covering it, or a dark grey disc with `initial`.
-    void logo(const std::optional<QImage> &picture, const QString &initial);
+    // As pair, with `left` kept on one line: set smaller until it fits the free width, and cut short with an
+    // ellipsis only where even 5 points would not fit.
+    void pairOnOneLine(const QString &left, const QString &right, double size);
+    // A grey rule in the middle of a band `space` high.
+    void rule(double space, bool dashed = true);
+    // A circle of `diameter`, centred, filled by `picture` scaled to cover it.
+    void roundPicture(const QImage &picture, double diameter);
+    // A dark grey disc of `diameter`, centred, with `initial` in bold white of `initialSize` at its centre.
+    void initialDisc(const QString &initial, double diameter, double initialSize);
     void columns(const QList<PdfColumn> &columns, double size, bool bold = false, double padding = 0);
-    // The heading row (bold) with a rule below; repeated at the top of every further page until endTable.
-    void beginTable(const QList<PdfColumn> &heading, double size);
+    // The heading row (bold, 2 points of padding) with a rule in a band `ruleSpace` high below; repeated at
+    // the top of every further page until endTable.
+    void beginTable(const QList<PdfColumn> &heading, double size, double ruleSpace);
     // A table row; the first column wraps onto at most two lines.
     void tableRow(const QList<PdfColumn> &columns, double size, double padding);
     void endTable();
-    // A right-aligned label, a 4-point gap and the value right-aligned in the charge column.
-    void charge(const QString &label, const QString &value, double size);
+    // A right-aligned label, a 4-point gap and the value right-aligned in a column `valueWidth` wide at
+    // the right edge; 1 point of padding above and below.
+    void charge(const QString &label, const QString &value, double size, double valueWidth);
 
     // Sets the page size and paints the pages on `device`, which must count 72 units an inch; false when the
     // device could not be painted on.
@@ -68,12 +65,12 @@ private:
         bool inTable = false;
     };
     void add(double height, std::function<void(QPainter &, double top)> draw);
+    void addPair(const QString &left, const QString &right, double size, bool bold, bool leftOnOneLine);
     double columnsHeight(const QList<PdfColumn> &columns, double size, bool bold, int firstColumnLines) const;
     std::function<void(QPainter &, double)> drawColumns(const QList<PdfColumn> &columns, double size,
                                                         bool bold, double padding,
                                                         int firstColumnLines) const;
 
-    PdfScale _scale;
     bool _a4;
     double _pageWidth;
     double _margin;

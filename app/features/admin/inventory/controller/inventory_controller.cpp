@@ -40,6 +40,16 @@ InventoryController::InventoryController(Options options, QObject *parent)
         connect(_sync, &SyncController::isOnlineChanged, this, &InventoryController::dataChanged);
         connect(_sync, &SyncController::statusChanged, this, &InventoryController::dataChanged);
     }
+    // Before any view connects: a view that follows the controller reads models already brought up to date.
+    connect(this, &InventoryController::stateChanged, this, &InventoryController::updateListModels);
+    connect(this, &InventoryController::dataChanged, this, &InventoryController::updateListModels);
+    updateListModels();
+}
+
+void InventoryController::updateListModels()
+{
+    _listedItems.replaceRows(listedItems());
+    _history.replaceRows(historyTxns());
 }
 
 InventoryController::~InventoryController() = default;
@@ -91,6 +101,14 @@ QList<InventoryItem> InventoryController::visibleItems() const
 QList<InventoryTxn> InventoryController::historyTxns() const
 {
     return _service ? filteredInventoryTxns(_service->txns(), _historyType, _query) : QList<InventoryTxn>();
+}
+
+QList<InventoryItem> InventoryController::listedItems() const
+{
+    QList<InventoryItem> items = visibleItems();
+    if (_tab != InventoryTab::items)
+        items.removeIf([](const InventoryItem &item) { return !item.isActive; });
+    return items;
 }
 
 bool InventoryController::connectionUp() const

@@ -9,6 +9,8 @@
 //   page->visibleItems();                    // searched, filtered, sorted
 //   co_await page->adjust(item, InventoryTxnType::adjustment, std::nullopt, 0); // sets the stock to 0
 
+#include "features/admin/inventory/controller/inventory_history_model.h"
+#include "features/admin/inventory/controller/inventory_items_model.h"
 #include "features/admin/inventory/controller/inventory_page_state.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 
@@ -62,7 +64,14 @@ public:
     QList<InventoryTxn> recentTxns(int count = 8) const;
     QList<InventoryItem> visibleItems() const;
     QList<InventoryTxn> historyTxns() const;
+    // The item list of the current tab: the visible items, only active ones outside the Items tab.
+    QList<InventoryItem> listedItems() const;
     InventorySyncBadge syncBadge() const;
+
+    // The item list and the history as item models, kept equal to listedItems and historyTxns: a change of
+    // one item or movement changes one row.
+    InventoryItemsModel *listedItemsModel() { return &_listedItems; }
+    InventoryHistoryModel *historyModel() { return &_history; }
 
     // Refreshes from the server when the connection is up.
     void onScreenOpened();
@@ -98,11 +107,14 @@ private:
     bool connectionUp() const;
     InventoryItemCriteria criteria() const;
     void refreshInBackground();
+    void updateListModels();
 
     QPointer<InventoryService> _service;
     QPointer<SyncController> _sync;
     QTimer _searchDebounce;
     QString _searchText;
+    InventoryItemsModel _listedItems;
+    InventoryHistoryModel _history;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(InventoryController, InventoryTab, _tab, InventoryTab::overview,
                                          &InventoryController::stateChanged)

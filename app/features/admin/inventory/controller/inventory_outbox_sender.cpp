@@ -1,12 +1,12 @@
 #include "features/admin/inventory/controller/inventory_outbox_sender.h"
 
-#include "core/helpers/helpers.h"
 #include "core/models/inventory/inventory_item.h"
 #include "core/models/inventory/inventory_txn.h"
 #include "core/utils/clock.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
+#include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
 
@@ -50,13 +50,7 @@ void takeServerReading(InventoryTxn &txn, JsonView answer)
 
 } // namespace
 
-InventoryOutboxSender::InventoryOutboxSender(HttpClient &client, ShowMessage showMessage)
-    : _api(client),
-      _showMessage(showMessage ? std::move(showMessage) : ShowMessage([](const QString &text, int seconds) {
-          Helpers::showSnackBar(text, seconds);
-      }))
-{
-}
+InventoryOutboxSender::InventoryOutboxSender(HttpClient &client) : _api(client) {}
 
 QCoro::Task<void> InventoryOutboxSender::send(const Json &record)
 {
@@ -106,10 +100,10 @@ QCoro::Task<void> InventoryOutboxSender::sendTxn(const Json &payload)
 
 void InventoryOutboxSender::onRejected(const Json &record)
 {
-    GuardedZone::spawn(markRejected(record, _showMessage));
+    GuardedZone::spawn(markRejected(record));
 }
 
-QCoro::Task<void> InventoryOutboxSender::markRejected(Json record, ShowMessage showMessage)
+QCoro::Task<void> InventoryOutboxSender::markRejected(Json record)
 {
     const Json payload = objectOf(record, "payload");
     const bool isItem = textOf(record, "type") == QLatin1String(OutboxType::inventoryItem);
@@ -134,7 +128,7 @@ QCoro::Task<void> InventoryOutboxSender::markRejected(Json record, ShowMessage s
     QString message = trKey(QStringLiteral("invSyncRejected"));
     if (!name.isEmpty())
         message += QStringLiteral(": ") + name;
-    showMessage(message, Helpers::kSnackBarSeconds);
+    UserFeedback::instance().showMessage(message);
 }
 
 QCoro::Task<void> InventoryOutboxSender::afterPass()

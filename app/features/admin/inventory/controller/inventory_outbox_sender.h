@@ -1,7 +1,8 @@
 #pragma once
 // Sends the stock book's outbox records ("inventory_item", "inventory_txn") for the outbox drain, and marks
 // the stored item or movement synced or failed. It works whether or not an InventoryService is registered;
-// when one is, it tells it what changed so that it refreshes once the pass is over.
+// when one is, it tells it what changed so that it refreshes once the pass is over. A rejected record is
+// told to the user through UserFeedback.
 //
 //   InventoryOutboxSender sender(DioClient::instance().dio());
 //   co_await sender.send(record);   // throws the client's HttpException for the drain to classify
@@ -11,16 +12,12 @@
 #include "core/models/json_value.h"
 #include "features/admin/inventory/controller/inventory_api.h"
 
-#include <functional>
 #include <qcorotask.h>
 
 class InventoryOutboxSender
 {
 public:
-    // Shows a message for a number of seconds; the snackbar when none is given.
-    using ShowMessage = std::function<void(const QString &text, int seconds)>;
-
-    explicit InventoryOutboxSender(HttpClient &client, ShowMessage showMessage = {});
+    explicit InventoryOutboxSender(HttpClient &client);
 
     QCoro::Task<void> send(const Json &record);
     void onRejected(const Json &record);
@@ -30,8 +27,7 @@ private:
     QCoro::Task<void> sendItem(const Json &payload);
     QCoro::Task<void> sendTxn(const Json &payload);
     // Static: it may outlive the handler by a moment.
-    static QCoro::Task<void> markRejected(Json record, ShowMessage showMessage);
+    static QCoro::Task<void> markRejected(Json record);
 
     InventoryApi _api;
-    ShowMessage _showMessage;
 };

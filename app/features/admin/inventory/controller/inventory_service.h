@@ -10,6 +10,7 @@
 // The outbox drain sends the stock records through InventoryOutboxSender, which tells the registered
 // service (beginReplay, noteChanged, addConflict) and ends every pass with afterDrain. A refresh never
 // merges server items read while a replay ran: what the server said before the upload would undo it.
+// Messages (an item already out of stock, a stock conflict) reach the user through UserFeedback.
 
 #include "core/models/inventory/inventory_item.h"
 #include "core/models/inventory/inventory_txn.h"
@@ -34,11 +35,9 @@ class InventoryService : public QObject
 {
     Q_OBJECT
 public:
-    using ShowMessage = InventoryOutboxSender::ShowMessage;
     struct Options {
         HttpClient *client = nullptr;   // the application's REST client when none
         SyncController *sync = nullptr; // the registered one when none
-        ShowMessage showMessage;        // the snackbar when none
         std::chrono::milliseconds remoteChangeDelay{2000};
     };
 
@@ -123,12 +122,12 @@ private:
     QCoro::Task<void> commit(InventoryItem item, std::optional<InventoryTxn> txn, Json outboxRecord);
     void wakeOutbox();
     void replaceItem(const InventoryItem &item);
-    void showMessage(const QString &text, int seconds);
+    // Signed in: an access token is stored.
+    static bool signedIn();
 
     HttpClient &_client;
     LocalDatabaseService &_db;
     QPointer<SyncController> _sync;
-    ShowMessage _showMessage;
     InventoryOutboxSender _sender;
     QTimer _remoteDebounce;
 

@@ -4,6 +4,7 @@
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/widgets/inventory_bars.h"
 #include "features/admin/inventory/widgets/inventory_history_tile.h"
+#include "features/admin/inventory/widgets/inventory_live_area.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "platform/translator.h"
 
@@ -66,12 +67,28 @@ QString inventoryModeHint(InventoryListMode mode)
     return {};
 }
 
-QList<InventoryItem> inventoryModeItems(const InventoryController &controller, InventoryListMode mode)
+QWidget *inventoryItemCards(InventoryController &controller, QWidget *host, InventoryModelCards::Host place,
+                            InventoryModelCards::CardBuilder build)
 {
-    QList<InventoryItem> items = controller.visibleItems();
-    if (mode != InventoryListMode::items)
-        items.removeIf([](const InventoryItem &item) { return !item.isActive; });
-    return items;
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *empty =
+        new InventoryLiveArea(controller, [&controller] { return inventoryEmptyItems(controller); });
+    column->addWidget(empty);
+    column->addWidget(host);
+    InventoryItemsModel *model = controller.listedItemsModel();
+    new InventoryModelCards(*model, std::move(build), std::move(place), host);
+    const auto showEmptyOrCards = [model, empty, host] {
+        const bool none = model->rowCount() == 0;
+        empty->setVisible(none);
+        host->setVisible(!none);
+    };
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(model, signal, box, showEmptyOrCards);
+    QObject::connect(model, &QAbstractItemModel::modelReset, box, showEmptyOrCards);
+    showEmptyOrCards();
+    return box;
 }
 
 QWidget *inventoryHistoryPanel(InventoryController &controller)

@@ -3,6 +3,7 @@
 // mode, the hint above a list and the items a list shows.
 
 #include "features/admin/inventory/controller/inventory_page_state.h"
+#include "features/admin/inventory/widgets/inventory_model_cards.h"
 #include "features/admin/inventory/widgets/inventory_steps.h"
 
 #include <QWidget>
@@ -35,7 +36,9 @@ private:
 std::optional<InventoryListMode> inventoryListModeOf(InventoryTab tab);
 // The help line above a list; empty for the Items tab.
 QString inventoryModeHint(InventoryListMode mode);
-// The controller's visible items; only active ones outside the Items tab.
-QList<InventoryItem> inventoryModeItems(const InventoryController &controller, InventoryListMode mode);
+// The current tab's items as cards in `host` (a grid or a column, filled through `place`), following the
+// controller's item model; "no items" in their place while the list is empty.
+QWidget *inventoryItemCards(InventoryController &controller, QWidget *host, InventoryModelCards::Host place,
+                            InventoryModelCards::CardBuilder build);
 // The history's movements as full tiles with dividers, or "No activity yet", then the footer.
 QWidget *inventoryHistoryPanel(InventoryController &controller);

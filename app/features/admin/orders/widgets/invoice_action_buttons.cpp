@@ -19,7 +19,7 @@ namespace
 
 using OrderDetailsActions::Action;
 
-const QColor kWhatsAppGreen = QColor::fromRgba(0xFF25D366);
+const QColor kInvoiceWhatsAppGreen = QColor::fromRgba(0xFF25D366);
 const QColor kPrintGrey = QColor::fromRgba(0xFF7F7F7F);
 const QColor kPrintSlate = QColor::fromRgba(0xFF64748B);
 
@@ -44,8 +44,8 @@ Look lookOf(Action action)
     }
     case Action::generateShare: {
         const QString text = trKey(QStringLiteral("generateAndShare"));
-        return {"generateShareButton", text,          text, AppIcon::share, std::nullopt,
-                AppTheme::primary,     kWhatsAppGreen};
+        return {"generateShareButton", text, text, AppIcon::share, std::nullopt, AppTheme::primary,
+                kInvoiceWhatsAppGreen};
     }
     case Action::sendWhatsApp:
         return {"sendWhatsAppButton",
@@ -53,8 +53,8 @@ Look lookOf(Action action)
                 QStringLiteral("WhatsApp"),
                 std::nullopt,
                 std::nullopt,
-                kWhatsAppGreen,
-                kWhatsAppGreen};
+                kInvoiceWhatsAppGreen,
+                kInvoiceWhatsAppGreen};
     case Action::directPrint:
         return {"printInvoiceButton",
                 QStringLiteral("Print Invoice"),

@@ -24,14 +24,34 @@ double inventoryGridCardWidth(int width)
     return double(width - 2 * kSide - (n - 1) * kGap) / n;
 }
 
-InventoryCardGrid::InventoryCardGrid(QList<QWidget *> cards, QWidget *parent)
-    : QWidget(parent), _cards(std::move(cards))
+InventoryCardGrid::InventoryCardGrid(QWidget *parent) : QWidget(parent)
 {
-    for (QWidget *card : _cards)
-        card->setParent(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+void InventoryCardGrid::insertCard(int index, QWidget *card)
+{
+    card->setParent(this);
+    _cards.insert(index, card);
+    card->show();
+    cardsChanged();
+}
+
+QWidget *InventoryCardGrid::takeCard(int index)
+{
+    QWidget *card = _cards.takeAt(index);
+    card->hide();
+    card->setParent(nullptr);
+    cardsChanged();
+    return card;
+}
+
+void InventoryCardGrid::cardsChanged()
+{
+    updateGeometry();
+    place(width(), true);
 }
 
 QSize InventoryCardGrid::sizeHint() const

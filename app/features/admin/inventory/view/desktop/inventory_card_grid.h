@@ -1,6 +1,7 @@
 #pragma once
 // The desktop item grid: as many columns of at least 300 as fit (one to five), 14 apart, inside margins of
-// 20 at both sides and 24 at the bottom; the cards share the width equally and wrap in list order.
+// 20 at both sides and 24 at the bottom; the cards share the width equally and wrap in list order. Cards
+// come and go one at a time, as the rows of the list's model do.
 
 #include <QList>
 #include <QWidget>
@@ -14,7 +15,11 @@ class InventoryCardGrid : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InventoryCardGrid(QList<QWidget *> cards, QWidget *parent = nullptr);
+    explicit InventoryCardGrid(QWidget *parent = nullptr);
+
+    void insertCard(int index, QWidget *card);
+    // Hands the card at `index` back, no longer a child of the grid.
+    QWidget *takeCard(int index);
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -25,6 +30,7 @@ protected:
 
 private:
     int place(int width, bool move) const;
+    void cardsChanged();
 
     QList<QWidget *> _cards;
 };

@@ -63,15 +63,14 @@ QWidget *toolbar(InventoryController &controller, std::optional<InventoryListMod
 
 QWidget *itemGrid(InventoryController &controller, InventoryListMode mode)
 {
-    const QList<InventoryItem> items = inventoryModeItems(controller, mode);
-    if (items.isEmpty())
-        return inventoryEmptyItems(controller);
-    QList<QWidget *> cards;
-    for (const InventoryItem &item : items)
-        cards << new InventoryItemCardDesktop(controller, item, mode);
-    auto *grid = new InventoryCardGrid(cards);
+    auto *grid = new InventoryCardGrid;
     grid->setObjectName(QStringLiteral("inventoryGrid"));
-    return grid;
+    return inventoryItemCards(controller, grid,
+                              {[grid](int index, QWidget *card) { grid->insertCard(index, card); },
+                               [grid](int index) { return grid->takeCard(index); }},
+                              [&controller, mode](const InventoryItem &item) -> QWidget * {
+                                  return new InventoryItemCardDesktop(controller, item, mode);
+                              });
 }
 
 QWidget *withToolbar(QWidget *bar, QWidget *body)
@@ -132,7 +131,5 @@ QWidget *InventoryDesktop::bodyFor(InventoryTab tab)
         });
         return withToolbar(toolbar(controller, std::nullopt), inventoryScroll(history));
     }
-    const InventoryListMode m = *mode;
-    auto *grid = new InventoryLiveArea(controller, [&controller, m] { return itemGrid(controller, m); });
-    return withToolbar(toolbar(controller, m), inventoryScroll(grid));
+    return withToolbar(toolbar(controller, mode), inventoryScroll(itemGrid(controller, *mode)));
 }

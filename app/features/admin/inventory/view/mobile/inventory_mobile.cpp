@@ -47,17 +47,21 @@ QWidget *hintAndSyncRow(InventoryController &controller, const QString &hint)
 
 QWidget *cardList(InventoryController &controller, InventoryListMode mode)
 {
-    const QList<InventoryItem> items = inventoryModeItems(controller, mode);
-    if (items.isEmpty())
-        return inventoryEmptyItems(controller);
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("inventoryCardList"));
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    for (const InventoryItem &item : items)
-        column->addWidget(new InventoryItemCardMobile(controller, item, mode));
-    return list;
+    return inventoryItemCards(controller, list,
+                              {[column](int index, QWidget *card) { column->insertWidget(index, card); },
+                               [column](int index) {
+                                   QWidget *card = column->itemAt(index)->widget();
+                                   column->removeWidget(card);
+                                   return card;
+                               }},
+                              [&controller, mode](const InventoryItem &item) -> QWidget * {
+                                  return new InventoryItemCardMobile(controller, item, mode);
+                              });
 }
 
 QWidget *page(const QList<QWidget *> &parts)
@@ -142,6 +146,6 @@ QWidget *InventoryMobile::bodyFor(InventoryTab tab)
     if (m == InventoryListMode::wastage)
         parts << new InventoryLiveArea(controller,
                                        [&controller] { return inventoryWastageReasonBar(controller); });
-    parts << new InventoryLiveArea(controller, [&controller, m] { return cardList(controller, m); });
+    parts << cardList(controller, m);
     return page(parts);
 }
