@@ -3,6 +3,7 @@
 #include "core/common/widgets/action_button_widget.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sub_header_bar.h"
+#include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
@@ -146,7 +147,7 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::googleReview:
         return panelShell(title, new QWidget, nullptr);
     case SettingsSection::loyalty:
-        return panelShell(title, new QWidget, nullptr);
+        return panelShell(title, new LoyaltyScreen(true), nullptr);
     case SettingsSection::waitersAndStaff:
         return panelShell(title, new QWidget, nullptr);
     case SettingsSection::support:

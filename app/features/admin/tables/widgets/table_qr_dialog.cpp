@@ -16,7 +16,7 @@
 namespace
 {
 
-AdminProfileController *profile()
+AdminProfileController *qrCardProfile()
 {
     return Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
 }
@@ -70,7 +70,7 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
                 b->setVisible(!_controller->isCapturingQr.value());
         }));
     }
-    AdminProfileController *theme = profile();
+    AdminProfileController *theme = qrCardProfile();
     _notifiers.push_back(theme->bindableQrThemeIndex().addNotifier([this] { refresh(); }));
     _notifiers.push_back(theme->bindableQrStartColor().addNotifier([this] { refresh(); }));
     _notifiers.push_back(theme->bindableQrEndColor().addNotifier([this] { refresh(); }));
@@ -94,7 +94,7 @@ void TableQrDialog::refresh()
     content.restaurantName = restaurant ? restaurant->name.value_or(QString()) : QString();
     content.tableNumber = table.tableNumber.value_or(QString());
     content.qrData = qrDataOf(table);
-    content.gradient = profile()->themeColors();
+    content.gradient = qrCardProfile()->themeColors();
     content.creditLine = QStringLiteral("tunzoMessage");
     _poster->setContent(content);
 }
@@ -125,7 +125,7 @@ void TableQrDialog::placeButtons()
 
 TableQrDialog *TableQrDialog::open(TableModel table, TableQrPoster::Variant variant)
 {
-    profile();
+    qrCardProfile();
     auto *dialog = new TableQrDialog(Get::maybeFind<TablesController>(), std::move(table), variant);
     Navigator::instance().openDialog(
         dialog,
