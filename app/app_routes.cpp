@@ -13,6 +13,8 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 #include "features/admin/invoice/view/create_invoice_screen.h"
+#include "features/admin/loyalty/view/loyalty_screen.h"
+#include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
@@ -136,6 +138,8 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
         // The review page registers its controller itself when none is.
         page<GoogleReviewScreen>(PageRoutes::googleReview),
+        // The loyalty controller belongs to the page's route when the page brings it.
+        {PageRoutes::loyalty, LoyaltyScreen::page, [] { LoyaltyViewParts::ensureController(); }},
         // The admin's tables controller when signed in; the route's own one otherwise.
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),

@@ -30,9 +30,11 @@ def routes(state):
 
     async def loyalty_customer(request):
         require_token(state, request)
-        if request.match_info["mobile"] != LOYALTY_MOBILE:
+        mobile = request.match_info["mobile"]
+        customer = LOYALTY_CUSTOMER if mobile == LOYALTY_MOBILE else state.loyalty_progress.get(mobile)
+        if customer is None:
             return web.json_response({"success": False, "message": "Customer not found"}, status=404)
-        return web.json_response({"success": True, "data": LOYALTY_CUSTOMER})
+        return web.json_response({"success": True, "data": customer})
 
     async def manual_order(request):
         require_token(state, request)

@@ -24,6 +24,7 @@ import api_dashboard  # noqa: E402
 import api_inventory  # noqa: E402
 import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
+import api_loyalty_admin  # noqa: E402
 import api_menu  # noqa: E402
 import api_orders  # noqa: E402
 import api_review  # noqa: E402
@@ -56,6 +57,7 @@ def build_app(args):
         api_inventory,
         api_invoice,
         api_invoice_edits,
+        api_loyalty_admin,
         api_menu,
         api_orders,
         api_review,

@@ -19,6 +19,7 @@ class State:
         # Tokens are signed, not remembered, so a restarted server given the same secret still accepts them.
         self.token_secret = (token_secret or secrets.token_hex(16)).encode()
         self.clients = {}  # socket id -> {"query": {...}, "rooms": [...]}
+        self.loyalty_progress = {}  # mobile -> a loyalty customer's progress, seeded by api_loyalty_admin
         self.reset()
 
     def reset(self):

@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/sub_header_bar.h"
 #include "features/admin/review/view/google_review_screen.h"
+#include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
@@ -150,7 +151,7 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::googleReview:
         return panelShell(title, new GoogleReviewScreen(true), nullptr);
     case SettingsSection::loyalty:
-        return panelShell(title, new QWidget, nullptr);
+        return panelShell(title, new LoyaltyScreen(true), nullptr);
     case SettingsSection::waitersAndStaff:
         return panelShell(title, new WaitersScreen(true), nullptr);
     case SettingsSection::support:

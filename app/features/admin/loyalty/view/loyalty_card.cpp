@@ -1,0 +1,31 @@
+#include "features/admin/loyalty/view/loyalty_card.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/loyalty/view/loyalty_view_parts.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+LoyaltyCard::LoyaltyCard(const QString &title, QWidget *body, QAbstractButton *iconButton, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("loyaltyCard"));
+    setStyleSheet(
+        QStringLiteral("#loyaltyCard { background: white; border: 1px solid %1; border-radius: 12px; }")
+            .arg(AppTheme::css(AppTheme::lightGrey)));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 14, 16, 14);
+    column->setSpacing(10);
+    if (!title.isEmpty() || iconButton) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(LoyaltyViewParts::label(title, AppTheme::textTitle, true, AppTheme::nearBlack,
+                                               QStringLiteral("loyaltyCardTitle")),
+                       1);
+        if (iconButton)
+            row->addWidget(iconButton);
+        column->addLayout(row);
+    }
+    column->addWidget(body);
+}

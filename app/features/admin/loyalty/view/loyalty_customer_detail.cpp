@@ -1,0 +1,174 @@
+#include "features/admin/loyalty/view/loyalty_customer_detail.h"
+
+#include "core/common/widgets/loyalty_progress_bar.h"
+#include "core/helpers/helpers.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/loyalty/controller/loyalty_controller.h"
+#include "features/admin/loyalty/view/loyalty_card.h"
+#include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+struct CustomerRewardStatus {
+    const char *key;
+    QRgb colour;
+};
+
+constexpr CustomerRewardStatus kRewardReady{"lyAvailable", 0xFF28A745};
+constexpr CustomerRewardStatus kRewardOnOrder{"lyReserved", 0xFFFF6F00};
+constexpr CustomerRewardStatus kRewardUsed{"lyRedeemed", 0xFF6B7280};
+
+QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStatus &status)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("loyaltyRewardRow"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 2, 0, 2);
+    line->addWidget(new QLabel(QStringLiteral("🎁")));
+    line->addWidget(LoyaltyViewParts::label(reward.title.value_or(QString()), AppTheme::textBody, false,
+                                            AppTheme::nearBlack, QStringLiteral("rewardTitle")),
+                    1);
+    const QColor colour = QColor::fromRgba(status.colour);
+    QLabel *chip = LoyaltyViewParts::label(trKey(QString::fromLatin1(status.key)), AppTheme::textSmall, true,
+                                           colour, QStringLiteral("rewardStatus"));
+    chip->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2, %3, %4, 31); border-radius: 10px; "
+                                       "padding: 2px 10px;")
+                            .arg(colour.name())
+                            .arg(colour.red())
+                            .arg(colour.green())
+                            .arg(colour.blue()));
+    line->addWidget(chip);
+    return row;
+}
+
+QWidget *billedOrderRow(const LoyaltyCountedOrder &order)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("billedOrderRow"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 2, 0, 2);
+    line->addWidget(LoyaltyViewParts::label(
+        order.counted ? QStringLiteral("✔") : QStringLiteral("⊖"), AppTheme::textBody, true,
+        order.counted ? AppTheme::green : AppTheme::grey, QStringLiteral("billedOrderMark")));
+    line->addWidget(LoyaltyViewParts::label(LoyaltyCustomerDetail::billedOrderWhen(order), AppTheme::textBody,
+                                            false, AppTheme::nearBlack),
+                    1);
+    line->addWidget(LoyaltyViewParts::label(QStringLiteral("₹") + loyaltyNum(order.bill), AppTheme::textBody,
+                                            false, AppTheme::nearBlack));
+    QLabel *state = LoyaltyViewParts::label(
+        trKey(order.counted ? QStringLiteral("lyCounted") : QStringLiteral("lyBelowMin")),
+        AppTheme::textSmall, false, AppTheme::greyText, QStringLiteral("billedOrderState"));
+    state->setFixedWidth(110);
+    state->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(state);
+    return row;
+}
+
+} // namespace
+
+QString LoyaltyCustomerDetail::billedOrderWhen(const LoyaltyCountedOrder &order)
+{
+    if (order.billedAt)
+        return LoyaltyViewParts::dayMonthYear(*order.billedAt);
+    return order.orderNumber.value_or(QString());
+}
+
+LoyaltyCustomerDetail::LoyaltyCustomerDetail(LoyaltyController &controller, LoyaltyCustomerRow row,
+                                             QWidget *parent)
+    : QWidget(parent), _row(std::move(row)), _column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("loyaltyCustomerDetail"));
+    _column->setContentsMargins(20, 20, 20, 20);
+    _column->setSpacing(14);
+    _column->addWidget(LoyaltyViewParts::centredSpinner());
+    _column->addStretch(1);
+    GuardedZone::spawn(load(controller));
+}
+
+QCoro::Task<void> LoyaltyCustomerDetail::load(LoyaltyController &controller)
+{
+    QPointer<LoyaltyCustomerDetail> self(this);
+    const std::optional<LoyaltyProgress> progress = co_await controller.loadCustomer(_row.mobile);
+    if (!self)
+        co_return;
+    clearLayoutLater(_column);
+    if (progress)
+        fill(*progress);
+    _column->addStretch(1);
+}
+
+void LoyaltyCustomerDetail::fill(const LoyaltyProgress &progress)
+{
+    const bool named = _row.name && !_row.name->isEmpty();
+    _column->addWidget(LoyaltyViewParts::label(named ? *_row.name : _row.mobile, AppTheme::textLarge, true,
+                                               AppTheme::nearBlack, QStringLiteral("customerHeading")));
+    _column->addWidget(LoyaltyViewParts::label(_row.mobile, AppTheme::textBody, false, AppTheme::greyText,
+                                               QStringLiteral("customerMobile")));
+    if (progress.nextMilestone)
+        _column->addWidget(new LoyaltyProgressBar(progress, loyaltyRewardText(*progress.nextMilestone)));
+
+    auto *rewards = new QWidget;
+    auto *rewardColumn = new QVBoxLayout(rewards);
+    rewardColumn->setContentsMargins(0, 0, 0, 0);
+    if (progress.availableRewards.isEmpty() && progress.reservedRewards.isEmpty() &&
+        progress.redeemedRewards.isEmpty())
+        rewardColumn->addWidget(LoyaltyViewParts::label(trKey(QStringLiteral("lyNoRewardReady")),
+                                                        AppTheme::textBody, false, AppTheme::grey,
+                                                        QStringLiteral("noRewardReady")));
+    for (const auto &[list, status] : {std::pair{&progress.availableRewards, kRewardReady},
+                                       std::pair{&progress.reservedRewards, kRewardOnOrder},
+                                       std::pair{&progress.redeemedRewards, kRewardUsed}})
+        for (const LoyaltyReward &reward : *list)
+            rewardColumn->addWidget(customerRewardRow(reward, status));
+    _column->addWidget(new LoyaltyCard(trKey(QStringLiteral("lyRewards")), rewards));
+
+    auto *orders = new QWidget;
+    auto *orderColumn = new QVBoxLayout(orders);
+    orderColumn->setContentsMargins(0, 0, 0, 0);
+    for (const LoyaltyCountedOrder &order : progress.recentOrders)
+        orderColumn->addWidget(billedOrderRow(order));
+    _column->addWidget(new LoyaltyCard(trKey(QStringLiteral("lyBilledOrders")), orders));
+}
+
+QWidget *LoyaltyCustomerDetail::open(LoyaltyController &controller, const LoyaltyCustomerRow &row,
+                                     const QWidget *context)
+{
+    const bool sheet = Responsive::isMobile(context);
+    auto *frame = new QWidget;
+    frame->setObjectName(QStringLiteral("loyaltyCustomerSheet"));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(
+        sheet ? QStringLiteral("#loyaltyCustomerSheet { background: white; "
+                               "border-top-left-radius: 16px; border-top-right-radius: 16px; }")
+              : QStringLiteral("#loyaltyCustomerSheet { background: white; border-radius: 16px; }"));
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(new LoyaltyCustomerDetail(controller, row));
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->addWidget(scroll);
+    Navigator &navigator = Navigator::instance();
+    if (sheet) {
+        const int pageHeight = navigator.root()->height();
+        frame->setMinimumHeight(pageHeight * 8 / 10);
+        frame->setMaximumHeight(pageHeight * 95 / 100);
+        navigator.openBottomSheet(frame);
+    } else {
+        frame->setMinimumSize(520, 640);
+        frame->setMaximumSize(520, 640);
+        navigator.openDialog(frame);
+    }
+    return frame;
+}

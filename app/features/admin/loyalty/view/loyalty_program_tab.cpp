@@ -1,0 +1,76 @@
+#include "features/admin/loyalty/view/loyalty_program_tab.h"
+
+#include "core/common/widgets/action_button_widget.h"
+#include "core/helpers/helpers.h"
+#include "features/admin/loyalty/controller/loyalty_controller.h"
+#include "features/admin/loyalty/view/loyalty_milestones_card.h"
+#include "features/admin/loyalty/view/loyalty_preview_card.h"
+#include "features/admin/loyalty/view/loyalty_settings_card.h"
+#include "features/admin/loyalty/view/loyalty_stats_card.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QBoxLayout>
+#include <QPointer>
+
+LoyaltyProgramTab::LoyaltyProgramTab(LoyaltyController &controller, QWidget *parent)
+    : QWidget(parent), _columns(new QBoxLayout(QBoxLayout::TopToBottom, this))
+{
+    setObjectName(QStringLiteral("loyaltyProgramTab"));
+    _columns->setContentsMargins(0, 0, 0, 0);
+    _columns->setSpacing(16);
+
+    auto *left = new QWidget;
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(16);
+    leftColumn->addWidget(new LoyaltySettingsCard(controller));
+    leftColumn->addWidget(new LoyaltyMilestonesCard(controller));
+    QPointer<LoyaltyController> held(&controller);
+    ActionButtonWidget::Options save;
+    save.text = trKey(QStringLiteral("save"));
+    save.icon = AppIcon::check;
+    save.showIcon = true;
+    save.onTap = [held] {
+        Helpers::hideKeyboard();
+        if (held)
+            GuardedZone::spawn(held->saveProgram());
+    };
+    auto *saveButton = new ActionButtonWidget(save);
+    saveButton->setObjectName(QStringLiteral("saveLoyalty"));
+    saveButton->setAccessibleName(save.text);
+    leftColumn->addWidget(saveButton, 0, Qt::AlignRight);
+    leftColumn->addStretch(1);
+
+    auto *right = new QWidget;
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setSpacing(16);
+    rightColumn->addWidget(new LoyaltyPreviewCard(controller));
+    rightColumn->addWidget(new LoyaltyStatsCard(controller));
+    rightColumn->addStretch(1);
+
+    _columns->addWidget(left, 3);
+    _columns->addWidget(right, 2);
+    arrange();
+}
+
+bool LoyaltyProgramTab::isSideBySide() const
+{
+    return _columns->direction() == QBoxLayout::LeftToRight;
+}
+
+void LoyaltyProgramTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void LoyaltyProgramTab::arrange()
+{
+    const bool wide = Responsive::isDesktop(this);
+    _columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Side by side the columns share the width 3 : 2; one under the other each takes what it needs.
+    _columns->setStretch(0, wide ? 3 : 0);
+    _columns->setStretch(1, wide ? 2 : 0);
+}

@@ -1,0 +1,115 @@
+#include "features/admin/loyalty/view/loyalty_screen.h"
+
+#include "core/theme/app_theme.h"
+#include "features/admin/loyalty/controller/loyalty_controller.h"
+#include "features/admin/loyalty/view/loyalty_customers_tab.h"
+#include "features/admin/loyalty/view/loyalty_program_tab.h"
+#include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
+    : QWidget(parent), _registersController(!Get::isRegistered<LoyaltyController>()),
+      _controller(LoyaltyViewParts::ensureController()), _body(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("loyaltyScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(embedded ? 20 : 16, 16, embedded ? 20 : 16, 16);
+    column->setSpacing(16);
+
+    auto *switcher = new QWidget;
+    switcher->setObjectName(QStringLiteral("loyaltyTabs"));
+    switcher->setAttribute(Qt::WA_StyledBackground);
+    switcher->setStyleSheet(QStringLiteral("#loyaltyTabs { background: %1; border-radius: 12px; }")
+                                .arg(AppTheme::css(AppTheme::hoverGrey)));
+    auto *tabRow = new QHBoxLayout(switcher);
+    tabRow->setContentsMargins(4, 4, 4, 4);
+    int index = 0;
+    for (const char *key : {"lyMilestones", "lyCustomers"}) {
+        auto *tab = new QPushButton(trKey(QString::fromLatin1(key)));
+        tab->setObjectName(index == 0 ? QStringLiteral("programTabButton")
+                                      : QStringLiteral("customersTabButton"));
+        tab->setAccessibleName(tab->text());
+        tab->setCheckable(true);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; padding: 8px; color: %2; background: transparent; }"
+                           "QPushButton:checked { background: white; border: 1px solid %3; "
+                           "border-radius: 10px; color: %1; font-weight: bold; }")
+                .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::greyText),
+                     AppTheme::css(AppTheme::lightGrey)));
+        connect(tab, &QPushButton::clicked, this, [this, index] { setTabIndex(index); });
+        tabRow->addWidget(tab, 1);
+        _tabs << tab;
+        ++index;
+    }
+    column->addWidget(switcher);
+    column->addLayout(_body, 1);
+
+    connect(&_controller, &LoyaltyController::isLoadingChanged, this, &LoyaltyScreen::showTab);
+    connect(&_controller, &LoyaltyController::milestonesChanged, this, [this] {
+        // Only the spinner gives way to the tab here; a shown tab follows the milestones itself.
+        if (_current && _current->objectName() == u"loyaltySpinner")
+            showTab();
+    });
+    showTab();
+}
+
+void LoyaltyScreen::setTabIndex(int index)
+{
+    if (index == _tabIndex && _current)
+        return;
+    _tabIndex = index;
+    showTab();
+}
+
+void LoyaltyScreen::showTab()
+{
+    for (int i = 0; i < _tabs.size(); ++i)
+        _tabs[i]->setChecked(i == _tabIndex);
+    const bool waiting = _controller.isLoading() && _controller.milestoneRefs().isEmpty();
+    const QString wanted = waiting          ? QStringLiteral("loyaltySpinner")
+                           : _tabIndex == 0 ? QStringLiteral("loyaltyProgramTab")
+                                            : QStringLiteral("loyaltyCustomersTab");
+    if (_current && _current->objectName() == wanted)
+        return;
+    QWidget *next = waiting          ? LoyaltyViewParts::centredSpinner()
+                    : _tabIndex == 0 ? static_cast<QWidget *>(new LoyaltyProgramTab(_controller))
+                                     : new LoyaltyCustomersTab(_controller);
+    if (_current) {
+        _body->removeWidget(_current);
+        _current->hide();
+        _current->deleteLater();
+    }
+    _body->addWidget(next);
+    _current = next;
+}
+
+void LoyaltyScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!_registersController)
+        return;
+    _registersController = false;
+    for (QWidget *page = parentWidget(); page; page = page->parentWidget()) {
+        if (!page->property("routeName").isValid())
+            continue;
+        QPointer<LoyaltyController> registered(&_controller);
+        connect(page, &QObject::destroyed, [registered] {
+            if (registered && Get::maybeFind<LoyaltyController>() == registered)
+                Get::remove<LoyaltyController>();
+        });
+        return;
+    }
+}
+
+QWidget *LoyaltyScreen::page()
+{
+    return SettingsViewParts::subPage(trKey(QStringLiteral("lyTitle")), new LoyaltyScreen(false));
+}
