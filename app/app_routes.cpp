@@ -128,6 +128,7 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
         {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
         {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
+        {PageRoutes::language, SettingsPages::languagePage, {}},
         // The admin's tables controller when signed in; the route's own one otherwise.
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
