@@ -9,6 +9,7 @@
 #include "services/network/dio_client.h"
 #include "services/network/http_client.h"
 #include "settings_fixture.h"
+#include "support/png_bytes.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,17 +23,6 @@
 
 namespace
 {
-
-QByteArray pngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 } // namespace
 

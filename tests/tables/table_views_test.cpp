@@ -13,8 +13,8 @@
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "features/admin/tables/widgets/tables_grid.h"
 #include "gate_wait.h"
+#include "support/png_bytes.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -34,17 +34,6 @@ protected:
         return poster->findChild<QLabel *>(QStringLiteral("qrPosterLogo"))->pixmap().toImage();
     }
 };
-
-QByteArray redLogoPng()
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 TEST(TablesGridMetrics, ColumnsAndCardWidthFollowTheWidth)
 {
@@ -264,10 +253,10 @@ TEST_F(TableViews, QrPosterShowsTheRestaurantLogoOnceLoadedElseTheBuiltInOne)
         QByteArray body;
         bool showsLogo;
     } cases[] = {
-        {"logo", served, 200, redLogoPng(), true},
+        {"logo", served, 200, pngBytes(), true},
         {"missing logo", served, 404, "no", false},
         {"not a picture", served, 200, "plain text", false},
-        {"no logo", QString(), 200, redLogoPng(), false},
+        {"no logo", QString(), 200, pngBytes(), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
