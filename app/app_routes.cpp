@@ -140,6 +140,7 @@ QVector<RouteDefinition> appRoutes()
         page<GoogleReviewScreen>(PageRoutes::googleReview),
         // The loyalty controller belongs to the page's route when the page brings it.
         {PageRoutes::loyalty, LoyaltyScreen::page, [] { LoyaltyViewParts::ensureController(); }},
+        {PageRoutes::language, SettingsPages::languagePage, {}},
         // The admin's tables controller when signed in; the route's own one otherwise.
         page<TablesScreen>(PageRoutes::tables,
                            [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),

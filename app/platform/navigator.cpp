@@ -1,13 +1,17 @@
 #include "platform/navigator.h"
 
 #include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
+#include "platform/page_view_state.h"
+#include "platform/translator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
@@ -66,6 +70,11 @@ Navigator &Navigator::instance()
     return n;
 }
 
+Navigator::Navigator()
+{
+    connect(&Translator::instance(), &Translator::localeChanged, this, &Navigator::retranslate);
+}
+
 QWidget *Navigator::root()
 {
     if (!_root)
@@ -99,34 +108,89 @@ bool Navigator::hasRoute(const QString &name) const
 
 QWidget *Navigator::push(const QString &name, const QVariant &arguments)
 {
-    auto it = _routes.constFind(name);
-    if (it == _routes.cend()) {
+    if (!_routes.contains(name)) {
         devLog(QStringLiteral("⚠️ Unknown route: ") + name);
         return nullptr;
     }
     root();
-    Page page{name, nullptr, _nextScope++, arguments};
     // Arguments are visible to the binding and the page while they are built.
-    _pages.push_back(page);
-    const int outer = Get::currentRouteScope();
-    Get::setCurrentRouteScope(page.scope);
+    _pages.push_back(Page{name, nullptr, _nextScope++, arguments});
     QWidget *widget = nullptr;
     try {
-        if (it->binding)
-            it->binding();
-        widget = it->page ? it->page() : new QWidget;
+        widget = build(int(_pages.size()) - 1, true);
     } catch (...) {
         // A page that cannot be built leaves the stack and the registry as they were.
-        Get::setCurrentRouteScope(outer);
-        _pages.removeLast();
-        Get::removeRouteScope(page.scope);
+        Get::removeRouteScope(_pages.takeLast().scope);
         throw;
     }
-    Get::setCurrentRouteScope(outer);
-    widget->setProperty("routeName", name);
-    static_cast<QStackedLayout *>(_pageHost->layout())->addWidget(widget);
+    stack()->addWidget(widget);
     _pages.last().widget = widget;
     return widget;
+}
+
+QWidget *Navigator::build(int index, bool withBinding)
+{
+    const QString name = _pages.at(index).name;
+    const RouteDefinition &route = *_routes.constFind(name);
+    const int outerScope = Get::currentRouteScope();
+    const int outerBuilding = std::exchange(_building, index);
+    Get::setCurrentRouteScope(_pages.at(index).scope);
+    const auto restore = qScopeGuard([&] {
+        Get::setCurrentRouteScope(outerScope);
+        _building = outerBuilding;
+    });
+    if (withBinding && route.binding)
+        route.binding();
+    QWidget *widget = route.page ? route.page() : new QWidget;
+    widget->setProperty("routeName", name);
+    return widget;
+}
+
+void Navigator::retranslate()
+{
+    if (!_pageHost)
+        return;
+    for (Page &page : _pages)
+        page.stale = true;
+    if (!_pages.isEmpty())
+        rebuild(int(_pages.size()) - 1);
+}
+
+void Navigator::rebuild(int index)
+{
+    Page &page = _pages[index];
+    page.stale = false;
+    if (!_routes.contains(page.name))
+        return;
+    QWidget *widget = nullptr;
+    try {
+        widget = build(index, false);
+    } catch (...) {
+        // The page stays as it was built, in the earlier language.
+        devLog(QStringLiteral("⚠️ Page not rebuilt after the language switch: ") + _pages.at(index).name +
+               u' ' + exceptionText(std::current_exception()));
+        return;
+    }
+    const QPointer<QWidget> old = std::exchange(_pages[index].widget, widget);
+    const auto *kept = dynamic_cast<const PageViewState *>(old.data());
+    if (auto *next = dynamic_cast<PageViewState *>(widget); kept && next)
+        next->restoreViewState(kept->viewState());
+    QStackedLayout *pages = stack();
+    const int at = old ? pages->indexOf(old) : -1;
+    pages->insertWidget(at < 0 ? pages->count() : at, widget);
+    if (!old)
+        return;
+    if (pages->currentWidget() == old)
+        pages->setCurrentWidget(widget);
+    pages->removeWidget(old);
+    old->hide();
+    // Later: the switch that changed the language may sit on the old page.
+    old->deleteLater();
+}
+
+QStackedLayout *Navigator::stack() const
+{
+    return static_cast<QStackedLayout *>(_pageHost->layout());
 }
 
 void Navigator::dropPage(Page page)
@@ -140,7 +204,9 @@ void Navigator::showTop()
 {
     if (_pages.isEmpty())
         return;
-    static_cast<QStackedLayout *>(_pageHost->layout())->setCurrentWidget(_pages.last().widget);
+    if (_pages.last().stale)
+        rebuild(int(_pages.size()) - 1);
+    stack()->setCurrentWidget(_pages.last().widget);
     Q_EMIT routeChanged(_pages.last().name);
 }
 
@@ -217,6 +283,8 @@ QStringList Navigator::routeStack() const
 
 QVariant Navigator::arguments() const
 {
+    if (_building >= 0 && _building < _pages.size())
+        return _pages.at(_building).arguments;
     return _pages.isEmpty() ? QVariant() : _pages.last().arguments;
 }
 

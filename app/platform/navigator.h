@@ -8,6 +8,11 @@
 //
 // A route's binding runs before its page is built; the non-permanent services it registers are removed when
 // the page leaves the stack.
+//
+// A language switch (Translator::localeChanged) builds the pages of the stack anew from their routes, so
+// every text is looked up again: the shown page at once, each page below when it shows again. Bindings do not
+// run again, so the route's services, the stack and each page's arguments stay; a page that implements
+// PageViewState hands its view to its successor.
 
 #include <QColor>
 #include <QHash>
@@ -23,6 +28,7 @@
 class QWidget;
 class QTimer;
 class QLabel;
+class QStackedLayout;
 
 struct RouteDefinition {
     QString name;
@@ -64,6 +70,7 @@ class Navigator : public QObject
     Q_OBJECT
 public:
     static Navigator &instance();
+    Navigator();
 
     // The widget that holds pages and overlays. Created on demand when none is set.
     QWidget *root();
@@ -116,9 +123,15 @@ private:
         QPointer<QWidget> widget;
         int scope = 0;
         QVariant arguments;
+        bool stale = false; // built in an earlier language
     };
 
     QWidget *push(const QString &name, const QVariant &arguments);
+    // Builds the page at `index` of the stack under its route scope (its binding has run).
+    QWidget *build(int index, bool withBinding);
+    void retranslate();
+    void rebuild(int index);
+    QStackedLayout *stack() const;
     void dropPage(Page page);
     void showTop();
     DialogHandle *openOverlay(QWidget *content, const DialogOptions &options, bool sheet);
@@ -135,4 +148,5 @@ private:
     QTimer *_snackbarTimer = nullptr;
     SnackPosition _snackbarPosition = SnackPosition::Top;
     int _nextScope = 1;
+    int _building = -1; // the stack index of the page being built, whose arguments arguments() gives
 };

@@ -35,6 +35,7 @@ inline const QString analytics = QStringLiteral("/AnalyticsScreen");
 inline const QString adminFeedback = QStringLiteral("/AdminFeedbackScreen");
 inline const QString settings = QStringLiteral("/SettingScreen");
 inline const QString adminInfo = QStringLiteral("/AdminInfoWidget");
+inline const QString language = QStringLiteral("/LanguageToggleWidget");
 inline const QString editAdminInfo = QStringLiteral("/EditAdminInfoScreen");
 inline const QString qrUpload = QStringLiteral("/QrUploadWidget");
 inline const QString tableQrTheme = QStringLiteral("/TableQrThemeScreen");

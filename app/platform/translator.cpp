@@ -13,6 +13,8 @@ void Translator::setTable(Table table)
 
 void Translator::setLocale(const QString &languageCode, const QString &countryCode)
 {
+    if (languageCode == _language && countryCode == _country)
+        return;
     _language = languageCode;
     _country = countryCode;
     Q_EMIT localeChanged();

@@ -21,7 +21,7 @@ public:
     static Translator &instance();
 
     void setTable(Table table);
-    // Switches the locale ("hi", "IN") and tells every listener.
+    // Switches the locale ("hi", "IN") and tells every listener; the locale already set changes nothing.
     void setLocale(const QString &languageCode, const QString &countryCode = {});
     QString languageCode() const { return _language; }
     QString countryCode() const { return _country; }

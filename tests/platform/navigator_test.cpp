@@ -1,5 +1,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_view_state.h"
+#include "platform/translator.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <qcorotask.h>
 #include <stdexcept>
 
@@ -15,6 +18,16 @@ namespace
 {
 
 struct PageController {
+};
+
+// A page with a choice of the user's that it hands to the page built after it.
+class ChoicePage : public QLabel, public PageViewState
+{
+public:
+    ChoicePage() : QLabel(trKey(QStringLiteral("hello"))) {}
+    QVariant viewState() const override { return choice; }
+    void restoreViewState(const QVariant &state) override { choice = state.toString(); }
+    QString choice;
 };
 
 class NavigatorTest : public testing::Test
@@ -79,6 +92,51 @@ TEST_F(NavigatorTest, APageThatCannotBeBuiltLeavesTheStackAsItWas)
     nav().back();
     EXPECT_FALSE(Get::isRegistered<PageController>());
     EXPECT_EQ(static_cast<QLabel *>(nav().currentPage())->text(), "/b");
+}
+
+TEST_F(NavigatorTest, LanguageSwitchRebuildsThePagesKeepingStackArgumentsServicesAndView)
+{
+    Translator::instance().setTable({{"en_US", {{"hello", "Hello"}}}, {"hi_IN", {{"hello", "नमस्ते"}}}});
+    const auto bindings = std::make_shared<int>(0);
+    nav().addRoute({QStringLiteral("/greeting"),
+                    [] {
+                        return new QLabel(trKey(QStringLiteral("hello")) + u' ' +
+                                          Navigator::instance().arguments().toString());
+                    },
+                    [bindings] {
+                        ++*bindings;
+                        Get::put(new PageController);
+                    }});
+    nav().addRoute({QStringLiteral("/choice"), [] { return new ChoicePage; }, {}});
+    nav().to("/greeting", QStringLiteral("T1"));
+    auto *service = Get::find<PageController>();
+    nav().to("/choice");
+    static_cast<ChoicePage *>(nav().currentPage())->choice = QStringLiteral("panel 3");
+    const QPointer<QWidget> before = nav().currentPage();
+
+    Translator::instance().setLocale("hi", "IN");
+    // The shown page at once, holding the old page's choice.
+    auto *shown = dynamic_cast<ChoicePage *>(nav().currentPage());
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown, before.data());
+    EXPECT_EQ(shown->text(), "नमस्ते");
+    EXPECT_EQ(shown->choice, "panel 3");
+    EXPECT_TRUE(shown->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(before) << "the old page goes";
+
+    // The page below once it shows again, with its own arguments and its route's service, without a second
+    // binding.
+    ASSERT_TRUE(nav().back());
+    EXPECT_EQ(static_cast<QLabel *>(nav().currentPage())->text(), "नमस्ते T1");
+    EXPECT_TRUE(nav().currentPage()->isVisible());
+    EXPECT_EQ(nav().routeStack(), QStringList{"/greeting"});
+    EXPECT_EQ(Get::find<PageController>(), service);
+    EXPECT_EQ(*bindings, 1);
+
+    Translator::instance().setLocale("en", "US");
+    EXPECT_EQ(static_cast<QLabel *>(nav().currentPage())->text(), "Hello T1");
+    Translator::instance().setTable({});
 }
 
 TEST_F(NavigatorTest, DialogResultReachesTheAwaitingCaller)

@@ -53,6 +53,8 @@ TEST_F(TranslatorTest, LocaleSwitchNotifies)
     QObject::connect(&Translator::instance(), &Translator::localeChanged, &context, [&] { ++changes; });
     Translator::instance().setLocale("hi", "IN");
     EXPECT_EQ(changes, 1);
+    Translator::instance().setLocale("hi", "IN");
+    EXPECT_EQ(changes, 1) << "the same locale again is no switch";
 }
 
 } // namespace

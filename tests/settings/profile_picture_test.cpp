@@ -1,10 +1,15 @@
 // The logo dialog (opening state, Save Logo in each state, upload failure) and the logo avatar's download:
-// no bearer token, the letter when the logo is missing or cannot be loaded.
+// no bearer token, the letter when the logo is missing or cannot be loaded; the address a stored logo is
+// loaded from.
 
+#include "core/services/restaurant_logo.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
+#include "services/network/dio_client.h"
+#include "services/network/http_client.h"
 #include "settings_fixture.h"
+#include "support/png_bytes.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,21 +18,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <utility>
 
 namespace
 {
-
-QByteArray pngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 } // namespace
 
@@ -144,12 +139,18 @@ TEST_F(ProfilePicture, SaveLogoInEachState)
     }
 }
 
-TEST_F(ProfilePicture, AvatarOpensTheDialog)
+TEST_F(ProfilePicture, AvatarWearsAPencilBadgeAndOpensTheDialog)
 {
     AdminInfoDesktop page;
     page.show();
     auto *avatar = page.findChild<LogoAvatar *>(QStringLiteral("userAvatar"));
     ASSERT_NE(avatar, nullptr);
+    // The pencil badge at its lower right.
+    const QRect badge = avatar->badgeRect();
+    ASSERT_FALSE(badge.isEmpty());
+    EXPECT_TRUE(avatar->rect().contains(badge));
+    LogoAvatar plain(40);
+    EXPECT_NE(avatar->grab().toImage().copy(badge), plain.grab().toImage().copy(badge));
     avatar->click();
     auto *dialog = page.findChild<ProfilePictureDialog *>();
     ASSERT_NE(dialog, nullptr);
@@ -190,4 +191,21 @@ TEST_F(ProfilePicture, AvatarDownloadsTheLogoWithoutTheToken)
         for (const CapturedRequest &request : requestsTo("/uploads/logo.png"))
             EXPECT_FALSE(request.hasHeader("authorization"));
     }
+}
+
+TEST(RestaurantLogoAddress, PathsGoUnderTheApiHostAndAddressesStayAsTheyAre)
+{
+    const QUrl base(DioClient::instance().dio().baseUrl());
+    const QString host = base.scheme() + QStringLiteral("://") + base.authority();
+    const struct {
+        QString stored;
+        QString loaded;
+    } cases[] = {
+        {QStringLiteral("https://cdn.example/logo.png"), QStringLiteral("https://cdn.example/logo.png")},
+        {QStringLiteral("http://cdn.example/a b.png"), QStringLiteral("http://cdn.example/a b.png")},
+        {QStringLiteral("/uploads/logo.png"), host + QStringLiteral("/uploads/logo.png")},
+        {QStringLiteral("uploads/logo.png"), host + QStringLiteral("/uploads/logo.png")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RestaurantLogo::address(c.stored), c.loaded) << c.stored.toStdString();
 }

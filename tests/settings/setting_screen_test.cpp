@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <algorithm>
 
 class SettingScreenTest : public SettingsFixture
 {
@@ -59,6 +61,24 @@ protected:
     {
         const auto *title = find<QLabel>("panelTitle");
         return title ? title->text() : QStringLiteral("(no panel)");
+    }
+
+    // Whether a label of the shown page reads `text`.
+    static bool showsLabel(const QString &text)
+    {
+        const auto labels = Navigator::instance().currentPage()->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel *l) { return l->text() == text; });
+    }
+
+    static QString hindi(const char *key)
+    {
+        return AppTranslations::keys().value(QStringLiteral("hi_IN")).value(QString::fromLatin1(key));
+    }
+
+    void switchLanguage()
+    {
+        find<QAbstractButton>("languageSwitch")->click();
+        settle();
     }
 };
 
@@ -139,6 +159,56 @@ TEST_F(SettingScreenTest, LanguageSwitchRetranslatesTheBuiltPageAndIsKept)
     find<QAbstractButton>("languageSwitch")->click();
     EXPECT_EQ(StorageService().languageCode(), "en");
     EXPECT_EQ(Translator::instance().languageCode(), "en");
+}
+
+TEST_F(SettingScreenTest, LanguageIsOfferedUnderAccountAndAsAMenuRow)
+{
+    open(1280);
+    auto *column = find("settingsSidebar")->layout();
+    const auto at = [&](const char *name) { return column->indexOf(find(name)); };
+    int accountHeading = -1;
+    for (int i = 0; i < column->count(); ++i)
+        if (auto *heading = qobject_cast<QLabel *>(column->itemAt(i)->widget());
+            heading && heading->text() == "ACCOUNT")
+            accountHeading = i;
+    EXPECT_GT(at("sectionLanguage"), accountHeading);
+    EXPECT_GT(at("sectionUserDetails"), accountHeading);
+    choose("sectionLanguage");
+    EXPECT_EQ(panelTitle(), "Language");
+    EXPECT_TRUE(find<QAbstractButton>("sectionLanguage")->isChecked());
+    EXPECT_TRUE(find("languageSwitch"));
+
+    Navigator::instance().root()->resize(600, 800);
+    ASSERT_TRUE(waitUntil([&] { return find("rowLanguage") != nullptr; }));
+    choose("rowLanguage");
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::language);
+    EXPECT_TRUE(find("languageSwitch"));
+}
+
+TEST_F(SettingScreenTest, LanguageSwitchRetranslatesThePageFrameAndThePageBelowKeepingThePanel)
+{
+    open(1280);
+    choose("sectionLanguage");
+    ASSERT_TRUE(showsLabel(trKey(QStringLiteral("appSubTitle")))) << "the side menu of the page frame";
+    switchLanguage();
+    EXPECT_TRUE(showsLabel(hindi("appSubTitle")));
+    EXPECT_EQ(panelTitle(), "Language");
+    EXPECT_TRUE(find<QAbstractButton>("sectionLanguage")->isChecked());
+    switchLanguage();
+    EXPECT_TRUE(showsLabel(trKey(QStringLiteral("appSubTitle"))));
+
+    // On a phone the switch is a page over the settings menu; the menu shows the new language on return.
+    Navigator::instance().root()->resize(600, 800);
+    ASSERT_TRUE(waitUntil([&] { return find("rowLanguage") != nullptr; }));
+    choose("rowLanguage");
+    switchLanguage();
+    EXPECT_EQ(find<QLabel>("languageTitle")->text(), QStringLiteral("भाषा"));
+    ASSERT_TRUE(Navigator::instance().back());
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::settings);
+    ASSERT_TRUE(find("rowLanguage"));
+    EXPECT_EQ(find("scaffoldMenuButton")->toolTip(), hindi("menu"));
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 TEST_F(SettingScreenTest, NobodySignedInShowsNoUserFound)

@@ -13,10 +13,12 @@
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "features/admin/tables/widgets/tables_grid.h"
 #include "gate_wait.h"
+#include "support/png_bytes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QToolButton>
 
 namespace
@@ -26,6 +28,11 @@ class TableViews : public TablesFixture
 {
 protected:
     TableModel table(const char *json) { return TableModel::fromJson(Json::parse(json)); }
+
+    static QImage posterLogo(const TableQrPoster *poster)
+    {
+        return poster->findChild<QLabel *>(QStringLiteral("qrPosterLogo"))->pixmap().toImage();
+    }
 };
 
 TEST(TablesGridMetrics, ColumnsAndCardWidthFollowTheWidth)
@@ -231,6 +238,60 @@ TEST_F(TableViews, SavedQrPosterDecodesToTheTableAddressAndHidesItsButtons)
     const QImage image = QImage::fromData(saved, "PNG");
     EXPECT_EQ(image.size(), dialog.captureRegion()->size()); // pixel ratio 1
     EXPECT_EQ(QrDecoderServiceImpl::decode(image), address);
+}
+
+TEST_F(TableViews, QrPosterShowsTheRestaurantLogoOnceLoadedElseTheBuiltInOne)
+{
+    makeController();
+    const TableQrPoster fresh(TableQrPoster::Variant::desktop);
+    const QImage builtIn = posterLogo(&fresh);
+    const QString served = server.baseUrl() + QStringLiteral("/uploads/logo.png");
+    const struct {
+        const char *name;
+        QString logoUrl;
+        int status;
+        QByteArray body;
+        bool showsLogo;
+    } cases[] = {
+        {"logo", served, 200, pngBytes(), true},
+        {"missing logo", served, 404, "no", false},
+        {"not a picture", served, 200, "plain text", false},
+        {"no logo", QString(), 200, pngBytes(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply("GET", QStringLiteral("/uploads/logo.png"),
+                     ScriptedReply{c.status, c.body, {{"Content-Type", "image/png"}}});
+        SessionState::instance().setCurrentRestaurant(
+            CommonRestaurant::fromJson(Json{{"name", "spice hub"}, {"logoUrl", c.logoUrl.toStdString()}}));
+        TableQrDialog dialog(controller, table(R"({"_id":"a"})"), TableQrPoster::Variant::desktop);
+        EXPECT_EQ(posterLogo(dialog.poster()), builtIn) << "the built-in logo while loading";
+        if (c.showsLogo) {
+            ASSERT_TRUE(waitUntil([&] { return posterLogo(dialog.poster()) != builtIn; }));
+            const QImage shown = posterLogo(dialog.poster());
+            EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
+        } else {
+            QTest::qWait(200);
+            EXPECT_EQ(posterLogo(dialog.poster()), builtIn);
+        }
+    }
+}
+
+TEST_F(TableViews, QrDialogShowsProgressUntilARestaurantIsSignedIn)
+{
+    makeController();
+    SessionState::instance().setCurrentRestaurant(std::nullopt);
+    TableQrDialog dialog(controller, table(R"({"_id":"a","tableNumber":"T1"})"),
+                         TableQrPoster::Variant::mobile);
+    WidgetTest::showIn(&dialog, 420, 900);
+    EXPECT_TRUE(dialog.isWaitingForRestaurant());
+    EXPECT_FALSE(dialog.captureRegion()->isVisible());
+
+    SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(Json{{"name", "spice hub"}}));
+    EXPECT_FALSE(dialog.isWaitingForRestaurant());
+    EXPECT_TRUE(dialog.captureRegion()->isVisible());
+    EXPECT_EQ(dialog.poster()->findChild<QLabel *>(QStringLiteral("qrPosterRestaurant"))->text(),
+              "Spice Hub");
 }
 
 TEST_F(TableViews, PosterFollowsTheQrTheme)

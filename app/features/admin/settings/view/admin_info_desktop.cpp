@@ -58,6 +58,7 @@ void AdminInfoDesktop::rebuild()
         const QString username = user->username.value_or(QString());
         auto *avatar = new LogoAvatar(40);
         avatar->setObjectName(QStringLiteral("userAvatar"));
+        avatar->showPencilBadge();
         avatar->setAccessibleName(QStringLiteral("Update Profile Logo"));
         const auto restaurant = SessionState::instance().currentRestaurant();
         avatar->showLogo(restaurant ? restaurant->logoUrl.value_or(QString()) : QString(),

@@ -1,19 +1,16 @@
 #include "features/admin/settings/view/logo_avatar.h"
 
-#include "core/services/printing/logo_download.h"
-#include "features/admin/settings/view/settings_view_parts.h"
+#include "core/services/restaurant_logo.h"
 #include "platform/guarded_zone.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QUrl>
 
 namespace
 {
 constexpr QRgb kAccent = 0xFF016179;
 constexpr int kRing = 3;
-constexpr auto kTimeout = std::chrono::seconds(10);
 } // namespace
 
 LogoAvatar::LogoAvatar(int radius, QWidget *parent) : QAbstractButton(parent)
@@ -26,36 +23,39 @@ void LogoAvatar::showLogo(const QString &logoUrl, const QString &letter)
 {
     setText(letter);
     _image = QImage();
-    _address.clear();
+    _logoUrl = logoUrl;
     update();
-    if (logoUrl.isEmpty())
-        return;
-    const QString address = SettingsViewParts::logoAddress(logoUrl);
-    const QUrl url(address);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
-        return;
-    _address = address;
-    GuardedZone::spawn(fetch(address));
+    if (!logoUrl.isEmpty())
+        GuardedZone::spawn(fetch(logoUrl));
+}
+
+void LogoAvatar::showPencilBadge()
+{
+    _badge = true;
+    update();
+}
+
+QRect LogoAvatar::badgeRect() const
+{
+    constexpr int side = 22;
+    return _badge ? QRect(width() - side, height() - side, side, side) : QRect();
 }
 
 void LogoAvatar::showImage(const QByteArray &bytes, const QString &letter)
 {
     setText(letter);
-    _address.clear();
+    _logoUrl.clear();
     _image = QImage::fromData(bytes);
     update();
 }
 
-QCoro::Task<void> LogoAvatar::fetch(QString address)
+QCoro::Task<void> LogoAvatar::fetch(QString logoUrl)
 {
     QPointer<LogoAvatar> self(this);
-    const std::optional<QByteArray> body = co_await logo_download::fetch(address, kTimeout);
-    if (!self || !body || self->_address != address)
+    std::optional<QImage> image = co_await RestaurantLogo::load(logoUrl);
+    if (!self || !image || self->_logoUrl != logoUrl)
         co_return;
-    const QImage image = QImage::fromData(*body);
-    if (image.isNull())
-        co_return;
-    self->_image = image;
+    self->_image = std::move(*image);
     self->update();
     Q_EMIT self->imageLoaded();
 }
@@ -69,7 +69,24 @@ void LogoAvatar::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(kAccent));
     p.drawEllipse(outer);
-    const QRectF inner = outer.adjusted(kRing, kRing, -kRing, -kRing);
+    paintInner(p, outer.adjusted(kRing, kRing, -kRing, -kRing));
+    if (!_badge)
+        return;
+    const QRect badge = badgeRect();
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor::fromRgba(kAccent));
+    p.drawEllipse(QRectF(badge).adjusted(1, 1, -1, -1));
+    QFont font = p.font();
+    font.setPixelSize(badge.height() - 10);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(badge, Qt::AlignCenter, QStringLiteral("✎"));
+}
+
+// The logo covering the circle, or the letter on grey.
+void LogoAvatar::paintInner(QPainter &p, const QRectF &inner)
+{
+    p.save();
     QPainterPath circle;
     circle.addEllipse(inner);
     p.setClipPath(circle);
@@ -81,11 +98,10 @@ void LogoAvatar::paintEvent(QPaintEvent *)
         p.setFont(font);
         p.setPen(QColor::fromRgba(kAccent));
         p.drawText(inner, Qt::AlignCenter, text());
-        return;
+    } else {
+        // Cover the circle, cropping the overflow around the centre.
+        const QSizeF covered = QSizeF(_image.size()).scaled(inner.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(inner.center() - QPointF(covered.width(), covered.height()) / 2, covered), _image);
     }
-    // Cover the circle, cropping the overflow around the centre.
-    const QSizeF covered = QSizeF(_image.size()).scaled(inner.size(), Qt::KeepAspectRatioByExpanding);
-    const QRectF target(inner.center().x() - covered.width() / 2, inner.center().y() - covered.height() / 2,
-                        covered.width(), covered.height());
-    p.drawImage(target, _image);
+    p.restore();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The restaurant logo in a circle inside a ring in the accent colour, tappable. The logo is downloaded from
-// its http or https address (through SettingsViewParts::logoAddress) without the bearer token and at most
-// 2 MiB; while it loads, without a logo and when it cannot be loaded the circle shows the given letter.
+// The restaurant logo in a circle inside a ring in the accent colour, tappable. The logo is loaded by
+// RestaurantLogo::load; while it loads, without a logo and when it cannot be loaded the circle shows the
+// given letter.
 
 #include <QAbstractButton>
+
+class QPainter;
 #include <QImage>
 #include <qcorotask.h>
 
@@ -12,6 +14,11 @@ class LogoAvatar : public QAbstractButton
     Q_OBJECT
 public:
     explicit LogoAvatar(int radius, QWidget *parent = nullptr);
+
+    // A small round pencil badge at the lower right: a tap changes the logo.
+    void showPencilBadge();
+    // Where the badge stands; empty without one.
+    QRect badgeRect() const;
 
     // Shows the logo stored as `logoUrl` (a stored path or an address), else `letter`.
     void showLogo(const QString &logoUrl, const QString &letter);
@@ -27,8 +34,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<void> fetch(QString address);
+    void paintInner(QPainter &p, const QRectF &inner);
+    QCoro::Task<void> fetch(QString logoUrl);
 
+    bool _badge = false;
     QImage _image;
-    QString _address; // the address being shown or loaded, so a late answer for an older one is dropped
+    QString _logoUrl; // the logo being loaded, so a late answer for an older one is dropped
 };

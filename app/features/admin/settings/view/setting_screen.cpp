@@ -22,8 +22,24 @@ SettingScreen::SettingScreen(QWidget *parent) : QWidget(parent), _holder(new QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppScaffold(_holder, frame));
     connect(&SessionState::instance(), &SessionState::currentUserChanged, this, [this] { rebuild(true); });
-    connect(&Translator::instance(), &Translator::localeChanged, this, [this] { rebuild(true); });
     rebuild(true);
+}
+
+QVariant SettingScreen::viewState() const
+{
+    const auto *desktop = qobject_cast<const SettingsScreenDesktop *>(_content);
+    return desktop ? QVariant(int(desktop->selectedSection())) : QVariant();
+}
+
+void SettingScreen::restoreViewState(const QVariant &state)
+{
+    if (!state.isValid())
+        return;
+    const auto section = static_cast<SettingsSection>(state.toInt());
+    if (auto *desktop = qobject_cast<SettingsScreenDesktop *>(_content))
+        desktop->selectSection(section);
+    else
+        _restoredSection = section; // the page is wide once it has its width
 }
 
 void SettingScreen::resizeEvent(QResizeEvent *event)
@@ -40,10 +56,11 @@ void SettingScreen::rebuild(bool force)
                                                                  : Shown::mobile;
     if (wanted == _shown && !force)
         return;
-    // A language switch keeps the chosen panel.
+    // A new account record keeps the chosen panel; so does the page built again after a language switch.
     const auto *desktop = qobject_cast<SettingsScreenDesktop *>(_content);
-    const auto keptSection =
-        desktop && wanted == _shown ? std::optional(desktop->selectedSection()) : std::nullopt;
+    const auto keptSection = desktop && wanted == _shown ? std::optional(desktop->selectedSection())
+                             : wanted == Shown::desktop  ? std::exchange(_restoredSection, std::nullopt)
+                                                         : std::nullopt;
     QWidget *content = nullptr;
     if (wanted == Shown::noUser) {
         auto *label = new QLabel(trKey(QStringLiteral("noUserFound")));

@@ -1,15 +1,23 @@
 #pragma once
 // The settings page: the sidebar and panels on a window at least 1024 pixels wide, the menu of settings
-// pages on a narrower one, or "No User Found" when nobody is signed in. It follows the width, the signed-in
-// account and the language at once.
+// pages on a narrower one, or "No User Found" when nobody is signed in. It follows the width and the
+// signed-in account at once; rebuilt after a language switch, it shows the panel that was chosen.
+
+#include "features/admin/settings/view/settings_section.h"
+#include "platform/page_view_state.h"
 
 #include <QWidget>
+#include <optional>
 
-class SettingScreen : public QWidget
+class SettingScreen : public QWidget, public PageViewState
 {
     Q_OBJECT
 public:
     explicit SettingScreen(QWidget *parent = nullptr);
+
+    // The chosen panel of the wide page.
+    QVariant viewState() const override;
+    void restoreViewState(const QVariant &state) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -21,4 +29,5 @@ private:
     QWidget *_holder;
     QWidget *_content = nullptr;
     Shown _shown = Shown::none;
+    std::optional<SettingsSection> _restoredSection; // for the next wide page
 };

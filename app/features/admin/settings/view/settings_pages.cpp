@@ -3,6 +3,7 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
+#include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/operating_hours_desktop.h"
 #include "features/admin/settings/view/qr_upload_desktop.h"
 #include "features/admin/settings/view/settings_view_parts.h"
@@ -56,6 +57,11 @@ QWidget *operatingHoursWidget()
 QWidget *adminInfoWidget()
 {
     return SettingsViewParts::subPage(trKey(QStringLiteral("userDetails")), new AdminInfoDesktop);
+}
+
+QWidget *languagePage()
+{
+    return SettingsViewParts::subPage(QStringLiteral("Language"), new LanguageToggleWidget);
 }
 
 } // namespace SettingsPages

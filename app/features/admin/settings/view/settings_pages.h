@@ -12,5 +12,6 @@ QWidget *qrUploadWidget();
 QWidget *tableQrThemeScreen();
 QWidget *operatingHoursWidget();
 QWidget *adminInfoWidget();
+QWidget *languagePage();
 
 } // namespace SettingsPages

@@ -56,6 +56,7 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
         {"Google Reviews", "rowGoogleReview", PageRoutes::googleReview, false},
         {"Loyalty Program", "rowLoyalty", PageRoutes::loyalty, false},
         {"User Details", "rowUserDetails", PageRoutes::adminInfo, false},
+        {"Language", "rowLanguage", PageRoutes::language, false},
         {"Operating Hours", "rowOperatingHours", PageRoutes::operatingHours, true},
         {"Waiters & Staff Management", "rowWaitersAndStaff", PageRoutes::waiters, false},
         {"Customer Support", "rowSupport", PageRoutes::adminSupport, false},

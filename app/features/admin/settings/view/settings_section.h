@@ -33,7 +33,7 @@ inline constexpr SettingsSectionInfo settingsSections[] = {
     {SettingsSection::loyalty, "Loyalty Program", "sectionLoyalty", true, false},
     {SettingsSection::operatingHours, "Operating Hours", "sectionOperatingHours", true, false},
     {SettingsSection::waitersAndStaff, "Waiters & Staff", "sectionWaitersAndStaff", true, false},
-    {SettingsSection::language, "Language", "sectionLanguage", false, true},
+    {SettingsSection::language, "Language", "sectionLanguage", true, true},
     {SettingsSection::support, "Customer Support", "sectionSupport", true, false},
     {SettingsSection::aboutTunzo, "About Tunzo", "sectionAboutTunzo", true, false},
     {SettingsSection::userDetails, "User Details", "sectionUserDetails", true, true},

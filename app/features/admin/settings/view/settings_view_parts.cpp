@@ -5,13 +5,11 @@
 #include "core/widgets/sub_screen_app_bar.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "platform/get.h"
-#include "services/network/dio_client.h"
 #include "services/network/http_client.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace SettingsViewParts
@@ -75,15 +73,6 @@ void replaceIn(QLayout *layout, QWidget *&current, QWidget *next)
         layout->addWidget(next);
     }
     current = next;
-}
-
-QString logoAddress(const QString &logoUrl)
-{
-    if (logoUrl.startsWith(QStringLiteral("http")))
-        return logoUrl;
-    const QUrl base(DioClient::instance().dio().baseUrl());
-    return base.scheme() + QStringLiteral("://") + base.authority() + u'/' +
-           (logoUrl.startsWith(u'/') ? logoUrl.mid(1) : logoUrl);
 }
 
 } // namespace SettingsViewParts

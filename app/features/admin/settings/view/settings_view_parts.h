@@ -30,7 +30,4 @@ QWidget *subPage(const QString &title, QWidget *body, std::function<void()> onSa
 // later, so a widget whose signal started the change is not deleted under it.
 void replaceIn(QLayout *layout, QWidget *&current, QWidget *next);
 
-// The logo's address: unchanged when it starts with "http", else the API host, a slash and the stored path.
-QString logoAddress(const QString &logoUrl);
-
 } // namespace SettingsViewParts

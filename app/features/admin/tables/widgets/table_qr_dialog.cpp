@@ -1,14 +1,18 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 
+#include "core/common/widgets/circular_progress.h"
+#include "core/services/restaurant_logo.h"
 #include "core/session/session_state.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +30,8 @@ AdminProfileController *tableQrThemeOwner()
 TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, TableQrPoster::Variant variant,
                              QWidget *parent)
     : QWidget(parent), _controller(controller), _table(std::move(table)), _region(new QWidget(this)),
-      _poster(new TableQrPoster(variant, _region))
+      _poster(new TableQrPoster(variant, _region)), _scroll(new QScrollArea(this)),
+      _progress(new CircularProgress(AppTheme::white, 40, 4, this))
 {
     setObjectName(QStringLiteral("tableQrDialog"));
     auto *regionLayout = new QVBoxLayout(_region);
@@ -54,14 +59,16 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
                                    restaurant ? restaurant->name.value_or(QString()) : QString());
     });
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidget(_region);
-    scroll->setWidgetResizable(false);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    _scroll->setWidget(_region);
+    _scroll->setWidgetResizable(false);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    _progress->setObjectName(QStringLiteral("qrRestaurantProgress"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
-    column->addWidget(scroll);
+    column->addWidget(_scroll);
+    column->addWidget(_progress, 0, Qt::AlignCenter);
+    connect(&SessionState::instance(), &SessionState::currentRestaurantChanged, this, [this] { refresh(); });
 
     if (_controller) {
         _controller->qrCaptureKey = _region;
@@ -86,10 +93,23 @@ QString TableQrDialog::qrDataOf(const TableModel &table)
     return table.qrCodeUrl.value_or(trKey(QStringLiteral("noQrCodeUrlAvailable")));
 }
 
+bool TableQrDialog::isWaitingForRestaurant() const
+{
+    return !_progress->isHidden();
+}
+
 void TableQrDialog::refresh()
 {
     const TableModel table = _controller ? _controller->currentVersionOf(_table) : _table;
     const auto restaurant = SessionState::instance().currentRestaurant();
+    _scroll->setHidden(!restaurant);
+    _progress->setHidden(restaurant.has_value());
+    const QString logoUrl = restaurant ? restaurant->logoUrl.value_or(QString()) : QString();
+    if (logoUrl != _logoUrl) {
+        _logoUrl = logoUrl;
+        _poster->setLogo(QImage());
+        GuardedZone::spawn(loadLogo(logoUrl));
+    }
     TableQrPoster::Content content;
     content.restaurantName = restaurant ? restaurant->name.value_or(QString()) : QString();
     content.tableNumber = table.tableNumber.value_or(QString());
@@ -97,6 +117,14 @@ void TableQrDialog::refresh()
     content.gradient = tableQrThemeOwner()->themeColors();
     content.creditLine = QStringLiteral("tunzoMessage");
     _poster->setContent(content);
+}
+
+QCoro::Task<void> TableQrDialog::loadLogo(QString logoUrl)
+{
+    QPointer<TableQrDialog> self(this);
+    const std::optional<QImage> logo = co_await RestaurantLogo::load(logoUrl);
+    if (self && logo && self->_logoUrl == logoUrl)
+        self->_poster->setLogo(*logo);
 }
 
 QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyph, const QColor &colour)

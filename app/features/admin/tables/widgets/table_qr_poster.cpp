@@ -26,8 +26,8 @@ QLabel *whiteText(const QString &text, int pixelSize, QFont::Weight weight, QWid
     return label;
 }
 
-// The logo in a white circle with a white ring.
-QPixmap roundLogo(int diameter)
+// The logo in a white circle with a white ring: the restaurant's, covering the circle, or the built-in one.
+QPixmap roundLogo(int diameter, const QImage &logo)
 {
     QPixmap out(diameter, diameter);
     out.fill(Qt::transparent);
@@ -39,8 +39,14 @@ QPixmap roundLogo(int diameter)
     QPainterPath clip;
     clip.addEllipse(QRectF(3, 3, diameter - 6, diameter - 6));
     painter.setClipPath(clip);
-    painter.drawPixmap(QRect(3, 3, diameter - 6, diameter - 6),
-                       Assets::icons::qrLogo.pixmap(QSize(diameter - 6, diameter - 6)));
+    const QRectF inner(3, 3, diameter - 6, diameter - 6);
+    if (logo.isNull()) {
+        painter.drawPixmap(inner.toRect(), Assets::icons::qrLogo.pixmap(inner.size().toSize()));
+        return out;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF covered = QSizeF(logo.size()).scaled(inner.size(), Qt::KeepAspectRatioByExpanding);
+    painter.drawImage(QRectF(inner.center() - QPointF(covered.width(), covered.height()) / 2, covered), logo);
     return out;
 }
 
@@ -56,7 +62,8 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     setFixedWidth(kWidth);
     const bool desktop = variant == Variant::desktop;
     const int small = desktop ? 14 : 12;
-    _logo->setPixmap(roundLogo(desktop ? 72 : 65));
+    _logo->setObjectName(QStringLiteral("qrPosterLogo"));
+    setLogo(QImage());
     _logo->setAlignment(Qt::AlignCenter);
     _name->setObjectName(QStringLiteral("qrPosterRestaurant"));
     _table->setObjectName(QStringLiteral("qrPosterTable"));
@@ -66,7 +73,7 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     _table->setMaximumWidth(desktop ? 280 : 260);
     _qr->setObjectName(QStringLiteral("qrPosterCode"));
     _qr->setFixedSize(qrSide() + 16, qrSide() + 16);
-    _logo->setFixedSize(desktop ? 72 : 65, desktop ? 72 : 65);
+    _logo->setFixedSize(logoDiameter(), logoDiameter());
     _qr->setAlignment(Qt::AlignCenter);
     _qr->setStyleSheet(QStringLiteral("background: white; border-radius: 16px; padding: 8px;"));
     _credit->setObjectName(QStringLiteral("qrPosterCredit"));
@@ -103,6 +110,11 @@ void TableQrPoster::setContent(const Content &content)
     // The poster is as tall as its content: a capture never squeezes the code.
     setFixedHeight(layout()->heightForWidth(kWidth) > 0 ? layout()->heightForWidth(kWidth)
                                                         : layout()->sizeHint().height());
+}
+
+void TableQrPoster::setLogo(const QImage &logo)
+{
+    _logo->setPixmap(roundLogo(logoDiameter(), logo));
 }
 
 void TableQrPoster::setGradient(const QList<QColor> &gradient)

@@ -28,8 +28,11 @@ public:
     explicit TableQrPoster(Variant variant, QWidget *parent = nullptr);
     void setContent(const Content &content);
     void setGradient(const QList<QColor> &gradient);
+    // The restaurant's logo in the white circle; a null image shows the built-in logo.
+    void setLogo(const QImage &logo);
 
     int qrSide() const { return _variant == Variant::desktop ? 200 : 180; }
+    int logoDiameter() const { return _variant == Variant::desktop ? 72 : 65; }
     QList<QColor> gradient() const { return _gradient; }
 
 protected:
