@@ -3,8 +3,8 @@
 #include "core/common/widgets/action_button_widget.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sub_header_bar.h"
-#include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/review/view/google_review_screen.h"
+#include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
@@ -62,9 +62,7 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
     return bar;
 }
 
-// The panel of a section: the title strip, then the body; the staff list scrolls inside itself, so its body
-// is not wrapped in a scroll view.
-QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction, bool scrollable = true)
+QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction)
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("settingsPanel"));
@@ -81,10 +79,6 @@ QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction, 
     if (headerAction)
         stripRow->addWidget(headerAction);
     column->addWidget(new SubHeaderBar(strip));
-    if (!scrollable) {
-        column->addWidget(body, 1);
-        return panel;
-    }
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -159,7 +153,7 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::loyalty:
         return panelShell(title, new LoyaltyScreen(true), nullptr);
     case SettingsSection::waitersAndStaff:
-        return panelShell(title, new WaitersScreen(true), nullptr, false);
+        return panelShell(title, new WaitersScreen(true), nullptr);
     case SettingsSection::support:
         return panelShell(title, new CustomerSupportDesktop(true), nullptr);
     case SettingsSection::aboutTunzo:
