@@ -24,7 +24,7 @@ struct TranslatedTitles {
     ~TranslatedTitles() { Translator::instance().setTable({}); }
 };
 
-AppScaffold *frameAt(int width)
+AppScaffold *sessionFrameAt(int width)
 {
     auto *frame = new AppScaffold(new QWidget);
     showIn(frame, width);
@@ -39,7 +39,7 @@ TEST(SessionStateInTheFrame, StaffChromeFollowsTheSessionLive)
     SessionState &session = signInAdminSession(HomeScreenType::order);
     Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
     Navigator::instance().offAll(PageRoutes::orders);
-    AppScaffold *frame = frameAt(800);
+    AppScaffold *frame = sessionFrameAt(800);
 
     auto *bar = frame->findChild<AdminBottomNavBar *>();
     ASSERT_NE(bar, nullptr);
@@ -60,7 +60,7 @@ TEST(SessionStateInTheFrame, StaffChromeFollowsTheSessionLive)
 TEST(SessionStateInTheFrame, NoAdminHomeMeansNoBottomBar)
 {
     signInAdminSession(HomeScreenType::dashboard).setHasAdminHome(false);
-    AppScaffold *frame = frameAt(800);
+    AppScaffold *frame = sessionFrameAt(800);
     EXPECT_EQ(frame->findChild<AdminBottomNavBar *>(), nullptr);
     EXPECT_NE(frame->findChild<QToolButton *>("scaffoldMenuButton"), nullptr);
 }
@@ -73,7 +73,7 @@ TEST(SessionStateInTheFrame, CustomerModeShowsTheGuestHeaderOnly)
         return header;
     });
     signInAdminSession(HomeScreenType::dashboard).setCustomerMode(true);
-    AppScaffold *frame = frameAt(800);
+    AppScaffold *frame = sessionFrameAt(800);
     EXPECT_TRUE(frame->isCustomerMode());
     EXPECT_EQ(frame->findChild<AdminBottomNavBar *>(), nullptr);
     EXPECT_EQ(frame->findChild<QToolButton *>("scaffoldMenuButton"), nullptr);

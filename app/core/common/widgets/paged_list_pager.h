@@ -35,6 +35,6 @@ private:
     PaginationMixin &_paging;
     QPointer<QObject> _owner;
     Options _options;
-    QPointer<CommonPaginationWidget> _pagination;
+    CommonPaginationWidget *_pagination = nullptr;
     std::vector<QPropertyNotifier> _watch;
 };

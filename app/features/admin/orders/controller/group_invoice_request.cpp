@@ -6,7 +6,7 @@ namespace GroupInvoiceRequest
 namespace
 {
 
-std::optional<QString> nonEmpty(const std::optional<QString> &text)
+std::optional<QString> presentOrNone(const std::optional<QString> &text)
 {
     return text && !text->isEmpty() ? text : std::nullopt;
 }
@@ -32,9 +32,9 @@ create_invoice_req::InvoiceOrderItem lineOf(const admin_order_response::Item &it
 {
     const auto &menu = item.menuItemId;
     create_invoice_req::InvoiceOrderItem line;
-    line.menuItemId = nonEmpty(menu ? menu->id : std::nullopt);
+    line.menuItemId = presentOrNone(menu ? menu->id : std::nullopt);
     if (!line.menuItemId)
-        line.menuItemId = nonEmpty(item.id);
+        line.menuItemId = presentOrNone(item.id);
     line.name = trimmedNonBlank(item.name);
     if (!line.name)
         line.name = trimmedNonBlank(menu ? menu->name : std::nullopt);
