@@ -289,6 +289,7 @@ TEST(AdminControllerTables, RegisterAndRemoveInTheirOwnOrders)
 TEST_F(AuthFixture, AdminControllersComeAndGoWithTheSession)
 {
     auto *dashboard = Get::put(new DashboardController, true);
+    auth->setCurrentUser(User::fromJson(Json{{"role", "admin"}})); // the signed-in administrator
     auth->initializeAdminControllers();
     auto *orders = Get::find<AdminOrderController>();
     auth->initializeAdminControllers(); // a repeated call keeps the registered ones

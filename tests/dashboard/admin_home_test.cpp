@@ -47,8 +47,9 @@ protected:
     {
         DashboardFixture::SetUp();
         signInAs("admin");
-        dashboard = Get::put(new DashboardController(client.get()), true);
+        // Registered first, so the admin home's start (a token is stored) keeps this one.
         analytics = Get::put(new AnalyticsController(client.get()), true);
+        dashboard = Get::put(new DashboardController(client.get()), true);
         Navigator::instance().addRoute(
             {PageRoutes::adminDashboard, [] { return new AdminDashboardScreen; }, {}});
         Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});

@@ -6,6 +6,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "services/local_db_service/local_database_service.h"
+#include "services/storage_service/storage_service.h"
 
 namespace
 {
@@ -123,6 +124,8 @@ TEST_F(DashboardControllerTest, TheStartOfASignInFollowsTheRole)
         {"waiter", false, false, true},
         {"admin", true, false, false},
     };
+    // A sign-in on a running program: nothing was stored when the admin home started.
+    await(StorageService().setAccessToken(QString()));
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.role) + (c.customerMode ? " in customer mode" : ""));
         server.clearRequests();
@@ -139,6 +142,40 @@ TEST_F(DashboardControllerTest, TheStartOfASignInFollowsTheRole)
         Get::remove<AnalyticsController>(true);
         Get::remove<DashboardController>(true);
     }
+}
+
+TEST_F(DashboardControllerTest, AStoredSignInStartsTheServicesWhenTheHomeIsRegistered)
+{
+    struct Case {
+        const char *name;
+        const char *token;
+        const char *knownRole; // nullptr: the stored account is not read yet
+        bool totalsLoaded;
+        bool analytics;
+    };
+    const Case cases[] = {
+        {"no stored sign-in", "", "admin", false, false},
+        {"stored, account not read yet", "tok", nullptr, true, false},
+        {"stored admin", "tok", "admin", true, true},
+        {"stored waiter", "tok", "waiter", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        await(StorageService().setAccessToken(QString::fromLatin1(c.token)));
+        SessionState::instance().setCurrentUser(std::nullopt);
+        if (c.knownRole)
+            signInAs(c.knownRole);
+        registerDashboard();
+        QTest::qWait(100);
+
+        EXPECT_EQ(dashboard->isInitialized(), c.totalsLoaded);
+        EXPECT_EQ(requestsTo(kInventory).size(), c.totalsLoaded ? 1 : 0);
+        EXPECT_EQ(Get::isRegistered<AnalyticsController>(), c.analytics);
+        Get::remove<AnalyticsController>(true);
+        Get::remove<DashboardController>(true);
+    }
+    await(StorageService().setAccessToken(QString()));
 }
 
 } // namespace

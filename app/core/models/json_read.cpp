@@ -80,16 +80,6 @@ template <class Error> [[noreturn]] void throwWithValue(JsonView value, const ch
     throwWithValue<JsonFormatError>(value, expected);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 // A tiny cursor over the characters of a date text.
 struct Scanner {
     std::string_view text;
@@ -208,6 +198,16 @@ std::optional<DateTime> parseAfterYear(int year, Scanner s)
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
 
 std::optional<DateTime> parseIsoDateTime(std::string_view text)
 {

@@ -123,6 +123,9 @@ public:
 namespace json_rules
 {
 
+// The text without the blanks (space, tab, CR, LF, FF, VT) at either end.
+std::string_view trimmed(std::string_view text);
+
 // ---- ISO-8601 dates -------------------------------------------------------------------------------
 
 // Parses "2024-05-01", "2024-05-01T10:00", "2024-05-01 10:00:00.123", "...Z", "...+05:30". A text with "Z"

@@ -25,13 +25,13 @@ constexpr auto kDates = std::tuple{
     field(&InventoryItem::updatedAt, "updatedAt", readableLocalDate),
 };
 
-constexpr auto kLocalFields =
+constexpr auto kItemLocalFields =
     std::tuple_cat(std::tuple{field(&InventoryItem::id, "id", text).required()}, kNaming,
                    std::tuple{field(&InventoryItem::currentQuantity, "currentQuantity", money),
                               field(&InventoryItem::serverQuantity, "serverQuantity", money)},
                    kLimits, kDates, std::tuple{field(&InventoryItem::syncStatus, "syncStatus", syncState)});
 
-constexpr auto kServerFields = std::tuple_cat(
+constexpr auto kItemServerFields = std::tuple_cat(
     std::tuple{field(&InventoryItem::id, "clientId", text).required()}, kNaming,
     std::tuple{field(&InventoryItem::currentQuantity, "currentQuantity", money)}, kLimits, kDates);
 
@@ -50,17 +50,17 @@ InventoryItem readAt(JsonView json, const auto &fields)
 
 InventoryItem InventoryItem::fromJson(JsonView json)
 {
-    return readAt(json, kLocalFields);
+    return readAt(json, kItemLocalFields);
 }
 
 Json InventoryItem::toJson() const
 {
-    return writeRecord(*this, kLocalFields);
+    return writeRecord(*this, kItemLocalFields);
 }
 
 InventoryItem InventoryItem::fromServer(JsonView json)
 {
-    InventoryItem item = readAt(json, kServerFields);
+    InventoryItem item = readAt(json, kItemServerFields);
     item.serverQuantity = item.currentQuantity;
     return item;
 }

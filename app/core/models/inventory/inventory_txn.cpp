@@ -17,7 +17,7 @@ constexpr auto kMovement = std::tuple{
     field(&InventoryTxn::newQuantity, "newQuantity", money),
 };
 
-constexpr auto kLocalFields = std::tuple_cat(
+constexpr auto kTxnLocalFields = std::tuple_cat(
     std::tuple{field(&InventoryTxn::id, "id", text).required(),
                field(&InventoryTxn::inventoryItemId, "inventoryItemId", text).required(),
                field(&InventoryTxn::itemName, "itemName", text)},
@@ -30,7 +30,7 @@ constexpr auto kLocalFields = std::tuple_cat(
                field(&InventoryTxn::conflict, "conflict", flag),
                field(&InventoryTxn::conflictNote, "conflictNote", text)});
 
-constexpr auto kServerFields = std::tuple_cat(
+constexpr auto kTxnServerFields = std::tuple_cat(
     std::tuple{field(&InventoryTxn::id, "clientId", text).required(),
                field(&InventoryTxn::inventoryItemId, "itemClientId", text).required(),
                field(&InventoryTxn::itemName, "itemName", text)},
@@ -63,11 +63,11 @@ std::optional<QDateTime> serverDate(JsonView json, std::string_view key)
 
 } // namespace
 
-JSON_RECORD(InventoryTxn, kLocalFields)
+JSON_RECORD(InventoryTxn, kTxnLocalFields)
 
 InventoryTxn InventoryTxn::fromServer(JsonView json)
 {
-    InventoryTxn txn = readRecord<InventoryTxn>(json, kServerFields);
+    InventoryTxn txn = readRecord<InventoryTxn>(json, kTxnServerFields);
     const auto created = serverDate(json, "clientCreatedAt");
     txn.createdAt = created ? *created : serverDate(json, "createdAt").value_or(AppClock::now());
     txn.updatedAt = serverDate(json, "updatedAt").value_or(txn.createdAt);

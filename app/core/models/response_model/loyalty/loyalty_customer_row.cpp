@@ -10,7 +10,7 @@ namespace loyalty_response
 namespace
 {
 
-constexpr auto kFields = std::tuple{
+constexpr auto kCustomerRowFields = std::tuple{
     field(&LoyaltyCustomerRow::mobile, "mobile", text),
     field(&LoyaltyCustomerRow::name, "name", text),
     field(&LoyaltyCustomerRow::billedOrders, "billedOrders", wholeNumber),
@@ -27,7 +27,7 @@ constexpr auto kFields = std::tuple{
 
 LoyaltyCustomerRow LoyaltyCustomerRow::fromJson(JsonView json)
 {
-    return readRecord<LoyaltyCustomerRow>(json, kFields);
+    return readRecord<LoyaltyCustomerRow>(json, kCustomerRowFields);
 }
 
 } // namespace loyalty_response

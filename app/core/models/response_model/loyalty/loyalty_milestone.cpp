@@ -14,7 +14,7 @@ constexpr auto isFreeItem = [](const LoyaltyMilestone &m) { return m.isFreeItem(
 constexpr auto isNotFreeItem = [](const LoyaltyMilestone &m) { return !m.isFreeItem(); };
 constexpr auto hasCap = [](const LoyaltyMilestone &m) { return m.hasCap(); };
 
-constexpr auto kFields = std::tuple{
+constexpr auto kMilestoneFields = std::tuple{
     field(&LoyaltyMilestone::afterOrders, "afterOrders", wholeNumber),
     field(&LoyaltyMilestone::minOrderValue, "minOrderValue", money),
     checked<QString>("title", text),
@@ -31,7 +31,7 @@ constexpr auto kFields = std::tuple{
 
 LoyaltyMilestone LoyaltyMilestone::fromJson(JsonView json)
 {
-    auto milestone = readRecord<LoyaltyMilestone>(json, kFields);
+    auto milestone = readRecord<LoyaltyMilestone>(json, kMilestoneFields);
     if (milestone.quantity == 0)
         milestone.quantity = 1;
     return milestone;
@@ -39,7 +39,7 @@ LoyaltyMilestone LoyaltyMilestone::fromJson(JsonView json)
 
 Json LoyaltyMilestone::toJson() const
 {
-    return writeRecord(*this, kFields);
+    return writeRecord(*this, kMilestoneFields);
 }
 
 } // namespace loyalty_response

@@ -12,7 +12,7 @@ namespace loyalty_response
 namespace
 {
 
-constexpr auto kFields = std::tuple{
+constexpr auto kRewardFields = std::tuple{
     field(&LoyaltyReward::rewardId, "rewardId", text),
     field(&LoyaltyReward::title, "title", text),
     field(&LoyaltyReward::rewardType, "rewardType", text),
@@ -62,7 +62,7 @@ LoyaltyMilestone LoyaltyReward::asMilestone() const
 
 LoyaltyReward LoyaltyReward::fromJson(JsonView json)
 {
-    return readRecord<LoyaltyReward>(json, kFields);
+    return readRecord<LoyaltyReward>(json, kRewardFields);
 }
 
 } // namespace loyalty_response

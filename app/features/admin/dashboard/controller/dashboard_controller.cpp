@@ -15,6 +15,7 @@
 #include "services/network/error_handler.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/user_socket_service.h"
+#include "services/storage_service/storage_service.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>
@@ -75,12 +76,16 @@ void DashboardController::onInit()
     connect(&SessionState::instance(), &SessionState::selectedScreenChanged, this,
             &DashboardController::onSectionChanged);
     const QUrlQuery query(StartupAddress::address());
-    if (!query.hasQueryItem(QStringLiteral("data")))
-        return;
-    // The parameter's presence means customer mode. The start-up address keeps it only when it holds a table
-    // payload (an empty or malformed one is dropped there and the staff application starts).
-    SessionState::instance().setCustomerMode(true);
-    _data = StartupAddress::customerData().value_or(QString());
+    if (query.hasQueryItem(QStringLiteral("data"))) {
+        // The parameter's presence means customer mode. The start-up address keeps it only when it holds a
+        // table payload (an empty or malformed one is dropped there and the staff application starts).
+        SessionState::instance().setCustomerMode(true);
+        _data = StartupAddress::customerData().value_or(QString());
+    }
+    // A stored sign-in starts the services at once; the sign-in's start-up route starts them again once the
+    // account is known.
+    if (!StorageService().accessToken().value_or(QString()).isEmpty())
+        initializeController();
 }
 
 void DashboardController::onSectionChanged()
@@ -122,9 +127,9 @@ void DashboardController::initializeController()
     Get::findOrPut<AdminSocketService>([] { return new AdminSocketService; }, true);
     followOrderEvents();
     GuardedZone::spawn(fetchInventory());
-    // An account not known yet (a stored sign-in before its profile) starts as staff; sign-in starts again
-    // once it is known.
-    if (maySeeRevenue() || !SessionState::instance().currentUser())
+    // Revenue figures only for the roles that may see them: at start-up, before the stored account is read,
+    // the sign-in's start-up route starts the services again once the account is known.
+    if (maySeeRevenue())
         Get::findOrPut<AnalyticsController>([] { return new AnalyticsController; }, true);
 }
 
