@@ -2,10 +2,13 @@
 
 #include "tables_fixture.h"
 
+#include "core/common/widgets/paged_mobile_list.h"
+#include "core/common/widgets/pull_to_refresh.h"
 #include "core/services/qr_decoder_service.h"
 #include "core/theme/order_status_style.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/view/add_table_form.h"
+#include "features/admin/tables/view/tables_mobile.h"
 #include "features/admin/tables/view/tables_page_parts.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/admin/tables/widgets/table_card.h"
@@ -14,11 +17,13 @@
 #include "features/admin/tables/widgets/tables_grid.h"
 #include "gate_wait.h"
 #include "support/png_bytes.h"
+#include "support/pointer_gestures.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace
@@ -145,6 +150,33 @@ TEST_F(TableViews, PagesFollowTheWindowWidth)
         EXPECT_EQ(infinite, width < 1024);
         delete screen;
     }
+}
+
+TEST_F(TableViews, PullingTheNarrowListDownReloadsTheFirstPageOnce)
+{
+    WidgetTest::windowOfWidth(800);
+    server.reply("GET", "/api/table/", page(1, 2, {tableJson("a", "T1"), tableJson("b", "T2")}));
+    makeController();
+    load(1);
+    server.reply("GET", "/api/table/", page(2, 2, {tableJson("c", "T3"), tableJson("d", "T4")}));
+    load(2);
+    ASSERT_EQ(controller->tableList.value().size(), 4);
+    server.clearRequests();
+    server.reply("GET", "/api/table/", page(1, 2, {tableJson("a", "T1 renamed"), tableJson("b", "T2")}));
+
+    auto *mobile = new TablesMobile;
+    WidgetTest::showIn(mobile, 800);
+    QWidget *viewport = mobile->body()->scrollArea()->viewport();
+    dragVertically(viewport, QPoint(100, 30), 120);
+    dragVertically(viewport, QPoint(100, 30), 120); // while the reload runs
+    PullToRefresh *pull = mobile->list()->pullToRefresh();
+    ASSERT_TRUE(waitUntil([&] { return !pull->isRefreshing(); }));
+
+    ASSERT_EQ(server.requestsTo("/api/table/").size(), 1);
+    EXPECT_EQ(server.requestsTo("/api/table/").first().query.queryItemValue("page"), "1");
+    EXPECT_EQ(controller->currentPage.value(), 1);
+    EXPECT_EQ(idsOf(controller->tableList.value()), (QStringList{"a", "b"}));
+    delete mobile;
 }
 
 TEST_F(TableViews, FirstLoadShowsProgressAndAReloadKeepsTheGrid)

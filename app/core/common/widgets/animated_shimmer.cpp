@@ -1,16 +1,51 @@
 #include "core/common/widgets/animated_shimmer.h"
 
-#include <QGraphicsOpacityEffect>
+#include <QEasingCurve>
+#include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
-namespace
+// Paints the child lowered by the rest of its slide and faded by the entrance; off once the entrance ended.
+class EntranceEffect : public QGraphicsEffect
 {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
 
-// The sweeping band drawn over the child while loading.
+    void setProgress(qreal progress)
+    {
+        _progress = progress;
+        setEnabled(progress < 1.0);
+        update();
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        // Slide on an ease-out cubic curve, fade on a plain ease-out curve.
+        const qreal slide = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(_progress);
+        const qreal fade = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(_progress);
+        const qreal lowered = (1.0 - slide) * 0.15 * sourceBoundingRect(Qt::LogicalCoordinates).height();
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset);
+        if (pixmap.isNull())
+            return;
+        const QTransform logical = painter->worldTransform();
+        const QPointF down = logical.map(QPointF(0, lowered)) - logical.map(QPointF(0, 0));
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->setOpacity(painter->opacity() * fade);
+        painter->drawPixmap(QPointF(offset) + down, pixmap);
+        painter->restore();
+    }
+
+private:
+    qreal _progress = 0.0;
+};
+
+// The band drawn over the child while loading.
 class ShimmerBand : public QWidget
 {
 public:
@@ -28,10 +63,12 @@ public:
     void setRunning(bool running)
     {
         setVisible(running);
-        if (running)
+        if (running) {
+            raise();
             _sweep->start();
-        else
+        } else {
             _sweep->stop();
+        }
     }
 
 protected:
@@ -55,57 +92,38 @@ private:
     QVariantAnimation *_sweep;
 };
 
-} // namespace
-
 AnimatedShimmer::AnimatedShimmer(QWidget *child, Options options, QWidget *parent)
-    : QWidget(parent), _child(child), _options(options), _fade(new QGraphicsOpacityEffect(this)),
+    : QWidget(parent), _child(child), _options(options),
+      _effect(new EntranceEffect), // owned by the child once set on it
       _entranceAnimation(new QVariantAnimation(this)),
-      _shimmer(new ShimmerBand(options.baseColour, options.highlightColour, this))
+      _band(new ShimmerBand(options.baseColour, options.highlightColour, this))
 {
-    _child->setParent(this);
-    _fade->setOpacity(0.0);
-    _child->setGraphicsEffect(_fade);
+    setObjectName(QStringLiteral("animatedShimmer"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_child);
+    _child->setGraphicsEffect(_effect);
     _entranceAnimation->setStartValue(0.0);
     _entranceAnimation->setEndValue(1.0);
     _entranceAnimation->setDuration(options.durationMs);
     connect(_entranceAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         _entrance = v.toReal();
-        // Slide on an ease-out cubic curve, fade on a plain ease-out curve.
-        _fade->setOpacity(QEasingCurve(QEasingCurve::OutQuad).valueForProgress(_entrance));
-        placeChild();
+        _effect->setProgress(_entrance);
     });
     // Starts on the next turn of the event loop, and only while this view still exists.
     QTimer::singleShot(0, this, [this] { _entranceAnimation->start(); });
-    static_cast<ShimmerBand *>(_shimmer)->setRunning(options.loading);
+    _band->setRunning(options.loading);
 }
 
 void AnimatedShimmer::setLoading(bool loading)
 {
     _options.loading = loading;
-    static_cast<ShimmerBand *>(_shimmer)->setRunning(loading);
-    _shimmer->raise();
-}
-
-QSize AnimatedShimmer::sizeHint() const
-{
-    return _child->sizeHint();
-}
-
-QSize AnimatedShimmer::minimumSizeHint() const
-{
-    return _child->minimumSizeHint();
+    _band->setGeometry(rect());
+    _band->setRunning(loading);
 }
 
 void AnimatedShimmer::resizeEvent(QResizeEvent *)
 {
-    placeChild();
-}
-
-void AnimatedShimmer::placeChild()
-{
-    const qreal slide = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(_entrance);
-    const int offset = qRound((1.0 - slide) * 0.15 * height());
-    _child->setGeometry(0, offset, width(), height());
-    _shimmer->setGeometry(rect());
-    _shimmer->raise();
+    // The band covers the wrapper; it is no part of the layout.
+    _band->setGeometry(rect());
 }

@@ -1,12 +1,17 @@
 #pragma once
 // Entrance and loading wrapper: the child slides up from 15 % of its height below and fades in over the
 // entrance duration; while loading, a light band sweeps across it from left to right every 1.5 s.
+//
+// The child sits in the wrapper's layout, so it always takes the wrapper's whole size and a child that grows
+// (a list gaining rows) makes the wrapper grow with it. The slide and the fade are painted, not laid out;
+// once the entrance has ended the child paints as if it were not wrapped.
 
 #include <QColor>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
+class EntranceEffect;
 class QVariantAnimation;
+class ShimmerBand;
 
 class AnimatedShimmer : public QWidget
 {
@@ -25,19 +30,14 @@ public:
     qreal entranceProgress() const { return _entrance; }
     QWidget *child() const { return _child; }
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
-    void placeChild();
-
     QWidget *_child;
     Options _options;
-    QGraphicsOpacityEffect *_fade;
+    EntranceEffect *_effect;
     QVariantAnimation *_entranceAnimation;
-    QWidget *_shimmer;
+    ShimmerBand *_band;
     qreal _entrance = 0.0;
 };

@@ -3,13 +3,11 @@
 // the window is at least 1024 logical pixels wide, else CategoriesMobile (the card grid).
 
 #include <QPointer>
-#include <QPropertyNotifier>
 #include <QWidget>
-#include <vector>
 
-class AppInfiniteScrollList;
 class CategoriesBody;
 class CategoriesController;
+class PagedMobileList;
 
 class CategoriesScreen : public QWidget
 {
@@ -38,25 +36,20 @@ public:
     CategoriesBody *body() const { return _body; }
 
 private:
-    void rebuildPager();
-
-    CategoriesController *_controller;
     CategoriesBody *_body;
-    QWidget *_pagerSlot;
-    std::vector<QPropertyNotifier> _notifiers;
 };
 
-// The compact search row with "Add Categories", and the card grid that loads the next page near its end.
+// The compact search row with "Add Categories", and the card grid that reloads the first page when pulled
+// down past its top and loads the next page near its end.
 class CategoriesMobile : public QWidget
 {
     Q_OBJECT
 public:
     explicit CategoriesMobile(CategoriesController *controller, QWidget *parent = nullptr);
     CategoriesBody *body() const { return _body; }
+    PagedMobileList *list() const { return _list; }
 
 private:
-    CategoriesController *_controller;
     CategoriesBody *_body;
-    AppInfiniteScrollList *_infinite;
-    std::vector<QPropertyNotifier> _notifiers;
+    PagedMobileList *_list;
 };

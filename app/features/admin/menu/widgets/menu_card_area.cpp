@@ -1,13 +1,12 @@
 #include "features/admin/menu/widgets/menu_card_area.h"
 
-#include "core/common/widgets/app_infinite_scroll_list.h"
 #include "core/common/widgets/circular_progress.h"
 #include "core/common/widgets/empty_state_widget.h"
+#include "core/common/widgets/paged_mobile_list.h"
 #include "core/helpers/scroll_area_attachment.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/controller/menu_list_model.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QScrollArea>
@@ -37,12 +36,7 @@ MenuCardArea::MenuCardArea(AppMenuController *controller, MenuCardGrid::Kind kin
     _scroll->setWidget(_grid);
     attachScrollArea(*controller->pageScrollController(), _scroll);
     if (kind == MenuCardGrid::Kind::mobile) {
-        QPointer<AppMenuController> owner = controller;
-        _infinite = new AppInfiniteScrollList({.child = _scroll, .onLoadMore = [owner] {
-                                                   if (owner)
-                                                       GuardedZone::spawn(owner->loadNextPage());
-                                               }});
-        _stack->addWidget(_infinite);
+        _stack->addWidget(new PagedMobileList(*controller, controller, _scroll));
     } else {
         _stack->addWidget(_scroll);
     }
@@ -53,9 +47,6 @@ MenuCardArea::MenuCardArea(AppMenuController *controller, MenuCardGrid::Kind kin
 
     const auto changed = [this] { refresh(); };
     _watchers.push_back(controller->isPageLoading.addNotifier(changed));
-    _watchers.push_back(controller->isNextPageLoading.addNotifier(changed));
-    _watchers.push_back(controller->currentPage.addNotifier(changed));
-    _watchers.push_back(controller->totalPageCount.addNotifier(changed));
     MenuListModel *model = controller->menuModel();
     connect(model, &QAbstractItemModel::modelReset, this, &MenuCardArea::refresh);
     connect(model, &QAbstractItemModel::rowsInserted, this, &MenuCardArea::refresh);
@@ -78,10 +69,6 @@ void MenuCardArea::refresh()
 {
     if (!_controller)
         return;
-    if (_infinite) {
-        _infinite->setLoadingMore(_controller->isNextPageLoading.value());
-        _infinite->setHasMore(_controller->hasMore());
-    }
     if (_controller->isPageLoading.value())
         _stack->setCurrentIndex(loadingPage);
     else

@@ -1,7 +1,8 @@
 #pragma once
 // The card area of both menu layouts: a progress indicator while the page loads with the loader, the card
 // grid in a vertical scroll view while there are dishes, and the empty state otherwise (also when filters or
-// search match nothing). The mobile area loads the next page near the end of the list.
+// search match nothing). The mobile area reloads the first page when pulled down past its top and
+// loads the next page near the end of the list.
 
 #include "features/admin/menu/widgets/menu_card_grid.h"
 
@@ -10,7 +11,6 @@
 #include <QWidget>
 #include <vector>
 
-class AppInfiniteScrollList;
 class QScrollArea;
 class QStackedLayout;
 
@@ -31,6 +31,5 @@ private:
     QStackedLayout *_stack;
     QScrollArea *_scroll;
     MenuCardGrid *_grid;
-    AppInfiniteScrollList *_infinite = nullptr;
     std::vector<QPropertyNotifier> _watchers;
 };

@@ -6,6 +6,7 @@
 #include "core/common/widgets/numeric_capacity_picker.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "platform/translator.h"
 
@@ -16,16 +17,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace
-{
-
-QString capitalised(const QString &word)
-{
-    return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1).toLower();
-}
-
-} // namespace
 
 QString AddTableForm::priceText(const QString &text)
 {
@@ -141,7 +132,7 @@ QWidget *AddTableForm::buildStatus()
                                   .hint = trKey(QStringLiteral("tableStatus")),
                                   .value = _controller->selectedStatus.value(),
                                   .items = _controller->statusOptions.value(),
-                                  .itemLabel = [](const QString &s) { return capitalised(trKey(s)); },
+                                  .itemLabel = [](const QString &s) { return TableCard::statusLabel(s); },
                                   .onChanged =
                                       [c](const QString &s) {
                                           if (!c)

@@ -2,9 +2,7 @@
 // The tables page of wide windows: the admin header, the search box and "Add Table" in the sub-header,
 // the card grid, and the pagination bar that pages through the tables.
 
-#include <QPropertyNotifier>
 #include <QWidget>
-#include <vector>
 
 class TablesBody;
 class TablesController;
@@ -17,10 +15,6 @@ public:
     TablesBody *body() const { return _body; }
 
 private:
-    void rebuildPager();
-
     TablesController *_controller;
     TablesBody *_body;
-    QWidget *_pagerSlot;
-    std::vector<QPropertyNotifier> _notifiers;
 };

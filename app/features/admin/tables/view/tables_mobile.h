@@ -1,12 +1,10 @@
 #pragma once
 // The tables page of narrow windows: the search box and "Add Table" in one row above the card grid, which
-// loads the next page when it is scrolled to its end.
+// reloads the first page when pulled down past its top and loads the next page when scrolled to its end.
 
-#include <QPropertyNotifier>
 #include <QWidget>
-#include <vector>
 
-class AppInfiniteScrollList;
+class PagedMobileList;
 class TablesBody;
 class TablesController;
 
@@ -16,10 +14,10 @@ class TablesMobile : public QWidget
 public:
     explicit TablesMobile(QWidget *parent = nullptr);
     TablesBody *body() const { return _body; }
+    PagedMobileList *list() const { return _list; }
 
 private:
     TablesController *_controller;
     TablesBody *_body = nullptr;
-    AppInfiniteScrollList *_infinite = nullptr;
-    std::vector<QPropertyNotifier> _notifiers;
+    PagedMobileList *_list = nullptr;
 };

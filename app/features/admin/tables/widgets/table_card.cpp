@@ -16,15 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
+QString TableCard::statusLabel(const QString &key)
 {
-
-QString capitalised(const QString &word)
-{
+    const QString word = trKey(key);
     return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1).toLower();
 }
-
-} // namespace
 
 TableCard::TableCard(TablesController *controller, TableModel table, Variant variant, QWidget *parent)
     : QFrame(parent), _controller(controller), _table(std::move(table)), _variant(variant),
@@ -86,7 +82,7 @@ QString TableCard::_getShortStatus(const std::optional<QString> &status)
         return QStringLiteral("Occ");
     if (word == QLatin1String("reserved"))
         return QStringLiteral("Res");
-    const QString shown = capitalised(trKey(word));
+    const QString shown = statusLabel(word);
     return shown.size() >= 4 ? shown.left(3) : shown;
 }
 
@@ -105,7 +101,7 @@ void TableCard::rebuild()
     if (_controller)
         for (const QString &option : _controller->statusOptions.value()) {
             const QString value = option.toLower();
-            QAction *action = menu->addAction(capitalised(trKey(option)));
+            QAction *action = menu->addAction(statusLabel(option));
             action->setCheckable(true);
             action->setChecked(value == currentStatus);
             connect(action, &QAction::triggered, this, [this, value] { _onStatusChanged(value); });

@@ -24,6 +24,8 @@ public:
 
     // The chip text of a status: "Ava", "Occ", "Res", or the first three letters of another word.
     static QString _getShortStatus(const std::optional<QString> &status);
+    // A status key's translation with its first letter upper-cased and the rest lower-cased ("Available").
+    static QString statusLabel(const QString &key);
     // Saves the table with the chosen status (nothing when it is the status it has).
     void _onStatusChanged(const QString &value);
     QCoro::Task<> _showDeleteConfirmation();

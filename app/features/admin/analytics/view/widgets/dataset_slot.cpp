@@ -1,8 +1,8 @@
 #include "features/admin/analytics/view/widgets/dataset_slot.h"
 
+#include "core/common/widgets/skeleton_box.h"
 #include "features/admin/analytics/view/widgets/bar_plot.h"
 #include "features/admin/analytics/view/widgets/chart_parts.h"
-#include "features/admin/analytics/view/widgets/skeleton_box.h"
 
 #include <QVBoxLayout>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "features/admin/inventory/view/mobile/inventory_mobile.h"
 
 #include "core/common/widgets/action_button_widget.h"
+#include "core/common/widgets/pull_to_refresh.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sub_header_bar.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
@@ -15,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -64,7 +66,14 @@ QWidget *cardList(InventoryController &controller, InventoryListMode mode)
                               });
 }
 
-QWidget *page(const QList<QWidget *> &parts)
+QCoro::Task<> syncWhileAlive(QPointer<InventoryController> controller)
+{
+    if (controller)
+        co_await controller->syncNow();
+}
+
+// One scrolling list of the parts; pulling it down past its top runs "Sync Now".
+QWidget *page(InventoryController &controller, const QList<QWidget *> &parts)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -73,7 +82,9 @@ QWidget *page(const QList<QWidget *> &parts)
     for (QWidget *part : parts)
         column->addWidget(part);
     column->addStretch();
-    return inventoryScroll(content);
+    QPointer<InventoryController> guard(&controller);
+    return new PullToRefresh(
+        {.child = inventoryScroll(content), .onRefresh = [guard] { return syncWhileAlive(guard); }});
 }
 
 } // namespace
@@ -135,6 +146,7 @@ QWidget *InventoryMobile::bodyFor(InventoryTab tab)
     const std::optional<InventoryListMode> mode = inventoryListModeOf(tab);
     if (!mode) {
         return page(
+            controller,
             {hintAndSyncRow(controller, {}), searchRow(controller, false),
              new InventoryLiveArea(controller, [&controller] { return inventoryHistoryFilter(controller); }),
              new InventoryLiveArea(controller, [&controller] { return inventoryHistoryPanel(controller); })});
@@ -147,5 +159,5 @@ QWidget *InventoryMobile::bodyFor(InventoryTab tab)
         parts << new InventoryLiveArea(controller,
                                        [&controller] { return inventoryWastageReasonBar(controller); });
     parts << cardList(controller, m);
-    return page(parts);
+    return page(controller, parts);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The stock page on windows narrower than 1024: a strip with the tab chips, the offline banner, the selected
 // tab's body (overview, card list or history) and, on every tab but History, a floating "Add Item" button.
+// The card list and the history run "Sync Now" when pulled down past their top.
 
 #include "features/admin/inventory/controller/inventory_page_state.h"
 

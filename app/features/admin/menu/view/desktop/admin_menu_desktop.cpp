@@ -1,7 +1,7 @@
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 
-#include "core/common/widgets/app_desktop_pagination.h"
 #include "core/common/widgets/app_text_field.h"
+#include "core/common/widgets/paged_list_pager.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/admin_header_widget.h"
@@ -11,7 +11,6 @@
 #include "features/admin/menu/widgets/menu_card_area.h"
 #include "features/admin/menu/widgets/menu_chip_row.h"
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QEvent>
@@ -27,8 +26,7 @@ constexpr int kPanelHiddenX = -300;
 
 } // namespace
 
-AdminMenuDesktop::AdminMenuDesktop(QWidget *parent)
-    : QWidget(parent), _controller(menuControllerForPage()), _pagerSlot(new QVBoxLayout)
+AdminMenuDesktop::AdminMenuDesktop(QWidget *parent) : QWidget(parent), _controller(menuControllerForPage())
 {
     setObjectName(QStringLiteral("adminMenuDesktop"));
     auto *column = new QVBoxLayout(this);
@@ -84,17 +82,13 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent)
     _slide->setEasingCurve(QEasingCurve::InOutCubic);
     stage->installEventFilter(this);
     column->addWidget(stage, 1);
-    column->addLayout(_pagerSlot);
+    column->addWidget(new PagedListPager(*_controller, _controller,
+                                         {.name = QStringLiteral("menuPagination"),
+                                          .itemLabel = QStringLiteral("menu items"),
+                                          .beforePageChange = [] { Helpers::hideKeyboard(); }}));
 
     _watchers.push_back(_controller->isFilterPanelOpen.addNotifier(
         [this] { showFilterPanel(_controller && _controller->isFilterPanelOpen.value()); }));
-    const auto pagerChanged = [this] {
-        QMetaObject::invokeMethod(this, &AdminMenuDesktop::rebuildPager, Qt::QueuedConnection);
-    };
-    for (QProperty<int> *field : {&_controller->currentPage, &_controller->totalPageCount,
-                                  &_controller->totalItemCount, &_controller->pageSize})
-        _watchers.push_back(field->addNotifier(pagerChanged));
-    rebuildPager();
     showFilterPanel(_controller->isFilterPanelOpen.value());
     _slide->setCurrentTime(_slide->duration());
 }
@@ -116,36 +110,6 @@ void AdminMenuDesktop::showFilterPanel(bool open)
     _slide->setStartValue(_panel->pos());
     _slide->setEndValue(QPoint(open ? 0 : kPanelHiddenX, 0));
     _slide->start();
-}
-
-void AdminMenuDesktop::rebuildPager()
-{
-    while (QLayoutItem *item = _pagerSlot->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (!_controller)
-        return;
-    QPointer<AppMenuController> controller = _controller;
-    auto *pager =
-        new CommonPaginationWidget({.totalPageCount = _controller->totalPageCount.value(),
-                                    .currentPage = _controller->currentPage.value(),
-                                    .totalItemCount = _controller->totalItemCount.value(),
-                                    .pageSize = _controller->pageSize.value(),
-                                    .onPageChanged =
-                                        [controller](int page) {
-                                            Helpers::hideKeyboard();
-                                            if (controller)
-                                                GuardedZone::spawn(controller->goToPage(page));
-                                        },
-                                    .onPageSizeChanged =
-                                        [controller](int size) {
-                                            if (controller)
-                                                GuardedZone::spawn(controller->changePageSize(size));
-                                        },
-                                    .itemLabel = QStringLiteral("menu items")});
-    pager->setObjectName(QStringLiteral("menuPagination"));
-    _pagerSlot->addWidget(pager);
 }
 
 bool AdminMenuDesktop::eventFilter(QObject *watched, QEvent *event)

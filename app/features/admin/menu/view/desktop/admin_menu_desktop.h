@@ -13,7 +13,6 @@ class AppTextField;
 class MenuCardArea;
 class MenuFilterDrawer;
 class QPropertyAnimation;
-class QVBoxLayout;
 
 class AdminMenuDesktop : public QWidget
 {
@@ -29,7 +28,6 @@ protected:
 
 private:
     void showFilterPanel(bool open);
-    void rebuildPager();
 
     QPointer<AppMenuController> _controller;
     AppTextField *_search;
@@ -37,6 +35,5 @@ private:
     QWidget *_scrim = nullptr;
     MenuFilterDrawer *_panel = nullptr;
     QPropertyAnimation *_slide = nullptr;
-    QVBoxLayout *_pagerSlot;
     std::vector<QPropertyNotifier> _watchers;
 };

@@ -1,16 +1,15 @@
 #pragma once
-// The board page on wide windows: the admin header, the toolbar, the order table (a progress text while
-// the first page loads) and the pager.
+// The board page on wide windows: the admin header, the toolbar, the order table (pulsing placeholder rows
+// while a page loads) and the pager.
 
 #include <QProperty>
 #include <QWidget>
 #include <vector>
 
 class AdminOrderController;
+class AnimatedShimmer;
 class OrderSearchBar;
 class OrderTableDesktop;
-class QLabel;
-class QVBoxLayout;
 
 class OrdersScreenDesktop : public QWidget
 {
@@ -22,13 +21,10 @@ public:
     OrderTableDesktop *table() const { return _table; }
 
 private:
-    void refreshPager();
-
     AdminOrderController *_board;
     OrderSearchBar *_bar;
     OrderTableDesktop *_table;
-    QLabel *_loading;
-    QWidget *_pager = nullptr;
-    QVBoxLayout *_layout;
+    QWidget *_loading;
+    AnimatedShimmer *_shimmer;
     std::vector<QPropertyNotifier> _watch;
 };

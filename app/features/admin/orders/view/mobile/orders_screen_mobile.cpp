@@ -1,19 +1,18 @@
 #include "features/admin/orders/view/mobile/orders_screen_mobile.h"
 
-#include "core/common/widgets/app_infinite_scroll_list.h"
+#include "core/common/widgets/animated_shimmer.h"
+#include "core/common/widgets/paged_mobile_list.h"
+#include "core/common/widgets/skeleton_box.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/mobile/order_table_mobile.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
-#include "platform/guarded_zone.h"
 
-#include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 OrdersScreenMobile::OrdersScreenMobile(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _bar(new OrderSearchBar(board, false)),
-      _loading(new QLabel(QStringLiteral("…"), this))
+      _loading(SkeletonBox::rows(4, 120, 12, 10))
 {
     setObjectName(QStringLiteral("ordersScreenMobile"));
     auto *column = new QVBoxLayout(this);
@@ -21,35 +20,24 @@ OrdersScreenMobile::OrdersScreenMobile(AdminOrderController *board, QWidget *par
     column->addWidget(_bar);
     column->addSpacing(5);
     _loading->setObjectName(QStringLiteral("ordersLoading"));
-    _loading->setAlignment(Qt::AlignCenter);
     column->addWidget(_loading, 1);
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("orderCardList"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(new OrderTableMobile(board));
-    QPointer<AdminOrderController> guard(board);
-    AppInfiniteScrollList::Options options;
-    options.child = scroll;
-    options.onLoadMore = [guard] {
-        if (guard)
-            GuardedZone::spawn(guard->loadNextPage());
-    };
-    options.hasMore = board->hasMore();
-    _list = new AppInfiniteScrollList(options, this);
+    _shimmer = new AnimatedShimmer(new OrderTableMobile(board), {.loading = board->isPageLoading.value()});
+    scroll->setWidget(_shimmer);
+    _list = new PagedMobileList(*board, board, scroll, this);
     column->addWidget(_list, 1);
 
     const auto refresh = [this] {
-        const bool loading = _board->isPageLoading.value() && _board->orders().isEmpty();
-        _loading->setVisible(loading);
-        _list->setVisible(!loading);
-        _list->setLoadingMore(_board->isNextPageLoading.value());
-        _list->setHasMore(_board->hasMore());
+        const bool loading = _board->isPageLoading.value();
+        const bool firstLoad = loading && _board->orders().isEmpty();
+        _loading->setVisible(firstLoad);
+        _list->setVisible(!firstLoad);
+        _shimmer->setLoading(loading && !firstLoad);
     };
-    for (QProperty<bool> *flag : {&board->isPageLoading, &board->isNextPageLoading})
-        _watch.push_back(flag->addNotifier(refresh));
-    for (QProperty<int> *paging : {&board->currentPage, &board->totalPageCount})
-        _watch.push_back(paging->addNotifier(refresh));
+    _watch.push_back(board->isPageLoading.addNotifier(refresh));
     refresh();
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The board page on narrow windows: the toolbar and the order cards in a list that loads the next page
-// as it nears its end (a progress text while the first page loads into an empty board).
+// The board page on narrow windows: the toolbar and the order cards in a list that reloads the first page
+// when pulled down past its top and loads the next page as it nears its end. Pulsing placeholder cards stand
+// in while the first page loads into an empty board; a later load shimmers over the cards.
 
 #include <QProperty>
 #include <QWidget>
 #include <vector>
 
 class AdminOrderController;
-class AppInfiniteScrollList;
+class AnimatedShimmer;
 class OrderSearchBar;
-class QLabel;
+class PagedMobileList;
 
 class OrdersScreenMobile : public QWidget
 {
@@ -22,7 +23,8 @@ public:
 private:
     AdminOrderController *_board;
     OrderSearchBar *_bar;
-    QLabel *_loading;
-    AppInfiniteScrollList *_list;
+    QWidget *_loading;
+    AnimatedShimmer *_shimmer;
+    PagedMobileList *_list;
     std::vector<QPropertyNotifier> _watch;
 };

@@ -1,8 +1,9 @@
-#include "features/admin/analytics/view/widgets/skeleton_box.h"
+#include "core/common/widgets/skeleton_box.h"
 
 #include "core/theme/app_theme.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 SkeletonBox::SkeletonBox(int width, int height, int radius, QWidget *parent)
     : QWidget(parent), _radius(radius)
@@ -48,4 +49,17 @@ void SkeletonBox::paintEvent(QPaintEvent *)
     painter.setPen(QPen(AppTheme::lightGrey, 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _radius, _radius);
+}
+
+QWidget *SkeletonBox::rows(int count, int height, int radius, int spacing, QWidget *parent)
+{
+    auto *list = new QWidget(parent);
+    list->setObjectName(QStringLiteral("skeletonRows"));
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    for (int i = 0; i < count; ++i)
+        column->addWidget(new SkeletonBox(0, height, radius, list));
+    column->addStretch(1);
+    return list;
 }
