@@ -85,11 +85,11 @@ TEST(InvoicePdfSections, FooterAndLoyaltyTextsComeFromTheTranslationTable)
     // Hindi words without conjuncts or vowel signs drawn before their consonant, so that the text read
     // back is the text written.
     const Translator::Table hindiFooter{{"hi_IN",
-                                         {{"Grand Total", "कुल जमा"},
-                                          {"Payment Method", "भुगतान"},
-                                          {"Cash", "नकद"},
-                                          {"Thank You Visit Again", "आभार"},
-                                          {"Powered By Tunzo", "Tunzo सेवा"},
+                                         {{"grandTotal", "कुल जमा"},
+                                          {"paymentMethod", "भुगतान"},
+                                          {"cash", "नकद"},
+                                          {"thankYouVisitAgain", "आभार"},
+                                          {"tunzoMessage", "Tunzo सेवा"},
                                           {"lyRewardLine", "इनाम"},
                                           {"lyFreeRewardPlain", "उपहार"}}}};
     struct Case {
@@ -100,7 +100,7 @@ TEST(InvoicePdfSections, FooterAndLoyaltyTextsComeFromTheTranslationTable)
         {AppTranslations::keys(),
          "en",
          "US",
-         {"Grand Total : 955.83", "Payment Method : Cash", "Thank You Visit Again", "Powered By Tunzo",
+         {"Grand Total : 955.83", "Payment Method : Cash", "Thank You! Visit Again", "Powered by TUNZO",
           "Loyalty reward:", "Tea (Free - loyalty reward)"}},
         {hindiFooter,
          "hi",

@@ -1,7 +1,9 @@
 // The PDF invoice, read back with poppler's tools: page sizes by paper width, the text of each section, the
 // hidden customer row, paging of a long invoice on A4 and Devanagari kept as text.
 
+#include "localization/app_translations.h"
 #include "pdf_reading.h"
+#include "platform/translator.h"
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
 
@@ -34,13 +36,15 @@ TEST(InvoicePdf, PageSizeFollowsThePaper)
 TEST(InvoicePdf, EverySectionIsRealText)
 {
     ScopedReceiptRestaurant restaurant(spiceRoute());
+    Translator::instance().setTable(AppTranslations::keys()); // the footer's texts come from the table
     const QString page = pdfText(InvoicePdfHelper::renderPdf(dineInInvoice(), 80, {}));
     for (const char *expected :
          {"The Spice Route", "Tel: +91 98765 43210", "GSTIN: 29ABCDE1234F1Z5", "Invoice Number:",
           "INV-2025-0042", "Customer: Rahul Sharma", "ITEM", "QTY", "RATE", "TOTAL", "Paneer Tikka",
-          "Sub Total:", "Grand Total :", "Payment Method :", "Thank You Visit Again", "Powered By Tunzo"}) {
+          "Sub Total:", "Grand Total :", "Payment Method :", "Thank You! Visit Again", "Powered by TUNZO"}) {
         EXPECT_TRUE(page.contains(expected)) << expected << "\n" << page.toStdString();
     }
+    Translator::instance().setTable({});
 }
 
 TEST(InvoicePdf, ACounterBillHidesTheCustomerRow)

@@ -14,15 +14,15 @@ void PdfFooter::addTo(PdfRowLayout &layout) const
 {
     const QString separator = QStringLiteral(" : ");
     layout.rule(_scale.ruleSpace);
-    layout.centred(trKey(QStringLiteral("Grand Total")) + separator + NumberText::money(_grandTotal),
+    layout.centred(trKey(QStringLiteral("grandTotal")) + separator + NumberText::money(_grandTotal),
                    _scale.grandTotal, true);
     layout.rule(_scale.ruleSpace);
     layout.gap(_scale.footerGap);
     const QString method = _paymentMethod ? CustomStringCase::capitalizeFirstLetter(*_paymentMethod)
-                                          : trKey(QStringLiteral("Cash"));
-    layout.centred(trKey(QStringLiteral("Payment Method")) + separator + method, _scale.detail);
+                                          : trKey(QStringLiteral("cash"));
+    layout.centred(trKey(QStringLiteral("paymentMethod")) + separator + method, _scale.detail);
     layout.gap(_scale.footerGap);
-    layout.centred(trKey(QStringLiteral("Thank You Visit Again")), _scale.thanks);
+    layout.centred(trKey(QStringLiteral("thankYouVisitAgain")), _scale.thanks);
     layout.gap(1);
-    layout.centred(trKey(QStringLiteral("Powered By Tunzo")), _scale.thanks);
+    layout.centred(trKey(QStringLiteral("tunzoMessage")), _scale.thanks);
 }

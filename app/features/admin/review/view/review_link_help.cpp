@@ -56,7 +56,7 @@ QWidget *helpContent(GoogleReviewController &controller)
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     column->addWidget(title);
     for (int i = 1; i <= 3; ++i)
-        column->addWidget(helpStep(i, trKey(QStringLiteral("grHelpStep%1").arg(i)), inner));
+        column->addWidget(helpStep(i, trKey(QStringLiteral("grHelpStep") + QString::number(i)), inner));
     column->addWidget(helpText(trKey(QStringLiteral("grHelpPlaceId")), inner));
     auto *finder =
         new QPushButton(QStringLiteral("↗ ") + trKey(QStringLiteral("grOpenPlaceIdFinder")), inner);
