@@ -44,8 +44,10 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     question->setCheckable(true);
     question->setToolButtonStyle(Qt::ToolButtonTextOnly);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    question->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; text-align: left; font-weight: 600; padding: 6px; }"));
+    // The text colour is set: the application palette's button text is white.
+    question->setStyleSheet(QStringLiteral("QToolButton { border: none; text-align: left; font-weight: 600; "
+                                           "padding: 6px; color: %1; }")
+                                .arg(AppTheme::nearBlack.name()));
     auto *answer = new QLabel(QString::fromUtf8(entry.answer), card);
     answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
     answer->setWordWrap(true);
