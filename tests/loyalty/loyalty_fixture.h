@@ -15,6 +15,7 @@
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"
+#include "support/signed_in_client.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -27,14 +28,7 @@ class LoyaltyFixture : public testing::Test
 protected:
     void SetUp() override
     {
-        Translator::instance().setTable(AppTranslations::keys());
-        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
-        Get::put<CredentialStore>(new InMemoryCredentialStore, true);
-        await(StorageService::init());
-        await(StorageService().setAccessToken(QStringLiteral("tok")));
-        client =
-            new HttpClient(HttpClient::Options{.baseUrl = server.baseUrl()}, QCoreApplication::instance());
-        client->setTokenReader([] { return StorageService().accessToken(); });
+        client = signedInClient(server.baseUrl());
         feedback = &RecordingUserFeedback::install();
         clock = std::make_unique<FakeClock>(); // before any controller makes its search timer
         await(LocalDatabaseService::instance().saveCompleteMenu(menuJson()));

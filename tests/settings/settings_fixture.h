@@ -16,6 +16,7 @@
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"
+#include "support/signed_in_client.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -44,14 +45,7 @@ class SettingsFixture : public testing::Test
 protected:
     void SetUp() override
     {
-        Translator::instance().setTable(AppTranslations::keys());
-        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
-        Get::put<CredentialStore>(new InMemoryCredentialStore, true);
-        await(StorageService::init());
-        await(StorageService().setAccessToken(QStringLiteral("tok")));
-        client =
-            new HttpClient(HttpClient::Options{.baseUrl = server.baseUrl()}, QCoreApplication::instance());
-        client->setTokenReader([] { return StorageService().accessToken(); });
+        client = signedInClient(server.baseUrl());
         feedback = &RecordingUserFeedback::install();
         picker = new FakeImagePicker;
         Get::put<ImagePicker>(picker, true);
