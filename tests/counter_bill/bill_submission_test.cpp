@@ -325,4 +325,20 @@ TEST_F(BillSubmission, InvoiceNumbersFollowTheHighestHandedOut)
     EXPECT_EQ(StorageService().invoiceSeq(), 43);
 }
 
+TEST_F(BillSubmission, OutboxNumbersOfBillsAndOtherRecordsNeverRepeat)
+{
+    recordFollowUps(true);
+    IdGen::next(); // a record of another feature took 1
+    IdGen::next(); // and 2
+    ManualBillController &b = fillBill();
+    await(b.onPrintBill());
+    const QList<Json> records = outbox();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.at(0).at("seq"), 3);
+    EXPECT_TRUE(QString::fromStdString(records.at(0).at("clientId").get<std::string>()).endsWith("-3"));
+    // The next record of another feature follows the bill's number.
+    EXPECT_EQ(IdGen::next().seq, 4);
+    EXPECT_EQ(StorageService().outboxSeq(), 4);
+}
+
 } // namespace

@@ -37,6 +37,25 @@ TEST(TwoCopies, SettingsOfOneAreNotOverwrittenByTheOthersStaleCopy)
     EXPECT_EQ(second.value(QStringLiteral("saved_paper_width_mm")), 58);
 }
 
+TEST(TwoCopies, ARaisedCounterNeverGoesDownWhenWritten)
+{
+    const QString key = QString::fromLatin1(StorageService::invoiceSeqKey);
+    const QString path = KeyValueContainer::defaultFilePath();
+    KeyValueContainer first(path);
+    KeyValueContainer second(path);
+
+    first.raise(key, 7);
+    EXPECT_EQ(first.value(key), 7); // at once in memory
+    second.raise(key, 12);
+    ASSERT_TRUE(second.flush());
+    ASSERT_TRUE(first.flush()); // its 7 is below the 12 the other copy wrote
+    first.raise(key, 3);
+    ASSERT_TRUE(first.flush());
+
+    EXPECT_EQ(KeyValueContainer(path).value(key), 12);
+    EXPECT_EQ(first.value(key), 12);
+}
+
 TEST(TwoCopies, ShareOneDeviceAndNeverHandOutTheSameNumber)
 {
     const QString path = KeyValueContainer::defaultFilePath();

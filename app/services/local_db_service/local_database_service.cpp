@@ -209,10 +209,10 @@ QCoro::Task<void> LocalDatabaseService::enqueueBill(Json record, Json provisiona
     co_await apply([&] { _engine->enqueueBill(record, provisionalOrder); });
 }
 
-QCoro::Task<std::int64_t>
-LocalDatabaseService::commitNumberedBill(std::int64_t floor, std::function<BillRows(std::int64_t)> build)
+QCoro::Task<BillNumbers> LocalDatabaseService::commitNumberedBill(BillNumbers floors,
+                                                                  std::function<BillRows(BillNumbers)> build)
 {
-    co_return co_await apply([&] { return _engine->commitNumberedBill(floor, build); });
+    co_return co_await apply([&] { return _engine->commitNumberedBill(floors, build); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getPendingOutbox()

@@ -218,12 +218,12 @@ public:
     QCoro::Task<void> enqueueOutbox(Json record);
     // A counter bill's outbox record and provisional order, committed together.
     QCoro::Task<void> enqueueBill(Json record, Json provisionalOrder);
-    // A counter bill committed together with its invoice number: the device's next invoice sequence number
-    // (above `floor`, the highest number handed out elsewhere) is given to `build`, whose rows are written in
-    // the same transaction. A failure keeps nothing, so the device's invoice numbers have no gap. Returns
-    // the number used.
-    QCoro::Task<std::int64_t> commitNumberedBill(std::int64_t floor,
-                                                 std::function<BillRows(std::int64_t invoiceSeq)> build);
+    // A counter bill committed together with its numbers: the device's next outbox and invoice sequence
+    // numbers (each above its floor, the highest number handed out elsewhere) are given to `build`, whose
+    // rows are written in the same transaction; one flush to disk keeps the bill and its numbers. A failure
+    // keeps nothing, so the device's invoice numbers have no gap. Returns the numbers used.
+    QCoro::Task<BillNumbers> commitNumberedBill(BillNumbers floors,
+                                                std::function<BillRows(BillNumbers)> build);
     QCoro::Task<QList<Json>> getPendingOutbox(); // by createdAt, then seq
     QCoro::Task<QMap<QString, QString>> getOutboxStatusByClient();
     QCoro::Task<std::optional<Json>> getOutboxRecord(QString clientId);

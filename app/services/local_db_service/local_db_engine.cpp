@@ -274,29 +274,36 @@ void LocalDbEngine::enqueueBill(Json record, const Json &provisionalOrder)
     transaction.commit();
 }
 
-std::int64_t LocalDbEngine::commitNumberedBill(std::int64_t floor,
-                                               const std::function<BillRows(std::int64_t)> &build)
+std::int64_t LocalDbEngine::takeDeviceNumber(const QString &counter, std::int64_t floor)
 {
-    open();
-    static const QString invoiceSeq = QStringLiteral("invoice_seq");
-    SqliteTransaction transaction(*_db);
     std::int64_t number = floor;
     {
         StatementUse stored(_sql->deviceCounter);
-        stored->bind(1, invoiceSeq);
+        stored->bind(1, counter);
         if (stored->step())
             number = std::max(number, stored->integer(0));
     }
     ++number;
-    BillRows rows = build(number);
+    StatementUse keep(_sql->setDeviceCounter);
+    keep->bind(1, counter).bind(2, number);
+    keep->run();
+    return number;
+}
+
+BillNumbers LocalDbEngine::commitNumberedBill(BillNumbers floors,
+                                              const std::function<BillRows(BillNumbers)> &build)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    BillNumbers numbers;
+    numbers.outboxSeq = takeDeviceNumber(QStringLiteral("outbox_seq"), floors.outboxSeq);
+    numbers.invoiceSeq = takeDeviceNumber(QStringLiteral("invoice_seq"), floors.invoiceSeq);
+    BillRows rows = build(numbers);
     const std::optional<QString> clientId = textOf(rows.outboxRecord, "clientId");
     writeOutbox(std::move(rows.outboxRecord));
     putRow(LocalStore::provisionalOrders, *clientId, rows.provisionalOrder);
-    StatementUse keep(_sql->setDeviceCounter);
-    keep->bind(1, invoiceSeq).bind(2, number);
-    keep->run();
     transaction.commit();
-    return number;
+    return numbers;
 }
 
 QList<Json> LocalDbEngine::pendingOutbox()

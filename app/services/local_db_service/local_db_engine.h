@@ -46,9 +46,10 @@ public:
     void enqueueOutbox(Json record);
     // A counter bill: its outbox record and provisional order in one transaction.
     void enqueueBill(Json record, const Json &provisionalOrder);
-    // A numbered counter bill in one transaction: the device's next invoice sequence number (above
-    // `floor`), then the rows `build` makes with it. Nothing is kept, the number included, when a step fails.
-    std::int64_t commitNumberedBill(std::int64_t floor, const std::function<BillRows(std::int64_t)> &build);
+    // A numbered counter bill in one transaction: the device's next outbox and invoice sequence numbers (each
+    // above its floor), then the rows `build` makes with them. Nothing is kept, the numbers included, when a
+    // step fails.
+    BillNumbers commitNumberedBill(BillNumbers floors, const std::function<BillRows(BillNumbers)> &build);
     QList<Json> pendingOutbox();
     QMap<QString, QString> outboxStatusByClient();
     // False when no record has that key (nothing is written then).
@@ -75,6 +76,9 @@ private:
     void putRow(LocalStore store, const QString &key, const Json &record);
     void writeOutbox(Json record);
     void refreshOwner();
+    // The device counter's next number above both its stored value and `floor`, stored (inside a
+    // transaction).
+    std::int64_t takeDeviceNumber(const QString &counter, std::int64_t floor);
 
     QString _filePath;
     std::unique_ptr<SqliteConnection> _db;

@@ -54,6 +54,12 @@ struct BillRows {
     Json provisionalOrder;
 };
 
+// The device's numbers a counter bill takes: its outbox sequence number and its invoice sequence number.
+struct BillNumbers {
+    std::int64_t outboxSeq = 0;
+    std::int64_t invoiceSeq = 0;
+};
+
 struct OutboxOwner {
     QString restaurantId;
     QString userId;

@@ -29,11 +29,15 @@ std::int64_t nowMillis()
 
 OutboxId IdGen::next()
 {
-    auto &store = storage();
+    return withSeq(storage().nextOutboxSeq());
+}
+
+OutboxId IdGen::withSeq(std::int64_t seq)
+{
     OutboxId out;
-    out.seq = store.nextOutboxSeq();
+    out.seq = seq;
     out.createdAt = nowMillis();
-    out.id = store.deviceId() + QLatin1Char('-') + toBase36(static_cast<std::uint64_t>(out.createdAt)) +
+    out.id = storage().deviceId() + QLatin1Char('-') + toBase36(static_cast<std::uint64_t>(out.createdAt)) +
              QLatin1Char('-') + toBase36(static_cast<std::uint64_t>(out.seq));
     return out;
 }

@@ -23,6 +23,8 @@ public:
     // A new client identifier with the next outbox sequence number. StorageWriteError when the number
     // cannot be made durable.
     static OutboxId next();
+    // A new client identifier with a sequence number taken elsewhere (a counter bill's, in its transaction).
+    static OutboxId withSeq(std::int64_t seq);
     // "OFFLINE-" and the upper-cased text after the last "-" (the whole identifier when it has none).
     static QString provisionalOrderNumber(const QString &clientId);
     // The last four ASCII letters or digits of the device identifier, upper-cased.

@@ -77,6 +77,11 @@ void KeyValueContainer::clearExcept(const QSet<QString> &kept)
     record({Change::Kind::clearExcept, {}, Json(), kept});
 }
 
+void KeyValueContainer::raise(const QString &key, std::int64_t floor)
+{
+    record({Change::Kind::raise, keyOf(key), Json(floor), {}});
+}
+
 void KeyValueContainer::record(Change change)
 {
     applyTo(_data, change);
@@ -93,6 +98,13 @@ void KeyValueContainer::applyTo(Json &data, const Change &change) const
     case Change::Kind::remove:
         data.erase(change.key);
         break;
+    case Change::Kind::raise: {
+        const auto it = data.find(change.key);
+        if (it == data.end() || !it->is_number_integer() ||
+            it->get<std::int64_t>() < change.value.get<std::int64_t>())
+            data[change.key] = change.value;
+        break;
+    }
     case Change::Kind::clearExcept: {
         Json next = Json::object();
         for (const QString &key : change.kept)

@@ -42,6 +42,9 @@ public:
     void remove(const QString &key);
     // Erases every key except `kept`.
     void clearExcept(const QSet<QString> &kept);
+    // Raises the integer under `key` to at least `floor`; written with the next write, where a higher value
+    // another copy wrote meanwhile is kept.
+    void raise(const QString &key, std::int64_t floor);
 
     // Writes this copy's changes to disk now (atomically, synced). False when the file could not be written;
     // the changes stay pending for the next write.
@@ -59,7 +62,7 @@ public:
 private:
     // One write of this copy not yet on disk, replayed onto the file's latest content.
     struct Change {
-        enum class Kind { set, remove, clearExcept } kind;
+        enum class Kind { set, remove, clearExcept, raise } kind;
         std::string key;
         Json value;
         QSet<QString> kept;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
 
 namespace
 {
@@ -37,8 +38,34 @@ void keepAside(const QString &path)
            kept.value_or(QStringLiteral("(could not be moved)")));
 }
 
-bool writeOne(const QString &path, const std::string &text)
+// Writes a temporary file beside `path` and renames it over `path`: whole and atomic, without waiting for
+// the disk.
+bool replaceWithoutSync(const QString &path, const std::string &text)
 {
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    makeOwnerOnlyFile(temporary);
+    QFile file(temporary);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) == qint64(text.size());
+    file.close();
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(temporary.toStdString(), path.toStdString(), error);
+    if (!written || error) {
+        devLog(QStringLiteral("⚠️ Settings file could not be written: ") + path);
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+enum class Sync { toDisk, later };
+
+bool writeOne(const QString &path, const std::string &text, Sync sync = Sync::toDisk)
+{
+    if (sync == Sync::later)
+        return replaceWithoutSync(path, text);
     // Created owner-only first, so the saved file keeps those rights (QSaveFile copies the existing ones).
     makeOwnerOnlyFile(path);
     QSaveFile file(path);
@@ -83,5 +110,7 @@ bool SettingsFile::write(const Json &data) const
 {
     QDir().mkpath(QFileInfo(_path).absolutePath());
     const std::string text = data.dump();
-    return writeOne(_path, text) && writeOne(backupPath(), text);
+    // The copy serves when the file is damaged, which a crash does not do to a synced, renamed file: it need
+    // not wait for the disk too (one flush per write, not two: counters are written with every bill).
+    return writeOne(_path, text) && writeOne(backupPath(), text, Sync::later);
 }

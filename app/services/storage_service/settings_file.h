@@ -1,8 +1,8 @@
 #pragma once
-// The settings file on disk and its last good copy beside it ("settings.json.bak"). Both are written whole,
-// atomically and synced, the file first; so each holds every value handed out before the write returned.
-// Reading recovers: a damaged file is kept aside under a dated name (platform/damaged_file.h), never
-// overwritten, and the last good copy is read in its place.
+// The settings file on disk and its last good copy beside it ("settings.json.bak"). Both are written whole
+// and atomically, the file first and synced, so it holds every value handed out before the write returned;
+// the copy follows without waiting for the disk. Reading recovers: a damaged file is kept aside under a dated
+// name (platform/damaged_file.h), never overwritten, and the last good copy is read in its place.
 //
 // Not locked itself: KeyValueContainer reads and writes it under the lock at lockPath().
 

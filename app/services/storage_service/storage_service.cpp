@@ -240,19 +240,30 @@ std::int64_t StorageService::nextInvoiceSeq()
     return nextCounter(invoiceSeqKey);
 }
 
+std::int64_t StorageService::counter(const char *name) const
+{
+    const Json stored = read(key(name));
+    return stored.is_number_integer() ? stored.get<std::int64_t>() : 0;
+}
+
+std::int64_t StorageService::outboxSeq() const
+{
+    return counter(outboxSeqKey);
+}
+
 std::int64_t StorageService::invoiceSeq() const
 {
-    const Json stored = read(key(invoiceSeqKey));
-    return stored.is_number_integer() ? stored.get<std::int64_t>() : 0;
+    return counter(invoiceSeqKey);
+}
+
+void StorageService::raiseOutboxSeq(std::int64_t number)
+{
+    container().raise(key(outboxSeqKey), number);
 }
 
 void StorageService::raiseInvoiceSeq(std::int64_t number)
 {
-    const std::optional<Json> kept = container().update(key(invoiceSeqKey), [number](const Json &stored) {
-        return Json(std::max(stored.is_number_integer() ? stored.get<std::int64_t>() : 0, number));
-    });
-    if (!kept)
-        throw StorageWriteError("a sequence number could not be stored");
+    container().raise(key(invoiceSeqKey), number);
 }
 
 std::int64_t StorageService::nextCounter(const char *name)

@@ -86,9 +86,12 @@ public:
     QString deviceId();
     std::int64_t nextOutboxSeq();
     std::int64_t nextInvoiceSeq();
-    // The last invoice number handed out (0 before the first), and raising it to at least `number` (after
-    // a number was taken elsewhere). StorageWriteError when the raise cannot be written.
+    // The last outbox or invoice number handed out (0 before the first), and raising it to at least `number`
+    // after a number was taken, durably, elsewhere (the local database); the raise reaches the disk shortly
+    // after.
+    std::int64_t outboxSeq() const;
     std::int64_t invoiceSeq() const;
+    void raiseOutboxSeq(std::int64_t number);
     void raiseInvoiceSeq(std::int64_t number);
 
     // Erases the session: every key of the container (also other subsystems' settings) except the device
@@ -105,5 +108,6 @@ public:
 private:
     static KeyValueContainer &container();
     std::int64_t nextCounter(const char *key);
+    std::int64_t counter(const char *key) const;
     void writeText(const char *key, const QString &value);
 };

@@ -71,26 +71,25 @@ QCoro::Task<ManualBillController::Submitted>
 ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
 {
     ManualBillingRequest request = CounterBillRecords::request(bill);
-    const OutboxId id = IdGen::next();
     StorageService storage;
     const QString deviceId = storage.deviceId();
     const QDateTime now = AppClock::now();
     ManualBillingResponce provisional;
-    auto committing =
-        LocalDatabaseService::instance().commitNumberedBill(storage.invoiceSeq(), [&](std::int64_t seq) {
-            CounterBillRecords::stamp(request, id.id, id.createdAt, deviceId, IdGen::invoiceNumber(seq));
-            provisional = CounterBillRecords::provisionalResponse(bill, request, id.id, now);
-            return BillRows{makeOutboxRecord(id, QString::fromLatin1(OutboxType::manualBilling),
-                                             QStringLiteral("order"), request.toJson()),
-                            provisional.order->toJson()};
-        });
-    const std::int64_t invoiceSeq = co_await std::move(committing);
-    try {
-        storage.raiseInvoiceSeq(invoiceSeq); // the bill is kept; the key-value copy only follows it
-    } catch (...) {
-        devLog(QStringLiteral("⚠️ Invoice number not copied to the settings: ") +
-               failureText(std::current_exception()));
-    }
+    // Both numbers are taken in the bill's own transaction: one flush to disk keeps the bill and its numbers.
+    const BillNumbers floors{storage.outboxSeq(), storage.invoiceSeq()};
+    auto committing = LocalDatabaseService::instance().commitNumberedBill(floors, [&](BillNumbers numbers) {
+        const OutboxId id = IdGen::withSeq(numbers.outboxSeq);
+        CounterBillRecords::stamp(request, id.id, id.createdAt, deviceId,
+                                  IdGen::invoiceNumber(numbers.invoiceSeq));
+        provisional = CounterBillRecords::provisionalResponse(bill, request, id.id, now);
+        return BillRows{makeOutboxRecord(id, QString::fromLatin1(OutboxType::manualBilling),
+                                         QStringLiteral("order"), request.toJson()),
+                        provisional.order->toJson()};
+    });
+    const BillNumbers taken = co_await std::move(committing);
+    // The bill is kept; the key-value copies only follow it, as floors for the other records' numbers.
+    storage.raiseOutboxSeq(taken.outboxSeq);
+    storage.raiseInvoiceSeq(taken.invoiceSeq);
     if (auto *sync = Get::maybeFind<SyncController>())
         sync->onOutboxChanged();
     co_return Submitted{request, CounterBillRecords::invoiceResponse(provisional, bill)};
