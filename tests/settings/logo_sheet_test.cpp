@@ -1,17 +1,15 @@
 // The narrow logo sheet: a gallery pick uploaded as the logo, a cancelled or unreadable pick changing
 // nothing, the close button; "Take Photo" unavailable without a camera and, with one, uploading its photo.
 
-#include "settings_fixture.h"
+#include "logo_upload_fixture.h"
 
 #include "features/admin/settings/view/logo_sheet.h"
 #include "platform/camera.h"
 #include "platform/navigator.h"
 #include "support/wait_until.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <utility>
 
 namespace
@@ -32,12 +30,12 @@ public:
 
 } // namespace
 
-class LogoSheetTest : public SettingsFixture
+class LogoSheetTest : public LogoUpload
 {
 protected:
     void SetUp() override
     {
-        SettingsFixture::SetUp();
+        LogoUpload::SetUp();
         profile = Get::put(std::exchange(controller, nullptr), true);
         QWidget *root = Navigator::instance().root();
         root->resize(600, 800);
@@ -46,10 +44,7 @@ protected:
         QTest::qWait(50);
         feedback->messages.clear();
         server.clearRequests();
-        Json restaurant = restaurantJson();
-        restaurant["logoUrl"] = "/uploads/new.png";
-        server.reply("POST", "/api/auth/settings/logo",
-                     jsonReply(200, QByteArray::fromStdString(Json{{"restaurant", restaurant}}.dump())));
+        replyWithNewLogo();
     }
 
     QWidget *openSheet()
@@ -65,33 +60,18 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     }
 
-    QString writeImage()
-    {
-        const QString path = dir.filePath(QStringLiteral("shop logo.png"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG-bytes");
-        return path;
-    }
-
-    QTemporaryDir dir;
     AdminProfileController *profile = nullptr;
 };
 
 TEST_F(LogoSheetTest, GalleryPickIsUploadedAsTheLogo)
 {
-    picker->choice = writeImage();
+    picker->choice = writeImage("\x89PNG-bytes");
     tap(openSheet(), "chooseFromGallery");
     EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "the sheet closes first";
     ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
 
     EXPECT_EQ(picker->askedQuality, 85);
-    const auto sent = requestsTo("/api/auth/settings/logo");
-    ASSERT_EQ(sent.size(), 1);
-    ASSERT_EQ(sent.first().parts.size(), 1);
-    EXPECT_EQ(sent.first().parts.first().name, "logo");
-    EXPECT_EQ(sent.first().parts.first().fileName, "shop logo.png");
-    EXPECT_EQ(sent.first().parts.first().body, "\x89PNG-bytes");
+    expectOneLogoSent("\x89PNG-bytes");
     EXPECT_EQ(profile->logoUrl(), "/uploads/new.png");
     EXPECT_EQ(SessionState::instance().currentRestaurant()->logoUrl, "/uploads/new.png");
     EXPECT_EQ(feedback->messages, QStringList{"Your data saved successfully"});
@@ -147,7 +127,7 @@ TEST_F(LogoSheetTest, AvailableCameraPhotoIsUploaded)
 {
     auto *camera = new FakeCamera;
     Get::put<Camera>(camera, true);
-    camera->photo = writeImage();
+    camera->photo = writeImage("\x89PNG-bytes");
     QWidget *sheet = openSheet();
     EXPECT_TRUE(sheet->findChild<QWidget *>(QStringLiteral("takePhoto"))->isEnabled());
     EXPECT_EQ(sheet->findChild<QLabel *>(QStringLiteral("takePhotoSubtitle"))->text(),
@@ -155,6 +135,6 @@ TEST_F(LogoSheetTest, AvailableCameraPhotoIsUploaded)
     tap(sheet, "takePhoto");
     ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
     EXPECT_EQ(camera->askedQuality, 85);
-    ASSERT_EQ(requestsTo("/api/auth/settings/logo").size(), 1);
+    expectOneLogoSent("\x89PNG-bytes");
     EXPECT_EQ(profile->logoUrl(), "/uploads/new.png");
 }
