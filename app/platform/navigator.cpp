@@ -62,6 +62,14 @@ private:
     QColor _colour;
 };
 
+// Hands the view of a widget built in the earlier language to its successor, when both keep one.
+void handOverView(const QWidget *from, QWidget *to)
+{
+    const auto *kept = dynamic_cast<const PageViewState *>(from);
+    if (auto *next = dynamic_cast<PageViewState *>(to); kept && next)
+        next->restoreViewState(kept->viewState());
+}
+
 } // namespace
 
 Navigator &Navigator::instance()
@@ -154,6 +162,36 @@ void Navigator::retranslate()
         page.stale = true;
     if (!_pages.isEmpty())
         rebuild(int(_pages.size()) - 1);
+    for (DialogHandle *handle : QVector<DialogHandle *>(_dialogs))
+        rebuildDialog(handle);
+}
+
+void Navigator::rebuildDialog(DialogHandle *handle)
+{
+    auto *barrier = static_cast<Barrier *>(handle->_overlay.data());
+    if (!handle->_builder || !barrier)
+        return;
+    QWidget *content = nullptr;
+    try {
+        content = handle->_builder();
+    } catch (...) {
+        // The dialog stays as it was built, in the earlier language.
+        devLog(QStringLiteral("⚠️ Dialog not rebuilt after the language switch: ") + handle->_name +
+               u' ' + exceptionText(std::current_exception()));
+        return;
+    }
+    const QPointer<QWidget> old = std::exchange(handle->_content, content);
+    handOverView(old, content);
+    content->setParent(barrier);
+    barrier->content = content;
+    barrier->place();
+    content->show();
+    content->setFocus();
+    if (!old)
+        return;
+    old->hide();
+    // Later: the control that changed the language may sit in the old content.
+    old->deleteLater();
 }
 
 void Navigator::rebuild(int index)
@@ -172,9 +210,7 @@ void Navigator::rebuild(int index)
         return;
     }
     const QPointer<QWidget> old = std::exchange(_pages[index].widget, widget);
-    const auto *kept = dynamic_cast<const PageViewState *>(old.data());
-    if (auto *next = dynamic_cast<PageViewState *>(widget); kept && next)
-        next->restoreViewState(kept->viewState());
+    handOverView(old, widget);
     QStackedLayout *pages = stack();
     const int at = old ? pages->indexOf(old) : -1;
     pages->insertWidget(at < 0 ? pages->count() : at, widget);
@@ -317,14 +353,31 @@ DialogHandle *Navigator::openOverlay(QWidget *content, const DialogOptions &opti
     return handle;
 }
 
+DialogHandle *Navigator::openBuiltOverlay(DialogBuilder build, const DialogOptions &options, bool sheet)
+{
+    DialogHandle *handle = openOverlay(build(), options, sheet);
+    handle->_builder = std::move(build);
+    return handle;
+}
+
 DialogHandle *Navigator::openDialog(QWidget *content, const DialogOptions &options)
 {
     return openOverlay(content, options, false);
 }
 
+DialogHandle *Navigator::openDialog(DialogBuilder build, const DialogOptions &options)
+{
+    return openBuiltOverlay(std::move(build), options, false);
+}
+
 DialogHandle *Navigator::openBottomSheet(QWidget *content, const DialogOptions &options)
 {
     return openOverlay(content, options, true);
+}
+
+DialogHandle *Navigator::openBottomSheet(DialogBuilder build, const DialogOptions &options)
+{
+    return openBuiltOverlay(std::move(build), options, true);
 }
 
 QCoro::Task<QVariant> Navigator::dialog(QWidget *content, DialogOptions options)
@@ -333,9 +386,21 @@ QCoro::Task<QVariant> Navigator::dialog(QWidget *content, DialogOptions options)
     co_return co_await qCoro(handle, &DialogHandle::closed);
 }
 
+QCoro::Task<QVariant> Navigator::dialog(DialogBuilder build, DialogOptions options)
+{
+    auto *handle = openDialog(std::move(build), options);
+    co_return co_await qCoro(handle, &DialogHandle::closed);
+}
+
 QCoro::Task<QVariant> Navigator::bottomSheet(QWidget *content, DialogOptions options)
 {
     auto *handle = openBottomSheet(content, options);
+    co_return co_await qCoro(handle, &DialogHandle::closed);
+}
+
+QCoro::Task<QVariant> Navigator::bottomSheet(DialogBuilder build, DialogOptions options)
+{
+    auto *handle = openBottomSheet(std::move(build), options);
     co_return co_await qCoro(handle, &DialogHandle::closed);
 }
 

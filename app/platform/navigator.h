@@ -12,7 +12,8 @@
 // A language switch (Translator::localeChanged) builds the pages of the stack anew from their routes, so
 // every text is looked up again: the shown page at once, each page below when it shows again. Bindings do not
 // run again, so the route's services, the stack and each page's arguments stay; a page that implements
-// PageViewState hands its view to its successor.
+// PageViewState hands its view to its successor. Open dialogs and sheets opened from a builder are built anew
+// the same way (same handle, new content); one opened with ready-made content keeps its texts.
 
 #include <QColor>
 #include <QHash>
@@ -35,6 +36,9 @@ struct RouteDefinition {
     std::function<QWidget *()> page;
     std::function<void()> binding; // may be empty
 };
+
+// Builds a dialog's content; run again after a language switch while the dialog is open.
+using DialogBuilder = std::function<QWidget *()>;
 
 struct DialogOptions {
     QColor barrierColor = QColor(0, 0, 0, 138);
@@ -61,6 +65,7 @@ private:
     friend class Navigator;
     QPointer<QWidget> _content;
     QPointer<QWidget> _overlay;
+    DialogBuilder _builder; // empty: the content cannot be built again
     QString _name;
     bool _open = true;
 };
@@ -89,11 +94,17 @@ public:
     QVariant arguments() const;
     QWidget *currentPage() const;
 
-    // Dialogs and bottom sheets: the navigator takes ownership of `content`.
+    // Dialogs and bottom sheets: the navigator takes ownership of `content`. Given a builder instead, it
+    // builds the content and builds it again after a language switch, so that an open dialog shows the new
+    // language.
     DialogHandle *openDialog(QWidget *content, const DialogOptions &options = {});
+    DialogHandle *openDialog(DialogBuilder build, const DialogOptions &options = {});
     DialogHandle *openBottomSheet(QWidget *content, const DialogOptions &options = {});
+    DialogHandle *openBottomSheet(DialogBuilder build, const DialogOptions &options = {});
     QCoro::Task<QVariant> dialog(QWidget *content, DialogOptions options = {});
+    QCoro::Task<QVariant> dialog(DialogBuilder build, DialogOptions options = {});
     QCoro::Task<QVariant> bottomSheet(QWidget *content, DialogOptions options = {});
+    QCoro::Task<QVariant> bottomSheet(DialogBuilder build, DialogOptions options = {});
     // Closes the dialog that holds `content` (or, with null, the top one).
     void closeDialog(const QVariant &result = {}, QWidget *content = nullptr);
     void closeDialog(DialogHandle *handle, const QVariant &result = {});
@@ -131,10 +142,12 @@ private:
     QWidget *build(int index, bool withBinding);
     void retranslate();
     void rebuild(int index);
+    void rebuildDialog(DialogHandle *handle);
     QStackedLayout *stack() const;
     void dropPage(Page page);
     void showTop();
     DialogHandle *openOverlay(QWidget *content, const DialogOptions &options, bool sheet);
+    DialogHandle *openBuiltOverlay(DialogBuilder build, const DialogOptions &options, bool sheet);
     void layoutOverlays();
     void layoutSnackbar();
 

@@ -139,6 +139,45 @@ TEST_F(NavigatorTest, LanguageSwitchRebuildsThePagesKeepingStackArgumentsService
     Translator::instance().setTable({});
 }
 
+TEST_F(NavigatorTest, LanguageSwitchRebuildsDialogsOpenedFromABuilder)
+{
+    Translator::instance().setTable({{"en_US", {{"hello", "Hello"}}}, {"hi_IN", {{"hello", "नमस्ते"}}}});
+    auto *plain = nav().openDialog(new QLabel(trKey(QStringLiteral("hello"))));
+    auto builds = std::make_shared<int>(0);
+    auto *built = nav().openDialog(
+        [builds] {
+            ++*builds;
+            return new ChoicePage;
+        },
+        {.name = QStringLiteral("choice")});
+    static_cast<ChoicePage *>(built->content())->choice = QStringLiteral("row 2");
+    const QPointer<QWidget> before = built->content();
+    QWidget *barrier = before->parentWidget();
+    QVariant closedWith;
+    QObject::connect(built, &DialogHandle::closed, [&](const QVariant &v) { closedWith = v; });
+
+    Translator::instance().setLocale("hi", "IN");
+    auto *shown = dynamic_cast<ChoicePage *>(built->content());
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown, before.data());
+    EXPECT_EQ(shown->text(), "नमस्ते");
+    EXPECT_EQ(shown->choice, "row 2") << "the old content's view is handed on";
+    EXPECT_EQ(shown->parentWidget(), barrier);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(*builds, 2);
+    EXPECT_EQ(static_cast<QLabel *>(plain->content())->text(), "Hello") << "ready-made content stays";
+    EXPECT_EQ(nav().dialogCount(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(before) << "the old content goes";
+
+    // The rebuilt content closes its own dialog, and the result reaches the original handle.
+    nav().closeDialog(7, shown);
+    EXPECT_EQ(closedWith.toInt(), 7);
+    EXPECT_EQ(nav().topDialog(), plain);
+    Translator::instance().setLocale("en", "US");
+    Translator::instance().setTable({});
+}
+
 TEST_F(NavigatorTest, DialogResultReachesTheAwaitingCaller)
 {
     auto *content = new QPushButton(QStringLiteral("OK"));

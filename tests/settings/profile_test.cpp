@@ -1,11 +1,9 @@
 // The restaurant profile: the form's checks, the saved body, what the answer changes and the cached profile,
 // and the logo upload.
 
-#include "settings_fixture.h"
+#include "logo_upload_fixture.h"
 
 #include "features/admin/settings/controller/settings_input_rules.h"
-
-#include <QTemporaryDir>
 
 namespace
 {
@@ -183,36 +181,14 @@ TEST_F(SettingsFixture, FailedSaveKeepsAccountCacheAndEdits)
     EXPECT_NE(feedback->messages.first(), "Your data saved successfully");
 }
 
-class LogoUpload : public SettingsFixture
-{
-protected:
-    QString writeImage(const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(QStringLiteral("shop logo.png"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QTemporaryDir dir;
-};
-
 TEST_F(LogoUpload, PickedImageIsSentInThePartLogoAndBecomesTheRestaurantLogo)
 {
-    Json restaurant = restaurantJson();
-    restaurant["logoUrl"] = "/uploads/new.png";
-    server.reply("POST", "/api/auth/settings/logo",
-                 jsonReply(200, QByteArray::fromStdString(Json{{"restaurant", restaurant}}.dump())));
+    replyWithNewLogo();
     picker->choice = writeImage("\x89PNG-bytes");
     await(controller->pickAndUploadLogo());
 
     EXPECT_EQ(picker->askedQuality, 85);
-    const auto sent = requestsTo("/api/auth/settings/logo");
-    ASSERT_EQ(sent.size(), 1);
-    ASSERT_EQ(sent.first().parts.size(), 1);
-    EXPECT_EQ(sent.first().parts.first().name, "logo");
-    EXPECT_EQ(sent.first().parts.first().fileName, "shop logo.png");
-    EXPECT_EQ(sent.first().parts.first().body, "\x89PNG-bytes");
+    expectOneLogoSent("\x89PNG-bytes");
     EXPECT_EQ(SessionState::instance().currentRestaurant()->logoUrl, "/uploads/new.png");
     EXPECT_EQ(controller->logoUrl(), "/uploads/new.png");
     EXPECT_TRUE(controller->logoFiles().isEmpty());

@@ -5,6 +5,7 @@
 
 #include "app_routes.h"
 #include "core/common/widgets/action_button_widget.h"
+#include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_screen_desktop.h"
 #include "platform/navigator.h"
@@ -12,6 +13,7 @@
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -209,6 +211,35 @@ TEST_F(SettingScreenTest, LanguageSwitchRetranslatesThePageFrameAndThePageBelowK
     ASSERT_TRUE(find("rowLanguage"));
     EXPECT_EQ(find("scaffoldMenuButton")->toolTip(), hindi("menu"));
     Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+}
+
+TEST_F(SettingScreenTest, OpenColourDialogShowsTheNewLanguageKeepingThePickedColour)
+{
+    open(1280);
+    choose("sectionTableQrTheme");
+    auto *tile = find("startColorTile");
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    DialogHandle *dialog = Navigator::instance().topDialog();
+    const auto button = [dialog](const char *name) {
+        return dialog->content()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(button("cancelColour")->text(), "Cancel");
+    dialog->content()->findChild<QAbstractSlider *>(QStringLiteral("hueSlider"))->setValue(120);
+
+    LanguageToggleWidget::toggle();
+    settle();
+
+    ASSERT_EQ(Navigator::instance().topDialog(), dialog) << "the same dialog stays open";
+    EXPECT_EQ(button("cancelColour")->text(), hindi("cancel"));
+    EXPECT_EQ(button("saveColour")->text(), hindi("invSave"));
+    EXPECT_EQ(dialog->content()->findChild<QAbstractSlider *>(QStringLiteral("hueSlider"))->value(), 120);
+    button("saveColour")->click();
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(Get::find<AdminProfileController>()->qrStartColor().hsvHue(), 120);
+    EXPECT_EQ(Get::find<AdminProfileController>()->qrThemeIndex(), AdminProfileController::customThemeIndex);
+    LanguageToggleWidget::toggle();
 }
 
 TEST_F(SettingScreenTest, NobodySignedInShowsNoUserFound)

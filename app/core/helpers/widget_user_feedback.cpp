@@ -40,7 +40,10 @@ void WidgetUserFeedback::hideMaintenance()
 QCoro::Task<bool> WidgetUserFeedback::confirm(const QString &title, const QString &message)
 {
     auto confirmed = std::make_shared<bool>(false);
-    co_await Navigator::instance().dialog(new ConfirmationDialog(
-        {.onConfirm = [confirmed] { *confirmed = true; }, .title = title, .message = message}));
+    // Built from a builder, so that a language switch while it is open shows its buttons in the new language.
+    co_await Navigator::instance().dialog([confirmed, title, message] {
+        return new ConfirmationDialog(
+            {.onConfirm = [confirmed] { *confirmed = true; }, .title = title, .message = message});
+    });
     co_return *confirmed;
 }

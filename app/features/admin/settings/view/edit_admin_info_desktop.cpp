@@ -5,9 +5,9 @@
 #include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/logo_avatar.h"
+#include "features/admin/settings/view/profile_form_fields.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "platform/guarded_zone.h"
-#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,35 +17,6 @@
 
 namespace
 {
-
-struct FieldSpec {
-    TextFieldController AdminProfileController::*field;
-    const char *label;
-    const char *hint;
-    bool required;
-    AppIcon icon;
-    KeyboardType keyboard;
-    const char *name;
-};
-
-const FieldSpec fields[] = {
-    {&AdminProfileController::usernameCtrl, "User Name", "Enter User Name", true, AppIcon::person,
-     KeyboardType::text, "usernameField"},
-    {&AdminProfileController::emailCtrl, "Email", "Enter Email", true, AppIcon::chat,
-     KeyboardType::emailAddress, "emailField"},
-    {&AdminProfileController::mobileCtrl, "Mobile Number", "Enter Mobile Number", false, AppIcon::support,
-     KeyboardType::phone, "mobileField"},
-    {&AdminProfileController::restaurantNameCtrl, "Restaurant Name", "Enter Restaurant Name", true,
-     AppIcon::restaurantMenu, KeyboardType::text, "restaurantNameField"},
-    {&AdminProfileController::phoneCtrl, "Restaurant Phone", "Enter Restaurant Phone", false,
-     AppIcon::support, KeyboardType::phone, "phoneField"},
-    {&AdminProfileController::addressCtrl, "Address", "Enter Restaurant Address", false, AppIcon::home,
-     KeyboardType::text, "addressField"},
-    {&AdminProfileController::latitudeCtrl, "Latitude", "Enter Latitude", false, AppIcon::search,
-     KeyboardType::signedDecimal, "latitudeField"},
-    {&AdminProfileController::longitudeCtrl, "Longitude", "Enter Longitude", false, AppIcon::search,
-     KeyboardType::signedDecimal, "longitudeField"},
-};
 
 // The logo box: the signed-in restaurant's logo as a thumbnail with "Click to change", or an invitation to
 // browse; a tap picks and uploads a logo.
@@ -93,16 +64,9 @@ EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWi
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     int index = 0;
-    for (const FieldSpec &spec : fields) {
-        AppTextField::Options options;
-        options.label =
-            trKey(QString::fromLatin1(spec.label)) + (spec.required ? QStringLiteral(" *") : QString());
-        options.hint = trKey(QString::fromLatin1(spec.hint));
-        options.prefixIcon = spec.icon;
-        options.keyboardType = spec.keyboard;
-        grid->addWidget(SettingsViewParts::boundField(controller.*spec.field, options,
-                                                      QString::fromLatin1(spec.name), this),
-                        index / 2, index % 2);
+    for (AppTextField *field :
+         ProfileFormFields::build(controller, ProfileFormFields::Stars::wideForm, this)) {
+        grid->addWidget(field, index / 2, index % 2);
         ++index;
     }
     layout->addLayout(grid);

@@ -15,8 +15,13 @@ constexpr int kRing = 3;
 
 LogoAvatar::LogoAvatar(int radius, QWidget *parent) : QAbstractButton(parent)
 {
-    setFixedSize(2 * (radius + kRing), 2 * (radius + kRing));
+    setRadius(radius);
     setCursor(Qt::PointingHandCursor);
+}
+
+void LogoAvatar::setRadius(int radius)
+{
+    setFixedSize(2 * (radius + kRing), 2 * (radius + kRing));
 }
 
 void LogoAvatar::showLogo(const QString &logoUrl, const QString &letter)
@@ -31,14 +36,22 @@ void LogoAvatar::showLogo(const QString &logoUrl, const QString &letter)
 
 void LogoAvatar::showPencilBadge()
 {
-    _badge = true;
+    _badge = Badge::pencil;
+    _badgeIcon = 12;
+    update();
+}
+
+void LogoAvatar::showCameraBadge(int iconSize)
+{
+    _badge = Badge::camera;
+    _badgeIcon = iconSize;
     update();
 }
 
 QRect LogoAvatar::badgeRect() const
 {
-    constexpr int side = 22;
-    return _badge ? QRect(width() - side, height() - side, side, side) : QRect();
+    const int side = _badgeIcon + 10;
+    return _badge != Badge::none ? QRect(width() - side, height() - side, side, side) : QRect();
 }
 
 void LogoAvatar::showImage(const QByteArray &bytes, const QString &letter)
@@ -70,17 +83,35 @@ void LogoAvatar::paintEvent(QPaintEvent *)
     p.setBrush(QColor::fromRgba(kAccent));
     p.drawEllipse(outer);
     paintInner(p, outer.adjusted(kRing, kRing, -kRing, -kRing));
-    if (!_badge)
-        return;
-    const QRect badge = badgeRect();
+    if (_badge != Badge::none)
+        paintBadge(p);
+}
+
+// A white-ringed accent circle with a pencil glyph or a drawn camera.
+void LogoAvatar::paintBadge(QPainter &p)
+{
+    const QRectF badge = badgeRect();
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(QColor::fromRgba(kAccent));
-    p.drawEllipse(QRectF(badge).adjusted(1, 1, -1, -1));
-    QFont font = p.font();
-    font.setPixelSize(badge.height() - 10);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(badge, Qt::AlignCenter, QStringLiteral("✎"));
+    p.drawEllipse(badge.adjusted(1, 1, -1, -1));
+    const QRectF icon(badge.center() - QPointF(_badgeIcon, _badgeIcon) / 2, QSizeF(_badgeIcon, _badgeIcon));
+    if (_badge == Badge::pencil) {
+        QFont font = p.font();
+        font.setPixelSize(_badgeIcon);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(icon, Qt::AlignCenter, QStringLiteral("✎"));
+        return;
+    }
+    // The camera: a body with a lens and a small viewfinder bump on top.
+    const qreal unit = icon.width() / 12;
+    const QRectF body(icon.left(), icon.top() + 3 * unit, icon.width(), 8 * unit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(body, 1.5 * unit, 1.5 * unit);
+    p.drawRect(QRectF(icon.left() + 4 * unit, icon.top() + 1.5 * unit, 4 * unit, 2 * unit));
+    p.setBrush(QColor::fromRgba(kAccent));
+    p.drawEllipse(body.center(), 2.5 * unit, 2.5 * unit);
 }
 
 // The logo covering the circle, or the letter on grey.

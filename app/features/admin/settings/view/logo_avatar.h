@@ -14,9 +14,12 @@ class LogoAvatar : public QAbstractButton
     Q_OBJECT
 public:
     explicit LogoAvatar(int radius, QWidget *parent = nullptr);
+    void setRadius(int radius);
 
     // A small round pencil badge at the lower right: a tap changes the logo.
     void showPencilBadge();
+    // A round camera badge at the lower right whose icon is `iconSize` pixels.
+    void showCameraBadge(int iconSize);
     // Where the badge stands; empty without one.
     QRect badgeRect() const;
 
@@ -35,9 +38,12 @@ protected:
 
 private:
     void paintInner(QPainter &p, const QRectF &inner);
+    void paintBadge(QPainter &p);
     QCoro::Task<void> fetch(QString logoUrl);
 
-    bool _badge = false;
+    enum class Badge { none, pencil, camera };
+    Badge _badge = Badge::none;
+    int _badgeIcon = 12;
     QImage _image;
     QString _logoUrl; // the logo being loaded, so a late answer for an older one is dropped
 };

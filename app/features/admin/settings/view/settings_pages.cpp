@@ -1,45 +1,35 @@
 #include "features/admin/settings/view/settings_pages.h"
 
+#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
+#include "features/admin/settings/view/edit_admin_info_mobile.h"
 #include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/operating_hours_desktop.h"
 #include "features/admin/settings/view/qr_upload_desktop.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
-
-#include <QPointer>
 
 namespace SettingsPages
 {
-namespace
-{
-
-std::function<void()> saving(QCoro::Task<void> (AdminProfileController::*action)())
-{
-    QPointer<AdminProfileController> controller(&SettingsViewParts::ensureProfileController());
-    return [controller, action] {
-        if (controller)
-            GuardedZone::spawn(((*controller).*action)());
-    };
-}
-
-} // namespace
 
 QWidget *editAdminInfoScreen()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("editYourProfile")),
-                                      new EditAdminInfoDesktop(false),
-                                      saving(&AdminProfileController::updateRestaurantProfile));
+    return new ResponsiveSwitch(
+        [] {
+            return SettingsViewParts::subPage(
+                trKey(QStringLiteral("editYourProfile")), new EditAdminInfoDesktop(false),
+                SettingsViewParts::saving(&AdminProfileController::updateRestaurantProfile));
+        },
+        [] { return new EditAdminInfoMobile; });
 }
 
 QWidget *qrUploadWidget()
 {
     return SettingsViewParts::subPage(trKey(QStringLiteral("uploadQrAndUpiId")), new QrUploadDesktop(false),
-                                      saving(&AdminProfileController::createPaymentGST));
+                                      SettingsViewParts::saving(&AdminProfileController::createPaymentGST));
 }
 
 QWidget *tableQrThemeScreen()
@@ -49,9 +39,9 @@ QWidget *tableQrThemeScreen()
 
 QWidget *operatingHoursWidget()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("operatingHours")),
-                                      new OperatingHoursDesktop(false),
-                                      saving(&AdminProfileController::updateRestaurantWorkingHours));
+    return SettingsViewParts::subPage(
+        trKey(QStringLiteral("operatingHours")), new OperatingHoursDesktop(false),
+        SettingsViewParts::saving(&AdminProfileController::updateRestaurantWorkingHours));
 }
 
 QWidget *adminInfoWidget()

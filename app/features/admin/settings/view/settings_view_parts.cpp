@@ -5,6 +5,7 @@
 #include "core/widgets/sub_screen_app_bar.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "services/network/http_client.h"
 
 #include <QLineEdit>
@@ -18,6 +19,15 @@ namespace SettingsViewParts
 AdminProfileController &ensureProfileController()
 {
     return *Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
+}
+
+std::function<void()> saving(QCoro::Task<void> (AdminProfileController::*action)())
+{
+    QPointer<AdminProfileController> controller(&ensureProfileController());
+    return [controller, action] {
+        if (controller)
+            GuardedZone::spawn(((*controller).*action)());
+    };
 }
 
 AppTextField *boundField(TextFieldController &field, AppTextField::Options options, const QString &objectName,

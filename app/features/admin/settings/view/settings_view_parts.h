@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <qcorotask.h>
 
 class AdminProfileController;
 class TextFieldController;
@@ -17,6 +18,9 @@ namespace SettingsViewParts
 
 // The registered settings controller; creates and registers one (not permanent) when none is.
 AdminProfileController &ensureProfileController();
+
+// The action of a Save button: runs `action` on the registered settings controller while it lives.
+std::function<void()> saving(QCoro::Task<void> (AdminProfileController::*action)());
 
 // A form field named `objectName` whose text follows `field` both ways; its label is its accessible name.
 AppTextField *boundField(TextFieldController &field, AppTextField::Options options, const QString &objectName,

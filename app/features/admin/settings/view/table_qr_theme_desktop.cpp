@@ -3,17 +3,15 @@
 #include "core/common/widgets/hover_widget.h"
 #include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
-#include "features/admin/settings/view/colour_picker.h"
+#include "features/admin/settings/view/qr_colour_dialog.h"
 #include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
-#include "platform/translator.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
+#include <QPointer>
 
 namespace
 {
@@ -132,28 +130,14 @@ void TableQrThemeDesktop::refresh()
 
 void TableQrThemeDesktop::editColour(bool start)
 {
-    QDialog dialog(window());
-    dialog.setObjectName(QStringLiteral("colourDialog"));
-    dialog.setWindowTitle(start ? QStringLiteral("Select Start Color") : QStringLiteral("Select End Color"));
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(dialog.windowTitle()));
-    auto *picker = new ColourPicker(start ? _controller.qrStartColor() : _controller.qrEndColor());
-    layout->addWidget(picker);
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")));
-    cancel->setObjectName(QStringLiteral("cancelColour"));
-    auto *save = new QPushButton(trKey(QStringLiteral("invSave")));
-    save->setObjectName(QStringLiteral("saveColour"));
-    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
-    layout->addLayout(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (start)
-        _controller.setCustomQrColor(picker->colour(), _controller.qrEndColor());
-    else
-        _controller.setCustomQrColor(_controller.qrStartColor(), picker->colour());
+    QPointer<AdminProfileController> controller(&_controller);
+    QrColourDialog::open(start, start ? _controller.qrStartColor() : _controller.qrEndColor(),
+                         [controller, start](const QColor &colour) {
+                             if (!controller)
+                                 return;
+                             if (start)
+                                 controller->setCustomQrColor(colour, controller->qrEndColor());
+                             else
+                                 controller->setCustomQrColor(controller->qrStartColor(), colour);
+                         });
 }

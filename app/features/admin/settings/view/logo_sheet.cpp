@@ -1,0 +1,113 @@
+#include "features/admin/settings/view/logo_sheet.h"
+
+#include "core/common/widgets/hover_widget.h"
+#include "core/theme/app_theme.h"
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "platform/camera.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/image_picker.h"
+#include "platform/navigator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kLogoQuality = 85;
+
+// One choice of the sheet: its title above its subtitle; a tap closes the sheet and takes the image.
+QWidget *choiceRow(LogoSheet *sheet, LogoSheet::Source source, const QString &title, const QString &subtitle,
+                   const char *name)
+{
+    auto *row = new HoverWidget(sheet);
+    row->setObjectName(QString::fromLatin1(name));
+    row->setAccessibleName(title);
+    row->setAccessibleDescription(subtitle);
+    auto *texts = new QVBoxLayout(row);
+    auto *heading = new QLabel(title);
+    heading->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    auto *detail = new QLabel(subtitle);
+    detail->setObjectName(QString::fromLatin1(name) + QStringLiteral("Subtitle"));
+    detail->setWordWrap(true);
+    detail->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    texts->addWidget(heading);
+    texts->addWidget(detail);
+    row->setOnTap([sheet, source] {
+        Navigator::instance().closeDialog(QVariant(), sheet);
+        GuardedZone::spawn(LogoSheet::uploadFrom(source));
+    });
+    return row;
+}
+
+} // namespace
+
+LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("logoSheet"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#logoSheet { background: %1; border-top-left-radius: 20px;"
+                                 " border-top-right-radius: 20px; }")
+                      .arg(AppTheme::css(AppTheme::white)));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 24);
+    auto *header = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Upload Image"));
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    header->addWidget(title, 1);
+    auto *close = new QPushButton(QStringLiteral("✕"));
+    close->setObjectName(QStringLiteral("closeLogoSheet"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    header->addWidget(close);
+    layout->addLayout(header);
+
+    layout->addWidget(choiceRow(this, Source::gallery, QStringLiteral("Choose from Gallery"),
+                                QStringLiteral("Select an existing photo from your library"),
+                                "chooseFromGallery"));
+    const Camera &camera = Camera::current();
+    QWidget *photo = choiceRow(this, Source::camera, QStringLiteral("Take Photo"),
+                               camera.isAvailable() ? QStringLiteral("Use your camera to snap a new photo")
+                                                    : camera.unavailableReason(),
+                               "takePhoto");
+    // Without a camera the row stays in view, greyed out, with the reason as its subtitle.
+    photo->setEnabled(camera.isAvailable());
+    photo->setToolTip(camera.unavailableReason());
+    layout->addWidget(photo);
+}
+
+void LogoSheet::open()
+{
+    Navigator::instance().openBottomSheet([] { return new LogoSheet; },
+                                          {.name = QStringLiteral("logoSheet")});
+}
+
+QCoro::Task<void> LogoSheet::uploadFrom(Source source)
+{
+    QPointer<AdminProfileController> controller(Get::find<AdminProfileController>());
+    // One co_await per statement: GCC 12 mishandles co_await inside a conditional expression.
+    std::optional<QString> path;
+    if (source == Source::gallery)
+        path = co_await Get::find<ImagePicker>()->pickImage(kLogoQuality);
+    else
+        path = co_await Camera::current().takePhoto(kLogoQuality);
+    if (!path || !controller)
+        co_return;
+    PickedFile file;
+    try {
+        file = readPickedFile(*path);
+    } catch (...) {
+        co_return; // an unreadable image is dropped without a message
+    }
+    controller->setLogoFiles({file});
+    try {
+        co_await controller->uploadLogo();
+    } catch (...) {
+        // Already reported by the upload.
+    }
+}

@@ -1,0 +1,194 @@
+// The narrow profile form at phone width: its fields in order under their headings, every field starred, the
+// logo sized from the width, the checks' messages and the saved body on the wire; the switch to the wide form
+// on a wide window.
+
+#include "settings_fixture.h"
+
+#include "app_routes.h"
+#include "core/common/widgets/app_text_field.h"
+#include "features/admin/settings/view/edit_admin_info_mobile.h"
+#include "features/admin/settings/view/logo_avatar.h"
+#include "features/admin/settings/view/profile_picture_dialog.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "support/wait_until.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <utility>
+
+class NarrowProfileForm : public SettingsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        Get::put(std::exchange(controller, nullptr), true);
+        declareAppRoutes();
+    }
+
+    // Opens the profile page in a window `width` wide, once the settings controller has filled the form.
+    void open(int width)
+    {
+        QWidget *root = Navigator::instance().root();
+        root->resize(width, 800);
+        root->show();
+        Navigator::instance().to(PageRoutes::editAdminInfo);
+        ASSERT_TRUE(waitUntil([&] { return !requestsTo("/api/auth/settings/payment").isEmpty(); }));
+        QTest::qWait(50);
+        feedback->messages.clear();
+    }
+
+    template <class T = QWidget> static T *find(const QString &name)
+    {
+        return Navigator::instance().currentPage()->findChild<T *>(name);
+    }
+
+    // Replaces the text of the field named `field` as a user would.
+    static void type(const char *field, const QString &text)
+    {
+        auto *edit = find<QLineEdit>(QString::fromLatin1(field) + QStringLiteral("Edit"));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    static void save()
+    {
+        auto *button = find(QStringLiteral("subScreenSave"));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+};
+
+TEST_F(NarrowProfileForm, ShowsTheEightStarredFieldsUnderTheirHeadings)
+{
+    open(600);
+    ASSERT_TRUE(find(QStringLiteral("editAdminInfoMobile")));
+    EXPECT_FALSE(find(QStringLiteral("logoBox"))) << "the wide form's logo box";
+    EXPECT_EQ(find<QLabel>(QStringLiteral("subScreenTitle"))->text(), "Edit Your Profile");
+
+    QLayout *form = find(QStringLiteral("usernameField"))->parentWidget()->layout();
+    QStringList shown;
+    for (int i = 0; i < form->count(); ++i) {
+        QWidget *w = form->itemAt(i)->widget();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            shown << label->text();
+        else if (w)
+            shown << w->objectName();
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"logoAvatar", "Tap To Change Logo", "Admin Information", "usernameField",
+                           "emailField", "mobileField", "Restaurant Information", "restaurantNameField",
+                           "phoneField", "addressField", "latitudeField", "longitudeField"}));
+    for (const QString &name : shown.filter(QStringLiteral("Field"))) {
+        auto *field = find<AppTextField>(name);
+        EXPECT_TRUE(field->findChild<QLabel *>(QStringLiteral("fieldCaptionStar"))) << name.toStdString();
+        EXPECT_FALSE(field->findChild<QLabel *>(QStringLiteral("fieldCaptionText"))->text().endsWith(u'*'));
+    }
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("latitudeFieldEdit"))->text(), "27.0");
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("emailFieldEdit"))->placeholderText(), "Enter Email");
+}
+
+TEST_F(NarrowProfileForm, LogoFollowsTheWidthAndWearsACameraBadge)
+{
+    const struct {
+        int width;
+        int radius;
+        int badgeIcon;
+    } cases[] = {{600, 65, 22}, {300, 54, 18}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        EditAdminInfoMobile page;
+        page.resize(c.width, 800);
+        page.show();
+        auto *logo = page.findChild<LogoAvatar *>(QStringLiteral("logoAvatar"));
+        EXPECT_EQ(logo->width(), 2 * (c.radius + 3)); // the circle inside a 3 px ring
+        EXPECT_EQ(logo->badgeRect().width(), c.badgeIcon + 10);
+        EXPECT_EQ(logo->badgeRect().bottomRight(), logo->rect().bottomRight());
+        EXPECT_EQ(logo->text(), "A") << "the username's first letter";
+    }
+    // Below any width the page can take, the smallest logo and badge.
+    EXPECT_EQ(EditAdminInfoMobile::logoRadius(150), 40);
+    EXPECT_EQ(EditAdminInfoMobile::badgeIconSize(40), 14);
+}
+
+TEST_F(NarrowProfileForm, TappingTheLogoOpensTheSheetOnAPhoneAndTheDialogOnADesktop)
+{
+    open(600);
+    find<LogoAvatar>(QStringLiteral("logoAvatar"))->click();
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(Navigator::instance().topDialog()->name(), "logoSheet");
+    Navigator::instance().closeDialog();
+
+    Navigator::instance().root()->resize(1280, 800);
+    EditAdminInfoMobile page(Navigator::instance().root());
+    page.findChild<LogoAvatar *>(QStringLiteral("logoAvatar"))->click();
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    auto *dialog = Navigator::instance().root()->findChild<ProfilePictureDialog *>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+}
+
+TEST_F(NarrowProfileForm, SaveShowsTheFirstProblemAndSendsNothing)
+{
+    const struct {
+        const char *field;
+        QString text;
+        QString message;
+    } cases[] = {
+        {"usernameField", QString(), QStringLiteral("Please enter your name")},
+        {"mobileField", QStringLiteral("   "), QStringLiteral("Please enter mobile number")},
+        {"phoneField", QString(), QStringLiteral("Please enter restaurant phone")},
+        {"latitudeField", QStringLiteral("12,5"), QStringLiteral("Please enter a valid latitude")},
+        {"longitudeField", QStringLiteral("east"), QStringLiteral("Please enter a valid longitude")},
+    };
+    open(600);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        Get::find<AdminProfileController>()->initializeProfileControllers();
+        feedback->messages.clear();
+        type(c.field, c.text);
+        save();
+        QTest::qWait(20);
+        EXPECT_EQ(feedback->messages, QStringList{c.message});
+    }
+    EXPECT_TRUE(requestsTo("/api/restaurant/profile").isEmpty());
+    EXPECT_EQ(feedback->busyShown, 0);
+}
+
+TEST_F(NarrowProfileForm, SaveSendsTheTypedProfile)
+{
+    server.reply("PUT", "/api/restaurant/profile", jsonReply(200, "{}"));
+    open(600);
+    type("usernameField", QStringLiteral(" asha k "));
+    type("addressField", QStringLiteral("2 Lake View"));
+    type("latitudeField", QStringLiteral("26.85"));
+    type("longitudeField", QString());
+    save();
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/api/restaurant/profile").isEmpty(); }));
+    const CapturedRequest sent = requestsTo("/api/restaurant/profile").first();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_EQ(bodyOf(sent).dump(),
+              R"({"username":"asha k","email":"asha@example.com","mobile":"9000000001",)"
+              R"("restaurantName":"Cafe Uno","address":"2 Lake View","phone":"020-1234","latitude":26.85})");
+    ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+    EXPECT_EQ(SessionState::instance().currentUser()->username, "asha k");
+    EXPECT_EQ(SessionState::instance().currentRestaurant()->address, "2 Lake View");
+}
+
+TEST_F(NarrowProfileForm, WideWindowShowsTheWideFormKeepingTheEdits)
+{
+    open(1280);
+    EXPECT_FALSE(find(QStringLiteral("editAdminInfoMobile")));
+    ASSERT_TRUE(find(QStringLiteral("logoBox")));
+    type("usernameField", QStringLiteral("ravi"));
+
+    Navigator::instance().root()->resize(600, 800);
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("editAdminInfoMobile")) != nullptr; }));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("usernameFieldEdit"))->text(), "ravi");
+}
