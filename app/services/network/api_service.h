@@ -12,7 +12,7 @@
 
 #include "core/models/json_value.h"
 #include "services/network/api_endpoint.h"
-#include "services/network/api_records.h"
+#include "services/network/api_record_declarations.h"
 #include "services/network/http_request.h"
 
 #include <QList>
