@@ -1,6 +1,6 @@
 #pragma once
 // The platform's audio player for the sounds among the application's assets ("sounds/order_chime.wav").
-// The real player is QSoundEffect (audio_player_qt.cpp); tests install a recorder.
+// The real player is QSoundEffect in the audio module (modules/audio); tests install a recorder.
 
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 // one-tap buttons, overview counters, the empty list, history chips, the stock form's preview, the cards
 // and counters under the mouse, and a changed quantity scaling in.
 
-#include "inventory_service_fixture.h"
+#include "inventory_screen_fixture.h"
 
 #include "core/common/widgets/app_text_field.h"
 #include "core/common/widgets/category_filter_chip.h"
@@ -28,56 +28,6 @@ namespace
 {
 
 using WidgetTest::named;
-
-class InventoryScreenTest : public InventoryServiceFixture
-{
-protected:
-    void SetUp() override
-    {
-        InventoryServiceFixture::SetUp();
-        WidgetTest::putSyncController();
-    }
-    void TearDown() override
-    {
-        delete screen;
-        UserFeedback::install(nullptr);
-        InventoryServiceFixture::TearDown();
-    }
-
-    void open(int width)
-    {
-        startService();
-        screen = new InventoryScreen;
-        controller = Get::find<InventoryController>();
-        WidgetTest::showIn(screen, width);
-        settleUi();
-    }
-
-    void settleUi()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
-    void tap(const QString &name)
-    {
-        QWidget *w = named(screen, name);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        settleUi();
-    }
-
-    QString text(QWidget *within, const QString &name)
-    {
-        auto *label = named<QLabel>(within, name);
-        return label ? label->text() : QString();
-    }
-
-    QPointer<InventoryScreen> screen;
-    InventoryController *controller = nullptr;
-};
 
 TEST_F(InventoryScreenTest, LayoutFollowsTheWindowWidth)
 {

@@ -8,7 +8,6 @@
 #include "core/services/printing/network_printer.h"
 #include "core/services/printing/off_ui_thread.h"
 #include "core/services/printing/print_spooler.h"
-#include "core/services/printing/qt_bluetooth_printer_channel.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/pdf_print_dialog.h"
@@ -43,7 +42,8 @@ PrintSpooler &InvoicePrintService::_spooler()
 
 BluetoothPrinterChannel &InvoicePrintService::_bluetooth()
 {
-    return *Get::findOrPut<BluetoothPrinterChannel>([] { return new QtBluetoothPrinterChannel; }, true);
+    return *Get::findOrPut<BluetoothPrinterChannel>([] { return createBluetoothPrinterChannel().release(); },
+                                                    true);
 }
 
 bool InvoicePrintService::_sendsReceipt(const std::optional<PrinterDevice> &printer, double paperWidthMm)

@@ -1,10 +1,12 @@
 #pragma once
 // The link to a paired Bluetooth thermal printer: radio state, paired devices, one connection at a time and
-// writes over it. `QtBluetoothPrinterChannel` speaks RFCOMM (serial port profile); tests register a fake.
+// writes over it. `QtBluetoothPrinterChannel` (modules/bluetooth) speaks RFCOMM (serial port profile); tests
+// register a fake.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcorotask.h>
 
@@ -34,3 +36,6 @@ public:
         return connected && connected->compare(address, Qt::CaseInsensitive) == 0;
     }
 };
+
+// The Qt Bluetooth channel from the Bluetooth module; without the module, a channel whose radio is off.
+std::unique_ptr<BluetoothPrinterChannel> createBluetoothPrinterChannel();

@@ -1,7 +1,6 @@
 #include "features/admin/splash/splash_screen.h"
 
 #include "core/theme/app_theme.h"
-#include "gen/assets.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -44,17 +43,10 @@ double interval(double t, double from, double begin, double end, const QEasingCu
     return from + (1.0 - from) * curve.valueForProgress(local);
 }
 
-QFont spacedFont(int px, QFont::Weight weight, double spacing)
-{
-    QFont f = AppTheme::font(px, weight);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    return f;
-}
-
 } // namespace
 
 SplashScreen::SplashScreen(QWidget *parent)
-    : QWidget(parent), _controller(new QVariantAnimation(this)), _logo(Assets::icons::logo.pixmap())
+    : QWidget(parent), _controller(new QVariantAnimation(this)), _pending(prepareSplashAssets())
 {
     setObjectName(QStringLiteral("splashScreen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,7 +94,18 @@ void SplashScreen::paintEvent(QPaintEvent *)
     p.setOpacity(f.bgFade);
     paintBackdrop(p, f);
     paintDecoration(p);
-    paintCentre(p, f);
+    // Parts still wholly transparent are not drawn: the first frames need neither the logo nor a font.
+    if (f.logoFade > 0 || f.taglineFade > 0)
+        paintCentre(p, f);
+    if (f.bottomTextFade > 0)
+        paintBottomLine(p, f);
+}
+
+const SplashAssets &SplashScreen::assets()
+{
+    if (!_assets)
+        _assets = _pending.result();
+    return *_assets;
 }
 
 void SplashScreen::paintBackdrop(QPainter &p, const Frame &f) const
@@ -158,14 +161,13 @@ void SplashScreen::paintDecoration(QPainter &p) const
     p.drawLine(QPointF(kx, top), QPointF(kx, top + 70));
 }
 
-void SplashScreen::paintCentre(QPainter &p, const Frame &f) const
+void SplashScreen::paintCentre(QPainter &p, const Frame &f)
 {
+    const SplashAssets &made = assets();
     const double base = p.opacity();
     const int logo = logoSize();
-    const QFont nameFont = spacedFont(40, QFont::Black, 8);
-    const QFont taglineFont = spacedFont(15, QFont::Medium, 2);
-    const int nameHeight = QFontMetrics(nameFont).height();
-    const int taglineHeight = QFontMetrics(taglineFont).height();
+    const int nameHeight = made.nameHeight;
+    const int taglineHeight = made.taglineHeight;
     const int total = logo + 28 + nameHeight + 12 + 12 + 12 + taglineHeight;
     double y = (height() - total) / 2.0;
     const double cx = width() / 2.0;
@@ -184,14 +186,14 @@ void SplashScreen::paintCentre(QPainter &p, const Frame &f) const
     clip.addEllipse(logoRect);
     p.save();
     p.setClipPath(clip);
-    p.drawPixmap(logoRect, _logo, QRectF(_logo.rect()));
+    p.drawImage(logoRect, made.logo, QRectF(made.logo.rect()));
     p.restore();
     y += logo + 28;
 
     // Name, divider and tagline.
     p.setOpacity(base * f.taglineFade);
     p.setPen(kNameColour);
-    p.setFont(nameFont);
+    p.setFont(SplashFonts::name());
     p.drawText(QRectF(0, y, width(), nameHeight), Qt::AlignCenter, QStringLiteral("TUNZO"));
     y += nameHeight + 12;
     const double half = 70;
@@ -203,15 +205,18 @@ void SplashScreen::paintCentre(QPainter &p, const Frame &f) const
     p.drawPolygon(QPolygonF{{cx, y + 2}, {cx + 4, y + 6}, {cx, y + 10}, {cx - 4, y + 6}});
     y += 12 + 12;
     p.setPen(kCyan);
-    p.setFont(taglineFont);
+    p.setFont(SplashFonts::tagline());
     p.drawText(QRectF(0, y, width(), taglineHeight), Qt::AlignCenter, QStringLiteral("Food • Order • Enjoy"));
+    p.setOpacity(base);
+}
 
-    // The bottom line, 24 above the bottom edge.
-    p.setOpacity(base * f.bottomTextFade * 0.65);
-    const QFont bottomFont = spacedFont(12, QFont::Normal, 1.5);
-    p.setFont(bottomFont);
+// The bottom line, 24 above the bottom edge.
+void SplashScreen::paintBottomLine(QPainter &p, const Frame &f)
+{
+    p.setOpacity(p.opacity() * f.bottomTextFade * 0.65);
+    p.setFont(SplashFonts::bottomLine());
     p.setPen(AppTheme::white);
-    const int bottomHeight = QFontMetrics(bottomFont).height();
+    const int bottomHeight = assets().bottomHeight;
     p.drawText(QRectF(0, height() - 24 - bottomHeight, width(), bottomHeight), Qt::AlignCenter,
                QStringLiteral("Your Table. Your Experience."));
 }

@@ -2,8 +2,11 @@
 // The first page of every start: the logo, the product name and the tagline fade and grow in over 1.2 s on
 // a dark teal page, then the page stays still until the sign-in controller replaces it.
 
-#include <QPixmap>
+#include "features/admin/splash/splash_assets.h"
+
+#include <QFuture>
 #include <QWidget>
+#include <optional>
 
 class QVariantAnimation;
 
@@ -40,9 +43,14 @@ protected:
 private:
     void paintBackdrop(QPainter &p, const Frame &f) const;
     void paintDecoration(QPainter &p) const;
-    void paintCentre(QPainter &p, const Frame &f) const;
+    void paintCentre(QPainter &p, const Frame &f);
+    void paintBottomLine(QPainter &p, const Frame &f);
+    // The logo and the text heights, waiting for them only if a visible frame needs them before they are
+    // made.
+    const SplashAssets &assets();
 
     QVariantAnimation *_controller;
-    QPixmap _logo;
+    QFuture<SplashAssets> _pending;
+    std::optional<SplashAssets> _assets;
     double _t = 0.0;
 };

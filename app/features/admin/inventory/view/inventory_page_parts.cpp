@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/widgets/inventory_bars.h"
+#include "features/admin/inventory/widgets/inventory_history_footer.h"
 #include "features/admin/inventory/widgets/inventory_history_tile.h"
 #include "features/admin/inventory/widgets/inventory_live_area.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
@@ -11,6 +12,52 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace
+{
+
+// Shows `empty` in place of `list` while the model has no rows, following its row signals.
+void showWhileEmpty(QAbstractItemModel &model, QWidget *empty, QWidget *list)
+{
+    const auto follow = [&model, empty, list] {
+        const bool none = model.rowCount() == 0;
+        empty->setVisible(none);
+        list->setVisible(!none);
+    };
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(&model, signal, list, follow);
+    QObject::connect(&model, &QAbstractItemModel::modelReset, list, follow);
+    follow();
+}
+
+// A movement of the history: a thin divider, then its full-size tile.
+QWidget *historyRow(const InventoryTxn &txn)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("historyRow_") + txn.id);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *divider = new QFrame;
+    divider->setObjectName(QStringLiteral("historyDivider"));
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color:#EEEEEE;"));
+    column->addWidget(divider);
+    column->addWidget(inventoryHistoryTile(txn, false));
+    return row;
+}
+
+// Dividers stand only between two tiles: the row at `index` shows its divider unless it is the first.
+void showDividerBelowTheFirst(QBoxLayout *rows, int index)
+{
+    if (index >= rows->count())
+        return;
+    if (auto *divider = rows->itemAt(index)->widget()->findChild<QFrame *>(QStringLiteral("historyDivider"),
+                                                                           Qt::FindDirectChildrenOnly))
+        divider->setVisible(index > 0);
+}
+
+} // namespace
 
 InventoryTabHost::InventoryTabHost(InventoryController &controller, Builder builder, QWidget *parent)
     : QWidget(parent), _controller(controller), _builder(std::move(builder))
@@ -68,7 +115,7 @@ QString inventoryModeHint(InventoryListMode mode)
 }
 
 QWidget *inventoryItemCards(InventoryController &controller, QWidget *host, InventoryModelCards::Host place,
-                            InventoryModelCards::CardBuilder build)
+                            InventoryItemCardBuilder build)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
@@ -78,16 +125,10 @@ QWidget *inventoryItemCards(InventoryController &controller, QWidget *host, Inve
     column->addWidget(empty);
     column->addWidget(host);
     InventoryItemsModel *model = controller.listedItemsModel();
-    new InventoryModelCards(*model, std::move(build), std::move(place), host);
-    const auto showEmptyOrCards = [model, empty, host] {
-        const bool none = model->rowCount() == 0;
-        empty->setVisible(none);
-        host->setVisible(!none);
-    };
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        QObject::connect(model, signal, box, showEmptyOrCards);
-    QObject::connect(model, &QAbstractItemModel::modelReset, box, showEmptyOrCards);
-    showEmptyOrCards();
+    new InventoryModelCards(
+        *model, [model, build = std::move(build)](int row) { return build(model->at(row)); },
+        std::move(place), host);
+    showWhileEmpty(*model, empty, host);
     return box;
 }
 
@@ -101,24 +142,35 @@ QWidget *inventoryHistoryPanel(InventoryController &controller)
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
-    const QList<InventoryTxn> txns = controller.historyTxns();
-    if (txns.isEmpty()) {
-        QLabel *none = inventoryLabel(trKey(QStringLiteral("invNoActivity")), AppTheme::textBody,
-                                      QFont::Normal, AppTheme::greyText);
-        none->setObjectName(QStringLiteral("historyEmpty"));
-        none->setAlignment(Qt::AlignCenter);
-        none->setMinimumHeight(80);
-        column->addWidget(none);
-    }
-    for (int i = 0; i < txns.size(); ++i) {
-        if (i > 0) {
-            auto *divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color:#EEEEEE;"));
-            column->addWidget(divider);
-        }
-        column->addWidget(inventoryHistoryTile(txns[i], false));
-    }
-    column->addWidget(inventoryHistoryFooter(controller));
+    QLabel *none = inventoryLabel(trKey(QStringLiteral("invNoActivity")), AppTheme::textBody, QFont::Normal,
+                                  AppTheme::greyText);
+    none->setObjectName(QStringLiteral("historyEmpty"));
+    none->setAlignment(Qt::AlignCenter);
+    none->setMinimumHeight(80);
+    column->addWidget(none);
+
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("inventoryHistoryList"));
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    column->addWidget(list);
+    InventoryHistoryModel *model = controller.historyModel();
+    const InventoryModelCards::Host place = inventoryColumnHost(rows);
+    new InventoryModelCards(
+        *model, [model](int row) { return historyRow(model->at(row)); },
+        {[place, rows](int index, QWidget *row) {
+             place.insert(index, row);
+             showDividerBelowTheFirst(rows, index);
+             showDividerBelowTheFirst(rows, index + 1);
+         },
+         [place, rows](int index) {
+             QWidget *row = place.take(index);
+             showDividerBelowTheFirst(rows, index);
+             return row;
+         }},
+        list);
+    showWhileEmpty(*model, none, list);
+    column->addWidget(new InventoryHistoryFooter(controller));
     return panel;
 }

@@ -2,6 +2,7 @@
 // What the desktop and mobile stock pages share: the body that follows the selected tab, each tab's list
 // mode, the hint above a list and the items a list shows.
 
+#include "core/models/inventory/inventory_item.h"
 #include "features/admin/inventory/controller/inventory_page_state.h"
 #include "features/admin/inventory/widgets/inventory_model_cards.h"
 #include "features/admin/inventory/widgets/inventory_steps.h"
@@ -36,9 +37,11 @@ private:
 std::optional<InventoryListMode> inventoryListModeOf(InventoryTab tab);
 // The help line above a list; empty for the Items tab.
 QString inventoryModeHint(InventoryListMode mode);
+using InventoryItemCardBuilder = std::function<QWidget *(const InventoryItem &item)>;
 // The current tab's items as cards in `host` (a grid or a column, filled through `place`), following the
 // controller's item model; "no items" in their place while the list is empty.
 QWidget *inventoryItemCards(InventoryController &controller, QWidget *host, InventoryModelCards::Host place,
-                            InventoryModelCards::CardBuilder build);
-// The history's movements as full tiles with dividers, or "No activity yet", then the footer.
+                            InventoryItemCardBuilder build);
+// The history's movements as full tiles with dividers, or "No activity yet", then the footer. Follows the
+// controller's history model row by row: a changed movement changes its own tile and no other.
 QWidget *inventoryHistoryPanel(InventoryController &controller);

@@ -281,31 +281,6 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     return banner;
 }
 
-QWidget *inventoryHistoryFooter(InventoryController &controller)
-{
-    InventoryService *service = controller.service();
-    auto *footer = new QWidget;
-    auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 4, 0, 4);
-    if (!service || !service->hasMoreHistory() || service->txns().isEmpty()) {
-        footer->setFixedHeight(24);
-        return footer;
-    }
-    auto *more = new QPushButton(trKey(QStringLiteral("invLoadMore")));
-    more->setObjectName(QStringLiteral("inventoryLoadMore"));
-    more->setFlat(true);
-    more->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(teal)));
-    QPointer<InventoryService> held(service);
-    QObject::connect(more, &QPushButton::clicked, footer, [held] {
-        if (held)
-            GuardedZone::spawn(held->loadMoreHistory());
-    });
-    row->addStretch();
-    row->addWidget(more);
-    row->addStretch();
-    return footer;
-}
-
 QWidget *inventoryEmptyItems(InventoryController &controller)
 {
     const bool anyItem = controller.service() && !controller.service()->items().isEmpty();

@@ -1,8 +1,8 @@
 #pragma once
 // The controls around the stock page's lists: tab, stock filter, wastage reason and history type chips,
-// the search field and sort menu, the sync chip with "Sync Now", the offline banner, the history's
-// "Load more" footer and the empty-list placeholder. Each reads the controller when built; the chip rows
-// and chips are rebuilt by their owner's live area.
+// the search field and sort menu, the sync chip with "Sync Now", the offline banner and the empty-list
+// placeholder. Each reads the controller when built; the chip rows and chips are rebuilt by their owner's
+// live area.
 
 #include <QWidget>
 
@@ -17,7 +17,6 @@ QWidget *inventorySearchField(InventoryController &controller);
 QWidget *inventorySortButton(InventoryController &controller);
 QWidget *inventorySyncChip(InventoryController &controller);
 QWidget *inventoryOfflineBanner(InventoryController &controller);
-QWidget *inventoryHistoryFooter(InventoryController &controller);
 QWidget *inventoryEmptyItems(InventoryController &controller);
 // A row of chips that scrolls sideways when it does not fit.
 QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap = false);

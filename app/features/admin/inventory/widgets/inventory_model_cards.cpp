@@ -1,12 +1,13 @@
 #include "features/admin/inventory/widgets/inventory_model_cards.h"
 
-#include "features/admin/inventory/controller/inventory_items_model.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
 
+#include <QAbstractItemModel>
+#include <QBoxLayout>
 #include <QList>
 #include <QWidget>
 
-InventoryModelCards::InventoryModelCards(InventoryItemsModel &model, CardBuilder build, Host host,
+InventoryModelCards::InventoryModelCards(QAbstractItemModel &model, CardBuilder build, Host host,
                                          QObject *parent)
     : QObject(parent), _model(model), _build(std::move(build)), _host(std::move(host))
 {
@@ -28,7 +29,7 @@ InventoryModelCards::InventoryModelCards(InventoryItemsModel &model, CardBuilder
 void InventoryModelCards::insertCards(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        _host.insert(row, _build(_model.at(row)));
+        _host.insert(row, _build(row));
         ++_placed;
     }
 }
@@ -56,7 +57,7 @@ void InventoryModelCards::rebuildCards(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
         retireInventoryWidget(_host.take(row));
-        _host.insert(row, _build(_model.at(row)));
+        _host.insert(row, _build(row));
     }
 }
 
@@ -67,4 +68,14 @@ void InventoryModelCards::resetCards()
         --_placed;
     }
     insertCards(0, _model.rowCount() - 1);
+}
+
+InventoryModelCards::Host inventoryColumnHost(QBoxLayout *column)
+{
+    return {[column](int index, QWidget *card) { column->insertWidget(index, card); },
+            [column](int index) {
+                QWidget *card = column->itemAt(index)->widget();
+                column->removeWidget(card);
+                return card;
+            }};
 }

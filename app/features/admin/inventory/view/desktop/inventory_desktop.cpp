@@ -121,14 +121,11 @@ QWidget *InventoryDesktop::bodyFor(InventoryTab tab)
                                      [&controller] { return inventoryOverviewDesktop(controller); });
     const std::optional<InventoryListMode> mode = inventoryListModeOf(tab);
     if (!mode) {
-        auto *history = new InventoryLiveArea(controller, [&controller] {
-            auto *box = new QWidget;
-            auto *column = new QVBoxLayout(box);
-            column->setContentsMargins(20, 8, 20, 20);
-            column->addWidget(inventoryHistoryPanel(controller));
-            column->addStretch();
-            return box;
-        });
+        auto *history = new QWidget;
+        auto *column = new QVBoxLayout(history);
+        column->setContentsMargins(20, 8, 20, 20);
+        column->addWidget(inventoryHistoryPanel(controller));
+        column->addStretch();
         return withToolbar(toolbar(controller, std::nullopt), inventoryScroll(history));
     }
     return withToolbar(toolbar(controller, mode), inventoryScroll(itemGrid(controller, *mode)));

@@ -54,13 +54,7 @@ QWidget *cardList(InventoryController &controller, InventoryListMode mode)
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    return inventoryItemCards(controller, list,
-                              {[column](int index, QWidget *card) { column->insertWidget(index, card); },
-                               [column](int index) {
-                                   QWidget *card = column->itemAt(index)->widget();
-                                   column->removeWidget(card);
-                                   return card;
-                               }},
+    return inventoryItemCards(controller, list, inventoryColumnHost(column),
                               [&controller, mode](const InventoryItem &item) -> QWidget * {
                                   return new InventoryItemCardMobile(controller, item, mode);
                               });
@@ -149,7 +143,7 @@ QWidget *InventoryMobile::bodyFor(InventoryTab tab)
             controller,
             {hintAndSyncRow(controller, {}), searchRow(controller, false),
              new InventoryLiveArea(controller, [&controller] { return inventoryHistoryFilter(controller); }),
-             new InventoryLiveArea(controller, [&controller] { return inventoryHistoryPanel(controller); })});
+             inventoryHistoryPanel(controller)});
     }
     const InventoryListMode m = *mode;
     QList<QWidget *> parts{

@@ -1,4 +1,4 @@
-#include "core/services/printing/qt_bluetooth_printer_channel.h"
+#include "modules/bluetooth/qt_bluetooth_printer_channel.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
@@ -90,4 +90,9 @@ QCoro::Task<bool> QtBluetoothPrinterChannel::write(QByteArray bytes)
             co_return false;
     }
     co_return true;
+}
+
+extern "C" Q_DECL_EXPORT BluetoothPrinterChannel *tunzoCreateBluetoothPrinterChannel()
+{
+    return new QtBluetoothPrinterChannel;
 }

@@ -1,4 +1,4 @@
-#include "platform/audio_player_qt.h"
+#include "modules/audio/audio_player_qt.h"
 
 #include <QAudioDevice>
 #include <QDeadlineTimer>
@@ -9,12 +9,6 @@
 
 namespace
 {
-
-AudioPlayerFactory &installedFactory()
-{
-    static AudioPlayerFactory factory;
-    return factory;
-}
 
 // Waits for `signal` until `done` holds or the deadline passes; false when the effect went away or time ran
 // out.
@@ -32,16 +26,9 @@ QCoro::Task<bool> waitUntil(QPointer<QSoundEffect> effect, Signal signal, std::f
 
 } // namespace
 
-std::unique_ptr<AudioPlayer> createAudioPlayer()
+extern "C" Q_DECL_EXPORT AudioPlayer *tunzoCreateAudioPlayer()
 {
-    if (const auto &factory = installedFactory())
-        return factory();
-    return std::make_unique<QtAudioPlayer>();
-}
-
-void setAudioPlayerFactory(AudioPlayerFactory factory)
-{
-    installedFactory() = std::move(factory);
+    return new QtAudioPlayer;
 }
 
 // Without an audio output there is nothing to play on; Qt's sound effect then also fails when it is deleted,

@@ -1,5 +1,7 @@
 #pragma once
-// The audio player over QSoundEffect: assets are read from the resources under ":/assets/".
+// The audio player over QSoundEffect: assets are read from the resources under ":/assets/". It lives in the
+// module "tunzo_audio" (Qt Multimedia and the sound server's libraries load when the first player is made),
+// whose entry `tunzoCreateAudioPlayer` makes one.
 
 #include "platform/audio_player.h"
 

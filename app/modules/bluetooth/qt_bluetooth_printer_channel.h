@@ -1,6 +1,8 @@
 #pragma once
 // The Bluetooth printer channel over Qt Bluetooth: an RFCOMM socket on the serial port profile. Paired
-// devices are those the local adapter reports as paired among the devices it can see.
+// devices are those the local adapter reports as paired among the devices it can see. It lives in the module
+// "tunzo_bluetooth" (Qt Bluetooth loads when the first channel is made), whose entry
+// `tunzoCreateBluetoothPrinterChannel` makes one.
 
 #include "core/services/printing/bluetooth_printer_channel.h"
 
