@@ -1,6 +1,5 @@
 #include "features/admin/tables/view/tables_mobile.h"
 
-#include "core/common/widgets/app_text_field.h"
 #include "core/common/widgets/paged_mobile_list.h"
 #include "core/widgets/list_page_frame.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
