@@ -23,7 +23,7 @@ void buildDesktopTable(benchmark::State &state)
     for (auto _ : state) {
         OrderTableModel model(&board);
         view.setModel(&model);
-        board.replaceAll(orders);
+        board.resetRows(orders);
         benchmark::DoNotOptimize(view.grab());
         view.setModel(nullptr);
     }

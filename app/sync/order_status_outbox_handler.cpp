@@ -1,5 +1,6 @@
 #include "sync/order_status_outbox_handler.h"
 
+#include "core/models/common_response.h"
 #include "services/network/api_service.h"
 #include "sync/outbox_backend.h"
 #include "sync/outbox_dependency.h"

@@ -6,7 +6,6 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/order_status_style.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
-#include "features/admin/manual_bill/view/layout_by_window_width.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 
 #include <QLabel>

@@ -3,6 +3,7 @@
 
 #include "core/models/json_read.h"
 #include "network_fixture.h"
+#include "services/network/api_records.h"
 #include "services/network/api_service.h"
 #include "task_runner.h"
 

@@ -172,8 +172,8 @@ TEST_F(BoardScreens, NarrowWindowShowsGroupCardsAndWideOneTheTable)
     AdminOrdersScreen screen;
     screen.resize(800, 900);
     screen.show();
-    ASSERT_TRUE(waitUntil([&] { return !screen.isDesktop(); }));
-    EXPECT_TRUE(qobject_cast<OrdersScreenMobile *>(screen.current()));
+    ASSERT_TRUE(waitUntil([&] { return !screen.showsDesktop(); }));
+    EXPECT_TRUE(qobject_cast<OrdersScreenMobile *>(screen.shown()));
     auto *heading = find<QLabel>(screen, "groupHeading");
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), "Table T3 Group (3 Orders)");
@@ -181,8 +181,8 @@ TEST_F(BoardScreens, NarrowWindowShowsGroupCardsAndWideOneTheTable)
     EXPECT_EQ(find<QLabel>(screen, "orderCount")->text(), "- <b>4</b> orders");
 
     screen.resize(1024, 900);
-    ASSERT_TRUE(waitUntil([&] { return screen.isDesktop(); }));
-    EXPECT_TRUE(qobject_cast<OrdersScreenDesktop *>(screen.current()));
+    ASSERT_TRUE(waitUntil([&] { return screen.showsDesktop(); }));
+    EXPECT_TRUE(qobject_cast<OrdersScreenDesktop *>(screen.shown()));
     EXPECT_TRUE(find<QTableView>(screen, "orderTable"));
 }
 

@@ -1,7 +1,6 @@
 #include "features/admin/orders/controller/order_board_model.h"
+#include "support/model_under_test.h"
 
-#include <QAbstractItemModelTester>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace
@@ -32,22 +31,13 @@ QStringList idsOf(const OrderBoardModel &model)
     return ids;
 }
 
-// A board under the model tester, which fails the test on any inconsistent signal or index. The spies count
-// from after the first page.
-struct Board {
+// A board under the model tester; the spies count from after the first page.
+struct Board : ModelUnderTest<OrderBoardModel> {
     explicit Board(const QStringList &ids)
     {
-        model.replaceAll(ordersWithIds(ids));
-        for (QSignalSpy *spy : {&inserted, &removed, &changed, &reset})
-            spy->clear();
+        model.resetRows(ordersWithIds(ids));
+        clearSpies();
     }
-
-    OrderBoardModel model;
-    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QSignalSpy inserted{&model, &QAbstractItemModel::rowsInserted};
-    QSignalSpy removed{&model, &QAbstractItemModel::rowsRemoved};
-    QSignalSpy changed{&model, &QAbstractItemModel::dataChanged};
-    QSignalSpy reset{&model, &QAbstractItemModel::modelReset};
 };
 
 struct EventCase {
@@ -108,14 +98,14 @@ TEST(OrderBoardModel, UpsertedOrderIsWhatTheRowShows)
     EXPECT_EQ(row.data(Qt::DisplayRole).toString(), QStringLiteral("#a"));
     EXPECT_EQ(row.data(OrderBoardModel::OrderRole).value<AdminOrder>(),
               orderWithId(QStringLiteral("a"), OrderStatus::ready));
-    EXPECT_EQ(board.model.orderAt(1).status, OrderStatus::ready);
+    EXPECT_EQ(board.model.at(1).status, OrderStatus::ready);
 }
 
 TEST(OrderBoardModel, PageReplacesEveryRowInItsOrder)
 {
     Board board({"b", "a"});
 
-    board.model.replaceAll(ordersWithIds({"z", "dev-1", "y"}));
+    board.model.resetRows(ordersWithIds({"z", "dev-1", "y"}));
 
     EXPECT_EQ(idsOf(board.model), (QStringList{"z", "dev-1", "y"}));
     EXPECT_EQ(board.reset.count(), 1);

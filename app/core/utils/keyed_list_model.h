@@ -2,16 +2,19 @@
 // A list model whose rows are records with a unique key. A new list is taken in with the fewest row
 // signals: rows whose key left are removed, new keys inserted where they stand, a key that moved is moved,
 // and a row whose record changed gets one dataChanged. A live change of one record therefore touches one
-// row, and a view following the model never rebuilds the whole list for it.
+// row, and a view following the model never rebuilds the whole list for it. A list that starts afresh
+// (resetRows) is one model reset. An empty key is no key: it finds no row, and upsert and remove ignore it.
 //
 //   class StockRows : public KeyedListModel<InventoryItem>
 //   { QString keyOf(const InventoryItem &item) const override { return item.id; } … };
 //   rows.replaceRows(items); // one dataChanged when only one item's quantity changed
+//   rows.upsert(item);       // one dataChanged for a known key, one rowsInserted on top for a new one
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <utility>
 
 template <class Record> class KeyedListModel : public QAbstractListModel
 {
@@ -27,12 +30,51 @@ public:
     const QList<Record> &rows() const { return _rows; }
 
     // The row of the record with this key, or -1.
-    int rowOf(const QString &key) const
+    int rowOf(const QString &key) const { return key.isEmpty() ? -1 : rowOf(key, 0); }
+
+    // Every row at once, in the list's order: one model reset.
+    void resetRows(QList<Record> rows)
     {
-        for (int row = 0; row < _rows.size(); ++row)
-            if (keyOf(_rows.at(row)) == key)
-                return row;
-        return -1;
+        beginResetModel();
+        _rows = std::move(rows);
+        endResetModel();
+    }
+
+    // A known key changes its row in place (one dataChanged, none when the record is the same); a new key is
+    // inserted at `rowIfNew` (one rowsInserted).
+    void upsert(const Record &record, int rowIfNew = 0)
+    {
+        const QString key = keyOf(record);
+        if (key.isEmpty())
+            return;
+        if (const int row = rowOf(key); row >= 0) {
+            updateRow(row, record);
+            return;
+        }
+        beginInsertRows({}, rowIfNew, rowIfNew);
+        _rows.insert(rowIfNew, record);
+        endInsertRows();
+    }
+
+    // Removes the row of the key; a key not on the list changes nothing.
+    void remove(const QString &key)
+    {
+        const int row = rowOf(key);
+        if (row < 0)
+            return;
+        beginRemoveRows({}, row, row);
+        _rows.removeAt(row);
+        endRemoveRows();
+    }
+
+    // Inserts the records before `row`, in their order: one rowsInserted. Their keys must not be on the list.
+    void insertRecords(int row, const QList<Record> &records)
+    {
+        if (records.isEmpty())
+            return;
+        beginInsertRows({}, row, row + static_cast<int>(records.size()) - 1);
+        _rows = _rows.first(row) + records + _rows.sliced(row);
+        endInsertRows();
     }
 
     void replaceRows(const QList<Record> &next)

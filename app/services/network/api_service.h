@@ -8,11 +8,12 @@
 //
 // Identifiers are sent as one percent-encoded path segment each; an empty identifier, "." or ".." fails
 // with std::invalid_argument before anything is sent. A change answered 2xx with an empty or unreadable
-// body (CommonResponse) counts as success.
+// body (CommonResponse) counts as success. The records are only declared here: a caller includes the header
+// of each record it sends or awaits.
 
 #include "core/models/json_value.h"
 #include "services/network/api_endpoint.h"
-#include "services/network/api_records.h"
+#include "services/network/api_record_declarations.h"
 #include "services/network/http_request.h"
 
 #include <QList>

@@ -2,14 +2,32 @@
 
 #include "core/helpers/helpers.h"
 
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
-ResponsiveSwitch::ResponsiveSwitch(Builder wide, Builder narrow, QWidget *parent)
-    : QWidget(parent), _wide(std::move(wide)), _narrow(std::move(narrow))
+ResponsiveSwitch::ResponsiveSwitch(Builder desktop, Builder mobile, QWidget *parent)
+    : ResponsiveSwitch(std::move(desktop), std::move(mobile), Options{}, parent)
+{
+}
+
+ResponsiveSwitch::ResponsiveSwitch(Builder desktop, Builder mobile, Options options, QWidget *parent)
+    : QWidget(parent), _buildDesktop(std::move(desktop)), _buildMobile(std::move(mobile)), _options(options),
+      _layouts(new QStackedWidget)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_layouts);
     choose();
+}
+
+QWidget *ResponsiveSwitch::shown() const
+{
+    return _layouts->currentWidget();
+}
+
+bool ResponsiveSwitch::showsDesktop() const
+{
+    return _desktop && shown() == _desktop;
 }
 
 void ResponsiveSwitch::resizeEvent(QResizeEvent *event)
@@ -18,16 +36,32 @@ void ResponsiveSwitch::resizeEvent(QResizeEvent *event)
     choose();
 }
 
+int ResponsiveSwitch::decidingWidth() const
+{
+    if (_options.width == Width::own)
+        return width();
+    return isVisible() ? window()->width() : Helpers::width();
+}
+
 void ResponsiveSwitch::choose()
 {
-    const bool wide = Helpers::isDesktop();
-    if (_shown && wide == _isWide)
+    const bool desktop = decidingWidth() >= Helpers::kDesktopMinWidth;
+    QPointer<QWidget> &wanted = desktop ? _desktop : _mobile;
+    if (wanted && shown() == wanted)
         return;
-    _isWide = wide;
-    if (_shown) {
-        _shown->hide();
-        _shown->deleteLater();
+    if (!wanted) {
+        wanted = (desktop ? _buildDesktop : _buildMobile)();
+        _layouts->addWidget(wanted);
     }
-    _shown = wide ? _wide() : _narrow();
-    layout()->addWidget(_shown);
+    _layouts->setCurrentWidget(wanted);
+    QPointer<QWidget> &other = desktop ? _mobile : _desktop;
+    if (_options.otherLayout == OtherLayout::rebuilt && other) {
+        // Deleted later: the resize that switches may come from inside the old layout's own handlers. It
+        // leaves the tree at once, so nothing finds it among this switch's children meanwhile.
+        _layouts->removeWidget(other);
+        other->hide();
+        other->setParent(nullptr);
+        other->deleteLater();
+        other = nullptr;
+    }
 }

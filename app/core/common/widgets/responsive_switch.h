@@ -1,32 +1,55 @@
 #pragma once
-// A screen with a wide and a narrow layout: shows the wide builder's view while the window is at least
-// 1024 logical pixels wide (Helpers::isDesktop), else the narrow builder's, and builds the other one when a
+// A screen with a desktop and a mobile layout: shows the desktop builder's view while the deciding width is
+// at least 1024 logical pixels (Helpers::kDesktopMinWidth), else the mobile builder's, and switches when a
 // resize crosses that width.
 //
+// The layout no longer shown is either dropped and built again when the width calls for it once more (the
+// default), or kept with its state (scroll position, typed text) and shown again. The deciding width is
+// the window's (the main window's while the switch is not shown yet), or the switch's own when it shares
+// the window with other panes.
+//
 //   new ResponsiveSwitch([] { return new WaitersScreenDesktop(false); }, [] { return new WaitersScreenMobile;
-//   });
+//   }); new ResponsiveSwitch(buildDesktop, buildMobile, {.otherLayout =
+//   ResponsiveSwitch::OtherLayout::kept});
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+
+class QStackedWidget;
 
 class ResponsiveSwitch : public QWidget
 {
     Q_OBJECT
 public:
     using Builder = std::function<QWidget *()>;
-    ResponsiveSwitch(Builder wide, Builder narrow, QWidget *parent = nullptr);
+    enum class OtherLayout { rebuilt, kept };
+    enum class Width { window, own };
+    struct Options {
+        OtherLayout otherLayout = OtherLayout::rebuilt;
+        Width width = Width::window;
+    };
 
-    QWidget *shown() const { return _shown; }
+    ResponsiveSwitch(Builder desktop, Builder mobile, QWidget *parent = nullptr);
+    ResponsiveSwitch(Builder desktop, Builder mobile, Options options, QWidget *parent = nullptr);
+
+    QWidget *shown() const;
+    bool showsDesktop() const;
+    // The layouts built and not dropped; null before their first showing.
+    QWidget *desktop() const { return _desktop; }
+    QWidget *mobile() const { return _mobile; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int decidingWidth() const;
     void choose();
 
-    Builder _wide;
-    Builder _narrow;
-    QPointer<QWidget> _shown;
-    bool _isWide = false;
+    Builder _buildDesktop;
+    Builder _buildMobile;
+    Options _options;
+    QStackedWidget *_layouts;
+    QPointer<QWidget> _desktop;
+    QPointer<QWidget> _mobile;
 };

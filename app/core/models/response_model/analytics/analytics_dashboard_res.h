@@ -3,6 +3,7 @@
 // The analytics dashboard of a period: headline figures, the change against the previous period,
 // orders per status, payments per status and the best-selling items.
 
+#include "core/models/response_model/analytics/analytics_declarations.h"
 #include "core/models/response_model/analytics/analytics_shapes.h"
 
 #include <QList>
@@ -92,10 +93,6 @@ struct DashboardData {
     bool operator==(const DashboardData &) const = default;
 };
 
-using AnalyticsDashboardResponse = analytics_shapes::AnalyticsEnvelope<DashboardData>;
-
 } // namespace analytics_dashboard_res
 
 extern template struct analytics_shapes::AnalyticsEnvelope<analytics_dashboard_res::DashboardData>;
-
-using analytics_dashboard_res::AnalyticsDashboardResponse;

@@ -2,6 +2,7 @@
 
 // The orders and revenue of a period by hour of the day and by day of the week, and the busiest hour.
 
+#include "core/models/response_model/analytics/analytics_declarations.h"
 #include "core/models/response_model/analytics/analytics_shapes.h"
 
 #include <QList>
@@ -63,10 +64,6 @@ struct HourlyData {
     bool operator==(const HourlyData &) const = default;
 };
 
-using HourlyTrends = analytics_shapes::AnalyticsEnvelope<HourlyData>;
-
 } // namespace hourly_trends
 
 extern template struct analytics_shapes::AnalyticsEnvelope<hourly_trends::HourlyData>;
-
-using hourly_trends::HourlyTrends;

@@ -3,6 +3,7 @@
 // The menu performance of a period: the best-selling items, each a dish in one variant, and the
 // quantity and revenue per category.
 
+#include "core/models/response_model/analytics/analytics_declarations.h"
 #include "core/models/response_model/analytics/analytics_shapes.h"
 
 #include <QList>
@@ -59,10 +60,6 @@ struct Data {
     bool operator==(const Data &) const = default;
 };
 
-using MenuAnalysis = analytics_shapes::AnalyticsEnvelope<Data>;
-
 } // namespace menu_analysis
 
 extern template struct analytics_shapes::AnalyticsEnvelope<menu_analysis::Data>;
-
-using menu_analysis::MenuAnalysis;

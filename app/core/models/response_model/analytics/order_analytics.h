@@ -3,6 +3,7 @@
 // The order series of a period, one point per group and status, with the average order value per
 // group, the orders per status and the totals.
 
+#include "core/models/response_model/analytics/analytics_declarations.h"
 #include "core/models/response_model/analytics/analytics_shapes.h"
 
 #include <QList>
@@ -70,10 +71,6 @@ struct OrderData {
     bool operator==(const OrderData &) const = default;
 };
 
-using OrderAnalytics = analytics_shapes::AnalyticsEnvelope<OrderData>;
-
 } // namespace order_analytics
 
 extern template struct analytics_shapes::AnalyticsEnvelope<order_analytics::OrderData>;
-
-using order_analytics::OrderAnalytics;

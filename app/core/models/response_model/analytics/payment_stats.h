@@ -3,6 +3,7 @@
 // The payments of a period per payment method and per payment status, with the completion rate and
 // the payments still pending.
 
+#include "core/models/response_model/analytics/analytics_declarations.h"
 #include "core/models/response_model/analytics/analytics_shapes.h"
 
 #include <QList>
@@ -63,10 +64,6 @@ struct PaymentData {
     bool operator==(const PaymentData &) const = default;
 };
 
-using PaymentStats = analytics_shapes::AnalyticsEnvelope<PaymentData>;
-
 } // namespace payment_stats
 
 extern template struct analytics_shapes::AnalyticsEnvelope<payment_stats::PaymentData>;
-
-using payment_stats::PaymentStats;

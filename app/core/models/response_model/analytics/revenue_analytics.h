@@ -2,6 +2,7 @@
 
 // The revenue series of a period, one point per group, with the revenue per payment method.
 
+#include "core/models/response_model/analytics/analytics_declarations.h"
 #include "core/models/response_model/analytics/analytics_shapes.h"
 
 #include <QList>
@@ -51,10 +52,6 @@ struct RevenueData {
     bool operator==(const RevenueData &) const = default;
 };
 
-using RevenueAnalytics = analytics_shapes::AnalyticsEnvelope<RevenueData>;
-
 } // namespace revenue_analytics
 
 extern template struct analytics_shapes::AnalyticsEnvelope<revenue_analytics::RevenueData>;
-
-using revenue_analytics::RevenueAnalytics;

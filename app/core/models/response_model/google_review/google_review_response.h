@@ -4,6 +4,7 @@
 
 #include "core/models/date_time.h"
 #include "core/models/json_value.h"
+#include "core/models/response_model/google_review/google_review_declarations.h"
 
 #include <QMap>
 #include <QString>
@@ -48,15 +49,7 @@ template <class Data> struct GoogleReviewResponse {
     bool operator==(const GoogleReviewResponse &) const = default;
 };
 
-using GoogleReviewSettingsResponse = GoogleReviewResponse<GoogleReviewSettings>;
-using GoogleReviewStatsResponse = GoogleReviewResponse<GoogleReviewStats>;
-
 extern template struct GoogleReviewResponse<GoogleReviewSettings>;
 extern template struct GoogleReviewResponse<GoogleReviewStats>;
 
 } // namespace google_review_response
-
-using google_review_response::GoogleReviewSettings;
-using google_review_response::GoogleReviewSettingsResponse;
-using google_review_response::GoogleReviewStats;
-using google_review_response::GoogleReviewStatsResponse;

@@ -3,6 +3,7 @@
 // The answers of the loyalty endpoints, staff and public.
 
 #include "core/models/response_model/loyalty/loyalty_customer_row.h"
+#include "core/models/response_model/loyalty/loyalty_declarations.h"
 #include "core/models/response_model/loyalty/loyalty_program.h"
 #include "core/models/response_model/loyalty/order_loyalty.h"
 
@@ -16,11 +17,6 @@ template <class Data> struct LoyaltyDataResponse {
     static LoyaltyDataResponse fromJson(JsonView json);
     bool operator==(const LoyaltyDataResponse &) const = default;
 };
-
-using LoyaltyProgramResponse = LoyaltyDataResponse<LoyaltyProgram>;
-using LoyaltyStatsResponse = LoyaltyDataResponse<LoyaltyStats>;
-using LoyaltyProgressResponse = LoyaltyDataResponse<LoyaltyProgress>;
-using OrderLoyaltyResponse = LoyaltyDataResponse<OrderLoyalty>;
 
 extern template struct LoyaltyDataResponse<LoyaltyProgram>;
 extern template struct LoyaltyDataResponse<LoyaltyStats>;
@@ -58,11 +54,3 @@ struct MyRewardsResponse {
 };
 
 } // namespace loyalty_response
-
-using loyalty_response::LoyaltyCustomersResponse;
-using loyalty_response::LoyaltyProgramResponse;
-using loyalty_response::LoyaltyProgressResponse;
-using loyalty_response::LoyaltyStatsResponse;
-using loyalty_response::LoyaltyStatusResponse;
-using loyalty_response::MyRewardsResponse;
-using loyalty_response::OrderLoyaltyResponse;

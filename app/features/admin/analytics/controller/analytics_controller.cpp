@@ -1,5 +1,11 @@
 #include "features/admin/analytics/controller/analytics_controller.h"
 
+#include "core/models/response_model/analytics/analytics_dashboard_res.h"
+#include "core/models/response_model/analytics/hourly_trends.h"
+#include "core/models/response_model/analytics/menu_analysis.h"
+#include "core/models/response_model/analytics/order_analytics.h"
+#include "core/models/response_model/analytics/payment_stats.h"
+#include "core/models/response_model/analytics/revenue_analytics.h"
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"

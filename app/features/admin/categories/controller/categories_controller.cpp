@@ -1,6 +1,8 @@
 #include "features/admin/categories/controller/categories_controller.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/common_response.h"
+#include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/category/create_category_response.h"
 #include "core/models/response_model/category/update_category_response.h"
 #include "features/admin/categories/controller/category_list_property.h"

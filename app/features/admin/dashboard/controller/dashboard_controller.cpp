@@ -1,5 +1,7 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 
+#include "core/models/response_model/admin_order/order_count_response.h"
+#include "core/models/response_model/inventory/inventory_response.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"

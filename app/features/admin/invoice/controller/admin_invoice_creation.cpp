@@ -1,6 +1,8 @@
 // Creating the invoice of the order: validation, the request, the order marked completed on the board, the
 // board refreshed, and the preview opened. One creation runs at a time.
 
+#include "core/models/common_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/utils/clock.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"

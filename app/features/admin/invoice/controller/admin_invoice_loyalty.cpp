@@ -1,6 +1,7 @@
 // The loyalty reward of the order being invoiced. The backend keeps the reward on the order; the form only
 // shows it and takes its discount off the total on screen.
 
+#include "core/models/response_model/loyalty/loyalty_response.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "platform/stack_trace.h"
 #include "services/network/api_service.h"

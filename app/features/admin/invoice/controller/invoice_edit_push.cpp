@@ -1,5 +1,6 @@
 #include "features/admin/invoice/controller/invoice_edit_push.h"
 
+#include "core/models/common_response.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/user_feedback.h"

@@ -1,6 +1,7 @@
 // The counter bill's loyalty lookup (the last ten digits of the mobile number, 400 ms after the last
 // change) and reward, and the skip-table switch.
 
+#include "core/models/response_model/loyalty/loyalty_response.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/guarded_zone.h"
 #include "services/network/api_service.h"

@@ -1,6 +1,7 @@
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
 
 #include "core/common/widgets/empty_state_widget.h"
+#include "core/common/widgets/responsive_switch.h"
 #include "core/helpers/helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_scaffold.h"
@@ -9,7 +10,6 @@
 #include "features/admin/manual_bill/view/counter_bill_slots.h"
 #include "features/admin/manual_bill/view/counter_cart_lists.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
-#include "features/admin/manual_bill/view/layout_by_window_width.h"
 #include "gen/assets.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -161,6 +161,7 @@ CartScreen::CartScreen(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("cartScreen"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        new LayoutByWindowWidth([] { return new DesktopCartScreen; }, [] { return new MobileCartScreen; }));
+    layout->addWidget(new ResponsiveSwitch([] { return new DesktopCartScreen; },
+                                           [] { return new MobileCartScreen; },
+                                           {.otherLayout = ResponsiveSwitch::OtherLayout::kept}));
 }

@@ -1,5 +1,6 @@
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 
+#include "core/common/widgets/responsive_switch.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/admin_header_widget.h"
 #include "core/widgets/app_scaffold.h"
@@ -9,7 +10,6 @@
 #include "features/admin/manual_bill/view/counter_bill_slots.h"
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
 #include "features/admin/manual_bill/view/counter_menu_toolbar.h"
-#include "features/admin/manual_bill/view/layout_by_window_width.h"
 #include "features/admin/manual_bill/view/manual_menu_area.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 #include "platform/get.h"
@@ -126,8 +126,9 @@ ManualBillingMenuScreen::ManualBillingMenuScreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("manualBillingMenuScreen"));
     QPointer<ManualBillController> controller = _controller;
-    _layouts = new LayoutByWindowWidth([controller] { return new ManualBillingMenuDesktop(controller); },
-                                       [controller] { return new ManualBillingMenuMobile(controller); });
+    _layouts = new ResponsiveSwitch([controller] { return new ManualBillingMenuDesktop(controller); },
+                                    [controller] { return new ManualBillingMenuMobile(controller); },
+                                    {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);

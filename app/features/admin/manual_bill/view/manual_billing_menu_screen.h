@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class CategoryDrawerOverlay;
-class LayoutByWindowWidth;
+class ResponsiveSwitch;
 class ManualBillController;
 
 class ManualBillingMenuDesktop : public QWidget
@@ -40,9 +40,9 @@ public:
     explicit ManualBillingMenuScreen(QWidget *parent = nullptr);
     ~ManualBillingMenuScreen() override;
 
-    LayoutByWindowWidth *layouts() const { return _layouts; }
+    ResponsiveSwitch *layouts() const { return _layouts; }
 
 private:
     QPointer<ManualBillController> _controller;
-    LayoutByWindowWidth *_layouts;
+    ResponsiveSwitch *_layouts;
 };

@@ -1,8 +1,8 @@
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 
+#include "core/common/widgets/responsive_switch.h"
 #include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/layout_by_window_width.h"
 #include "features/admin/manual_bill/view/manual_billing_table_layouts.h"
 #include "platform/get.h"
 
@@ -14,8 +14,9 @@ ManualBillingTableScreen::ManualBillingTableScreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("manualBillingTableScreen"));
     QPointer<ManualBillController> controller = _controller;
-    _layouts = new LayoutByWindowWidth([controller] { return new ManualBillingTableDesktop(controller); },
-                                       [controller] { return new ManualBillingTableMobile(controller); });
+    _layouts = new ResponsiveSwitch([controller] { return new ManualBillingTableDesktop(controller); },
+                                    [controller] { return new ManualBillingTableMobile(controller); },
+                                    {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);

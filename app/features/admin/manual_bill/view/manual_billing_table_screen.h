@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class LayoutByWindowWidth;
+class ResponsiveSwitch;
 class ManualBillController;
 
 class ManualBillingTableScreen : public QWidget
@@ -18,7 +18,7 @@ public:
     explicit ManualBillingTableScreen(QWidget *parent = nullptr);
 
     bool defaultTableOpened() const { return _defaultTableOpened; }
-    LayoutByWindowWidth *layouts() const { return _layouts; }
+    ResponsiveSwitch *layouts() const { return _layouts; }
 
 private:
     void onFirstFrame();
@@ -27,7 +27,7 @@ private:
     QPointer<ManualBillController> _controller;
     bool _defaultTableOpened = false;
     QMetaObject::Connection _tableListWorker;
-    LayoutByWindowWidth *_layouts;
+    ResponsiveSwitch *_layouts;
 };
 
 class ManualBilling : public QWidget

@@ -1,6 +1,8 @@
 #include "features/admin/menu/controller/app_menu_controller.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/common_response.h"
+#include "core/models/response_model/category/category_response.h"
 #include "core/services/menu_cache.h"
 #include "features/admin/categories/controller/category_list_property.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"

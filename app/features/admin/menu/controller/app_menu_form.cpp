@@ -4,6 +4,7 @@
 #include "features/admin/menu/controller/app_menu_controller.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/response_model/menu/common_menu_res.h"
 #include "core/services/menu_cache.h"
 #include "core/utils/api_base_url.h"
 #include "platform/dev_log.h"

@@ -1,6 +1,9 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/common_response.h"
+#include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/services/invoice_print_service.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_groups.h"
@@ -207,9 +210,9 @@ void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &respo
     const std::optional<int> pageNumber = response.pagination ? response.pagination->page : std::nullopt;
     const bool firstPage = !pageNumber || *pageNumber < 2;
     if (_windowWidth() >= kDesktopWidth || firstPage)
-        _orders.replaceAll(page);
+        _orders.resetRows(page);
     else if (!fromCache)
-        _orders.appendOrders(page);
+        _orders.insertRecords(_orders.rowCount(), page);
 
     const auto &p = response.pagination;
     totalItemCount = p ? p->totalOrders.value_or(0) : 0;
@@ -230,7 +233,7 @@ QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
             if (auto order = provisionalOrderOf(record))
                 provisional.append(*order);
         }
-        _orders.prependOrders(newOnTop(provisional, idsOf(orders())));
+        _orders.insertRecords(0, newOnTop(provisional, idsOf(orders())));
     } catch (...) {
         devLog(QStringLiteral("⚠️ mergeProvisionalOrders: ") + failureText(std::current_exception()));
     }
@@ -284,7 +287,7 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         if (!self || response.data.isEmpty())
             co_return;
         const QList<AdminOrder> inserted = newOnTop(response.data, idsOf(orders()));
-        _orders.prependOrders(inserted);
+        _orders.insertRecords(0, inserted);
         totalItemCount = totalItemCount.value() + static_cast<int>(inserted.size());
 
         if (std::optional<Json> cached = co_await _db.getOrders(std::nullopt)) {

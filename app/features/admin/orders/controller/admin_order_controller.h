@@ -70,7 +70,7 @@ public:
     void onClose();
 
     // The orders shown, in the backend's order with provisional orders on top.
-    const QList<AdminOrder> &orders() const { return _orders.orders(); }
+    const QList<AdminOrder> &orders() const { return _orders.rows(); }
     OrderBoardModel *ordersModel() { return &_orders; }
 
     std::optional<AdminOrder> selectedOrder() const { return _selectedOrder; }

@@ -2,6 +2,8 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 
+#include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/get_invoice_res.h"
 #include "features/admin/orders/controller/order_groups.h"
 #include "platform/dev_log.h"
 #include "services/network/api_service.h"

@@ -94,7 +94,7 @@ void AdminOrderController::selectStatusFilter(std::optional<OrderStatus> status)
         _filterLabel = kAll;
         setDateRange(std::nullopt, std::nullopt);
     }
-    _orders.replaceAll({});
+    _orders.resetRows({});
     restartList(true);
 }
 

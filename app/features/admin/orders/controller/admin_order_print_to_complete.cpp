@@ -3,6 +3,8 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 
+#include "core/models/common_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/services/invoice_print_service.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/group_invoice_request.h"

@@ -2,6 +2,7 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 
+#include "core/models/common_response.h"
 #include "core/session/session_state.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
@@ -53,7 +54,7 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
     const int row = _orders.rowOf(orderId);
     const std::optional<AdminOrder> open = _selectedOrder.value();
     const std::optional<OrderStatus> previous =
-        row >= 0 ? _orders.orderAt(row).status : (open && open->id == orderId ? open->status : std::nullopt);
+        row >= 0 ? _orders.at(row).status : (open && open->id == orderId ? open->status : std::nullopt);
     _applyLocalStatus(orderId, status);
 
     SyncController *controller = sync();
@@ -115,7 +116,7 @@ void AdminOrderController::changeOrder(const QString &orderId,
                                        const std::function<void(AdminOrder &)> &change)
 {
     if (const int row = _orders.rowOf(orderId); row >= 0) {
-        AdminOrder changed = _orders.orderAt(row);
+        AdminOrder changed = _orders.at(row);
         change(changed);
         _orders.upsert(changed);
     }

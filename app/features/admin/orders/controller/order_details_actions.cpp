@@ -1,6 +1,8 @@
 #include "features/admin/orders/controller/order_details_actions.h"
 
 #include "core/helpers/helpers.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/models/response_model/admin_order/get_invoice_res.h"
 #include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/admin_order_controller.h"

@@ -13,13 +13,9 @@ AdminOrdersScreen::AdminOrdersScreen(QWidget *parent)
 }
 
 AdminOrdersScreen::AdminOrdersScreen(AdminOrderController *board, QWidget *parent)
-    : LayoutByWidth(
-          [board](bool desktop, QWidget *host) -> QWidget * {
-              if (desktop)
-                  return new OrdersScreenDesktop(board, host);
-              return new OrdersScreenMobile(board, host);
-          },
-          parent),
+    : ResponsiveSwitch([board] { return new OrdersScreenDesktop(board); },
+                       [board] { return new OrdersScreenMobile(board); },
+                       {.width = ResponsiveSwitch::Width::own}, parent),
       _board(board)
 {
     setObjectName(QStringLiteral("adminOrdersScreen"));

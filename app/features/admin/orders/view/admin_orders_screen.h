@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
-#include "features/admin/orders/widgets/layout_by_width.h"
 
-class AdminOrdersScreen : public LayoutByWidth
+class AdminOrdersScreen : public ResponsiveSwitch
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/helpers/helpers.h"
+#include "core/models/response_model/google_review/google_review_response.h"
 #include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"

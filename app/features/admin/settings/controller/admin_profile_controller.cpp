@@ -1,5 +1,6 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 
+#include "core/models/response_model/auth/login_response.h"
 #include "core/services/invoice_print_service.h"
 #include "core/session/session_state.h"
 #include "core/utils/number_text.h"

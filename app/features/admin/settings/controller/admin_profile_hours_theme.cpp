@@ -2,6 +2,7 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 
+#include "core/models/response_model/restaurant/restaurant_settings_response.h"
 #include "core/session/session_state.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"

@@ -3,6 +3,7 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 
+#include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/session/session_state.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "platform/get.h"

@@ -40,7 +40,7 @@ void OrderTableModel::rebuild()
     beginResetModel();
     _rows.clear();
     if (_board) {
-        for (const OrderGroup &group : OrderTable::groupOrdersByParent(_board->orders())) {
+        for (const OrderGroup &group : OrderTable::groupOrdersByParent(_board->rows())) {
             _rows.append({group.parent, false, static_cast<int>(group.addOns.size())});
             for (const AdminOrder &addOn : group.addOns)
                 _rows.append({addOn, true, 0});

@@ -180,14 +180,14 @@ QWidget *AdminOrderDetailsMobile::titleBar(const QString &title)
 }
 
 AdminOrderDetailsWidget::AdminOrderDetailsWidget(QWidget *parent)
-    : LayoutByWidth(
-          [board = QPointer<AdminOrderController>(Get::maybeFind<AdminOrderController>())](
-              bool desktop, QWidget *host) -> QWidget * {
-              if (desktop)
-                  return new AdminOrderDetailsDesktop(board, host);
-              return new AdminOrderDetailsMobile(board, host);
-          },
-          parent)
+    : AdminOrderDetailsWidget(Get::maybeFind<AdminOrderController>(), parent)
+{
+}
+
+AdminOrderDetailsWidget::AdminOrderDetailsWidget(const QPointer<AdminOrderController> &board, QWidget *parent)
+    : ResponsiveSwitch([board] { return new AdminOrderDetailsDesktop(board); },
+                       [board] { return new AdminOrderDetailsMobile(board); },
+                       {.width = ResponsiveSwitch::Width::own}, parent)
 {
     setObjectName(QStringLiteral("adminOrderDetailsWidget"));
 }

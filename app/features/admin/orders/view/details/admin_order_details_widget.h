@@ -6,7 +6,7 @@
 // (app bar, stacked cards, action tiles at the bottom), from there the desktop one (admin header, page header
 // with the actions, two columns).
 
-#include "features/admin/orders/widgets/layout_by_width.h"
+#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/orders/widgets/order_details_cards.h"
 
 #include <QPointer>
@@ -68,9 +68,12 @@ protected:
     QWidget *titleBar(const QString &title) override;
 };
 
-class AdminOrderDetailsWidget : public LayoutByWidth
+class AdminOrderDetailsWidget : public ResponsiveSwitch
 {
     Q_OBJECT
 public:
     explicit AdminOrderDetailsWidget(QWidget *parent = nullptr);
+
+private:
+    AdminOrderDetailsWidget(const QPointer<AdminOrderController> &board, QWidget *parent);
 };
