@@ -8,6 +8,8 @@
 #include "features/admin/inventory/controller/inventory_history_model.h"
 #include "features/admin/inventory/controller/inventory_items_model.h"
 
+#include "support/model_under_test.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -38,23 +40,13 @@ QStringList specsOf(const InventoryItemsModel &model)
     return specs;
 }
 
-// A list under the model tester, which fails the test on any inconsistent signal or index; the spies count
-// from after the first list.
-struct StockList {
+// A list under the model tester; the spies count from after the first list.
+struct StockList : ModelUnderTest<InventoryItemsModel> {
     explicit StockList(const QStringList &specs)
     {
         model.replaceRows(stockRows(specs));
-        for (QSignalSpy *spy : {&inserted, &removed, &moved, &changed, &reset})
-            spy->clear();
+        clearSpies();
     }
-
-    InventoryItemsModel model;
-    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QSignalSpy inserted{&model, &QAbstractItemModel::rowsInserted};
-    QSignalSpy removed{&model, &QAbstractItemModel::rowsRemoved};
-    QSignalSpy moved{&model, &QAbstractItemModel::rowsMoved};
-    QSignalSpy changed{&model, &QAbstractItemModel::dataChanged};
-    QSignalSpy reset{&model, &QAbstractItemModel::modelReset};
 };
 
 TEST(InventoryItemsModel, TakesANewListInRowByRow)
