@@ -4,9 +4,6 @@
 #include "gen/assets.h"
 
 #include <QFontMetrics>
-#include <QPromise>
-#include <QThreadPool>
-#include <memory>
 
 namespace
 {
@@ -36,21 +33,13 @@ QFont bottomLine()
 }
 } // namespace SplashFonts
 
-QFuture<SplashAssets> prepareSplashAssets()
+SplashAssets makeSplashAssets()
 {
-    auto promise = std::make_shared<QPromise<SplashAssets>>();
-    QFuture<SplashAssets> future = promise->future();
-    promise->start();
-    // Decoding an image and measuring text are safe off the UI thread; the font database locks itself.
-    QThreadPool::globalInstance()->start([promise] {
-        SplashAssets assets;
-        assets.logo =
-            QImage(Assets::icons::logo.resourcePath()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        assets.nameHeight = QFontMetrics(SplashFonts::name()).height();
-        assets.taglineHeight = QFontMetrics(SplashFonts::tagline()).height();
-        assets.bottomHeight = QFontMetrics(SplashFonts::bottomLine()).height();
-        promise->addResult(std::move(assets));
-        promise->finish();
-    });
-    return future;
+    SplashAssets assets;
+    assets.logo =
+        QImage(Assets::icons::logo.resourcePath()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    assets.nameHeight = QFontMetrics(SplashFonts::name()).height();
+    assets.taglineHeight = QFontMetrics(SplashFonts::tagline()).height();
+    assets.bottomHeight = QFontMetrics(SplashFonts::bottomLine()).height();
+    return assets;
 }

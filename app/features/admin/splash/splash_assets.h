@@ -1,10 +1,9 @@
 #pragma once
 // What the splash draws that is costly to make: the decoded logo and the heights of its three lines of text
-// (the first use of a font loads the whole font database). They are made on a pool thread while the first,
-// still blank frames are painted, so the first page reaches the screen without waiting for them.
+// (the first use of a font loads the whole font database). The first frames show neither, so the splash makes
+// them just after its first frame is painted: the first page reaches the screen without waiting for them.
 
 #include <QFont>
-#include <QFuture>
 #include <QImage>
 
 struct SplashAssets {
@@ -21,5 +20,4 @@ QFont tagline();
 QFont bottomLine();
 } // namespace SplashFonts
 
-// Starts making the assets on a pool thread.
-QFuture<SplashAssets> prepareSplashAssets();
+SplashAssets makeSplashAssets();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 
@@ -45,8 +46,7 @@ double interval(double t, double from, double begin, double end, const QEasingCu
 
 } // namespace
 
-SplashScreen::SplashScreen(QWidget *parent)
-    : QWidget(parent), _controller(new QVariantAnimation(this)), _pending(prepareSplashAssets())
+SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent), _controller(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("splashScreen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,12 +99,17 @@ void SplashScreen::paintEvent(QPaintEvent *)
         paintCentre(p, f);
     if (f.bottomTextFade > 0)
         paintBottomLine(p, f);
+    // Made just after the first frame: made before it, loading the fonts held up the start.
+    if (!_assetsRequested) {
+        _assetsRequested = true;
+        QTimer::singleShot(0, this, [this] { assets(); });
+    }
 }
 
 const SplashAssets &SplashScreen::assets()
 {
     if (!_assets)
-        _assets = _pending.result();
+        _assets = makeSplashAssets();
     return *_assets;
 }
 

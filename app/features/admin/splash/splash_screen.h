@@ -4,7 +4,6 @@
 
 #include "features/admin/splash/splash_assets.h"
 
-#include <QFuture>
 #include <QWidget>
 #include <optional>
 
@@ -45,12 +44,11 @@ private:
     void paintDecoration(QPainter &p) const;
     void paintCentre(QPainter &p, const Frame &f);
     void paintBottomLine(QPainter &p, const Frame &f);
-    // The logo and the text heights, waiting for them only if a visible frame needs them before they are
-    // made.
+    // The logo and the text heights, made on first use.
     const SplashAssets &assets();
 
     QVariantAnimation *_controller;
-    QFuture<SplashAssets> _pending;
     std::optional<SplashAssets> _assets;
+    bool _assetsRequested = false;
     double _t = 0.0;
 };
