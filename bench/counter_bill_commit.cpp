@@ -79,8 +79,9 @@ void BM_CounterBillCommit(benchmark::State &state)
 }
 BENCHMARK(BM_CounterBillCommit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same with the client identifier and invoice number taken from the device counters, each of which is
-// on disk before it is handed out.
+// The same with the client identifier and invoice number taken from the settings file's counters, each on
+// disk before it is handed out: what numbering a record outside its own transaction costs (other features'
+// records take their number this way; a counter bill takes both in its transaction, see the next benchmark).
 void BM_CounterBillWithIdentifiers(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -97,7 +98,8 @@ void BM_CounterBillWithIdentifiers(benchmark::State &state)
 BENCHMARK(BM_CounterBillWithIdentifiers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The counter bill's own submission of a twelve-line bill, from the button to the committed bill (no
-// printer is installed, so nothing follows the commit).
+// printer is installed, so nothing follows the commit). The settings file's copies of the two counters
+// follow on the event loop, after the bill is kept.
 void BM_CounterBillSubmission(benchmark::State &state)
 {
     QTemporaryDir dir;
