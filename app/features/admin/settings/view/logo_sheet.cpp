@@ -62,6 +62,10 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     auto *close = new QPushButton(QStringLiteral("✕"));
     close->setObjectName(QStringLiteral("closeLogoSheet"));
     close->setAccessibleName(QStringLiteral("Close"));
+    close->setFixedSize(32, 32);
+    close->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background: transparent; font-size: 18px; color: %1; }")
+            .arg(AppTheme::css(AppTheme::greyText)));
     connect(close, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     header->addWidget(close);
