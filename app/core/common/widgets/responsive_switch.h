@@ -8,9 +8,8 @@
 // the window's (the main window's while the switch is not shown yet), or the switch's own when it shares
 // the window with other panes.
 //
-//   new ResponsiveSwitch([] { return new WaitersScreenDesktop(false); }, [] { return new WaitersScreenMobile;
-//   }); new ResponsiveSwitch(buildDesktop, buildMobile, {.otherLayout =
-//   ResponsiveSwitch::OtherLayout::kept});
+//   new ResponsiveSwitch(buildDesktop, buildMobile);         // the hidden layout is dropped
+//   new ResponsiveSwitch(buildDesktop, buildMobile, {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
 
 #include <QPointer>
 #include <QWidget>
