@@ -1,9 +1,9 @@
 // A thermal receipt of 30 item lines with the restaurant's logo laid out as ESC/POS bytes, as a print
 // does it: the logo's raster is prepared once and appended, the layout runs per receipt. Budget: 5 ms.
 
-#include "core/services/invoice_print_service.h"
-#include "core/services/printing/esc_pos_generator.h"
-#include "core/services/printing/receipt_restaurant.h"
+#include "app_services/invoice_print_service.h"
+#include "app_services/printing/esc_pos_generator.h"
+#include "app_services/printing/receipt_restaurant.h"
 #include "support/thirty_line_invoice.h"
 
 #include <QImage>

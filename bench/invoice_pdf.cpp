@@ -1,8 +1,8 @@
 // The PDF invoice of 30 item lines on A4, laid out and written as the share and download actions make it
 // (the logo already at hand). Budget: 60 ms.
 
-#include "core/services/pdf/invoice_pdf_helper.h"
-#include "core/services/printing/receipt_restaurant.h"
+#include "app_services/pdf/invoice_pdf_helper.h"
+#include "app_services/printing/receipt_restaurant.h"
 #include "support/thirty_line_invoice.h"
 
 #include <benchmark/benchmark.h>

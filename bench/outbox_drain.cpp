@@ -8,9 +8,9 @@
 #include "services/network/http_client.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/key_value_container.h"
+#include "shell/sync_wiring.h"
 #include "support/loopback_server.h"
 #include "support/run_to_end.h"
-#include "sync_wiring.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "host_contract/host_contract.h"
 
-#include "app_startup.h"
 #include "platform/guarded_application.h"
 #include "platform/native_facilities.h"
 #include "platform/next_paint.h"
+#include "shell/app_startup.h"
 
 #include <QApplication>
 #include <QEvent>

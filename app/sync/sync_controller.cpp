@@ -1,7 +1,7 @@
 #include "sync/sync_controller.h"
 
+#include "app_services/menu_cache.h"
 #include "core/models/response_model/menu/menu_response.h"
-#include "core/services/menu_cache.h"
 #include "core/utils/clock.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/dev_log.h"

@@ -2,8 +2,8 @@
 // The invoice and the restaurant of the print benchmarks: 30 item lines (every third with a long name), two
 // taxes, a discount and a UPI payment.
 
+#include "app_services/printing/receipt_restaurant.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
-#include "core/services/printing/receipt_restaurant.h"
 
 #include <QDateTime>
 

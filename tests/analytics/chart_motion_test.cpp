@@ -5,11 +5,11 @@
 #include "analytics/chart_test_support.h"
 #include "widgets/widget_test_support.h"
 
-#include "features/admin/analytics/view/widgets/bar_plot.h"
-#include "features/admin/analytics/view/widgets/chart_parts.h"
-#include "features/admin/analytics/view/widgets/dataset_slot.h"
-#include "features/admin/analytics/view/widgets/hourly_trends_widget.h"
-#include "features/admin/analytics/view/widgets/trend_chart_cards.h"
+#include "features/admin/analytics/widgets/bar_plot.h"
+#include "features/admin/analytics/widgets/chart_parts.h"
+#include "features/admin/analytics/widgets/dataset_slot.h"
+#include "features/admin/analytics/widgets/hourly_trends_widget.h"
+#include "features/admin/analytics/widgets/trend_chart_cards.h"
 
 namespace
 {

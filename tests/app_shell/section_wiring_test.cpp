@@ -2,14 +2,14 @@
 // and takes the restaurant's default charges again, Orders clears the board's filters, also when the
 // section is already the active one; other sections leave both alone.
 
-#include "core/session/session_state.h"
-#include "core/widgets/admin_bottom_nav_bar.h"
-#include "feature_wiring.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "gui/frame/admin_bottom_nav_bar.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "session/session_state.h"
+#include "shell/feature_wiring.h"
 #include "support/admin_session.h"
 
 #include <QTest>

@@ -1,13 +1,13 @@
-#include "app_routes.h"
 #include "app_shell_fixtures.h"
-#include "app_startup.h"
 #include "features/admin/splash/splash_screen.h"
-#include "my_app.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
+#include "shell/app_routes.h"
+#include "shell/app_startup.h"
+#include "shell/my_app.h"
 
 #include <QTest>
 #include <QUrlQuery>

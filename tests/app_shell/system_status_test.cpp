@@ -1,12 +1,12 @@
+#include "app_services/system_status_controller.h"
 #include "app_shell_fixtures.h"
-#include "core/controllers/system_status_controller.h"
-#include "core/helpers/helpers.h"
-#include "core/widgets/global_maintenance_dialog.h"
 #include "fake_repeating_timer.h"
 #include "features/admin/splash/splash_screen.h"
-#include "my_app.h"
+#include "gui/frame/global_maintenance_dialog.h"
+#include "gui/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "shell/my_app.h"
 #include "support/loopback_server.h"
 
 #include <QLabel>

@@ -4,7 +4,6 @@
 // developer log, the application's translation table in English and a window wide enough for the desktop
 // layouts.
 
-#include "app_routes.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "localization/app_translations.h"
 #include "platform/dev_log.h"
@@ -16,6 +15,7 @@
 #include "services/network/http_client.h"
 #include "services/network/session_hooks.h"
 #include "services/storage_service/storage_service.h"
+#include "shell/app_routes.h"
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/wait_until.h"

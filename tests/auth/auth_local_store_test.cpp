@@ -2,7 +2,7 @@
 
 #include "auth_fixture.h"
 
-#include "core/helpers/helpers.h"
+#include "gui/helpers/helpers.h"
 #include "support/held_db_lock.h"
 
 #include <chrono>

@@ -2,7 +2,6 @@
 
 #include "auth_fixture.h"
 
-#include "core/helpers/helpers.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
@@ -13,6 +12,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
+#include "gui/helpers/helpers.h"
 #include "services/local_db_service/outbox_record.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"

@@ -5,11 +5,11 @@
 #include "core/models/response_model/auth/auth_banner_response.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/auth/view/login_screen.h"
-#include "features/admin/auth/view/widgets/banner_image_panel.h"
-#include "features/admin/auth/view/widgets/bottom_wave_clipper.h"
-#include "features/admin/auth/view/widgets/left_login_banner.h"
-#include "features/admin/auth/view/widgets/login_banner_artwork.h"
-#include "features/admin/auth/view/widgets/lottie_view.h"
+#include "features/admin/auth/widgets/banner_image_panel.h"
+#include "features/admin/auth/widgets/bottom_wave_clipper.h"
+#include "features/admin/auth/widgets/left_login_banner.h"
+#include "features/admin/auth/widgets/login_banner_artwork.h"
+#include "features/admin/auth/widgets/lottie_view.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 
 #include "auth_fixture.h"
 
-#include "core/widgets/announcement_banner_widget.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
+#include "gui/frame/announcement_banner_widget.h"
 
 #include <QApplication>
 #include <QLabel>

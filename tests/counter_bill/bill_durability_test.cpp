@@ -4,7 +4,7 @@
 
 #include "counter_bill_fixture.h"
 
-#include "sync_wiring.h"
+#include "shell/sync_wiring.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,7 +2,7 @@
 
 #include "counter_bill_fixture.h"
 
-#include "core/session/session_state.h"
+#include "session/session_state.h"
 
 namespace
 {

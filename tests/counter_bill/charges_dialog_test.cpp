@@ -3,12 +3,12 @@
 
 #include "bill_views_fixture.h"
 
-#include "core/common/widgets/compact_text_field.h"
-#include "core/session/session_state.h"
 #include "features/admin/manual_bill/view/add_charge_dialog.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
-#include "features/admin/manual_bill/view/widgets/charge_edit_row.h"
+#include "features/admin/manual_bill/widgets/charge_edit_row.h"
+#include "gui/kit/compact_text_field.h"
+#include "session/session_state.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 
 #include "counter_screens_fixture.h"
 
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/common/widgets/food_type_indicator.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/kit/food_type_indicator.h"
+#include "gui/kit/menu_item_picture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,10 +3,10 @@
 
 #include "counter_screens_fixture.h"
 
-#include "core/theme/app_theme.h"
-#include "core/theme/order_status_style.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/order_status_style.h"
 
 #include <QLabel>
 

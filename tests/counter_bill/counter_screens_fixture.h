@@ -7,10 +7,10 @@
 #include "english_texts.h"
 #include "widgets/widget_test_support.h"
 
-#include "app_routes.h"
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 #include "features/admin/manual_bill/view/manual_table_card.h"
 #include "platform/page_routes.h"
+#include "shell/app_routes.h"
 #include "support/wait_until.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/dashboard/view/dashboard_widget.h"
-#include "features/admin/dashboard/view/widgets/dashboard_metric_card.h"
-#include "features/admin/dashboard/view/widgets/metric_grid_layout.h"
+#include "features/admin/dashboard/widgets/dashboard_metric_card.h"
+#include "features/admin/dashboard/widgets/metric_grid_layout.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"

@@ -6,8 +6,8 @@
 #include "features/admin/analytics/view/analytics_labels.h"
 #include "features/admin/analytics/view/analytics_screen.h"
 #include "features/admin/analytics/view/analytics_widget.h"
-#include "features/admin/analytics/view/widgets/dataset_slot.h"
-#include "features/admin/analytics/view/widgets/date_filter_widget.h"
+#include "features/admin/analytics/widgets/dataset_slot.h"
+#include "features/admin/analytics/widgets/date_filter_widget.h"
 #include "platform/page_routes.h"
 #include "widgets/widget_test_support.h"
 

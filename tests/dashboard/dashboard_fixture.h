@@ -5,7 +5,6 @@
 
 #include "sync/sync_fixture.h"
 
-#include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
@@ -14,6 +13,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"

@@ -2,13 +2,13 @@
 // (also one whose feature controller is not registered), the narrow drawer closing first, and the sign-out
 // confirmation.
 
-#include "core/common/widgets/confirmation_dialog.h"
-#include "core/session/session_state.h"
-#include "core/widgets/app_scaffold.h"
-#include "core/widgets/drawer_menu_item.h"
-#include "core/widgets/left_menu_drawer.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/left_menu_drawer.h"
+#include "gui/kit/confirmation_dialog.h"
 #include "platform/page_routes.h"
 #include "services/network/session_hooks.h"
+#include "session/session_state.h"
 #include "widgets/widget_test_support.h"
 
 #include <QLabel>

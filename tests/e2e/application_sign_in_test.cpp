@@ -1,11 +1,11 @@
 // The whole application, started the way the host starts it, against the fake backend: the demo account
 // signs in through the sign-in page and reaches the admin dashboard.
 
-#include "app_startup.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "platform/get.h"
 #include "platform/in_memory_credential_store.h"
 #include "platform/navigator.h"
+#include "shell/app_startup.h"
 #include "support/fake_backend.h"
 
 #include <QLineEdit>

@@ -4,11 +4,6 @@
 
 #include "inventory_screen_fixture.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/common/widgets/grow_effect.h"
-#include "core/common/widgets/hover_card.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/view/desktop/inventory_card_grid.h"
 #include "features/admin/inventory/view/inventory_screen.h"
@@ -16,6 +11,11 @@
 #include "features/admin/inventory/widgets/inventory_forms/inventory_item_form.h"
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/kit/grow_effect.h"
+#include "gui/kit/hover_card.h"
+#include "gui/theme/app_theme.h"
 #include "support/recording_user_feedback.h"
 #include "widgets/widget_test_support.h"
 

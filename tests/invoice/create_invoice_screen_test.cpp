@@ -4,15 +4,15 @@
 
 #include "invoice_form_fixture.h"
 
-#include "app_routes.h"
-#include "core/widgets/common_page_header.h"
 #include "features/admin/invoice/view/create_invoice_header.h"
 #include "features/admin/invoice/view/create_invoice_screen.h"
 #include "features/admin/invoice/view/custom_item_dialog.h"
 #include "features/admin/invoice/view/invoice_payment_selection.h"
+#include "gui/frame/common_page_header.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
+#include "shell/app_routes.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 
 #include "orders/board_fixture.h"
 
-#include "core/session/session_state.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "session/session_state.h"
 
 class InvoiceFormFixture : public BoardFixture
 {

@@ -3,14 +3,14 @@
 
 #include "invoice_view_fixture.h"
 
-#include "app_routes.h"
-#include "core/controllers/printer_controller.h"
+#include "app_services/printer_controller.h"
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 #include "features/admin/invoice/view/invoice_instant_preview.h"
 #include "features/admin/invoice/view/invoice_paper_size_selector.h"
 #include "platform/date_time_pickers.h"
 #include "platform/page_routes.h"
 #include "services/storage_service/storage_service.h"
+#include "shell/app_routes.h"
 #include "support/wait_until.h"
 
 #include <QLabel>

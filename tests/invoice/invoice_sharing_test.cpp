@@ -2,7 +2,7 @@
 
 #include "invoice_view_fixture.h"
 
-#include "core/controllers/printer_controller.h"
+#include "app_services/printer_controller.h"
 #include "platform/download_folder.h"
 #include "platform/file_share.h"
 #include "services/storage_service/storage_service.h"

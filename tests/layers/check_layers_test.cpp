@@ -49,7 +49,7 @@ protected:
     {
         write(QStringLiteral("core/models/record.h"), "#pragma once\n");
         write(QStringLiteral("features/admin/orders/controller/board.h"), "#pragma once\n");
-        write(QStringLiteral("core/widgets/frame.cpp"),
+        write(QStringLiteral("gui/frame/frame.cpp"),
               "#include \"core/models/record.h\"\n#include <QWidget>\n");
     }
 
@@ -81,23 +81,45 @@ TEST_F(PlantedTree, UpwardIncludeFails)
         << result.output.toStdString();
 }
 
-TEST_F(PlantedTree, RootFilesMayIncludeEveryLevelButNoLevelIncludesThem)
+TEST_F(PlantedTree, ShellMayIncludeEveryLevelButNoLevelIncludesIt)
 {
-    write(QStringLiteral("root_binding.cpp"), "#include \"features/admin/orders/controller/board.h\"\n");
-    write(QStringLiteral("root_binding.h"), "#pragma once\n");
+    write(QStringLiteral("shell/root_binding.cpp"),
+          "#include \"features/admin/orders/controller/board.h\"\n");
+    write(QStringLiteral("shell/root_binding.h"), "#pragma once\n");
     EXPECT_EQ(check().exitCode, 0);
-    write(QStringLiteral("features/admin/orders/controller/board.cpp"), "#include \"root_binding.h\"\n");
+    write(QStringLiteral("features/admin/orders/controller/board.cpp"),
+          "#include \"shell/root_binding.h\"\n");
     EXPECT_EQ(check().exitCode, 1);
+}
+
+// The first folder names the level, whatever lies below it; a source file in no level's folder fails.
+TEST_F(PlantedTree, TheFirstFolderIsTheLevel)
+{
+    write(QStringLiteral("gui/anything/deep/part.cpp"), "#include \"session/state.h\"\n");
+    write(QStringLiteral("session/state.h"), "#pragma once\n");
+    EXPECT_EQ(check().exitCode, 0);
+    write(QStringLiteral("session/state.cpp"), "#include \"gui/anything/deep/part.h\"\n");
+    write(QStringLiteral("gui/anything/deep/part.h"), "#pragma once\n");
+    const CheckResult upward = check();
+    EXPECT_EQ(upward.exitCode, 1);
+    EXPECT_TRUE(upward.output.contains(QStringLiteral("session/state.cpp -> gui/anything/deep/part.h")))
+        << upward.output.toStdString();
+
+    write(QStringLiteral("session/state.cpp"), "\n");
+    write(QStringLiteral("loose.cpp"), "\n");
+    const CheckResult unplaced = check();
+    EXPECT_EQ(unplaced.exitCode, 1);
+    EXPECT_TRUE(unplaced.output.contains(QStringLiteral("in no level's folder: loose.cpp")))
+        << unplaced.output.toStdString();
 }
 
 TEST_F(PlantedTree, ListedExceptionPassesAndAStaleOneFails)
 {
-    write(QStringLiteral("core/widgets/bar.cpp"), "#include \"features/admin/orders/controller/board.h\"\n");
-    EXPECT_EQ(check("# waits\ncore/widgets/bar.cpp -> features/admin/orders/controller/board.h\n").exitCode,
-              0);
+    write(QStringLiteral("gui/frame/bar.cpp"), "#include \"features/admin/orders/controller/board.h\"\n");
+    EXPECT_EQ(check("# waits\ngui/frame/bar.cpp -> features/admin/orders/controller/board.h\n").exitCode, 0);
 
-    write(QStringLiteral("core/widgets/bar.cpp"), "\n");
-    const CheckResult stale = check("core/widgets/bar.cpp -> features/admin/orders/controller/board.h\n");
+    write(QStringLiteral("gui/frame/bar.cpp"), "\n");
+    const CheckResult stale = check("gui/frame/bar.cpp -> features/admin/orders/controller/board.h\n");
     EXPECT_EQ(stale.exitCode, 1);
     EXPECT_TRUE(stale.output.contains(QStringLiteral("no longer included"))) << stale.output.toStdString();
 }

@@ -2,10 +2,7 @@
 // table: each text the page translates shows in Hindi, and no text on the page is the English text of a
 // table entry that has a Hindi text, unless the page shows that text as written by design.
 
-#include "app_routes.h"
-#include "core/common/widgets/confirmation_dialog.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
-#include "core/widgets/global_maintenance_dialog.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
@@ -13,7 +10,9 @@
 #include "features/admin/splash/splash_screen.h"
 #include "features/app_update/app_update_dialog.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
-#include "features/tunzo_user/view/widgets/user_details_dialog.h"
+#include "features/tunzo_user/widgets/user_details_dialog.h"
+#include "gui/frame/global_maintenance_dialog.h"
+#include "gui/kit/confirmation_dialog.h"
 #include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/get.h"
@@ -21,6 +20,7 @@
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/network/http_client.h"
+#include "shell/app_routes.h"
 #include "sync/sync_controller.h"
 
 #include <QAbstractButton>

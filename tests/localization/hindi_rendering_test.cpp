@@ -1,7 +1,7 @@
 // Hindi texts must be drawn with real Devanagari glyphs in the application's font, not empty boxes.
 
 #include "localization/app_translations.h"
-#include "my_app.h"
+#include "shell/my_app.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,11 +3,11 @@
 
 #include "loyalty_screen_fixture.h"
 
-#include "app_routes.h"
-#include "core/session/session_state.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "session/session_state.h"
+#include "shell/app_routes.h"
 
 namespace
 {

@@ -6,15 +6,15 @@
 #include "menu/menu_fixture.h"
 #include "widgets/widget_test_support.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/hover_widget.h"
-#include "core/helpers/deferred_form_reset.h"
-#include "core/helpers/helpers.h"
 #include "features/admin/menu/view/add_menu_screen.h"
 #include "features/admin/menu/widgets/menu_form_fields.h"
 #include "features/admin/menu/widgets/menu_variants_dialog.h"
 #include "features/admin/menu/widgets/menu_variants_widget.h"
+#include "gui/helpers/deferred_form_reset.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/hover_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>

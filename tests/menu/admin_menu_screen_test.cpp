@@ -4,15 +4,15 @@
 #include "menu/menu_fixture.h"
 #include "widgets/widget_test_support.h"
 
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/common/widgets/confirmation_dialog.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
 #include "features/admin/menu/widgets/availability_switch.h"
 #include "features/admin/menu/widgets/menu_card_area.h"
 #include "features/admin/menu/widgets/menu_item_card.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/kit/confirmation_dialog.h"
+#include "gui/kit/menu_item_picture.h"
 
 #include <QLabel>
 #include <QLineEdit>

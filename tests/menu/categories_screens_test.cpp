@@ -3,8 +3,6 @@
 
 #include "menu/menu_fixture.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/view/add_categories_screen.h"
 #include "features/admin/categories/view/categories_page_parts.h"
@@ -12,6 +10,8 @@
 #include "features/admin/categories/widgets/category_card_mobile.h"
 #include "features/admin/categories/widgets/category_grid.h"
 #include "features/admin/categories/widgets/category_table.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/page_routes.h"
 #include "widgets/widget_test_support.h"
 

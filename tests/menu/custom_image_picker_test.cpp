@@ -4,11 +4,11 @@
 
 #include "widgets/widget_test_support.h"
 
-#include "core/common/widgets/hover_card.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/widgets/custom_image_picker.h"
 #include "features/admin/menu/widgets/image_preview_card.h"
 #include "features/admin/menu/widgets/image_remove_button.h"
+#include "gui/kit/hover_card.h"
+#include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"

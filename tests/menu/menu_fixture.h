@@ -5,7 +5,7 @@
 
 #include "sync/sync_fixture.h"
 
-#include "core/services/menu_cache.h"
+#include "app_services/menu_cache.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/controller/menu_list_model.h"
 #include "localization/app_translations.h"

@@ -1,10 +1,10 @@
 // The error handler: the message of every kind of failure, the sign-out on 401, the maintenance notice, the
 // loading dialog, and which texts pass the translation lookup.
 
-#include "core/controllers/system_status_controller.h"
-#include "core/helpers/helpers.h"
+#include "app_services/system_status_controller.h"
 #include "core/models/json_read.h"
 #include "core/models/response_model/auth/login_response.h"
+#include "gui/helpers/helpers.h"
 #include "localization/app_translations.h"
 #include "network_fixture.h"
 #include "platform/get.h"

@@ -3,11 +3,11 @@
 
 #include "board_fixture.h"
 
-#include "core/helpers/file_download_helper.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/widgets/order_date_range_picker.h"
 #include "features/admin/orders/widgets/order_download_dialog.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
+#include "gui/helpers/file_download_helper.h"
 #include "platform/navigator.h"
 #include "services/network/http_transfer.h"
 

@@ -5,7 +5,7 @@
 
 #include "sync/sync_fixture.h"
 
-#include "core/services/invoice_print_service.h"
+#include "app_services/invoice_print_service.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"

@@ -4,13 +4,13 @@
 
 #include "details_fixture.h"
 
-#include "core/session/session_state.h"
 #include "features/admin/orders/controller/order_details_actions.h"
 #include "features/admin/orders/controller/order_status_steps.h"
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/widgets/invoice_action_buttons.h"
 #include "features/admin/orders/widgets/order_status_progress.h"
+#include "session/session_state.h"
 
 #include <QTableView>
 #include <QTest>

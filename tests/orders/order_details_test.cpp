@@ -3,10 +3,10 @@
 
 #include "details_fixture.h"
 
-#include "core/session/session_state.h"
 #include "features/admin/orders/controller/order_details_data.h"
 #include "features/admin/orders/view/details/admin_order_details_widget.h"
 #include "features/admin/orders/widgets/order_item_row.h"
+#include "session/session_state.h"
 
 #include <QLabel>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/services/printing/bluetooth_printer_channel.h"
+#include "app_services/printing/bluetooth_printer_channel.h"
 #include "platform/audio_player.h"
 #include "platform/dev_log.h"
 #include "platform/optional_module.h"

@@ -1,7 +1,7 @@
 // Byte-level checks of the ESC/POS generator and its text codec.
 
-#include "core/services/printing/esc_pos_codec.h"
-#include "core/services/printing/esc_pos_generator.h"
+#include "app_services/printing/esc_pos_codec.h"
+#include "app_services/printing/esc_pos_generator.h"
 #include "printing/esc_pos_interpreter.h"
 
 #include <QImage>

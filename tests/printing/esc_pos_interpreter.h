@@ -3,7 +3,7 @@
 // font, alignment, boldness, column positions, bit images and cuts. It knows only the commands receipts
 // use and reports any other control byte, so a stray byte in the output fails the test that reads it.
 
-#include "core/services/printing/pos_styles.h"
+#include "app_services/printing/pos_styles.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,8 +6,8 @@
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
 
-#include "core/services/pdf/invoice_gst_number.h"
-#include "core/services/pdf/invoice_pdf_helper.h"
+#include "app_services/pdf/invoice_gst_number.h"
+#include "app_services/pdf/invoice_pdf_helper.h"
 #include "localization/app_translations.h"
 #include "platform/translator.h"
 #include "services/local_db_service/local_database_service.h"

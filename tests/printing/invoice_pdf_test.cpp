@@ -7,7 +7,7 @@
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
 
-#include "core/services/pdf/invoice_pdf_helper.h"
+#include "app_services/pdf/invoice_pdf_helper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The invoice receipt: goldens of printed bytes and lines at both paper widths, the recorded lines of the
 // screen against the printed ones, and the layout rules.
 
-#include "core/services/invoice_print_service.h"
-#include "core/services/printing/esc_pos_generator.h"
-#include "core/services/printing/receipt_geometry.h"
+#include "app_services/invoice_print_service.h"
+#include "app_services/printing/esc_pos_generator.h"
+#include "app_services/printing/receipt_geometry.h"
 #include "core/utils/clock.h"
 #include "printing/esc_pos_interpreter.h"
 #include "printing/golden_file.h"

@@ -2,8 +2,8 @@
 // Stand-ins for the printer facilities: a TCP printer on loopback that keeps what it receives, a spooler
 // that records its jobs, a Bluetooth channel and a print dialog that answer as scripted.
 
-#include "core/services/printing/bluetooth_printer_channel.h"
-#include "core/services/printing/print_spooler.h"
+#include "app_services/printing/bluetooth_printer_channel.h"
+#include "app_services/printing/print_spooler.h"
 #include "platform/pdf_print_dialog.h"
 
 #include <QTcpServer>

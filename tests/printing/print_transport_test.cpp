@@ -8,8 +8,8 @@
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"
 
-#include "core/controllers/printer_controller.h"
-#include "core/services/invoice_print_service.h"
+#include "app_services/invoice_print_service.h"
+#include "app_services/printer_controller.h"
 #include "platform/get.h"
 #include "services/storage_service/storage_service.h"
 

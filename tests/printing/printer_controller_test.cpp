@@ -5,8 +5,8 @@
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 
-#include "core/controllers/printer_controller.h"
-#include "core/services/invoice_print_service.h"
+#include "app_services/invoice_print_service.h"
+#include "app_services/printer_controller.h"
 #include "platform/get.h"
 #include "services/storage_service/storage_service.h"
 

@@ -5,9 +5,9 @@
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 
-#include "core/controllers/printer_controller.h"
-#include "core/widgets/printer_settings_modal.h"
-#include "core/widgets/printer_status_badge.h"
+#include "app_services/printer_controller.h"
+#include "gui/frame/printer_settings_modal.h"
+#include "gui/frame/printer_status_badge.h"
 #include "platform/get.h"
 #include "services/storage_service/storage_service.h"
 

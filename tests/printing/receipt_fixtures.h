@@ -2,9 +2,9 @@
 // Invoices and restaurants of the receipt tests, and the recorded lines reduced to the same summary as the
 // interpreted printer lines.
 
+#include "app_services/printing/receipt_line.h"
+#include "app_services/printing/receipt_restaurant.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
-#include "core/services/printing/receipt_line.h"
-#include "core/services/printing/receipt_restaurant.h"
 
 #include <QString>
 #include <QStringList>

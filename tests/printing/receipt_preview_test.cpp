@@ -1,8 +1,8 @@
 // The on-screen receipt: font sized to the paper's line, columns split in twelfths and clipped, the
 // tagged row, the logo's share of the paper, gaps.
 
-#include "core/services/invoice_print_service.h"
-#include "core/widgets/receipt_preview.h"
+#include "app_services/invoice_print_service.h"
+#include "gui/frame/receipt_preview.h"
 #include "printing/receipt_fixtures.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 // The amount text and the word wrap of the receipt.
 
-#include "core/services/invoice_print_service.h"
+#include "app_services/invoice_print_service.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

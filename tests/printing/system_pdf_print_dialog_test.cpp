@@ -6,7 +6,7 @@
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
 
-#include "core/services/pdf/invoice_pdf_helper.h"
+#include "app_services/pdf/invoice_pdf_helper.h"
 #include "platform/get.h"
 #include "platform/native_facilities.h"
 #include "platform/pdf_print_dialog.h"

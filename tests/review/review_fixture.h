@@ -3,7 +3,6 @@
 // feedback recorded, a recording URL launcher, a save dialog, a print dialog and a share sheet that keep
 // what they were given (the save dialog can hold its answer until the test lets it go).
 
-#include "core/session/session_state.h"
 #include "features/admin/review/controller/google_review_controller.h"
 #include "localization/app_translations.h"
 #include "platform/file_share.h"
@@ -12,6 +11,7 @@
 #include "platform/translator.h"
 #include "services/network/api_service.h"
 #include "services/network/http_client.h"
+#include "session/session_state.h"
 #include "shell/recording_url_launcher.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"

@@ -3,11 +3,11 @@
 
 #include "review_fixture.h"
 
-#include "core/services/qr_decoder_service.h"
-#include "core/theme/app_theme.h"
+#include "app_services/qr_decoder_service.h"
 #include "features/admin/review/controller/review_poster_pdf.h"
 #include "features/admin/review/view/review_poster.h"
 #include "features/admin/review/view/review_qr_card.h"
+#include "gui/theme/app_theme.h"
 #include "support/await_task.h"
 #include "widgets/widget_test_support.h"
 

@@ -4,13 +4,13 @@
 
 #include "settings_fixture.h"
 
-#include "app_routes.h"
-#include "core/common/widgets/app_text_field.h"
 #include "features/admin/settings/view/edit_admin_info_mobile.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
+#include "gui/kit/app_text_field.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "shell/app_routes.h"
 #include "support/wait_until.h"
 
 #include <QLabel>

@@ -3,11 +3,11 @@
 
 #include "settings_fixture.h"
 
-#include "feature_wiring.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "platform/connectivity_monitor.h"
+#include "shell/feature_wiring.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
 

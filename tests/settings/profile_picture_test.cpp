@@ -2,7 +2,7 @@
 // no bearer token, the letter when the logo is missing or cannot be loaded; the address a stored logo is
 // loaded from.
 
-#include "core/services/restaurant_logo.h"
+#include "app_services/restaurant_logo.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"

@@ -3,13 +3,13 @@
 
 #include "settings_fixture.h"
 
-#include "app_routes.h"
-#include "core/common/widgets/action_button_widget.h"
 #include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_screen_desktop.h"
+#include "gui/kit/action_button_widget.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "shell/app_routes.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>

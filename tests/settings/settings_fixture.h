@@ -3,7 +3,6 @@
 // database of this test's temporary home, a REST client on the loopback server, a recorder of what the user
 // is told and an image picker that answers with the test's choice.
 
-#include "core/session/session_state.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
@@ -13,6 +12,7 @@
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"

@@ -1,9 +1,9 @@
 // The backend address given at run time (TUNZO_API_BASE_URL) is the one every built address uses.
 
-#include "core/controllers/system_status_controller.h"
-#include "core/helpers/helpers.h"
-#include "core/helpers/whatsapp_helper.h"
+#include "app_services/system_status_controller.h"
 #include "core/utils/api_base_url.h"
+#include "gui/helpers/helpers.h"
+#include "gui/helpers/whatsapp_helper.h"
 
 #include <gtest/gtest.h>
 

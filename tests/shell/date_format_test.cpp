@@ -1,5 +1,5 @@
-#include "core/helpers/helpers.h"
 #include "core/utils/clock.h"
+#include "gui/helpers/helpers.h"
 
 #include <QTimeZone>
 #include <cstdlib>

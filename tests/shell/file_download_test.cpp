@@ -1,4 +1,4 @@
-#include "core/helpers/file_download_helper.h"
+#include "gui/helpers/file_download_helper.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
+#include "app_services/system_status_controller.h"
 #include "build_config.h"
-#include "core/controllers/system_status_controller.h"
-#include "core/helpers/helpers.h"
+#include "gui/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"

@@ -1,6 +1,6 @@
-#include "core/helpers/scroll_area_attachment.h"
 #include "core/utils/pagination_mixin.h"
 #include "gate.h"
+#include "gui/helpers/scroll_area_attachment.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "core/theme/order_status_style.h"
 #include "core/utils/home_screen_type.h"
 #include "core/utils/string_extensions.h"
+#include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
 
 #include <gtest/gtest.h>

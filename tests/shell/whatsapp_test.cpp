@@ -1,6 +1,6 @@
 #include "build_config.h"
-#include "core/helpers/whatsapp_helper.h"
 #include "core/utils/clock.h"
+#include "gui/helpers/whatsapp_helper.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/navigator.h"

@@ -1,7 +1,7 @@
 // The staff live connection on the fake backend's Socket.IO server: connection with the token, the
 // new-order queue and its dialogs, duplicate handling, the chime, and the reloads it asks for.
 
-#include "core/services/sound_service.h"
+#include "app_services/sound_service.h"
 #include "core/utils/clock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"

@@ -3,8 +3,8 @@
 
 #include "guest_socket_fixture.h"
 
-#include "core/theme/app_theme.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
+#include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"

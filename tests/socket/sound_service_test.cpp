@@ -1,6 +1,6 @@
 // The new-order chime: loading, the single-flight guard, failures and release of the player.
 
-#include "core/services/sound_service.h"
+#include "app_services/sound_service.h"
 #include "platform/dev_log.h"
 #include "recording_audio_player.h"
 

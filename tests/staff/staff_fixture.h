@@ -3,12 +3,12 @@
 // server, the key-value store and local database of the test's temporary home, and a recorder of what the
 // user is told.
 
-#include "core/session/session_state.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "platform/get.h"
 #include "platform/in_memory_credential_store.h"
 #include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"

@@ -3,11 +3,11 @@
 
 #include "staff_fixture.h"
 
-#include "core/common/widgets/app_text_field.h"
 #include "features/admin/staff/view/add_edit_waiter_screen.h"
 #include "features/admin/staff/view/waiters_screen.h"
 #include "features/admin/staff/view/waiters_screen_desktop.h"
 #include "features/admin/staff/widgets/waiter_card.h"
+#include "gui/kit/app_text_field.h"
 #include "platform/navigator.h"
 #include "widgets/widget_test_support.h"
 

@@ -3,11 +3,11 @@
 
 #include "storage_test_support.h"
 
-#include "local_store_notice.h"
 #include "platform/navigator.h"
 #include "services/local_db_service/local_db_errors.h"
 #include "services/local_db_service/local_db_schema.h"
 #include "services/local_db_service/sqlite_db.h"
+#include "shell/local_store_notice.h"
 
 #include <QDir>
 #include <QFile>

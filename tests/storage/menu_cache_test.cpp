@@ -1,6 +1,6 @@
 #include "storage_test_support.h"
 
-#include "core/services/menu_cache.h"
+#include "app_services/menu_cache.h"
 #include "platform/dev_log.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 // Sets the session state of a signed-in administrator whose admin home has initialised, without any
 // feature controller.
 
-#include "core/session/session_state.h"
+#include "session/session_state.h"
 
 inline SessionState &signInAdminSession(HomeScreenType section = HomeScreenType::dashboard)
 {

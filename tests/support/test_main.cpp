@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/helpers/widget_user_feedback.h"
-#include "core/session/session_state.h"
+#include "gui/helpers/widget_user_feedback.h"
 #include "platform/get.h"
 #include "platform/guarded_application.h"
 #include "platform/navigator.h"
+#include "session/session_state.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"
-#include "sync_wiring.h"
+#include "shell/sync_wiring.h"
 
 #include <gtest/gtest.h>
 

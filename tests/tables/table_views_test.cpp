@@ -2,10 +2,7 @@
 
 #include "tables_fixture.h"
 
-#include "core/common/widgets/paged_mobile_list.h"
-#include "core/common/widgets/pull_to_refresh.h"
-#include "core/services/qr_decoder_service.h"
-#include "core/theme/order_status_style.h"
+#include "app_services/qr_decoder_service.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/view/add_table_form.h"
 #include "features/admin/tables/view/tables_mobile.h"
@@ -16,6 +13,9 @@
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "features/admin/tables/widgets/tables_grid.h"
 #include "gate_wait.h"
+#include "gui/kit/paged_mobile_list.h"
+#include "gui/kit/pull_to_refresh.h"
+#include "gui/theme/order_status_style.h"
 #include "support/png_bytes.h"
 #include "support/pointer_gestures.h"
 

@@ -3,12 +3,12 @@
 
 #include "tables_fixture.h"
 
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
+#include "gui/frame/app_scaffold.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 // The entrance and loading wrapper: it paints its child faded in, shimmers over it while loading, and a child
 // that grows makes it grow (a list in a scroll area is never cut short).
 
-#include "core/common/widgets/animated_shimmer.h"
-#include "core/common/widgets/skeleton_box.h"
+#include "gui/kit/animated_shimmer.h"
+#include "gui/kit/skeleton_box.h"
 #include "support/wait_until.h"
 
 #include <QLabel>

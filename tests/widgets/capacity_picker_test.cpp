@@ -1,4 +1,4 @@
-#include "core/common/widgets/numeric_capacity_picker.h"
+#include "gui/kit/numeric_capacity_picker.h"
 #include "widget_test_support.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The compact field: clear button in place of the suffix, what each keyboard kind lets through, the fixed
 // height, and following the caller's text controller when it is attached, switched or dropped.
 
-#include "core/common/widgets/compact_text_field.h"
-#include "features/admin/auth/controller/text_field_controller.h"
+#include "gui/kit/compact_text_field.h"
+#include "gui/kit/text_field_controller.h"
 #include "widget_test_support.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "core/common/widgets/custom_date_range_picker_dialog.h"
-#include "core/common/widgets/date_range_picker_overlay.h"
-#include "core/common/widgets/date_range_presets.h"
-#include "core/common/widgets/month_calendar.h"
+#include "gui/kit/custom_date_range_picker_dialog.h"
+#include "gui/kit/date_range_picker_overlay.h"
+#include "gui/kit/date_range_presets.h"
+#include "gui/kit/month_calendar.h"
 #include "widget_test_support.h"
 
 #include <QLabel>

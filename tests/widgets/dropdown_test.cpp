@@ -1,6 +1,6 @@
-#include "core/common/widgets/app_dropdown.h"
-#include "core/common/widgets/dropdown_list_panel.h"
-#include "core/common/widgets/search_dropdown_sheet.h"
+#include "gui/kit/app_dropdown.h"
+#include "gui/kit/dropdown_list_panel.h"
+#include "gui/kit/search_dropdown_sheet.h"
 #include "widget_test_support.h"
 
 #include <QComboBox>

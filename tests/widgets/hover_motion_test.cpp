@@ -1,9 +1,9 @@
 // The motion pieces of the UI kit: a value that animates to its targets (and turns smoothly when retargeted
 // in flight), the hover card's rest and hover looks, and the effect that draws a widget grown or shrunk.
 
-#include "core/common/widgets/animated_value.h"
-#include "core/common/widgets/grow_effect.h"
-#include "core/common/widgets/hover_card.h"
+#include "gui/kit/animated_value.h"
+#include "gui/kit/grow_effect.h"
+#include "gui/kit/hover_card.h"
 #include "widget_test_support.h"
 
 #include <QPainter>

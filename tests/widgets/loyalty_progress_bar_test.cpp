@@ -1,4 +1,4 @@
-#include "core/common/widgets/loyalty_progress_bar.h"
+#include "gui/kit/loyalty_progress_bar.h"
 #include "localization/app_translations.h"
 #include "platform/translator.h"
 

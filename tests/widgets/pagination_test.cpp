@@ -1,5 +1,5 @@
-#include "core/common/widgets/app_desktop_pagination.h"
-#include "core/common/widgets/app_infinite_scroll_list.h"
+#include "gui/kit/app_desktop_pagination.h"
+#include "gui/kit/app_infinite_scroll_list.h"
 #include "widget_test_support.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Pull-to-refresh: a drag or wheel scrolling past the list's top runs one refresh, and the indicator stays
 // until that refresh has ended; drags that are not pulls refresh nothing and taps still reach the list.
 
-#include "core/common/widgets/pull_to_refresh.h"
+#include "gui/kit/pull_to_refresh.h"
 #include "support/pointer_gestures.h"
 #include "support/wait_until.h"
 

@@ -1,7 +1,7 @@
 // The desktop/mobile switch: which layout a width shows, what happens to the layout no longer shown (kept
 // with what was typed in it, or dropped and built afresh), and which width decides.
 
-#include "core/common/widgets/responsive_switch.h"
+#include "gui/kit/responsive_switch.h"
 #include "support/wait_until.h"
 #include "widget_test_support.h"
 

@@ -1,12 +1,12 @@
 // The page frame, the staff header and the bottom bar read the session state alone: no sign-in, dashboard
 // or other feature controller is registered in these tests.
 
-#include "core/session/session_state.h"
-#include "core/widgets/admin_bottom_nav_bar.h"
-#include "core/widgets/app_scaffold.h"
+#include "gui/frame/admin_bottom_nav_bar.h"
+#include "gui/frame/app_scaffold.h"
 #include "localization/app_translations.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 #include "support/admin_session.h"
 #include "widget_test_support.h"
 

@@ -1,8 +1,8 @@
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/first_letter_capital_formatter.h"
-#include "core/common/widgets/outlined_action_button.h"
-#include "core/common/widgets/rounded_button.h"
-#include "features/admin/auth/controller/text_field_controller.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/first_letter_capital_formatter.h"
+#include "gui/kit/outlined_action_button.h"
+#include "gui/kit/rounded_button.h"
+#include "gui/kit/text_field_controller.h"
 #include "widget_test_support.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // The scroll position of a paged list, owned by the list's paging state. The view that shows the list
-// attaches its scroll position (attachScrollArea in core/helpers does it for a scroll area); the paging
+// attaches its scroll position (attachScrollArea in gui/helpers does it for a scroll area); the paging
 // state jumps to the top after a page load. The attachment ends when its owner is destroyed.
 
 #include <QObject>

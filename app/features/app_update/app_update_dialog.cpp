@@ -1,8 +1,8 @@
 #include "features/app_update/app_update_dialog.h"
 
-#include "core/theme/app_theme.h"
 #include "features/app_update/app_update_controller.h"
 #include "gen/assets.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"

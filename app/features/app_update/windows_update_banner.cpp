@@ -1,9 +1,9 @@
 #include "features/app_update/windows_update_banner.h"
 
-#include "core/theme/app_theme.h"
 #include "features/app_update/app_update_controller.h"
 #include "features/app_update/windows_update_service.h"
 #include "gen/assets.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 

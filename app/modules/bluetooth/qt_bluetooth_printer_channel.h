@@ -4,7 +4,7 @@
 // "tunzo_bluetooth" (Qt Bluetooth loads when the first channel is made), whose entry
 // `tunzoCreateBluetoothPrinterChannel` makes one.
 
-#include "core/services/printing/bluetooth_printer_channel.h"
+#include "app_services/printing/bluetooth_printer_channel.h"
 
 #include <QBluetoothSocket>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "features/admin/splash/splash_assets.h"
 
-#include "core/theme/app_theme.h"
 #include "gen/assets.h"
+#include "gui/theme/app_theme.h"
 
 #include <QFontMetrics>
 

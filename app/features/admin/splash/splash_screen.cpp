@@ -1,6 +1,6 @@
 #include "features/admin/splash/splash_screen.h"
 
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_theme.h"
 
 #include <QEasingCurve>
 #include <QPainter>

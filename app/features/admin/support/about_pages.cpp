@@ -1,11 +1,11 @@
 #include "features/admin/support/about_pages.h"
 
-#include "core/common/widgets/responsive_switch.h"
-#include "core/theme/app_theme.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/support/info_page_frames.h"
 #include "features/app_update/app_update_repository.h"
 #include "gen/assets.h"
+#include "gui/kit/responsive_switch.h"
+#include "gui/kit/settings_card.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "features/admin/support/info_page_frames.h"
 
-#include "core/theme/app_theme.h"
-#include "core/widgets/admin_header_widget.h"
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/frame/admin_header_widget.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 #include "features/admin/support/support_contact_cards.h"
 
-#include "core/common/widgets/hover_widget.h"
-#include "core/theme/app_theme.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 
 #include <QGridLayout>

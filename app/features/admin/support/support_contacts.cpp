@@ -1,7 +1,7 @@
 #include "features/admin/support/support_contacts.h"
 
 #include "build_config.h"
-#include "core/helpers/whatsapp_helper.h"
+#include "gui/helpers/whatsapp_helper.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"

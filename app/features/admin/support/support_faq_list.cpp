@@ -1,6 +1,6 @@
 #include "features/admin/support/support_faq_list.h"
 
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_theme.h"
 
 #include <QLabel>
 #include <QToolButton>

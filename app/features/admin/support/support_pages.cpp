@@ -1,12 +1,12 @@
 #include "features/admin/support/support_pages.h"
 
-#include "core/common/widgets/responsive_switch.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/support/info_page_frames.h"
 #include "features/admin/support/support_contact_cards.h"
 #include "features/admin/support/support_faq_list.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/responsive_switch.h"
+#include "gui/kit/settings_card.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

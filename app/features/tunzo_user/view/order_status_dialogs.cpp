@@ -1,8 +1,8 @@
 #include "features/tunzo_user/view/order_status_dialogs.h"
 
-#include "core/common/widgets/user_common_dialog.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
+#include "gui/kit/user_common_dialog.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"

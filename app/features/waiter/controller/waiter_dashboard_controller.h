@@ -6,7 +6,7 @@
 //   auto *shell = Get::findOrPut<WaiterDashboardController>([] { return new WaiterDashboardController; });
 //   if (shell->hasTablePermission()) ...
 
-#include "core/session/session_state.h"
+#include "session/session_state.h"
 
 #include <QObject>
 #include <QProperty>

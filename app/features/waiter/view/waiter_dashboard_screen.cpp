@@ -1,16 +1,16 @@
 #include "features/waiter/view/waiter_dashboard_screen.h"
 
-#include "core/helpers/helpers.h"
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/clock.h"
-#include "core/widgets/app_scaffold.h"
-#include "core/widgets/left_menu_drawer.h"
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_tab_bodies.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/frame/left_menu_drawer.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "session/session_state.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

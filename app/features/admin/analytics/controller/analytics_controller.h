@@ -12,13 +12,13 @@
 //   auto *analytics = Get::put(new AnalyticsController, true); // onInit loads everything once
 //   analytics->updateDateRange({start, end});
 
-#include "core/common/widgets/date_range.h"
 #include "core/models/response_model/analytics/analytics_dashboard_res.h"
 #include "core/models/response_model/analytics/hourly_trends.h"
 #include "core/models/response_model/analytics/menu_analysis.h"
 #include "core/models/response_model/analytics/order_analytics.h"
 #include "core/models/response_model/analytics/payment_stats.h"
 #include "core/models/response_model/analytics/revenue_analytics.h"
+#include "gui/kit/date_range.h"
 
 #include <QDate>
 #include <QObject>

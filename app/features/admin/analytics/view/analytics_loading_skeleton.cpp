@@ -1,6 +1,6 @@
 #include "features/admin/analytics/view/analytics_loading_skeleton.h"
 
-#include "core/common/widgets/skeleton_box.h"
+#include "gui/kit/skeleton_box.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 #include "features/admin/analytics/view/analytics_screen.h"
 
-#include "core/theme/app_theme.h"
-#include "core/widgets/section_page_frame.h"
 #include "features/admin/analytics/view/analytics_widget.h"
+#include "gui/frame/section_page_frame.h"
+#include "gui/theme/app_theme.h"
 
 AnalyticsScreen::AnalyticsScreen(QWidget *parent) : QWidget(parent), _body(new AnalyticsWidget)
 {

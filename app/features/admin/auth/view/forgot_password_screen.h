@@ -2,7 +2,7 @@
 // The password-recovery page: the e-mail and verification stages, with the recovery banner beside them on
 // windows at least 1024 pixels wide.
 
-#include "features/admin/auth/view/widgets/responsive_auth_page.h"
+#include "features/admin/auth/widgets/responsive_auth_page.h"
 
 class ForgotPasswordScreen : public ResponsiveAuthPage
 {

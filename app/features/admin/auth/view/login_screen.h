@@ -1,7 +1,7 @@
 #pragma once
 // The sign-in page: the form, with the banner panel beside it on windows at least 1024 pixels wide.
 
-#include "features/admin/auth/view/widgets/responsive_auth_page.h"
+#include "features/admin/auth/widgets/responsive_auth_page.h"
 
 class LoginScreen : public ResponsiveAuthPage
 {

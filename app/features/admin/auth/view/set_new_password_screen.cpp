@@ -1,7 +1,7 @@
 #include "features/admin/auth/view/set_new_password_screen.h"
 
-#include "features/admin/auth/view/widgets/left_forgot_password_banner.h"
-#include "features/admin/auth/view/widgets/set_new_password_widget.h"
+#include "features/admin/auth/widgets/left_forgot_password_banner.h"
+#include "features/admin/auth/widgets/set_new_password_widget.h"
 
 SetNewPasswordScreen::SetNewPasswordScreen(QWidget *parent)
     : ResponsiveAuthPage([](bool compact) { return new SetNewPasswordWidget(compact); },

@@ -2,7 +2,7 @@
 // The page that sets the new password after a verified one-time password, with the recovery banner beside
 // it on windows at least 1024 pixels wide.
 
-#include "features/admin/auth/view/widgets/responsive_auth_page.h"
+#include "features/admin/auth/widgets/responsive_auth_page.h"
 
 class SetNewPasswordScreen : public ResponsiveAuthPage
 {

@@ -1,6 +1,5 @@
 #include "features/admin/categories/controller/categories_controller.h"
 
-#include "core/helpers/helpers.h"
 #include "core/models/common_response.h"
 #include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/category/create_category_response.h"
@@ -8,6 +7,7 @@
 #include "features/admin/categories/controller/category_list_property.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"

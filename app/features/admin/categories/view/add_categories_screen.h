@@ -4,7 +4,7 @@
 // AddCategoryDesktop from there, goes back when the controller reports the form done, and clears the form
 // 300 ms after the page has been left (cancelled when the form opens again before then).
 
-#include "core/widgets/form_route_page.h"
+#include "gui/frame/form_route_page.h"
 
 #include <QWidget>
 

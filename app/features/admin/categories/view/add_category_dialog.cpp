@@ -1,8 +1,8 @@
 #include "features/admin/categories/view/add_category_dialog.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/categories/controller/categories_controller.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"

@@ -1,16 +1,16 @@
 #include "features/admin/categories/view/categories_screen.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/paged_list_pager.h"
-#include "core/common/widgets/paged_mobile_list.h"
-#include "core/helpers/helpers.h"
-#include "core/helpers/scroll_area_attachment.h"
-#include "core/widgets/app_scaffold.h"
-#include "core/widgets/list_page_frame.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/view/categories_page_parts.h"
 #include "features/admin/categories/widgets/category_grid.h"
 #include "features/admin/categories/widgets/category_table.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/frame/list_page_frame.h"
+#include "gui/helpers/helpers.h"
+#include "gui/helpers/scroll_area_attachment.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/paged_list_pager.h"
+#include "gui/kit/paged_mobile_list.h"
 #include "platform/get.h"
 
 #include <QScrollArea>

@@ -3,8 +3,8 @@
 // name on one line, the status, and the edit and delete icons. Under the mouse it rises by 4 pixels and
 // takes the primary colour's border and a stronger shadow, animated over 200 ms.
 
-#include "core/common/widgets/hover_card.h"
 #include "core/models/response_model/category/category_response.h"
+#include "gui/kit/hover_card.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "features/admin/categories/widgets/category_image_field.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/categories/controller/categories_controller.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"

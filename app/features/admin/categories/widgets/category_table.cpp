@@ -1,8 +1,8 @@
 #include "features/admin/categories/widgets/category_table.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

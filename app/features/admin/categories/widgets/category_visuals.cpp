@@ -1,10 +1,10 @@
 #include "features/admin/categories/widgets/category_visuals.h"
 
-#include "core/common/widgets/confirmation_dialog.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/categories/controller/categories_controller.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/kit/confirmation_dialog.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"

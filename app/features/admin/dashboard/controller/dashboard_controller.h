@@ -8,8 +8,8 @@
 
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/models/response_model/inventory/inventory_response.h"
-#include "core/session/session_state.h"
 #include "core/utils/home_screen_type.h"
+#include "session/session_state.h"
 
 #include <QObject>
 #include <QProperty>

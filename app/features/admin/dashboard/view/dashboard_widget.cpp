@@ -1,12 +1,12 @@
 #include "features/admin/dashboard/view/dashboard_widget.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/admin_header_widget.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/dashboard/view/widgets/metrics_grid.h"
-#include "features/admin/dashboard/view/widgets/metrics_sections.h"
-#include "features/admin/dashboard/view/widgets/sales_cards.h"
+#include "features/admin/dashboard/widgets/metrics_grid.h"
+#include "features/admin/dashboard/widgets/metrics_sections.h"
+#include "features/admin/dashboard/widgets/sales_cards.h"
+#include "gui/frame/admin_header_widget.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 

@@ -1,9 +1,5 @@
 #include "features/admin/inventory/view/inventory_overview.h"
 
-#include "core/common/widgets/hover_card.h"
-#include "core/common/widgets/hover_widget.h"
-#include "core/common/widgets/icon_view.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/widgets/inventory_bars.h"
@@ -11,6 +7,10 @@
 #include "features/admin/inventory/widgets/inventory_history_tile.h"
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/hover_card.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

@@ -1,12 +1,12 @@
 #include "features/admin/inventory/view/inventory_page_parts.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/widgets/inventory_bars.h"
 #include "features/admin/inventory/widgets/inventory_history_footer.h"
 #include "features/admin/inventory/widgets/inventory_history_tile.h"
 #include "features/admin/inventory/widgets/inventory_live_area.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QFrame>

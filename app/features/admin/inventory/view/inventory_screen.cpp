@@ -1,12 +1,12 @@
 #include "features/admin/inventory/view/inventory_screen.h"
 
-#include "core/helpers/helpers.h"
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/view/desktop/inventory_desktop.h"
 #include "features/admin/inventory/view/mobile/inventory_mobile.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/helpers/helpers.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>

@@ -1,13 +1,13 @@
 #include "features/admin/inventory/widgets/inventory_bars.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/common/widgets/empty_state_widget.h"
-#include "core/common/widgets/icon_view.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/kit/empty_state_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

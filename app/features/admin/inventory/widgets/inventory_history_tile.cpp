@@ -1,10 +1,10 @@
 #include "features/admin/inventory/widgets/inventory_history_tile.h"
 
-#include "core/common/widgets/icon_view.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

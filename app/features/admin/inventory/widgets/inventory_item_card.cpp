@@ -1,10 +1,10 @@
 #include "features/admin/inventory/widgets/inventory_item_card.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

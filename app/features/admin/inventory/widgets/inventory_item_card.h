@@ -2,8 +2,8 @@
 // One stock item on the stock page's lists, with its one-tap quantity buttons for the list's mode. The
 // desktop card keeps adjust, wastage and edit in a menu; the mobile card shows them as links.
 
-#include "core/common/widgets/hover_card.h"
 #include "features/admin/inventory/widgets/inventory_steps.h"
+#include "gui/kit/hover_card.h"
 
 #include <QFrame>
 

@@ -1,9 +1,9 @@
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 
-#include "core/common/widgets/animated_value.h"
-#include "core/common/widgets/grow_effect.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/animated_value.h"
+#include "gui/kit/grow_effect.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QElapsedTimer>

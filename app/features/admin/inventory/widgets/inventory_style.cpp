@@ -1,7 +1,7 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 
-#include "core/common/widgets/icon_view.h"
-#include "core/theme/app_theme.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 // The stock page's status colours and the small pill label the cards, tiles and chips share.
 
-#include "core/common/widgets/hover_card.h"
 #include "core/models/inventory/inventory_item.h"
-#include "core/theme/app_icons.h"
+#include "gui/kit/hover_card.h"
+#include "gui/theme/app_icons.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 
-#include "core/services/menu_cache.h"
+#include "app_services/menu_cache.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "platform/dev_log.h"

@@ -10,6 +10,7 @@
 //   form->initControllers();
 //   co_await form->handleCreateInvoice(/*navigateToPreview=*/false);
 
+#include "app_services/invoice_print_service.h"
 #include "core/models/request_model/invoice/create_invoice_req.h"
 #include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
@@ -17,9 +18,8 @@
 #include "core/models/response_model/loyalty/order_loyalty.h"
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "core/models/response_model/payment/payment_settings.h"
-#include "core/services/invoice_print_service.h"
-#include "features/admin/auth/controller/text_field_controller.h"
 #include "features/admin/invoice/controller/invoice_edit_push.h"
+#include "gui/kit/text_field_controller.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 
-#include "core/helpers/helpers.h"
+#include "gui/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"

@@ -2,20 +2,20 @@
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 
-#include "core/controllers/printer_controller.h"
-#include "core/helpers/file_download_helper.h"
-#include "core/helpers/helpers.h"
-#include "core/helpers/whatsapp_helper.h"
-#include "core/services/pdf/invoice_pdf_helper.h"
-#include "core/session/session_state.h"
+#include "app_services/pdf/invoice_pdf_helper.h"
+#include "app_services/printer_controller.h"
 #include "features/admin/invoice/controller/invoice_whatsapp_order.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "gui/helpers/file_download_helper.h"
+#include "gui/helpers/helpers.h"
+#include "gui/helpers/whatsapp_helper.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/file_share.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/user_feedback.h"
+#include "session/session_state.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 // The invoice form's totals, computed afresh from the fields on every read. The restaurant's active taxes
 // and charges come from the current payment settings, not from the charges stored with the order.
 
-#include "core/session/session_state.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "session/session_state.h"
 
 #include <algorithm>
 

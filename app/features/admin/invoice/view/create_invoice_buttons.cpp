@@ -1,9 +1,9 @@
 #include "features/admin/invoice/view/create_invoice_buttons.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"

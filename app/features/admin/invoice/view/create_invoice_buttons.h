@@ -4,7 +4,7 @@
 // the label (the charges card); otherwise the common action button (the page header). While an invoice is
 // being created a tap does nothing.
 
-#include "core/theme/app_icons.h"
+#include "gui/theme/app_icons.h"
 
 #include <QColor>
 #include <QWidget>

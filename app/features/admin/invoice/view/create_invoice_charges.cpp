@@ -1,7 +1,5 @@
 #include "features/admin/invoice/view/create_invoice_charges.h"
 
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/create_invoice_buttons.h"
@@ -9,8 +7,10 @@
 #include "features/admin/invoice/view/invoice_loyalty_section.h"
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "features/admin/invoice/view/create_invoice_items.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "features/admin/invoice/view/menu_search_dialog.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 

@@ -1,9 +1,9 @@
 #include "features/admin/invoice/view/custom_item_dialog.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 

@@ -1,7 +1,7 @@
 #include "features/admin/invoice/view/invoice_action_buttons.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 
 #include <QLabel>
 #include <QPainter>

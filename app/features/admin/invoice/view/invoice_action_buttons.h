@@ -3,7 +3,7 @@
 // (InvoiceVerticalActionButton) and small teal icon-and-label buttons for the compact row
 // (InvoiceCompactActionButton). Both lift 2 pixels while hovered and forward taps through HoverWidget.
 
-#include "core/common/widgets/hover_widget.h"
+#include "gui/kit/hover_widget.h"
 
 #include <QColor>
 #include <QPixmap>

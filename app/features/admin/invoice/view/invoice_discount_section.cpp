@@ -1,7 +1,7 @@
 #include "features/admin/invoice/view/invoice_discount_section.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 

@@ -1,8 +1,8 @@
 #include "features/admin/invoice/view/invoice_paper_size_selector.h"
 
-#include "core/controllers/printer_controller.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/printer_settings_modal.h"
+#include "app_services/printer_controller.h"
+#include "gui/frame/printer_settings_modal.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // "Other". A standard chip sets the printer's paper width; "Other" opens the printer settings. The chips
 // follow PrinterController.paperWidthMm.
 
-#include "core/common/widgets/hover_widget.h"
+#include "gui/kit/hover_widget.h"
 
 #include <QProperty>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

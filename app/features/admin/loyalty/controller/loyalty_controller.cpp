@@ -1,7 +1,7 @@
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 
+#include "app_services/menu_cache.h"
 #include "core/models/response_model/loyalty/loyalty_response.h"
-#include "core/services/menu_cache.h"
 #include "core/utils/repeating_timer.h"
 #include "features/admin/loyalty/controller/loyalty_program_rules.h"
 #include "platform/dev_log.h"

@@ -10,7 +10,7 @@
 
 #include "core/models/response_model/loyalty/loyalty_response.h"
 #include "core/models/response_model/menu/common_menu_res.h"
-#include "features/admin/auth/controller/text_field_controller.h"
+#include "gui/kit/text_field_controller.h"
 
 #include <QList>
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "features/admin/loyalty/view/free_item_picker.h"
 
-#include "core/common/widgets/loyalty_progress_bar.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/view/loyalty_menu_search_dialog.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

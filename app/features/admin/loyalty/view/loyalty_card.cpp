@@ -1,7 +1,7 @@
 #include "features/admin/loyalty/view/loyalty_card.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/theme/app_theme.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

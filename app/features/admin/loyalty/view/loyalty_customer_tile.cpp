@@ -1,8 +1,8 @@
 #include "features/admin/loyalty/view/loyalty_customer_tile.h"
 
-#include "core/common/widgets/loyalty_progress_bar.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "features/admin/loyalty/view/loyalty_customers_tab.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_customer_detail.h"
 #include "features/admin/loyalty/view/loyalty_customer_tile.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
-#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "gui/kit/layout_clearing.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

@@ -1,8 +1,8 @@
 #include "features/admin/loyalty/view/loyalty_menu_search_dialog.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 

@@ -1,11 +1,11 @@
 #include "features/admin/loyalty/view/loyalty_milestones_card.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "features/admin/loyalty/view/milestone_editor_row.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "features/admin/loyalty/view/loyalty_preview_card.h"
 
-#include "core/common/widgets/loyalty_progress_bar.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
-#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "gui/kit/layout_clearing.h"
+#include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

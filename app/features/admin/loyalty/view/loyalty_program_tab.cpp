@@ -1,12 +1,12 @@
 #include "features/admin/loyalty/view/loyalty_program_tab.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/helpers/helpers.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_milestones_card.h"
 #include "features/admin/loyalty/view/loyalty_preview_card.h"
 #include "features/admin/loyalty/view/loyalty_settings_card.h"
 #include "features/admin/loyalty/view/loyalty_stats_card.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/action_button_widget.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

@@ -1,11 +1,11 @@
 #include "features/admin/loyalty/view/loyalty_screen.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_customers_tab.h"
 #include "features/admin/loyalty/view/loyalty_program_tab.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 

@@ -1,11 +1,11 @@
 #include "features/admin/loyalty/view/loyalty_settings_card.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/clock.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/date_time_pickers.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"

@@ -1,11 +1,11 @@
 #include "features/admin/loyalty/view/loyalty_stats_card.h"
 
-#include "core/common/widgets/loyalty_progress_bar.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

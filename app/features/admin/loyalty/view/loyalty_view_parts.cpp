@@ -1,8 +1,8 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 
-#include "core/common/widgets/circular_progress.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "features/admin/loyalty/view/milestone_editor_row.h"
 
-#include "core/common/widgets/loyalty_progress_bar.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/loyalty/view/free_item_picker.h"
 #include "features/admin/loyalty/view/loyalty_number_field.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

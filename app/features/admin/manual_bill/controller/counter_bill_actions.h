@@ -3,8 +3,8 @@
 // the invoice preview, sending the bill by WhatsApp, and the window's width. A missing action does nothing
 // (printing then reports no printer).
 
-#include "core/helpers/whatsapp_helper.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "gui/helpers/whatsapp_helper.h"
 
 #include <functional>
 #include <qcorotask.h>

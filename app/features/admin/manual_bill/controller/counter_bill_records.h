@@ -3,12 +3,12 @@
 // answer the backend would give (a completed order and its invoice), and the invoice that the receipt,
 // the preview and WhatsApp use. All of them carry the same numbers.
 
-#include "core/helpers/whatsapp_helper.h"
 #include "core/models/request_model/manual_billing/manual_billing_req.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/models/response_model/manual_billing/manual_billing_res.h"
 #include "core/models/response_model/table/table_response.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
+#include "gui/helpers/whatsapp_helper.h"
 
 #include <QDateTime>
 #include <stdexcept>

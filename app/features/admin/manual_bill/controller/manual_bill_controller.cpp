@@ -1,7 +1,6 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 
-#include "core/services/menu_cache.h"
-#include "core/session/session_state.h"
+#include "app_services/menu_cache.h"
 #include "core/utils/clock.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
@@ -19,6 +18,7 @@
 #include "services/network/http_exception.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>

@@ -18,10 +18,10 @@
 #include "core/models/response_model/table/table_response.h"
 #include "core/models/response_model/user_order/user_menu_response.h"
 #include "core/utils/repeating_timer.h"
-#include "features/admin/auth/controller/text_field_controller.h"
 #include "features/admin/manual_bill/controller/counter_bill_actions.h"
 #include "features/admin/manual_bill/controller/counter_bill_cart.h"
 #include "features/admin/manual_bill/controller/counter_bill_records.h"
+#include "gui/kit/text_field_controller.h"
 
 #include <QList>
 #include <QMap>

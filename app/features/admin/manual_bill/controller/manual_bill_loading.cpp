@@ -1,10 +1,10 @@
 // The counter bill's tables, payment settings, categories and menu: the local copy first, then the
 // backend's while online; and the menu's search and category filters.
 
+#include "app_services/menu_cache.h"
 #include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/models/response_model/table/table_response.h"
-#include "core/services/menu_cache.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"

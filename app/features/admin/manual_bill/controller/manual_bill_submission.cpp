@@ -2,7 +2,6 @@
 // number in one transaction), then the bill is reset and printed, previewed or sent by WhatsApp. The
 // outbox drain sends it to the backend later.
 
-#include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
@@ -15,6 +14,7 @@
 #include "services/network/error_handler.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 

@@ -1,12 +1,12 @@
 #include "features/admin/manual_bill/view/add_charge_dialog.h"
 
-#include "core/common/widgets/compact_text_field.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/widgets/charge_edit_row.h"
-#include "features/admin/manual_bill/view/widgets/counter_dialog_frame.h"
+#include "features/admin/manual_bill/widgets/charge_edit_row.h"
+#include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/compact_text_field.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 
 #include <QComboBox>

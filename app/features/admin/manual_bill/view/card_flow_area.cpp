@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/card_flow_area.h"
 
-#include "core/common/widgets/circular_progress.h"
-#include "core/theme/app_theme.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/theme/app_theme.h"
 
 #include <QScrollArea>
 #include <QStackedLayout>

@@ -1,12 +1,12 @@
 #include "features/admin/manual_bill/view/cart_line_row.h"
 
-#include "core/common/widgets/item_counter_button.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/kit/item_counter_button.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

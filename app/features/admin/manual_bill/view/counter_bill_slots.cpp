@@ -5,7 +5,7 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
-#include "features/admin/manual_bill/view/widgets/pos_skip_table_switch.h"
+#include "features/admin/manual_bill/widgets/pos_skip_table_switch.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 

@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/counter_cart_lists.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/cart_line_row.h"
-#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "gui/kit/layout_clearing.h"
+#include "gui/theme/app_theme.h"
 
 #include <QFrame>
 #include <QScrollArea>

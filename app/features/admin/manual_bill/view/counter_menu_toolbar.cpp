@@ -1,11 +1,11 @@
 #include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
-#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/kit/layout_clearing.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

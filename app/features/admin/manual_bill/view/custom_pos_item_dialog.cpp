@@ -1,10 +1,10 @@
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 
-#include "core/common/widgets/dialog_parts.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/overlay_title_row.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 
 #include <QGridLayout>

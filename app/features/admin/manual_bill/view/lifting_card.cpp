@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/lifting_card.h"
 
-#include "core/common/widgets/hover_lift.h"
-#include "core/theme/app_theme.h"
+#include "gui/kit/hover_lift.h"
+#include "gui/theme/app_theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 // its accent colour (and, optionally, a strip of that colour along its top). While the pointer is over it
 // the card rises by 5 pixels, its border takes the accent colour and its shadow grows.
 
-#include "core/common/widgets/hover_widget.h"
+#include "gui/kit/hover_widget.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/add_charge_dialog.h"
-#include "features/admin/manual_bill/view/widgets/charge_edit_row.h"
-#include "features/admin/manual_bill/view/widgets/counter_dialog_frame.h"
+#include "features/admin/manual_bill/widgets/charge_edit_row.h"
+#include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 
 #include <QFrame>

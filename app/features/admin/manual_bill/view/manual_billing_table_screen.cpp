@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 
-#include "core/common/widgets/responsive_switch.h"
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/manual_billing_table_layouts.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/kit/responsive_switch.h"
 #include "platform/get.h"
 
 #include <QTimer>

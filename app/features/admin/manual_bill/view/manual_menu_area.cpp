@@ -1,12 +1,12 @@
 #include "features/admin/manual_bill/view/manual_menu_area.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "features/admin/manual_bill/view/manual_menu_card.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 
-#include "core/common/widgets/food_type_indicator.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/food_type_indicator.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QLabel>

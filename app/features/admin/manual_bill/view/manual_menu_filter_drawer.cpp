@@ -1,12 +1,12 @@
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 
-#include "core/common/widgets/hover_widget.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
-#include "features/admin/manual_bill/view/layout_clearing.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/layout_clearing.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "features/admin/manual_bill/view/manual_table_card.h"
 
-#include "core/theme/app_theme.h"
-#include "core/theme/order_status_style.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "gen/assets.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>

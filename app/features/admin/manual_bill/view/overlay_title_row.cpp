@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/overlay_title_row.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 
 #include <QHBoxLayout>

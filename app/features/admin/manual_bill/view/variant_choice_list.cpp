@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 
-#include "core/common/widgets/hover_widget.h"
-#include "core/common/widgets/icon_view.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/overlay_title_row.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 

@@ -3,10 +3,10 @@
 
 #include "features/admin/menu/controller/app_menu_controller.h"
 
-#include "core/helpers/helpers.h"
+#include "app_services/menu_cache.h"
 #include "core/models/response_model/menu/common_menu_res.h"
-#include "core/services/menu_cache.h"
 #include "core/utils/api_base_url.h"
+#include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"

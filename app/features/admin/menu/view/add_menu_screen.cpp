@@ -1,6 +1,5 @@
 #include "features/admin/menu/view/add_menu_screen.h"
 
-#include "core/helpers/helpers.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/desktop/add_menu_desktop.h"
 #include "features/admin/menu/view/mobile/add_menu_mobile.h"
@@ -8,6 +7,7 @@
 #include "features/admin/menu/widgets/menu_field_wrap.h"
 #include "features/admin/menu/widgets/menu_form_fields.h"
 #include "features/admin/menu/widgets/menu_variants_widget.h"
+#include "gui/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"

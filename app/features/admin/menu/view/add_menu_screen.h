@@ -4,7 +4,7 @@
 // AddMenuDesktop from there, goes back when the controller reports a save done, and resets the form 300 ms
 // after the page has been left; opening the form again before then cancels that reset.
 
-#include "core/widgets/form_route_page.h"
+#include "gui/frame/form_route_page.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "features/admin/menu/view/admin_menu_screen.h"
 
-#include "core/helpers/helpers.h"
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/helpers/helpers.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -1,14 +1,14 @@
 #include "features/admin/menu/view/menu_page_setup.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QLineEdit>
 #include <QPointer>

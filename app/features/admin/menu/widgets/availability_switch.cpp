@@ -1,6 +1,6 @@
 #include "features/admin/menu/widgets/availability_switch.h"
 
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_theme.h"
 
 #include <QPainter>
 

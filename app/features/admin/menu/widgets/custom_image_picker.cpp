@@ -1,9 +1,9 @@
 #include "features/admin/menu/widgets/custom_image_picker.h"
 
-#include "core/common/widgets/hover_card.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/widgets/image_preview_card.h"
+#include "gui/kit/hover_card.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"

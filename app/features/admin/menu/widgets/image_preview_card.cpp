@@ -1,11 +1,11 @@
 #include "features/admin/menu/widgets/image_preview_card.h"
 
-#include "core/common/widgets/grow_effect.h"
-#include "core/common/widgets/hover_lift.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/widgets/image_remove_button.h"
-#include "features/admin/menu/widgets/menu_item_picture.h"
+#include "gui/kit/grow_effect.h"
+#include "gui/kit/hover_lift.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 
 #include <QFileInfo>
 #include <QImageReader>

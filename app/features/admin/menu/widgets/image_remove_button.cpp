@@ -1,7 +1,7 @@
 #include "features/admin/menu/widgets/image_remove_button.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 
 #include <QPainter>
 #include <algorithm>

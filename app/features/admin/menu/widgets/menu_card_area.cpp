@@ -1,12 +1,12 @@
 #include "features/admin/menu/widgets/menu_card_area.h"
 
-#include "core/common/widgets/circular_progress.h"
-#include "core/common/widgets/empty_state_widget.h"
-#include "core/common/widgets/paged_mobile_list.h"
-#include "core/helpers/scroll_area_attachment.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/controller/menu_list_model.h"
+#include "gui/helpers/scroll_area_attachment.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/empty_state_widget.h"
+#include "gui/kit/paged_mobile_list.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QScrollArea>

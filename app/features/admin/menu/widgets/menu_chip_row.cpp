@@ -1,8 +1,8 @@
 #include "features/admin/menu/widgets/menu_chip_row.h"
 
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
 
-#include "core/theme/app_theme.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "features/admin/menu/widgets/menu_variants_dialog.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 

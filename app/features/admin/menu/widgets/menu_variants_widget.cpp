@@ -1,11 +1,11 @@
 #include "features/admin/menu/widgets/menu_variants_widget.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 

@@ -2,8 +2,8 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 
-#include "core/helpers/file_download_helper.h"
 #include "core/utils/clock.h"
+#include "gui/helpers/file_download_helper.h"
 #include "platform/dev_log.h"
 #include "services/network/http_client.h"
 #include "services/network/http_exception.h"

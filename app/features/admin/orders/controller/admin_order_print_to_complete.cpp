@@ -3,9 +3,9 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 
+#include "app_services/invoice_print_service.h"
 #include "core/models/common_response.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
-#include "core/services/invoice_print_service.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/group_invoice_request.h"
 #include "features/admin/orders/controller/order_groups.h"

@@ -3,7 +3,6 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/models/common_response.h"
-#include "core/session/session_state.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
@@ -12,6 +11,7 @@
 #include "services/network/error_handler.h"
 #include "services/network/http_exception.h"
 #include "services/storage_service/id_gen.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The board's orders as the WhatsApp bill reads them.
 
-#include "core/helpers/whatsapp_helper.h"
 #include "core/models/response_model/admin_order/admin_order_response.h"
+#include "gui/helpers/whatsapp_helper.h"
 
 namespace BoardWhatsAppBill
 {

@@ -1,19 +1,19 @@
 #include "features/admin/orders/controller/order_details_actions.h"
 
-#include "core/helpers/helpers.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/models/response_model/admin_order/get_invoice_res.h"
-#include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_details_data.h"
+#include "gui/helpers/helpers.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "services/network/api_service.h"
 #include "services/network/error_handler.h"
+#include "session/session_state.h"
 
 #include <QPointer>
 #include <QRandomGenerator>

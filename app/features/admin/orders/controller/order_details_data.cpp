@@ -1,8 +1,8 @@
 #include "features/admin/orders/controller/order_details_data.h"
 
-#include "core/helpers/helpers.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
+#include "gui/helpers/helpers.h"
 #include "platform/translator.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "features/admin/orders/view/admin_orders_screen.h"
 
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/orders/view/desktop/orders_screen_desktop.h"
 #include "features/admin/orders/view/mobile/orders_screen_mobile.h"
+#include "gui/frame/app_scaffold.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "gui/kit/responsive_switch.h"
 
 class AdminOrdersScreen : public ResponsiveSwitch
 {

@@ -1,6 +1,6 @@
 #include "features/admin/orders/widgets/board_dialog_card.h"
 
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_theme.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

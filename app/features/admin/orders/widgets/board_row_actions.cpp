@@ -2,13 +2,13 @@
 
 #include "features/admin/orders/widgets/open_order_details.h"
 
-#include "core/session/session_state.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "features/admin/orders/widgets/board_row_texts.h"
 
-#include "core/helpers/helpers.h"
-#include "core/session/session_state.h"
-#include "core/theme/order_status_style.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_groups.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 namespace BoardRow
 {

@@ -1,10 +1,10 @@
 #include "features/admin/orders/widgets/invoice_action_buttons.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_details_actions.h"
 #include "gen/assets.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

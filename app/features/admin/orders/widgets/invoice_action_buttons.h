@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/theme/app_icons.h"
+#include "gui/theme/app_icons.h"
 
 class AdminOrderController;
 class QHBoxLayout;

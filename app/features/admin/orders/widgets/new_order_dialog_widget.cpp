@@ -1,18 +1,18 @@
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 
-#include "core/common/widgets/dialog_parts.h"
-#include "core/session/session_state.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_dialog_card.h"
 #include "features/admin/orders/widgets/new_order_product_row.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "features/admin/orders/widgets/new_order_product_row.h"
 
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -46,8 +46,8 @@ QString NewOrderProductRow::titleOf(const NewOrderItem &item)
 
 QString NewOrderProductRow::subtitleOf(const NewOrderItem &item)
 {
-    QString text =
-        trKey(QStringLiteral("invQuantity")) + QStringLiteral(": ") + QString::number(item.quantity.value_or(0));
+    QString text = trKey(QStringLiteral("invQuantity")) + QStringLiteral(": ") +
+                   QString::number(item.quantity.value_or(0));
     if (item.variantLabel)
         text += QStringLiteral(" / ") + CustomStringCase::capitalizeFirstLetter(*item.variantLabel);
     if (item.isLoyaltyReward) {

@@ -1,6 +1,6 @@
 #include "features/admin/orders/widgets/order_date_range_picker.h"
 
-#include "core/common/widgets/custom_date_range_picker_dialog.h"
+#include "gui/kit/custom_date_range_picker_dialog.h"
 
 namespace OrderDateRangePicker
 {

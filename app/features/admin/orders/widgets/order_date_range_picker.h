@@ -2,7 +2,7 @@
 // The date-range picker of the board's toolbar and download dialog. Tests replace it to choose a range
 // without driving the calendars.
 
-#include "core/common/widgets/date_range.h"
+#include "gui/kit/date_range.h"
 
 #include <functional>
 #include <optional>

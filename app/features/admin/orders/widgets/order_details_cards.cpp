@@ -1,10 +1,10 @@
 #include "features/admin/orders/widgets/order_details_cards.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/widgets/details_card.h"
 #include "features/admin/orders/widgets/line_limited_label.h"
 #include "features/admin/orders/widgets/order_item_row.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>

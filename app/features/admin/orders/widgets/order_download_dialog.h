@@ -3,8 +3,8 @@
 // orders CSV. "Download Excel" closes it and runs the export with the download progress dialog; Cancel
 // and the cross close it. Each opening starts from "All" and no range.
 
-#include "core/common/widgets/date_range.h"
 #include "core/utils/order_status.h"
+#include "gui/kit/date_range.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "features/admin/orders/widgets/order_export_progress_dialog.h"
 
-#include "core/common/widgets/dialog_parts.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/widgets/board_dialog_card.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "services/network/http_transfer.h"
 

@@ -1,7 +1,7 @@
 #include "features/admin/orders/widgets/order_item_row.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/widgets/line_limited_label.h"
+#include "gui/theme/app_theme.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "features/admin/orders/widgets/order_items_dialog.h"
 
-#include "core/common/widgets/dialog_parts.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
 #include "features/admin/orders/controller/order_display_format.h"
 #include "features/admin/orders/controller/order_groups.h"
 #include "features/admin/orders/widgets/board_dialog_card.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 

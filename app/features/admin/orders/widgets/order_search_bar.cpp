@@ -1,11 +1,11 @@
 #include "features/admin/orders/widgets/order_search_bar.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/order_date_range_picker.h"
 #include "features/admin/orders/widgets/order_download_dialog.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

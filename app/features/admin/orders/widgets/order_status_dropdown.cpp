@@ -1,9 +1,9 @@
 #include "features/admin/orders/widgets/order_status_dropdown.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/board_status_choice.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "features/admin/orders/widgets/order_status_progress.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
-#include "core/theme/order_status_style.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/details_card.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/order_status_style.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

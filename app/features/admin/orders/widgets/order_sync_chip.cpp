@@ -1,8 +1,8 @@
 #include "features/admin/orders/widgets/order_sync_chip.h"
 
-#include "core/common/widgets/dialog_parts.h"
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"

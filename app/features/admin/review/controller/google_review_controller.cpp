@@ -1,10 +1,9 @@
 #include "features/admin/review/controller/google_review_controller.h"
 
 #include "build_config.h"
-#include "core/helpers/helpers.h"
 #include "core/models/response_model/google_review/google_review_response.h"
-#include "core/session/session_state.h"
 #include "core/utils/clock.h"
+#include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/file_share.h"
 #include "platform/get.h"
@@ -14,6 +13,7 @@
 #include "platform/user_feedback.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
+#include "session/session_state.h"
 
 #include <QFile>
 #include <QFileInfo>

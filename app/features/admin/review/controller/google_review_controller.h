@@ -9,7 +9,7 @@
 //   co_await review->saveLink();
 
 #include "core/models/response_model/google_review/google_review_response.h"
-#include "features/admin/auth/controller/text_field_controller.h"
+#include "gui/kit/text_field_controller.h"
 #include "platform/pdf_print_dialog.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 // The review QR poster's exports: download as PNG, share, print on A5, copy the review page's address.
 
-#include "core/helpers/helpers.h"
-#include "core/helpers/widget_png.h"
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/controller/review_poster_pdf.h"
+#include "gui/helpers/helpers.h"
+#include "gui/helpers/widget_png.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/file_share.h"

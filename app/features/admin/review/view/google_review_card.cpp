@@ -1,6 +1,6 @@
 #include "features/admin/review/view/google_review_card.h"
 
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

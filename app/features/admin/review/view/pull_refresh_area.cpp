@@ -1,6 +1,6 @@
 #include "features/admin/review/view/pull_refresh_area.h"
 
-#include "core/theme/app_theme.h"
+#include "gui/theme/app_theme.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 

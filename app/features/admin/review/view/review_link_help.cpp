@@ -1,8 +1,8 @@
 #include "features/admin/review/view/review_link_help.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/review/controller/google_review_controller.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"

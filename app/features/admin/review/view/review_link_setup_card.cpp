@@ -1,10 +1,10 @@
 #include "features/admin/review/view/review_link_setup_card.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/common/widgets/app_text_field.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/view/review_link_help.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

@@ -1,8 +1,8 @@
 #include "features/admin/review/view/review_poster.h"
 
-#include "core/services/printing/logo_download.h"
-#include "core/services/qr_code_image.h"
-#include "core/theme/app_theme.h"
+#include "app_services/printing/logo_download.h"
+#include "app_services/qr_code_image.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

@@ -1,11 +1,11 @@
 #include "features/admin/review/view/review_qr_card.h"
 
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/view/review_poster.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "features/admin/review/view/review_stats_card.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/review/controller/google_review_controller.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

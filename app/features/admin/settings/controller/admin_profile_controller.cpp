@@ -1,8 +1,7 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 
+#include "app_services/invoice_print_service.h"
 #include "core/models/response_model/auth/login_response.h"
-#include "core/services/invoice_print_service.h"
-#include "core/session/session_state.h"
 #include "core/utils/number_text.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "platform/dev_log.h"
@@ -16,6 +15,7 @@
 #include "services/network/dio_client.h"
 #include "services/network/error_handler.h"
 #include "services/network/image_upload.h"
+#include "session/session_state.h"
 
 #include <QDateTime>
 #include <QPointer>

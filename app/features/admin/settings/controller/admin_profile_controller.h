@@ -10,9 +10,9 @@
 
 #include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/models/response_model/restaurant/common_restaurant.h"
-#include "features/admin/auth/controller/text_field_controller.h"
 #include "features/admin/settings/controller/charge_item.h"
 #include "features/admin/settings/controller/picked_file.h"
+#include "gui/kit/text_field_controller.h"
 
 #include <QColor>
 #include <QList>

@@ -3,12 +3,12 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 
 #include "core/models/response_model/restaurant/restaurant_settings_response.h"
-#include "core/session/session_state.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 #include "services/network/api_service.h"
 #include "services/network/error_handler.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 
 #include "core/models/response_model/payment/payment_gst_response.h"
-#include "core/session/session_state.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "platform/get.h"
 #include "platform/navigation.h"
@@ -14,6 +13,7 @@
 #include "services/network/api_service.h"
 #include "services/network/error_handler.h"
 #include "services/network/http_exception.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 // One editable charge row of the payment settings: its name and value as typed, its type ("percentage" or
 // "amount") and whether it is active. The controller's row list owns it.
 
-#include "features/admin/auth/controller/text_field_controller.h"
+#include "gui/kit/text_field_controller.h"
 
 #include <QObject>
 #include <QProperty>

@@ -1,14 +1,14 @@
 #include "features/admin/settings/view/admin_info_desktop.h"
 
-#include "core/session/session_state.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/settings_card.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
 
-#include "core/common/widgets/hover_widget.h"
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_form_fields.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
+#include "session/session_state.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

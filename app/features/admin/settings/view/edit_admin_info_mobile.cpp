@@ -1,15 +1,15 @@
 #include "features/admin/settings/view/edit_admin_info_mobile.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/helpers/helpers.h"
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/logo_sheet.h"
 #include "features/admin/settings/view/profile_form_fields.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/theme/app_theme.h"
+#include "session/session_state.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -1,6 +1,6 @@
 #include "features/admin/settings/view/language_toggle_widget.h"
 
-#include "features/admin/settings/view/settings_card.h"
+#include "gui/kit/settings_card.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 

@@ -1,6 +1,6 @@
 #include "features/admin/settings/view/logo_avatar.h"
 
-#include "core/services/restaurant_logo.h"
+#include "app_services/restaurant_logo.h"
 #include "platform/guarded_zone.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "features/admin/settings/view/logo_sheet.h"
 
-#include "core/common/widgets/hover_widget.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/camera.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"

@@ -1,9 +1,9 @@
 #include "features/admin/settings/view/operating_hours_desktop.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/settings_card.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>

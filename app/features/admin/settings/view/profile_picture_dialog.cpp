@@ -1,12 +1,12 @@
 #include "features/admin/settings/view/profile_picture_dialog.h"
 
-#include "core/session/session_state.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"
 #include "services/network/error_handler.h"
+#include "session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

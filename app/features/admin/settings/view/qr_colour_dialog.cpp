@@ -1,7 +1,7 @@
 #include "features/admin/settings/view/qr_colour_dialog.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/view/colour_picker.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 

@@ -2,8 +2,8 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/settings_card.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>

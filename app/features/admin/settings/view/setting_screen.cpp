@@ -1,11 +1,11 @@
 #include "features/admin/settings/view/setting_screen.h"
 
-#include "core/session/session_state.h"
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/settings/view/settings_screen_desktop.h"
 #include "features/admin/settings/view/settings_screen_mobile.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/frame/app_scaffold.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -1,6 +1,5 @@
 #include "features/admin/settings/view/settings_pages.h"
 
-#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
@@ -10,6 +9,7 @@
 #include "features/admin/settings/view/qr_upload_desktop.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
+#include "gui/kit/responsive_switch.h"
 #include "platform/translator.h"
 
 namespace SettingsPages

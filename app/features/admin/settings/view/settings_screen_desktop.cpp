@@ -1,8 +1,5 @@
 #include "features/admin/settings/view/settings_screen_desktop.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/sub_header_bar.h"
 #include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/review/view/google_review_screen.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
@@ -16,6 +13,9 @@
 #include "features/admin/staff/view/waiters_screen.h"
 #include "features/admin/support/about_pages.h"
 #include "features/admin/support/support_pages.h"
+#include "gui/frame/sub_header_bar.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 

@@ -1,13 +1,13 @@
 #include "features/admin/settings/view/settings_screen_mobile.h"
 
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/settings_card.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "session/session_state.h"
 
 #include <QLabel>
 #include <QPushButton>

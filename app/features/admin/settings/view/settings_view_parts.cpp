@@ -1,9 +1,9 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 
-#include "core/theme/app_theme.h"
-#include "core/widgets/app_scaffold.h"
-#include "core/widgets/sub_screen_app_bar.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/frame/sub_screen_app_bar.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "services/network/http_client.h"

@@ -2,7 +2,7 @@
 // Small builders shared by the settings pages: the registered settings controller, a form field bound to one
 // of its text fields, and a page frame with the narrow sub-page app bar.
 
-#include "core/common/widgets/app_text_field.h"
+#include "gui/kit/app_text_field.h"
 
 #include <QString>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
 
-#include "core/common/widgets/hover_widget.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/qr_colour_dialog.h"
-#include "features/admin/settings/view/settings_card.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/settings_card.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "features/admin/staff/controller/waiter_management_controller.h"
 
 #include "core/models/json_read.h"
-#include "core/session/session_state.h"
 #include "core/utils/clock.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "platform/dev_log.h"
@@ -14,6 +13,7 @@
 #include "services/network/error_handler.h"
 #include "services/network/http_client.h"
 #include "services/network/http_log.h"
+#include "session/session_state.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "features/admin/staff/view/waiters_screen.h"
 
-#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/view/waiters_screen_desktop.h"
 #include "features/admin/staff/view/waiters_screen_mobile.h"
+#include "gui/kit/responsive_switch.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "features/admin/staff/view/waiters_screen_mobile.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/view/staff_pages.h"
 #include "features/admin/staff/widgets/staff_list_body.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "features/admin/staff/widgets/staff_list_body.h"
 
-#include "core/common/widgets/circular_progress.h"
-#include "core/common/widgets/confirmation_dialog.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/widgets/staff_label.h"
 #include "features/admin/staff/widgets/waiter_card.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/confirmation_dialog.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 

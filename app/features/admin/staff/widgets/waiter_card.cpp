@@ -1,8 +1,8 @@
 #include "features/admin/staff/widgets/waiter_card.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/staff/controller/staff_permission_rows.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

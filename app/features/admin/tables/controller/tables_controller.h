@@ -9,11 +9,11 @@
 //   tables->onSearch("t1");                       // filteredTables follows
 //   co_await tables->deleteTable(table);          // online at once, else queued and removed locally
 
+#include "app_services/qr_decoder_service.h"
 #include "core/models/request_model/table/create_table_request.h"
 #include "core/models/response_model/table/table_response.h"
-#include "core/services/qr_decoder_service.h"
 #include "core/utils/pagination_mixin.h"
-#include "features/admin/auth/controller/text_field_controller.h"
+#include "gui/kit/text_field_controller.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,13 +1,13 @@
 #include "features/admin/tables/view/add_table_form.h"
 
-#include "core/common/widgets/app_dropdown.h"
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/dropdown_list_panel.h"
-#include "core/common/widgets/numeric_capacity_picker.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
+#include "gui/kit/app_dropdown.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/dropdown_list_panel.h"
+#include "gui/kit/numeric_capacity_picker.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>

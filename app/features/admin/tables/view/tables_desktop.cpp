@@ -1,10 +1,10 @@
 #include "features/admin/tables/view/tables_desktop.h"
 
-#include "core/common/widgets/paged_list_pager.h"
-#include "core/widgets/list_page_frame.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/tables_page_parts.h"
+#include "gui/frame/list_page_frame.h"
+#include "gui/kit/paged_list_pager.h"
 #include "platform/get.h"
 
 TablesDesktop::TablesDesktop(QWidget *parent)

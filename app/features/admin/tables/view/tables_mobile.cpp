@@ -1,10 +1,10 @@
 #include "features/admin/tables/view/tables_mobile.h"
 
-#include "core/common/widgets/paged_mobile_list.h"
-#include "core/widgets/list_page_frame.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/tables_page_parts.h"
+#include "gui/frame/list_page_frame.h"
+#include "gui/kit/paged_mobile_list.h"
 #include "platform/get.h"
 
 #include <QScrollArea>

@@ -1,11 +1,11 @@
 #include "features/admin/tables/view/tables_page_parts.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/circular_progress.h"
-#include "core/helpers/scroll_area_attachment.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/tables/controller/tables_controller.h"
+#include "gui/helpers/scroll_area_attachment.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // "Add Table" button, and the body that shows a progress indicator during the very first load and the card
 // grid in a scroll area otherwise.
 
-#include "core/common/widgets/app_text_field.h" // complete: callers hand the search field on as a QWidget
 #include "features/admin/tables/widgets/tables_grid.h"
+#include "gui/kit/app_text_field.h" // complete: callers hand the search field on as a QWidget
 
 #include <QPropertyNotifier>
 #include <QStackedWidget>

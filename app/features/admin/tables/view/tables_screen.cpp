@@ -1,9 +1,9 @@
 #include "features/admin/tables/view/tables_screen.h"
 
-#include "core/helpers/helpers.h"
-#include "core/widgets/app_scaffold.h"
 #include "features/admin/tables/view/tables_desktop.h"
 #include "features/admin/tables/view/tables_mobile.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/helpers/helpers.h"
 
 #include <QVBoxLayout>
 

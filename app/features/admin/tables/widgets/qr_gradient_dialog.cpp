@@ -1,7 +1,7 @@
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"

@@ -1,11 +1,11 @@
 #include "features/admin/tables/widgets/table_card.h"
 
-#include "core/theme/app_theme.h"
-#include "core/theme/order_status_style.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Picks one picture file for the table QR upload: the file dialog, then the file's bytes.
 
-#include "core/services/qr_decoder_service.h"
+#include "app_services/qr_decoder_service.h"
 
 #include <optional>
 #include <qcorotask.h>

@@ -1,16 +1,16 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 
-#include "core/common/widgets/circular_progress.h"
-#include "core/services/restaurant_logo.h"
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
+#include "app_services/restaurant_logo.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QPointer>
 #include <QScrollArea>

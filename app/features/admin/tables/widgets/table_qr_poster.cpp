@@ -1,9 +1,9 @@
 #include "features/admin/tables/widgets/table_qr_poster.h"
 
-#include "core/services/qr_code_image.h"
-#include "core/theme/app_theme.h"
+#include "app_services/qr_code_image.h"
 #include "core/utils/string_extensions.h"
 #include "gen/assets.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QGraphicsDropShadowEffect>

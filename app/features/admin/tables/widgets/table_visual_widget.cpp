@@ -1,9 +1,9 @@
 #include "features/admin/tables/widgets/table_visual_widget.h"
 
-#include "core/theme/app_icons.h"
-#include "core/theme/app_theme.h"
-#include "core/theme/order_status_style.h"
 #include "features/admin/tables/widgets/table_chair_layout.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "features/admin/tables/widgets/tables_grid.h"
 
-#include "core/common/widgets/empty_state_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gen/assets.h"
+#include "gui/kit/empty_state_widget.h"
 #include "platform/translator.h"
 
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
 #include "features/admin/analytics/view/charts/chart_scale.h"
 
-#include "core/theme/app_theme.h"
 #include "core/utils/number_text.h"
+#include "gui/theme/app_theme.h"
 
 #include <algorithm>
 #include <cmath>

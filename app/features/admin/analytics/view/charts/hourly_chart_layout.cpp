@@ -1,7 +1,7 @@
 #include "features/admin/analytics/view/charts/hourly_chart_layout.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <algorithm>

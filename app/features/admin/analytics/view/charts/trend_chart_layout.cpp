@@ -1,10 +1,10 @@
 #include "features/admin/analytics/view/charts/trend_chart_layout.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/analytics/view/analytics_labels.h"
 #include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "features/admin/analytics/view/charts/payment_method_style.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <algorithm>

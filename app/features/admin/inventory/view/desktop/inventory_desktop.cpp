@@ -1,9 +1,5 @@
 #include "features/admin/inventory/view/desktop/inventory_desktop.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/admin_header_widget.h"
-#include "core/widgets/sub_header_bar.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/view/desktop/inventory_card_grid.h"
 #include "features/admin/inventory/view/inventory_overview.h"
@@ -13,6 +9,10 @@
 #include "features/admin/inventory/widgets/inventory_item_card.h"
 #include "features/admin/inventory/widgets/inventory_live_area.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/frame/admin_header_widget.h"
+#include "gui/frame/sub_header_bar.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

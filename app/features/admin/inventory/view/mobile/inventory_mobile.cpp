@@ -1,9 +1,5 @@
 #include "features/admin/inventory/view/mobile/inventory_mobile.h"
 
-#include "core/common/widgets/action_button_widget.h"
-#include "core/common/widgets/pull_to_refresh.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/sub_header_bar.h"
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/view/inventory_overview.h"
 #include "features/admin/inventory/view/inventory_page_parts.h"
@@ -12,6 +8,10 @@
 #include "features/admin/inventory/widgets/inventory_item_card.h"
 #include "features/admin/inventory/widgets/inventory_live_area.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/frame/sub_header_bar.h"
+#include "gui/kit/action_button_widget.h"
+#include "gui/kit/pull_to_refresh.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>

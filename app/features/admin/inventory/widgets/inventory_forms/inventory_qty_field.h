@@ -2,7 +2,7 @@
 // The stock forms' quantity field: a label (with a red star when required), hint "0", the unit's symbol at
 // the end, and the quantity input rule.
 
-#include "core/common/widgets/app_text_field.h"
+#include "gui/kit/app_text_field.h"
 
 struct InventoryQtyFieldOptions {
     QString label;

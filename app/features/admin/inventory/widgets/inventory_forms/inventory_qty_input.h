@@ -5,7 +5,7 @@
 //   parseInventoryQty("");        // none
 //   inventoryQtyFormatter()       // keeps "12.345" of a pasted "12.3456"; a typed "-" or "a" changes nothing
 
-#include "core/common/widgets/text_input_formatter.h"
+#include "gui/kit/text_input_formatter.h"
 
 #include <QString>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
 
-#include "core/common/widgets/category_filter_chip.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/inventory/widgets/inventory_bars.h"
 #include "features/admin/inventory/widgets/inventory_forms/inventory_adjust_form.h"
 #include "features/admin/inventory/widgets/inventory_forms/inventory_item_form.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/category_filter_chip.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 

@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/widgets/bill_summary_lines.h"
-#include "features/admin/manual_bill/view/widgets/pos_loyalty_panel.h"
+#include "features/admin/manual_bill/widgets/bill_summary_lines.h"
+#include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "features/admin/menu/view/desktop/add_menu_desktop.h"
 
-#include "core/widgets/form_page_frame.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/add_menu_screen.h"
+#include "gui/frame/form_page_frame.h"
 #include "platform/translator.h"
 
 #include <QPointer>

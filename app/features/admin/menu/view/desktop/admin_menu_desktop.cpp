@@ -1,16 +1,16 @@
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 
-#include "core/common/widgets/app_text_field.h"
-#include "core/common/widgets/paged_list_pager.h"
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/admin_header_widget.h"
-#include "core/widgets/sub_header_bar.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/menu_page_setup.h"
 #include "features/admin/menu/widgets/menu_card_area.h"
 #include "features/admin/menu/widgets/menu_chip_row.h"
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
+#include "gui/frame/admin_header_widget.h"
+#include "gui/frame/sub_header_bar.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/paged_list_pager.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QEvent>

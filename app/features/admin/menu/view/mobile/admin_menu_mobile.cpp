@@ -1,12 +1,12 @@
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
 
-#include "core/helpers/helpers.h"
-#include "core/theme/app_theme.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/menu_page_setup.h"
 #include "features/admin/menu/widgets/menu_card_area.h"
 #include "features/admin/menu/widgets/menu_chip_row.h"
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

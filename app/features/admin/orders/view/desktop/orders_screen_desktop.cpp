@@ -1,13 +1,13 @@
 #include "features/admin/orders/view/desktop/orders_screen_desktop.h"
 
-#include "core/common/widgets/animated_shimmer.h"
-#include "core/common/widgets/paged_list_pager.h"
-#include "core/common/widgets/skeleton_box.h"
-#include "core/widgets/admin_header_widget.h"
-#include "core/widgets/sub_header_bar.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
+#include "gui/frame/admin_header_widget.h"
+#include "gui/frame/sub_header_bar.h"
+#include "gui/kit/animated_shimmer.h"
+#include "gui/kit/paged_list_pager.h"
+#include "gui/kit/skeleton_box.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "features/admin/orders/view/desktop/row_actions_delegate.h"
 
-#include "core/theme/app_theme.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/widgets/board_row_actions.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
 #include "features/admin/orders/view/details/admin_order_details_widget.h"
 
-#include "core/session/session_state.h"
-#include "core/theme/app_theme.h"
-#include "core/widgets/admin_header_widget.h"
-#include "core/widgets/app_scaffold.h"
-#include "core/widgets/common_page_header.h"
-#include "core/widgets/sub_screen_app_bar.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/invoice_action_buttons.h"
 #include "features/admin/orders/widgets/order_status_progress.h"
+#include "gui/frame/admin_header_widget.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/frame/common_page_header.h"
+#include "gui/frame/sub_screen_app_bar.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
+#include "session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

@@ -6,8 +6,8 @@
 // (app bar, stacked cards, action tiles at the bottom), from there the desktop one (admin header, page header
 // with the actions, two columns).
 
-#include "core/common/widgets/responsive_switch.h"
 #include "features/admin/orders/widgets/order_details_cards.h"
+#include "gui/kit/responsive_switch.h"
 
 #include <QPointer>
 #include <QPropertyNotifier>

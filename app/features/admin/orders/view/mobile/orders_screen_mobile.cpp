@@ -1,11 +1,11 @@
 #include "features/admin/orders/view/mobile/orders_screen_mobile.h"
 
-#include "core/common/widgets/animated_shimmer.h"
-#include "core/common/widgets/paged_mobile_list.h"
-#include "core/common/widgets/skeleton_box.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/mobile/order_table_mobile.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
+#include "gui/kit/animated_shimmer.h"
+#include "gui/kit/paged_mobile_list.h"
+#include "gui/kit/skeleton_box.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -1,0 +1,53 @@
+#include "app_services/pdf/pdf_charges_section.h"
+
+#include "app_services/pdf/pdf_row_layout.h"
+#include "core/utils/number_text.h"
+#include "platform/translator.h"
+
+namespace
+{
+
+// A charge's configured value as it came: an integer without a decimal point (5), a fraction in its
+// shortest form (2.5).
+QString asReceived(const JsonNumber &value)
+{
+    return value.isInteger() ? QString::number(value.toInt()) : NumberText::plain(value.toDouble());
+}
+
+} // namespace
+
+PdfChargesSection::PdfChargesSection(std::optional<create_invoice_response::Charges> charges,
+                                     double paperWidthMm)
+    : _charges(std::move(charges)), _scale(paperWidthMm)
+{
+}
+
+void PdfChargesSection::addTo(PdfRowLayout &layout) const
+{
+    if (!_charges)
+        return;
+    const auto &charges = *_charges;
+    const double size = _scale.detail;
+    _buildChargeRow(layout, QStringLiteral("Sub Total:"), NumberText::money(charges.subTotal.value_or(0)),
+                    size);
+    if (charges.discount.value_or(0) > 0)
+        _buildChargeRow(layout, QStringLiteral("Discount:"), u'-' + NumberText::money(*charges.discount),
+                        size);
+    if (charges.loyaltyDiscount.value_or(0) > 0)
+        _buildChargeRow(layout, trKey(QStringLiteral("lyRewardLine")) + u':',
+                        u'-' + NumberText::money(*charges.loyaltyDiscount), size);
+    for (const auto &charge : charges.appliedCharges) {
+        if (!(charge.amount.value_or(0) > 0))
+            continue;
+        QString label = charge.name.value_or(QString());
+        if (charge.type == QStringLiteral("percentage") && charge.value)
+            label += QStringLiteral(" (") + asReceived(*charge.value) + QStringLiteral("%)");
+        _buildChargeRow(layout, label + u':', NumberText::money(*charge.amount), size);
+    }
+}
+
+void PdfChargesSection::_buildChargeRow(PdfRowLayout &layout, const QString &label, const QString &value,
+                                        double fontSize) const
+{
+    layout.charge(label, value, fontSize, _scale.chargeColumn);
+}

@@ -1,0 +1,53 @@
+#include "app_services/printing/network_printer.h"
+
+#include <QTcpSocket>
+#include <qcoroabstractsocket.h>
+#include <qcoroiodevice.h>
+
+namespace network_printer
+{
+namespace
+{
+
+QString errorText(const QTcpSocket &socket, bool timedOut)
+{
+    if (timedOut)
+        return QStringLiteral("Connection timed out");
+    return socket.errorString();
+}
+
+} // namespace
+
+QCoro::Task<void> send(QString host, int port, QByteArray bytes, std::chrono::milliseconds connectTimeout)
+{
+    QTcpSocket socket;
+    const bool connected =
+        co_await qCoro(socket).connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
+                                             QAbstractSocket::AnyIPProtocol, connectTimeout);
+    if (!connected) {
+        const bool timedOut = socket.state() != QAbstractSocket::UnconnectedState;
+        throw NetworkPrinterError(errorText(socket, timedOut).toStdString());
+    }
+    if (socket.write(bytes) != bytes.size())
+        throw NetworkPrinterError(socket.errorString().toStdString());
+    while (socket.bytesToWrite() > 0) {
+        if (!co_await qCoro(socket).waitForBytesWritten(connectTimeout))
+            throw NetworkPrinterError(socket.errorString().toStdString());
+    }
+    socket.flush();
+    socket.disconnectFromHost();
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        co_await qCoro(socket).waitForDisconnected(connectTimeout);
+}
+
+QCoro::Task<bool> canReach(QString host, int port, std::chrono::milliseconds connectTimeout)
+{
+    QTcpSocket socket;
+    const bool connected =
+        co_await qCoro(socket).connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
+                                             QAbstractSocket::AnyIPProtocol, connectTimeout);
+    socket.abort();
+    co_return connected;
+}
+
+} // namespace network_printer

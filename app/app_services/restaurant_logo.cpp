@@ -1,0 +1,38 @@
+#include "app_services/restaurant_logo.h"
+
+#include "app_services/printing/logo_download.h"
+#include "services/network/dio_client.h"
+#include "services/network/http_client.h"
+
+#include <QUrl>
+
+namespace RestaurantLogo
+{
+
+QString address(const QString &logoUrl)
+{
+    if (logoUrl.startsWith(QStringLiteral("http")))
+        return logoUrl;
+    const QUrl base(DioClient::instance().dio().baseUrl());
+    return base.scheme() + QStringLiteral("://") + base.authority() + u'/' +
+           (logoUrl.startsWith(u'/') ? logoUrl.mid(1) : logoUrl);
+}
+
+QCoro::Task<std::optional<QImage>> load(QString logoUrl, std::chrono::milliseconds timeout)
+{
+    if (logoUrl.isEmpty())
+        co_return std::nullopt;
+    const QString from = address(logoUrl);
+    const QUrl url(from);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
+        co_return std::nullopt;
+    const std::optional<QByteArray> body = co_await logo_download::fetch(from, timeout);
+    if (!body)
+        co_return std::nullopt;
+    QImage image = QImage::fromData(*body);
+    if (image.isNull())
+        co_return std::nullopt;
+    co_return image;
+}
+
+} // namespace RestaurantLogo

@@ -1,0 +1,69 @@
+#include "features/admin/analytics/widgets/analytics_card_frame.h"
+
+#include "features/admin/analytics/widgets/chart_parts.h"
+#include "gui/theme/app_theme.h"
+
+#include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+
+AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const QColor &accent,
+                                       const QString &title, const QString &caption, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setAccessibleName(title);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(AppTheme::withOpacity(QColor::fromRgba(0xFF0F172A), 0.06));
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 4);
+    setGraphicsEffect(shadow);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 20, 0, 0);
+    column->setSpacing(0);
+    _header = new QHBoxLayout;
+    _header->setContentsMargins(20, 0, 20, 0);
+    _header->setSpacing(10);
+    _header->addWidget(new IconTile(icon, accent, AppTheme::withOpacity(accent, 0.12), 32, 16, 8));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    QLabel *heading = ChartParts::text(title, 14, QFont::Bold, QColor::fromRgba(0xFF0F172A));
+    heading->setObjectName(QStringLiteral("cardTitle"));
+    texts->addWidget(heading);
+    QLabel *sub = ChartParts::text(caption, 11, QFont::Normal, QColor::fromRgba(0xFF94A3B8));
+    sub->setObjectName(QStringLiteral("cardCaption"));
+    sub->setVisible(!caption.isEmpty());
+    texts->addWidget(sub);
+    _header->addLayout(texts, 1);
+    column->addLayout(_header);
+    column->addSpacing(4);
+    auto *divider = new QFrame;
+    divider->setFixedHeight(24);
+    divider->setObjectName(QStringLiteral("cardDivider"));
+    column->addWidget(divider);
+    _body = new QVBoxLayout;
+    _body->setContentsMargins(20, 0, 20, 20);
+    _body->setSpacing(0);
+    column->addLayout(_body);
+}
+
+void AnalyticsCardFrame::setHeaderRight(QWidget *element)
+{
+    _header->addWidget(element, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void AnalyticsCardFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(0xFFE5E7EB), 1));
+    painter.setBrush(AppTheme::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+    // The divider: a 1-pixel line in the middle of its band.
+    if (const QWidget *divider = findChild<QWidget *>(QStringLiteral("cardDivider"))) {
+        const double y = divider->geometry().center().y() + 0.5;
+        painter.setPen(QPen(QColor::fromRgba(0xFFF1F5F9), 1));
+        painter.drawLine(QPointF(20, y), QPointF(width() - 20, y));
+    }
+}

@@ -1,0 +1,57 @@
+#include "features/admin/analytics/widgets/dataset_slot.h"
+
+#include "features/admin/analytics/widgets/bar_plot.h"
+#include "features/admin/analytics/widgets/chart_parts.h"
+#include "gui/kit/skeleton_box.h"
+
+#include <QVBoxLayout>
+#include <memory>
+
+namespace
+{
+
+// The bars of a card built anew start where the same bars of the card it replaces stood, so a change of the
+// figures animates. Both cards are built by the same code, so their bars come in the same order.
+template <class Bar> void continueBars(const QWidget *before, const QWidget *after)
+{
+    const QList<Bar *> old = before->findChildren<Bar *>();
+    const QList<Bar *> made = after->findChildren<Bar *>();
+    for (qsizetype i = 0; i < std::min(old.size(), made.size()); ++i)
+        made[i]->continueFrom(*old[i]);
+}
+
+} // namespace
+
+DatasetSlot::DatasetSlot(Spec spec, QWidget *parent) : QWidget(parent), _spec(std::move(spec))
+{
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    refresh();
+}
+
+void DatasetSlot::refresh()
+{
+    std::unique_ptr<QWidget> before;
+    while (QLayoutItem *item = _layout->takeAt(0)) {
+        std::unique_ptr<QWidget> widget(item->widget());
+        if (_shows == Shows::card && widget)
+            before = std::move(widget);
+        delete item;
+    }
+    const bool empty = _spec.empty();
+    if (!empty) {
+        _shows = Shows::card;
+        QWidget *card = _spec.card();
+        if (before) {
+            continueBars<BarPlot>(before.get(), card);
+            continueBars<ShareBar>(before.get(), card);
+        }
+        _layout->addWidget(card);
+    } else if (_spec.loading() && (!_spec.placeholder || _spec.placeholder())) {
+        _shows = Shows::placeholder;
+        _layout->addWidget(new SkeletonBox(0, _spec.placeholderHeight, 16));
+    } else {
+        _shows = Shows::nothing;
+    }
+    setVisible(_shows != Shows::nothing);
+}

@@ -1,0 +1,90 @@
+#include "features/admin/analytics/widgets/legend_view.h"
+
+#include "features/admin/analytics/view/charts/legend_flow.h"
+#include "gui/theme/app_theme.h"
+
+#include <QPainter>
+
+namespace
+{
+constexpr double kLineGap = 8;
+QFont chipFont(LegendView::Kind kind)
+{
+    return AppTheme::font(11, kind == LegendView::Kind::pills ? QFont::DemiBold : QFont::Normal);
+}
+} // namespace
+
+LegendView::LegendView(Kind kind, QList<TrendChartLayout::LegendEntry> entries, QWidget *parent)
+    : QWidget(parent), _kind(kind), _entries(std::move(entries))
+{
+    setObjectName(QStringLiteral("legend"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QString LegendView::textOf(const TrendChartLayout::LegendEntry &entry) const
+{
+    return entry.amount.isEmpty() ? entry.label : entry.label + QStringLiteral("  ") + entry.amount;
+}
+
+QList<QSizeF> LegendView::chipSizes() const
+{
+    const QFontMetricsF metrics(chipFont(_kind));
+    QList<QSizeF> sizes;
+    for (const auto &entry : _entries) {
+        const double text = metrics.horizontalAdvance(textOf(entry));
+        sizes.append(_kind == Kind::pills ? QSizeF(text + 8 + 6 + 20, metrics.height() + 10)
+                                          : QSizeF(10 + 5 + text, metrics.height()));
+    }
+    return sizes;
+}
+
+int LegendView::heightForWidth(int width) const
+{
+    return int(std::ceil(LegendFlow::height(chipSizes(), width, gap(), kLineGap)));
+}
+
+QSize LegendView::sizeHint() const
+{
+    return {200, heightForWidth(width() > 0 ? width() : 200)};
+}
+
+QList<QRectF> LegendView::chipRects() const
+{
+    const QList<QSizeF> sizes = chipSizes();
+    const QList<QPointF> at = LegendFlow::positions(sizes, width(), gap(), kLineGap);
+    QList<QRectF> rects;
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        rects.append({at[i], sizes[i]});
+    return rects;
+}
+
+void LegendView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(chipFont(_kind));
+    const QList<QRectF> rects = chipRects();
+    for (qsizetype i = 0; i < rects.size(); ++i) {
+        const auto &entry = _entries[i];
+        const QRectF chip = rects[i];
+        if (_kind == Kind::pills) {
+            painter.setPen(QPen(AppTheme::withOpacity(entry.colour, 0.2), 1));
+            painter.setBrush(AppTheme::withOpacity(entry.colour, 0.08));
+            painter.drawRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), chip.height() / 2,
+                                    chip.height() / 2);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(entry.colour);
+            painter.drawEllipse(QRectF(chip.left() + 10, chip.center().y() - 4, 8, 8));
+            painter.setPen(entry.colour);
+            painter.drawText(chip.adjusted(24, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, textOf(entry));
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(entry.colour);
+            painter.drawRoundedRect(QRectF(chip.left(), chip.center().y() - 5, 10, 10), 3, 3);
+            painter.setPen(QColor::fromRgba(0xFF64748B));
+            painter.drawText(chip.adjusted(15, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, textOf(entry));
+        }
+    }
+}

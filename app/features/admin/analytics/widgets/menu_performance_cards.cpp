@@ -1,0 +1,123 @@
+#include "features/admin/analytics/widgets/menu_performance_cards.h"
+
+#include "features/admin/analytics/view/analytics_palette.h"
+#include "features/admin/analytics/view/charts/menu_performance_layout.h"
+#include "features/admin/analytics/widgets/chart_parts.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
+#include "platform/translator.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace
+{
+
+using namespace AnalyticsPalette;
+
+QLabel *elidedName(const QString &name)
+{
+    QLabel *label = ChartParts::text(name, 13, QFont::DemiBold, kDark);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setToolTip(name);
+    return label;
+}
+
+QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(12);
+    QLabel *badge =
+        row.medal ? ChartParts::pill(row.badge, 15, kDark, QColor::fromRgba(0xFFFEF3C7), Qt::transparent, 8)
+                  : ChartParts::pill(row.badge, 12, kSlate, QColor::fromRgba(0xFFF1F5F9), Qt::transparent, 8);
+    badge->setFixedSize(32, 32);
+    badge->setAlignment(Qt::AlignCenter);
+    line->addWidget(badge);
+    line->addWidget(elidedName(row.name), 1);
+    line->addSpacing(12);
+    line->addWidget(ChartParts::pill(row.quantity, 11, kSlate, QColor::fromRgba(0xFFF1F5F9)));
+    line->addSpacing(12);
+    QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, kGreen);
+    amount->setObjectName(QStringLiteral("itemAmount"));
+    line->addWidget(amount);
+    return ChartParts::rowOverBar(QStringLiteral("topItemRow"), line,
+                                  new ShareBar(row.fraction, row.barFrom, row.barTo, 4, 4));
+}
+
+QWidget *categoryRow(const MenuPerformanceLayout::CategoryRow &row)
+{
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("categoryRow"));
+    auto *line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 14);
+    line->setSpacing(12);
+    auto *stripe = new ShareBar(1, row.colour, row.colour, 36, 4);
+    stripe->setFixedWidth(4);
+    line->addWidget(stripe, 0, Qt::AlignTop);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(elidedName(row.name), 1);
+    QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, row.colour);
+    amount->setObjectName(QStringLiteral("categoryAmount"));
+    top->addWidget(amount);
+    QLabel *share = ChartParts::pill(row.share, 10, row.colour, AppTheme::withOpacity(row.colour, 0.1));
+    share->setObjectName(QStringLiteral("categoryShare"));
+    top->addWidget(share);
+    column->addLayout(top);
+    column->addSpacing(6);
+    column->addWidget(new ShareBar(row.fraction, row.colour, row.colour, 6, 4));
+    column->addSpacing(3);
+    column->addWidget(ChartParts::text(row.units, 10, QFont::Normal, kGrey));
+    line->addLayout(column, 1);
+    return holder;
+}
+
+QWidget *emptyLine(const QString &text, bool withIcon)
+{
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 20, 0, 20);
+    column->setSpacing(8);
+    if (withIcon)
+        column->addWidget(new IconView(AppIcon::restaurantMenu, kGrey, 32), 0, Qt::AlignHCenter);
+    QLabel *label = ChartParts::text(text, 13, QFont::Normal, kGrey);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    return holder;
+}
+
+} // namespace
+
+TopSellingItemsWidget::TopSellingItemsWidget(const QList<menu_analysis::TopItem> &items, QWidget *parent)
+    : AnalyticsCardFrame(QStringLiteral("topItemsCard"), AppIcon::loyalty, kAmber,
+                         trKey(QStringLiteral("topSellingItems")), QStringLiteral("By revenue earned"),
+                         parent)
+{
+    const auto rows = MenuPerformanceLayout::topItems(items);
+    for (const auto &row : rows)
+        body()->addWidget(itemRow(row));
+    if (rows.isEmpty())
+        body()->addWidget(emptyLine(trKey(QStringLiteral("noItemsSoldYet")), true));
+}
+
+CategoryPerformanceWidget::CategoryPerformanceWidget(const QList<menu_analysis::CategoryPerformance> &entries)
+    : CategoryPerformanceWidget(MenuPerformanceLayout::categories(entries))
+{
+}
+
+CategoryPerformanceWidget::CategoryPerformanceWidget(const MenuPerformanceLayout::Categories &table)
+    : AnalyticsCardFrame(QStringLiteral("categoryPerformanceCard"), AppIcon::restaurantMenu, kGreen,
+                         trKey(QStringLiteral("categoryPerformance")), table.caption)
+{
+    if (!table.total.isEmpty()) {
+        QLabel *total = ChartParts::text(table.total, 13, QFont::Bold, kGreen);
+        total->setObjectName(QStringLiteral("categoryTotal"));
+        setHeaderRight(total);
+    }
+    for (const auto &row : table.rows)
+        body()->addWidget(categoryRow(row));
+    if (table.rows.isEmpty())
+        body()->addWidget(emptyLine(trKey(QStringLiteral("noData")), false));
+}

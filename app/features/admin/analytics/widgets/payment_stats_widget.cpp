@@ -1,0 +1,119 @@
+#include "features/admin/analytics/widgets/payment_stats_widget.h"
+
+#include "features/admin/analytics/view/analytics_palette.h"
+#include "features/admin/analytics/view/charts/payment_stats_layout.h"
+#include "features/admin/analytics/widgets/chart_parts.h"
+#include "features/admin/analytics/widgets/completion_ring.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
+#include "platform/translator.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace
+{
+
+using namespace AnalyticsPalette;
+
+QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
+{
+    auto *block = new QWidget;
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(new CompletionRing(ring), 0, Qt::AlignHCenter);
+    QLabel *caption =
+        ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, kSlateDark);
+    caption->setAlignment(Qt::AlignCenter);
+    column->addWidget(caption);
+    block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return block;
+}
+
+QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
+{
+    QHBoxLayout *line = ChartParts::markedLine(method.colour, 8, 4);
+    line->addWidget(ChartParts::text(method.label, 13, QFont::DemiBold, QColor::fromRgba(0xFF1E293B)));
+    line->addSpacing(6);
+    line->addWidget(ChartParts::pill(method.count, 10, kSlateDark, QColor::fromRgba(0xFFF1F5F9)));
+    line->addStretch(1);
+    auto *amounts = new QVBoxLayout;
+    amounts->setSpacing(0);
+    QLabel *amount = ChartParts::text(method.amount, 13, QFont::ExtraBold, method.colour);
+    amount->setObjectName(QStringLiteral("methodAmount"));
+    amount->setAlignment(Qt::AlignRight);
+    amounts->addWidget(amount);
+    QLabel *average = ChartParts::text(method.average, 10, QFont::Normal, kGrey);
+    average->setAlignment(Qt::AlignRight);
+    amounts->addWidget(average);
+    line->addLayout(amounts);
+    return ChartParts::rowOverBar(QStringLiteral("paymentMethodRow"), line,
+                                  new ShareBar(method.share, method.colour, method.colour, 4, 4));
+}
+
+QWidget *methodList(const QList<payment_stats::PaymentMethodStat> &methods)
+{
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ChartParts::text(QStringLiteral("By Method"), 12, QFont::DemiBold, kSlateDark));
+    column->addSpacing(12);
+    for (const auto &row : PaymentStatsLayout::methodRows(methods))
+        column->addWidget(methodRow(row));
+    return list;
+}
+
+QWidget *pendingStrip(const PaymentStatsLayout::PendingStrip &pending)
+{
+    auto *strip = new QFrame;
+    strip->setObjectName(QStringLiteral("pendingStrip"));
+    strip->setStyleSheet(QStringLiteral("#pendingStrip { background: #FFFBEB; border: 1px solid #FDE68A; "
+                                        "border-radius: 12px; }"));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(8);
+    row->addWidget(new IconTile(AppIcon::warning, QColor::fromRgba(0xFFD97706), Qt::transparent, 18, 18, 0));
+    QLabel *text = ChartParts::text(QString(), 12, QFont::Normal, QColor::fromRgba(0xFF92400E));
+    text->setObjectName(QStringLiteral("pendingText"));
+    text->setTextFormat(Qt::RichText);
+    text->setText(QStringLiteral("<b>%1</b> — <b>%2</b> awaiting collection")
+                      .arg(pending.count.toHtmlEscaped(), pending.amount.toHtmlEscaped()));
+    row->addWidget(text, 1);
+    return strip;
+}
+
+} // namespace
+
+PaymentStatsWidget::PaymentStatsWidget(const QList<payment_stats::PaymentMethodStat> &methods,
+                                       const std::optional<payment_stats::PaymentMetrics> &metrics,
+                                       QWidget *parent)
+    : AnalyticsCardFrame(QStringLiteral("paymentInsightsCard"), AppIcon::pointOfSale,
+                         QColor::fromRgba(0xFF6366F1), trKey(QStringLiteral("paymentStatistics")),
+                         PaymentStatsLayout::methodsCaption(methods.size()), parent)
+{
+    _content = new QBoxLayout(isSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _content->setSpacing(isSideBySide() ? 32 : 20);
+    _content->addWidget(ringBlock(PaymentStatsLayout::completionRing(metrics)), 0,
+                        Qt::AlignTop | Qt::AlignHCenter);
+    _content->addWidget(methodList(methods), 1, Qt::AlignTop);
+    body()->addLayout(_content);
+    if (const auto pending = PaymentStatsLayout::pendingStrip(metrics)) {
+        body()->addSpacing(20);
+        body()->addWidget(pendingStrip(*pending));
+    }
+}
+
+bool PaymentStatsWidget::isSideBySide() const
+{
+    return Responsive::isDesktop(this);
+}
+
+void PaymentStatsWidget::resizeEvent(QResizeEvent *event)
+{
+    AnalyticsCardFrame::resizeEvent(event);
+    const bool side = isSideBySide();
+    _content->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _content->setSpacing(side ? 32 : 20);
+}

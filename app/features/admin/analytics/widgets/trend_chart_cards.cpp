@@ -1,0 +1,77 @@
+#include "features/admin/analytics/widgets/trend_chart_cards.h"
+
+#include "features/admin/analytics/view/analytics_palette.h"
+#include "features/admin/analytics/view/charts/trend_chart_layout.h"
+#include "features/admin/analytics/widgets/bar_plot.h"
+#include "features/admin/analytics/widgets/chart_parts.h"
+#include "features/admin/analytics/widgets/legend_view.h"
+#include "platform/translator.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace
+{
+
+using namespace AnalyticsPalette;
+} // namespace
+
+TrendChartCard::TrendChartCard(const QString &name, AppIcon icon, const QColor &accent, const QString &title,
+                               const TrendChartLayout::Chart &chart, bool pills)
+    : AnalyticsCardFrame(name, icon, accent, title, chart.subtitle)
+{
+    _plot = new BarPlot(TrendChartLayout::kPlot, chart.columns);
+    body()->addWidget(_plot);
+    if (chart.legend.isEmpty())
+        return;
+    body()->addSpacing(12);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #F1F5F9;"));
+    body()->addWidget(divider);
+    body()->addSpacing(12);
+    body()->addWidget(
+        new LegendView(pills ? LegendView::Kind::pills : LegendView::Kind::squares, chart.legend));
+}
+
+RevenueTrendWidget::RevenueTrendWidget(const QList<revenue_analytics::TimeSeries> &series,
+                                       const QList<revenue_analytics::PaymentMethodRevenue> &methods)
+    : RevenueTrendWidget(TrendChartLayout::revenueTrend(series, methods))
+{
+}
+
+RevenueTrendWidget::RevenueTrendWidget(const TrendChartLayout::Chart &chart)
+    : TrendChartCard(QStringLiteral("revenueTrendCard"), AppIcon::pointOfSale, kIndigo,
+                     trKey(QStringLiteral("revenueTrend")), chart, true)
+{
+    auto *total = new QWidget;
+    auto *column = new QVBoxLayout(total);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QLabel *caption =
+        ChartParts::text(QStringLiteral("Total"), 10, QFont::Normal, QColor::fromRgba(0xFF94A3B8));
+    caption->setAlignment(Qt::AlignRight);
+    column->addWidget(caption);
+    QLabel *amount = ChartParts::text(chart.headerText, 15, QFont::ExtraBold, kIndigo);
+    amount->setObjectName(QStringLiteral("revenueTotal"));
+    amount->setAlignment(Qt::AlignRight);
+    column->addWidget(amount);
+    setHeaderRight(total);
+}
+
+OrderTrendWidget::OrderTrendWidget(const QList<order_analytics::OrderTimeSeries> &series,
+                                   const QList<order_analytics::StatusDistribution> &statuses)
+    : OrderTrendWidget(TrendChartLayout::orderTrend(series, statuses))
+{
+}
+
+OrderTrendWidget::OrderTrendWidget(const TrendChartLayout::Chart &chart)
+    : TrendChartCard(QStringLiteral("orderTrendCard"), AppIcon::receipt, kGreen,
+                     trKey(QStringLiteral("orderTrends")), chart, false)
+{
+    if (chart.headerText.isEmpty())
+        return;
+    QLabel *peak = ChartParts::pill(chart.headerText, 11, kGreen, QColor::fromRgba(0xFFECFDF5));
+    peak->setObjectName(QStringLiteral("orderPeak"));
+    setHeaderRight(peak);
+}

@@ -1,0 +1,76 @@
+#include "features/admin/auth/widgets/auth_form_card.h"
+
+#include "features/admin/auth/widgets/animated_gear_avatar.h"
+#include "features/admin/auth/widgets/auth_style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _compact(compact)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("authFormScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    outer->addWidget(scroll);
+
+    auto *holder = new QWidget;
+    auto *centre = new QVBoxLayout(holder);
+    const int margin = compact ? 16 : 32;
+    centre->setContentsMargins(margin, margin, margin, margin);
+    centre->addStretch(1);
+    _card = new QFrame(holder);
+    _card->setObjectName(QStringLiteral("authFormCard"));
+    _card->setMaximumWidth(AuthStyle::cardMaxWidth);
+    _card->setStyleSheet(QStringLiteral("QFrame#authFormCard { background: white; border-radius: %1px; }")
+                             .arg(AppTheme::cardRadius));
+    centre->addWidget(_card, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    scroll->setWidget(holder);
+
+    _column = new QVBoxLayout(_card);
+    const int padding = compact ? 18 : 28;
+    _column->setContentsMargins(padding, padding, padding, padding);
+    _column->setSpacing(compact ? 12 : 16);
+    auto *avatar =
+        new AnimatedGearAvatar(compact ? AuthStyle::compactAvatarSize : AuthStyle::avatarSize, _card);
+    _column->addWidget(avatar, 0, Qt::AlignHCenter);
+}
+
+void AuthFormCard::addHeading(const QString &title, const QString &subtitle, const QString &subtitleName)
+{
+    auto *heading = new QLabel(title, _card);
+    heading->setObjectName(QStringLiteral("formTitle"));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(AppTheme::font(_compact ? 24 : 28, QFont::Bold));
+    _column->addWidget(heading);
+    auto *sub = new QLabel(subtitle, _card);
+    sub->setObjectName(subtitleName);
+    sub->setAlignment(Qt::AlignCenter);
+    sub->setWordWrap(true);
+    sub->setStyleSheet(QStringLiteral("color: %1;").arg(AuthStyle::textMuted.name()));
+    _column->addWidget(sub);
+}
+
+void AuthFormCard::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), AuthStyle::pageTint);
+    p.setPen(Qt::NoPen);
+    QColor teal = AuthStyle::accent;
+    teal.setAlpha(14);
+    p.setBrush(teal);
+    p.drawEllipse(QPointF(width() * 0.1, height() * 0.1), 140, 140);
+    QColor orange = AuthStyle::secondAccent;
+    orange.setAlpha(14);
+    p.setBrush(orange);
+    p.drawEllipse(QPointF(width() * 0.92, height() * 0.88), 170, 170);
+}

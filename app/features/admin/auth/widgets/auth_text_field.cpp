@@ -1,0 +1,119 @@
+#include "features/admin/auth/widgets/auth_text_field.h"
+
+#include "features/admin/auth/widgets/auth_style.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+std::function<QPixmap(const QColor &, int)> AuthTextField::glyph(AppIcon icon)
+{
+    return [icon](const QColor &colour, int size) { return AppIcons::pixmap(icon, colour, size); };
+}
+
+std::function<QPixmap(const QColor &, int)> AuthTextField::padlock()
+{
+    return
+        [](const QColor &colour, int size) { return Assets::glyphs::lock.pixmap(QSize(size, size), colour); };
+}
+
+QPixmap AuthTextField::eye(bool open, const QColor &colour, int size)
+{
+    if (!open)
+        return AppIcons::pixmap(AppIcon::visibilityOff, colour, size);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, size / 12.0));
+    QPainterPath lid;
+    lid.moveTo(size * 0.08, size * 0.5);
+    lid.quadTo(size * 0.5, size * 0.08, size * 0.92, size * 0.5);
+    lid.quadTo(size * 0.5, size * 0.92, size * 0.08, size * 0.5);
+    p.drawPath(lid);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(size * 0.5, size * 0.5), size * 0.14, size * 0.14);
+    return pixmap;
+}
+
+AuthTextField::AuthTextField(const Options &options, QWidget *parent)
+    : QWidget(parent), _options(options), _box(new QFrame(this)), _icon(new QLabel(_box)),
+      _edit(new QLineEdit(_box))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *caption = new QLabel(options.caption, this);
+    caption->setObjectName(options.objectName + QStringLiteral("Caption"));
+    caption->setFont(AppTheme::font(13, QFont::DemiBold));
+    column->addWidget(caption);
+
+    _box->setObjectName(options.objectName + QStringLiteral("Box"));
+    _box->setMinimumHeight(48);
+    auto *row = new QHBoxLayout(_box);
+    row->setContentsMargins(12, 0, 6, 0);
+    row->setSpacing(8);
+    _icon->setFixedSize(20, 20);
+    _icon->setVisible(static_cast<bool>(options.icon));
+    row->addWidget(_icon);
+    _edit->setObjectName(options.objectName);
+    _edit->setPlaceholderText(options.hint);
+    _edit->setFrame(false);
+    _edit->setStyleSheet(QStringLiteral("background: transparent;"));
+    _edit->installEventFilter(this);
+    if (options.password)
+        _edit->setEchoMode(QLineEdit::Password);
+    row->addWidget(_edit, 1);
+    if (options.password) {
+        _eye = new QToolButton(_box);
+        _eye->setObjectName(options.objectName + QStringLiteral("Visibility"));
+        _eye->setAutoRaise(true);
+        _eye->setCursor(Qt::PointingHandCursor);
+        _eye->setFocusPolicy(Qt::NoFocus);
+        connect(_eye, &QToolButton::clicked, this, &AuthTextField::visibilityToggled);
+        row->addWidget(_eye);
+    }
+    connect(_edit, &QLineEdit::returnPressed, this, &AuthTextField::submitted);
+    column->addWidget(_box);
+    restyle();
+}
+
+void AuthTextField::setRevealed(bool revealed)
+{
+    if (!_options.password)
+        return;
+    _edit->setEchoMode(revealed ? QLineEdit::Normal : QLineEdit::Password);
+    // The open eye while the characters show.
+    _eye->setIcon(QIcon(eye(revealed, AuthStyle::textMuted, 20)));
+    _eye->setProperty("revealed", revealed);
+}
+
+bool AuthTextField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        _focused = event->type() == QEvent::FocusIn;
+        restyle();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AuthTextField::restyle()
+{
+    const QColor border = _focused ? AuthStyle::accent : AuthStyle::fieldBorder;
+    const QColor fill = _focused ? AuthStyle::fieldFocusFill : AppTheme::fieldFill;
+    _box->setStyleSheet(
+        QStringLiteral("QFrame#%1 { border: %2px solid %3; border-radius: %4px; background: %5; }")
+            .arg(_box->objectName())
+            .arg(_focused ? 2 : 1)
+            .arg(border.name(), QString::number(AppTheme::fieldRadius), fill.name()));
+    if (_options.icon)
+        _icon->setPixmap(_options.icon(_focused ? AuthStyle::accent : AuthStyle::textMuted, 20));
+    if (_options.password && _eye->icon().isNull())
+        setRevealed(false);
+}

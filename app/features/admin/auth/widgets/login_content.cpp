@@ -1,0 +1,119 @@
+#include "features/admin/auth/widgets/login_content.h"
+
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/widgets/auth_buttons.h"
+#include "features/admin/auth/widgets/auth_form_card.h"
+#include "features/admin/auth/widgets/auth_style.h"
+#include "features/admin/auth/widgets/auth_text_field.h"
+#include "gui/helpers/helpers.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+LoginContent::LoginContent(bool compact, QWidget *parent)
+    : QWidget(parent), _auth(Get::find<AuthController>())
+{
+    setObjectName(QStringLiteral("loginContent"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *form = new AuthFormCard(compact, this);
+    outer->addWidget(form);
+    QWidget *card = form->card();
+    QVBoxLayout *column = form->column();
+    form->addHeading(trKey(QStringLiteral("signIn")), trKey(QStringLiteral("manageRestaurantSubtitle")),
+                     QStringLiteral("formSubtitle"));
+
+    _username = new AuthTextField({.objectName = QStringLiteral("usernameField"),
+                                   .caption = QStringLiteral("Mobile Number / Username"),
+                                   .hint = QStringLiteral("Enter mobile number or username"),
+                                   .icon = AuthTextField::glyph(AppIcon::person)},
+                                  card);
+    column->addWidget(_username);
+    _password = new AuthTextField({.objectName = QStringLiteral("passwordField"),
+                                   .caption = trKey(QStringLiteral("password")),
+                                   .hint = trKey(QStringLiteral("enterPassword")),
+                                   .icon = AuthTextField::padlock(),
+                                   .password = true},
+                                  card);
+    column->addWidget(_password);
+    _auth->usernameField.bind(_username->lineEdit());
+    _auth->passwordField.bind(_password->lineEdit());
+    // Next moves on to the password; done sends the form.
+    connect(_username, &AuthTextField::submitted, this, [this] { _password->lineEdit()->setFocus(); });
+    connect(_password, &AuthTextField::submitted, this, &LoginContent::onPressed);
+    connect(_password, &AuthTextField::visibilityToggled, this,
+            [this] { _auth->setIsPasswordVisible(!_auth->isPasswordVisible()); });
+    _password->setRevealed(_auth->isPasswordVisible());
+    _visibleNotifier = _auth->bindableIsPasswordVisible().addNotifier(
+        [this] { _password->setRevealed(_auth->isPasswordVisible()); });
+
+    auto *options = new QHBoxLayout;
+    _rememberMe = new QCheckBox(card);
+    _rememberMe->setObjectName(QStringLiteral("rememberMeCheckBox"));
+    _rememberMe->setChecked(_auth->rememberMeChecked());
+    connect(_rememberMe, &QCheckBox::toggled, this, [this](bool on) { _auth->setRememberMeChecked(on); });
+    _rememberNotifier = _auth->bindableRememberMeChecked().addNotifier(
+        [this] { _rememberMe->setChecked(_auth->rememberMeChecked()); });
+    auto *rememberLabel = new QPushButton(trKey(QStringLiteral("rememberMe")), card);
+    rememberLabel->setObjectName(QStringLiteral("rememberMeLabel"));
+    rememberLabel->setFlat(true);
+    rememberLabel->setCursor(Qt::PointingHandCursor);
+    rememberLabel->setStyleSheet(
+        QStringLiteral("border: none; padding: 0; color: %1;").arg(AuthStyle::textDark.name()));
+    connect(rememberLabel, &QPushButton::clicked, this,
+            [this] { _auth->setRememberMeChecked(!_auth->rememberMeChecked()); });
+    auto *forgot = AuthButtons::link(trKey(QStringLiteral("forgotPassword")),
+                                     QStringLiteral("forgotPasswordButton"), card);
+    connect(forgot, &QPushButton::clicked, this, [] { AuthNavigation::openForgotPassword(); });
+    options->addWidget(_rememberMe);
+    options->addWidget(rememberLabel);
+    options->addStretch(1);
+    options->addWidget(forgot);
+    column->addLayout(options);
+
+    auto *signIn = AuthButtons::submit(trKey(QStringLiteral("signIn")), QStringLiteral("signInButton"), card);
+    signIn->setIcon(QIcon(Assets::glyphs::arrowForward.pixmap(QSize(18, 18), AppTheme::white)));
+    signIn->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
+    connect(signIn, &QPushButton::clicked, this, &LoginContent::onPressed);
+    column->addWidget(signIn);
+}
+
+void LoginContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_focusedOnce)
+        return;
+    _focusedOnce = true;
+    QTimer::singleShot(0, _username->lineEdit(), [edit = _username->lineEdit()] { edit->setFocus(); });
+}
+
+bool LoginContent::validate()
+{
+    const QString username = _auth->usernameField.trimmed();
+    const QString password = _auth->passwordField.trimmed();
+    QString problem;
+    if (username.isEmpty())
+        problem = QStringLiteral("enterUsername");
+    else if (password.isEmpty())
+        problem = QStringLiteral("enterPassword");
+    else if (password.size() < AuthStyle::minPasswordLength)
+        problem = QStringLiteral("passwordLengthError");
+    if (problem.isEmpty())
+        return true;
+    Helpers::showSnackBar(trKey(problem));
+    return false;
+}
+
+void LoginContent::onPressed()
+{
+    if (validate())
+        GuardedZone::spawn(_auth->signIn());
+}

@@ -1,0 +1,92 @@
+#include "features/admin/auth/widgets/set_new_password_widget.h"
+
+#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/widgets/auth_buttons.h"
+#include "features/admin/auth/widgets/auth_form_card.h"
+#include "features/admin/auth/widgets/auth_style.h"
+#include "features/admin/auth/widgets/auth_text_field.h"
+#include "gui/helpers/helpers.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SetNewPasswordWidget::SetNewPasswordWidget(bool compact, QWidget *parent)
+    : QWidget(parent), _auth(Get::find<AuthController>())
+{
+    setObjectName(QStringLiteral("setNewPasswordWidget"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *form = new AuthFormCard(compact, this);
+    outer->addWidget(form);
+    QWidget *card = form->card();
+    QVBoxLayout *column = form->column();
+    form->addHeading(trKey(QStringLiteral("setNewPassword")),
+                     QStringLiteral("Create a new password to securely access your TUNZO account"),
+                     QStringLiteral("formSubtitle"));
+
+    _password = new AuthTextField({.objectName = QStringLiteral("newPasswordField"),
+                                   .caption = trKey(QStringLiteral("newPassword")),
+                                   .hint = trKey(QStringLiteral("password")),
+                                   .icon = AuthTextField::padlock(),
+                                   .password = true},
+                                  card);
+    column->addWidget(_password);
+    _confirmation = new AuthTextField({.objectName = QStringLiteral("confirmPasswordField"),
+                                       .caption = trKey(QStringLiteral("confirmPassword")),
+                                       .hint = trKey(QStringLiteral("confirmPassword")),
+                                       .icon = AuthTextField::padlock(),
+                                       .password = true},
+                                      card);
+    column->addWidget(_confirmation);
+    _auth->newPasswordField.bind(_password->lineEdit());
+    _auth->confirmPasswordField.bind(_confirmation->lineEdit());
+    connect(_password, &AuthTextField::visibilityToggled, this, [this] {
+        _passwordShown = !_passwordShown;
+        _password->setRevealed(_passwordShown);
+    });
+    connect(_confirmation, &AuthTextField::visibilityToggled, this, [this] {
+        _confirmationShown = !_confirmationShown;
+        _confirmation->setRevealed(_confirmationShown);
+    });
+    connect(_password, &AuthTextField::submitted, this, [this] { _confirmation->lineEdit()->setFocus(); });
+    connect(_confirmation, &AuthTextField::submitted, this, &SetNewPasswordWidget::submit);
+
+    auto *submitButton =
+        AuthButtons::submit(trKey(QStringLiteral("submit")), QStringLiteral("submitButton"), card);
+    connect(submitButton, &QPushButton::clicked, this, &SetNewPasswordWidget::submit);
+    column->addWidget(submitButton);
+    auto *back =
+        AuthButtons::link(QStringLiteral("Back to Sign In"), QStringLiteral("backToSignInButton"), card);
+    connect(back, &QPushButton::clicked, this, [] { AuthNavigation::goToLogin(); });
+    column->addWidget(back, 0, Qt::AlignHCenter);
+}
+
+bool SetNewPasswordWidget::validate()
+{
+    const QString password = _auth->newPasswordField.trimmed();
+    const QString confirmation = _auth->confirmPasswordField.trimmed();
+    QString problem;
+    if (password.isEmpty())
+        problem = QStringLiteral("enterNewPassword");
+    else if (confirmation.isEmpty())
+        problem = QStringLiteral("confirmNewPassword");
+    else if (password.size() < AuthStyle::minPasswordLength)
+        problem = QStringLiteral("passwordLengthError");
+    else if (password != confirmation)
+        problem = QStringLiteral("passwordsDoNotMatch");
+    if (problem.isEmpty())
+        return true;
+    Helpers::showSnackBar(trKey(problem));
+    return false;
+}
+
+void SetNewPasswordWidget::submit()
+{
+    if (validate())
+        GuardedZone::spawn(_auth->forgotPassword());
+}

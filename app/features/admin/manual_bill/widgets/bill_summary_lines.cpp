@@ -1,0 +1,149 @@
+#include "features/admin/manual_bill/widgets/bill_summary_lines.h"
+
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/manage_charges_dialog.h"
+#include "features/admin/manual_bill/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
+#include "features/admin/manual_bill/widgets/rebuild_support.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QVBoxLayout *stack(QWidget *holder)
+{
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    return column;
+}
+
+QLabel *text(const QString &content, const QString &name, const QColor &colour, QFont::Weight weight)
+{
+    auto *label = new QLabel(content);
+    label->setObjectName(name);
+    label->setFont(AppTheme::font(AppTheme::textBody, weight));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    return label;
+}
+
+QWidget *chargesHeading(ManualBillController *controller, QWidget *parent)
+{
+    auto *heading = new QWidget(parent);
+    heading->setObjectName(QStringLiteral("chargesHeading"));
+    auto *row = new QHBoxLayout(heading);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(text(QStringLiteral("Taxes & Charges"), QStringLiteral("chargesHeadingText"),
+                        AppTheme::black, QFont::DemiBold));
+    row->addStretch(1);
+    auto *manage = new QPushButton(QStringLiteral("Edit / Manage"), heading);
+    manage->setObjectName(QStringLiteral("editChargesLink"));
+    manage->setAccessibleName(manage->text());
+    manage->setFlat(true);
+    manage->setCursor(Qt::PointingHandCursor);
+    manage->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
+    manage->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0; }")
+                              .arg(AppTheme::css(AppTheme::primary)));
+    QPointer<ManualBillController> bill(controller);
+    QObject::connect(manage, &QPushButton::clicked, heading, [bill] {
+        if (bill)
+            showManageChargesDialog(bill);
+    });
+    row->addWidget(manage);
+    return heading;
+}
+
+} // namespace
+
+BillSummaryLines::BillSummaryLines(ManualBillController *controller, Layout layout, QWidget *parent)
+    : QWidget(parent), _controller(controller), _layout(layout), _aboveHeading(new QWidget(this)),
+      _belowHeading(new QWidget(this))
+{
+    setObjectName(QStringLiteral("billSummaryLines"));
+    QVBoxLayout *column = stack(this);
+    stack(_aboveHeading);
+    stack(_belowHeading);
+    column->addWidget(_aboveHeading);
+    if (layout == Layout::desktop)
+        column->addSpacing(4);
+    column->addWidget(chargesHeading(controller, this));
+    column->addWidget(_belowHeading);
+
+    whenBillChanges(controller, this, [this] { rebuild(); });
+    rebuild();
+}
+
+QString BillSummaryLines::labelText(const QString &label) const
+{
+    return _layout == Layout::desktop ? label + QStringLiteral(":") : label;
+}
+
+QWidget *BillSummaryLines::line(const QString &name, const QString &label, const QString &value,
+                                const QColor &valueColour)
+{
+    auto *row = new QWidget;
+    row->setObjectName(name);
+    auto *content = new QHBoxLayout(row);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(
+        text(labelText(label), QStringLiteral("lineLabel"), AppTheme::greyText, QFont::Normal));
+    content->addStretch(1);
+    content->addWidget(text(value, QStringLiteral("lineValue"), valueColour, QFont::DemiBold));
+    return row;
+}
+
+QWidget *BillSummaryLines::chargeLine(qsizetype position, const QString &label, double amount)
+{
+    QWidget *row =
+        line(QStringLiteral("chargeLine"), label, BillSummaryText::rupees(amount), AppTheme::black);
+    auto *remove = new QToolButton(row);
+    remove->setObjectName(QStringLiteral("removeChargeLine"));
+    remove->setAccessibleName(QStringLiteral("Remove ") + label);
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    const bool desktop = _layout == Layout::desktop;
+    remove->setIcon(AppIcons::icon(AppIcon::close, desktop ? AppTheme::grey : AppTheme::errorRed));
+    remove->setIconSize(QSize(14, 14));
+    remove->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    // Desktop: right after the label; mobile: before it.
+    static_cast<QHBoxLayout *>(row->layout())->insertWidget(desktop ? 1 : 0, remove);
+    connect(remove, &QToolButton::clicked, this, [this, position] {
+        if (_controller)
+            _controller->removeCharge(position);
+    });
+    return row;
+}
+
+void BillSummaryLines::rebuild()
+{
+    if (!_controller)
+        return;
+    clearLines(_aboveHeading);
+    clearLines(_belowHeading);
+    const ManualBillController &bill = *_controller;
+    QLayout *above = _aboveHeading->layout();
+    QLayout *charges = _layout == Layout::desktop ? above : _belowHeading->layout();
+
+    above->addWidget(line(QStringLiteral("subTotalLine"), trKey(QStringLiteral("Sub Total")),
+                          BillSummaryText::rupees(bill.itemTotal()), AppTheme::black));
+    if (bill.calculatedDiscount() > 0)
+        above->addWidget(line(QStringLiteral("discountLine"), trKey(QStringLiteral("Discount")),
+                              BillSummaryText::deduction(bill.calculatedDiscount()), AppTheme::green));
+    if (bill.loyaltyDiscount() > 0)
+        above->addWidget(line(QStringLiteral("loyaltyLine"), trKey(QStringLiteral("lyRewardLine")),
+                              BillSummaryText::deduction(bill.loyaltyDiscount()), AppTheme::green));
+    for (const BillSummaryText::ChargeLine &charge :
+         BillSummaryText::chargeLines(bill.billCharges(), bill.itemTotal()))
+        charges->addWidget(chargeLine(charge.position, charge.label, charge.amount));
+    if (bill.isExtraChargeEnabled() && bill.extraChargeAmount() > 0)
+        charges->addWidget(line(QStringLiteral("extraChargeLine"), bill.extraChargeName(),
+                                BillSummaryText::rupees(bill.extraChargeAmount()), AppTheme::black));
+}

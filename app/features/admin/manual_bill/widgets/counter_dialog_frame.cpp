@@ -1,0 +1,46 @@
+#include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
+
+#include "gui/theme/app_theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace CounterDialogFrame
+{
+
+QVBoxLayout *card(QWidget *dialog, int width)
+{
+    dialog->setAttribute(Qt::WA_StyledBackground);
+    dialog->setFixedWidth(width);
+    dialog->setStyleSheet(
+        QStringLiteral("#%1 { background: white; border-radius: 12px; }").arg(dialog->objectName()));
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(20, 20, 20, 16);
+    column->setSpacing(12);
+    return column;
+}
+
+QLabel *title(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    return label;
+}
+
+QPushButton *textButton(const QString &text, const QString &objectName, const QColor &colour,
+                        std::optional<AppIcon> icon, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(text);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    if (icon)
+        button->setIcon(AppIcons::icon(*icon, colour));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px 10px; }")
+                              .arg(AppTheme::css(colour)));
+    return button;
+}
+
+} // namespace CounterDialogFrame

@@ -1,0 +1,69 @@
+#include "features/admin/manual_bill/widgets/extra_charge_editor.h"
+
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/widgets/rebuild_support.h"
+#include "gui/kit/compact_text_field.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+ExtraChargeEditor::ExtraChargeEditor(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller),
+      _name(new CompactTextField({.label = QStringLiteral("Charge Label"),
+                                  .hintText = QStringLiteral("Extra Charge"),
+                                  .showLabelAbove = true})),
+      _amount(new CompactTextField({.label = QStringLiteral("Amount (₹)"),
+                                    .hintText = QStringLiteral("0.00"),
+                                    .keyboardType = KeyboardType::number,
+                                    .showLabelAbove = true})),
+      _remove(new QToolButton)
+{
+    setObjectName(QStringLiteral("extraChargeEditor"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    _name->setObjectName(QStringLiteral("extraChargeNameField"));
+    _name->setController(&controller->extraChargeNameController);
+    row->addWidget(_name, 3);
+    _amount->setObjectName(QStringLiteral("extraChargeAmountField"));
+    _amount->setController(&controller->extraChargeAmountController);
+    row->addWidget(_amount, 2);
+    _remove->setObjectName(QStringLiteral("removeExtraChargeButton"));
+    _remove->setAccessibleName(QStringLiteral("Remove Extra Charge"));
+    _remove->setToolTip(QStringLiteral("Remove Extra Charge"));
+    _remove->setIcon(AppIcons::icon(AppIcon::cancel, AppTheme::errorRed));
+    _remove->setAutoRaise(true);
+    _remove->setCursor(Qt::PointingHandCursor);
+    row->addWidget(_remove, 0, Qt::AlignBottom);
+    connect(_remove, &QToolButton::clicked, this, [this] {
+        if (!_controller)
+            return;
+        _controller->setExtraChargeEnabled(false);
+        _controller->extraChargeAmountController.clear();
+    });
+
+    const auto follow = [this] { showWhen(this, _controller && _controller->isExtraChargeEnabled()); };
+    connect(controller, &ManualBillController::isExtraChargeEnabledChanged, this, follow);
+    follow();
+}
+
+AddExtraChargeLink::AddExtraChargeLink(ManualBillController *controller, QWidget *parent)
+    : QPushButton(QStringLiteral("Add Extra Charge"), parent), _controller(controller)
+{
+    setObjectName(QStringLiteral("addExtraChargeLink"));
+    setAccessibleName(text());
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
+    setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 2px 0; text-align: left; }")
+                      .arg(AppTheme::css(AppTheme::primary)));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            _controller->setExtraChargeEnabled(true);
+    });
+    const auto follow = [this] { showWhen(this, _controller && !_controller->isExtraChargeEnabled()); };
+    connect(controller, &ManualBillController::isExtraChargeEnabledChanged, this, follow);
+    follow();
+}

@@ -1,0 +1,153 @@
+#include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
+
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/widgets/rebuild_support.h"
+#include "gui/kit/icon_view.h"
+#include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_theme.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *note(const QString &text, const QString &name)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setFont(AppTheme::font(AppTheme::textSmall));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    return label;
+}
+
+QPushButton *rewardChip(const LoyaltyReward &reward, bool selected)
+{
+    auto *chip = new QPushButton(reward.title.value_or(QString()));
+    chip->setObjectName(QStringLiteral("rewardChip"));
+    chip->setAccessibleName(chip->text());
+    chip->setCheckable(true);
+    chip->setChecked(selected);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: %2px; padding: 4px 10px; "
+                       "background: white; color: %1; }"
+                       "QPushButton:checked { background: %1; color: white; }")
+            .arg(AppTheme::css(AppTheme::green))
+            .arg(AppTheme::chipRadius));
+    return chip;
+}
+
+} // namespace
+
+PosLoyaltyPanel::PosLoyaltyPanel(ManualBillController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
+      _content(new QWidget(this))
+{
+    setObjectName(QStringLiteral("posLoyaltyPanel"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_content);
+    auto *column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (_controller)
+        for (auto signal : {&ManualBillController::posLoyaltyProgressChanged,
+                            &ManualBillController::selectedPosRewardChanged,
+                            &ManualBillController::isPosLoyaltyLoadingChanged})
+            connect(_controller, signal, this, &PosLoyaltyPanel::rebuild);
+    rebuild();
+}
+
+void PosLoyaltyPanel::rebuild()
+{
+    clearLines(_content);
+    if (!_controller) {
+        showWhen(this, false);
+        return;
+    }
+    const auto progress = _controller->posLoyaltyProgress();
+    if (!progress && _controller->isPosLoyaltyLoading()) {
+        auto *loading = new QProgressBar;
+        loading->setObjectName(QStringLiteral("loyaltyLoadingBar"));
+        loading->setRange(0, 0);
+        loading->setTextVisible(false);
+        loading->setFixedHeight(2);
+        _content->layout()->addWidget(loading);
+        showWhen(this, true);
+        return;
+    }
+    if (!progress || (!progress->isEnabled && progress->availableRewards.isEmpty())) {
+        showWhen(this, false);
+        return;
+    }
+    buildPanel();
+    showWhen(this, true);
+}
+
+void PosLoyaltyPanel::buildPanel()
+{
+    const LoyaltyProgress progress = *_controller->posLoyaltyProgress();
+    const auto applied = _controller->selectedPosReward();
+
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("loyaltyRewardBox"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#loyaltyRewardBox { background: %1; border: 1px solid %2; "
+                                        "border-radius: 10px; }")
+                             .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::green, 0.08)))
+                             .arg(AppTheme::css(AppTheme::green)));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(8);
+
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(new IconView(AppIcon::loyalty, AppTheme::green, 18, panel));
+    QString title = trKey(QStringLiteral("lyBillSection"));
+    if (progress.customerName && !progress.customerName->isEmpty())
+        title += QStringLiteral(" · ") + *progress.customerName;
+    auto *titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("loyaltyHeading"));
+    titleLabel->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    heading->addWidget(titleLabel, 1);
+    column->addLayout(heading);
+
+    if (progress.availableRewards.isEmpty()) {
+        column->addWidget(note(trKey(QStringLiteral("lyNoRewardReady")), QStringLiteral("noRewardReady")));
+    } else {
+        auto *chips = new QHBoxLayout;
+        chips->setSpacing(6);
+        for (const LoyaltyReward &reward : progress.availableRewards) {
+            QPushButton *chip = rewardChip(reward, applied && applied->rewardId == reward.rewardId);
+            connect(chip, &QPushButton::clicked, this, [this, reward] {
+                if (_controller)
+                    _controller->togglePosReward(reward);
+            });
+            chips->addWidget(chip);
+        }
+        chips->addStretch(1);
+        column->addLayout(chips);
+    }
+
+    if (applied && applied->isFreeItem()) {
+        QString item = applied->itemName.value_or(QString());
+        if (!applied->variantLabel.value_or(QString()).isEmpty())
+            item += QStringLiteral(" (") + *applied->variantLabel + QStringLiteral(")");
+        column->addWidget(note(trParams(QStringLiteral("lyFreeItemAdded"), {{QStringLiteral("item"), item}}),
+                               QStringLiteral("freeItemNote")));
+    }
+    if (applied)
+        column->addWidget(
+            note(trKey(QStringLiteral("lyNeedsInternet")), QStringLiteral("needsInternetNote")));
+    if (progress.isEnabled && progress.nextMilestone) {
+        auto *bar = new LoyaltyProgressBar(progress, loyaltyRewardText(*progress.nextMilestone), true, panel);
+        bar->setObjectName(QStringLiteral("loyaltyProgressCard"));
+        column->addWidget(bar);
+    }
+    _content->layout()->addWidget(panel);
+}

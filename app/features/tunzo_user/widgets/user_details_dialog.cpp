@@ -1,0 +1,234 @@
+#include "features/tunzo_user/widgets/user_details_dialog.h"
+
+#include "features/notifications/controller/fcm_controller.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/app_text_field.h"
+#include "gui/kit/icon_view.h"
+#include "gui/kit/rounded_button.h"
+#include "gui/theme/app_theme.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/translator.h"
+#include "services/socket/user_socket_service.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weight, const QColor &colour,
+              const QString &name = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(AppTheme::font(size, weight));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
+    return l;
+}
+
+} // namespace
+
+UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
+                                     const std::optional<QString> &mobile, const std::optional<QString> &name,
+                                     QWidget *parent)
+    : QWidget(parent), _onSubmit(std::move(onSubmit))
+{
+    setObjectName(QStringLiteral("userDetailsDialog"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#userDetailsDialog { background: white; }"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(8, 8, 8, 8);
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("userDetailsClose"));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::black));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    top->addWidget(close);
+    auto *title = plain(this, QStringLiteral("WhatsApp & Profile Info"), 16, QFont::Bold, AppTheme::black);
+    title->setAlignment(Qt::AlignCenter);
+    top->addWidget(title, 1);
+    top->addSpacing(close->sizeHint().width());
+    outer->addLayout(top);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *host = new QWidget;
+    auto *centre = new QHBoxLayout(host);
+    auto *content = new QWidget(host);
+    content->setMaximumWidth(480);
+    centre->addWidget(content);
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(12);
+
+    column->addWidget(new IconView(AppIcon::chat, AppTheme::primary, 40, content), 0, Qt::AlignHCenter);
+    auto *heading =
+        plain(content, QStringLiteral("Digital Bill & Order History"), 20, QFont::Bold, AppTheme::black);
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+    auto *sentence = plain(content, QStringLiteral("Enter your details ") + purpose.trimmed(), 14,
+                           QFont::Normal, AppTheme::greyText, QStringLiteral("userDetailsPurpose"));
+    sentence->setAlignment(Qt::AlignCenter);
+    column->addWidget(sentence);
+
+    auto *benefits = new QFrame(content);
+    benefits->setObjectName(QStringLiteral("userDetailsBenefits"));
+    benefits->setStyleSheet(QStringLiteral("#userDetailsBenefits { background: %1; border-radius: 12px; }")
+                                .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::green, 0.08))));
+    auto *benefitColumn = new QVBoxLayout(benefits);
+    const struct {
+        AppIcon icon;
+        const char *title;
+        const char *text;
+    } rows[] = {
+        {AppIcon::shield, "100% Private & Secured",
+         "Your phone number will NEVER be displayed or shared with the restaurant."},
+        {AppIcon::chat, "Instant WhatsApp Bills",
+         "Receive eco-friendly digital receipts directly on WhatsApp."},
+        {AppIcon::history, "Order History Sync & Control",
+         "View your past order history across restaurants or manage and delete history anytime."},
+    };
+    for (const auto &r : rows) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(new IconView(r.icon, AppTheme::green, 22, benefits), 0, Qt::AlignTop);
+        auto *texts = new QVBoxLayout;
+        texts->addWidget(plain(benefits, QString::fromUtf8(r.title), 14, QFont::Bold, AppTheme::nearBlack));
+        texts->addWidget(plain(benefits, QString::fromUtf8(r.text), 12, QFont::Normal, AppTheme::greyText));
+        line->addLayout(texts, 1);
+        benefitColumn->addLayout(line);
+    }
+    column->addWidget(benefits);
+
+    _name = new AppTextField({.label = trKey(QStringLiteral("name")),
+                              .hint = trKey(QStringLiteral("name")),
+                              .textCapitalization = TextCapitalization::words,
+                              .initialText = name.value_or(QString())},
+                             content);
+    _name->setObjectName(QStringLiteral("userDetailsName"));
+    column->addWidget(_name);
+    _mobile = new AppTextField({.label = trKey(QStringLiteral("whatsAppNumber")),
+                                .hint = trKey(QStringLiteral("whatsAppNumber")),
+                                .keyboardType = KeyboardType::phone,
+                                .maxLength = 10,
+                                .initialText = mobile.value_or(QString())},
+                               content);
+    _mobile->setObjectName(QStringLiteral("userDetailsMobile"));
+    column->addWidget(_mobile);
+    auto *confirm = new PrimaryButton(
+        trKey(QStringLiteral("confirm")) + QStringLiteral(" & Continue 🚀"), [this] { submit(); }, {}, 0,
+        content);
+    confirm->setObjectName(QStringLiteral("userDetailsConfirm"));
+    confirm->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    confirm->setMinimumWidth(0);
+    confirm->setMaximumWidth(QWIDGETSIZE_MAX);
+    column->addWidget(confirm);
+
+    column->addWidget(
+        plain(content, QStringLiteral("Frequently Asked Questions (FAQ)"), 16, QFont::Bold, AppTheme::black));
+    const std::pair<const char *, const char *> faq[] = {
+        {"Q: Will the restaurant see my phone number?",
+         "No. Your phone number is strictly encrypted and used by TUNZo to deliver digital WhatsApp receipts "
+         "and "
+         "sync your order history."},
+        {"Q: Can I view or delete my order history?",
+         "Yes! You can view your past orders under Invoices/History and choose to clear or delete your order "
+         "history at any time."},
+        {"Q: Why do I need to enter my WhatsApp number?",
+         "Entering your WhatsApp number enables digital green bills without paper waste and provides "
+         "real-time "
+         "status updates on your table orders."},
+    };
+    for (const auto &[q, a] : faq) {
+        column->addWidget(plain(content, QString::fromUtf8(q), 14, QFont::DemiBold, AppTheme::nearBlack));
+        column->addWidget(plain(content, QString::fromUtf8(a), 13, QFont::Normal, AppTheme::greyText));
+    }
+    column->addStretch(1);
+    scroll->setWidget(host);
+    outer->addWidget(scroll, 1);
+}
+
+void UserDetailsDialog::submit()
+{
+    const QString name = _name->text().trimmed();
+    const QString mobile = _mobile->text().trimmed();
+    if (name.isEmpty() || mobile.isEmpty()) {
+        Helpers::showSnackBar(trKey(QStringLiteral("pleaseBothNameMob")));
+        return;
+    }
+    if (mobile.size() != 10) {
+        Helpers::showSnackBar(trKey(QStringLiteral("pleaseValidMobile")));
+        return;
+    }
+    auto onSubmit = _onSubmit;
+    Navigator::instance().closeDialog(QVariant(), this);
+    StorageService().setUserInfo({name, mobile});
+    if (auto *socket = Get::maybeFind<UserSocketService>())
+        socket->ensureConnection(mobile, name);
+    if (auto *order = Get::maybeFind<UserOrderController>()) {
+        order->customerNameField = name;
+        order->customerMobileField = mobile;
+    }
+    if (auto *fcm = Get::maybeFind<FcmController>())
+        (void)fcm->updateAndRegisterToken();
+    if (onSubmit)
+        onSubmit(name, mobile);
+}
+
+UserDetailsDialog *showUserDetailsDialog(const QString &purpose, UserDetailsDialog::OnSubmit onSubmit,
+                                         const std::optional<QString> &mobile,
+                                         const std::optional<QString> &name)
+{
+    auto *dialog = new UserDetailsDialog(purpose, std::move(onSubmit), mobile, name);
+    QWidget *root = Navigator::instance().root();
+    dialog->setMinimumSize(root->size());
+    Navigator::instance().openDialog(dialog, {.barrierColor = Qt::white, .dismissible = false});
+    return dialog;
+}
+
+void showUserDetailsDialogForInvoice(UserInvoiceController *controller)
+{
+    StorageService storage;
+    const QString name = controller->customerNameField.isEmpty() ? storage.userFullName().value_or(QString())
+                                                                 : controller->customerNameField;
+    const QString mobile = controller->customerMobileField.isEmpty()
+                               ? storage.userMobile().value_or(QString())
+                               : controller->customerMobileField;
+    QPointer<UserInvoiceController> guard(controller);
+    UserDetailsDialog *dialog = showUserDetailsDialog(
+        trKey(QStringLiteral("toReceiveBill")),
+        [guard](const QString &n, const QString &m) {
+            if (!guard)
+                return;
+            guard->customerNameField = n;
+            guard->customerMobileField = m;
+            StorageService().setUserInfo({n, m});
+            if (auto *socket = Get::maybeFind<UserSocketService>())
+                socket->ensureConnection(m, n);
+            (void)guard->fetchInvoices(m);
+            // The bills page works with this very instance.
+            UserInvoiceController *instance = guard;
+            instance->setParent(nullptr);
+            Get::remove<UserInvoiceController>(true);
+            Get::put<UserInvoiceController>(instance);
+            Navigator::instance().to(PageRoutes::userInvoices);
+        },
+        mobile, name);
+    // Until a submission hands it over, the controller lives with the dialog.
+    if (!controller->parent())
+        controller->setParent(dialog);
+}

@@ -1,0 +1,159 @@
+#include "features/tunzo_user/widgets/user_header_widget.h"
+
+#include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/notification_icon_with_badge.h"
+#include "features/tunzo_user/widgets/user_details_dialog.h"
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/translator.h"
+#include "services/socket/user_socket_service.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace
+{
+
+void openNotifications()
+{
+    if (auto *notifications = Get::maybeFind<NotificationController>())
+        (void)notifications->refreshAll();
+    Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
+    Navigator::instance().to(PageRoutes::userNotifications);
+}
+
+// The brand name in an orange gradient with a soft shadow.
+class BrandName : public QWidget
+{
+public:
+    explicit BrandName(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("brandName"));
+        setFixedSize(110, 36);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(6);
+        shadow->setOffset(0, 1);
+        shadow->setColor(AppTheme::withOpacity(AppTheme::black, 0.2));
+        setGraphicsEffect(shadow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f = AppTheme::font(26, QFont::Black);
+        QPainterPath path;
+        path.addText(0, 28, f, QStringLiteral("TUNZo"));
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, QColor::fromRgba(0xFFFF8A00));
+        g.setColorAt(1, QColor::fromRgba(0xFFE65100));
+        p.fillPath(path, g);
+    }
+};
+
+} // namespace
+
+UserHeaderWidget::UserHeaderWidget(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("userHeader"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->addWidget(new BrandName(this));
+    row->addStretch(1);
+    row->addWidget(new NotificationIconWithBadge([this] { onNotificationTap(); }, this));
+    auto *bills = new QToolButton(this);
+    bills->setObjectName(QStringLiteral("billsButton"));
+    bills->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::primary));
+    bills->setIconSize(QSize(24, 24));
+    bills->setAutoRaise(true);
+    bills->setToolTip(trKey(QStringLiteral("invoices")));
+    connect(bills, &QToolButton::clicked, this, &UserHeaderWidget::openBills);
+    row->addWidget(bills);
+    row->addWidget(new CartIconWithBadge(this));
+}
+
+void UserHeaderWidget::openBills()
+{
+    StorageService storage;
+    auto *controller = new UserInvoiceController;
+    controller->customerNameField = storage.userFullName().value_or(QString());
+    controller->customerMobileField = storage.userMobile().value_or(QString());
+    showUserDetailsDialogForInvoice(controller);
+}
+
+void UserHeaderWidget::onNotificationTap()
+{
+    StorageService storage;
+    const auto name = storage.userFullName();
+    const auto mobile = storage.userMobile();
+    if (name && !name->isEmpty() && mobile && !mobile->isEmpty()) {
+        openNotifications();
+        return;
+    }
+    showUserDetailsDialog(
+        QStringLiteral(" to receive notifications"),
+        [](const QString &n, const QString &m) {
+            StorageService().setUserInfo({n, m});
+            if (auto *socket = Get::maybeFind<UserSocketService>())
+                socket->ensureConnection(m, n);
+            openNotifications();
+        },
+        mobile, name);
+}
+
+CartIconWithBadge::CartIconWithBadge(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cartButton"));
+    setCursor(Qt::PointingHandCursor);
+    const int side = Helpers::isDesktop() ? 44 : 38;
+    setFixedSize(side, side);
+}
+
+int CartIconWithBadge::itemCount() const
+{
+    auto *order = Get::maybeFind<UserOrderController>();
+    if (!order)
+        return 0;
+    int sum = 0;
+    for (const CartMenuItem &line : order->cartItems())
+        sum += line.quantity;
+    return sum;
+}
+
+void CartIconWithBadge::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Navigator::instance().to(PageRoutes::myCart);
+}
+
+void CartIconWithBadge::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal icon = width() * 0.6;
+    AppIcons::paint(p, AppIcon::cart, QRectF((width() - icon) / 2, (height() - icon) / 2, icon, icon),
+                    AppTheme::primary);
+    const int count = itemCount();
+    if (count <= 0)
+        return;
+    const QRectF badge(width() - 18, 0, 18, 18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(AppTheme::green);
+    p.drawEllipse(badge);
+    p.setPen(AppTheme::white);
+    p.setFont(AppTheme::font(10, QFont::Bold));
+    p.drawText(badge, Qt::AlignCenter, QString::number(count));
+}

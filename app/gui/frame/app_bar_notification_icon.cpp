@@ -1,0 +1,95 @@
+#include "gui/frame/app_bar_notification_icon.h"
+
+#include "gui/frame/sound_toggle.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace
+{
+
+QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, const QColor &colour,
+             const QString &name = {})
+{
+    auto *l = new QLabel(t, parent);
+    l->setObjectName(name);
+    l->setFont(AppTheme::font(size, weight));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    return l;
+}
+
+// An entry that cannot be selected: it keeps the taps on it, so they neither close the menu nor report a
+// value.
+class StaticEntry : public QWidget
+{
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+};
+
+void addStaticEntry(QMenu *menu, QWidget *content)
+{
+    auto *action = new QWidgetAction(menu);
+    action->setDefaultWidget(content);
+    menu->addAction(action);
+}
+
+QString statusLine(bool on)
+{
+    return on ? QStringLiteral("Sound notifications enabled")
+              : QStringLiteral("Sound notifications disabled");
+}
+
+} // namespace
+
+AppBarNotificationIcon::AppBarNotificationIcon(QWidget *parent)
+    : HeaderIconButton(AppIcon::bellOutline, QStringLiteral("Notifications"), parent)
+{
+    setObjectName(QStringLiteral("soundSettingsButton"));
+    setMenuBuilder([this](QMenu *menu) { fill(menu); });
+}
+
+void AppBarNotificationIcon::fill(QMenu *menu)
+{
+    const bool on = StorageService().isTtsSoundEnabled();
+
+    auto *heading = new StaticEntry;
+    heading->setObjectName(QStringLiteral("soundSettingsHeading"));
+    auto *headingLayout = new QVBoxLayout(heading);
+    headingLayout->setContentsMargins(12, 8, 12, 8);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(new IconView(AppIcon::settings, AppTheme::primary, 18, heading));
+    titleRow->addWidget(text(heading, QStringLiteral("Sound Settings"), 14, QFont::Bold, AppTheme::nearBlack),
+                        1);
+    headingLayout->addLayout(titleRow);
+    headingLayout->addWidget(text(heading, QStringLiteral("Control TTS sound notifications"), 12,
+                                  QFont::Normal, AppTheme::greyText));
+    addStaticEntry(menu, heading);
+    menu->addSeparator();
+
+    auto *row = new StaticEntry;
+    row->setObjectName(QStringLiteral("soundSwitchRow"));
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(12, 8, 12, 8);
+    rowLayout->addWidget(new IconView(AppIcon::volumeUp, AppTheme::primary, 20, row));
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(text(row, QStringLiteral("TTS Sound"), 14, QFont::DemiBold, AppTheme::nearBlack));
+    auto *status =
+        text(row, statusLine(on), 12, QFont::Normal, AppTheme::greyText, QStringLiteral("soundStatus"));
+    texts->addWidget(status);
+    rowLayout->addLayout(texts, 1);
+    auto *toggle = new SoundToggle(on, row);
+    rowLayout->addWidget(toggle);
+    connect(toggle, &QAbstractButton::toggled, row, [status](bool checked) {
+        status->setText(statusLine(checked));
+        StorageService().setTtsSoundEnabled(checked);
+    });
+    addStaticEntry(menu, row);
+}

@@ -1,0 +1,141 @@
+#include "gui/frame/left_menu_drawer.h"
+
+#include "gui/frame/drawer_entries.h"
+#include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/staff_navigation.h"
+#include "gui/kit/confirmation_dialog.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "services/network/session_hooks.h"
+#include "session/session_state.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QWidget *logoBlock(QWidget *parent)
+{
+    auto *block = new QWidget(parent);
+    block->setObjectName(QStringLiteral("drawerLogo"));
+    auto *row = new QHBoxLayout(block);
+    row->setContentsMargins(16, 20, 16, 20);
+    row->setSpacing(10);
+    auto *tile = new IconView(AppIcon::restaurantMenu, AppTheme::white, 22, block);
+    tile->setFixedSize(40, 40);
+    tile->setAttribute(Qt::WA_StyledBackground);
+    tile->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(AppTheme::primary)));
+    row->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = new QLabel(trKey(QStringLiteral("TUNZo")), block);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color: white;"));
+    auto *subtitle = new QLabel(trKey(QStringLiteral("appSubTitle")), block);
+    subtitle->setFont(AppTheme::font(AppTheme::textSmall));
+    subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.7);"));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    row->addLayout(texts, 1);
+    return block;
+}
+
+QString entryName(const DrawerEntry &entry)
+{
+    return QStringLiteral("drawerEntry_") +
+           (entry.section ? HomeScreenTypeX::name(*entry.section) : QStringLiteral("logout"));
+}
+
+} // namespace
+
+LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("leftMenuDrawer"));
+    setFixedWidth(AppTheme::drawerWidth);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#leftMenuDrawer { background: %1; }")
+                      .arg(AppTheme::css(AppTheme::sideMenuBackground)));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(logoBlock(this));
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("drawerEntries"));
+    _entries = new QVBoxLayout(list);
+    _entries->setContentsMargins(8, 0, 8, 16);
+    _entries->setSpacing(4);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+
+    SessionState &session = SessionState::instance();
+    for (auto signal : {&SessionState::selectedScreenChanged, &SessionState::currentUserChanged,
+                        &SessionState::isCustomerModeChanged})
+        connect(&session, signal, this, &LeftMenuDrawer::rebuild);
+    rebuild();
+}
+
+void LeftMenuDrawer::rebuild()
+{
+    // A row may be running its click when the section changes: it goes once its handler has returned.
+    while (QLayoutItem *item = _entries->takeAt(0)) {
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    const SessionState &session = SessionState::instance();
+    for (const DrawerEntry &entry : DrawerEntries::forSession(session)) {
+        const bool selected = entry.section && *entry.section == session.selectedScreen();
+        const QPixmap icon = entry.icon ? entry.icon->pixmap(QSize(22, 22), AppTheme::white)
+                                        : AppIcons::pixmap(AppIcon::logout, AppTheme::white, 22);
+        // Logout is the one label shown as written.
+        const QString label = entry.section ? trKey(entry.label) : entry.label;
+        auto *row = new DrawerMenuItem(icon, label, selected);
+        row->setObjectName(entryName(entry));
+        _entries->addWidget(row);
+        if (!entry.section) {
+            connect(row, &QAbstractButton::clicked, this, &LeftMenuDrawer::confirmLogout);
+            continue;
+        }
+        const HomeScreenType section = *entry.section;
+        const QString route = entry.route;
+        connect(row, &QAbstractButton::clicked, this, [this, section, route] {
+            // The section's feature starts afresh (the counter empties its cart, the board resets and
+            // reloads); a feature whose controller is not registered has nothing to reset.
+            SessionState::instance().announceSectionChosen(section);
+            Q_EMIT closeRequested();
+            StaffNavigation::switchSection(section, route);
+        });
+    }
+    _entries->addStretch(1);
+}
+
+void LeftMenuDrawer::confirmLogout()
+{
+    Navigator::instance().openDialog(new ConfirmationDialog({
+        .onConfirm =
+            [] {
+                if (const SessionHooks::SignOut &signOut = SessionHooks::signOut())
+                    signOut();
+            },
+        .title = QStringLiteral("Logout Account"),
+        .message = QStringLiteral("Are you sure you want to log out?"),
+        .confirmText = QStringLiteral("Logout"),
+        .cancelText = QStringLiteral("Cancel"),
+        .icon = AppIcon::logout,
+    }));
+}

@@ -1,0 +1,356 @@
+#include "gui/frame/printer_settings_modal.h"
+
+#include "app_services/printer_controller.h"
+#include "gui/theme/app_theme.h"
+#include "platform/get.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace
+{
+
+struct PaperChoice {
+    double mm;
+    const char *label;
+};
+constexpr PaperChoice kPaperChoices[] = {
+    {58, "58 mm (2-Inch)"}, {80, "80 mm (3-Inch)"}, {100, "100 mm (4-Inch)"}, {210, "A4 Page (210 mm)"}};
+
+QPushButton *button(const QString &text, const QString &name)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setAccessibleName(text);
+    return b;
+}
+
+QLabel *guide(const QString &title, const QStringList &bullets)
+{
+    QString text = QStringLiteral("<b>") + title.toHtmlEscaped() + QStringLiteral("</b>");
+    for (const QString &bullet : bullets)
+        text += QStringLiteral("<br>• ") + bullet.toHtmlEscaped();
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+QString typeName(PrinterConnectionType type)
+{
+    return connectionTypeName(type).toUpper();
+}
+
+void clear(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
+PrinterSettingsModal *PrinterSettingsModal::openOver(QWidget *parent)
+{
+    auto *dialog = new PrinterSettingsModal(parent ? parent->window() : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
+    : QDialog(parent),
+      _controller(Get::findOrPut<PrinterController>([] { return new PrinterController; }, true))
+{
+    setObjectName(QStringLiteral("printerSettingsModal"));
+    setWindowTitle(QStringLiteral("Printer Settings & Setup"));
+    setModal(true);
+    setMaximumWidth(520);
+
+    auto *root = new QVBoxLayout(this);
+    auto *header = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Printer Settings & Setup"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    header->addWidget(title, 1);
+    QPushButton *close = button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    header->addWidget(close);
+    root->addLayout(header);
+
+    auto *middle = new QWidget;
+    auto *body = new QVBoxLayout(middle);
+    body->addWidget(buildStatusCard());
+    body->addWidget(new QLabel(QStringLiteral("Receipt Paper Width:")));
+    body->addWidget(buildPaperChips());
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("printerTabs"));
+    tabs->addTab(buildBluetoothTab(), QStringLiteral("Bluetooth"));
+    tabs->addTab(buildUsbTab(), QStringLiteral("Wired USB"));
+    tabs->addTab(buildNetworkTab(), QStringLiteral("Wi-Fi / LAN"));
+    body->addWidget(tabs);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(middle);
+    root->addWidget(scroll, 1);
+
+    auto *footer = new QHBoxLayout;
+    _footerStatus = new QLabel;
+    _footerStatus->setObjectName(QStringLiteral("printerStatusText"));
+    _footerStatus->setWordWrap(true);
+    _footerStatus->setStyleSheet(QStringLiteral("color: grey; font-style: italic; font-size: 11px;"));
+    footer->addWidget(_footerStatus, 1);
+    _testPrint = button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"));
+    connect(_testPrint, &QPushButton::clicked, this, [c = _controller] { c->sendTestPrint(); });
+    footer->addWidget(_testPrint);
+    root->addLayout(footer);
+
+    const auto notify = [this](auto &property) {
+        _notifiers.push_back(property.addNotifier([this] { refresh(); }));
+    };
+    notify(_controller->status);
+    notify(_controller->printer);
+    notify(_controller->paperWidthMm);
+    notify(_controller->discoveredPrinters);
+    notify(_controller->isScanning);
+    notify(_controller->isTestPrinting);
+    notify(_controller->statusText);
+    notify(_controller->permissionsGranted);
+    notify(_controller->bluetoothEnabled);
+    refresh();
+
+    QPointer<PrinterController> controller(_controller);
+    QCoro::connect(_controller->checkAndRequestBluetoothPermissions(), _controller, [controller](bool) {
+        if (controller)
+            controller->scanPrinters();
+    });
+}
+
+QWidget *PrinterSettingsModal::buildStatusCard()
+{
+    auto *card = new QWidget;
+    auto *layout = new QVBoxLayout(card);
+    _statusLine = new QLabel;
+    _statusLine->setObjectName(QStringLiteral("printerStatusLine"));
+    _detailLine = new QLabel;
+    _detailLine->setObjectName(QStringLiteral("printerDetailLine"));
+    _disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"));
+    _disconnect->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::errorRed.name()));
+    connect(_disconnect, &QPushButton::clicked, this, [c = _controller] { c->disconnectPrinter(); });
+    layout->addWidget(_statusLine);
+    layout->addWidget(_detailLine);
+    layout->addWidget(_disconnect);
+    return card;
+}
+
+QWidget *PrinterSettingsModal::buildPaperChips()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    for (const PaperChoice &choice : kPaperChoices) {
+        QPushButton *chip = button(QString::fromUtf8(choice.label),
+                                   QStringLiteral("paperChip%1").arg(static_cast<int>(choice.mm)));
+        chip->setCheckable(true);
+        connect(chip, &QPushButton::clicked, this, [this, mm = choice.mm] {
+            _controller->setPaperWidth(mm);
+            refresh();
+        });
+        layout->addWidget(chip);
+        _chips << chip;
+    }
+    return row;
+}
+
+QWidget *PrinterSettingsModal::buildBluetoothTab()
+{
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(
+        guide(QStringLiteral("Direct Bluetooth Thermal Printer Setup (No RawBT needed)"),
+              {QStringLiteral("Turn ON your thermal printer power switch."),
+               QStringLiteral("Open your phone's Settings > Bluetooth and pair your printer (Default "
+                              "PIN: 5826 or 6482)."),
+               QStringLiteral("Tap \"Scan Paired Bluetooth Printers\" below and select your printer.")}));
+    _bluetoothNotice = new QLabel;
+    _bluetoothNotice->setObjectName(QStringLiteral("bluetoothNotice"));
+    _bluetoothNotice->setWordWrap(true);
+    layout->addWidget(_bluetoothNotice);
+    _scanBluetooth =
+        button(QStringLiteral("Scan Paired Bluetooth Printers"), QStringLiteral("scanBluetooth"));
+    connect(_scanBluetooth, &QPushButton::clicked, this, [c = _controller] {
+        c->checkAndRequestBluetoothPermissions();
+        c->scanPrinters();
+    });
+    layout->addWidget(_scanBluetooth);
+    _bluetoothList = new QVBoxLayout;
+    layout->addLayout(_bluetoothList);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget *PrinterSettingsModal::buildUsbTab()
+{
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(guide(
+        QStringLiteral("USB Connection Guide"),
+        {QStringLiteral(
+             "Install the printer's Windows driver — it should appear in Settings > Printers & scanners."),
+         QStringLiteral("Turn the printer ON and load 2\" (58 mm) or 3\" (80 mm) paper."),
+         QStringLiteral(
+             "Click \"Scan USB Printers\" below and connect your printer. Invoices then print directly, "
+             "with no print dialog.")}));
+    _scanUsb = button(QStringLiteral("Scan USB Printers"), QStringLiteral("scanUsb"));
+    connect(_scanUsb, &QPushButton::clicked, this, [c = _controller] { c->scanPrinters(); });
+    layout->addWidget(_scanUsb);
+    _usbList = new QVBoxLayout;
+    layout->addLayout(_usbList);
+    layout->addStretch();
+    return tab;
+}
+
+QWidget *PrinterSettingsModal::buildNetworkTab()
+{
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(guide(
+        QStringLiteral("Wi-Fi / LAN Network Guide"),
+        {QStringLiteral("Connect printer to the same Wi-Fi router / network using Ethernet or Wi-Fi."),
+         QStringLiteral("Print a self-test slip to find Printer IP (Hold FEED button while powering ON)."),
+         QStringLiteral("Enter the IP Address below (e.g. 192.168.1.100) and tap Connect.")}));
+    auto *fields = new QHBoxLayout;
+    _ip = new QLineEdit;
+    _ip->setObjectName(QStringLiteral("printerIp"));
+    _ip->setAccessibleName(QStringLiteral("Printer IP Address"));
+    _ip->setPlaceholderText(QStringLiteral("e.g. 192.168.1.100"));
+    _port = new QLineEdit(QStringLiteral("9100"));
+    _port->setObjectName(QStringLiteral("printerPort"));
+    _port->setAccessibleName(QStringLiteral("Port"));
+    _port->setPlaceholderText(QStringLiteral("9100"));
+    _port->setInputMethodHints(Qt::ImhDigitsOnly);
+    fields->addWidget(_ip, 3);
+    fields->addWidget(_port, 1);
+    layout->addLayout(fields);
+    QPushButton *connectButton =
+        button(QStringLiteral("Connect to Network IP"), QStringLiteral("connectNetworkIp"));
+    connect(connectButton, &QPushButton::clicked, this, &PrinterSettingsModal::connectNetwork);
+    layout->addWidget(connectButton);
+    layout->addStretch();
+    return tab;
+}
+
+void PrinterSettingsModal::connectNetwork()
+{
+    const QString ip = _ip->text().trimmed();
+    bool isNumber = false;
+    const int port = _port->text().trimmed().toInt(&isNumber);
+    if (!ip.isEmpty())
+        _controller->connectNetworkIp(ip, isNumber ? port : 9100);
+}
+
+void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
+{
+    clear(list);
+    if (_controller->isScanning.value()) {
+        list->addWidget(new QLabel(QStringLiteral("Scanning...")));
+        return;
+    }
+    const PrinterConnectionType type =
+        bluetooth ? PrinterConnectionType::bluetooth : PrinterConnectionType::usb;
+    const auto &remembered = _controller->printer.value().device;
+    bool any = false;
+    for (const PrinterDevice &device : _controller->discoveredPrinters.value()) {
+        if (device.type != type)
+            continue;
+        any = true;
+        auto *card = new QWidget;
+        card->setObjectName(QStringLiteral("printerCard"));
+        auto *row = new QHBoxLayout(card);
+        auto *text = new QLabel(QStringLiteral("<b>%1</b><br>%2")
+                                    .arg(device.name.toHtmlEscaped(), device.address.toHtmlEscaped()));
+        row->addWidget(text, 1);
+        const bool active = remembered && remembered->address == device.address &&
+                            _controller->status.value() == PrinterConnectionStatus::connected;
+        if (active) {
+            auto *badge = new QLabel(QStringLiteral("✓ Active"));
+            badge->setObjectName(QStringLiteral("activePrinter"));
+            badge->setStyleSheet(
+                QStringLiteral("color: %1; border: 1px solid %1;").arg(AppTheme::green.name()));
+            row->addWidget(badge);
+        } else {
+            QPushButton *connectButton = button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"));
+            connect(connectButton, &QPushButton::clicked, this,
+                    [c = _controller, device] { c->connectAndSavePrinter(device); });
+            row->addWidget(connectButton);
+        }
+        list->addWidget(card);
+    }
+    if (!any) {
+        auto *empty = new QLabel(
+            bluetooth ? QStringLiteral(
+                            "No Bluetooth printers detected yet.\n1. Turn ON printer\n2. Pair it in phone's "
+                            "Bluetooth settings\n3. Tap \"Scan Paired Bluetooth Printers\" above.")
+                      : QStringLiteral(
+                            "No USB printers detected yet. Ensure your cable is connected and tap Scan."));
+        empty->setObjectName(QStringLiteral("noPrinters"));
+        empty->setWordWrap(true);
+        list->addWidget(empty);
+    }
+}
+
+void PrinterSettingsModal::refresh()
+{
+    const auto &remembered = _controller->printer.value().device;
+    switch (_controller->status.value()) {
+    case PrinterConnectionStatus::disconnected:
+        _statusLine->setText(QStringLiteral("No Printer Connected"));
+        break;
+    case PrinterConnectionStatus::connecting:
+        _statusLine->setText(QStringLiteral("Connecting..."));
+        break;
+    case PrinterConnectionStatus::connected:
+        _statusLine->setText(QStringLiteral("Connected: ") +
+                             (remembered ? remembered->name : QStringLiteral("Thermal Printer")));
+        break;
+    case PrinterConnectionStatus::error: {
+        const QString text = _controller->statusText.value();
+        _statusLine->setText(text.isEmpty() ? QStringLiteral("Connection Failed") : text);
+        break;
+    }
+    }
+    _detailLine->setVisible(remembered.has_value());
+    _disconnect->setVisible(remembered.has_value());
+    if (remembered)
+        _detailLine->setText(QStringLiteral("Type: ") + typeName(remembered->type) +
+                             QStringLiteral(" | Address: ") + remembered->address);
+
+    for (qsizetype i = 0; i < _chips.size(); ++i)
+        _chips[i]->setChecked(_controller->paperWidthMm.value() == kPaperChoices[i].mm);
+
+    if (!_controller->bluetoothEnabled.value())
+        _bluetoothNotice->setText(
+            QStringLiteral("Bluetooth is turned OFF. Please turn ON Bluetooth in device settings."));
+    else if (!_controller->permissionsGranted.value())
+        _bluetoothNotice->setText(QStringLiteral("Bluetooth permission required to detect printers."));
+    _bluetoothNotice->setVisible(!_controller->bluetoothEnabled.value() ||
+                                 !_controller->permissionsGranted.value());
+
+    const bool scanning = _controller->isScanning.value();
+    _scanBluetooth->setText(scanning ? QStringLiteral("Scanning Paired Devices...")
+                                     : QStringLiteral("Scan Paired Bluetooth Printers"));
+    _scanUsb->setText(scanning ? QStringLiteral("Scanning...") : QStringLiteral("Scan USB Printers"));
+    _scanBluetooth->setEnabled(!scanning);
+    _scanUsb->setEnabled(!scanning);
+    fillList(_bluetoothList, true);
+    fillList(_usbList, false);
+
+    _footerStatus->setText(_controller->statusText.value());
+    const bool printing = _controller->isTestPrinting.value();
+    _testPrint->setText(printing ? QStringLiteral("Printing...") : QStringLiteral("Send Test Receipt"));
+    _testPrint->setEnabled(!printing);
+}

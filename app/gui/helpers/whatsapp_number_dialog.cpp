@@ -1,0 +1,114 @@
+#include "gui/helpers/whatsapp_number_dialog.h"
+
+#include "gui/helpers/helpers.h"
+#include "platform/translator.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor kWhatsAppGreen = QColor::fromRgba(0xFF25D366);
+const QString kWhatsAppIcon = QStringLiteral(":/assets/svg/whatsapp.svg");
+
+} // namespace
+
+QPixmap whatsAppLogo(const QColor &colour, int size)
+{
+    if (!QFile::exists(kWhatsAppIcon))
+        return {};
+    QSvgRenderer renderer(kWhatsAppIcon);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), colour);
+    return pixmap;
+}
+
+WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("whatsappNumberDialog"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("#whatsappNumberDialog { background: white; border-radius: 20px; }"
+                       "#whatsappOpenButton { background: #25D366; color: white; border-radius: 10px;"
+                       " padding: 8px 16px; font-weight: bold; }"
+                       "#whatsappCancelButton { padding: 8px 16px; }"));
+    setFixedWidth(420);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 20);
+    layout->setSpacing(14);
+
+    auto *titleRow = new QHBoxLayout;
+    if (const QPixmap icon = whatsAppLogo(kWhatsAppGreen, 28); !icon.isNull()) {
+        auto *iconLabel = new QLabel(this);
+        iconLabel->setPixmap(icon);
+        titleRow->addWidget(iconLabel);
+    }
+    auto *title = new QLabel(trKey(QStringLiteral("Send WhatsApp Digital Bill")), this);
+    title->setObjectName(QStringLiteral("whatsappDialogTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
+    titleRow->addWidget(title, 1);
+    layout->addLayout(titleRow);
+
+    auto *prompt = new QLabel(
+        trKey(QStringLiteral("Enter customer's 10-digit WhatsApp phone number to send the digital receipt:")),
+        this);
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
+
+    auto *fieldRow = new QHBoxLayout;
+    fieldRow->setSpacing(6);
+    fieldRow->addWidget(new QLabel(QStringLiteral("📞 +91 "), this));
+    _phone = new QLineEdit(this);
+    _phone->setObjectName(QStringLiteral("whatsappPhoneField"));
+    _phone->setPlaceholderText(QStringLiteral("9876543210"));
+    _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    connect(_phone, &QLineEdit::returnPressed, this, &WhatsAppNumberDialog::submit);
+    fieldRow->addWidget(_phone, 1);
+    layout->addLayout(fieldRow);
+
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
+    cancel->setObjectName(QStringLiteral("whatsappCancelButton"));
+    connect(cancel, &QPushButton::clicked, this, &WhatsAppNumberDialog::cancelled);
+    auto *open = new QPushButton(trKey(QStringLiteral("Open WhatsApp 💬")), this);
+    open->setObjectName(QStringLiteral("whatsappOpenButton"));
+    if (const QPixmap icon = whatsAppLogo(Qt::white, 18); !icon.isNull())
+        open->setIcon(icon);
+    connect(open, &QPushButton::clicked, this, &WhatsAppNumberDialog::submit);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(open);
+    layout->addLayout(buttons);
+}
+
+void WhatsAppNumberDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, _phone, [phone = _phone] { phone->setFocus(); });
+}
+
+void WhatsAppNumberDialog::submit()
+{
+    QString digits;
+    for (QChar c : _phone->text().trimmed())
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    if (digits.size() < 10) {
+        Helpers::showSnackBar(trKey(QStringLiteral("Please enter a valid 10-digit phone number")));
+        return;
+    }
+    Q_EMIT submitted(digits);
+}

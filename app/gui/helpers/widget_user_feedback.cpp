@@ -1,0 +1,49 @@
+#include "gui/helpers/widget_user_feedback.h"
+
+#include "gui/helpers/helpers.h"
+#include "gui/kit/confirmation_dialog.h"
+#include "platform/navigator.h"
+#include "services/network/error_handler.h"
+
+#include <memory>
+
+void WidgetUserFeedback::showBusy(const QString &text)
+{
+    Helpers::showLoading(text);
+}
+
+void WidgetUserFeedback::hideBusy()
+{
+    Helpers::dismissLoadingWidget();
+}
+
+void WidgetUserFeedback::showMessage(const QString &message, int seconds)
+{
+    Helpers::showSnackBar(message, seconds);
+}
+
+void WidgetUserFeedback::showError(std::exception_ptr error)
+{
+    ErrorHandler::handleError(std::move(error));
+}
+
+void WidgetUserFeedback::showMaintenance(const QString &message)
+{
+    Helpers::showMaintenanceDialog(message);
+}
+
+void WidgetUserFeedback::hideMaintenance()
+{
+    Helpers::dismissMaintenanceDialog();
+}
+
+QCoro::Task<bool> WidgetUserFeedback::confirm(const QString &title, const QString &message)
+{
+    auto confirmed = std::make_shared<bool>(false);
+    // Built from a builder, so that a language switch while it is open shows its buttons in the new language.
+    co_await Navigator::instance().dialog([confirmed, title, message] {
+        return new ConfirmationDialog(
+            {.onConfirm = [confirmed] { *confirmed = true; }, .title = title, .message = message});
+    });
+    co_return *confirmed;
+}

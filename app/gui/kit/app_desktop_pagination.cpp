@@ -1,0 +1,194 @@
+#include "gui/kit/app_desktop_pagination.h"
+
+#include "gui/helpers/helpers.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+
+namespace
+{
+
+QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QString &name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(AppIcons::icon(icon, enabled ? AppTheme::nearBlack : AppTheme::lightGrey));
+    b->setIconSize(QSize(20, 20));
+    b->setFixedSize(32, 32);
+    b->setEnabled(enabled);
+    b->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    b->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; border-radius: 6px; background: transparent; }"
+                       "QToolButton:hover { background: %1; }")
+            .arg(AppTheme::css(AppTheme::hoverGrey)));
+    return b;
+}
+
+} // namespace
+
+QList<int> AppDesktopPagination::getVisiblePages(int p, int t)
+{
+    if (t <= 1)
+        return {};
+    QList<int> pages{1};
+    if (p > 3)
+        pages << kEllipsis;
+    for (int i = p - 1; i <= p + 1; ++i)
+        if (i > 1 && i < t)
+            pages << i;
+    if (p < t - 2)
+        pages << kEllipsis;
+    pages << t;
+    return pages;
+}
+
+QString AppDesktopPagination::summaryText(int currentPage, int pageSize, int totalItemCount)
+{
+    if (totalItemCount == 0)
+        return QStringLiteral("No records found");
+    const int first = (currentPage - 1) * pageSize + 1;
+    const int last = std::min(totalItemCount, currentPage * pageSize);
+    return QStringLiteral("Showing %1\u2013%2 of %3").arg(first).arg(last).arg(totalItemCount);
+}
+
+QList<int> AppDesktopPagination::selectorOptions(const QList<int> &options, int pageSize)
+{
+    QList<int> result = options;
+    if (!result.contains(pageSize)) {
+        result << pageSize;
+        std::sort(result.begin(), result.end());
+    }
+    return result;
+}
+
+AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
+    : QWidget(parent), _options(std::move(options))
+{
+    setObjectName(QStringLiteral("appDesktopPagination"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->setSpacing(6);
+
+    auto *summary =
+        new QLabel(summaryText(_options.currentPage, _options.pageSize, _options.totalItemCount), this);
+    summary->setObjectName(QStringLiteral("paginationSummary"));
+    summary->setFont(AppTheme::font(13));
+    summary->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    row->addWidget(summary);
+    row->addStretch(1);
+
+    if (_options.onPageSizeChanged) {
+        auto *caption = new QLabel(QStringLiteral("Rows per page:"), this);
+        caption->setFont(AppTheme::font(13));
+        row->addWidget(caption);
+        auto *selector = new QComboBox(this);
+        selector->setObjectName(QStringLiteral("pageSizeSelector"));
+        for (int size : selectorOptions(_options.pageSizeOptions, _options.pageSize))
+            selector->addItem(QString::number(size), size);
+        selector->setCurrentIndex(selector->findData(_options.pageSize));
+        connect(selector, &QComboBox::activated, this, [this, selector](int index) {
+            if (index < 0)
+                return;
+            _options.onPageSizeChanged(selector->itemData(index).toInt());
+        });
+        row->addWidget(selector);
+        row->addSpacing(12);
+    }
+
+    const bool canGoBack = _options.currentPage >= 2;
+    const bool canGoOn = _options.currentPage < _options.totalPageCount;
+    auto *previous = arrowButton(this, AppIcon::chevronLeft, canGoBack, QStringLiteral("pagePrevious"));
+    connect(previous, &QToolButton::clicked, this, [this] {
+        if (_options.onPageChanged)
+            _options.onPageChanged(_options.currentPage - 1);
+    });
+    row->addWidget(previous);
+    for (int page : getVisiblePages(_options.currentPage, _options.totalPageCount))
+        row->addWidget(pageButton(page));
+    auto *next = arrowButton(this, AppIcon::chevronRight, canGoOn, QStringLiteral("pageNext"));
+    connect(next, &QToolButton::clicked, this, [this] {
+        if (_options.onPageChanged)
+            _options.onPageChanged(_options.currentPage + 1);
+    });
+    row->addWidget(next);
+}
+
+QWidget *AppDesktopPagination::pageButton(int page)
+{
+    if (page == kEllipsis) {
+        auto *dots = new QLabel(QStringLiteral("..."), this);
+        dots->setObjectName(QStringLiteral("pageEllipsis"));
+        dots->setFixedWidth(24);
+        dots->setAlignment(Qt::AlignCenter);
+        return dots;
+    }
+    const bool current = page == _options.currentPage;
+    auto *b = new QToolButton(this);
+    b->setObjectName(QStringLiteral("page_%1").arg(page));
+    b->setText(QString::number(page));
+    b->setFixedSize(32, 32);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setCheckable(false);
+    b->setFont(AppTheme::font(13, current ? QFont::Bold : QFont::Normal));
+    b->setStyleSheet(current
+                         ? QStringLiteral("QToolButton { background: %1; color: white; border: none;"
+                                          " border-radius: 6px; }")
+                               .arg(AppTheme::css(AppTheme::primary))
+                         : QStringLiteral("QToolButton { background: transparent; color: %1; border: none;"
+                                          " border-radius: 6px; } QToolButton:hover { background: %2; }")
+                               .arg(AppTheme::css(AppTheme::nearBlack), AppTheme::css(AppTheme::hoverGrey)));
+    connect(b, &QToolButton::clicked, this, [this, page] {
+        if (_options.onPageChanged)
+            _options.onPageChanged(page);
+    });
+    return b;
+}
+
+CommonPaginationWidget::CommonPaginationWidget(Options options, QWidget *parent)
+    : QWidget(parent), _options(std::move(options))
+{
+    setObjectName(QStringLiteral("commonPagination"));
+    if (!_options.itemLabel.isEmpty())
+        setAccessibleDescription(QStringLiteral("Pages of ") + _options.itemLabel);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    applyWidth();
+}
+
+void CommonPaginationWidget::resizeEvent(QResizeEvent *)
+{
+    applyWidth();
+}
+
+void CommonPaginationWidget::showEvent(QShowEvent *)
+{
+    applyWidth();
+}
+
+void CommonPaginationWidget::applyWidth()
+{
+    const bool desktop = Helpers::isDesktop();
+    if (desktop && !_pager) {
+        _pager = new AppDesktopPagination(
+            {
+                .currentPage = _options.currentPage,
+                .totalPageCount = _options.totalPageCount,
+                .totalItemCount = _options.totalItemCount,
+                .pageSize = _options.pageSize,
+                .onPageChanged = _options.onPageChanged,
+                .onPageSizeChanged = _options.onPageSizeChanged,
+            },
+            this);
+        layout()->addWidget(_pager);
+    } else if (!desktop && _pager) {
+        delete _pager;
+        _pager = nullptr;
+    }
+    // Below the breakpoint the pager takes no space at all.
+    setMaximumHeight(_pager ? QWIDGETSIZE_MAX : 0);
+}

@@ -1,0 +1,382 @@
+#include "gui/kit/app_dropdown.h"
+
+#include "core/utils/string_extensions.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/dropdown_filter.h"
+#include "gui/kit/dropdown_list_panel.h"
+#include "gui/kit/field_caption.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/kit/search_dropdown_sheet.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "platform/navigator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <qcorotask.h>
+
+namespace
+{
+
+QString fieldStyle(const QString &selector, bool hasError)
+{
+    const QColor idle = hasError ? AppTheme::errorRed : AppTheme::lightGrey;
+    const QColor focused = hasError ? AppTheme::errorRed : AppTheme::primary;
+    return QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: %4px; padding: 8px 10px;"
+                          " color: %5; } %1:focus { border: 2px solid %6; }"
+                          " %1:disabled { color: %7; }")
+        .arg(selector, AppTheme::css(AppTheme::fieldFill), AppTheme::css(idle))
+        .arg(AppTheme::fieldRadius)
+        .arg(AppTheme::css(AppTheme::nearBlack), AppTheme::css(focused), AppTheme::css(AppTheme::grey));
+}
+
+QCoro::Task<> runMobileSheet(QPointer<AppDropdownBase> self, QStringList labels, int selected,
+                             std::function<void()> onAddNew, std::function<void(int)> choose)
+{
+    const QVariant result = co_await Navigator::instance().bottomSheet(
+        new SearchDropdownSheet(labels, selected, std::move(onAddNew)));
+    if (!self || !result.isValid())
+        co_return;
+    choose(result.toInt());
+}
+
+} // namespace
+
+AppDropdownBase::AppDropdownBase(Settings settings, QWidget *parent)
+    : QWidget(parent), _settings(std::move(settings))
+{
+    setObjectName(QStringLiteral("appDropdown"));
+}
+
+void AppDropdownBase::setData(const QStringList &labels, int selectedIndex,
+                              const std::optional<QString> &valueText)
+{
+    _labels = labels;
+    _selectedIndex = selectedIndex;
+    _valueText = valueText;
+    _filtered = DropdownFilter::matching(_labels, QString());
+    if (!_built) {
+        build();
+        return;
+    }
+    if (_combo) {
+        _combo->clear();
+        for (const QString &l : _labels)
+            _combo->addItem(l.toUpper());
+        _combo->setCurrentIndex(_selectedIndex);
+    }
+    if (_mobileText) {
+        _mobileText->setText(_valueText.value_or(_settings.hint));
+        _mobileText->setStyleSheet(
+            QStringLiteral("color: %1;")
+                .arg(AppTheme::css(_valueText ? AppTheme::nearBlack : AppTheme::hintGrey)));
+    }
+    if (_field) {
+        syncText();
+        refreshPanel();
+    }
+}
+
+void AppDropdownBase::build()
+{
+    _built = true;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    if (StringExtensions::isNotNullEmptyOrWhitespace(_settings.label))
+        column->addWidget(FieldCaption::make(_settings.label, true, this));
+    _fieldHost = buildField();
+    column->addWidget(_fieldHost);
+    _error = new QLabel(_settings.errorText, this);
+    _error->setObjectName(QStringLiteral("dropdownError"));
+    _error->setTextFormat(Qt::PlainText);
+    _error->setFont(AppTheme::font(AppTheme::textSmall));
+    _error->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::errorRed)));
+    _error->setVisible(!_settings.errorText.isEmpty());
+    column->addWidget(_error);
+}
+
+QWidget *AppDropdownBase::buildField()
+{
+    if (!_settings.isSearchable) {
+        _form = Form::plain;
+        return buildPlain();
+    }
+    if (Helpers::isDesktop()) {
+        _form = Form::desktopSearch;
+        return buildDesktop();
+    }
+    _form = Form::mobileSearch;
+    return buildMobile();
+}
+
+QWidget *AppDropdownBase::buildPlain()
+{
+    _combo = new QComboBox(this);
+    _combo->setObjectName(QStringLiteral("dropdownCombo"));
+    for (const QString &l : std::as_const(_labels))
+        _combo->addItem(l.toUpper());
+    _combo->setPlaceholderText(_settings.hint);
+    _combo->setCurrentIndex(_selectedIndex);
+    _combo->setEnabled(!_settings.isDisabled);
+    applyFieldStyle();
+    connect(_combo, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            choose(index);
+    });
+    return _combo;
+}
+
+QWidget *AppDropdownBase::buildMobile()
+{
+    _mobileField = new HoverWidget(this);
+    _mobileField->setObjectName(QStringLiteral("dropdownMobileField"));
+    _mobileField->setAccessibleName(QStringLiteral("Dropdown"));
+    _mobileField->setAttribute(Qt::WA_StyledBackground);
+    applyFieldStyle();
+    auto *row = new QHBoxLayout(_mobileField);
+    row->setContentsMargins(12, 10, 8, 10);
+    _mobileText = new QLabel(_valueText.value_or(_settings.hint), _mobileField);
+    _mobileText->setObjectName(QStringLiteral("dropdownMobileText"));
+    _mobileText->setTextFormat(Qt::PlainText);
+    _mobileText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _mobileText->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(AppTheme::css(_valueText ? AppTheme::nearBlack : AppTheme::hintGrey)));
+    row->addWidget(_mobileText, 1);
+    row->addWidget(new IconView(AppIcon::arrowDropDown, AppTheme::greyText, 24, _mobileField));
+    _mobileField->setOnTap([this] {
+        if (!_settings.isDisabled)
+            openMobileSearchDialog();
+    });
+    return _mobileField;
+}
+
+QWidget *AppDropdownBase::buildDesktop()
+{
+    _field = new QLineEdit(this);
+    _field->setObjectName(QStringLiteral("dropdownField"));
+    _field->setPlaceholderText(_settings.hint);
+    _field->setReadOnly(_settings.isDisabled);
+    applyFieldStyle();
+    auto *arrow = _field->addAction(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::greyText),
+                                    QLineEdit::TrailingPosition);
+    const auto buttons = _field->findChildren<QToolButton *>();
+    _arrow = buttons.isEmpty() ? nullptr : buttons.last();
+    if (_arrow) {
+        _arrow->setObjectName(QStringLiteral("dropdownArrow"));
+        _arrow->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(arrow, &QAction::triggered, this, [this] {
+        if (_settings.isDisabled)
+            return;
+        if (isListOpen()) {
+            _field->clearFocus();
+            removeOverlay();
+        } else {
+            _field->setFocus(Qt::MouseFocusReason);
+            openOverlay();
+        }
+    });
+    connect(_field, &QLineEdit::textEdited, this, &AppDropdownBase::onFieldChanged);
+    _field->installEventFilter(this);
+    syncText();
+    return _field;
+}
+
+void AppDropdownBase::applyFieldStyle()
+{
+    if (_combo)
+        _combo->setStyleSheet(fieldStyle(QStringLiteral("QComboBox"), _settings.hasError));
+    if (_field)
+        _field->setStyleSheet(fieldStyle(QStringLiteral("QLineEdit"), _settings.hasError));
+    if (_mobileField)
+        _mobileField->setStyleSheet(
+            QStringLiteral(
+                "#dropdownMobileField { background: %1; border: 1px solid %2; border-radius: %3px; }")
+                .arg(AppTheme::css(AppTheme::fieldFill),
+                     AppTheme::css(_settings.hasError ? AppTheme::errorRed : AppTheme::lightGrey))
+                .arg(AppTheme::fieldRadius));
+}
+
+void AppDropdownBase::setError(const QString &errorText)
+{
+    _settings.errorText = errorText;
+    _settings.hasError = !errorText.isEmpty();
+    if (_error) {
+        _error->setText(errorText);
+        _error->setVisible(!errorText.isEmpty());
+    }
+    applyFieldStyle();
+}
+
+void AppDropdownBase::restyle()
+{
+    if (!_field)
+        return;
+    const auto actions = _field->actions();
+    if (!actions.isEmpty())
+        actions.last()->setIcon(
+            AppIcons::icon(isListOpen() ? AppIcon::arrowDropUp : AppIcon::arrowDropDown, AppTheme::greyText));
+}
+
+void AppDropdownBase::syncText()
+{
+    if (!_field)
+        return;
+    if (_valueText) {
+        if (_field->text() != *_valueText)
+            _field->setText(*_valueText);
+    } else if (!_field->text().isEmpty() && !_field->hasFocus()) {
+        _field->clear();
+    }
+}
+
+void AppDropdownBase::onFieldChanged(const QString &text)
+{
+    _filtered = DropdownFilter::matching(_labels, text);
+    refreshPanel();
+    if (!isListOpen())
+        openOverlay();
+}
+
+void AppDropdownBase::refreshPanel()
+{
+    if (!_panel)
+        return;
+    QList<DropdownListPanel::Row> rows;
+    for (int index : std::as_const(_filtered))
+        rows.append({index, _labels[index], index == _selectedIndex});
+    _panel->setRows(rows);
+    placeOverlay();
+}
+
+void AppDropdownBase::openOverlay()
+{
+    if (isListOpen() || !_field)
+        return;
+    QWidget *host = window();
+    _panel = new DropdownListPanel([this](int index) { pick(index); },
+                                   _settings.onAddNew ? std::function<void()>([this] { addNewFromList(); })
+                                                      : std::function<void()>(),
+                                   host);
+    refreshPanel();
+    _panel->show();
+    _panel->raise();
+    // Taps anywhere outside the list close it and still reach what lies beneath.
+    qApp->installEventFilter(this);
+    restyle();
+}
+
+void AppDropdownBase::removeOverlay()
+{
+    if (_panel) {
+        _panel->hide();
+        _panel->deleteLater();
+        _panel = nullptr;
+        qApp->removeEventFilter(this);
+    }
+    restyle();
+}
+
+void AppDropdownBase::placeOverlay()
+{
+    if (!_panel || !_field)
+        return;
+    QWidget *host = _panel->parentWidget();
+    // A field not laid out yet counts as 400 by 45.
+    const bool laidOut =
+        _field->testAttribute(Qt::WA_WState_Created) && _field->width() > 0 && _field->isVisible();
+    const QSize size = laidOut ? _field->size() : QSize(400, 45);
+    const QPoint origin = laidOut ? _field->mapTo(host, QPoint(0, 0)) : QPoint(0, 0);
+    _panel->setGeometry(origin.x(), origin.y() + size.height() + 4, size.width(), _panel->height());
+    _panel->setVisible(!laidOut || _field->isVisible());
+}
+
+void AppDropdownBase::pick(int index)
+{
+    const QString text = _labels.value(index);
+    choose(index);
+    if (_field) {
+        _field->setText(text);
+        _field->clearFocus();
+    }
+    removeOverlay();
+}
+
+void AppDropdownBase::addNewFromList()
+{
+    auto action = _settings.onAddNew;
+    removeOverlay();
+    if (_field)
+        _field->clearFocus();
+    if (action)
+        action();
+}
+
+void AppDropdownBase::openMobileSearchDialog()
+{
+    runMobileSheet(QPointer<AppDropdownBase>(this), _labels, _selectedIndex, _settings.onAddNew,
+                   [this](int index) { choose(index); });
+}
+
+bool AppDropdownBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _field) {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            // The window getting active again (or for the first time) hands the focus back without the user
+            // asking for the list. A click focuses the field before its press arrives: a press on the field
+            // opens the list below, and a press on the arrow leaves the choice to the arrow.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (!_settings.isDisabled && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::MouseFocusReason)
+                openOverlay();
+            break;
+        }
+        case QEvent::FocusOut:
+            // Losing the focus keeps the list open.
+            syncText();
+            break;
+        case QEvent::MouseButtonPress:
+            if (!_settings.isDisabled)
+                openOverlay();
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && isListOpen()) {
+                removeOverlay();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (_panel && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto *target = static_cast<QWidget *>(watched);
+        const bool onList = _panel == target || _panel->isAncestorOf(target);
+        const bool onField = _field && (_field == target || _field->isAncestorOf(target));
+        if (!onList && !onField && target->window() == _panel->window()) {
+            if (_field)
+                _field->clearFocus();
+            removeOverlay();
+        }
+    }
+    return false;
+}
+
+void AppDropdownBase::resizeEvent(QResizeEvent *)
+{
+    placeOverlay();
+}

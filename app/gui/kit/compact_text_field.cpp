@@ -1,0 +1,206 @@
+#include "gui/kit/compact_text_field.h"
+
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// What the keyboard kind lets through: amounts never go below 0, phone numbers are digits.
+QValidator *validatorFor(KeyboardType type, QObject *parent)
+{
+    switch (type) {
+    case KeyboardType::number:
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), parent);
+    case KeyboardType::phone:
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), parent);
+    default:
+        return nullptr;
+    }
+}
+
+Qt::InputMethodHints hintsFor(KeyboardType type)
+{
+    switch (type) {
+    case KeyboardType::number:
+        return Qt::ImhFormattedNumbersOnly;
+    case KeyboardType::phone:
+        return Qt::ImhDialableCharactersOnly;
+    default:
+        return Qt::ImhNone;
+    }
+}
+
+QLabel *greyCaption(const QString &text, QFont::Weight weight, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setFont(AppTheme::font(AppTheme::textSmall, weight));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    return caption;
+}
+
+} // namespace
+
+CompactTextField::CompactTextField(Options options, QWidget *parent)
+    : QWidget(parent), _options(std::move(options)), _box(new QFrame(this)), _edit(new QLineEdit(_box)),
+      _clear(new QToolButton(_box))
+{
+    setObjectName(QStringLiteral("compactTextField"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    if (_options.showLabelAbove && !_options.label.isEmpty()) {
+        QLabel *above = greyCaption(_options.label, QFont::Medium, this);
+        above->setObjectName(QStringLiteral("compactFieldLabel"));
+        above->setBuddy(_edit);
+        column->addWidget(above);
+    }
+
+    _box->setObjectName(QStringLiteral("compactFieldBox"));
+    _box->setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(_box);
+    const int vertical = _options.height ? 0 : 10;
+    row->setContentsMargins(12, vertical, 12, vertical);
+    row->setSpacing(6);
+    if (_options.height)
+        _box->setFixedHeight(*_options.height);
+    if (_options.prefixIcon) {
+        _options.prefixIcon->setParent(_box);
+        row->addWidget(_options.prefixIcon);
+    }
+    if (!_options.prefixText.isEmpty()) {
+        auto *prefix = new QLabel(_options.prefixText, _box);
+        prefix->setObjectName(QStringLiteral("compactFieldPrefix"));
+        prefix->setFont(AppTheme::font(AppTheme::textSmall));
+        prefix->setStyleSheet(QStringLiteral("color: black;"));
+        row->addWidget(prefix);
+    }
+
+    auto *input = new QVBoxLayout;
+    input->setContentsMargins(0, 0, 0, 0);
+    input->setSpacing(0);
+    if (!_options.showLabelAbove && !_options.label.isEmpty()) {
+        QLabel *inner = greyCaption(_options.label, QFont::Normal, _box);
+        inner->setObjectName(QStringLiteral("compactFieldInnerLabel"));
+        inner->setBuddy(_edit);
+        input->addWidget(inner);
+    }
+    _edit->setObjectName(QStringLiteral("compactFieldInput"));
+    _edit->setAccessibleName(_options.label.isEmpty() ? _options.hintText : _options.label);
+    _edit->setPlaceholderText(_options.hintText);
+    _edit->setFrame(false);
+    _edit->setFont(AppTheme::font(AppTheme::textSmall));
+    _edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; }"));
+    _edit->setInputMethodHints(hintsFor(_options.keyboardType));
+    if (QValidator *validator = validatorFor(_options.keyboardType, _edit))
+        _edit->setValidator(validator);
+    if (_options.maxLength)
+        _edit->setMaxLength(*_options.maxLength);
+    input->addWidget(_edit);
+    row->addLayout(input, 1);
+
+    if (_options.suffixIcon) {
+        _options.suffixIcon->setParent(_box);
+        row->addWidget(_options.suffixIcon);
+    }
+    _clear->setObjectName(QStringLiteral("compactFieldClear"));
+    _clear->setAccessibleName(QStringLiteral("Clear"));
+    _clear->setIcon(AppIcons::icon(AppIcon::close, AppTheme::grey));
+    _clear->setIconSize(QSize(16, 16));
+    _clear->setAutoRaise(true);
+    _clear->setFocusPolicy(Qt::NoFocus);
+    _clear->setCursor(Qt::PointingHandCursor);
+    _clear->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
+    row->addWidget(_clear);
+    column->addWidget(_box);
+
+    connect(_edit, &QLineEdit::textChanged, this, &CompactTextField::onTextChanged);
+    // Only the user's edits go into the caller's controller: a longer text set from code is not cut back.
+    connect(_edit, &QLineEdit::textEdited, this, &CompactTextField::onEdited);
+    connect(_clear, &QToolButton::clicked, this, [this] {
+        _edit->clear();
+        onEdited(QString());
+    });
+    _edit->installEventFilter(this);
+    restyle(false);
+    updateTrailing();
+}
+
+QString CompactTextField::text() const
+{
+    return _edit->text();
+}
+
+void CompactTextField::setText(const QString &text)
+{
+    if (_pushToController)
+        _pushToController(text);
+    showText(text);
+}
+
+bool CompactTextField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        restyle(event->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(watched, event);
+}
+
+void CompactTextField::detachController()
+{
+    disconnect(_controllerLink);
+    disconnect(_controllerGone);
+    _controller.clear();
+    _pushToController = nullptr;
+}
+
+void CompactTextField::showText(const QString &text)
+{
+    if (_edit->text() != text)
+        _edit->setText(text);
+}
+
+void CompactTextField::onTextChanged(const QString &text)
+{
+    if (!_controller)
+        _ownText = text;
+    updateTrailing();
+}
+
+void CompactTextField::onEdited(const QString &text)
+{
+    if (_pushToController)
+        _pushToController(text);
+    if (_options.onChanged)
+        _options.onChanged(text);
+}
+
+void CompactTextField::updateTrailing()
+{
+    const bool clearable = _options.showClearButton && !_edit->text().isEmpty();
+    _clear->setVisible(clearable);
+    if (_options.suffixIcon)
+        _options.suffixIcon->setVisible(!clearable);
+}
+
+void CompactTextField::restyle(bool focused)
+{
+    const QColor fill = _options.fillColor.value_or(AppTheme::fieldFill);
+    const QColor outline = focused ? AppTheme::primary : AppTheme::lightGrey;
+    // The focused outline is one pixel wider; the padding gives that pixel back so nothing moves.
+    _box->setStyleSheet(QStringLiteral("#compactFieldBox { background: %1; border: %2px solid %3; "
+                                       "border-radius: %4px; padding: %5px; }")
+                            .arg(AppTheme::css(fill))
+                            .arg(focused ? 2 : 1)
+                            .arg(AppTheme::css(outline))
+                            .arg(AppTheme::fieldRadius)
+                            .arg(focused ? 0 : 1));
+}

@@ -1,0 +1,311 @@
+#include "gui/kit/date_range_picker_overlay.h"
+
+#include "core/utils/clock.h"
+#include "gui/kit/date_range_presets.h"
+#include "gui/kit/icon_view.h"
+#include "gui/kit/month_calendar.h"
+#include "gui/theme/app_theme.h"
+
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace
+{
+
+QString shortDay(const QDateTime &d)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(d.date(), QStringLiteral("MMM d"));
+}
+
+QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QStringLiteral("preset_") + QString(label).replace(QLatin1Char(' '), QLatin1Char('_')));
+    b->setText(active ? QStringLiteral("✓ ") + label : label);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setProperty("active", active);
+    b->setFont(AppTheme::font(13, active ? QFont::Bold : QFont::Normal));
+    b->setStyleSheet(active
+                         ? QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                          " border-radius: 8px; padding: 7px 10px; text-align: left; }")
+                               .arg(AppTheme::css(AppTheme::primary))
+                         : QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+                                          " border-radius: 8px; padding: 7px 10px; text-align: left; }"
+                                          "QPushButton:hover { background: %2; }")
+                               .arg(AppTheme::css(AppTheme::nearBlack), AppTheme::css(AppTheme::hoverGrey)));
+    return b;
+}
+
+} // namespace
+
+DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialRange,
+                                               std::function<void(DateRange)> onApply,
+                                               std::function<void()> onClose, QWidget *parent)
+    : QWidget(parent), _onApply(std::move(onApply)), _onClose(std::move(onClose)), _card(new QFrame(this)),
+      _tag(new QLabel), _presets(new QVBoxLayout), _calendars(new QHBoxLayout), _status(new QLabel),
+      _applyButton(new QPushButton(QStringLiteral("Apply Range"))),
+      _applyFade(new QGraphicsOpacityEffect(this)), _entrance(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("dateRangePickerOverlay"));
+    setFocusPolicy(Qt::StrongFocus);
+    if (initialRange) {
+        _start = initialRange->start;
+        _end = initialRange->end;
+    }
+    // The calendars open on the previous and the current month, whatever the initial range holds.
+    const QDate today = AppClock::now().date();
+    _leftMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
+
+    _card->setObjectName(QStringLiteral("dateRangeCard"));
+    _card->setStyleSheet(QStringLiteral("#dateRangeCard { background: white; border-radius: %1px; }")
+                             .arg(AppTheme::cardRadius));
+    auto *column = new QVBoxLayout(_card);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(12);
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(new IconView(AppIcon::dateRange, AppTheme::primary, 20, _card));
+    auto *title = new QLabel(QStringLiteral("Select Date Range"), _card);
+    title->setObjectName(QStringLiteral("dateRangeTitle"));
+    title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    header->addWidget(title, 1);
+    _tag->setParent(_card);
+    _tag->setObjectName(QStringLiteral("dateRangeTag"));
+    _tag->setFont(AppTheme::font(12, QFont::DemiBold));
+    _tag->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 3px 10px;")
+                            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.1)),
+                                 AppTheme::css(AppTheme::primary)));
+    header->addWidget(_tag);
+    column->addLayout(header);
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(8);
+    auto *presetColumn = new QWidget(_card);
+    presetColumn->setFixedWidth(140);
+    auto *presetLayout = new QVBoxLayout(presetColumn);
+    presetLayout->setContentsMargins(0, 0, 0, 0);
+    auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), presetColumn);
+    caption->setFont(AppTheme::font(11, QFont::Bold));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::grey)));
+    presetLayout->addWidget(caption);
+    _presets->setSpacing(2);
+    presetLayout->addLayout(_presets);
+    presetLayout->addStretch(1);
+    body->addWidget(presetColumn);
+    auto *divider = new QFrame(_card);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    body->addWidget(divider);
+    body->addLayout(_calendars, 1);
+    column->addLayout(body);
+
+    auto *footer = new QHBoxLayout;
+    _status->setParent(_card);
+    _status->setObjectName(QStringLiteral("dateRangeStatus"));
+    _status->setFont(AppTheme::font(13));
+    _status->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    footer->addWidget(_status, 1);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), _card);
+    cancel->setObjectName(QStringLiteral("dateRangeCancel"));
+    cancel->setCursor(Qt::PointingHandCursor);
+    cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1;"
+                                         " padding: 8px 14px; } QPushButton:hover { background: %2;"
+                                         " border-radius: 8px; }")
+                              .arg(AppTheme::css(AppTheme::greyText), AppTheme::css(AppTheme::hoverGrey)));
+    footer->addWidget(cancel);
+    _applyButton->setParent(_card);
+    _applyButton->setObjectName(QStringLiteral("dateRangeApply"));
+    _applyButton->setCursor(Qt::PointingHandCursor);
+    _applyButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                               " border-radius: 8px; padding: 8px 16px; font-weight: bold; }")
+                                    .arg(AppTheme::css(AppTheme::primary)));
+    _applyButton->setGraphicsEffect(_applyFade);
+    footer->addWidget(_applyButton);
+    column->addLayout(footer);
+
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (_onClose)
+            _onClose();
+    });
+    connect(_applyButton, &QPushButton::clicked, this, &DateRangePickerOverlay::apply);
+
+    // Entrance: the card grows from 95 % and the card and the backdrop fade in, over 200 ms.
+    _entrance->setStartValue(0.0);
+    _entrance->setEndValue(1.0);
+    _entrance->setDuration(200);
+    connect(_entrance, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        _entranceValue = v.toReal();
+        placeCard();
+        update();
+    });
+    _entrance->start();
+
+    rebuildCalendars();
+    refresh();
+}
+
+void DateRangePickerOverlay::placeCard()
+{
+    const qreal scale = 0.95 + 0.05 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(_entranceValue);
+    const QSize full(kCardWidth, _card->sizeHint().height());
+    const QSize size(qRound(full.width() * scale), qRound(full.height() * scale));
+    _card->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void DateRangePickerOverlay::resizeEvent(QResizeEvent *)
+{
+    placeCard();
+}
+
+void DateRangePickerOverlay::paintEvent(QPaintEvent *)
+{
+    const qreal fade = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(_entranceValue);
+    QPainter(this).fillRect(rect(), AppTheme::withOpacity(AppTheme::black, 0.25 * fade));
+}
+
+void DateRangePickerOverlay::mousePressEvent(QMouseEvent *event)
+{
+    // The backdrop takes the tap: nothing beneath receives it.
+    event->accept();
+    if (!_card->geometry().contains(event->position().toPoint()) && _onClose)
+        _onClose();
+}
+
+void DateRangePickerOverlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (_onClose)
+            _onClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DateRangePickerOverlay::rebuildCalendars()
+{
+    // The month buttons of the old calendars may be what asked for this: the calendars leave now and are
+    // deleted once that click is over.
+    for (MonthCalendar *old : {_left, _right}) {
+        if (!old)
+            continue;
+        _calendars->removeWidget(old);
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    const MonthCalendarState state{_start, _end, _hovered, AppClock::now().date()};
+    const auto tap = [this](QDate d) { onDayTap(d); };
+    const auto hover = [this](std::optional<QDate> d) { setHoveredDay(d); };
+    _left = new MonthCalendar({.month = _leftMonth,
+                               .showPrevious = true,
+                               .showNext = false,
+                               .onDayTap = tap,
+                               .onHover = hover,
+                               .onPrevious = [this] { prevMonth(); }},
+                              state, _card);
+    _right = new MonthCalendar({.month = rightMonth(),
+                                .showPrevious = false,
+                                .showNext = true,
+                                .onDayTap = tap,
+                                .onHover = hover,
+                                .onNext = [this] { nextMonth(); }},
+                               state, _card);
+    _calendars->addWidget(_left);
+    _calendars->addWidget(_right);
+}
+
+void DateRangePickerOverlay::refresh()
+{
+    const QDateTime now = AppClock::now();
+    // Presets are rebuilt from the current time each time.
+    while (QLayoutItem *item = _presets->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const auto &preset : DateRangePresets::build(now)) {
+        auto *b = presetButton(_card, preset.label, DateRangePresets::isActive(preset, _start, _end));
+        connect(b, &QPushButton::clicked, this, [this, range = preset.range] { selectPreset(range); });
+        _presets->addWidget(b);
+    }
+    if (_start) {
+        _tag->setText(_end ? shortDay(*_start) + QStringLiteral(" \u2013 ") + shortDay(*_end)
+                           : QStringLiteral("Pick end date"));
+        _tag->show();
+    } else {
+        _tag->hide();
+    }
+    _status->setText(DateRangePresets::statusText(_start, _end));
+    const bool enabled = canConfirm();
+    if (_applyButton->isEnabled() != enabled || _applyFade->opacity() != (enabled ? 1.0 : 0.4)) {
+        _applyButton->setEnabled(enabled);
+        auto *fade = new QPropertyAnimation(_applyFade, "opacity", this);
+        fade->setDuration(150);
+        fade->setEndValue(enabled ? 1.0 : 0.4);
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    const MonthCalendarState state{_start, _end, _hovered, now.date()};
+    _left->setState(state);
+    _right->setState(state);
+}
+
+void DateRangePickerOverlay::selectPreset(const DateRange &range)
+{
+    _start = range.start;
+    _end = range.end;
+    _leftMonth = QDate(range.start.date().year(), range.start.date().month(), 1);
+    rebuildCalendars();
+    refresh();
+}
+
+void DateRangePickerOverlay::onDayTap(QDate day)
+{
+    const QDateTime tapped(day, QTime(0, 0));
+    if (!_start || _end) {
+        _start = tapped;
+        _end.reset();
+    } else if (tapped < *_start) {
+        _end = _start;
+        _start = tapped;
+    } else {
+        _end = tapped;
+    }
+    refresh();
+}
+
+void DateRangePickerOverlay::setHoveredDay(std::optional<QDate> day)
+{
+    _hovered = day;
+    refresh();
+}
+
+void DateRangePickerOverlay::nextMonth()
+{
+    _leftMonth = _leftMonth.addMonths(1);
+    rebuildCalendars();
+    refresh();
+}
+
+void DateRangePickerOverlay::prevMonth()
+{
+    _leftMonth = _leftMonth.addMonths(-1);
+    rebuildCalendars();
+    refresh();
+}
+
+void DateRangePickerOverlay::apply()
+{
+    if (!canConfirm())
+        return;
+    if (_onApply)
+        _onApply({*_start, *_end});
+}

@@ -1,0 +1,133 @@
+#include "gui/kit/dropdown_list_panel.h"
+
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
+#include "platform/translator.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+HoverWidget *itemRow(QWidget *parent, const DropdownListPanel::Row &row, std::function<void()> onTap)
+{
+    auto *w = new HoverWidget(parent);
+    w->setObjectName(QStringLiteral("dropdownRow"));
+    w->setProperty("itemIndex", row.index);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(w);
+    layout->setContentsMargins(12, 9, 12, 9);
+    auto *text = new QLabel(row.label, w);
+    text->setObjectName(QStringLiteral("dropdownRowText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setFont(AppTheme::font(AppTheme::textBody, row.selected ? QFont::DemiBold : QFont::Normal));
+    text->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                            .arg(AppTheme::css(row.selected ? AppTheme::primary : AppTheme::black)));
+    layout->addWidget(text, 1);
+    if (row.selected)
+        layout->addWidget(new IconView(AppIcon::check, AppTheme::primary, 18, w));
+    const QString base = row.selected ? AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08))
+                                      : QStringLiteral("transparent");
+    const QString hover = AppTheme::css(AppTheme::withOpacity(AppTheme::primary, row.selected ? 0.12 : 0.04));
+    w->setBuilder([w, base, hover](bool hovered) {
+        w->setStyleSheet(QStringLiteral("#dropdownRow { background: %1; }").arg(hovered ? hover : base));
+    });
+    w->setOnTap(std::move(onTap));
+    w->setFocusPolicy(Qt::NoFocus);
+    return w;
+}
+
+} // namespace
+
+DropdownListPanel::DropdownListPanel(std::function<void(int)> onPick, std::function<void()> onAddNew,
+                                     QWidget *parent)
+    : QFrame(parent), _onPick(std::move(onPick)), _onAddNew(std::move(onAddNew)), _list(nullptr),
+      _listHost(nullptr)
+{
+    setObjectName(QStringLiteral("dropdownPanel"));
+    // Nothing in the list takes the keyboard focus: a press on a row must leave it in the field, so that the
+    // choice can remove it, and hiding the list must not hand it to the next control.
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(
+        QStringLiteral("#dropdownPanel { background: white; border-radius: 10px; border: 1px solid %1; }")
+            .arg(AppTheme::css(AppTheme::lightGrey)));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 4);
+    shadow->setColor(AppTheme::withOpacity(AppTheme::black, 0.18));
+    setGraphicsEffect(shadow);
+    setRows({});
+}
+
+void DropdownListPanel::setRows(const QList<Row> &rows)
+{
+    _rows = rows;
+    delete layout();
+    // Rows may be replaced from inside a row's own tap: the old ones leave now and are deleted later.
+    for (QWidget *old : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 6, 0, 6);
+    column->setSpacing(0);
+    int height = 12;
+    if (rows.isEmpty()) {
+        auto *empty = new QLabel(QStringLiteral("No items found"), this);
+        empty->setObjectName(QStringLiteral("dropdownEmpty"));
+        empty->setContentsMargins(12, 10, 12, 10);
+        empty->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+        column->addWidget(empty);
+        height += empty->sizeHint().height();
+    } else {
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("dropdownScroll"));
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _listHost = new QWidget;
+        _listHost->setStyleSheet(QStringLiteral("background: white;"));
+        _list = new QVBoxLayout(_listHost);
+        _list->setContentsMargins(0, 0, 0, 0);
+        _list->setSpacing(0);
+        int rowsHeight = 0;
+        for (const Row &row : rows) {
+            auto *w = itemRow(_listHost, row, [this, index = row.index] { _onPick(index); });
+            _list->addWidget(w);
+            rowsHeight += w->sizeHint().height();
+        }
+        _list->addStretch(1);
+        scroll->setWidget(_listHost);
+        column->addWidget(scroll, 1);
+        height += rowsHeight + 2;
+    }
+    if (_onAddNew) {
+        auto *line = new QFrame(this);
+        line->setFrameShape(QFrame::HLine);
+        line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+        column->addWidget(line);
+        auto *add = new HoverWidget(this);
+        add->setObjectName(QStringLiteral("dropdownAddNew"));
+        add->setFocusPolicy(Qt::NoFocus);
+        auto *layout = new QHBoxLayout(add);
+        layout->setContentsMargins(12, 10, 12, 10);
+        auto *text = new QLabel(QStringLiteral("+ ") + trKey(QStringLiteral("addNew")), add);
+        text->setObjectName(QStringLiteral("dropdownAddNewText"));
+        text->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+        layout->addWidget(text);
+        add->setOnTap([this] { _onAddNew(); });
+        add->setFocusPolicy(Qt::NoFocus);
+        column->addWidget(add);
+        height += add->sizeHint().height() + 1;
+    }
+    setFixedHeight(std::min(height, kMaxHeight));
+}

@@ -1,0 +1,35 @@
+#include "gui/kit/field_caption.h"
+
+#include "gui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace FieldCaption
+{
+
+QWidget *make(const QString &caption, bool isRequired, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("fieldCaption"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto *text = new QLabel(caption, row);
+    text->setObjectName(QStringLiteral("fieldCaptionText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::nearBlack)));
+    layout->addWidget(text);
+    if (isRequired) {
+        auto *star = new QLabel(QStringLiteral("*"), row);
+        star->setObjectName(QStringLiteral("fieldCaptionStar"));
+        star->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+        star->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::errorRed)));
+        layout->addWidget(star);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace FieldCaption

@@ -1,0 +1,60 @@
+#include "gui/kit/item_counter_button.h"
+
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace
+{
+QToolButton *stepButton(QWidget *parent, AppIcon icon, int iconSize, const QString &name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(AppIcons::icon(icon, AppTheme::white));
+    b->setIconSize(QSize(iconSize, iconSize));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    return b;
+}
+} // namespace
+
+ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget(parent), _options(options)
+{
+    setObjectName(QStringLiteral("itemCounterButton"));
+    setFixedSize(options.width, options.height);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(0);
+    auto *minus = stepButton(this, AppIcon::remove, options.iconSize, QStringLiteral("counterDecrement"));
+    auto *plus = stepButton(this, AppIcon::add, options.iconSize, QStringLiteral("counterIncrement"));
+    auto *count = new QLabel(QString::number(options.quantity), this);
+    count->setObjectName(QStringLiteral("counterQuantity"));
+    count->setAlignment(Qt::AlignCenter);
+    count->setFont(AppTheme::font(13, QFont::ExtraBold));
+    count->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    row->addWidget(minus);
+    row->addWidget(count, 1);
+    row->addWidget(plus);
+    connect(minus, &QToolButton::clicked, this, [this] {
+        if (_options.onDecrement)
+            _options.onDecrement(_options.quantity - 1);
+    });
+    connect(plus, &QToolButton::clicked, this, [this] {
+        if (_options.onIncrement)
+            _options.onIncrement(_options.quantity + 1);
+    });
+}
+
+void ItemCounterButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(AppTheme::green);
+    p.drawRoundedRect(rect(), 8, 8);
+}

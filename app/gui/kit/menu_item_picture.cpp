@@ -1,0 +1,107 @@
+#include "gui/kit/menu_item_picture.h"
+
+#include "gui/helpers/helpers.h"
+#include "platform/guarded_zone.h"
+#include "services/network/plain_http_client.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <QUrl>
+#include <memory>
+#include <qcorofuture.h>
+
+const QString MenuItemPicture::fallbackAsset = QStringLiteral(":/assets/icons/default_food_image.jpeg");
+
+namespace
+{
+
+constexpr qsizetype kMaxImageBytes = 5 * 1024 * 1024;
+
+PlainHttpClient &imageClient()
+{
+    static QPointer<PlainHttpClient> client;
+    if (!client)
+        client = new PlainHttpClient(QCoreApplication::instance());
+    return *client;
+}
+
+// Decodes on a pool thread, so a large picture never holds up scrolling.
+QFuture<QImage> decodeOffThread(QByteArray bytes)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
+        QImage image;
+        image.loadFromData(bytes);
+        promise->addResult(image);
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace
+
+MenuItemPicture::MenuItemPicture(const QString &imageUrl, int height, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("menuItemPicture"));
+    setFixedHeight(height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _pixmap.load(fallbackAsset);
+    load(imageUrl);
+}
+
+void MenuItemPicture::load(const QString &address)
+{
+    const QUrl url(Helpers::formatImageUrl(address));
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
+        return;
+    QPixmap cached;
+    if (QPixmapCache::find(url.toString(), &cached)) {
+        _pixmap = cached;
+        _fallback = false;
+        return;
+    }
+    GuardedZone::spawn(fetch(url));
+}
+
+QCoro::Task<void> MenuItemPicture::fetch(QUrl url)
+{
+    QPointer<MenuItemPicture> self(this);
+    PlainHttpClient::Options options;
+    options.connectTimeout = std::chrono::seconds(10);
+    PlainHttpClient::Response answer;
+    try {
+        answer = co_await imageClient().get(url, options);
+    } catch (...) {
+        co_return; // the default picture stays
+    }
+    if (!self || answer.body.size() > kMaxImageBytes)
+        co_return;
+    const QImage image = co_await decodeOffThread(std::move(answer.body));
+    if (!self || image.isNull())
+        co_return;
+    _pixmap = QPixmap::fromImage(image);
+    _fallback = false;
+    QPixmapCache::insert(url.toString(), _pixmap);
+    update();
+}
+
+void MenuItemPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (_pixmap.isNull())
+        return;
+    // Cover: scale to fill, crop the overflow around the centre.
+    const QSize scaled = _pixmap.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
+                       scaled.height());
+    painter.drawPixmap(target, _pixmap);
+}

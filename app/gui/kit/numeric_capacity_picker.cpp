@@ -1,0 +1,84 @@
+#include "gui/kit/numeric_capacity_picker.h"
+
+#include "gui/kit/field_caption.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+QToolButton *roundStep(QWidget *parent, AppIcon icon, const QString &name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(AppIcons::icon(icon, AppTheme::white));
+    b->setIconSize(QSize(18, 18));
+    b->setFixedSize(36, 36);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 18px; }"
+                                    "QToolButton:focus { border: 2px solid %2; }")
+                         .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::nearBlack)));
+    return b;
+}
+} // namespace
+
+NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
+    : QWidget(parent), _options(std::move(options)), _value(_options.value), _controller(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("numericCapacityPicker"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(FieldCaption::make(_options.label, _options.isRequired, this));
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto *minus = roundStep(this, AppIcon::remove, QStringLiteral("capacityMinus"));
+    auto *plus = roundStep(this, AppIcon::add, QStringLiteral("capacityPlus"));
+    _controller->setObjectName(QStringLiteral("capacityField"));
+    _controller->setFixedWidth(100);
+    _controller->setAlignment(Qt::AlignCenter);
+    _controller->setInputMethodHints(Qt::ImhDigitsOnly);
+    _controller->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), _controller));
+    _controller->setText(QString::number(_value));
+    _controller->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: "
+                       "%3px; padding: 8px; } QLineEdit:focus { border: 1.5px solid %4; }")
+            .arg(AppTheme::css(AppTheme::fieldFill), AppTheme::css(AppTheme::lightGrey))
+            .arg(AppTheme::fieldRadius)
+            .arg(AppTheme::css(AppTheme::primary)));
+    row->addWidget(minus);
+    row->addWidget(_controller);
+    row->addWidget(plus);
+    column->addLayout(row);
+
+    connect(minus, &QToolButton::clicked, this, [this] { updateValue(_value - 1); });
+    connect(plus, &QToolButton::clicked, this, [this] { updateValue(_value + 1); });
+    connect(_controller, &QLineEdit::textEdited, this, [this](const QString &text) {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (ok)
+            updateValue(n);
+    });
+    // The keyboard action moves on to the next control.
+    connect(_controller, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+}
+
+void NumericCapacityPicker::updateValue(int n)
+{
+    if (n < _options.minValue || n > _options.maxValue)
+        return;
+    _value = n;
+    const QString text = QString::number(n);
+    if (_controller->text() != text)
+        _controller->setText(text);
+    if (_options.onChanged)
+        _options.onChanged(n);
+}

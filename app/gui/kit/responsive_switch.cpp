@@ -1,0 +1,67 @@
+#include "gui/kit/responsive_switch.h"
+
+#include "gui/helpers/helpers.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+ResponsiveSwitch::ResponsiveSwitch(Builder desktop, Builder mobile, QWidget *parent)
+    : ResponsiveSwitch(std::move(desktop), std::move(mobile), Options{}, parent)
+{
+}
+
+ResponsiveSwitch::ResponsiveSwitch(Builder desktop, Builder mobile, Options options, QWidget *parent)
+    : QWidget(parent), _buildDesktop(std::move(desktop)), _buildMobile(std::move(mobile)), _options(options),
+      _layouts(new QStackedWidget)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_layouts);
+    choose();
+}
+
+QWidget *ResponsiveSwitch::shown() const
+{
+    return _layouts->currentWidget();
+}
+
+bool ResponsiveSwitch::showsDesktop() const
+{
+    return _desktop && shown() == _desktop;
+}
+
+void ResponsiveSwitch::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    choose();
+}
+
+int ResponsiveSwitch::decidingWidth() const
+{
+    if (_options.width == Width::own)
+        return width();
+    return isVisible() ? window()->width() : Helpers::width();
+}
+
+void ResponsiveSwitch::choose()
+{
+    const bool desktop = decidingWidth() >= Helpers::kDesktopMinWidth;
+    QPointer<QWidget> &wanted = desktop ? _desktop : _mobile;
+    if (wanted && shown() == wanted)
+        return;
+    if (!wanted) {
+        wanted = (desktop ? _buildDesktop : _buildMobile)();
+        _layouts->addWidget(wanted);
+    }
+    _layouts->setCurrentWidget(wanted);
+    QPointer<QWidget> &other = desktop ? _mobile : _desktop;
+    if (_options.otherLayout == OtherLayout::rebuilt && other) {
+        // Deleted later: the resize that switches may come from inside the old layout's own handlers. It
+        // leaves the tree at once, so nothing finds it among this switch's children meanwhile.
+        _layouts->removeWidget(other);
+        other->hide();
+        other->setParent(nullptr);
+        other->deleteLater();
+        other = nullptr;
+    }
+}

@@ -1,0 +1,111 @@
+#include "gui/kit/search_dropdown_sheet.h"
+
+#include "gui/kit/dropdown_filter.h"
+#include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
+                                         std::function<void()> onAddNew, QWidget *parent)
+    : QWidget(parent), _labels(std::move(labels)), _selectedIndex(selectedIndex),
+      _onAddNew(std::move(onAddNew)), _filtered(DropdownFilter::matching(_labels, QString()))
+{
+    setObjectName(QStringLiteral("searchDropdownSheet"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#searchDropdownSheet { background: white; border-top-left-radius: 16px;"
+                                 " border-top-right-radius: 16px; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    auto *top = new QHBoxLayout;
+    auto *search = new QLineEdit(this);
+    search->setObjectName(QStringLiteral("dropdownSearchField"));
+    search->setPlaceholderText(trKey(QStringLiteral("search")));
+    search->addAction(AppIcons::icon(AppIcon::search, AppTheme::greyText), QLineEdit::LeadingPosition);
+    search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 10px;"
+                       " padding: 8px; } QLineEdit:focus { border: 2px solid %3; }")
+            .arg(AppTheme::css(AppTheme::fieldFill), AppTheme::css(AppTheme::lightGrey),
+                 AppTheme::css(AppTheme::primary)));
+    top->addWidget(search, 1);
+    if (_onAddNew) {
+        auto *add = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::primary),
+                                    trKey(QStringLiteral("addNew")), this);
+        add->setObjectName(QStringLiteral("dropdownSheetAddNew"));
+        add->setCursor(Qt::PointingHandCursor);
+        add->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent;"
+                                          " font-weight: bold; padding: 6px; }")
+                               .arg(AppTheme::css(AppTheme::primary)));
+        connect(add, &QPushButton::clicked, this, [this] {
+            // Closes without a result, then runs the action.
+            auto action = _onAddNew;
+            Navigator::instance().closeDialog(QVariant(), this);
+            action();
+        });
+        top->addWidget(add);
+    }
+    column->addLayout(top);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("dropdownSheetList"));
+    scroll->setFixedHeight(300);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *host = new QWidget;
+    _list = new QVBoxLayout(host);
+    _list->setContentsMargins(0, 0, 0, 0);
+    _list->setSpacing(0);
+    scroll->setWidget(host);
+    column->addWidget(scroll);
+
+    connect(search, &QLineEdit::textChanged, this, &SearchDropdownSheet::onSearchChanged);
+    setFocusProxy(search);
+    rebuildList();
+}
+
+void SearchDropdownSheet::onSearchChanged(const QString &text)
+{
+    _filtered = DropdownFilter::matching(_labels, text);
+    rebuildList();
+}
+
+void SearchDropdownSheet::rebuildList()
+{
+    // The old rows leave the sheet now (only the current ones can be found in it) and are deleted later.
+    while (QLayoutItem *item = _list->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    for (int index : std::as_const(_filtered)) {
+        auto *row = new HoverWidget(_list->parentWidget());
+        row->setObjectName(QStringLiteral("dropdownSheetRow"));
+        row->setProperty("itemIndex", index);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(8, 12, 8, 12);
+        auto *text = new QLabel(_labels[index], row);
+        text->setObjectName(QStringLiteral("dropdownSheetRowText"));
+        text->setTextFormat(Qt::PlainText);
+        text->setFont(AppTheme::font(AppTheme::textBody));
+        layout->addWidget(text, 1);
+        if (index == _selectedIndex)
+            layout->addWidget(new IconView(AppIcon::check, AppTheme::primary, 18, row));
+        row->setOnTap([this, index] { Navigator::instance().closeDialog(index, this); });
+        _list->addWidget(row);
+    }
+    _list->addStretch(1);
+}

@@ -1,0 +1,115 @@
+#include "gui/kit/user_common_dialog.h"
+
+#include "gui/kit/dialog_parts.h"
+#include "gui/theme/app_theme.h"
+#include "platform/navigator.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
+                                   const QString &primaryButtonText, std::function<void()> primaryAction,
+                                   Options options, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("userCommonDialog"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    const QColor accent = options.borderColour.isValid() ? options.borderColour : AppTheme::primary;
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 16);
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("userCommonCard"));
+    card->setMaximumWidth(400);
+    card->setMinimumWidth(320);
+    card->setStyleSheet(QStringLiteral("#userCommonCard { background: %1; border: 2px solid %2;"
+                                       " border-radius: %3px; }")
+                            .arg(AppTheme::css(AppTheme::customerCard), AppTheme::css(accent))
+                            .arg(AppTheme::dialogRadius));
+    outer->addWidget(card);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 24, 24, 20);
+    column->setSpacing(12);
+
+    if (!options.emoji.isEmpty()) {
+        column->addWidget(DialogParts::emojiBadge(card, options.emoji, accent), 0, Qt::AlignHCenter);
+    } else if (options.icon) {
+        const QColor iconColour = options.iconColour.isValid() ? options.iconColour : accent;
+        column->addWidget(DialogParts::iconBadge(card, *options.icon, iconColour), 0, Qt::AlignHCenter);
+    }
+    if (!title.isEmpty()) {
+        auto *label = new QLabel(title, card);
+        label->setObjectName(QStringLiteral("userDialogTitle"));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFont(AppTheme::font(20, QFont::Bold));
+        column->addWidget(label);
+    }
+    if (!message.isEmpty()) {
+        auto *label = new QLabel(message, card);
+        label->setObjectName(QStringLiteral("userDialogMessage"));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFont(AppTheme::font(AppTheme::textBody));
+        label->setStyleSheet(
+            QStringLiteral("color: %1; line-height: 150%;").arg(AppTheme::css(AppTheme::greyText)));
+        column->addWidget(label);
+    }
+    if (options.customContent) {
+        options.customContent->setParent(card);
+        column->addWidget(options.customContent);
+    }
+    column->addSpacing(4);
+    auto *primary =
+        DialogParts::filledButton(card, primaryButtonText, accent, QStringLiteral("userDialogPrimary"));
+    if (options.primaryButtonIcon) {
+        primary->setIcon(AppIcons::icon(*options.primaryButtonIcon, AppTheme::white));
+        primary->setIconSize(QSize(18, 18));
+    }
+    column->addWidget(primary);
+    // The primary action decides itself whether the dialog closes.
+    connect(primary, &QPushButton::clicked, this, [primaryAction] {
+        if (primaryAction)
+            primaryAction();
+    });
+    setFocusProxy(primary);
+
+    if (options.showSecondaryButton && !options.secondaryButtonText.isEmpty()) {
+        auto *secondary = DialogParts::outlinedButton(card, options.secondaryButtonText, accent, accent,
+                                                      QStringLiteral("userDialogSecondary"));
+        column->addWidget(secondary);
+        connect(secondary, &QPushButton::clicked, this, [this, onSecondary = options.onSecondaryPressed] {
+            if (onSecondary)
+                onSecondary();
+            else
+                Navigator::instance().closeDialog(QVariant(), this);
+        });
+    }
+}
+
+void UserCommonDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The back key is refused while the dialog is open.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QCoro::Task<QVariant> UserCommonDialog::show(const QString &title, const QString &message,
+                                             const QString &primaryButtonText,
+                                             std::function<void()> primaryAction, Options options)
+{
+    DialogOptions dialogOptions;
+    dialogOptions.dismissible = false;
+    co_return co_await Navigator::instance().dialog(
+        new UserCommonDialog(title, message, primaryButtonText, std::move(primaryAction), std::move(options)),
+        dialogOptions);
+}

@@ -1,0 +1,168 @@
+#include "shell/app_routes.h"
+
+#include "features/admin/analytics/view/analytics_screen.h"
+#include "features/admin/auth/view/forgot_password_screen.h"
+#include "features/admin/auth/view/login_screen.h"
+#include "features/admin/auth/view/set_new_password_screen.h"
+#include "features/admin/categories/controller/categories_controller.h"
+#include "features/admin/categories/view/add_categories_screen.h"
+#include "features/admin/categories/view/categories_screen.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/dashboard/view/admin_dashboard_screen.h"
+#include "features/admin/inventory/view/inventory_screen.h"
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/view/admin_invoice_preview_screen.h"
+#include "features/admin/invoice/view/create_invoice_screen.h"
+#include "features/admin/loyalty/view/loyalty_screen.h"
+#include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_cart_screens.h"
+#include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
+#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/view/add_menu_screen.h"
+#include "features/admin/menu/view/admin_menu_screen.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/view/admin_orders_screen.h"
+#include "features/admin/orders/view/details/admin_order_details_widget.h"
+#include "features/admin/review/view/google_review_screen.h"
+#include "features/admin/settings/view/setting_screen.h"
+#include "features/admin/settings/view/settings_pages.h"
+#include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/splash/splash_screen.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/view/add_edit_waiter_screen.h"
+#include "features/admin/staff/view/waiters_screen.h"
+#include "features/admin/support/about_pages.h"
+#include "features/admin/support/support_pages.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/view/add_table_screen.h"
+#include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/waiter/view/waiter_dashboard_screen.h"
+#include "platform/get.h"
+#include "platform/page_routes.h"
+#include "shell/launch_page.h"
+
+namespace
+{
+
+QWidget *splashPage()
+{
+    QWidget *launch = LaunchPage::take();
+    return launch ? launch : new SplashScreen;
+}
+
+template <class Page> RouteDefinition page(const QString &name, std::function<void()> binding = {})
+{
+    return {name, [] { return new Page; }, std::move(binding)};
+}
+
+QWidget *invoicePreviewPage()
+{
+    return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
+}
+
+// The board's controller comes with the staff sign-in; its pages bring one only when none is there.
+void ensureOrderBoard()
+{
+    if (!Get::isRegistered<AdminOrderController>())
+        Get::put(new AdminOrderController);
+}
+
+void ensureSettingsController()
+{
+    SettingsViewParts::ensureProfileController();
+}
+
+} // namespace
+
+QStringList appRouteNames()
+{
+    return {PageRoutes::splash, PageRoutes::customerHome, PageRoutes::login, PageRoutes::adminDashboard};
+}
+
+QVector<RouteDefinition> launchRoutes()
+{
+    QVector<RouteDefinition> routes;
+    for (const QString &name : appRouteNames())
+        routes.push_back({name, splashPage, {}});
+    return routes;
+}
+
+QVector<RouteDefinition> appRoutes()
+{
+    return {
+        {PageRoutes::splash, splashPage, {}},
+        page<LoginScreen>(PageRoutes::login),
+        page<ForgotPasswordScreen>(PageRoutes::forgotPassword),
+        page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
+        page<AdminDashboardScreen>(PageRoutes::adminDashboard),
+        page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
+        page<OrdersScreen>(PageRoutes::orders, ensureOrderBoard),
+        // The details show the board's open order.
+        page<AdminOrderDetailsWidget>(PageRoutes::orderDetails, ensureOrderBoard),
+        page<InventoryScreen>(PageRoutes::inventory),
+        // The invoice form of the order given as the route argument; a registered form is used as it is.
+        page<CreateInvoiceScreen>(
+            PageRoutes::createInvoice,
+            [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }),
+        // The counter bill's controller comes with the sign-in; the page brings one only when none is there.
+        page<ManualBilling>(PageRoutes::manualBilling,
+                            [] {
+                                if (!Get::isRegistered<ManualBillController>())
+                                    Get::put(new ManualBillController, true);
+                            }),
+        page<ManualBillingMenuScreen>(PageRoutes::manualBillingMenu),
+        page<CartScreen>(PageRoutes::counterCart),
+        // The analytics controller is registered here when none is and the role may see revenue.
+        page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),
+        page<AdminMenuScreen>(PageRoutes::adminMenu,
+                              [] {
+                                  if (!Get::isRegistered<AppMenuController>())
+                                      Get::put(new AppMenuController, true);
+                              }),
+        page<AddMenuScreen>(PageRoutes::addMenu),
+        // The admin's categories controller when signed in; the route's own one otherwise.
+        page<CategoriesScreen>(
+            PageRoutes::categories,
+            [] { Get::findOrPut<CategoriesController>([] { return new CategoriesController; }); }),
+        page<AddCategoriesScreen>(PageRoutes::addCategories),
+        page<SettingScreen>(PageRoutes::settings),
+        // The settings pages register a settings controller of their own when no sign-in registered one.
+        {PageRoutes::editAdminInfo, SettingsPages::editAdminInfoScreen, ensureSettingsController},
+        {PageRoutes::qrUpload, SettingsPages::qrUploadWidget, ensureSettingsController},
+        {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
+        {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
+        {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
+        // The review page registers its controller itself when none is.
+        page<GoogleReviewScreen>(PageRoutes::googleReview),
+        // The loyalty controller belongs to the page's route when the page brings it.
+        {PageRoutes::loyalty, LoyaltyScreen::page, [] { LoyaltyViewParts::ensureController(); }},
+        {PageRoutes::language, SettingsPages::languagePage, {}},
+        // The admin's tables controller when signed in; the route's own one otherwise.
+        page<TablesScreen>(PageRoutes::tables,
+                           [] { Get::findOrPut<TablesController>([] { return new TablesController; }); }),
+        page<AddTableScreen>(PageRoutes::addTable),
+        // The staff list brings its controller; the form uses the list's, or one of its own when opened
+        // alone.
+        page<WaitersScreen>(PageRoutes::waiters),
+        {PageRoutes::addEditWaiter, addEditWaiterPage,
+         [] { Get::findOrPut<WaiterManagementController>([] { return new WaiterManagementController; }); }},
+        page<AdminSupportScreen>(PageRoutes::adminSupport),
+        page<AboutTunzoScreen>(PageRoutes::aboutTunzo),
+        // The preview is served by the invoice form's controller when one is open, else by its own.
+        {PageRoutes::invoicePreview, invoicePreviewPage,
+         [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
+        // Each visit to the guest home starts a fresh order.
+        page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
+    };
+}
+
+void declareAppRoutes()
+{
+    auto &navigator = Navigator::instance();
+    for (RouteDefinition &route : appRoutes())
+        navigator.addRoute(std::move(route));
+}

@@ -1,0 +1,91 @@
+#include "shell/app_startup.h"
+
+#include "features/app_update/app_update_repository.h"
+#include "features/app_update/windows_update_service.h"
+#include "features/notifications/controller/fcm_controller.h"
+#include "gui/helpers/widget_user_feedback.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/keychain_credential_store.h"
+#include "platform/local_time_zone.h"
+#include "platform/next_paint.h"
+#include "platform/startup_address.h"
+#include "services/storage_service/storage_service.h"
+#include "shell/launch_page.h"
+#include "shell/my_app.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <utility>
+
+StartupSteps defaultStartupSteps(MyApp *root)
+{
+    QPointer<MyApp> view(root);
+    StartupSteps steps;
+    // The desktop build has no push-messaging service: token registration and local notifications do
+    // nothing, so there is nothing to initialise.
+    steps.initPushMessaging = []() -> QCoro::Task<void> { co_return; };
+    steps.openKeyValueStore = []() -> QCoro::Task<void> {
+        // The access token and the sign-in pair are kept in the system keyring, never in the settings file.
+        if (!Get::isRegistered<CredentialStore>())
+            Get::put<CredentialStore>(new KeychainCredentialStore, true);
+        co_await StorageService::init();
+    };
+    steps.applyPendingUpdate = []() -> QCoro::Task<void> {
+        auto service = std::make_unique<WindowsUpdateService>();
+        const AppUpdateRepository repository;
+        const QString installed = co_await repository.getInstalledAppVersion();
+        co_await service->applyPendingOnStartup(installed);
+    };
+    steps.registerStorageService = [] { Get::put(new StorageService, true); };
+    steps.registerFcmController = [] { Get::put(new FcmController, true); };
+    steps.showRootView = [view] {
+        if (view)
+            view->build();
+    };
+    return steps;
+}
+
+QCoro::Task<void> runStartup(StartupSteps steps)
+{
+    try {
+        co_await steps.initPushMessaging();
+        co_await steps.openKeyValueStore();
+        co_await steps.applyPendingUpdate();
+        steps.registerStorageService();
+        steps.registerFcmController();
+    } catch (const std::exception &e) {
+        // The remaining steps are skipped; the program starts all the same.
+        devLog(QStringLiteral("⚠️ Start-up step failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Start-up step failed."));
+    }
+    steps.showRootView();
+}
+
+QWidget *startApplication(const QStringList &arguments, const std::function<StartupSteps(MyApp *)> &makeSteps)
+{
+    GuardedZone::install();
+    UserFeedback::install(std::make_unique<WidgetUserFeedback>());
+    LocalTimeZone::pin();
+    StartupAddress::setFromArguments(arguments);
+    auto *root = new MyApp;
+    MyApp::applyTheme();
+    LaunchPage::show(root);
+    // The steps read the keyring, probe the audio device and load the network back-ends: they wait until the
+    // first page is on screen. A window that is not painted (started minimised) starts them after a moment.
+    auto pending = std::make_shared<std::optional<StartupSteps>>(makeSteps(root));
+    const auto start = [pending] {
+        if (auto steps = std::exchange(*pending, std::nullopt))
+            GuardedZone::spawn(runStartup(std::move(*steps)));
+    };
+    NextPaint::watch(root, [start] {
+        devLog(QStringLiteral("🖼️ First page painted"));
+        start();
+    });
+    QTimer::singleShot(firstPaintWaitMs, root, start);
+    return root;
+}

@@ -1,0 +1,154 @@
+#include "shell/feature_wiring.h"
+
+#include "app_services/invoice_print_service.h"
+#include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/orders/controller/order_due_time.h"
+#include "features/admin/orders/widgets/new_order_dialog_widget.h"
+#include "features/admin/tables/controller/tables_controller.h"
+#include "features/tunzo_user/widgets/user_header_widget.h"
+#include "gui/frame/app_scaffold.h"
+#include "gui/helpers/helpers.h"
+#include "gui/helpers/whatsapp_helper.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "services/socket/admin_socket_service.h"
+#include "session/session_state.h"
+
+namespace
+{
+
+void startSectionAfresh(HomeScreenType section)
+{
+    switch (section) {
+    case HomeScreenType::pos:
+        if (auto *bill = Get::maybeFind<ManualBillController>())
+            bill->clearCartAndSelection();
+        break;
+    case HomeScreenType::order:
+        if (auto *board = Get::maybeFind<AdminOrderController>())
+            board->clearAllFilters();
+        break;
+    case HomeScreenType::menu:
+        if (auto *menu = Get::maybeFind<AppMenuController>())
+            menu->resetFilters();
+        break;
+    default:
+        break;
+    }
+}
+
+// What follows a submitted counter bill: printing, the invoice preview, the WhatsApp bill.
+QCoro::Task<CounterBillPrint> printCounterBill(create_invoice_response::Invoice invoice, bool pdfIfNoPrinter)
+{
+    auto printing = InvoicePrintService::printInvoice(std::move(invoice), pdfIfNoPrinter);
+    switch (co_await std::move(printing)) {
+    case PrintResult::printed:
+        co_return CounterBillPrint::printed;
+    case PrintResult::noPrinter:
+        co_return CounterBillPrint::noPrinter;
+    case PrintResult::failed:
+        break;
+    }
+    co_return CounterBillPrint::failed;
+}
+
+void installCounterBillActions()
+{
+    CounterBillActions actions;
+    actions.printInvoice = printCounterBill;
+    actions.isWideWindow = [] { return Helpers::isDesktop(); };
+    actions.openInvoicePreview = [](CreateInvoicesResponse created) {
+        Navigator::instance().to(PageRoutes::invoicePreview, QVariant::fromValue(std::move(created)));
+    };
+    actions.sendWhatsApp = [](WhatsAppBillOrder order, QString name, QString phone) {
+        return WhatsAppHelper::sendOrderInvoiceViaWhatsApp(std::move(order), std::move(name),
+                                                           std::move(phone));
+    };
+    ManualBillController::setActions(std::move(actions));
+}
+
+// New payment settings reach the counter bill at once: it reloads them, and after a save a bill not yet
+// started takes the new charges.
+void refreshCounterCharges(bool saved)
+{
+    auto *bill = Get::maybeFind<ManualBillController>();
+    if (!bill)
+        return;
+    GuardedZone::spawn(bill->fetchPaymentSettings());
+    if (saved)
+        bill->applySavedCharges();
+}
+
+// A bill committed at the counter shows on the board and in the home's counts at once.
+void showCounterBill()
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>())
+        GuardedZone::spawn(board->_mergeProvisionalOrders());
+    if (auto *home = Get::maybeFind<DashboardController>())
+        GuardedZone::spawn(home->fetchOrderCounts());
+}
+
+// A status set on the board may free or take a table: the tables page and the counter's table list reload.
+void reloadTablesAfterStatusChange()
+{
+    if (auto *tables = Get::maybeFind<TablesController>())
+        GuardedZone::spawn(tables->reloadTables(false));
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        GuardedZone::spawn(bill->getTableList());
+}
+
+// The board estimates an order's due time from the preparation times of the menu shown.
+std::optional<int> menuPreparationMinutes(const QString &name)
+{
+    const auto *menu = Get::maybeFind<AppMenuController>();
+    if (!menu)
+        return std::nullopt;
+    for (const MenuItem &item : menu->menuList())
+        if (item.name == name)
+            return item.preparationTime;
+    return std::nullopt;
+}
+
+// Every table list the tables page applies is also the counter's.
+void shareTablesWithCounter(const QList<TableModel> &tables)
+{
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        bill->setTableList(tables);
+}
+
+// A guest's new order opens its dialog; when it closes the board lists the orders that came in meanwhile.
+void showNewOrders(QObject *context)
+{
+    auto *socket = Get::maybeFind<AdminSocketService>();
+    if (!socket)
+        return;
+    socket->setNewOrderDialog(
+        [](const SocketOrderModel &order) { return NewOrderDialogWidget::open(order); });
+    QObject::connect(socket, &AdminSocketService::newOrderDialogClosed, context, [] {
+        if (auto *board = Get::maybeFind<AdminOrderController>())
+            GuardedZone::spawn(board->fetchNewOrdersSinceLast());
+    });
+}
+
+} // namespace
+
+void wireFeatures(QObject *context)
+{
+    installCounterBillActions();
+    QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
+    QObject::connect(&SessionState::instance(), &SessionState::paymentSettingsApplied, context,
+                     &refreshCounterCharges);
+    QObject::connect(&SessionState::instance(), &SessionState::counterBillCommitted, context,
+                     &showCounterBill);
+    QObject::connect(&SessionState::instance(), &SessionState::orderStatusAppliedLocally, context,
+                     &reloadTablesAfterStatusChange);
+    OrderTable::setPreparationTimeLookup(menuPreparationMinutes);
+    TablesController::setCounterTableSink(shareTablesWithCounter);
+    AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
+    showNewOrders(context);
+}

@@ -1,0 +1,170 @@
+#include "shell/my_app.h"
+
+#include "app_services/system_status_controller.h"
+#include "features/app_update/windows_update_banner.h"
+#include "gui/frame/global_maintenance_dialog.h"
+#include "gui/theme/app_theme.h"
+#include "localization/app_translations.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/startup_address.h"
+#include "platform/translator.h"
+#include "services/storage_service/storage_service.h"
+#include "shell/app_routes.h"
+#include "shell/feature_wiring.h"
+#include "shell/local_store_notice.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QResizeEvent>
+
+namespace
+{
+
+// DM Sans is not installed with the program; the closest installed family stands in for it.
+const QStringList kFontStandIns{QStringLiteral("Noto Sans"), QStringLiteral("Segoe UI"),
+                                QStringLiteral("DejaVu Sans")};
+
+} // namespace
+
+MyApp::MyApp(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("myApp"));
+    Navigator::instance().setRoot(this);
+}
+
+QString MyApp::countryFor(const QString &languageCode)
+{
+    return languageCode == QLatin1String("hi") ? QStringLiteral("IN") : QStringLiteral("US");
+}
+
+void MyApp::build(const QVector<RootService> &services)
+{
+    applyTheme();
+    setAutoFillBackground(true);
+    Translator::instance().setTable(AppTranslations::keys());
+    applyLocale();
+    window()->setWindowTitle(trKey(QStringLiteral("TUNZo")));
+
+    auto &navigator = Navigator::instance();
+    for (const RouteDefinition &route : launchRoutes())
+        navigator.addRoute(route);
+
+    watchLocalStoreRecovery();
+    runRootBinding(services);
+    wireFeatures(this);
+
+    _banner = new WindowsUpdateBanner(this);
+    connect(_banner, &WindowsUpdateBanner::layoutChanged, this, [this] {
+        placeLayers();
+        raiseLayers();
+    });
+    watchMaintenance();
+    // Dialogs open above the pages; the layers stay above them.
+    connect(&navigator, &Navigator::dialogsChanged, this, &MyApp::raiseLayers);
+
+    const QString first = StartupAddress::routeName();
+    navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
+    // The start-up page stands; from now on every name opens its real page.
+    declareAppRoutes();
+    placeLayers();
+    raiseLayers();
+}
+
+void MyApp::applyTheme()
+{
+    for (const QString &standIn : kFontStandIns)
+        QFont::insertSubstitution(AppTheme::fontFamily, standIn);
+    QFont font(AppTheme::fontFamily);
+    font.setPixelSize(AppTheme::textBody);
+    QApplication::setFont(font);
+
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, AppTheme::pageBackground);
+    palette.setColor(QPalette::Base, AppTheme::white);
+    palette.setColor(QPalette::Highlight, AppTheme::primary);
+    palette.setColor(QPalette::Button, AppTheme::primary);
+    palette.setColor(QPalette::ButtonText, AppTheme::white);
+    palette.setColor(QPalette::PlaceholderText, AppTheme::hintGrey);
+    QApplication::setPalette(palette);
+}
+
+void MyApp::applyLocale()
+{
+    auto *storage = Get::maybeFind<StorageService>();
+    // Without the store (a failed start-up step) the program starts in English.
+    const QString language = storage ? storage->languageCode() : QStringLiteral("en");
+    Translator::instance().setLocale(language, countryFor(language));
+}
+
+void MyApp::watchMaintenance()
+{
+    _status = Get::maybeFind<SystemStatusController>();
+    if (!_status)
+        return;
+    _maintenanceNotifier = _status->bindableIsMaintenance().addNotifier([this] { updateMaintenanceLayer(); });
+    _messageNotifier = _status->bindableMaintenanceMessage().addNotifier([this] {
+        if (_maintenance && _status)
+            _maintenance->setMessage(_status->maintenanceMessage());
+    });
+    updateMaintenanceLayer();
+}
+
+void MyApp::updateMaintenanceLayer()
+{
+    const bool on = _status && _status->isMaintenance();
+    if (!on) {
+        if (_maintenance)
+            _maintenance->deleteLater();
+        _maintenance = nullptr;
+        return;
+    }
+    if (_maintenance)
+        return;
+    QPointer<SystemStatusController> status = _status;
+    _maintenance = new GlobalMaintenanceDialog(
+        _status->maintenanceMessage(),
+        [status](bool stillActive) {
+            if (!stillActive && status)
+                status->setIsMaintenance(false);
+        },
+        this);
+    _maintenance->show();
+    placeLayers();
+    raiseLayers();
+}
+
+void MyApp::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeLayers();
+}
+
+void MyApp::placeLayers()
+{
+    if (_banner && !_banner->isHidden()) {
+        const QSize size(_banner->width(), _banner->heightForWidth(_banner->width()) > 0
+                                               ? _banner->heightForWidth(_banner->width())
+                                               : _banner->sizeHint().height());
+        _banner->setGeometry(width() - WindowsUpdateBanner::edgeMargin - size.width(),
+                             height() - WindowsUpdateBanner::edgeMargin - size.height(), size.width(),
+                             size.height());
+    }
+    if (_maintenance) {
+        const int margin = 16;
+        const int w = std::min(GlobalMaintenanceDialog::maxWidth, std::max(0, width() - 2 * margin));
+        const int h = _maintenance->heightForWidth(w) > 0 ? _maintenance->heightForWidth(w)
+                                                          : _maintenance->sizeHint().height();
+        _maintenance->setGeometry((width() - w) / 2, std::max(0, (height() - h) / 2), w, h);
+    }
+}
+
+void MyApp::raiseLayers()
+{
+    if (_banner)
+        _banner->raise();
+    if (_maintenance)
+        _maintenance->raise();
+}
