@@ -155,8 +155,10 @@ QVector<RouteDefinition> appRoutes()
         // The preview is served by the invoice form's controller when one is open, else by its own.
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
-        // Each visit to the guest home starts a fresh order.
-        page<TunzoHomeScreen>(PageRoutes::customerHome, [] { Get::put(new UserOrderController); }),
+        // The guest's visit: a visit already registered (the search page, a return from paying) stays.
+        page<TunzoHomeScreen>(
+            PageRoutes::customerHome,
+            [] { Get::findOrPut<UserOrderController>([] { return new UserOrderController; }); }),
     };
 }
 

@@ -10,7 +10,7 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/app_update/app_update_controller.h"
 #include "features/notifications/controller/fcm_controller.h"
-#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "features/tunzo_user/controller/guest_live_events.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "services/socket/admin_socket_service.h"
@@ -73,9 +73,9 @@ QVector<RootService> rootBindingServices()
          }},
         // Connects the staff socket at once when an access token is stored.
         permanent<AdminSocketService>("AdminSocketService"),
-        // Unconnected until the customer mode asks for it; the guest's order notices listen to it.
+        // Unconnected until the customer mode asks for it; the guest's notices and order history follow it.
         {QStringLiteral("UserSocketService"),
-         [] { OrderStatusDialogs::listenTo(*Get::put(new UserSocketService, true)); }},
+         [] { GuestLiveEvents::follow(*Get::put(new UserSocketService, true)); }},
         // Looks AuthController up when it is made.
         permanent<DashboardController>("DashboardController"),
         {QStringLiteral("SoundService"),

@@ -21,6 +21,7 @@ from aiohttp import web  # noqa: E402
 import api_auth  # noqa: E402
 import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
+import api_guest  # noqa: E402
 import api_inventory  # noqa: E402
 import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
@@ -54,6 +55,7 @@ def build_app(args):
         api_auth,
         api_counter,
         api_dashboard,
+        api_guest,
         api_inventory,
         api_invoice,
         api_invoice_edits,

@@ -18,6 +18,7 @@ inline const QColor green = QColor::fromRgba(0xFF2E7D32);
 inline const QColor liveGreen = QColor::fromRgba(0xFF22C55E);
 inline const QColor materialGreen = QColor::fromRgba(0xFF4CAF50);
 inline const QColor orange = QColor::fromRgba(0xFFFF9800);
+inline const QColor blue = QColor::fromRgba(0xFF2196F3);
 inline const QColor teal = QColor::fromRgba(0xFF009688);
 inline const QColor starGold = QColor::fromRgba(0xFFFBBC04);
 

@@ -1,3 +1,285 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 
-UserOrderController::UserOrderController(QObject *parent) : QObject(parent) {}
+#include "core/utils/user_image_url.h"
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/view/ordering_offline_dialog.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/personal_data_mask.h"
+#include "platform/startup_address.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_service.h"
+#include "services/network/dio_client.h"
+#include "services/network/error_handler.h"
+#include "services/socket/user_socket_service.h"
+#include "services/storage_service/storage_service.h"
+#include "sync/sync_controller.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <stdexcept>
+
+namespace
+{
+
+QString trimmed(const std::optional<QString> &text)
+{
+    return text.value_or(QString()).trimmed();
+}
+
+const QString customerName = QStringLiteral("Customer");
+
+} // namespace
+
+UserOrderController::UserOrderController(QObject *parent) : UserOrderController(Options{}, parent) {}
+
+UserOrderController::UserOrderController(Options options, QObject *parent)
+    : QObject(parent), _options(std::move(options)),
+      _api(_options.api ? *_options.api : DioClient::instance().apiService())
+{
+    if (!_options.tablePayload)
+        _options.tablePayload = StartupAddress::customerData();
+    if (!_options.showUnavailable)
+        _options.showUnavailable = &OrderingOfflineDialog::showUnlessDialogOpen;
+    _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
+}
+
+UserOrderController::~UserOrderController() = default;
+
+void UserOrderController::onInit()
+{
+    Get::findOrPut<UserSocketService>([] { return new UserSocketService; }, true);
+    if (_options.followApplicationState) {
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            devLog(QStringLiteral("📱 App lifecycle changed: ") + QString::number(state));
+            if (state != Qt::ApplicationActive)
+                return;
+            devLog(QStringLiteral("🔄 User returned to app, refreshing data..."));
+            GuardedZone::spawn(refreshOnResume());
+        });
+    }
+    // A guest who started offline with nothing cached is not left waiting: the table information is asked
+    // for again once the connection returns.
+    if (auto *sync = Get::maybeFind<SyncController>()) {
+        connect(sync, &SyncController::isOnlineChanged, this, [this, sync] {
+            if (sync->isOnline() && !qrResponse.value())
+                GuardedZone::spawn(getQrResponse());
+        });
+    }
+    if (_options.loadWhenReady)
+        QTimer::singleShot(0, this, &UserOrderController::onReady);
+}
+
+void UserOrderController::onReady()
+{
+    GuardedZone::spawn(getQrResponse());
+    autoConnectSocket();
+}
+
+std::optional<QString> UserOrderController::restaurantId() const
+{
+    const auto &response = qrResponse.value();
+    if (!response || !response->table || !response->table->restaurant)
+        return std::nullopt;
+    return response->table->restaurant->id;
+}
+
+std::optional<QString> UserOrderController::tableId() const
+{
+    const auto &response = qrResponse.value();
+    if (!response || !response->table)
+        return std::nullopt;
+    return response->table->id;
+}
+
+QString UserOrderController::paymentQrImageUrl() const
+{
+    const auto &settings = paymentSettings.value();
+    return settings ? formatUserImageUrl(settings->upiQrCodeUrl.value_or(QString())) : QString();
+}
+
+QString UserOrderController::restaurantLogoUrl() const
+{
+    const auto &response = qrResponse.value();
+    if (!response || !response->table || !response->table->restaurant)
+        return {};
+    return formatUserImageUrl(response->table->restaurant->logoUrl.value_or(QString()));
+}
+
+QCoro::Task<void> UserOrderController::getQrResponse()
+{
+    QPointer<UserOrderController> self(this);
+    SyncController *sync = Get::maybeFind<SyncController>();
+    isLoading = true;
+    try {
+        if (!_options.tablePayload || _options.tablePayload->isEmpty())
+            throw std::invalid_argument(
+                "This table link is not valid. Please scan the table's QR code again.");
+        const QString payload = *_options.tablePayload;
+        auto &db = LocalDatabaseService::instance();
+        if (const auto cached = co_await db.getQrInfo(payload)) {
+            if (!self)
+                co_return;
+            GuardedZone::spawn(handleQrResponse(QrInfoResponse::fromJson(*cached)));
+            if (sync)
+                sync->setStatus(SyncStatus::partiallySynced);
+            isLoading = false;
+        }
+        if (sync && sync->isOnline()) {
+            sync->setStatus(SyncStatus::syncing);
+            const QrInfoResponse fresh = co_await _api.getTableInfo(payload);
+            if (!self)
+                co_return;
+            GuardedZone::spawn(handleQrResponse(fresh));
+            co_await db.saveQrInfo(fresh.toJson(), payload);
+            if (!self)
+                co_return;
+            sync->setStatus(SyncStatus::synced);
+        }
+    } catch (...) {
+        if (self)
+            isLoading = false;
+        if (sync)
+            sync->setStatus(SyncStatus::offline);
+        ErrorHandler::handleError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> UserOrderController::handleQrResponse(QrInfoResponse response)
+{
+    QPointer<UserOrderController> self(this);
+    qrResponse = response;
+    paymentSettings = response.paymentSettings;
+    Q_EMIT qrResponseApplied();
+
+    const std::optional<QString> newRestaurant = restaurantId();
+    showUnavailableIfClosed(response);
+    if (!newRestaurant || newRestaurant == _currentRestaurantId)
+        co_return;
+    _currentRestaurantId = newRestaurant;
+    requestCategoryList = true;
+    Q_EMIT restaurantChanged(*newRestaurant);
+    selectedLoyaltyRewardId = std::nullopt;
+    GuardedZone::spawn(loadLoyaltyStatus());
+    if (_history)
+        co_await _history->getOrderHistory(newRestaurant, true);
+}
+
+void UserOrderController::showUnavailableIfClosed(const QrInfoResponse &response)
+{
+    if (!response.availability || response.availability->isAvailable.value_or(true))
+        return;
+    const QString message = trimmed(response.availability->message);
+    _options.showUnavailable(message.isEmpty() ? defaultUnavailableMessage : message);
+}
+
+QCoro::Task<void> UserOrderController::refreshQrInfo()
+{
+    QPointer<UserOrderController> self(this);
+    isRefreshingQrInfo = true;
+    try {
+        if (_options.tablePayload && !_options.tablePayload->isEmpty()) {
+            const QString payload = *_options.tablePayload;
+            const QrInfoResponse fresh = co_await _api.getTableInfo(payload);
+            if (!self)
+                co_return;
+            GuardedZone::spawn(handleQrResponse(fresh));
+            co_await LocalDatabaseService::instance().saveQrInfo(fresh.toJson(), payload);
+        }
+    } catch (...) {
+        ErrorHandler::handleError(std::current_exception());
+    }
+    if (self)
+        isRefreshingQrInfo = false;
+}
+
+QCoro::Task<void> UserOrderController::loadLoyaltyStatus()
+{
+    const std::optional<QString> restaurant = restaurantId();
+    if (!restaurant)
+        co_return;
+    QPointer<UserOrderController> self(this);
+    try {
+        LoyaltyStatusResponse status = co_await _api.getLoyaltyStatus(restaurant, customerMobile());
+        if (!self)
+            co_return;
+        loyaltyStatus = std::move(status);
+        if (const auto chosen = selectedLoyaltyRewardId.value()) {
+            const auto progress = loyaltyProgress();
+            const bool stillAvailable =
+                progress &&
+                std::any_of(progress->availableRewards.begin(), progress->availableRewards.end(),
+                            [&](const LoyaltyReward &reward) { return reward.rewardId == *chosen; });
+            if (!stillAvailable)
+                selectedLoyaltyRewardId = std::nullopt;
+        }
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("Loyalty status not loaded: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+bool UserOrderController::isLoyaltyEnabled() const
+{
+    const auto &status = loyaltyStatus.value();
+    return status && status->isEnabled;
+}
+
+std::optional<LoyaltyProgress> UserOrderController::loyaltyProgress() const
+{
+    const auto &status = loyaltyStatus.value();
+    return status ? status->progress : std::nullopt;
+}
+
+std::optional<QString> UserOrderController::customerMobile() const
+{
+    QString mobile = mobileController.trimmed();
+    if (mobile.isEmpty())
+        mobile = trimmed(StorageService().userMobile());
+    return mobile.isEmpty() ? std::nullopt : std::optional<QString>(mobile);
+}
+
+void UserOrderController::autoConnectSocket()
+{
+    StorageService storage;
+    const QString mobile = trimmed(storage.userMobile());
+    if (mobile.isEmpty())
+        return;
+    const QString name = trimmed(storage.userFullName());
+    nameController.setText(name.isEmpty() ? customerName : name);
+    mobileController.setText(mobile);
+    if (auto *socket = Get::maybeFind<UserSocketService>())
+        socket->ensureConnection(mobile, nameController.text());
+}
+
+QCoro::Task<void> UserOrderController::refreshOnResume()
+{
+    QPointer<UserOrderController> self(this);
+    try {
+        if (const auto restaurant = restaurantId(); restaurant && _history)
+            co_await _history->getOrderHistory(restaurant, true);
+        if (!self)
+            co_return;
+        if (auto *socket = Get::maybeFind<UserSocketService>()) {
+            StorageService storage;
+            const QString mobile = mobileController.text().isEmpty()
+                                       ? storage.userMobile().value_or(QString())
+                                       : mobileController.text();
+            const QString name = nameController.text().isEmpty() ? storage.userFullName().value_or(QString())
+                                                                 : nameController.text();
+            if (!mobile.trimmed().isEmpty())
+                socket->ensureConnection(mobile.trimmed(),
+                                         name.trimmed().isEmpty() ? customerName : name.trimmed());
+        }
+        devLog(QStringLiteral("✅ Data refreshed successfully"));
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ Error refreshing data on resume: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void UserOrderController::setCartItems(QList<CartMenuItem> items)
+{
+    _cartItems = std::move(items);
+    Q_EMIT cartItemsChanged();
+}

@@ -97,6 +97,20 @@ QCoro::Task<void> showCancelled(OrderCancelledNotice notice)
         [] { Navigator::instance().closeDialog(); }, std::move(options));
 }
 
+QCoro::Task<void> showStatusPopup(OrderHistoryController::StatusPopup popup)
+{
+    UserCommonDialog::Options options;
+    options.icon = popup.icon;
+    options.iconColour = popup.colour;
+    if (popup.status == OrderStatus::cancelled) {
+        options.borderColour = popup.colour;
+        options.customContent = cancelledOrderPanel({popup.amount, {}, std::nullopt});
+    }
+    co_await UserCommonDialog::show(
+        popup.title, popup.message, popup.buttonText, [] { Navigator::instance().closeDialog(); },
+        std::move(options));
+}
+
 void listenTo(UserSocketService &service)
 {
     QObject::connect(&service, &UserSocketService::orderDeliveredNoticeRequested, &service,

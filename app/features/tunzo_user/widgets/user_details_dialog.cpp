@@ -180,8 +180,8 @@ void UserDetailsDialog::submit()
     if (auto *socket = Get::maybeFind<UserSocketService>())
         socket->ensureConnection(mobile, name);
     if (auto *order = Get::maybeFind<UserOrderController>()) {
-        order->customerNameField = name;
-        order->customerMobileField = mobile;
+        order->nameController.setText(name);
+        order->mobileController.setText(mobile);
     }
     if (auto *fcm = Get::maybeFind<FcmController>())
         (void)fcm->updateAndRegisterToken();

@@ -1,0 +1,45 @@
+#include "features/tunzo_user/controller/guest_live_events.h"
+
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "platform/get.h"
+#include "services/socket/user_socket_service.h"
+
+#include <QPointer>
+
+namespace GuestLiveEvents
+{
+namespace
+{
+
+QCoro::Task<QList<OrderStatus>> reloadHistory(UserSocketService::HistoryReload mode)
+{
+    OrderHistoryController *history =
+        mode == UserSocketService::HistoryReload::RegisteringIfMissing
+            ? Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true)
+            : Get::maybeFind<OrderHistoryController>();
+    if (!history)
+        co_return {};
+    std::optional<QString> restaurant;
+    if (const auto *visit = Get::maybeFind<UserOrderController>())
+        restaurant = visit->restaurantId();
+    QPointer<OrderHistoryController> guard(history);
+    co_await history->getOrderHistory(restaurant, true);
+    QList<OrderStatus> statuses;
+    if (guard) {
+        for (const OrderHistory &order : guard->orders.value())
+            statuses.append(order.status);
+    }
+    co_return statuses;
+}
+
+} // namespace
+
+void follow(UserSocketService &service)
+{
+    OrderStatusDialogs::listenTo(service);
+    service.setOrderHistoryReload(&reloadHistory);
+}
+
+} // namespace GuestLiveEvents

@@ -1,0 +1,239 @@
+#include "features/tunzo_user/controller/order_history_controller.h"
+
+#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "gui/theme/app_theme.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigation.h"
+#include "platform/translator.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/network/api_service.h"
+#include "services/network/dio_client.h"
+#include "services/network/error_handler.h"
+#include "services/socket/user_socket_service.h"
+#include "services/storage_service/storage_service.h"
+#include "sync/sync_controller.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace
+{
+
+bool isOpen(OrderStatus status)
+{
+    return status == OrderStatus::pending || status == OrderStatus::preparing || status == OrderStatus::ready;
+}
+
+QString orderNumberOf(const OrderHistory &order)
+{
+    return order.orderNumber.value_or(QString());
+}
+
+QString trimmedOr(const std::optional<QString> &text, const QString &fallback)
+{
+    const QString trimmed = text.value_or(QString()).trimmed();
+    return trimmed.isEmpty() ? fallback : trimmed;
+}
+
+} // namespace
+
+OrderHistoryController::OrderHistoryController(QObject *parent) : OrderHistoryController(Options{}, parent) {}
+
+OrderHistoryController::OrderHistoryController(Options options, QObject *parent)
+    : QObject(parent), _api(options.api ? *options.api : DioClient::instance().apiService()),
+      _showPopup(std::move(options.showPopup))
+{
+    if (!_showPopup)
+        _showPopup = &OrderStatusDialogs::showStatusPopup;
+}
+
+QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString> restaurantId,
+                                                          bool isFirstTime)
+{
+    QPointer<OrderHistoryController> self(this);
+    SyncController *sync = Get::maybeFind<SyncController>();
+    StorageService storage;
+    _userMobile = storage.userMobile();
+    _userFullName = storage.userFullName();
+    if (!_userMobile)
+        co_return;
+    const QString mobile = *_userMobile;
+    auto &db = LocalDatabaseService::instance();
+    try {
+        if (restaurantId) {
+            if (const auto cached = co_await db.getOrderHistory(*restaurantId)) {
+                if (!self)
+                    co_return;
+                handleOrderHistory(OrderHistoryResponse::fromJson(*cached), isFirstTime, true);
+                if (sync)
+                    sync->setStatus(SyncStatus::partiallySynced);
+            }
+        }
+        if (self && sync && sync->isOnline()) {
+            sync->setStatus(SyncStatus::syncing);
+            const OrderHistoryResponse fresh = co_await _api.getUserOrders(mobile, restaurantId);
+            if (!self)
+                co_return;
+            handleOrderHistory(fresh, isFirstTime);
+            if (restaurantId)
+                co_await db.saveOrderHistory(fresh.toJson(), *restaurantId);
+            sync->setStatus(SyncStatus::synced);
+        }
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ getOrderHistory error: ") + QString::fromUtf8(error.what()));
+        if (sync)
+            sync->setStatus(SyncStatus::offline);
+        ErrorHandler::handleError(std::current_exception());
+    }
+}
+
+void OrderHistoryController::handleOrderHistory(const OrderHistoryResponse &response, bool isFirstTime,
+                                                bool fromLocalCache)
+{
+    orders = response.orders;
+    connectUserSocket();
+    if (response.orders.isEmpty())
+        return;
+
+    const OrderHistory &first = response.orders.first();
+    if (first.status == OrderStatus::delivered || first.status == OrderStatus::completed) {
+        _shownStatusKeys.clear();
+        return;
+    }
+    const QString key = statusKey(first);
+    StorageService storage;
+    const bool shownBefore =
+        _shownStatusKeys.contains(key) || storage.readText(QString::fromLatin1(lastShownOrderKey)) == key;
+    if (!shownBefore && isFirstTime)
+        handleOrderStatusDialog(first);
+    if (!fromLocalCache)
+        _shownStatusKeys.insert(key);
+    if (first.status == OrderStatus::cancelled)
+        storage.write(QString::fromLatin1(lastShownOrderKey), key.toStdString());
+}
+
+bool OrderHistoryController::handleOrderStatusDialog(const OrderHistory &order)
+{
+    if (_isStatusDialogOpen || Navigation::isDialogOpen()) {
+        Navigation::closeDialog();
+        _isStatusDialogOpen = false;
+    }
+    const QString number = orderNumberOf(order);
+    StatusPopup popup{order.status, {}, {}, {}, getIcon(order.status), getColor(order.status), std::nullopt};
+    if (order.status == OrderStatus::cancelled) {
+        popup.title = trKey(QStringLiteral("Order Cancelled"));
+        popup.message =
+            QStringLiteral("Your order #") + number + QStringLiteral(" has been cancelled by restaurant.");
+        popup.buttonText = trKey(QStringLiteral("Ok"));
+        if (order.charges)
+            popup.amount = order.charges->grandTotal;
+    } else {
+        popup.title = getTitle(order.status);
+        popup.message = QStringLiteral("Your order #") + number + u' ' + getMessage(order.status);
+        popup.buttonText = QStringLiteral("OK");
+    }
+    showPopup(std::move(popup));
+    return true;
+}
+
+void OrderHistoryController::showPopup(StatusPopup popup)
+{
+    _isStatusDialogOpen = true;
+    const int generation = ++_popupGeneration;
+    QPointer<OrderHistoryController> self(this);
+    GuardedZone::spawn([](QPointer<OrderHistoryController> self, ShowPopup show, StatusPopup popup,
+                          int generation) -> QCoro::Task<void> {
+        co_await show(std::move(popup));
+        // A newer pop-up that replaced this one keeps the flag set.
+        if (self && self->_popupGeneration == generation)
+            self->_isStatusDialogOpen = false;
+    }(self, _showPopup, std::move(popup), generation));
+}
+
+void OrderHistoryController::connectUserSocket()
+{
+    StorageService storage;
+    const QString mobile = (_userMobile ? _userMobile : storage.userMobile()).value_or(QString()).trimmed();
+    if (mobile.isEmpty())
+        return;
+    const QString name =
+        trimmedOr(_userFullName ? _userFullName : storage.userFullName(), QStringLiteral("Customer"));
+    if (auto *socket = Get::maybeFind<UserSocketService>())
+        socket->ensureConnection(mobile, name);
+}
+
+bool OrderHistoryController::isAnyOrderPending() const
+{
+    const QList<OrderHistory> &list = orders.value();
+    return std::any_of(list.begin(), list.end(), [](const OrderHistory &o) { return isOpen(o.status); });
+}
+
+std::optional<OrderStatus> OrderHistoryController::getFirstActiveOrderStatus() const
+{
+    for (const OrderHistory &order : orders.value()) {
+        if (isOpen(order.status) || order.status == OrderStatus::delivered)
+            return order.status;
+    }
+    return std::nullopt;
+}
+
+QString OrderHistoryController::statusKey(const OrderHistory &order)
+{
+    return orderNumberOf(order) + u'-' + OrderStatusX::name(order.status);
+}
+
+QString OrderHistoryController::getTitle(OrderStatus status)
+{
+    switch (status) {
+    case OrderStatus::pending:
+        return QStringLiteral("Order Pending");
+    case OrderStatus::preparing:
+        return QStringLiteral("Order Preparing");
+    case OrderStatus::ready:
+        return QStringLiteral("Order Ready");
+    default:
+        return QStringLiteral("Order Update");
+    }
+}
+
+QString OrderHistoryController::getMessage(OrderStatus status)
+{
+    switch (status) {
+    case OrderStatus::pending:
+        return QStringLiteral("is being pending.");
+    case OrderStatus::preparing:
+        return QStringLiteral("is being prepared.");
+    case OrderStatus::ready:
+        return QStringLiteral("is ready for pickup.");
+    default:
+        return QStringLiteral("has been updated.");
+    }
+}
+
+AppIcon OrderHistoryController::getIcon(OrderStatus status)
+{
+    switch (status) {
+    case OrderStatus::preparing:
+        return AppIcon::restaurantMenu;
+    case OrderStatus::ready:
+        return AppIcon::doneAll;
+    case OrderStatus::cancelled:
+        return AppIcon::cancel;
+    default:
+        return AppIcon::schedule;
+    }
+}
+
+QColor OrderHistoryController::getColor(OrderStatus status)
+{
+    switch (status) {
+    case OrderStatus::ready:
+        return AppTheme::blue;
+    case OrderStatus::cancelled:
+        return AppTheme::errorRed;
+    default:
+        return AppTheme::orange;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The guest's orders at the restaurant of the current table: the cached copy first, then the backend's.
+// From the newest state of the first order it decides whether to tell the guest about that order in a
+// pop-up, and it keeps the guest's live connection open with the stored mobile number and name. Registered
+// permanently by the guest's ordering controller, so its orders and shown pop-ups last the whole run; the
+// bottom bar, the order progress page and the payment page read `orders`.
+//
+//   auto *history = Get::find<OrderHistoryController>();
+//   co_await history->getOrderHistory(restaurantId, true); // may show the first order's pop-up
+//
+// The pop-up key of an order is its number and status ("1042-preparing"). Pending, preparing and ready show
+// their pop-up once per key in a run (a cached answer shows it without recording it, so the backend's answer
+// that follows shows it once more); a cancelled order shows it once per key for good; delivered and
+// completed show none and let the next key show again. Only loads made with `isFirstTime` show pop-ups.
+
+#include "core/models/response_model/user_order/order_history_response.h"
+#include "core/utils/order_status.h"
+#include "gui/theme/app_icons.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QProperty>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <qcorotask.h>
+
+class ApiService;
+
+class OrderHistoryController : public QObject
+{
+    Q_OBJECT
+public:
+    // What one status pop-up shows; `amount` is the cancelled order's grand total, when it has one.
+    struct StatusPopup {
+        OrderStatus status = OrderStatus::pending;
+        QString title;
+        QString message;
+        QString buttonText;
+        AppIcon icon = AppIcon::schedule;
+        QColor colour;
+        std::optional<double> amount;
+    };
+    // Shows a pop-up and completes when it is closed; a real dialog when none is given.
+    using ShowPopup = std::function<QCoro::Task<void>(StatusPopup)>;
+    struct Options {
+        ApiService *api = nullptr; // the shared client's when none
+        ShowPopup showPopup;
+    };
+
+    static constexpr auto lastShownOrderKey = "_lastShownOrderKey";
+
+    explicit OrderHistoryController(QObject *parent = nullptr);
+    explicit OrderHistoryController(Options options, QObject *parent = nullptr);
+
+    // The guest's orders in the backend's order; the first is the one the pop-ups look at.
+    QProperty<QList<OrderHistory>> orders;
+
+    // Cache first, then the backend when online; nothing without a stored mobile number.
+    QCoro::Task<void> getOrderHistory(std::optional<QString> restaurantId, bool isFirstTime = false);
+    // Applies one answer and decides the first order's pop-up.
+    void handleOrderHistory(const OrderHistoryResponse &response, bool isFirstTime,
+                            bool fromLocalCache = false);
+    // Shows the pop-up of one order, closing the dialog on top first; always true.
+    bool handleOrderStatusDialog(const OrderHistory &order);
+    // Makes sure the guest's live connection is up for the stored (or last read) mobile number and name.
+    void connectUserSocket();
+
+    bool isStatusDialogOpen() const { return _isStatusDialogOpen; }
+    // Some order is pending, preparing or ready.
+    bool isAnyOrderPending() const;
+    // The status of the first order that is pending, preparing, ready or delivered; none when no order is.
+    std::optional<OrderStatus> getFirstActiveOrderStatus() const;
+
+    static QString statusKey(const OrderHistory &order);
+    static QString getTitle(OrderStatus status);
+    static QString getMessage(OrderStatus status);
+    static AppIcon getIcon(OrderStatus status);
+    static QColor getColor(OrderStatus status);
+
+private:
+    void showPopup(StatusPopup popup);
+
+    ApiService &_api;
+    ShowPopup _showPopup;
+    QSet<QString> _shownStatusKeys;
+    bool _isStatusDialogOpen = false;
+    int _popupGeneration = 0; // tells the open pop-up from one it replaced
+    std::optional<QString> _userMobile;
+    std::optional<QString> _userFullName;
+};

@@ -1,0 +1,143 @@
+// The guest's order history: cache first, then the backend; which status pop-ups a run of loads shows.
+
+#include "guest_fixture.h"
+
+#include "services/local_db_service/local_database_service.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class OrderHistoryTest : public GuestFixture
+{
+protected:
+    // Loads the history from the backend, which answers with one order in `status`.
+    void loadWith(const char *number, const char *status, bool isFirstTime = true)
+    {
+        server.reply("GET", QStringLiteral("/api/user/orders"), ordersReply({order(number, status)}));
+        await(history->getOrderHistory(kRestaurant, isFirstTime));
+    }
+};
+
+// The pop-up key is the order's number and status: each key shows once in a run, a finished order lets the
+// next key show again, and only first-time loads show anything.
+TEST_F(OrderHistoryTest, PopUpKeyRule)
+{
+    struct Load {
+        const char *number;
+        const char *status;
+        bool isFirstTime;
+        const char *shown; // the pop-up title, or "" for none
+    };
+    const Load loads[] = {
+        {"1042", "pending", true, "Order Pending"},
+        {"1042", "pending", true, ""},    // the same key again
+        {"1042", "preparing", false, ""}, // after placing an order: no pop-up
+        {"1042", "preparing", true, ""},  // recorded by the load before, though it showed nothing
+        {"1042", "ready", true, "Order Ready"},
+        {"1042", "delivered", true, ""}, // forgets the shown keys
+        {"1043", "pending", true, "Order Pending"},
+        {"1043", "cancelled", true, "Order Cancelled"},
+        {"1043", "cancelled", true, ""},
+    };
+    makeHistory();
+    for (const Load &load : loads) {
+        popups.clear();
+        loadWith(load.number, load.status, load.isFirstTime);
+        const QString expected = QString::fromLatin1(load.shown);
+        SCOPED_TRACE(std::string(load.number) + " " + load.status);
+        if (expected.isEmpty())
+            EXPECT_TRUE(popups.isEmpty()) << popups.join(u';').toStdString();
+        else
+            EXPECT_TRUE(popups.size() == 1 && popups.first().startsWith(expected + QStringLiteral(" |")))
+                << popups.join(u';').toStdString();
+    }
+}
+
+TEST_F(OrderHistoryTest, MessagesNameTheOrder)
+{
+    makeHistory();
+    loadWith("1042", "preparing");
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups.first(), QStringLiteral("Order Preparing | Your order #1042 is being prepared."));
+    popups.clear();
+    loadWith("1042", "cancelled");
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups.first(),
+              QStringLiteral("Order Cancelled | Your order #1042 has been cancelled by restaurant."));
+}
+
+// A cancelled order's pop-up is shown once for good: a new run does not show it again.
+TEST_F(OrderHistoryTest, CancelledPopUpSurvivesARestart)
+{
+    makeHistory();
+    loadWith("7", "cancelled");
+    EXPECT_EQ(popups.size(), 1);
+    Get::remove<OrderHistoryController>(true);
+    popups.clear();
+    makeHistory();
+    loadWith("7", "cancelled");
+    EXPECT_TRUE(popups.isEmpty());
+}
+
+// The cached copy is shown first and its pop-up too, without recording it: the backend's answer that
+// follows shows it once more; the answer is cached for the restaurant.
+TEST_F(OrderHistoryTest, CacheFirstThenBackend)
+{
+    await(db.saveOrderHistory(Json::parse(R"({"orders":[)" + order("5", "pending").toStdString() + "]}"),
+                              kRestaurant));
+    makeHistory();
+    server.reply("GET", QStringLiteral("/api/user/orders"),
+                 ordersReply({order("5", "pending"), order("4", "ready")}));
+    await(history->getOrderHistory(kRestaurant, true));
+    EXPECT_EQ(popups.size(), 2);
+    EXPECT_EQ(history->orders.value().size(), 2);
+    const auto requests = server.requestsTo(QStringLiteral("/api/user/orders"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().query.queryItemValue(QStringLiteral("mobile")), kMobile);
+    EXPECT_EQ(requests.first().query.queryItemValue(QStringLiteral("restaurantId")), kRestaurant);
+    const auto cached = await(db.getOrderHistory(kRestaurant));
+    ASSERT_TRUE(cached);
+    EXPECT_EQ((*cached)["orders"].size(), 2u);
+}
+
+TEST_F(OrderHistoryTest, NothingWithoutAStoredMobile)
+{
+    StorageService().setUserInfo({QStringLiteral("Asha"), QString()});
+    StorageService().remove(QStringLiteral("_userMobile"));
+    StorageService().remove(QStringLiteral("user_mobile"));
+    makeHistory();
+    await(history->getOrderHistory(kRestaurant, true));
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/user/orders")).isEmpty());
+    EXPECT_TRUE(history->orders.value().isEmpty());
+}
+
+// A failed load keeps the orders shown and tells the user; offline, the cached copy stays.
+TEST_F(OrderHistoryTest, FailureKeepsTheOrders)
+{
+    makeHistory();
+    loadWith("9", "preparing");
+    server.reply("GET", QStringLiteral("/api/user/orders"), jsonReply(500, R"({"message":"down"})"));
+    await(history->getOrderHistory(kRestaurant, true));
+    EXPECT_EQ(history->orders.value().size(), 1);
+    EXPECT_EQ(sync->status(), SyncStatus::offline);
+    EXPECT_FALSE(feedback->messages.isEmpty());
+}
+
+// A delivered first order with a pending second: some order is open, and the first active one is delivered.
+TEST_F(OrderHistoryTest, ActiveOrderQueries)
+{
+    makeHistory();
+    server.reply("GET", QStringLiteral("/api/user/orders"),
+                 ordersReply({order("2", "delivered"), order("1", "pending")}));
+    await(history->getOrderHistory(kRestaurant, false));
+    EXPECT_TRUE(history->isAnyOrderPending());
+    EXPECT_EQ(history->getFirstActiveOrderStatus(), OrderStatus::delivered);
+    server.reply("GET", QStringLiteral("/api/user/orders"), ordersReply({order("2", "completed")}));
+    await(history->getOrderHistory(kRestaurant, false));
+    EXPECT_FALSE(history->isAnyOrderPending());
+    EXPECT_EQ(history->getFirstActiveOrderStatus(), std::nullopt);
+}
+
+} // namespace
