@@ -31,7 +31,7 @@ const QString kPanelStyle =
 
 OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _model(new OrderTableModel(board->ordersModel(), this)),
-      _view(new QTableView(this)), _empty(new QLabel(this))
+      _view(new QTableView(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,6 +41,7 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
     auto *actions = new RowActionsDelegate(_model, _view);
     _view->setItemDelegateForColumn(OrderTableModel::actions, actions);
+    actions->watch(_view);
     connect(actions, &RowActionsDelegate::triggered, this, &OrderTableDesktop::onAction);
     _view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _view->setSelectionMode(QAbstractItemView::NoSelection);
@@ -56,11 +57,6 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setColumnWidth(OrderTableModel::orderId, 210);
     _view->setColumnWidth(OrderTableModel::items, 260);
     layout->addWidget(_view);
-
-    _empty->setObjectName(QStringLiteral("emptyOrders"));
-    _empty->setAlignment(Qt::AlignCenter);
-    _empty->setWordWrap(true);
-    layout->addWidget(_empty);
 
     connect(_view, &QTableView::clicked, this, &OrderTableDesktop::onClicked);
     connect(_model, &OrderTableModel::statusChosen, this, [this](const QString &orderId, OrderStatus status) {
@@ -125,11 +121,18 @@ void OrderTableDesktop::onClicked(const QModelIndex &index)
     OrderDetailsNavigation::openOrderDetails(_model->orderAt(index.row()), _board);
 }
 
+// The placeholder's texts follow the filters of the load that emptied the board.
 void OrderTableDesktop::showEmptyWhenNoRows()
 {
     const bool empty = _model->rowCount() == 0;
     _view->setVisible(!empty);
-    _empty->setVisible(empty);
-    if (empty)
-        _empty->setText(BoardEmptyState::text(*_board));
+    if (_empty) {
+        _empty->hide();
+        _empty->deleteLater();
+        _empty = nullptr;
+    }
+    if (empty) {
+        _empty = BoardEmptyState::build(*_board, this);
+        layout()->addWidget(_empty);
+    }
 }

@@ -8,7 +8,6 @@
 
 class AdminOrderController;
 class OrderTableModel;
-class QLabel;
 class QTableView;
 
 class OrderTableDesktop : public QWidget
@@ -29,5 +28,5 @@ private:
     AdminOrderController *_board;
     OrderTableModel *_model;
     QTableView *_view;
-    QLabel *_empty;
+    QWidget *_empty = nullptr;
 };
