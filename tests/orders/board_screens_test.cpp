@@ -202,9 +202,11 @@ TEST_F(BoardScreens, AStatusPickedInACardsListChangesThatOrderAlone)
     EXPECT_TRUE(printedInvoices.isEmpty());
     EXPECT_TRUE(statusRecords().isEmpty());
 
-    QWidget *rebuilt = cardOf(page, "#" + waitingId);
-    ASSERT_TRUE(rebuilt);
-    EXPECT_EQ(rebuilt->findChild<QComboBox *>("statusDropdown")->currentData(), int(OrderStatus::ready));
+    EXPECT_TRUE(waitUntil([&] {
+        QWidget *rebuilt = cardOf(page, "#" + waitingId);
+        auto *shown = rebuilt ? rebuilt->findChild<QComboBox *>("statusDropdown") : nullptr;
+        return shown && shown->currentData() == int(OrderStatus::ready);
+    }));
 }
 
 struct CancelCase {

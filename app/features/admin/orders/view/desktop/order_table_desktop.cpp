@@ -48,14 +48,11 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setShowGrid(false);
     _view->verticalHeader()->hide();
     _view->horizontalHeader()->setStyleSheet(kHeaderStyle);
-    _view->horizontalHeader()->setStretchLastSection(true);
-    _view->horizontalHeader()->setMinimumSectionSize(90);
     _view->setStyleSheet(kPanelStyle);
     _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setWordWrap(false);
-    _view->setColumnWidth(OrderTableModel::orderId, 210);
-    _view->setColumnWidth(OrderTableModel::items, 260);
+    sizeColumns();
     layout->addWidget(_view);
 
     connect(_view, &QTableView::clicked, this, &OrderTableDesktop::onClicked);
@@ -66,6 +63,24 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::placeSyncChips);
     showEmptyWhenNoRows();
     placeSyncChips();
+}
+
+// Sized so that all nine columns fit a 1280-pixel window beside the side menu: the items preview takes the
+// width left over (cut with an ellipsis; a tap shows every item), and a narrower window scrolls the table
+// sideways instead of squeezing the other columns.
+void OrderTableDesktop::sizeColumns()
+{
+    QHeaderView *header = _view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(60);
+    const QList<QPair<int, int>> widths{{OrderTableModel::orderId, 145}, {OrderTableModel::customer, 95},
+                                        {OrderTableModel::table, 70},    {OrderTableModel::total, 85},
+                                        {OrderTableModel::status, 110},  {OrderTableModel::time, 85},
+                                        {OrderTableModel::dueIn, 120}};
+    for (const auto &[column, width] : widths)
+        _view->setColumnWidth(column, width);
+    _view->setColumnWidth(OrderTableModel::actions, RowActionsDelegate::widestCell());
+    header->setSectionResizeMode(OrderTableModel::items, QHeaderView::Stretch);
 }
 
 // Only this device's unsent orders (a handful at most) get a cell widget: their number over the sync chip.
@@ -128,6 +143,7 @@ void OrderTableDesktop::showEmptyWhenNoRows()
     _view->setVisible(!empty);
     if (_empty) {
         _empty->hide();
+        _empty->setParent(nullptr);
         _empty->deleteLater();
         _empty = nullptr;
     }

@@ -22,6 +22,7 @@ public:
 private:
     void onClicked(const QModelIndex &index);
     void onAction(const AdminOrder &order, RowActionsDelegate::Action action);
+    void sizeColumns();
     void showEmptyWhenNoRows();
     void placeSyncChips();
 

@@ -63,6 +63,13 @@ ButtonLook lookOf(Action action, bool enabled, bool hovered)
             action == Action::details && !hovered ? AppTheme::greyText : AppTheme::primary};
 }
 
+// An icon and a caption, or the icon alone in a square.
+int buttonWidth(Action action, const QFontMetrics &metrics)
+{
+    const QString caption = captionOf(action);
+    return caption.isEmpty() ? kHeight : kIconSize + 4 + metrics.horizontalAdvance(caption) + 16;
+}
+
 AppIcon iconOf(Action action)
 {
     switch (action) {
@@ -112,13 +119,21 @@ QList<QPair<Action, QRect>> RowActionsDelegate::buttons(const AdminOrder &order,
     int x = cell.left() + 8;
     const int y = cell.top() + (cell.height() - kHeight) / 2;
     for (Action action : actions) {
-        const int width = action == Action::details
-                              ? kHeight
-                              : kIconSize + 4 + metrics.horizontalAdvance(captionOf(action)) + 16;
+        const int width = buttonWidth(action, metrics);
         out.append({action, QRect(x, y, width, kHeight)});
         x += width + kGap;
     }
     return out;
+}
+
+int RowActionsDelegate::widestCell()
+{
+    const QList<Action> all{Action::print, Action::whatsApp, Action::details};
+    const QFontMetrics metrics(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
+    int width = 8 + 8;
+    for (Action action : all)
+        width += buttonWidth(action, metrics) + kGap;
+    return width - kGap;
 }
 
 std::optional<Action> RowActionsDelegate::hoveredAction(int row) const
@@ -208,7 +223,7 @@ bool RowActionsDelegate::eventFilter(QObject *watched, QEvent *event)
         return QStyledItemDelegate::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        _pressedRow = {};
+        _pressedRow = QPersistentModelIndex();
         _pressedAction.reset();
         break;
     case QEvent::MouseMove:
@@ -250,7 +265,7 @@ bool RowActionsDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         return true;
     }
     const bool sameButton = hit && _pressedAction == hit && _pressedRow == QPersistentModelIndex(index);
-    _pressedRow = {};
+    _pressedRow = QPersistentModelIndex();
     _pressedAction.reset();
     const AdminOrder &order = _model->orderAt(index.row());
     if (sameButton && (*hit == Action::details || order.status != OrderStatus::cancelled))

@@ -27,6 +27,8 @@ public:
 
     // The buttons the order's row offers, with where they sit in `cell`, left to right.
     static QList<QPair<Action, QRect>> buttons(const AdminOrder &order, const QRect &cell);
+    // The width of a root order's cell with every button.
+    static int widestCell();
     // The tooltip of a button ("Print Bill / Invoice", "Send Digital Bill via WhatsApp", "View Details").
     static QString tooltipOf(Action action);
 

@@ -31,8 +31,10 @@ void OrderTableMobile::rebuild()
 {
     _rebuildPending = false;
     if (_cards) {
+        // Out of the tree at once, so nothing finds the old cards among this list's children meanwhile.
         _layout->removeWidget(_cards);
         _cards->hide();
+        _cards->setParent(nullptr);
         _cards->deleteLater();
     }
     _cards = new QWidget(this);
