@@ -13,7 +13,7 @@ public:
     void showError(std::exception_ptr) override {}
     void showMaintenance(const QString &) override {}
     void hideMaintenance() override {}
-    QCoro::Task<bool> confirm(const QString &, const QString &) override { co_return false; }
+    QCoro::Task<bool> confirm(const QString &, const QString &, ConfirmButtons) override { co_return false; }
 };
 
 std::unique_ptr<UserFeedback> &installed()

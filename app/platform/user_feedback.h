@@ -12,6 +12,12 @@
 #include <memory>
 #include <qcorotask.h>
 
+// The captions of a question's two buttons; an empty one keeps the dialog's own ("Yes", "No").
+struct ConfirmButtons {
+    QString confirm;
+    QString cancel;
+};
+
 class UserFeedback
 {
 public:
@@ -34,7 +40,8 @@ public:
     virtual void showMaintenance(const QString &message) = 0;
     virtual void hideMaintenance() = 0;
     // Asks before a destructive step: true when the user confirmed.
-    virtual QCoro::Task<bool> confirm(const QString &title, const QString &message) = 0;
+    virtual QCoro::Task<bool> confirm(const QString &title, const QString &message,
+                                      ConfirmButtons buttons = {}) = 0;
 };
 
 // Shows the busy indicator for its lifetime: hidden again on every way out of the scope.

@@ -95,18 +95,28 @@ TEST_F(AdminHomeTest, CardsShowTheCountsAndTotalsAndZeroBeforeThey)
     EXPECT_EQ(shown, (QStringList{"2", "0", "3", "0", "0", "1", "4", "0", "6"}));
 }
 
-TEST_F(AdminHomeTest, AStatusCardOpensTheBoardFilteredAboveTheHome)
+TEST_F(AdminHomeTest, AStatusCardOpensTheBoardFilteredAndReloadedAboveTheHome)
 {
     AdminDashboardScreen *home = openHome();
-    auto *board = Get::put(new AdminOrderController, true);
+    answer(QStringLiteral("/api/orders"), R"({"success":true,"data":[]})");
+    auto *board = Get::put(new AdminOrderController({.client = client.get(), .loadOnReady = false}), true);
     board->setSelectedStatus(OrderStatus::pending);
     board->setSearchQuery(QStringLiteral("dosa"));
+    server.clearRequests();
     QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Ready"), Qt::LeftButton);
     EXPECT_EQ(board->selectedStatus(), OrderStatus::ready);
     EXPECT_EQ(board->searchQuery(), QStringLiteral("dosa")); // the other filters stay
     EXPECT_EQ(dashboard->selectedScreen(), HomeScreenType::order);
     EXPECT_EQ(Navigator::instance().routeStack(),
               (QStringList{PageRoutes::adminDashboard, PageRoutes::orders}));
+
+    // The board shows the chosen status at once: one load of the orders with it.
+    ASSERT_TRUE(
+        waitUntil([&] { return !requestsTo("/api/orders").isEmpty() && !board->isPageBusy.value(); }));
+    const QList<CapturedRequest> loads = requestsTo("/api/orders");
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0].query.queryItemValue("status"), "ready");
+    EXPECT_EQ(loads[0].query.queryItemValue("search"), "dosa");
 }
 
 TEST_F(AdminHomeTest, AStatusCardRegistersTheBoardWhenNoneIs)

@@ -134,10 +134,16 @@ def matches_search(order, needle):
     return any(needle in str(f).lower() for f in fields if f)
 
 
+OPEN_STATUSES = ("pending", "preparing", "ready", "delivered")
+
+
 def filtered(orders, query):
+    """The orders matching the board's query; `status=active` (kitchen mode) means still being worked on."""
     result = list(orders)
     status = query.get("status", "").strip().lower()
-    if status and status != "all":
+    if status == "active":
+        result = [o for o in result if o.get("status") in OPEN_STATUSES]
+    elif status and status != "all":
         result = [o for o in result if o.get("status") == status]
     search = query.get("search", "").strip()
     if search:
@@ -179,18 +185,12 @@ def routes(state):
         })
 
     async def export(request):
-        """The orders matching the board's filters as a CSV file; `status=active` means still being worked on."""
+        """The orders matching the board's filters as a CSV file."""
         require_token(state, request)
-        query = dict(request.query)
-        active = query.get("status", "").strip().lower() == "active"
-        if active:
-            query.pop("status")
         try:
-            orders = filtered(state.orders, query)
+            orders = filtered(state.orders, request.query)
         except ValueError as error:
             return web.json_response({"message": f"Invalid query: {error}"}, status=400)
-        if active:
-            orders = [o for o in orders if o.get("status") not in ("completed", "cancelled")]
         out = io.StringIO()
         writer = csv.writer(out)
         writer.writerow(["Order Number", "Date", "Table", "Customer", "Mobile", "Status", "Total"])

@@ -10,9 +10,12 @@
 #include "platform/navigator.h"
 #include "support/admin_session.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolTip>
 
 namespace
 {
@@ -25,7 +28,7 @@ const std::string kCancelled = "665f000000000000000000d3";
 
 struct ActionsCase {
     const char *name;
-    const char *role;
+    const char *role; // none: nobody is signed in
     bool printRight;
     bool whatsAppRight;
     bool addOn;
@@ -39,13 +42,16 @@ class RowActionButtons : public testing::TestWithParam<ActionsCase>
 TEST_P(RowActionButtons, FollowTheOrderKindAndTheRights)
 {
     const ActionsCase &c = GetParam();
-    SessionState::User user;
-    user.role = QString::fromLatin1(c.role);
-    login_response::UserPermissions rights;
-    rights.printInvoice = c.printRight;
-    rights.whatsappInvoice = c.whatsAppRight;
-    user.permissions = rights;
-    SessionState::instance().setCurrentUser(user);
+    SessionState::instance().setCurrentUser(std::nullopt);
+    if (c.role) {
+        SessionState::User user;
+        user.role = QString::fromLatin1(c.role);
+        login_response::UserPermissions rights;
+        rights.printInvoice = c.printRight;
+        rights.whatsappInvoice = c.whatsAppRight;
+        user.permissions = rights;
+        SessionState::instance().setCurrentUser(user);
+    }
     AdminOrder order;
     order.id = QStringLiteral("o1");
     if (c.addOn)
@@ -66,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionsCase{"AddOnOrder", "waiter", true, true, true, {Action::details}},
         ActionsCase{"NoWhatsAppRight", "waiter", true, false, false, {Action::print, Action::details}},
         ActionsCase{"NoPrintRight", "waiter", false, true, false, {}},
+        ActionsCase{"NobodySignedIn", nullptr, true, true, false, {}},
         ActionsCase{"AdminAlwaysMay",
                     "admin",
                     false,
@@ -144,6 +151,53 @@ TEST_F(BoardRowClicks, DetailsOpenTheOrderAndPrintStartsPrintToComplete)
     ASSERT_EQ(lookups.size(), 1);
     EXPECT_EQ(lookups[0].query.queryItemValue("userMobile"), "9876543210");
     EXPECT_TRUE(server.requestsTo(QString::fromStdString("/api/orders/" + kCancelled)).isEmpty());
+}
+
+TEST_F(BoardRowClicks, AButtonActsOnlyForAClickThatBeganOnIt)
+{
+    QTableView *view = table->view();
+    const int row = rowOf(kActionsRoot);
+    const QRect cell = view->visualRect(table->model()->index(row, OrderTableModel::actions));
+    const QPoint elsewhere =
+        view->visualRect(table->model()->index(rowOf(kCancelled), OrderTableModel::customer)).center();
+    for (const auto &[action, rect] : RowActionsDelegate::buttons(table->model()->orderAt(row), cell)) {
+        // A press that began on another row (or on a list that has closed over the table since).
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, elsewhere);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(board->selectedOrder());
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(printedInvoices.isEmpty());
+}
+
+TEST_F(BoardRowClicks, AButtonUnderThePointerShowsItsTooltipAndHoverLook)
+{
+    QTableView *view = table->view();
+    auto *delegate =
+        qobject_cast<RowActionsDelegate *>(view->itemDelegateForColumn(OrderTableModel::actions));
+    ASSERT_TRUE(delegate);
+    const int row = rowOf(kActionsRoot);
+    const QModelIndex cell = table->model()->index(row, OrderTableModel::actions);
+    EXPECT_FALSE(cell.data().isValid()) << "the buttons alone fill the cell";
+    const QList<std::pair<Action, QString>> tips{{Action::print, "Print Bill / Invoice"},
+                                                 {Action::whatsApp, "Send Digital Bill via WhatsApp"},
+                                                 {Action::details, "View Details"}};
+    const auto placed = RowActionsDelegate::buttons(table->model()->orderAt(row), view->visualRect(cell));
+    ASSERT_EQ(placed.size(), tips.size());
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const auto &[action, rect] = placed[i];
+        EXPECT_EQ(action, tips[i].first);
+        QTest::mouseMove(view->viewport(), rect.center());
+        EXPECT_TRUE(waitUntil([&] { return delegate->hoveredAction(row) == action; }));
+        EXPECT_EQ(delegate->hoveredAction(rowOf(kAddOn)), std::nullopt);
+        QHelpEvent tip(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(view->viewport(), &tip);
+        EXPECT_EQ(QToolTip::text(), tips[i].second);
+    }
+    QTest::mouseMove(view->viewport(),
+                     view->visualRect(table->model()->index(row, OrderTableModel::customer)).center());
+    EXPECT_TRUE(waitUntil([&] { return !delegate->hoveredAction(row); }));
 }
 
 TEST_F(BoardRowClicks, TheItemsCellOpensEveryItemWithTheTotal)

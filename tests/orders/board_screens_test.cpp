@@ -10,15 +10,21 @@
 #include "features/admin/orders/view/mobile/orders_screen_mobile.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
 #include "localization/app_translations.h"
+#include "platform/navigator.h"
 #include "platform/translator.h"
 #include "support/admin_session.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -29,6 +35,7 @@ const std::string kRoot = "665f00000000000000000001";
 const std::string kAddOn1 = "665f00000000000000000002";
 const std::string kAddOn2 = "665f00000000000000000003";
 const std::string kSolo = "665f00000000000000000004";
+const std::string kWaiting = "665f00000000000000000005";
 
 class BoardScreens : public BoardFixture
 {
@@ -48,7 +55,8 @@ protected:
         addOn2["charges"] = {{"grandTotal", 9.5}};
         Json solo = order(kSolo, "cancelled");
         solo["user"] = {{"name", "Asha Rao"}};
-        serveOrders(page(Json::array({addOn2, solo, root, addOn1}), 1, 1, 4));
+        seeded = Json::array({addOn2, solo, root, addOn1});
+        serveOrders(page(seeded, 1, 1, 4));
         server.reply(
             "GET", "/api/orders/count",
             jsonReply(
@@ -58,6 +66,9 @@ protected:
         load();
         server.clearRequests();
     }
+
+    // The orders the backend lists: a root with two add-ons on table T3 and a cancelled order.
+    Json seeded;
 
     template <class T> T *find(QWidget &root, const char *name)
     {
@@ -125,6 +136,87 @@ TEST_F(BoardScreens, RowTapOpensTheOrderAndAStatusChangeShowsInItsRow)
     EXPECT_EQ(view->model()->index(0, OrderTableModel::status).data().toString(), "Ready");
 }
 
+// The card whose order number reads `number`.
+QWidget *cardOf(QWidget &page, const QString &number)
+{
+    for (QWidget *card : page.findChildren<QWidget *>(QStringLiteral("orderCard")))
+        if (auto *shown = card->findChild<QLabel *>(QStringLiteral("orderNumber"));
+            shown && shown->text() == number)
+            return card;
+    return nullptr;
+}
+
+TEST_F(BoardScreens, AStatusPickedInACardsListChangesThatOrderAlone)
+{
+    // A pending order on its own card beside the T3 group, as the backend lists it before and after.
+    Json waiting = order(kWaiting, "pending");
+    waiting["tableId"] = {{"_id", "t1"}, {"tableNumber", "T1"}};
+    seeded.push_back(waiting);
+    serveOrders(page(seeded, 1, 1, 5));
+    load();
+    const QString waitingId = QString::fromStdString(kWaiting);
+    server.reply("PUT", "/api/orders/status/" + waitingId, jsonReply(200, R"({"success":true})"));
+    seeded.back()["status"] = "ready";
+    serveOrders(page(seeded, 1, 1, 5));
+    server.clearRequests();
+
+    OrdersScreenMobile page(board);
+    page.resize(800, 900);
+    page.show();
+    QApplication::processEvents();
+    QWidget *card = cardOf(page, "#" + waitingId);
+    ASSERT_TRUE(card);
+    QPointer<QComboBox> dropdown = card->findChild<QComboBox *>("statusDropdown");
+    ASSERT_TRUE(dropdown);
+
+    // Open the list with a click, move onto "Ready" and click it, as a pointer does.
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QAbstractItemView *list = dropdown->view();
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
+    // Every entry shows whole, none scrolled out of the list.
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex entry = list->model()->index(row, 0);
+        const QRect shown = list->visualRect(entry);
+        EXPECT_TRUE(list->viewport()->rect().contains(shown)) << row;
+        EXPECT_GE(shown.width(), list->fontMetrics().horizontalAdvance(entry.data().toString())) << row;
+    }
+    const QModelIndex ready = list->model()->index(dropdown->findData(int(OrderStatus::ready)), 0);
+    const QPoint onReady = list->visualRect(ready).center();
+    QTest::mouseMove(list->viewport(), onReady + QPoint(0, 12));
+    QTest::mouseMove(list->viewport(), onReady);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onReady);
+
+    // The cards are not torn down inside the click that changed the list: they go once it has returned.
+    EXPECT_TRUE(dropdown) << "the card was deleted inside its own dropdown's click";
+    EXPECT_EQ(shownStatus(waitingId), OrderStatus::ready);
+    ASSERT_TRUE(waitUntil([&] { return !dropdown; }));
+
+    ASSERT_TRUE(
+        waitUntil([&] { return !server.requestsTo("/api/orders").isEmpty() && !board->isPageBusy.value(); }));
+    QStringList writes;
+    for (const CapturedRequest &request : server.requests()) {
+        const QString method = QString::fromLatin1(request.method);
+        if (method != "GET")
+            writes << method + u' ' + request.path + u' ' + QString::fromUtf8(request.body);
+        else if (request.path != "/api/orders" && request.path != "/api/orders/count")
+            writes << method + u' ' + request.path; // a lookup of one order or of an invoice
+    }
+    EXPECT_EQ(writes, QStringList{"PUT /api/orders/status/" + waitingId + R"( {"status":"ready"})"});
+    EXPECT_EQ(shownStatus(QString::fromStdString(kRoot)), OrderStatus::preparing);
+    EXPECT_EQ(shownStatus(QString::fromStdString(kAddOn1)), OrderStatus::pending);
+    EXPECT_EQ(shownStatus(QString::fromStdString(kAddOn2)), OrderStatus::ready);
+    EXPECT_EQ(shownStatus(QString::fromStdString(kSolo)), OrderStatus::cancelled);
+    EXPECT_FALSE(board->selectedOrder()) << "no card was opened";
+    EXPECT_TRUE(printedInvoices.isEmpty());
+    EXPECT_TRUE(statusRecords().isEmpty());
+
+    EXPECT_TRUE(waitUntil([&] {
+        QWidget *rebuilt = cardOf(page, "#" + waitingId);
+        auto *shown = rebuilt ? rebuilt->findChild<QComboBox *>("statusDropdown") : nullptr;
+        return shown && shown->currentData() == int(OrderStatus::ready);
+    }));
+}
+
 struct CancelCase {
     const char *name;
     bool confirm;
@@ -184,6 +276,83 @@ TEST_F(BoardScreens, NarrowWindowShowsGroupCardsAndWideOneTheTable)
     ASSERT_TRUE(waitUntil([&] { return screen.showsDesktop(); }));
     EXPECT_TRUE(qobject_cast<OrdersScreenDesktop *>(screen.shown()));
     EXPECT_TRUE(find<QTableView>(screen, "orderTable"));
+}
+
+// The frame's side menu takes part of the width from 1024 on; the page still chooses by the window's width,
+// as the board does when it decides between replacing and appending a page.
+TEST_F(BoardScreens, ThePageInItsFrameFollowsTheWindowsWidth)
+{
+    QWidget *window = Navigator::instance().root();
+    for (const int width : {1023, 1024, 1280, 1366}) {
+        window->resize(width, 800);
+        window->show();
+        auto page = std::make_unique<OrdersScreen>(window);
+        page->setGeometry(0, 0, width, 800);
+        page->show();
+        QApplication::processEvents();
+        auto *screen = page->findChild<AdminOrdersScreen *>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->showsDesktop(), width >= 1024) << width;
+        if (width >= 1024) {
+            EXPECT_LT(screen->width(), width) << "the side menu stands beside the page";
+            EXPECT_TRUE(screen->findChild<QWidget *>("ordersPager")) << width;
+        }
+    }
+}
+
+TEST_F(BoardScreens, AnOrderWithoutIdentifierOffersNoStatusChange)
+{
+    serveOrders(page(Json::array({Json{{"orderNumber", "ORD-1-77"}, {"status", "pending"}}})));
+    load();
+    OrderTableDesktop table(board);
+    EXPECT_FALSE(table.model()->flags(table.model()->index(0, OrderTableModel::status)) & Qt::ItemIsEditable);
+
+    OrdersScreenMobile cards(board);
+    cards.resize(800, 900);
+    cards.show();
+    QWidget *card = cardOf(cards, "#77");
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->findChild<QComboBox *>("statusDropdown"));
+    EXPECT_EQ(find<QLabel>(*card, "statusChip")->text(), "Pending");
+}
+
+TEST_F(BoardScreens, TheNarrowToolbarPutsTheSearchAboveOneSidewaysRowOfControls)
+{
+    OrdersScreenMobile page(board);
+    page.resize(600, 900);
+    page.show();
+    QApplication::processEvents();
+    OrderSearchBar *bar = page.searchBar();
+    auto *scroll = bar->findChild<QScrollArea *>("toolbarScroll");
+    ASSERT_TRUE(scroll);
+    for (QWidget *control : QList<QWidget *>{bar->kitchenToggle(), bar->statusFilter(),
+                                             bar->dateRangeButton(), bar->downloadButton()})
+        EXPECT_TRUE(scroll->widget()->isAncestorOf(control)) << control->objectName().toStdString();
+    QLineEdit *search = bar->searchField();
+    EXPECT_FALSE(scroll->isAncestorOf(search));
+    EXPECT_LE(search->geometry().bottom(), scroll->geometry().top());
+    EXPECT_EQ(search->width(), bar->width());
+    EXPECT_FALSE(bar->findChild<QLabel *>("todaySales"));
+
+    page.resize(260, 900); // too narrow for the row: it scrolls instead of squeezing
+    QApplication::processEvents();
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(bar->statusFilter()->width(), bar->statusFilter()->sizeHint().width());
+}
+
+TEST_F(BoardScreens, AnEmptyBoardShowsItsImageAndWhyItIsEmpty)
+{
+    serveOrders(page(Json::array()));
+    board->setSelectedStatus(OrderStatus::ready);
+    load();
+    OrderTableDesktop table(board);
+    OrdersScreenMobile cards(board);
+    for (QWidget *shown : QList<QWidget *>{&table, &cards}) {
+        auto *empty = shown->findChild<QWidget *>("emptyOrders");
+        ASSERT_TRUE(empty);
+        EXPECT_TRUE(empty->findChild<QLabel *>("emptyStateImage"));
+        EXPECT_EQ(empty->findChild<QLabel *>("emptyStateTitle")->text(), "No Ready Orders Found");
+    }
 }
 
 TEST_F(BoardScreens, ToolbarShowsCountsAndDrivesTheFilters)

@@ -12,8 +12,11 @@
 #include "services/socket/admin_socket_service.h"
 #include "support/admin_session.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace
@@ -248,6 +251,32 @@ TEST_F(NewOrderDialogQueue, AnOrderWithoutIdentifierOnlyCloses)
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::adminDashboard);
     QTest::qWait(100);
     EXPECT_TRUE(statusSent().isEmpty());
+}
+
+TEST(NewOrderDialogProducts, OpeningTheListGrowsTheDialogBeforeItScrolls)
+{
+    QWidget *root = Navigator::instance().root();
+    root->resize(1280, 900);
+    root->show();
+    Json data = newOrder(kOrderA);
+    data["items"].push_back({{"menuName", "idli"}, {"quantity", 3}, {"priceAtOrderTime", 40}});
+    auto *dialog = new NewOrderDialogWidget(SocketOrderModel::fromJson(data));
+    Navigator::instance().openDialog(dialog);
+    QApplication::processEvents();
+    auto *toggle = child<QToolButton>(dialog, "newOrderProductsToggle");
+    ASSERT_TRUE(toggle);
+    toggle->ensurePolished();
+    EXPECT_NE(toggle->palette().color(QPalette::ButtonText), QColor(Qt::white)) << "white on the white card";
+    const int folded = dialog->height();
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    auto *body = child<QScrollArea>(dialog, "newOrderBody");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(waitUntil([&] { return dialog->height() > folded; }));
+    QApplication::processEvents();
+    EXPECT_EQ(body->verticalScrollBar()->maximum(), 0) << "three products fit without scrolling";
+    EXPECT_LE(dialog->height(), int(900 * 0.75));
+    Navigator::instance().reset();
 }
 
 // ---- size ------------------------------------------------------------------------------------------------

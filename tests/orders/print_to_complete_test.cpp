@@ -357,7 +357,19 @@ TEST_F(OrderInvoices, ANewInvoiceIsBuiltFromTheBackendsCopyOfTheRootOrder)
     EXPECT_EQ(listed(kPrintRoot).invoiceId, "inv-new");
 }
 
-TEST_F(OrderInvoices, ACompletionTheBackendDoesNotAnswerWaitsInTheOutbox)
+struct BackgroundCase {
+    const char *name;
+    ScriptedReply answer; // to each PUT of the group's completion
+    bool queued;
+};
+
+class BackgroundCompletion : public OrderInvoices, public testing::WithParamInterface<BackgroundCase>
+{
+};
+
+// Like any other status change: no answer or a server error keeps the completion in the outbox; a refusal
+// does not.
+TEST_P(BackgroundCompletion, WaitsInTheOutboxWhenTheBackendCannotTakeIt)
 {
     HttpClient::Options quick;
     quick.receiveTimeout = std::chrono::milliseconds(300);
@@ -367,15 +379,27 @@ TEST_F(OrderInvoices, ACompletionTheBackendDoesNotAnswerWaitsInTheOutbox)
     server.reply("GET", "/api/invoices",
                  jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kPrintRoot)}))));
     for (const std::string &id : {kPrintRoot, kAddOn1, kAddOn2})
-        server.reply("PUT", QString::fromStdString("/api/orders/status/" + id),
-                     ScriptedReply{.neverAnswer = true});
+        server.reply("PUT", QString::fromStdString("/api/orders/status/" + id), GetParam().answer);
 
     await(board->directPrintOrderInvoice(listed(kPrintRoot)));
 
     EXPECT_EQ(listed(kAddOn1).status, OrderStatus::completed);
-    EXPECT_TRUE(waitUntil([&] { return queuedCompletions() == wholeGroup(); }))
+    ASSERT_TRUE(waitUntil([&] {
+        return server.requestsTo("/api/orders/status/" + QString::fromStdString(kAddOn2)).size() == 1;
+    }));
+    const QStringList expected = GetParam().queued ? wholeGroup() : QStringList{};
+    EXPECT_TRUE(waitUntil([&] { return queuedCompletions() == expected; }))
         << queuedCompletions().join(',').toStdString();
+    QTest::qWait(50); // nothing more arrives in the outbox
+    EXPECT_EQ(queuedCompletions(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackgroundCompletion,
+    testing::Values(BackgroundCase{"NoAnswer", ScriptedReply{.neverAnswer = true}, true},
+                    BackgroundCase{"ServerError", jsonReply(503, R"({"message":"busy"})"), true},
+                    BackgroundCase{"Refused", jsonReply(404, R"({"message":"no such order"})"), false}),
+    [](const testing::TestParamInfo<BackgroundCase> &info) { return std::string(info.param.name); });
 
 TEST_F(OrderInvoices, ASecondPrintWhileOneRunsIsIgnored)
 {

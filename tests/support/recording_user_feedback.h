@@ -37,9 +37,11 @@ public:
     void showError(std::exception_ptr error) override { errors.push_back(error); }
     void showMaintenance(const QString &message) override { maintenance << message; }
     void hideMaintenance() override { ++maintenanceHidden; }
-    QCoro::Task<bool> confirm(const QString &title, const QString &message) override
+    QCoro::Task<bool> confirm(const QString &title, const QString &message,
+                              ConfirmButtons buttons = {}) override
     {
         questions << title + QStringLiteral(": ") + message;
+        buttonTexts << buttons.confirm + QStringLiteral(" / ") + buttons.cancel;
         co_return confirmAnswer;
     }
 
@@ -52,5 +54,6 @@ public:
     QStringList maintenance;
     int maintenanceHidden = 0;
     QStringList questions;
+    QStringList buttonTexts; // "confirm / cancel" of each question; empty texts where the dialog's own stand
     bool confirmAnswer = true;
 };

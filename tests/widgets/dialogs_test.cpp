@@ -1,3 +1,4 @@
+#include "gui/helpers/widget_user_feedback.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/loading_dialog.h"
 #include "gui/kit/user_common_dialog.h"
@@ -94,6 +95,28 @@ TEST(ConfirmationDialog, CancelOutsideTapAndBackCloseWithoutTheAction)
         EXPECT_FALSE(Navigator::instance().isDialogOpen()) << name;
         EXPECT_EQ(f.confirms, 0) << name;
         QApplication::processEvents();
+    }
+}
+
+TEST(ConfirmationDialog, AQuestionCarriesItsOwnButtonCaptions)
+{
+    windowOfWidth(1280)->show();
+    WidgetUserFeedback feedback;
+    for (const bool yes : {true, false}) {
+        const auto answer = start(
+            feedback.confirm(QStringLiteral("Cancel Order"), QStringLiteral("Sure?"),
+                             {.confirm = QStringLiteral("Yes Cancel"), .cancel = QStringLiteral("No")}));
+        QApplication::processEvents();
+        DialogHandle *open = Navigator::instance().topDialog();
+        ASSERT_TRUE(open);
+        EXPECT_EQ(named<QPushButton>(open->content(), "confirmationConfirm")->text(), "Yes Cancel");
+        EXPECT_EQ(named<QPushButton>(open->content(), "confirmationCancel")->text(), "No");
+        QTest::mouseClick(
+            named<QPushButton>(open->content(), yes ? "confirmationConfirm" : "confirmationCancel"),
+            Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(answer->has_value());
+        EXPECT_EQ(**answer, yes);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "services/network/error_handler.h"
 
 #include <memory>
+#include <optional>
 
 void WidgetUserFeedback::showBusy(const QString &text)
 {
@@ -37,13 +38,25 @@ void WidgetUserFeedback::hideMaintenance()
     Helpers::dismissMaintenanceDialog();
 }
 
-QCoro::Task<bool> WidgetUserFeedback::confirm(const QString &title, const QString &message)
+namespace
+{
+std::optional<QString> caption(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+} // namespace
+
+QCoro::Task<bool> WidgetUserFeedback::confirm(const QString &title, const QString &message,
+                                              ConfirmButtons buttons)
 {
     auto confirmed = std::make_shared<bool>(false);
     // Built from a builder, so that a language switch while it is open shows its buttons in the new language.
-    co_await Navigator::instance().dialog([confirmed, title, message] {
-        return new ConfirmationDialog(
-            {.onConfirm = [confirmed] { *confirmed = true; }, .title = title, .message = message});
+    co_await Navigator::instance().dialog([confirmed, title, message, buttons] {
+        return new ConfirmationDialog({.onConfirm = [confirmed] { *confirmed = true; },
+                                       .title = title,
+                                       .message = message,
+                                       .confirmText = caption(buttons.confirm),
+                                       .cancelText = caption(buttons.cancel)});
     });
     co_return *confirmed;
 }

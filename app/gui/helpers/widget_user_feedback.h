@@ -14,5 +14,6 @@ public:
     void showError(std::exception_ptr error) override;
     void showMaintenance(const QString &message) override;
     void hideMaintenance() override;
-    QCoro::Task<bool> confirm(const QString &title, const QString &message) override;
+    QCoro::Task<bool> confirm(const QString &title, const QString &message,
+                              ConfirmButtons buttons = {}) override;
 };

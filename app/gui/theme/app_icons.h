@@ -46,6 +46,7 @@ enum class AppIcon {
     restaurantMenu,
     loyalty,
     noteAdd,
+    visibility,
     visibilityOff,
     errorCircle,
     cancel,

@@ -183,7 +183,7 @@ public:
     QCoro::Task<> handleInvoiceButtonClick(AdminOrder order);
     QCoro::Task<> directPrintOrderInvoice(AdminOrder order);
     // Shows the group completed at once and sends the change in the background (to the outbox when
-    // offline or the backend cannot be reached).
+    // offline, the backend cannot be reached or it answers with a server error).
     void completeOrderOnPrint(const QString &groupId);
 
     // Steps of the page fetch and of a status change, public for counter billing and print-to-complete.

@@ -9,12 +9,12 @@
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/group_invoice_request.h"
 #include "features/admin/orders/controller/order_groups.h"
+#include "features/admin/orders/controller/status_change_outcome.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 #include "platform/stack_trace.h"
 #include "services/network/api_service.h"
 #include "services/network/error_handler.h"
-#include "services/network/http_exception.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 
@@ -108,7 +108,8 @@ void AdminOrderController::completeOrderOnPrint(const QString &groupId)
     GuardedZone::spawn(sendCompletedInBackground(groupId));
 }
 
-// Offline, or no answer from the backend: the change waits in the outbox like any other status change.
+// Offline, no answer from the backend or a server error: the change waits in the outbox like any other
+// status change.
 QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
 {
     QPointer<AdminOrderController> self(this);
@@ -122,7 +123,7 @@ QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
                 if (self && answer.success == true)
                     GuardedZone::spawn(fetchOrderStatusCount());
             } catch (...) {
-                if (!isConnectionLoss(std::current_exception()))
+                if (statusChangeOutcomeOf(std::current_exception()) != StatusChangeOutcome::queue)
                     throw;
                 devLog(QStringLiteral("⚠️ completeOrderOnPrint: backend not reached, queuing offline: ") +
                        failureText(std::current_exception()));

@@ -3,13 +3,13 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/models/common_response.h"
+#include "features/admin/orders/controller/status_change_outcome.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
 #include "services/network/api_service.h"
 #include "services/network/app_errors.h"
 #include "services/network/error_handler.h"
-#include "services/network/http_exception.h"
 #include "services/storage_service/id_gen.h"
 #include "session/session_state.h"
 #include "sync/sync_controller.h"
@@ -19,28 +19,6 @@ namespace
 {
 
 const QString kSavedOffline = QStringLiteral("Status saved offline — will sync when you're back online");
-
-enum class Outcome { sent, refused, queue, givenUp };
-
-// What a failed request means for the change: no answer or a server error → keep it for later; a refusal
-// of the request itself (4xx) → undo it; anything else → leave it to the next reload.
-Outcome outcomeOfFailure(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &failure) {
-        const HttpFailureKind kind = failure.kind();
-        if (kind == HttpFailureKind::connectionTimeout || kind == HttpFailureKind::sendTimeout ||
-            kind == HttpFailureKind::receiveTimeout || kind == HttpFailureKind::connectionError)
-            return Outcome::queue;
-        const int code = kind == HttpFailureKind::badResponse ? failure.statusCode().value_or(0) : 0;
-        if (code >= 500)
-            return Outcome::queue;
-        return code >= 400 ? Outcome::refused : Outcome::givenUp;
-    } catch (...) {
-        return Outcome::givenUp;
-    }
-}
 
 } // namespace
 
@@ -58,21 +36,21 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
     _applyLocalStatus(orderId, status);
 
     SyncController *controller = sync();
-    Outcome outcome = Outcome::queue;
+    StatusChangeOutcome outcome = StatusChangeOutcome::queue;
     std::exception_ptr failure;
     if (controller && controller->isOnline()) {
         try {
             Json body;
             body["status"] = OrderStatusX::name(status).toStdString();
             const CommonResponse answer = co_await ApiService(_client).updateOrderStatus(orderId, body);
-            outcome = answer.success == true ? Outcome::sent : Outcome::refused;
-            if (outcome == Outcome::refused)
+            outcome = answer.success == true ? StatusChangeOutcome::sent : StatusChangeOutcome::refused;
+            if (outcome == StatusChangeOutcome::refused)
                 failure = std::make_exception_ptr(
                     PlatformException(QStringLiteral("statusRefused"), answer.message.value_or(QString())));
         } catch (...) {
             failure = std::current_exception();
-            outcome = outcomeOfFailure(failure);
-            if (outcome == Outcome::queue)
+            outcome = statusChangeOutcomeOf(failure);
+            if (outcome == StatusChangeOutcome::queue)
                 devLog(QStringLiteral("⚠️ updateOrderStatus network error, queuing offline: ") +
                        failureText(failure));
             else
@@ -83,17 +61,17 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         co_return;
 
     switch (outcome) {
-    case Outcome::sent:
+    case StatusChangeOutcome::sent:
         co_await fetchOrderStatusCount();
         if (self)
             co_await fetchOrders(false);
         break;
-    case Outcome::refused:
+    case StatusChangeOutcome::refused:
         if (previous)
             _applyLocalStatus(orderId, *previous);
         ErrorHandler::handleError(failure);
         break;
-    case Outcome::queue:
+    case StatusChangeOutcome::queue:
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;
@@ -101,7 +79,7 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
             current->onOutboxChanged();
         _showMessage(kSavedOffline);
         break;
-    case Outcome::givenUp:
+    case StatusChangeOutcome::givenUp:
         break;
     }
 }

@@ -13,9 +13,10 @@ AdminOrdersScreen::AdminOrdersScreen(QWidget *parent)
 }
 
 AdminOrdersScreen::AdminOrdersScreen(AdminOrderController *board, QWidget *parent)
+    // Chosen by the window's width, as the board decides between replacing and appending pages: the
+    // page frame's side menu takes part of the width from 1024 on.
     : ResponsiveSwitch([board] { return new OrdersScreenDesktop(board); },
-                       [board] { return new OrdersScreenMobile(board); },
-                       {.width = ResponsiveSwitch::Width::own}, parent),
+                       [board] { return new OrdersScreenMobile(board); }, parent),
       _board(board)
 {
     setObjectName(QStringLiteral("adminOrdersScreen"));

@@ -1,7 +1,7 @@
 #pragma once
-// The board page: the mobile arrangement below 1024 logical pixels, the desktop one from there, chosen
-// again on every resize across that width. Closing the page clears the board's filters without a reload,
-// so the next visit starts without the day filter.
+// The board page: the mobile arrangement while the window is narrower than 1024 logical pixels, the desktop
+// one from there, chosen again on every resize across that width. Closing the page clears the board's filters
+// without a reload, so the next visit starts without the day filter.
 
 #include <QPointer>
 #include <QWidget>

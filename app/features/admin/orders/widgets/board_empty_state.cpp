@@ -1,6 +1,8 @@
 #include "features/admin/orders/widgets/board_empty_state.h"
 
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "gen/assets.h"
+#include "gui/kit/empty_state_widget.h"
 #include "platform/translator.h"
 
 namespace
@@ -71,9 +73,14 @@ QString subtitle(const AdminOrderController &board)
     return {};
 }
 
-QString text(const AdminOrderController &board)
+QWidget *build(const AdminOrderController &board, QWidget *parent)
 {
-    return title(board) + u'\n' + subtitle(board);
+    auto *placeholder = new EmptyStateWidget({.imagePath = Assets::icons::emptyOrders.resourcePath(),
+                                              .title = title(board),
+                                              .subtitle = subtitle(board)},
+                                             parent);
+    placeholder->setObjectName(QStringLiteral("emptyOrders"));
+    return placeholder;
 }
 
 } // namespace BoardEmptyState

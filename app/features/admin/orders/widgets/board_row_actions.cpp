@@ -49,13 +49,13 @@ namespace BoardRowActions
 bool canPrintInvoice()
 {
     const auto user = SessionState::instance().currentUser();
-    return !user || user->canPrintInvoice();
+    return user && user->canPrintInvoice();
 }
 
 bool canWhatsappInvoice()
 {
     const auto user = SessionState::instance().currentUser();
-    return !user || user->canWhatsappInvoice();
+    return user && user->canWhatsappInvoice();
 }
 
 void openOrderDetails(AdminOrderController *board, const AdminOrder &order)
@@ -99,7 +99,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     }
     auto *details =
         actionButton(QStringLiteral("viewDetails"), QString(), trKey(QStringLiteral("viewDetails")),
-                     AppIcon::chevronRight, AppTheme::greyText, cell);
+                     AppIcon::visibility, AppTheme::greyText, cell);
     QObject::connect(details, &QToolButton::clicked, cell, [guard, order] {
         if (guard)
             openOrderDetails(guard, order);

@@ -12,7 +12,7 @@ class AdminOrderController;
 namespace BoardRowActions
 {
 
-// The signed-in user's rights; granted unless explicitly withheld (also with nobody signed in).
+// The signed-in user's rights: granted unless explicitly withheld; nobody signed in has none.
 bool canPrintInvoice();
 bool canWhatsappInvoice();
 

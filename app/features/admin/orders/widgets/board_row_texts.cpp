@@ -74,9 +74,9 @@ bool canEditOrder()
     return user && user->canEditOrder();
 }
 
-bool canChangeStatus(std::optional<OrderStatus> status)
+bool canChangeStatus(const QString &orderId, std::optional<OrderStatus> status)
 {
-    return canEditOrder() && status && *status != OrderStatus::cancelled &&
+    return !orderId.isEmpty() && canEditOrder() && status && *status != OrderStatus::cancelled &&
            AdminOrderController::editableStatuses().contains(*status);
 }
 

@@ -21,8 +21,9 @@ QString itemsPreview(const AdminOrder &order);
 QString amount(double rupees);
 // How long ago the order was placed (ordered, else created, else updated).
 QString age(const AdminOrder &order);
-// A status dropdown is offered: the user may edit orders and the status is editable and not cancelled.
-bool canChangeStatus(std::optional<OrderStatus> status);
+// A status dropdown is offered: the order has an identifier, the user may edit orders and the status is
+// editable and not cancelled.
+bool canChangeStatus(const QString &orderId, std::optional<OrderStatus> status);
 // The signed-in user may edit orders (no signed-in user: no right).
 bool canEditOrder();
 

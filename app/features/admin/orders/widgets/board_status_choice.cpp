@@ -14,7 +14,8 @@ QCoro::Task<> choose(AdminOrderController *board, QString orderId, OrderStatus s
     QPointer<AdminOrderController> guard(board);
     if (status == OrderStatus::cancelled) {
         const bool confirmed = co_await UserFeedback::instance().confirm(
-            trKey(QStringLiteral("cancelOrder")), trKey(QStringLiteral("cancelOrderConfirmation")));
+            trKey(QStringLiteral("cancelOrder")), trKey(QStringLiteral("cancelOrderConfirmation")),
+            {.confirm = trKey(QStringLiteral("Yes Cancel")), .cancel = trKey(QStringLiteral("No"))});
         if (!confirmed || !guard)
             co_return;
     }

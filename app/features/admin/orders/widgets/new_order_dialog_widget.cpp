@@ -76,12 +76,12 @@ NewOrderDialogWidget::NewOrderDialogWidget(SocketOrderModel order, QWidget *pare
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     column->addWidget(buildHeader(card));
-    auto *scroll = new QScrollArea(card);
-    scroll->setObjectName(QStringLiteral("newOrderBody"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildBody(scroll));
-    column->addWidget(scroll, 1);
+    _body = new QScrollArea(card);
+    _body->setObjectName(QStringLiteral("newOrderBody"));
+    _body->setWidgetResizable(true);
+    _body->setFrameShape(QFrame::NoFrame);
+    _body->setWidget(buildBody(_body));
+    column->addWidget(_body, 1);
     column->addWidget(buildButtons(card));
 }
 
@@ -164,6 +164,13 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     toggle->setArrowType(Qt::RightArrow);
     toggle->setAutoRaise(true);
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    toggle->setCursor(Qt::PointingHandCursor);
+    toggle->setAccessibleName(toggle->text());
+    // Dark text on the white card in both states (the application's button text is white).
+    toggle->setStyleSheet(
+        QStringLiteral("QToolButton, QToolButton:checked { color: %1; background: transparent;"
+                       " border: none; padding: 6px 0; font-weight: 600; }")
+            .arg(AppTheme::css(AppTheme::nearBlack)));
     column->addWidget(toggle);
 
     auto *list = new QWidget(section);
@@ -182,9 +189,11 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     }
     list->setVisible(false);
     column->addWidget(list);
-    connect(toggle, &QToolButton::toggled, list, [toggle, list](bool open) {
+    connect(toggle, &QToolButton::toggled, list, [this, toggle, list](bool open) {
         toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         list->setVisible(open);
+        // Once the layouts have taken the opened list in.
+        QMetaObject::invokeMethod(this, &NewOrderDialogWidget::refit, Qt::QueuedConnection);
     });
     return section;
 }
@@ -217,6 +226,16 @@ QSize NewOrderDialogWidget::windowSize() const
     return Navigator::instance().root()->size();
 }
 
+void NewOrderDialogWidget::refit()
+{
+    QWidget *host = parentWidget();
+    if (!host)
+        return;
+    const QSize hint = sizeHint().boundedTo(host->size());
+    setGeometry(
+        QRect(QPoint((host->width() - hint.width()) / 2, (host->height() - hint.height()) / 2), hint));
+}
+
 bool NewOrderDialogWidget::isCompact() const
 {
     return windowSize().width() < kCompactBelowWidth;
@@ -225,7 +244,10 @@ bool NewOrderDialogWidget::isCompact() const
 QSize NewOrderDialogWidget::sizeHint() const
 {
     const QSize window = windowSize();
-    const QSize content = QWidget::sizeHint();
+    QSize content = QWidget::sizeHint();
+    // The body's own height as it is now (the scroll area keeps the first one it saw, with the products
+    // folded): the dialog grows with the opened list up to its bound, and only then scrolls.
+    content.rheight() += _body->widget()->sizeHint().height() - _body->sizeHint().height();
     if (isCompact()) {
         const int height = std::max(300, std::min(content.height(), int(window.height() * 0.54)));
         return {int(window.width() * 0.9), height};

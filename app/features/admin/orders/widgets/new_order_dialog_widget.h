@@ -12,6 +12,7 @@
 #include <qcorotask.h>
 
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 class NewOrderDialogWidget : public QWidget
@@ -39,6 +40,8 @@ private:
     QWidget *buildProducts(QWidget *parent);
     QWidget *buildButtons(QWidget *parent);
     QSize windowSize() const;
+    // Takes the height its content asks for now (within its bounds), staying centred where it is shown.
+    void refit();
     void close();
     void accept();
     void reject();
@@ -46,4 +49,5 @@ private:
     static void startStatusChange(const QString &orderId, OrderStatus status);
 
     SocketOrderModel _order;
+    QScrollArea *_body = nullptr;
 };

@@ -15,7 +15,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace
@@ -51,17 +54,18 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
       _filter(new QToolButton(this)), _dateRange(new QToolButton(this)), _download(new QToolButton(this)),
       _wide(wide)
 {
-    auto *row = new QHBoxLayout(this);
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     _search->setObjectName(QStringLiteral("orderSearch"));
     _search->setPlaceholderText(QStringLiteral("Search Orders"));
     _search->setAccessibleName(QStringLiteral("Search Orders"));
     _search->setClearButtonEnabled(true);
     _search->setText(board->searchQuery());
-    if (wide)
+    if (wide) {
         _search->setFixedWidth(240);
+        row->addWidget(_search);
+    }
     connect(_search, &QLineEdit::textEdited, board, &AdminOrderController::onSearch);
-    row->addWidget(_search, wide ? 0 : 1);
 
     _kitchen->setObjectName(QStringLiteral("kitchenToggle"));
     _kitchen->setAccessibleName(QStringLiteral("Kitchen Mode"));
@@ -102,6 +106,10 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
         OrderDownloadDialog::open(_board, _wide);
     });
     row->addWidget(_download);
+    if (wide)
+        setLayout(row);
+    else
+        arrangeNarrow(row);
 
     const auto refresh = [this] { refreshFilters(); };
     _watch.push_back(board->bindableOrderCounts().addNotifier(refresh));
@@ -115,6 +123,31 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
     _watch.push_back(board->bindableEndDateFilter().addNotifier([this] { refreshDateRange(); }));
     refreshFilters();
     refreshDateRange();
+}
+
+// The search field on its own row, the other controls in one row under it that scrolls sideways when the
+// window is too narrow for all of them.
+void OrderSearchBar::arrangeNarrow(QHBoxLayout *controls)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(_search);
+    auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("toolbarControls"));
+    strip->setLayout(controls);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("toolbarScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(strip);
+    scroll->viewport()->setAutoFillBackground(false);
+    strip->setAutoFillBackground(false);
+    // Room for the row and for the scroll bar, so the bar's coming and going does not move the board.
+    scroll->setFixedHeight(strip->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    column->addWidget(scroll);
 }
 
 QString OrderSearchBar::formatDisplayDate(const QString &text)

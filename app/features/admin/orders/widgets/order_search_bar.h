@@ -1,7 +1,8 @@
 #pragma once
 // The toolbar above the board: the search field, the kitchen-mode toggle and the status filter with the
 // per-status counts (both shown once the counts are known), on wide windows today's sales, the date-range
-// button (picks a range, or clears the one set) and the download button (the export dialog).
+// button (picks a range, or clears the one set) and the download button (the export dialog). Wide, all stand
+// in one row; narrow, the search field has its own row above a sideways-scrolling row of the others.
 
 #include <QProperty>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class AdminOrderController;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +32,7 @@ public:
     static QString formatDisplayDate(const QString &text);
 
 private:
+    void arrangeNarrow(QHBoxLayout *controls);
     void refreshFilters();
     void refreshSales();
     void refreshDateRange();

@@ -6,19 +6,22 @@
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 
 namespace
 {
 
-QString chipStyle(const QColor &colour, qreal fill, qreal outline)
+// Scoped to the chip itself: the dropdown's list of entries keeps the plain look, each entry in its colour.
+QString chipStyle(const QString &selector, const QColor &colour, qreal fill, qreal outline)
 {
     return QStringLiteral(
-               "color: %1; background: %2; border: 1px solid %3; border-radius: 8px; padding: 2px 8px; "
-               "font-weight: 600;")
-        .arg(colour.name(), AppTheme::css(AppTheme::withOpacity(colour, fill)),
+               "%1 { color: %2; background: %3; border: 1px solid %4; border-radius: 8px; padding: 2px 8px; "
+               "font-weight: 600; }")
+        .arg(selector, colour.name(), AppTheme::css(AppTheme::withOpacity(colour, fill)),
              AppTheme::css(AppTheme::withOpacity(colour, outline)));
 }
 
@@ -33,22 +36,29 @@ void addEditableStatuses(QComboBox *box)
         box->addItem(BoardRow::statusLabel(entry), static_cast<int>(entry));
         box->setItemData(box->count() - 1, BoardRow::statusColor(entry), Qt::ForegroundRole);
     }
+    // Every entry shown whole, however narrow the chip.
+    box->setMaxVisibleItems(box->count());
+    const QFontMetrics metrics(box->view()->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    box->view()->setMinimumWidth(widest + 40);
 }
 
 QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
                QWidget *parent)
 {
     const QColor colour = BoardRow::statusColor(status);
-    if (!BoardRow::canChangeStatus(status)) {
+    if (!BoardRow::canChangeStatus(orderId, status)) {
         auto *chip = new QLabel(BoardRow::statusLabel(status), parent);
         chip->setObjectName(QStringLiteral("statusChip"));
-        chip->setStyleSheet(status ? chipStyle(colour, 0.15, 0.20) : QString());
+        chip->setStyleSheet(status ? chipStyle(QStringLiteral("QLabel"), colour, 0.15, 0.20) : QString());
         return chip;
     }
     auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("statusDropdown"));
     box->setAccessibleName(QStringLiteral("Status"));
-    box->setStyleSheet(chipStyle(colour, 0.12, 0.30));
+    box->setStyleSheet(chipStyle(QStringLiteral("QComboBox"), colour, 0.12, 0.30));
     addEditableStatuses(box);
     const int shown = box->findData(static_cast<int>(*status));
     box->setCurrentIndex(shown);

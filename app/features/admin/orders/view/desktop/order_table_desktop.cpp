@@ -31,7 +31,7 @@ const QString kPanelStyle =
 
 OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _model(new OrderTableModel(board->ordersModel(), this)),
-      _view(new QTableView(this)), _empty(new QLabel(this))
+      _view(new QTableView(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,26 +41,19 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
     auto *actions = new RowActionsDelegate(_model, _view);
     _view->setItemDelegateForColumn(OrderTableModel::actions, actions);
+    actions->watch(_view);
     connect(actions, &RowActionsDelegate::triggered, this, &OrderTableDesktop::onAction);
     _view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _view->setSelectionMode(QAbstractItemView::NoSelection);
     _view->setShowGrid(false);
     _view->verticalHeader()->hide();
     _view->horizontalHeader()->setStyleSheet(kHeaderStyle);
-    _view->horizontalHeader()->setStretchLastSection(true);
-    _view->horizontalHeader()->setMinimumSectionSize(90);
     _view->setStyleSheet(kPanelStyle);
     _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setWordWrap(false);
-    _view->setColumnWidth(OrderTableModel::orderId, 210);
-    _view->setColumnWidth(OrderTableModel::items, 260);
+    sizeColumns();
     layout->addWidget(_view);
-
-    _empty->setObjectName(QStringLiteral("emptyOrders"));
-    _empty->setAlignment(Qt::AlignCenter);
-    _empty->setWordWrap(true);
-    layout->addWidget(_empty);
 
     connect(_view, &QTableView::clicked, this, &OrderTableDesktop::onClicked);
     connect(_model, &OrderTableModel::statusChosen, this, [this](const QString &orderId, OrderStatus status) {
@@ -70,6 +63,24 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::placeSyncChips);
     showEmptyWhenNoRows();
     placeSyncChips();
+}
+
+// Sized so that all nine columns fit a 1280-pixel window beside the side menu: the items preview takes the
+// width left over (cut with an ellipsis; a tap shows every item), and a narrower window scrolls the table
+// sideways instead of squeezing the other columns.
+void OrderTableDesktop::sizeColumns()
+{
+    QHeaderView *header = _view->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(60);
+    const QList<QPair<int, int>> widths{{OrderTableModel::orderId, 145}, {OrderTableModel::customer, 95},
+                                        {OrderTableModel::table, 70},    {OrderTableModel::total, 85},
+                                        {OrderTableModel::status, 110},  {OrderTableModel::time, 85},
+                                        {OrderTableModel::dueIn, 120}};
+    for (const auto &[column, width] : widths)
+        _view->setColumnWidth(column, width);
+    _view->setColumnWidth(OrderTableModel::actions, RowActionsDelegate::widestCell());
+    header->setSectionResizeMode(OrderTableModel::items, QHeaderView::Stretch);
 }
 
 // Only this device's unsent orders (a handful at most) get a cell widget: their number over the sync chip.
@@ -125,11 +136,19 @@ void OrderTableDesktop::onClicked(const QModelIndex &index)
     OrderDetailsNavigation::openOrderDetails(_model->orderAt(index.row()), _board);
 }
 
+// The placeholder's texts follow the filters of the load that emptied the board.
 void OrderTableDesktop::showEmptyWhenNoRows()
 {
     const bool empty = _model->rowCount() == 0;
     _view->setVisible(!empty);
-    _empty->setVisible(empty);
-    if (empty)
-        _empty->setText(BoardEmptyState::text(*_board));
+    if (_empty) {
+        _empty->hide();
+        _empty->setParent(nullptr);
+        _empty->deleteLater();
+        _empty = nullptr;
+    }
+    if (empty) {
+        _empty = BoardEmptyState::build(*_board, this);
+        layout()->addWidget(_empty);
+    }
 }

@@ -8,7 +8,6 @@
 
 class AdminOrderController;
 class OrderTableModel;
-class QLabel;
 class QTableView;
 
 class OrderTableDesktop : public QWidget
@@ -23,11 +22,12 @@ public:
 private:
     void onClicked(const QModelIndex &index);
     void onAction(const AdminOrder &order, RowActionsDelegate::Action action);
+    void sizeColumns();
     void showEmptyWhenNoRows();
     void placeSyncChips();
 
     AdminOrderController *_board;
     OrderTableModel *_model;
     QTableView *_view;
-    QLabel *_empty;
+    QWidget *_empty = nullptr;
 };

@@ -94,8 +94,7 @@ QVariant OrderTableModel::display(const Row &row, int column) const
         return BoardRow::age(order);
     case Column::dueIn:
         return OrderTable::buildDueTime(order).text;
-    case Column::actions:
-        return trKey(QStringLiteral("viewDetails"));
+    case Column::actions: // drawn as buttons by the actions column's delegate
     default:
         return {};
     }
@@ -154,7 +153,7 @@ Qt::ItemFlags OrderTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.isValid() && index.column() == Column::status &&
-        BoardRow::canChangeStatus(orderAt(index.row()).status))
+        BoardRow::canChangeStatus(orderAt(index.row()).id.value_or(QString()), orderAt(index.row()).status))
         flags |= Qt::ItemIsEditable;
     return flags;
 }

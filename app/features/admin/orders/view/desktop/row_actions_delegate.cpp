@@ -2,11 +2,15 @@
 
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/widgets/board_row_actions.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace
@@ -14,23 +18,69 @@ namespace
 
 constexpr int kHeight = 26;
 constexpr int kGap = 6;
+constexpr int kIconSize = 16;
 
-QString captionOf(RowActionsDelegate::Action action)
+using Action = RowActionsDelegate::Action;
+
+const QColor kWhatsAppGreen = QColor::fromRgba(0xFF128C7E);
+const QColor kWhatsAppTint = QColor::fromRgba(0xFF25D366);
+
+QString captionOf(Action action)
 {
     switch (action) {
-    case RowActionsDelegate::Action::print:
+    case Action::print:
         return trKey(QStringLiteral("grPrint"));
-    case RowActionsDelegate::Action::whatsApp:
+    case Action::whatsApp:
         return trKey(QStringLiteral("whatsApp"));
-    case RowActionsDelegate::Action::details:
-        return QStringLiteral("👁");
+    case Action::details:
+        return {};
     }
     return {};
 }
 
-QColor colourOf(RowActionsDelegate::Action action)
+QColor colourOf(Action action)
 {
-    return action == RowActionsDelegate::Action::whatsApp ? QColor::fromRgba(0xFF128C7E) : AppTheme::primary;
+    return action == Action::whatsApp ? kWhatsAppGreen : AppTheme::primary;
+}
+
+struct ButtonLook {
+    QColor outline;
+    QColor fill;
+    QColor content;
+};
+
+// Print and the eye button take the teal outline and a light teal fill under the pointer; WA deepens its
+// green tint.
+ButtonLook lookOf(Action action, bool enabled, bool hovered)
+{
+    if (!enabled)
+        return {AppTheme::lightGrey, AppTheme::withOpacity(AppTheme::grey, 0.08), AppTheme::grey};
+    if (action == Action::whatsApp)
+        return {AppTheme::withOpacity(kWhatsAppGreen, hovered ? 0.8 : 0.4),
+                AppTheme::withOpacity(kWhatsAppTint, hovered ? 0.28 : 0.12), kWhatsAppGreen};
+    return {hovered ? AppTheme::primary : AppTheme::withOpacity(AppTheme::primary, 0.4),
+            AppTheme::withOpacity(AppTheme::primary, hovered ? 0.12 : 0.04),
+            action == Action::details && !hovered ? AppTheme::greyText : AppTheme::primary};
+}
+
+// An icon and a caption, or the icon alone in a square.
+int buttonWidth(Action action, const QFontMetrics &metrics)
+{
+    const QString caption = captionOf(action);
+    return caption.isEmpty() ? kHeight : kIconSize + 4 + metrics.horizontalAdvance(caption) + 16;
+}
+
+AppIcon iconOf(Action action)
+{
+    switch (action) {
+    case Action::print:
+        return AppIcon::receipt;
+    case Action::whatsApp:
+        return AppIcon::chat;
+    case Action::details:
+        return AppIcon::visibility;
+    }
+    return AppIcon::visibility;
 }
 
 } // namespace
@@ -40,8 +90,20 @@ RowActionsDelegate::RowActionsDelegate(OrderTableModel *model, QObject *parent)
 {
 }
 
-QList<QPair<RowActionsDelegate::Action, QRect>> RowActionsDelegate::buttons(const AdminOrder &order,
-                                                                            const QRect &cell)
+QString RowActionsDelegate::tooltipOf(Action action)
+{
+    switch (action) {
+    case Action::print:
+        return trKey(QStringLiteral("printBillInvoice"));
+    case Action::whatsApp:
+        return trKey(QStringLiteral("sendDigitalBillViaWhatsApp"));
+    case Action::details:
+        return trKey(QStringLiteral("viewDetails"));
+    }
+    return {};
+}
+
+QList<QPair<Action, QRect>> RowActionsDelegate::buttons(const AdminOrder &order, const QRect &cell)
 {
     QList<QPair<Action, QRect>> out;
     if (!BoardRowActions::canPrintInvoice())
@@ -57,35 +119,55 @@ QList<QPair<RowActionsDelegate::Action, QRect>> RowActionsDelegate::buttons(cons
     int x = cell.left() + 8;
     const int y = cell.top() + (cell.height() - kHeight) / 2;
     for (Action action : actions) {
-        const int width =
-            action == Action::details ? kHeight : metrics.horizontalAdvance(captionOf(action)) + 20;
+        const int width = buttonWidth(action, metrics);
         out.append({action, QRect(x, y, width, kHeight)});
         x += width + kGap;
     }
     return out;
 }
 
+int RowActionsDelegate::widestCell()
+{
+    const QList<Action> all{Action::print, Action::whatsApp, Action::details};
+    const QFontMetrics metrics(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
+    int width = 8 + 8;
+    for (Action action : all)
+        width += buttonWidth(action, metrics) + kGap;
+    return width - kGap;
+}
+
+std::optional<Action> RowActionsDelegate::hoveredAction(int row) const
+{
+    return _hoveredRow.isValid() && _hoveredRow.row() == row ? _hoveredAction : std::nullopt;
+}
+
 void RowActionsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    QStyledItemDelegate::paint(painter, background, index);
+    QStyledItemDelegate::paint(painter, option, index); // the row's background; the cell has no text
 
     const AdminOrder &order = _model->orderAt(index.row());
     const bool live = order.status != OrderStatus::cancelled;
+    const std::optional<Action> hovered = hoveredAction(index.row());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     for (const auto &[action, rect] : buttons(order, option.rect)) {
         const bool enabled = live || action == Action::details;
-        const QColor colour = enabled ? colourOf(action) : AppTheme::grey;
-        painter->setPen(QPen(enabled ? AppTheme::withOpacity(colour, 0.5) : AppTheme::lightGrey, 1));
-        painter->setBrush(AppTheme::withOpacity(colour, 0.08));
+        const ButtonLook look = lookOf(action, enabled, enabled && hovered == action);
+        painter->setPen(QPen(look.outline, 1));
+        painter->setBrush(look.fill);
         painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter->setPen(colour);
-        painter->drawText(rect, Qt::AlignCenter, captionOf(action));
+        const QString caption = captionOf(action);
+        const int iconLeft =
+            caption.isEmpty() ? rect.left() + (rect.width() - kIconSize) / 2 : rect.left() + 8;
+        const QRectF icon(iconLeft, rect.top() + (rect.height() - kIconSize) / 2.0, kIconSize, kIconSize);
+        AppIcons::paint(*painter, iconOf(action), icon, enabled ? colourOf(action) : AppTheme::grey);
+        if (!caption.isEmpty()) {
+            painter->setPen(look.content);
+            painter->drawText(rect.adjusted(8 + kIconSize + 4, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                              caption);
+        }
     }
     painter->restore();
 }
@@ -100,19 +182,93 @@ QSize RowActionsDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     return size;
 }
 
+std::optional<Action> RowActionsDelegate::actionAt(const QModelIndex &index,
+                                                   const QStyleOptionViewItem &option, const QPoint &at) const
+{
+    for (const auto &[action, rect] : buttons(_model->orderAt(index.row()), option.rect))
+        if (rect.contains(at))
+            return action;
+    return std::nullopt;
+}
+
+void RowActionsDelegate::watch(QAbstractItemView *view)
+{
+    _view = view;
+    view->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
+}
+
+void RowActionsDelegate::followPointer(const QPoint &at)
+{
+    std::optional<Action> action;
+    QModelIndex index = at.x() < 0 ? QModelIndex() : _view->indexAt(at);
+    if (index.isValid() && index.column() == OrderTableModel::actions) {
+        QStyleOptionViewItem option;
+        option.rect = _view->visualRect(index);
+        action = actionAt(index, option, at);
+    }
+    if (!action)
+        index = {};
+    if (QPersistentModelIndex(index) == _hoveredRow && action == _hoveredAction)
+        return;
+    _hoveredRow = index;
+    _hoveredAction = action;
+    _view->viewport()->setCursor(action ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    _view->viewport()->update();
+}
+
+bool RowActionsDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!_view || watched != _view->viewport())
+        return QStyledItemDelegate::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        _pressedRow = QPersistentModelIndex();
+        _pressedAction.reset();
+        break;
+    case QEvent::MouseMove:
+        followPointer(static_cast<QMouseEvent *>(event)->position().toPoint());
+        break;
+    case QEvent::Leave:
+        followPointer(QPoint(-1, -1));
+        break;
+    default:
+        break;
+    }
+    return false; // the viewport is no editor of this delegate's
+}
+
+bool RowActionsDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                   const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (const std::optional<Action> action = actionAt(index, option, event->pos())) {
+        QToolTip::showText(event->globalPos(), tooltipOf(*action), view, option.rect);
+        return true;
+    }
+    QToolTip::hideText();
+    return true;
+}
+
 bool RowActionsDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                      const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (event->type() != QEvent::MouseButtonRelease || !index.isValid())
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if ((!press && event->type() != QEvent::MouseButtonRelease) || !index.isValid())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto *click = static_cast<QMouseEvent *>(event);
-    const AdminOrder &order = _model->orderAt(index.row());
-    for (const auto &[action, rect] : buttons(order, option.rect)) {
-        if (!rect.contains(click->position().toPoint()))
-            continue;
-        if (action == Action::details || order.status != OrderStatus::cancelled)
-            Q_EMIT triggered(order, action);
+    const std::optional<Action> hit = actionAt(index, option, click->position().toPoint());
+    if (press) {
+        _pressedRow = index;
+        _pressedAction = hit;
         return true;
     }
+    const bool sameButton = hit && _pressedAction == hit && _pressedRow == QPersistentModelIndex(index);
+    _pressedRow = QPersistentModelIndex();
+    _pressedAction.reset();
+    const AdminOrder &order = _model->orderAt(index.row());
+    if (sameButton && (*hit == Action::details || order.status != OrderStatus::cancelled))
+        Q_EMIT triggered(order, *hit);
     return true;
 }

@@ -5,8 +5,8 @@
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/board_row_actions.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
-#include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/open_order_details.h"
+#include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_status_dropdown.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "platform/translator.h"
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace
 {
@@ -59,10 +60,17 @@ OrderCardFrame::OrderCardFrame(AdminOrderController *board, AdminOrder order, QW
 {
 }
 
+void OrderCardFrame::mousePressEvent(QMouseEvent *event)
+{
+    _pressed = event->button() == Qt::LeftButton;
+    QFrame::mousePressEvent(event);
+}
+
 void OrderCardFrame::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && rect().contains(at)) {
+    const bool pressed = std::exchange(_pressed, false);
+    if (pressed && event->button() == Qt::LeftButton && rect().contains(at)) {
         const QWidget *hit = childAt(at);
         if (hit && hit->objectName() == QLatin1String("items"))
             OrderItemsDialog::open(_order);

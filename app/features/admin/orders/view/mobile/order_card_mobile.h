@@ -8,7 +8,8 @@
 
 class AdminOrderController;
 
-// A card that opens its order when tapped outside its controls.
+// A card that opens its order when tapped outside its controls: pressed and released on it, so the release
+// of a click that began elsewhere (on a dropdown's list over it) does nothing.
 class OrderCardFrame : public QFrame
 {
     Q_OBJECT
@@ -16,11 +17,13 @@ public:
     OrderCardFrame(AdminOrderController *board, AdminOrder order, QWidget *parent = nullptr);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     AdminOrderController *_board;
     AdminOrder _order;
+    bool _pressed = false;
 };
 
 namespace OrderCardMobile

@@ -12,27 +12,38 @@ OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent)
 {
     _layout->setContentsMargins(8, 0, 8, 80);
     OrderBoardModel *rows = board->ordersModel();
-    connect(rows, &QAbstractItemModel::modelReset, this, &OrderTableMobile::rebuild);
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::rebuild);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderTableMobile::rebuild);
-    connect(rows, &QAbstractItemModel::dataChanged, this, &OrderTableMobile::rebuild);
+    connect(rows, &QAbstractItemModel::modelReset, this, &OrderTableMobile::scheduleRebuild);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::scheduleRebuild);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderTableMobile::scheduleRebuild);
+    connect(rows, &QAbstractItemModel::dataChanged, this, &OrderTableMobile::scheduleRebuild);
     rebuild();
+}
+
+void OrderTableMobile::scheduleRebuild()
+{
+    if (_rebuildPending)
+        return;
+    _rebuildPending = true;
+    QMetaObject::invokeMethod(this, &OrderTableMobile::rebuild, Qt::QueuedConnection);
 }
 
 void OrderTableMobile::rebuild()
 {
-    delete _cards;
+    _rebuildPending = false;
+    if (_cards) {
+        // Out of the tree at once, so nothing finds the old cards among this list's children meanwhile.
+        _layout->removeWidget(_cards);
+        _cards->hide();
+        _cards->setParent(nullptr);
+        _cards->deleteLater();
+    }
     _cards = new QWidget(this);
     _cards->setObjectName(QStringLiteral("orderCards"));
     auto *column = new QVBoxLayout(_cards);
     column->setContentsMargins(0, 0, 0, 0);
     const QList<AdminOrder> &orders = _board->orders();
     if (orders.isEmpty()) {
-        auto *empty = new QLabel(BoardEmptyState::text(*_board), _cards);
-        empty->setObjectName(QStringLiteral("emptyOrders"));
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setWordWrap(true);
-        column->addWidget(empty);
+        column->addWidget(BoardEmptyState::build(*_board, _cards));
     } else {
         for (const OrderGroup &group : OrderTable::groupOrdersByParent(orders))
             column->addWidget(OrderCardMobile::groupCard(_board, group, _cards));
