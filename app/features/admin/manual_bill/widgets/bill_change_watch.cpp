@@ -10,6 +10,6 @@ void whenBillChanges(ManualBillController *bill, QObject *context, const std::fu
          {&ManualBillController::cartItemsChanged, &ManualBillController::billChargesChanged,
           &ManualBillController::discountValueChanged, &ManualBillController::discountTypeChanged,
           &ManualBillController::selectedPosRewardChanged,
-          &ManualBillController::isExtraChargeEnabledChanged})
+          &ManualBillController::isExtraChargeEnabledChanged, &ManualBillController::extraChargeChanged})
         QObject::connect(bill, signal, context, onChange);
 }
