@@ -22,12 +22,12 @@ constexpr int kDishes = 2000;
 
 Json twoThousandDishes()
 {
-    const char *words[] = {"paneer", "chicken", "dal", "masala", "tikka", "butter", "naan", "rice",
-                           "pani puri", "kulfi", "lassi", "dosa", "idli", "biryani", "korma", "pakora"};
+    const char *words[] = {"paneer",    "chicken", "dal",   "masala", "tikka", "butter",  "naan",  "rice",
+                           "pani puri", "kulfi",   "lassi", "dosa",   "idli",  "biryani", "korma", "pakora"};
     Json items = Json::array();
     for (int i = 0; i < kDishes; ++i) {
-        const std::string name = std::string(words[i % 16]) + ' ' + words[(i / 16) % 16] + ' ' +
-                                 std::to_string(i);
+        const std::string name =
+            std::string(words[i % 16]) + ' ' + words[(i / 16) % 16] + ' ' + std::to_string(i);
         items.push_back({{"_id", "dish-" + std::to_string(i)},
                          {"name", name},
                          {"categoryId", {{"_id", "c" + std::to_string(i % 12)}, {"name", "Category"}}},

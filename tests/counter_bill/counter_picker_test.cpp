@@ -4,8 +4,8 @@
 #include "counter_screens_fixture.h"
 
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
-#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
+#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
@@ -112,7 +112,8 @@ TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIs
     int prints = 0;
     CounterBillActions actions;
     actions.isWideWindow = [] { return true; };
-    actions.printInvoice = [&prints](create_invoice_response::Invoice, bool) -> QCoro::Task<CounterBillPrint> {
+    actions.printInvoice = [&prints](create_invoice_response::Invoice,
+                                     bool) -> QCoro::Task<CounterBillPrint> {
         ++prints;
         co_return CounterBillPrint::printed;
     };
@@ -128,9 +129,8 @@ TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIs
     QPointer<QWidget> firstMenu = Navigator::instance().currentPage();
 
     tap(shownNamed<DrawerMenuItem>(QStringLiteral("drawerEntry_pos")));
-    ASSERT_TRUE(waitUntil([&] {
-        return !firstMenu && Navigator::instance().currentRoute() == PageRoutes::manualBillingMenu;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !firstMenu && Navigator::instance().currentRoute() == PageRoutes::manualBillingMenu; }));
     settle();
     EXPECT_EQ(Navigator::instance().root()->findChildren<ManualBillingMenuScreen *>().size(), 1);
     ASSERT_TRUE(bill->selectedTable());

@@ -127,7 +127,8 @@ TEST_F(AdminHomeTest, TheMenuCardOpensTheMenuAfresh)
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, &context,
                      [&](HomeScreenType s) { announced << s; });
     QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Menu"), Qt::LeftButton);
-    EXPECT_EQ(announced, QList<HomeScreenType>{HomeScreenType::menu}) << "the menu resets its search and filters";
+    EXPECT_EQ(announced, QList<HomeScreenType>{HomeScreenType::menu})
+        << "the menu resets its search and filters";
     EXPECT_EQ(dashboard->selectedScreen(), HomeScreenType::menu);
     EXPECT_EQ(Navigator::instance().routeStack(),
               (QStringList{PageRoutes::adminDashboard, PageRoutes::adminMenu}));

@@ -192,9 +192,11 @@ def routes(state):
                    "subTotal": round(sum(o["charges"]["subTotal"] for o in day), 2), "taxes": 0.0,
                    "serviceCharge": 0.0, "tableCharge": 0.0, "discount": 0.0, "orderCount": len(day)}
                   for d, day in by_day(orders)]
+        # Takings by method are what was paid, as the payment statistics count them.
         by_method = defaultdict(list)
         for order in orders:
-            by_method[method_of(order)].append(order)
+            if order["payment"]["status"] == "paid":
+                by_method[method_of(order)].append(order)
         methods = [{"_id": m, "totalRevenue": round(sum(revenue(o) for o in os), 2), "count": len(os)}
                    for m, os in sorted(by_method.items(), key=lambda kv: -sum(revenue(o) for o in kv[1]))]
         return envelope({"period": period_json(first, last, groupBy="day"), "timeSeries": series,

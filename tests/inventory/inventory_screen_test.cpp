@@ -138,7 +138,8 @@ TEST_F(InventoryScreenTest, OverviewCountersAndEmptyAreas)
 TEST_F(InventoryScreenTest, ChangesUpdateThePageInPlace)
 {
     for (int i = 0; i < 30; ++i)
-        seedItem(QStringLiteral("i%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "Item", 0, "kg");
+        seedItem(QStringLiteral("i%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "Item", 0,
+                 "kg");
     open(600);
     screen->window()->resize(600, 360);
     screen->resize(600, 360);

@@ -2,8 +2,9 @@
 // What a cashier types for a line that is not on the menu (the counter's and the invoice's custom item
 // dialogs): a price and a quantity, read so that every total built from them stays a real amount.
 //
-//   const auto price = CustomItemEntry::price(priceField->text());       // none: "Please enter a valid price"
-//   const auto quantity = CustomItemEntry::quantity(qtyField->text());   // none: "Please enter a valid quantity"
+//   const auto price = CustomItemEntry::price(priceField->text());       // none: "Please enter a valid
+//   price" const auto quantity = CustomItemEntry::quantity(qtyField->text());   // none: "Please enter a
+//   valid quantity"
 
 #include <QString>
 #include <optional>

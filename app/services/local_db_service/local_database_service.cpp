@@ -196,7 +196,8 @@ QCoro::Task<void> LocalDatabaseService::saveStockChange(Json item, std::optional
 {
     const QString itemId = requiredId(item);
     const std::optional<QString> txnId = txn ? std::optional(requiredId(*txn)) : std::nullopt;
-    co_await apply([&] { _engine->saveStockChange(itemId, item, txnId, txn.value_or(Json()), outboxRecord); });
+    co_await apply(
+        [&] { _engine->saveStockChange(itemId, item, txnId, txn.value_or(Json()), outboxRecord); });
 }
 
 QCoro::Task<void> LocalDatabaseService::enqueueOutbox(Json record)

@@ -62,11 +62,12 @@ void keepScrolledTo(QScrollBar *bar, int value)
     if (bar->value() == value)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, value, connection](int, int max) {
-        bar->setValue(std::min(value, max));
-        if (max >= value)
-            QObject::disconnect(*connection);
-    });
+    *connection =
+        QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, value, connection](int, int max) {
+            bar->setValue(std::min(value, max));
+            if (max >= value)
+                QObject::disconnect(*connection);
+        });
 }
 
 } // namespace
