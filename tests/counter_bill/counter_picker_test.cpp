@@ -50,6 +50,12 @@ TEST(ManualTableCardLook, StatusColourSeatsAndCompactSize)
                   QString::fromUtf8(c.seats));
         EXPECT_EQ(card.isCompact(), c.compact) << c.width;
         EXPECT_EQ(card.accessibleName(), "Patio 1");
+        card.show();
+        for (const char *caption : {"tableCardCapCaption", "tableCardLocCaption"}) {
+            auto *label = card.findChild<QLabel *>(QString::fromLatin1(caption));
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(label->width(), label->sizeHint().width()) << caption << " is shown whole";
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gui/theme/app_theme.h"
 #include "support/held_db_lock.h"
 #include "support/recording_user_feedback.h"
+#include "sync/sync_controller.h"
 #include "widgets/widget_test_support.h"
 
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <memory>
 
 namespace
 {
