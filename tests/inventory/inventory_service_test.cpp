@@ -7,10 +7,19 @@
 #include "core/utils/clock.h"
 #include "support/held_db_lock.h"
 
+#include <algorithm>
+
 namespace
 {
 
 using Type = InventoryTxnType;
+
+qsizetype uploadsTo(const LoopbackServer &server)
+{
+    const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/api/inventory/transactions"));
+    return std::count_if(asked.cbegin(), asked.cend(),
+                         [](const CapturedRequest &r) { return r.method == "POST"; });
+}
 
 struct PassEnd {
     bool finished = false;
@@ -426,7 +435,7 @@ TEST_F(InventoryServiceFixture, AChangeIsSentAtTheFirstDrainWithoutAStockBookReg
 
     runDrain();
 
-    EXPECT_EQ(server.requestsTo("/api/inventory/transactions").size(), 1);
+    EXPECT_EQ(uploadsTo(server), 1);
     EXPECT_EQ(statusOf(txn->id), "synced");
     EXPECT_EQ(storedTxn(txn->id)->syncStatus, InventorySyncState::synced);
 }
@@ -447,7 +456,7 @@ TEST_F(InventoryServiceFixture, ALocalWriteFailingAfterTheUploadNeverSendsItAgai
     PassEnd first;
     db.setLockWait(std::chrono::milliseconds(50));
     QCoro::Task<void> running = drainPass(&drain, &first);
-    ASSERT_TRUE(waitUntil([&] { return server.requestsTo("/api/inventory/transactions").size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return uploadsTo(server) == 1; }));
     {
         HeldDbLock otherCopy(db.filePath());
         ASSERT_TRUE(waitUntil([&] { return first.finished; }));
@@ -459,7 +468,7 @@ TEST_F(InventoryServiceFixture, ALocalWriteFailingAfterTheUploadNeverSendsItAgai
     QCoro::Task<void> again = drainPass(&drain, &second);
     ASSERT_TRUE(waitUntil([&] { return second.finished; }));
     EXPECT_FALSE(second.error);
-    EXPECT_EQ(server.requestsTo("/api/inventory/transactions").size(), 1);
+    EXPECT_EQ(uploadsTo(server), 1);
     EXPECT_EQ(statusOf(txn->id), "synced");
     const auto stored = storedTxn(txn->id);
     EXPECT_EQ(stored->syncStatus, InventorySyncState::synced);
