@@ -84,13 +84,16 @@ void refreshCounterCharges(bool saved)
         bill->applySavedCharges();
 }
 
-// A bill committed at the counter shows on the board and in the home's counts at once.
+// A bill committed at the counter shows on the board at once; the tables (and with them the counter's
+// table list) reload quietly and the home's stock counts follow.
 void showCounterBill()
 {
     if (auto *board = Get::maybeFind<AdminOrderController>())
         GuardedZone::spawn(board->_mergeProvisionalOrders());
+    if (auto *tables = Get::maybeFind<TablesController>())
+        GuardedZone::spawn(tables->reloadTables(false));
     if (auto *home = Get::maybeFind<DashboardController>())
-        GuardedZone::spawn(home->fetchOrderCounts());
+        GuardedZone::spawn(home->fetchInventory());
 }
 
 // A status set on the board may free or take a table: the tables page and the counter's table list reload.

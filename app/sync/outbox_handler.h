@@ -25,6 +25,7 @@ struct OutboxAccepted {
     // map under outboxDependencyKey.
     QList<std::pair<QString, QString>> partIds;
     QString logLine; // the developer log line written once the acceptance is stored
+    Json details;    // what the handler's local writes need of the backend's answer
 };
 
 class OutboxHandler

@@ -63,6 +63,22 @@ TEST_P(BillSummaryViews, DiscountTypeSwitchesTheDeduction)
     EXPECT_TRUE(total().contains("₹0.00")) << "a discount beyond the bill leaves 0";
 }
 
+TEST_P(BillSummaryViews, ADiscountTakesOnlyWhatTheLoyaltyRewardLeaves)
+{
+    ManualBillController &b = billOf(100);
+    LoyaltyReward fifty;
+    fifty.rewardId = QStringLiteral("r1");
+    fifty.rewardType = QStringLiteral("amount");
+    fifty.value = 50;
+    b.togglePosReward(fifty);
+    hostLayout(b);
+    QTest::keyClicks(find<CompactTextField>("discountField")->lineEdit(), "80");
+    EXPECT_EQ(lines("discountLine"), QStringList{label("Discount") + " = - ₹50.00"});
+    ASSERT_EQ(window->findChildren<QWidget *>("loyaltyLine").size(), 1);
+    EXPECT_TRUE(total().contains("₹0.00")) << total().toStdString();
+    EXPECT_DOUBLE_EQ(b.calculatedDiscount() + b.loyaltyDiscount(), b.itemTotal()) << "the lines add up";
+}
+
 TEST_P(BillSummaryViews, ChargeLinesExtraChargeAndRemoval)
 {
     ManualBillController &b = billOf(200);

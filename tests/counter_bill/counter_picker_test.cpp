@@ -4,11 +4,15 @@
 #include "counter_screens_fixture.h"
 
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
+#include "gui/frame/drawer_menu_item.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "session/session_state.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace
 {
@@ -46,6 +50,12 @@ TEST(ManualTableCardLook, StatusColourSeatsAndCompactSize)
                   QString::fromUtf8(c.seats));
         EXPECT_EQ(card.isCompact(), c.compact) << c.width;
         EXPECT_EQ(card.accessibleName(), "Patio 1");
+        card.show();
+        for (const char *caption : {"tableCardCapCaption", "tableCardLocCaption"}) {
+            auto *label = card.findChild<QLabel *>(QString::fromLatin1(caption));
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(label->width(), label->sizeHint().width()) << caption << " is shown whole";
+        }
     }
 }
 
@@ -94,6 +104,54 @@ TEST_F(CounterPicker, SkipTableOpensTheFirstTableOnceItIsKnown)
     settle();
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling) << "opened once per visit";
     EXPECT_FALSE(bill->selectedTable());
+}
+
+// The side menu's "POS Billing" on the counter menu replaces it with a new picker, which reopens the first
+// table; the replaced menu screen's clean-up must not take that table away again.
+TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIsStored)
+{
+    SessionState &session = SessionState::instance();
+    session.setHasAdminHome(true);
+    SessionState::User admin;
+    admin.role = QStringLiteral("admin");
+    session.setCurrentUser(admin);
+    int prints = 0;
+    CounterBillActions actions;
+    actions.isWideWindow = [] { return true; };
+    actions.printInvoice = [&prints](create_invoice_response::Invoice,
+                                     bool) -> QCoro::Task<CounterBillPrint> {
+        ++prints;
+        co_return CounterBillPrint::printed;
+    };
+    ManualBillController::setActions(actions);
+    registerBill();
+    ASSERT_TRUE(waitUntil([&] { return bill->tableList().size() == 3 && !bill->isLoading(); }));
+    bill->setTableList({table("t9", "9")});
+    bill->setSkipTableSelection(true);
+    WidgetTest::windowOfWidth(1280)->show();
+    Navigator::instance().offAll(PageRoutes::manualBilling);
+    settle();
+    ASSERT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBillingMenu);
+    QPointer<QWidget> firstMenu = Navigator::instance().currentPage();
+
+    tap(shownNamed<DrawerMenuItem>(QStringLiteral("drawerEntry_pos")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !firstMenu && Navigator::instance().currentRoute() == PageRoutes::manualBillingMenu; }));
+    settle();
+    EXPECT_EQ(Navigator::instance().root()->findChildren<ManualBillingMenuScreen *>().size(), 1);
+    ASSERT_TRUE(bill->selectedTable());
+    EXPECT_EQ(bill->selectedTable()->id, "t9");
+
+    ASSERT_TRUE(waitUntil([&] { return shown<ManualMenuCard>().size() == 3; }));
+    tap(menuCard("Masala dosa"));
+    tap(shownNamed<QPushButton>(QStringLiteral("printBillButton")));
+    ASSERT_TRUE(waitUntil([&] { return prints == 1; }));
+    const QList<Json> stored = await(db.getPendingOutbox());
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.at(0).at("payload").at("tableId"), "t9");
+    EXPECT_TRUE(feedback->messages.isEmpty());
+    session.setCurrentUser(std::nullopt);
+    session.setHasAdminHome(false);
 }
 
 TEST_F(CounterPicker, WithoutSkipTableAListChangeOnlyRedrawsTheCards)

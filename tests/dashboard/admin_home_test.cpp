@@ -9,6 +9,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
+#include "session/session_state.h"
 #include "widgets/widget_test_support.h"
 
 #include <QLabel>
@@ -125,6 +126,22 @@ TEST_F(AdminHomeTest, AStatusCardRegistersTheBoardWhenNoneIs)
     QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Cancelled"), Qt::LeftButton);
     ASSERT_TRUE(Get::isRegistered<AdminOrderController>());
     EXPECT_EQ(Get::find<AdminOrderController>()->selectedStatus(), OrderStatus::cancelled);
+}
+
+TEST_F(AdminHomeTest, TheMenuCardOpensTheMenuAfresh)
+{
+    Navigator::instance().addRoute({PageRoutes::adminMenu, [] { return new QWidget; }, {}});
+    AdminDashboardScreen *home = openHome();
+    QList<HomeScreenType> announced;
+    QObject context;
+    QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, &context,
+                     [&](HomeScreenType s) { announced << s; });
+    QTest::mouseClick(named<DashboardMetricCard>(home, "metricCard_Menu"), Qt::LeftButton);
+    EXPECT_EQ(announced, QList<HomeScreenType>{HomeScreenType::menu})
+        << "the menu resets its search and filters";
+    EXPECT_EQ(dashboard->selectedScreen(), HomeScreenType::menu);
+    EXPECT_EQ(Navigator::instance().routeStack(),
+              (QStringList{PageRoutes::adminDashboard, PageRoutes::adminMenu}));
 }
 
 TEST_F(AdminHomeTest, SalesRowShowsTodayAndTheFirstFiveBestSellers)

@@ -25,6 +25,29 @@ LOYALTY_CUSTOMER = {
 }
 
 
+def bill_charges(body):
+    """The order's charges as the backend works them out from a counter bill: the active charges on the
+    item total, the extra charge, then the discount, never below 0."""
+    sub_total = round(sum(float(line.get("priceAtOrderTime") or 0) * int(line.get("quantity") or 0)
+                          for line in body.get("items", [])), 2)
+    applied = []
+    for charge in body.get("customCharges") or []:
+        if charge.get("isActive") is not True:
+            continue
+        value = float(charge.get("value") or 0)
+        amount = sub_total * value / 100 if charge.get("type") == "percentage" else value
+        applied.append({"name": charge.get("name"), "type": charge.get("type"), "value": value,
+                        "amount": round(amount, 2)})
+    if body.get("extraChargeAmount"):
+        extra = float(body["extraChargeAmount"])
+        applied.append({"name": body.get("extraChargeName") or "Extra Charge", "type": "amount", "value": extra,
+                        "amount": extra})
+    discount = float(body.get("discount") or 0)
+    total = sub_total + sum(c["amount"] for c in applied) - discount
+    return {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": 0,
+            "grandTotal": round(max(total, 0.0), 2)}
+
+
 def routes(state):
     bills = {}  # idempotency key -> the order and the invoice the bill created
 
@@ -47,13 +70,18 @@ def routes(state):
         user = body.get("user") or {}
         order = state.add_order({
             "user": {"name": user.get("name"), "mobile": user.get("mobile")},
-            "items": [{"menuItemId": line.get("menuItemId"), "name": line.get("name"),
-                       "quantity": line.get("quantity"), "priceAtOrderTime": line.get("priceAtOrderTime"),
+            "items": [{"menuItemId": {"_id": line.get("menuItemId") or f"custom-{line.get('name')}",
+                                      "name": line.get("name"), "imageUrls": []},
+                       "name": line.get("name"), "quantity": line.get("quantity"),
+                       "priceAtOrderTime": line.get("priceAtOrderTime"),
                        "variantLabel": line.get("variantLabel")} for line in body.get("items", [])],
+            "charges": bill_charges(body),
+            "payment": {"status": "paid", "method": str(body.get("paymentMethod") or "cash").lower()},
             "status": "completed",
             "invoiceNumber": body.get("invoiceNumber"),
             "updatedAt": seed.now_text(),
         })
+        order["payment"]["paidAmount"] = order["charges"]["grandTotal"]
         invoice = {"_id": secrets.token_hex(12), "parentOrderId": order["_id"], "restaurantId": seed.RESTAURANT_ID,
                    "user": order["user"], "invoiceNumber": body.get("invoiceNumber"), "createdAt": seed.now_text()}
         if key:

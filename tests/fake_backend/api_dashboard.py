@@ -113,8 +113,9 @@ def top_items(orders, limit):
 def routes(state):
     async def inventory(request):
         require_token(state, request)
-        return web.json_response({"totalCategories": len(CATEGORIES), "totalTables": len(seed.TABLES),
-                                  "totalMenuItems": len(seed.MENU)})
+        # The same restaurant the menu, category and table endpoints list.
+        return web.json_response({"totalCategories": len(state.categories), "totalTables": len(state.tables),
+                                  "totalMenuItems": len(state.menu)})
 
     async def dashboard(request):
         require_token(state, request)
@@ -154,18 +155,27 @@ def routes(state):
                   "avgPricePerUnit": round(i["totalRevenue"] / i["totalQuantity"], 2)}
                  for i in top_items(orders, limit)]
         key_of = {dish["_id"]: key for key, dish in seed.MENU.items()}
+        menu_category = {dish["_id"]: dish["categoryId"]["name"].title() for dish in state.menu}
+
+        def category_of(dish_id):
+            # Counter bills may hold any dish of the menu, and custom lines of none.
+            if dish_id in key_of:
+                return CATEGORY_OF[key_of[dish_id]]
+            return menu_category.get(dish_id, "Custom")
+
         quantity = Counter()
         takings = defaultdict(float)
         for order in orders:
             if order["status"] == "cancelled":
                 continue
             for item in order["items"]:
-                category = CATEGORY_OF[key_of[item["menuItemId"]["_id"]]]
+                category = category_of(item["menuItemId"]["_id"])
                 quantity[category] += item["quantity"]
                 takings[category] += item["quantity"] * item["priceAtOrderTime"]
+        names = CATEGORIES + sorted(set(quantity) - set(CATEGORIES))
         categories = [{"_id": f"cat-{n}", "categoryName": name, "totalQuantity": quantity[name],
                        "totalRevenue": round(takings[name], 2)}
-                      for n, name in enumerate(CATEGORIES) if quantity[name]]
+                      for n, name in enumerate(names) if quantity[name]]
         return envelope({"period": period_json(first, last), "topItems": items, "categoryPerformance": categories})
 
     def by_day(orders):
@@ -182,9 +192,11 @@ def routes(state):
                    "subTotal": round(sum(o["charges"]["subTotal"] for o in day), 2), "taxes": 0.0,
                    "serviceCharge": 0.0, "tableCharge": 0.0, "discount": 0.0, "orderCount": len(day)}
                   for d, day in by_day(orders)]
+        # Takings by method are what was paid, as the payment statistics count them.
         by_method = defaultdict(list)
         for order in orders:
-            by_method[method_of(order)].append(order)
+            if order["payment"]["status"] == "paid":
+                by_method[method_of(order)].append(order)
         methods = [{"_id": m, "totalRevenue": round(sum(revenue(o) for o in os), 2), "count": len(os)}
                    for m, os in sorted(by_method.items(), key=lambda kv: -sum(revenue(o) for o in kv[1]))]
         return envelope({"period": period_json(first, last, groupBy="day"), "timeSeries": series,

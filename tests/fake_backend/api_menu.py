@@ -49,18 +49,28 @@ def _dish(dish_id, name, category, food_type, minutes, available, variants, desc
             "createdAt": CREATED, "updatedAt": CREATED}
 
 
-def seed_menu(categories):
+def seed_menu(categories, size=0):
+    """The demo dishes; with `size` above their number, generated dishes fill the menu up to `size`."""
     dishes = [_dish(seed.MENU[key]["_id"], seed.MENU[key]["name"], categories[c], food, minutes, available, variants,
                     description)
               for key, c, food, minutes, available, variants, description in _DISHES]
     dishes += [_dish(dish_id, name, categories[c], food, minutes, available, variants)
                for dish_id, name, c, food, minutes, available, variants in _EXTRA]
+    words = ["Paneer", "Aloo", "Chicken", "Dal", "Veg", "Mushroom", "Egg", "Prawn"]
+    styles = ["Masala", "Tikka", "Korma", "Fry", "Curry", "Roll", "Biryani", "Soup"]
+    for n in range(len(dishes), size):
+        name = f"{words[n % 8]} {styles[(n // 8) % 8]} {n}"
+        dishes.append(_dish(f"665f00000000000001{n:06d}", name, categories[n % len(categories)],
+                            "veg" if n % 3 else "non_veg", 10, True, [("half", 90.0 + n % 50), ("full", 160.0 + n % 50)]))
     return dishes
 
 
 def routes(state):
     categories = copy.deepcopy(CATEGORIES)
-    menu = seed_menu(categories)
+    menu = seed_menu(categories, getattr(state, "menu_size", 0))
+    # The admin home counts what these endpoints list.
+    state.menu = menu
+    state.categories = categories
     new_ids = (f"665f0000000000000000{n:04d}" for n in itertools.count(500))
 
     def counted(category):

@@ -40,6 +40,7 @@ from state import State  # noqa: E402
 
 def build_app(args):
     state = State(args.token_secret)
+    state.menu_size = args.menu_dishes
 
     async def announce_new_order():
         await asyncio.sleep(args.new_order_after)
@@ -97,6 +98,8 @@ def main():
     parser.add_argument("--ping-timeout", type=float, default=20.0, help="Engine.IO ping timeout in seconds")
     parser.add_argument("--new-order-after", type=float, metavar="S",
                         help="a guest's new order arrives S seconds after the first staff sign-in (demo)")
+    parser.add_argument("--menu-dishes", type=int, default=0, metavar="N",
+                        help="fill the menu with generated dishes up to N (a large menu for the counter)")
     parser.add_argument("--verbose", action="store_true", help="log refused transports and bad requests")
     args = parser.parse_args()
     if not args.verbose:

@@ -16,13 +16,19 @@
 #include "gui/kit/grow_effect.h"
 #include "gui/kit/hover_card.h"
 #include "gui/theme/app_theme.h"
+#include "support/held_db_lock.h"
 #include "support/recording_user_feedback.h"
+#include "sync/sync_controller.h"
 #include "widgets/widget_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <memory>
 
 namespace
 {
@@ -127,6 +133,44 @@ TEST_F(InventoryScreenTest, OverviewCountersAndEmptyAreas)
 
     tap("tab_invItems");
     EXPECT_EQ(named(screen, "inventoryEmptyItems")->accessibleName(), "No inventory items yet");
+}
+
+// A stock change or a change of the sync status leaves what still reads the same on screen: the open sort
+// menu, the chip rows, and the overview where it was scrolled.
+TEST_F(InventoryScreenTest, ChangesUpdateThePageInPlace)
+{
+    for (int i = 0; i < 30; ++i)
+        seedItem(QStringLiteral("i%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "Item", 0,
+                 "kg");
+    open(600);
+    screen->window()->resize(600, 360);
+    screen->resize(600, 360);
+    settleUi();
+    const auto overviewBar = [&]() -> QScrollBar * {
+        QWidget *page = named(screen, "inventoryOverviewMobile");
+        auto *scroll = page ? qobject_cast<QScrollArea *>(page->parentWidget()->parentWidget()) : nullptr;
+        return scroll ? scroll->verticalScrollBar() : nullptr;
+    };
+    ASSERT_NE(overviewBar(), nullptr);
+    ASSERT_GT(overviewBar()->maximum(), 0);
+    overviewBar()->setValue(overviewBar()->maximum() / 2);
+    const int scrolled = overviewBar()->value();
+    Get::find<SyncController>()->setStatus(SyncStatus::syncing);
+    settleUi();
+    ASSERT_TRUE(waitUntil([&] { return overviewBar() && overviewBar()->value() == scrolled; }));
+    await(service->applyChange(shown("i05"), InventoryTxnType::stockIn, 1));
+    settleUi();
+    ASSERT_TRUE(waitUntil([&] { return overviewBar() && overviewBar()->value() == scrolled; }));
+
+    tap("tab_invItems");
+    const QPointer<QWidget> sort = named(screen, "inventorySort");
+    const QPointer<QWidget> all = named(screen, "filter_all");
+    ASSERT_TRUE(sort && all);
+    await(service->applyChange(shown("i01"), InventoryTxnType::stockIn, 1));
+    Get::find<SyncController>()->setStatus(SyncStatus::synced);
+    settleUi();
+    EXPECT_EQ(named(screen, "inventorySort"), sort.data());
+    EXPECT_EQ(named(screen, "filter_all"), all.data());
 }
 
 TEST_F(InventoryScreenTest, OverviewLowCounterOpensTheLowItems)
@@ -290,6 +334,42 @@ TEST_F(InventoryScreenTest, ItemFormRefusesUnreadableCostAndSavesBlankQuantities
     EXPECT_DOUBLE_EQ(service->items()[0].minimumQuantity, 0);
     EXPECT_FALSE(service->items()[0].costPrice);
     EXPECT_EQ(service->items()[0].unit, "kg");
+    delete form;
+}
+
+// Another copy of the program may hold the database for a moment: a stock change waits it out like every
+// write; when the lock outlasts the wait the user is told, the quantity shown is the one kept, and the item
+// form can be saved again.
+TEST_F(InventoryScreenTest, AStockChangeWaitsOutAnotherCopysLockAndAFailureIsToldAndSavedAgain)
+{
+    seedItem("rice", "Rice", 2, "kg");
+    open(1280);
+    tap("tab_invItems");
+    auto lock = std::make_unique<HeldDbLock>(db.filePath());
+    QTimer::singleShot(100, [&lock] { lock.reset(); });
+    named<QPushButton>(named(screen, "items_rice"), "step_-500g")->click();
+    ASSERT_TRUE(waitUntil([&] { return !lock && await(db.getPendingOutbox()).size() == 1; }));
+    EXPECT_DOUBLE_EQ(shown("rice").currentQuantity, 1.5);
+    EXPECT_TRUE(feedback->messages.isEmpty());
+
+    db.setLockWait(std::chrono::milliseconds(50));
+    lock = std::make_unique<HeldDbLock>(db.filePath());
+    named<QPushButton>(named(screen, "items_rice"), "step_-500g")->click();
+    ASSERT_TRUE(waitUntil([&] { return feedback->messages.size() == 1; }));
+    settleUi();
+    EXPECT_DOUBLE_EQ(shown("rice").currentQuantity, 1.5) << "the change that was not kept is not shown";
+
+    auto *form = new InventoryItemForm(shown("rice"));
+    named<AppTextField>(form, "itemNameField")->setText("Basmati");
+    form->save();
+    ASSERT_TRUE(waitUntil([&] { return feedback->messages.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !form->isSaving(); }));
+    EXPECT_EQ(shown("rice").name, "Rice");
+
+    lock.reset();
+    form->save();
+    ASSERT_TRUE(waitUntil([&] { return shown("rice").name == "Basmati"; }));
+    EXPECT_EQ(await(db.getPendingOutbox()).size(), 2);
     delete form;
 }
 

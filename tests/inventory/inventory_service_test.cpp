@@ -5,11 +5,36 @@
 #include "inventory_service_fixture.h"
 
 #include "core/utils/clock.h"
+#include "support/held_db_lock.h"
+
+#include <algorithm>
 
 namespace
 {
 
 using Type = InventoryTxnType;
+
+qsizetype uploadsTo(const LoopbackServer &server)
+{
+    const QList<CapturedRequest> asked = server.requestsTo(QStringLiteral("/api/inventory/transactions"));
+    return std::count_if(asked.cbegin(), asked.cend(),
+                         [](const CapturedRequest &r) { return r.method == "POST"; });
+}
+
+struct PassEnd {
+    bool finished = false;
+    std::exception_ptr error;
+};
+
+QCoro::Task<void> drainPass(OutboxDrain *drain, PassEnd *end)
+{
+    try {
+        co_await drain->drain();
+    } catch (...) {
+        end->error = std::current_exception();
+    }
+    end->finished = true;
+}
 
 struct ChangeCase {
     const char *name;
@@ -79,8 +104,8 @@ TEST_F(InventoryServiceFixture, NewItemWritesItsRecordThenItsOpeningStock)
 {
     startService();
 
-    const InventoryItem item = await(service->addItem(QStringLiteral(" Paneer "), QStringLiteral("  "),
-                                                      QStringLiteral("kg"), 1.00049, 320.0, 10));
+    const InventoryItem item = *await(service->addItem(QStringLiteral(" Paneer "), QStringLiteral("  "),
+                                                       QStringLiteral("kg"), 1.00049, 320.0, 10));
 
     EXPECT_EQ(item.name, "Paneer");
     EXPECT_EQ(item.category, "General");
@@ -388,11 +413,66 @@ TEST_F(InventoryServiceFixture, CategoriesOfActiveItemsTrimmedAndSorted)
                                                                    {"d", "  ", true},
                                                                    {"e", "Spices", false}}) {
         const InventoryItem item =
-            await(service->addItem(name, QStringLiteral("x"), QStringLiteral("piece"), 0, std::nullopt, 0));
+            *await(service->addItem(name, QStringLiteral("x"), QStringLiteral("piece"), 0, std::nullopt, 0));
         await(service->updateItem(item, name, category, QStringLiteral("piece"), 0, std::nullopt, false,
                                   active));
     }
     EXPECT_EQ(service->categories(), (QStringList{"Dairy", "General", "dairy"}));
+}
+
+// After a restart nothing may have opened the stock page: the drain sends a stock change without a
+// registered stock book, and marks it synced locally.
+TEST_F(InventoryServiceFixture, AChangeIsSentAtTheFirstDrainWithoutAStockBookRegistered)
+{
+    seedItem("a", "Rice", 10, "kg");
+    startService();
+    const auto txn = await(service->applyChange(shown("a"), Type::stockOut, 2));
+    ASSERT_TRUE(txn);
+    Get::remove<InventoryService>(true);
+    service = nullptr;
+    server.reply("POST", "/api/inventory/transactions",
+                 jsonReply(201, R"({"transaction":{"previousQuantity":10,"newQuantity":8}})"));
+
+    runDrain();
+
+    EXPECT_EQ(uploadsTo(server), 1);
+    EXPECT_EQ(statusOf(txn->id), "synced");
+    EXPECT_EQ(storedTxn(txn->id)->syncStatus, InventorySyncState::synced);
+}
+
+// The local writes come only after the backend accepted the movement; when they fail (another copy holds
+// the database) the next pass repeats them and never sends the movement a second time.
+TEST_F(InventoryServiceFixture, ALocalWriteFailingAfterTheUploadNeverSendsItAgain)
+{
+    seedItem("a", "Rice", 10, "kg");
+    startService();
+    const auto txn = await(service->applyChange(shown("a"), Type::stockOut, 2));
+    ASSERT_TRUE(txn);
+    ScriptedReply slow = jsonReply(201, R"({"transaction":{"previousQuantity":9,"newQuantity":7}})");
+    slow.delayMs = 300;
+    server.reply("POST", "/api/inventory/transactions", slow);
+    OutboxDrain drain(*client, [] { return true; }, {});
+
+    PassEnd first;
+    db.setLockWait(std::chrono::milliseconds(50));
+    QCoro::Task<void> running = drainPass(&drain, &first);
+    ASSERT_TRUE(waitUntil([&] { return uploadsTo(server) == 1; }));
+    {
+        HeldDbLock otherCopy(db.filePath());
+        ASSERT_TRUE(waitUntil([&] { return first.finished; }));
+    }
+    EXPECT_TRUE(first.error) << "the pass ends with the database's failure";
+    EXPECT_EQ(storedTxn(txn->id)->syncStatus, InventorySyncState::pending);
+
+    PassEnd second;
+    QCoro::Task<void> again = drainPass(&drain, &second);
+    ASSERT_TRUE(waitUntil([&] { return second.finished; }));
+    EXPECT_FALSE(second.error);
+    EXPECT_EQ(uploadsTo(server), 1);
+    EXPECT_EQ(statusOf(txn->id), "synced");
+    const auto stored = storedTxn(txn->id);
+    EXPECT_EQ(stored->syncStatus, InventorySyncState::synced);
+    EXPECT_DOUBLE_EQ(stored->newQuantity, 7) << "the server's reading is kept";
 }
 
 } // namespace

@@ -256,6 +256,10 @@ TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)
         {"Special Tea", "abc", "1", "Please enter a valid price"},
         {"Special Tea", "", "1", "Please enter a valid price"},
         {"Special Tea", "0", "1", "Please enter a valid price"},
+        {"Special Tea", "inf", "1", "Please enter a valid price"},
+        {"Special Tea", "-inf", "1", "Please enter a valid price"},
+        {"Special Tea", "10", "0", "Please enter a valid quantity"},
+        {"Special Tea", "10", "100000", "Please enter a valid quantity"},
         {"  ", "10", "1", "Please enter item name"},
         {"Special Tea", "12.5", "", "Special Tea added to invoice"},
     };

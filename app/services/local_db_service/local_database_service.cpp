@@ -194,9 +194,10 @@ QCoro::Task<void> LocalDatabaseService::pruneStockTxns()
 
 QCoro::Task<void> LocalDatabaseService::saveStockChange(Json item, std::optional<Json> txn, Json outboxRecord)
 {
-    _engine->saveStockChange(requiredId(item), item, txn ? std::optional(requiredId(*txn)) : std::nullopt,
-                             txn.value_or(Json()), std::move(outboxRecord));
-    co_return;
+    const QString itemId = requiredId(item);
+    const std::optional<QString> txnId = txn ? std::optional(requiredId(*txn)) : std::nullopt;
+    co_await apply(
+        [&] { _engine->saveStockChange(itemId, item, txnId, txn.value_or(Json()), outboxRecord); });
 }
 
 QCoro::Task<void> LocalDatabaseService::enqueueOutbox(Json record)

@@ -9,6 +9,7 @@
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
 
 #include <QPointer>
 #include <functional>
@@ -61,10 +62,12 @@ std::function<void()> openBoard(OrderStatus status)
     return [status] { MetricsSections::navigateToOrders(status); };
 }
 
-// Selects the section and opens the page above the dashboard.
+// Selects the section and opens the page above the dashboard; the section starts afresh, as from the side
+// menu (the menu list without the previous search and filters).
 std::function<void()> openPage(HomeScreenType section, QString route)
 {
     return [section, route] {
+        SessionState::instance().announceSectionChosen(section);
         if (auto *dashboard = Get::maybeFind<DashboardController>())
             dashboard->setSelectedScreen(section);
         Navigator::instance().to(route);

@@ -244,13 +244,13 @@ QCoro::Task<bool> InventoryController::saveItem(std::optional<InventoryItem> edi
     if (!_service)
         co_return false;
     if (!editing) {
-        co_await _service->addItem(name, category, unit, minimumQuantity, costPrice, openingQuantity);
-    } else {
-        const bool clearCost = !costPrice.has_value();
-        co_await _service->updateItem(*editing, name, category, unit, minimumQuantity, costPrice, clearCost,
-                                      isActive);
+        const std::optional<InventoryItem> added =
+            co_await _service->addItem(name, category, unit, minimumQuantity, costPrice, openingQuantity);
+        co_return added.has_value();
     }
-    co_return true;
+    const bool clearCost = !costPrice.has_value();
+    co_return co_await _service->updateItem(*editing, name, category, unit, minimumQuantity, costPrice,
+                                            clearCost, isActive);
 }
 
 QCoro::Task<void> InventoryController::syncNow()

@@ -1,6 +1,6 @@
 #pragma once
-// Hands the stock records ("inventory_item", "inventory_txn") to the inventory service, which is registered
-// only while an administrator is signed in; until then they wait in the outbox.
+// Sends the stock records ("inventory_item", "inventory_txn") on the drain's backend, whether or not the
+// stock page was ever opened, and marks them synced locally once the backend accepted them.
 
 #include "sync/outbox_handler.h"
 
@@ -9,6 +9,7 @@ class InventoryOutboxHandler : public OutboxHandler
 public:
     QCoro::Task<std::optional<OutboxAccepted>> send(const Json &record,
                                                     const OutboxBackend &backend) override;
+    QCoro::Task<void> recordAccepted(const Json &record, const OutboxAccepted &accepted) override;
     void onRejected(const Json &record) override;
     QCoro::Task<void> afterPass() override;
 };

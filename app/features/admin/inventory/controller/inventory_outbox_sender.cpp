@@ -30,49 +30,47 @@ Json objectOf(const Json &map, const char *key)
     return it != map.end() && it->is_object() ? *it : Json::object();
 }
 
-// The server's reading of an uploaded movement, taken into the stored copy.
-void takeServerReading(InventoryTxn &txn, JsonView answer)
+bool isItemRecord(const Json &record)
 {
+    return textOf(record, "type") == QLatin1String(OutboxType::inventoryItem);
+}
+
+// The server's reading of an uploaded movement, as kept with the acceptance: the quantities it found, the
+// conflict and its note, and whether the movement was a duplicate.
+Json serverReading(JsonView answer)
+{
+    Json reading = Json::object();
+    reading["duplicate"] = isLiteralTrue(answer.member("duplicate"));
     const auto transaction = answer.member("transaction");
     if (!transaction || !transaction->isObject())
-        return;
+        return reading;
     if (const auto previous = transaction->member("previousQuantity"); previous && previous->isNumber())
-        txn.previousQuantity = previous->number();
+        reading["previousQuantity"] = previous->number();
     if (const auto next = transaction->member("newQuantity"); next && next->isNumber())
-        txn.newQuantity = next->number();
-    txn.conflict = isLiteralTrue(transaction->member("conflict"));
-    const auto note = transaction->member("conflictNote");
+        reading["newQuantity"] = next->number();
+    reading["conflict"] = isLiteralTrue(transaction->member("conflict"));
+    if (const auto note = transaction->member("conflictNote"); note && note->isString())
+        reading["conflictNote"] = std::string(note->string());
+    return reading;
+}
+
+// The server's reading taken into the stored copy of the movement.
+void takeServerReading(InventoryTxn &txn, const Json &reading)
+{
+    if (const auto previous = reading.find("previousQuantity"); previous != reading.end())
+        txn.previousQuantity = previous->get<double>();
+    if (const auto next = reading.find("newQuantity"); next != reading.end())
+        txn.newQuantity = next->get<double>();
+    if (!reading.contains("conflict"))
+        return;
+    txn.conflict = reading.value("conflict", false);
     txn.conflictNote.reset();
-    if (note && note->isString())
-        txn.conflictNote =
-            QString::fromUtf8(note->string().data(), static_cast<qsizetype>(note->string().size()));
+    if (const auto note = reading.find("conflictNote"); note != reading.end() && note->is_string())
+        txn.conflictNote = QString::fromStdString(note->get<std::string>());
 }
 
-} // namespace
-
-InventoryOutboxSender::InventoryOutboxSender(HttpClient &client) : _api(client) {}
-
-QCoro::Task<void> InventoryOutboxSender::send(const Json &record)
+QCoro::Task<void> markItemSynced(QString itemId)
 {
-    if (auto *service = InventoryService::maybe())
-        service->beginReplay();
-    const Json payload = objectOf(record, "payload");
-    if (textOf(record, "type") == QLatin1String(OutboxType::inventoryItem))
-        co_await sendItem(payload);
-    else
-        co_await sendTxn(payload);
-    if (auto *service = InventoryService::maybe())
-        service->noteChanged();
-}
-
-QCoro::Task<void> InventoryOutboxSender::sendItem(const Json &payload)
-{
-    const QString itemId = textOf(payload, "itemClientId");
-    const Json body = objectOf(payload, "body");
-    if (textOf(payload, "method") == QLatin1String("PUT"))
-        co_await _api.updateItem(itemId, body);
-    else
-        co_await _api.createItem(body);
     if (const auto stored = co_await db().getStockItem(itemId)) {
         Json item = *stored;
         item["syncStatus"] = inventorySyncStateName(InventorySyncState::synced).toStdString();
@@ -80,22 +78,52 @@ QCoro::Task<void> InventoryOutboxSender::sendItem(const Json &payload)
     }
 }
 
-QCoro::Task<void> InventoryOutboxSender::sendTxn(const Json &payload)
+QCoro::Task<void> markTxnSynced(QString txnId, Json reading)
 {
-    const Json body = objectOf(payload, "body");
-    const HttpResponse answer = co_await _api.uploadTxn(body);
-    const auto stored = co_await db().getStockTxn(textOf(body, "clientId"));
+    const auto stored = co_await db().getStockTxn(txnId);
     if (!stored)
         co_return;
     InventoryTxn txn = InventoryTxn::fromJson(*stored);
     txn.syncStatus = InventorySyncState::synced;
     txn.updatedAt = AppClock::now();
-    const JsonView root = answer.json ? answer.json->root() : JsonView();
-    takeServerReading(txn, root);
+    takeServerReading(txn, reading);
     co_await db().putStockTxn(txn.toJson());
-    if (txn.conflict && !isLiteralTrue(root.member("duplicate")))
+    if (txn.conflict && !reading.value("duplicate", false))
         if (auto *service = InventoryService::maybe())
             service->addConflict(txn);
+}
+
+} // namespace
+
+InventoryOutboxSender::InventoryOutboxSender(HttpClient &client) : _api(client) {}
+
+QCoro::Task<OutboxAccepted> InventoryOutboxSender::send(const Json &record)
+{
+    const Json payload = objectOf(record, "payload");
+    OutboxAccepted accepted;
+    if (isItemRecord(record)) {
+        const QString itemId = textOf(payload, "itemClientId");
+        const Json body = objectOf(payload, "body");
+        if (textOf(payload, "method") == QLatin1String("PUT"))
+            co_await _api.updateItem(itemId, body);
+        else
+            co_await _api.createItem(body);
+        co_return accepted;
+    }
+    const HttpResponse answer = co_await _api.uploadTxn(objectOf(payload, "body"));
+    accepted.details = serverReading(answer.json ? answer.json->root() : JsonView());
+    co_return accepted;
+}
+
+QCoro::Task<void> InventoryOutboxSender::recordAccepted(Json record, OutboxAccepted accepted)
+{
+    const Json payload = objectOf(record, "payload");
+    if (isItemRecord(record))
+        co_await markItemSynced(textOf(payload, "itemClientId"));
+    else
+        co_await markTxnSynced(textOf(objectOf(payload, "body"), "clientId"), accepted.details);
+    if (auto *service = InventoryService::maybe())
+        service->noteChanged();
 }
 
 void InventoryOutboxSender::onRejected(const Json &record)
@@ -106,7 +134,7 @@ void InventoryOutboxSender::onRejected(const Json &record)
 QCoro::Task<void> InventoryOutboxSender::markRejected(Json record)
 {
     const Json payload = objectOf(record, "payload");
-    const bool isItem = textOf(record, "type") == QLatin1String(OutboxType::inventoryItem);
+    const bool isItem = isItemRecord(record);
     const QString id =
         isItem ? textOf(payload, "itemClientId") : textOf(objectOf(payload, "body"), "clientId");
     std::optional<Json> stored;
@@ -129,10 +157,4 @@ QCoro::Task<void> InventoryOutboxSender::markRejected(Json record)
     if (!name.isEmpty())
         message += QStringLiteral(": ") + name;
     UserFeedback::instance().showMessage(message);
-}
-
-QCoro::Task<void> InventoryOutboxSender::afterPass()
-{
-    if (auto *service = InventoryService::maybe())
-        co_await service->afterDrain();
 }

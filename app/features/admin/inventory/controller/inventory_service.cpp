@@ -28,7 +28,7 @@ InventoryService::InventoryService(QObject *parent) : InventoryService(Options{}
 InventoryService::InventoryService(Options options, QObject *parent)
     : QObject(parent), _client(options.client ? *options.client : DioClient::instance().dio()),
       _db(LocalDatabaseService::instance()),
-      _sync(options.sync ? options.sync : Get::maybeFind<SyncController>()), _sender(_client)
+      _sync(options.sync ? options.sync : Get::maybeFind<SyncController>())
 {
     _remoteDebounce.setSingleShot(true);
     _remoteDebounce.setInterval(options.remoteChangeDelay);

@@ -14,7 +14,7 @@
 
 #include "core/models/inventory/inventory_item.h"
 #include "core/models/inventory/inventory_txn.h"
-#include "features/admin/inventory/controller/inventory_outbox_sender.h"
+#include "core/models/json_value.h"
 
 #include <QList>
 #include <QObject>
@@ -76,13 +76,17 @@ public:
     // one runs makes it run once more afterwards.
     QCoro::Task<void> refreshFromServer();
     // Records one movement; none when nothing changes (a zero amount, an adjustment to the same quantity,
-    // a removal from an item that is out of stock, which shows a message).
+    // a removal from an item that is out of stock, which shows a message) or when it could not be kept
+    // (the user is told).
     QCoro::Task<std::optional<InventoryTxn>> applyChange(InventoryItem item, InventoryTxnType type,
                                                          double quantity,
                                                          std::optional<QString> reason = std::nullopt);
-    QCoro::Task<InventoryItem> addItem(QString name, QString category, QString unit, double minimumQuantity,
-                                       std::optional<double> costPrice, double openingQuantity);
-    QCoro::Task<void> updateItem(InventoryItem item, QString name, QString category, QString unit,
+    // The new item as kept; none when it could not be kept (the user is told).
+    QCoro::Task<std::optional<InventoryItem>> addItem(QString name, QString category, QString unit,
+                                                      double minimumQuantity, std::optional<double> costPrice,
+                                                      double openingQuantity);
+    // False when the change could not be kept (the user is told).
+    QCoro::Task<bool> updateItem(InventoryItem item, QString name, QString category, QString unit,
                                  double minimumQuantity, std::optional<double> costPrice, bool clearCostPrice,
                                  bool isActive);
     // Appends the next older page of movements (kept in memory only).
@@ -95,12 +99,9 @@ public:
     // The drain's side (through InventoryOutboxSender).
     void beginReplay();
     void noteChanged() { _changed = true; }
-    void addConflict(const InventoryTxn &txn) { _conflicts.append(txn); }
+    // Once per movement, however often the drain repeats its local writes.
+    void addConflict(const InventoryTxn &txn);
     QCoro::Task<void> afterDrain();
-
-    // The hooks the outbox drain calls today; they send through InventoryOutboxSender.
-    QCoro::Task<void> replayOutbox(Json record);
-    void onOutboxFailed(const Json &record);
 
 Q_SIGNALS:
     void itemsChanged();
@@ -117,9 +118,10 @@ private:
     QCoro::Task<void> mergeServerTxns(JsonView list);
     QCoro::Task<void> mergeItems(QList<InventoryItem> serverItems);
     QCoro::Task<void> reloadTxns();
-    // Writes one change (item, optional movement, outbox record) in one transaction; on a failed write the
-    // lists are read again from the stores, so nothing is shown that was not kept.
-    QCoro::Task<void> commit(InventoryItem item, std::optional<InventoryTxn> txn, Json outboxRecord);
+    // Writes one change (item, optional movement, outbox record) in one transaction, waiting out another
+    // program's lock like every write. On a failed write the lists are read again from the stores, so
+    // nothing is shown that was not kept, the user is told, and the result is false.
+    QCoro::Task<bool> commit(InventoryItem item, std::optional<InventoryTxn> txn, Json outboxRecord);
     void wakeOutbox();
     void replaceItem(const InventoryItem &item);
     // Signed in: an access token is stored.
@@ -128,7 +130,6 @@ private:
     HttpClient &_client;
     LocalDatabaseService &_db;
     QPointer<SyncController> _sync;
-    InventoryOutboxSender _sender;
     QTimer _remoteDebounce;
 
     bool _draining = false;

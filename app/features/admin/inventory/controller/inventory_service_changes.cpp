@@ -5,9 +5,11 @@
 #include "core/utils/clock.h"
 #include "features/admin/inventory/controller/inventory_merge.h"
 #include "features/admin/inventory/controller/inventory_outbox_records.h"
+#include "platform/stack_trace.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
+#include "services/network/error_handler.h"
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
 
@@ -87,15 +89,18 @@ QCoro::Task<std::optional<InventoryTxn>> InventoryService::applyChange(Inventory
     QPointer<InventoryService> self(this);
     std::optional<InventoryTxn> change = txn;
     Json record = inventoryTxnRecord(id, txn);
-    co_await commit(item, std::move(change), std::move(record));
+    const bool kept = co_await commit(item, std::move(change), std::move(record));
+    if (!kept)
+        co_return std::nullopt;
     if (self)
         wakeOutbox();
     co_return txn;
 }
 
-QCoro::Task<InventoryItem> InventoryService::addItem(QString name, QString category, QString unit,
-                                                     double minimumQuantity, std::optional<double> costPrice,
-                                                     double openingQuantity)
+QCoro::Task<std::optional<InventoryItem>> InventoryService::addItem(QString name, QString category,
+                                                                    QString unit, double minimumQuantity,
+                                                                    std::optional<double> costPrice,
+                                                                    double openingQuantity)
 {
     QPointer<InventoryService> self(this);
     const OutboxId id = IdGen::next();
@@ -115,7 +120,9 @@ QCoro::Task<InventoryItem> InventoryService::addItem(QString name, QString categ
     _items = items;
     std::optional<InventoryTxn> noMovement;
     Json record = newInventoryItemRecord(id, item);
-    co_await commit(item, std::move(noMovement), std::move(record));
+    const bool kept = co_await commit(item, std::move(noMovement), std::move(record));
+    if (!kept)
+        co_return std::nullopt;
     if (!self)
         co_return item;
     co_await reloadTxns(); // counts the new item among the pending records
@@ -135,7 +142,7 @@ QCoro::Task<InventoryItem> InventoryService::addItem(QString name, QString categ
     co_return item;
 }
 
-QCoro::Task<void> InventoryService::updateItem(InventoryItem item, QString name, QString category,
+QCoro::Task<bool> InventoryService::updateItem(InventoryItem item, QString name, QString category,
                                                QString unit, double minimumQuantity,
                                                std::optional<double> costPrice, bool clearCostPrice,
                                                bool isActive)
@@ -158,14 +165,16 @@ QCoro::Task<void> InventoryService::updateItem(InventoryItem item, QString name,
     QPointer<InventoryService> self(this);
     std::optional<InventoryTxn> noMovement;
     Json record = changedInventoryItemRecord(IdGen::next(), item);
-    co_await commit(item, std::move(noMovement), std::move(record));
-    if (!self)
-        co_return;
+    const bool kept = co_await commit(item, std::move(noMovement), std::move(record));
+    if (!kept || !self)
+        co_return kept;
     co_await reloadTxns();
-    wakeOutbox();
+    if (self)
+        wakeOutbox();
+    co_return true;
 }
 
-QCoro::Task<void> InventoryService::commit(InventoryItem item, std::optional<InventoryTxn> txn,
+QCoro::Task<bool> InventoryService::commit(InventoryItem item, std::optional<InventoryTxn> txn,
                                            Json outboxRecord)
 {
     QPointer<InventoryService> self(this);
@@ -180,12 +189,12 @@ QCoro::Task<void> InventoryService::commit(InventoryItem item, std::optional<Inv
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
-        co_return;
-    if (failure) {
+    if (!failure)
+        co_return true;
+    ErrorHandler::handleError(failure, QString::fromStdString(currentStackTrace()));
+    if (self)
         co_await loadLocal(); // nothing of the change was kept: show what was
-        std::rethrow_exception(failure);
-    }
+    co_return false;
 }
 
 void InventoryService::replaceItem(const InventoryItem &item)

@@ -1,5 +1,5 @@
-// The stock book's side of the outbox drain: replaying its records, and after a pass the conflicts told
-// and the refresh that follows an upload.
+// The stock book's side of the outbox drain: after a pass the conflicts told and the refresh that follows
+// an upload.
 #include "features/admin/inventory/controller/inventory_service.h"
 
 #include "platform/translator.h"
@@ -19,6 +19,14 @@ void InventoryService::beginReplay()
 {
     _draining = true;
     ++_drainGeneration;
+}
+
+void InventoryService::addConflict(const InventoryTxn &txn)
+{
+    for (const InventoryTxn &known : _conflicts)
+        if (known.id == txn.id)
+            return;
+    _conflicts.append(txn);
 }
 
 QCoro::Task<void> InventoryService::afterDrain()
@@ -42,14 +50,4 @@ QCoro::Task<void> InventoryService::afterDrain()
     co_await refreshFromServer();
     if (self)
         co_await reloadTxns();
-}
-
-QCoro::Task<void> InventoryService::replayOutbox(Json record)
-{
-    co_await _sender.send(record);
-}
-
-void InventoryService::onOutboxFailed(const Json &record)
-{
-    _sender.onRejected(record);
 }

@@ -3,6 +3,7 @@
 #include "features/admin/inventory/controller/inventory_service.h"
 
 #include "core/models/json_read.h"
+#include "features/admin/inventory/controller/inventory_api.h"
 #include "features/admin/inventory/controller/inventory_merge.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"

@@ -1,5 +1,6 @@
 #include "features/admin/invoice/view/custom_item_dialog.h"
 
+#include "core/utils/custom_item_entry.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/helpers/helpers.h"
@@ -92,25 +93,23 @@ void CustomItemDialog::close()
 void CustomItemDialog::addItem()
 {
     const QString name = _name->text().trimmed();
-    bool ok = false;
-    double price = _price->text().trimmed().toDouble(&ok);
-    if (!ok)
-        price = 0;
-    int quantity = _quantity->text().trimmed().toInt(&ok);
-    if (!ok)
-        quantity = 1;
+    const std::optional<double> price = CustomItemEntry::price(_price->text());
+    const std::optional<int> quantity = CustomItemEntry::quantity(_quantity->text());
     if (name.isEmpty()) {
         Helpers::showSnackBar(QStringLiteral("Please enter item name"));
         return;
     }
-    if (!(price > 0)) {
+    if (!price) {
         Helpers::showSnackBar(QStringLiteral("Please enter a valid price"));
         return;
     }
+    if (!quantity) {
+        Helpers::showSnackBar(QStringLiteral("Please enter a valid quantity"));
+        return;
+    }
     const QString variant = _variant->text().trimmed();
-    // The form keeps every line at one unit or more.
     Get::find<AdminInvoiceController>()->addItem(
-        name, variant.isEmpty() ? QStringLiteral("1 portion") : variant, price, {.quantity = quantity});
+        name, variant.isEmpty() ? QStringLiteral("1 portion") : variant, *price, {.quantity = *quantity});
     close();
     Helpers::showSnackBar(name + QStringLiteral(" added to invoice"));
 }

@@ -51,8 +51,10 @@ Bill bill(double itemTotal, double taxTotal, double extraCharge, const QString &
     const double before = itemTotal + taxTotal + extraCharge;
     const double asked =
         discountType == QStringLiteral("percentage") ? itemTotal * discountValue / 100 : discountValue;
-    out.discount = std::clamp(asked, 0.0, std::max(before, 0.0));
+    // The reward comes first; the typed discount takes only what the bill still holds after it, so the
+    // discount sent and printed adds up with the total.
     out.loyaltyDiscount = reward ? reward->discountOn(itemTotal) : 0;
+    out.discount = std::clamp(asked, 0.0, std::max(before - out.loyaltyDiscount, 0.0));
     out.grandTotal = std::max(before - out.discount - out.loyaltyDiscount, 0.0);
     return out;
 }

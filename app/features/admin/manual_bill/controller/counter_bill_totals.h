@@ -30,7 +30,7 @@ struct Bill {
     double itemTotal = 0;
     double taxTotal = 0;
     double extraCharge = 0;
-    double discount = 0; // what the discount takes off: never more than the bill before it
+    double discount = 0; // what the discount takes off: never more than the bill left after the reward
     double loyaltyDiscount = 0;
     double grandTotal = 0; // never below 0
 };

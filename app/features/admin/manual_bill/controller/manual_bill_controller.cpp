@@ -65,10 +65,11 @@ void ManualBillController::onInit()
         _customerMobile = text.trimmed();
         _onMobileChangedForLoyalty(text.trimmed());
     });
+    // A keystroke in the extra charge changes the totals, not the cart's lines.
     connect(&extraChargeNameController, &TextFieldController::textChanged, this,
-            &ManualBillController::cartItemsChanged);
+            &ManualBillController::extraChargeChanged);
     connect(&extraChargeAmountController, &TextFieldController::textChanged, this,
-            &ManualBillController::cartItemsChanged);
+            &ManualBillController::extraChargeChanged);
 }
 
 // --- cart -----------------------------------------------------------------------------------------------
@@ -286,4 +287,10 @@ void ManualBillController::clearCartAndSelection()
     _searchQuery = QString();
     _selectedCategoryId = QString();
     resetChargesToDefault();
+}
+
+void ManualBillController::releaseBill(quint64 claim)
+{
+    if (claim == _billClaims)
+        clearCartAndSelection();
 }

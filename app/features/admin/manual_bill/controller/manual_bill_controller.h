@@ -136,6 +136,10 @@ public:
 
     // A new bill: see the state it resets in the source.
     void clearCartAndSelection();
+    // A counter menu screen claims the bill while it is shown. Its clean-up discards the bill only while
+    // its claim is the latest, so the screen that replaced it keeps its table and cart.
+    quint64 claimBill() { return ++_billClaims; }
+    void releaseBill(quint64 claim);
 
     // Loading and filtering.
     QCoro::Task<void> getTableList();
@@ -189,6 +193,7 @@ Q_SIGNALS:
     void skipTableSelectionChanged();
     void cartItemsChanged();
     void billChargesChanged();
+    void extraChargeChanged(); // its label or amount was typed
 
 private:
     struct Submitted {
@@ -214,6 +219,7 @@ private:
     QList<Charge> _billCharges;
     QList<MenuItem> _completeMenu;
     bool _menuIsFresh = false;
+    quint64 _billClaims = 0;
     std::unique_ptr<RepeatingTimer> _loyaltyDebounce;
     QString _loyaltyMobile;
 

@@ -1,5 +1,6 @@
 #include "features/admin/manual_bill/view/card_flow.h"
 
+#include <QSet>
 #include <algorithm>
 
 CardFlow::CardFlow(Geometry geometry, QWidget *parent) : QWidget(parent), _geometry(std::move(geometry))
@@ -22,6 +23,23 @@ void CardFlow::setCards(const QList<QWidget *> &cards)
         card->show();
     }
     place(width(), true);
+    updateGeometry();
+}
+
+void CardFlow::showCards(const QList<QWidget *> &cards)
+{
+    const QSet<QWidget *> kept(cards.cbegin(), cards.cend());
+    for (QWidget *card : std::as_const(_cards))
+        if (!kept.contains(card))
+            card->hide();
+    _cards = cards;
+    place(width(), true);
+    for (QWidget *card : _cards) {
+        if (card->parentWidget() != this)
+            card->setParent(this);
+        if (card->isHidden())
+            card->show();
+    }
     updateGeometry();
 }
 

@@ -20,6 +20,9 @@ public:
 
     // Replaces the cards (the old ones are deleted).
     void setCards(const QList<QWidget *> &cards);
+    // Shows these cards, in this order, and hides the others it shows now without deleting them: a filter
+    // moves cards instead of building them again. Cards not yet in the flow are taken in.
+    void showCards(const QList<QWidget *> &cards);
     const QList<QWidget *> &cards() const { return _cards; }
 
     bool hasHeightForWidth() const override { return true; }

@@ -1,5 +1,6 @@
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 
+#include "core/utils/custom_item_entry.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/overlay_title_row.h"
 #include "gui/helpers/helpers.h"
@@ -58,28 +59,22 @@ QLineEdit *field(const QString &name, const QString &hint, const QString &text)
 bool addToCart(ManualBillController *controller, const CustomItemFields &fields)
 {
     const QString name = fields.name->text().trimmed();
-    bool priceRead = false;
-    double price = fields.price->text().trimmed().toDouble(&priceRead);
-    if (!priceRead)
-        price = 0;
-    bool quantityRead = false;
-    int quantity = fields.quantity->text().trimmed().toInt(&quantityRead);
-    if (!quantityRead)
-        quantity = 1;
+    const std::optional<double> price = CustomItemEntry::price(fields.price->text());
+    const std::optional<int> quantity = CustomItemEntry::quantity(fields.quantity->text());
     if (name.isEmpty()) {
         Helpers::showSnackBar(QStringLiteral("Please enter item name"));
         return false;
     }
-    if (!(price > 0)) {
+    if (!price) {
         Helpers::showSnackBar(QStringLiteral("Please enter a valid price"));
         return false;
     }
-    if (quantity < 1) {
+    if (!quantity) {
         Helpers::showSnackBar(QStringLiteral("Please enter a valid quantity"));
         return false;
     }
     const QString label = fields.variant->text().trimmed();
-    controller->addCustomItem(name, quantity, label.isEmpty() ? QStringLiteral("Custom") : label, price);
+    controller->addCustomItem(name, *quantity, label.isEmpty() ? QStringLiteral("Custom") : label, *price);
     Helpers::showSnackBar(name + QStringLiteral(" added to POS cart"));
     return true;
 }

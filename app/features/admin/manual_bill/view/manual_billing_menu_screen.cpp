@@ -125,6 +125,8 @@ ManualBillingMenuScreen::ManualBillingMenuScreen(QWidget *parent)
     : QWidget(parent), _controller(Get::find<ManualBillController>())
 {
     setObjectName(QStringLiteral("manualBillingMenuScreen"));
+    if (_controller)
+        _billClaim = _controller->claimBill();
     QPointer<ManualBillController> controller = _controller;
     _layouts = new ResponsiveSwitch([controller] { return new ManualBillingMenuDesktop(controller); },
                                     [controller] { return new ManualBillingMenuMobile(controller); },
@@ -137,5 +139,5 @@ ManualBillingMenuScreen::ManualBillingMenuScreen(QWidget *parent)
 ManualBillingMenuScreen::~ManualBillingMenuScreen()
 {
     if (_controller)
-        _controller->clearCartAndSelection();
+        _controller->releaseBill(_billClaim);
 }

@@ -2,7 +2,7 @@
 // The counter menu, where the cashier fills the bill: the dishes as cards beside the cart panel (desktop)
 // or above the bill bar (mobile), with the "All" chip, the category drawer, search and the custom item
 // dialog. Opened on top of the table picker for the chosen table; closing it in any way empties the bill,
-// so the picker below starts afresh.
+// so the picker below starts afresh, unless a newer counter menu screen has taken the bill over.
 
 #include <QPointer>
 #include <QWidget>
@@ -44,5 +44,6 @@ public:
 
 private:
     QPointer<ManualBillController> _controller;
+    quint64 _billClaim = 0;
     ResponsiveSwitch *_layouts;
 };

@@ -72,19 +72,45 @@ ManualMenuArea::ManualMenuArea(ManualBillController *controller, bool mobile, QW
         if (_controller)
             showState(_controller->isLoading());
     });
+    connect(controller, &ManualBillController::availableMenuListChanged, this,
+            [this] { _cardsStale = true; });
     connect(controller, &ManualBillController::filteredMenuListChanged, this, &ManualMenuArea::rebuildCards);
     offerText();
     rebuildCards();
+}
+
+void ManualMenuArea::forgetCards()
+{
+    // Deleted later: the change that replaced the menu may come from one of them.
+    for (QWidget *card : std::as_const(_cardsByDish)) {
+        card->hide();
+        card->deleteLater();
+    }
+    _cardsByDish.clear();
+    _cardsStale = false;
 }
 
 void ManualMenuArea::rebuildCards()
 {
     if (!_controller)
         return;
+    if (_cardsStale)
+        forgetCards();
     QList<QWidget *> cards;
     const int width = geometryFor(_mobile).cardWidth(flow()->width());
-    for (const MenuItem &item : _controller->filteredMenuList())
-        cards.append(new ManualMenuCard(item, _controller, width));
-    flow()->setCards(cards);
+    QHash<QString, int> unnamedSeen;
+    for (const MenuItem &item : _controller->filteredMenuList()) {
+        // A dish without an identifier is known by its name and how many such dishes came before it.
+        QString key = item.id.value_or(QString());
+        if (key.isEmpty()) {
+            const QString name = item.name.value_or(QString());
+            key = QStringLiteral("\n%1\n%2").arg(name).arg(unnamedSeen[name]++);
+        }
+        QWidget *&card = _cardsByDish[key];
+        if (!card)
+            card = new ManualMenuCard(item, _controller, width);
+        cards.append(card);
+    }
+    flow()->showCards(cards);
     showState(_controller->isLoading());
 }

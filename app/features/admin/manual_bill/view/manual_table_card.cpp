@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace
 {
@@ -60,8 +61,14 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     details->setVerticalSpacing(2);
     const QFont labelFont = AppTheme::font(body, QFont::Bold);
     const QFont valueFont = AppTheme::font(body);
-    details->addWidget(oneLine(trKey(QStringLiteral("cap")), labelFont, AppTheme::greyText, {}), 0, 0);
-    details->addWidget(oneLine(trKey(QStringLiteral("loc")), labelFont, AppTheme::greyText, {}), 1, 0);
+    // The captions keep their full width; the values beside them take what is left and are cut.
+    for (const auto &[key, row, name] :
+         {std::tuple{"cap", 0, "tableCardCapCaption"}, std::tuple{"loc", 1, "tableCardLocCaption"}}) {
+        QLabel *caption = oneLine(trKey(QString::fromLatin1(key)), labelFont, AppTheme::greyText,
+                                  QString::fromLatin1(name));
+        caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        details->addWidget(caption, row, 0);
+    }
     details->addWidget(oneLine(CounterBillTexts::seatsText(_table.capacity), valueFont, AppTheme::greyText,
                                QStringLiteral("tableCardSeats")),
                        0, 1);

@@ -9,7 +9,7 @@ void whenBillChanges(ManualBillController *bill, QObject *context, const std::fu
     for (auto signal :
          {&ManualBillController::cartItemsChanged, &ManualBillController::billChargesChanged,
           &ManualBillController::discountValueChanged, &ManualBillController::discountTypeChanged,
-          &ManualBillController::selectedPosRewardChanged,
-          &ManualBillController::isExtraChargeEnabledChanged})
+          &ManualBillController::selectedPosRewardChanged, &ManualBillController::isExtraChargeEnabledChanged,
+          &ManualBillController::extraChargeChanged})
         QObject::connect(bill, signal, context, onChange);
 }
