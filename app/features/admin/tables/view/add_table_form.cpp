@@ -155,6 +155,7 @@ QWidget *AddTableForm::buildStatus()
     showError();
     column->addWidget(dropdown);
     column->addWidget(_statusError);
+    column->addStretch(1); // a taller neighbour in the row leaves the label on its field
     return box;
 }
 
