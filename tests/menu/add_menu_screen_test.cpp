@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -175,6 +176,20 @@ TEST_F(AddMenuScreenTest, VariantRowsGrowAndShrinkFromTheEndAndPricesAreRead)
 
     QTest::mouseClick(named<HoverWidget>(screen, QStringLiteral("nonVegTile")), Qt::LeftButton);
     EXPECT_EQ(controller->foodType.value(), QStringLiteral("non_veg"));
+}
+
+TEST_F(AddMenuScreenTest, DescriptionTakesThreeLinesBothWays)
+{
+    open(1280);
+    auto *description = named<QPlainTextEdit>(screen, QStringLiteral("menuDescriptionEdit"));
+    EXPECT_GE(description->height(), 3 * description->fontMetrics().lineSpacing());
+    QTest::keyClicks(description, "Smoky");
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, "and mild");
+    EXPECT_EQ(controller->descriptionController.value(), QStringLiteral("Smoky\nand mild"));
+
+    controller->resetController();
+    EXPECT_TRUE(description->toPlainText().isEmpty());
 }
 
 TEST_F(AddMenuScreenTest, LeavingResetsTheFormUnlessItOpensAgainFirst)

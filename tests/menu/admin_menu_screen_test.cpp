@@ -4,15 +4,18 @@
 #include "menu/menu_fixture.h"
 #include "widgets/widget_test_support.h"
 
+#include "features/admin/menu/view/add_menu_screen.h"
 #include "features/admin/menu/view/admin_menu_screen.h"
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
 #include "features/admin/menu/widgets/availability_switch.h"
 #include "features/admin/menu/widgets/menu_card_area.h"
 #include "features/admin/menu/widgets/menu_item_card.h"
+#include "gui/helpers/deferred_form_reset.h"
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/menu_item_picture.h"
+#include "support/held_db_lock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +131,47 @@ TEST_F(AdminMenuScreenTest, SwitchMovesAtOnceOfflineAndTellsTheUser)
     EXPECT_EQ(feedback->messages, QStringList{AppMenuController::offlineText});
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(menuRecords().size(), 1);
+}
+
+TEST_F(AdminMenuScreenTest, SwitchThatCannotBeQueuedGoesBackAndTellsTheUser)
+{
+    openScreen(1280);
+    goOffline();
+    auto *toggle = named<AvailabilitySwitch>(card("Papad"), "menuAvailabilitySwitch");
+    const std::chrono::milliseconds lockWait = db.lockWait();
+    db.setLockWait(std::chrono::milliseconds(100));
+    {
+        HeldDbLock other(db.filePath());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !feedback->errors.empty(); }));
+    }
+    db.setLockWait(lockWait);
+
+    EXPECT_TRUE(toggle->isOn()) << "nothing will be sent, so the switch shows the old value";
+    EXPECT_TRUE(feedback->messages.isEmpty());
+    EXPECT_TRUE(menuRecords().isEmpty());
+}
+
+TEST_F(AdminMenuScreenTest, EditOpensTheItemAsItIsNowAndAddMenuAlwaysOpensAnEmptyForm)
+{
+    openScreen(1280);
+    goOffline();
+    MenuItemCard *papad = card("Papad");
+    QTest::mouseClick(named<AvailabilitySwitch>(papad, "menuAvailabilitySwitch"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+
+    QTest::mouseClick(named<QToolButton>(papad, "menuEditButton"), Qt::LeftButton);
+    ASSERT_TRUE(controller->isEditMode.value());
+    EXPECT_FALSE(controller->isAvailable.value()) << "the form holds the switched availability";
+    EXPECT_FALSE(controller->selectedMenuItem.value()->isAvailable.value_or(true));
+
+    // The edit form is left and "Add Menu" pressed before its delayed reset has run.
+    delete new AddMenuScreen;
+    ASSERT_TRUE(DeferredFormReset::isPending(controller, AddMenuScreen::resetTimerName));
+    QTest::mouseClick(named<QWidget>(screen, "menuAddButton"), Qt::LeftButton);
+    EXPECT_FALSE(controller->isEditMode.value());
+    EXPECT_FALSE(controller->selectedMenuItem.value().has_value());
+    EXPECT_TRUE(controller->nameController.value().isEmpty());
 }
 
 TEST_F(AdminMenuScreenTest, DeleteAsksFirstAndNoChangesNothing)

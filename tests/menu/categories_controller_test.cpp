@@ -8,6 +8,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "services/local_db_service/cache_key.h"
 #include "services/network/image_upload.h"
+#include "support/held_db_lock.h"
 #include "widgets/widget_test_support.h"
 
 #include <QLineEdit>
@@ -208,6 +209,27 @@ INSTANTIATE_TEST_SUITE_P(Categories, CategoryDelete,
                                          DeleteCase{"ServerError", CategoryBackend::refuses, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(CategoriesControllerTest, AnOfflineDeleteThatCannotBeQueuedLeavesTheCategoryInPlace)
+{
+    storeSharedList({"c1", "c2"});
+    server.reply("GET", "/api/category", jsonReply(200, categoriesJson({"c1", "c2"})));
+    startCategories();
+    goOffline();
+    const std::chrono::milliseconds lockWait = db.lockWait();
+    db.setLockWait(std::chrono::milliseconds(100));
+    {
+        HeldDbLock other(db.filePath());
+        await(categories->deleteCategory(categories->categoryList.value().first()));
+    }
+    db.setLockWait(lockWait);
+
+    EXPECT_EQ(idsOf(categories->categoryList.value()), (QStringList{"c1", "c2"}));
+    EXPECT_EQ(sharedList(), (QStringList{"c1", "c2"}));
+    EXPECT_TRUE(categoryRecords().isEmpty());
+    EXPECT_EQ(feedback->errors.size(), 1u);
+    EXPECT_TRUE(feedback->messages.isEmpty()) << "nothing claims to be saved offline";
+}
+
 TEST_F(CategoriesControllerTest, CounterBillReloadsItsCategoriesAfterEachList)
 {
     storeSharedList({"c1", "c2"});
@@ -323,6 +345,17 @@ TEST_F(CategoriesControllerTest, QuickDialogAnswersTheCreatedCategoryOrNone)
     QTest::mouseClick(WidgetTest::named<QPushButton>(root, "addCategoryCancel"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return cancelled->has_value(); }));
     EXPECT_FALSE(cancelled->value().has_value());
+
+    // An answer without the category: the user is told and the dialog closes with none.
+    server.reply("POST", "/api/category/create", jsonReply(201, R"({"message":"ok"})"));
+    auto unanswered = WidgetTest::start(showAddCategoryDialog());
+    QApplication::processEvents();
+    QTest::keyClicks(WidgetTest::named<QLineEdit>(root, "addCategoryNameEdit"), "Soups");
+    QTest::mouseClick(WidgetTest::named<QPushButton>(root, "addCategorySave"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return unanswered->has_value(); }));
+    EXPECT_FALSE(unanswered->value().has_value());
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_TRUE(feedback->messages.contains(trKey(QStringLiteral("someThingWentWrong"))));
 }
 
 TEST(ImageUpload, FileNameIsTheBaseNameOnly)

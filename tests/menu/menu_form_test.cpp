@@ -175,6 +175,31 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             {rowErrors("Enter Label", "", ""), rowErrors("Enter Label", "Enter Qty", "Enter Price")}},
+        ValidationCase{"StoredItemWithoutQuantitySavesAsItIs",
+                       [](AppMenuController &c) {
+                           MenuItem stored = menuItem("m1", "Dal Fry", "c1");
+                           stored.variants = {variant("half", "", 80.0)};
+                           stored.preparationTime = 10;
+                           c.onEditMenuTap(stored);
+                           c.selectedCategory = Category{.id = QStringLiteral("c1")};
+                       },
+                       "",
+                       "",
+                       "",
+                       {ok}},
+        ValidationCase{"StoredItemWithoutQuantitiesSavesAsItIsButANewRowNeedsOne",
+                       [](AppMenuController &c) {
+                           MenuItem stored = menuItem("m1", "Dal Fry", "c1");
+                           stored.variants = {variant("half", "", 80.0)};
+                           stored.preparationTime = 10;
+                           c.onEditMenuTap(stored);
+                           c.selectedCategory = Category{.id = QStringLiteral("c1")};
+                           c.setVariantList({variant("half", "", 80.0), variant("full", "", 150.0)});
+                       },
+                       "",
+                       "",
+                       "",
+                       {ok, rowErrors("", "Enter Qty", "")}},
         ValidationCase{"EverythingEmpty",
                        [](AppMenuController &c) {
                            c.resetController();

@@ -8,22 +8,31 @@
 #include "features/admin/tables/view/tables_mobile.h"
 #include "features/admin/tables/view/tables_page_parts.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/admin/tables/widgets/amenities_sheet.h"
+#include "features/admin/tables/widgets/qr_gradient_dialog.h"
 #include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "features/admin/tables/widgets/tables_grid.h"
 #include "gate_wait.h"
+#include "gui/helpers/widget_user_feedback.h"
+#include "gui/kit/colour_picker.h"
 #include "gui/kit/paged_mobile_list.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/order_status_style.h"
 #include "support/png_bytes.h"
 #include "support/pointer_gestures.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QToolButton>
 
 namespace
@@ -136,6 +145,44 @@ TEST_F(TableViews, ConfirmedDeleteGoesThroughTheController)
     EXPECT_TRUE(feedback->questions.last().contains(QStringLiteral("T1?")));
 }
 
+TEST_F(TableViews, DeleteQuestionAnsweredNoOrEscapeKeepsTheTableAndTheProgramRunning)
+{
+    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "T1")}));
+    makeController();
+    load(1);
+    UserFeedback::install(std::make_unique<WidgetUserFeedback>());
+    QWidget *root = WidgetTest::windowOfWidth(1280);
+    root->show();
+    auto *screen = new TablesScreen;
+    WidgetTest::showIn(screen, 1280);
+    QApplication::processEvents();
+
+    const auto ask = [&] {
+        QTest::mouseClick(WidgetTest::named<QToolButton>(screen, "tableDelete"), Qt::LeftButton);
+        QApplication::processEvents();
+        return Navigator::instance().isDialogOpen();
+    };
+    const auto settleDialog = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    ASSERT_TRUE(ask());
+    QTest::mouseClick(WidgetTest::named<QPushButton>(root, "confirmationCancel"), Qt::LeftButton);
+    settleDialog();
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+
+    ASSERT_TRUE(ask());
+    QTest::keyClick(WidgetTest::named<QWidget>(root, "confirmationDialog"), Qt::Key_Escape);
+    settleDialog();
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+
+    EXPECT_EQ(controller->tableList.value().size(), 1);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/table/a")).isEmpty());
+    delete screen;
+}
+
 TEST_F(TableViews, PagesFollowTheWindowWidth)
 {
     makeController();
@@ -210,6 +257,88 @@ TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
     EXPECT_EQ(form.preview()->statusColour(), OrderStatusStyle::tableStatusColor(QStringLiteral("reserved")));
     EXPECT_EQ(form.preview()->nameText(), trKey(QStringLiteral("tablePreview")));
     EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("4 ") + trKey(QStringLiteral("seats")).toLower());
+    controller->capacity = 1;
+    EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("1 ") + trKey(QStringLiteral("seat")).toLower());
+}
+
+TEST_F(TableViews, StatusChipSpellsTheStatusWhereItFitsAndItsMenuMarksTheCurrentOne)
+{
+    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "T1", "Hall", "occupied")}));
+    makeController();
+    load(1);
+    TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::desktop);
+    card.show();
+    card.resize(240, 200);
+    auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
+    EXPECT_EQ(chip->text(), TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾"));
+    card.resize(90, 200);
+    EXPECT_EQ(chip->text(), QStringLiteral("Occ ▾"));
+
+    QStringList labels;
+    for (QAction *action : chip->menu()->actions()) {
+        EXPECT_FALSE(action->isCheckable()) << "a choice of one, not check boxes";
+        EXPECT_FALSE(action->icon().isNull()) << "each status has its coloured dot";
+        EXPECT_EQ(action->font().bold(), action->text().contains(QStringLiteral("✓")));
+        labels << action->text();
+    }
+    EXPECT_EQ(labels, (QStringList{TableCard::statusLabel(QStringLiteral("Available")),
+                                   TableCard::statusLabel(QStringLiteral("Occupied")) + QStringLiteral("  ✓"),
+                                   TableCard::statusLabel(QStringLiteral("Reserved"))}));
+}
+
+TEST_F(TableViews, GradientDialogPicksEachColourOnTheProgramsOwnPicker)
+{
+    makeController();
+    auto *profile = Get::put(new AdminProfileController);
+    profile->setCustomQrColor(Qt::red, Qt::blue);
+    WidgetTest::windowOfWidth(1280)->show();
+    QrGradientDialog *dialog = QrGradientDialog::open();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->findChildren<QColorDialog *>().isEmpty());
+    auto *square = WidgetTest::named<SaturationValueSquare>(dialog, "saturationValueSquare");
+    EXPECT_TRUE(dialog->rect().contains(QRect(square->mapTo(dialog, QPoint()), square->size())))
+        << "the picking area fits the dialog";
+
+    QTest::mouseClick(WidgetTest::named<QPushButton>(dialog, "qrBottomColour"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(dialog->isEditingTop());
+    QTest::keyClick(WidgetTest::named<QSlider>(dialog, "hueSlider"), Qt::Key_Home);
+    EXPECT_NE(dialog->bottomColour(), QColor(Qt::blue));
+    EXPECT_EQ(dialog->topColour(), QColor(Qt::red));
+    const QColor bottom = dialog->bottomColour();
+
+    QTest::mouseClick(WidgetTest::named<QPushButton>(dialog, "qrGradientApply"), Qt::LeftButton);
+    EXPECT_EQ(profile->qrStartColor(), QColor(Qt::red));
+    EXPECT_EQ(profile->qrEndColor(), bottom);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+}
+
+TEST_F(TableViews, NarrowFormChoosesAmenitiesInABottomSheet)
+{
+    makeController();
+    auto *form = new AddTableForm(controller, false);
+    WidgetTest::showIn(form, 600);
+    auto *box = WidgetTest::named<AmenitiesBox>(form, "tableAmenitiesBox");
+    EXPECT_EQ(box->height(), AmenitiesBox::kHeight);
+    EXPECT_TRUE(box->text().startsWith(trKey(QStringLiteral("amenitiesOptional"))));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget *root = Navigator::instance().root();
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    const auto tick = [root](const char *name) {
+        auto *row = WidgetTest::named<QCheckBox>(root, QString::fromLatin1(name));
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(8, row->height() / 2)); // on its box
+    };
+    tick("amenitySheet_WiFi");
+    tick("amenitySheet_TV");
+    EXPECT_EQ(controller->selectedAmenities.value(), (QStringList{"WiFi", "TV"}));
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("WiFi, TV")));
+
+    QTest::mouseClick(WidgetTest::named<QPushButton>(root, "amenitiesSheetDone"), Qt::LeftButton);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(controller->selectedAmenities.value(), (QStringList{"WiFi", "TV"}));
+    delete form;
 }
 
 TEST(AddTableFormPrice, KeepsLeadingDigitsWithOnePoint)

@@ -51,12 +51,17 @@ QCoro::Task<bool> WidgetUserFeedback::confirm(const QString &title, const QStrin
 {
     auto confirmed = std::make_shared<bool>(false);
     // Built from a builder, so that a language switch while it is open shows its buttons in the new language.
-    co_await Navigator::instance().dialog([confirmed, title, message, buttons] {
+    DialogBuilder build = [confirmed, title, message, buttons] {
         return new ConfirmationDialog({.onConfirm = [confirmed] { *confirmed = true; },
                                        .title = title,
                                        .message = message,
                                        .confirmText = caption(buttons.confirm),
                                        .cancelText = caption(buttons.cancel)});
-    });
+    };
+    // The builder and the task are named, not temporaries of the co_await expression: GCC 12 destroys the
+    // captures of such a temporary lambda a second time when the coroutine resumes, freeing the strings and
+    // the flag that the open dialog's builder still holds.
+    QCoro::Task<QVariant> shown = Navigator::instance().dialog(std::move(build));
+    co_await std::move(shown);
     co_return *confirmed;
 }

@@ -22,6 +22,7 @@
 #include "sync/sync_controller.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 CategoriesController::CategoriesController(QObject *parent) : CategoriesController(Options(), parent) {}
 
@@ -206,8 +207,12 @@ QCoro::Task<> CategoriesController::createCategory()
         feedback.showError(std::current_exception());
         co_return;
     }
-    if (!created || !self)
+    if (!self)
         co_return;
+    if (!created) {
+        Q_EMIT createAnsweredWithoutCategory();
+        co_return;
+    }
     _lastCreated = created;
     QList<Category> list = categoryList.value();
     list.removeAll(*created);
@@ -319,11 +324,15 @@ QCoro::Task<> CategoriesController::deleteOffline(Category category, bool wasEdi
     UserFeedback &feedback = UserFeedback::instance();
     const QString categoryId = category.id.value_or(QString());
     try {
+        // Queued first; the local copies follow, so a failed local write never hides an unqueued deletion.
+        SyncController *queue = sync();
+        if (!queue)
+            throw std::runtime_error("no outbox to queue the deletion in");
         const QString path = QStringLiteral("/api/category/") + pathSegment(categoryId);
-        removeLocally(categoryId);
+        co_await queue->enqueueHttp(QStringLiteral("category"), QStringLiteral("DELETE"), path);
+        if (self)
+            removeLocally(categoryId);
         co_await removeFromSharedList(categoryId);
-        if (SyncController *queue = self ? sync() : nullptr)
-            co_await queue->enqueueHttp(QStringLiteral("category"), QStringLiteral("DELETE"), path);
         if (!self)
             co_return;
         _syncCategoriesToOtherControllers();

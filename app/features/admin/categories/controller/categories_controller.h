@@ -76,6 +76,8 @@ public:
 Q_SIGNALS:
     // A save or the deletion of the edited category is done: the open form closes.
     void formDone();
+    // The backend accepted a create but answered without the category.
+    void createAnsweredWithoutCategory();
 
 private:
     void removeLocally(const QString &categoryId);

@@ -7,6 +7,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
+#include "platform/user_feedback.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,6 +105,11 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     connect(controller, &CategoriesController::formDone, this, [this] {
         const std::optional<Category> created = _controller ? _controller->lastCreated() : std::nullopt;
         closeWith(this, created ? QVariant::fromValue(*created) : QVariant());
+    });
+    // An answer without the category leaves nothing to select: the user is told and the dialog closes.
+    connect(controller, &CategoriesController::createAnsweredWithoutCategory, this, [this] {
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("someThingWentWrong")));
+        closeWith(this, {});
     });
 }
 

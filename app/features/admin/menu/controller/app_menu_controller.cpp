@@ -20,6 +20,7 @@
 
 #include <QPointer>
 #include <qcorotimer.h>
+#include <stdexcept>
 
 namespace
 {
@@ -322,12 +323,14 @@ QCoro::Task<> AppMenuController::deleteOffline(QString itemId)
     QPointer<AppMenuController> self(this);
     UserFeedback &feedback = UserFeedback::instance();
     try {
-        const QString path = menuItemPath(itemId);
+        // Queued first: an item removed from the cache but never queued would vanish only here.
+        SyncController *queue = sync();
+        if (!queue)
+            throw std::runtime_error("no outbox to queue the deletion in");
+        co_await queue->enqueueHttp(QStringLiteral("menu"), QStringLiteral("DELETE"), menuItemPath(itemId));
         co_await MenuCache::instance().remove(itemId);
         if (self)
             _reloadMenu();
-        if (SyncController *queue = self ? sync() : nullptr)
-            co_await queue->enqueueHttp(QStringLiteral("menu"), QStringLiteral("DELETE"), path);
         feedback.showMessage(offlineText);
     } catch (...) {
         feedback.showError(std::current_exception());
@@ -356,7 +359,7 @@ QCoro::Task<> AppMenuController::updateMenuAvailability(MenuItem item)
     showAvailability(itemId, wanted);
 
     if (!isOnline()) {
-        co_await saveAvailabilityOffline(itemId, wanted);
+        co_await saveAvailabilityOffline(itemId, wanted, before);
         co_return;
     }
     std::exception_ptr failure;
@@ -376,18 +379,29 @@ QCoro::Task<> AppMenuController::updateMenuAvailability(MenuItem item)
         co_return;
     }
     if (self)
-        co_await saveAvailabilityOffline(itemId, wanted);
+        co_await saveAvailabilityOffline(itemId, wanted, before);
 }
 
-QCoro::Task<> AppMenuController::saveAvailabilityOffline(QString itemId, bool isAvailable)
+QCoro::Task<> AppMenuController::saveAvailabilityOffline(QString itemId, bool isAvailable,
+                                                         std::optional<bool> before)
 {
     QPointer<AppMenuController> self(this);
     UserFeedback &feedback = UserFeedback::instance();
+    // Queued first: a change that cannot be queued will never be sent, so the switch goes back.
     try {
+        SyncController *queue = sync();
+        if (!queue)
+            throw std::runtime_error("no outbox to queue the availability change in");
         const QString path = menuItemPath(itemId) + QStringLiteral("/availability");
-        if (SyncController *queue = sync())
-            co_await queue->enqueueHttp(QStringLiteral("menu"), QStringLiteral("PATCH"), path,
-                                        availabilityBody(isAvailable));
+        co_await queue->enqueueHttp(QStringLiteral("menu"), QStringLiteral("PATCH"), path,
+                                    availabilityBody(isAvailable));
+    } catch (...) {
+        if (self)
+            showAvailability(itemId, before);
+        feedback.showError(std::current_exception());
+        co_return;
+    }
+    try {
         if (self)
             co_await _saveAvailability(itemId, isAvailable);
         feedback.showMessage(offlineText);

@@ -130,6 +130,8 @@ public:
     QCoro::Task<> createMenu();
     QCoro::Task<> updateMenu();
     bool isSaving() const { return _saving; }
+    // Empties the form (an edit form left a moment ago included) and opens it to add an item.
+    void onAddMenuTap();
     // Fills the form from `selectedMenuItem` and opens the form page.
     void onEditMenuTap();
     // Makes `item` the one to edit, then as above.
@@ -165,7 +167,8 @@ private:
     PlainHttpClient &imageHttp();
     void _handleMenuResponse(const MenuResponse &response, bool usedCategories, bool usedAvailability);
     QCoro::Task<> deleteOffline(QString itemId);
-    QCoro::Task<> saveAvailabilityOffline(QString itemId, bool isAvailable);
+    // Queues the change; when it cannot be queued the row goes back to `before` and the user is told.
+    QCoro::Task<> saveAvailabilityOffline(QString itemId, bool isAvailable, std::optional<bool> before);
     // Writes the flag into the shown row and the in-memory menu.
     void showAvailability(const QString &itemId, std::optional<bool> isAvailable);
     SyncController *sync() const;

@@ -41,12 +41,14 @@ bool isBlank(const std::optional<QString> &text)
     return !text || text->trimmed().isEmpty();
 }
 
-AppMenuController::VariantErrors variantRowErrors(const MenuVariants &row)
+// `stored` is the edited item's own row at the same place, if any: a quantity it leaves empty (as the
+// backend's items may) need not be filled in to save the item.
+AppMenuController::VariantErrors variantRowErrors(const MenuVariants &row, const MenuVariants *stored)
 {
     AppMenuController::VariantErrors errors{{kLabel, QString()}, {kQty, QString()}, {kPrice, QString()}};
     if (isBlank(row.label))
         errors[kLabel] = trKey(QStringLiteral("enterLabel"));
-    if (isBlank(row.quantityDesc))
+    if (isBlank(row.quantityDesc) && !(stored && isBlank(stored->quantityDesc)))
         errors[kQty] = trKey(QStringLiteral("enterQty"));
     if (!row.price || !(*row.price > 0))
         errors[kPrice] = trKey(QStringLiteral("enterPrice"));
@@ -166,8 +168,12 @@ bool AppMenuController::validateMenuForm()
         valid = false;
     }
     QList<VariantErrors> rows;
-    for (const MenuVariants &row : variantList.value()) {
-        rows.append(variantRowErrors(row));
+    const std::optional<MenuItem> edited = isEditMode.value() ? selectedMenuItem.value() : std::nullopt;
+    const QList<MenuVariants> &rowsShown = variantList.value();
+    for (qsizetype i = 0; i < rowsShown.size(); ++i) {
+        const MenuVariants *stored =
+            edited && i < edited->variants.size() ? &edited->variants.at(i) : nullptr;
+        rows.append(variantRowErrors(rowsShown.at(i), stored));
         valid = valid && !hasAny(rows.last());
     }
     setVariantErrors(rows);
@@ -285,6 +291,12 @@ QCoro::Task<> AppMenuController::_saveToMenuCache(MenuItem item)
                 break;
             }
     co_await MenuCache::instance().upsert(item);
+}
+
+void AppMenuController::onAddMenuTap()
+{
+    resetController();
+    Navigator::instance().to(PageRoutes::addMenu);
 }
 
 void AppMenuController::onEditMenuTap(const MenuItem &item)

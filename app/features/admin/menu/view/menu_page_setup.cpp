@@ -50,9 +50,14 @@ QWidget *menuCategoriesButton(bool withText)
     return button;
 }
 
-QWidget *addMenuButton()
+QWidget *addMenuButton(AppMenuController *controller)
 {
-    auto *button = new ActionButtonWidget({.onTap = [] { Navigator::instance().to(PageRoutes::addMenu); },
+    QPointer<AppMenuController> owner = controller;
+    auto *button = new ActionButtonWidget({.onTap =
+                                               [owner] {
+                                                   if (owner)
+                                                       owner->onAddMenuTap();
+                                               },
                                            .text = trKey(QStringLiteral("addMenu")),
                                            .icon = AppIcon::add,
                                            .showIcon = true});

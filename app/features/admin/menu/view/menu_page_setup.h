@@ -14,7 +14,7 @@ AppMenuController *menuControllerForPage();
 // The buttons both layouts carry: "Categories" (the icon alone when `withText` is false) opens the category
 // list and chooses the categories section; "Add Menu" opens the empty item form.
 QWidget *menuCategoriesButton(bool withText);
-QWidget *addMenuButton();
+QWidget *addMenuButton(AppMenuController *controller);
 
 // Keeps a search field and the controller in step: typing searches, and a reset of the filters empties the
 // field. The binding lasts as long as the returned notifier.

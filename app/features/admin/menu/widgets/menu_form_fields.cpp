@@ -15,12 +15,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace
 {
 
 const QString kVeg = QStringLiteral("veg");
+constexpr int kDescriptionLines = 3;
+constexpr int kDescriptionPadding = 10;
 const QString kNonVeg = QStringLiteral("non_veg");
 
 // Keeps `notifier` alive exactly as long as `widget`.
@@ -115,9 +118,44 @@ QWidget *preparationTimeField(AppMenuController *controller)
 
 QWidget *descriptionField(AppMenuController *controller)
 {
-    return boundField(controller, QStringLiteral("menuDescription"),
-                      {.label = trKey(QStringLiteral("foodBio")), .hint = trKey(QStringLiteral("foodBio"))},
-                      &AppMenuController::descriptionController);
+    // Three lines of text under its label; the text goes into the controller as it is typed.
+    const QString label = trKey(QStringLiteral("foodBio"));
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("menuDescriptionField"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *title = new QLabel(label, box);
+    title->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    auto *edit = new QPlainTextEdit(box);
+    edit->setObjectName(QStringLiteral("menuDescriptionEdit"));
+    edit->setAccessibleName(label);
+    edit->setPlaceholderText(label);
+    edit->setTabChangesFocus(true);
+    edit->setPlainText(controller->descriptionController.value());
+    const int lineHeight = edit->fontMetrics().lineSpacing();
+    edit->setFixedHeight(kDescriptionLines * lineHeight + 2 * kDescriptionPadding);
+    edit->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: "
+                       "%3px; padding: %4px; color: %5; }")
+            .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::lightGrey))
+            .arg(AppTheme::fieldRadius)
+            .arg(kDescriptionPadding / 2)
+            .arg(AppTheme::css(AppTheme::nearBlack)));
+    title->setBuddy(edit);
+    column->addWidget(title);
+    column->addWidget(edit);
+    QPointer<AppMenuController> c = controller;
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [c, edit] {
+        if (c && c->descriptionController.value() != edit->toPlainText())
+            c->descriptionController = edit->toPlainText();
+    });
+    // The form is filled or reset by the controller while the page is open.
+    tieTo(box, controller->descriptionController.addNotifier([edit, c] {
+        if (c && edit->toPlainText() != c->descriptionController.value())
+            edit->setPlainText(c->descriptionController.value());
+    }));
+    return box;
 }
 
 QWidget *categoryField(AppMenuController *controller)

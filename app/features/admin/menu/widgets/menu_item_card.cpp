@@ -137,8 +137,10 @@ void MenuItemCard::mouseReleaseEvent(QMouseEvent *event)
 
 void MenuItemCard::openEditor()
 {
+    // The record as it is now (an availability switch since the card was built included), so that saving
+    // the form unchanged sends nothing stale.
     if (_controller)
-        _controller->onEditMenuTap(_item);
+        _controller->onEditMenuTap(shownRecord());
 }
 
 void MenuItemCard::askToDelete()

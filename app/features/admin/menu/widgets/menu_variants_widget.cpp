@@ -130,8 +130,9 @@ MenuVariantsWidget::Row MenuVariantsWidget::makeRow(int index, const MenuVariant
     Row made{block, makeField(index, kLabel, QStringLiteral("label"), QStringLiteral("labelHint"), false),
              makeField(index, kQty, QStringLiteral("qty"), QStringLiteral("qtyHint"), false),
              makeField(index, kPrice, QStringLiteral("price"), QStringLiteral("priceHint"), true)};
+    // Top-aligned, so a message under one field does not shift its neighbours out of line.
     for (AppTextField *field : {made.label, made.quantity, made.price})
-        layout->addWidget(field, 1);
+        layout->addWidget(field, 1, narrow ? Qt::Alignment() : Qt::AlignTop);
     made.label->setText(rowText(row, kLabel));
     made.quantity->setText(rowText(row, kQty));
     made.price->setText(rowText(row, kPrice));

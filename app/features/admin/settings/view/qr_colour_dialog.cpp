@@ -1,6 +1,6 @@
 #include "features/admin/settings/view/qr_colour_dialog.h"
 
-#include "features/admin/settings/view/colour_picker.h"
+#include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"

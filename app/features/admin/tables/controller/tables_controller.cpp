@@ -272,6 +272,16 @@ void TablesController::onEditTableTap(const TableModel &table)
     Navigator::instance().to(PageRoutes::addTable);
 }
 
+void TablesController::setAmenityChosen(const QString &option, bool chosen)
+{
+    QStringList list = selectedAmenities.value();
+    if (chosen && !list.contains(option))
+        list.append(option);
+    if (!chosen)
+        list.removeAll(option);
+    selectedAmenities = list;
+}
+
 void TablesController::onAddTableTap()
 {
     cancelPendingFormReset();

@@ -74,6 +74,8 @@ public:
     QProperty<std::optional<QString>> selectedStatus{QStringLiteral("Available")};
     QProperty<int> capacity{1};
     QProperty<QStringList> selectedAmenities;
+    // Adds the amenity to the form's choice (at the end) or takes it out.
+    void setAmenityChosen(const QString &option, bool chosen);
     QProperty<QStringList> amenityOptions{QStringList{QStringLiteral("AC"), QStringLiteral("WiFi"),
                                                       QStringLiteral("TV"), QStringLiteral("Window View"),
                                                       QStringLiteral("Private"), QStringLiteral("Outdoor")}};

@@ -1,6 +1,7 @@
 #include "features/admin/tables/view/add_table_form.h"
 
 #include "features/admin/tables/controller/tables_controller.h"
+#include "features/admin/tables/widgets/amenities_sheet.h"
 #include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "gui/kit/app_dropdown.h"
@@ -35,7 +36,7 @@ QString AddTableForm::priceText(const QString &text)
 }
 
 AddTableForm::AddTableForm(TablesController *controller, bool desktop, QWidget *parent)
-    : QWidget(parent), _controller(controller), _preview(new TableVisualWidget(this))
+    : QWidget(parent), _controller(controller), _desktop(desktop), _preview(new TableVisualWidget(this))
 {
     setObjectName(QStringLiteral("addTableForm"));
     QPointer<TablesController> c = controller;
@@ -93,13 +94,14 @@ AddTableForm::AddTableForm(TablesController *controller, bool desktop, QWidget *
     QWidget *qr = buildQrCodes();
     QWidget *amenities = buildAmenities();
     if (desktop) {
-        fields->addWidget(_name, 0, 0);
-        fields->addWidget(capacity, 0, 1);
-        fields->addWidget(status, 1, 0);
-        fields->addWidget(price, 1, 1);
-        fields->addWidget(qr, 2, 0, 1, 2);
-        fields->addWidget(location, 3, 0);
-        fields->addWidget(amenities, 3, 1);
+        // Top-aligned, so a field beside a taller one keeps its label on it.
+        fields->addWidget(_name, 0, 0, Qt::AlignTop);
+        fields->addWidget(capacity, 0, 1, Qt::AlignTop);
+        fields->addWidget(status, 1, 0, Qt::AlignTop);
+        fields->addWidget(price, 1, 1, Qt::AlignTop);
+        fields->addWidget(qr, 2, 0, 1, 2, Qt::AlignTop);
+        fields->addWidget(location, 3, 0, Qt::AlignTop);
+        fields->addWidget(amenities, 3, 1, Qt::AlignTop);
         auto *row = new QHBoxLayout(this);
         row->addLayout(fields, 2);
         row->addSpacing(40);
@@ -247,6 +249,10 @@ QWidget *AddTableForm::buildAmenities()
     auto *title = new QLabel(trKey(QStringLiteral("amenitiesOptional")), box);
     title->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     column->addWidget(title);
+    if (!_desktop) {
+        column->addWidget(new AmenitiesBox(_controller, box));
+        return box;
+    }
     auto *chips = new QGridLayout;
     chips->setSpacing(8);
     const QStringList options = _controller->amenityOptions.value();
@@ -262,14 +268,8 @@ QWidget *AddTableForm::buildAmenities()
         _notifiers.push_back(_controller->selectedAmenities.addNotifier(sync));
         sync();
         QObject::connect(chip, &QCheckBox::toggled, chip, [c, option](bool on) {
-            if (!c)
-                return;
-            QStringList chosen = c->selectedAmenities.value();
-            if (on && !chosen.contains(option))
-                chosen.append(option);
-            if (!on)
-                chosen.removeAll(option);
-            c->selectedAmenities = chosen;
+            if (c)
+                c->setAmenityChosen(option, on);
         });
         chips->addWidget(chip, i / 3, i % 3);
     }

@@ -32,6 +32,7 @@ private:
     void refreshPreview();
 
     TablesController *_controller;
+    bool _desktop;
     TableVisualWidget *_preview;
     AppTextField *_name = nullptr;
     QLabel *_statusError = nullptr;

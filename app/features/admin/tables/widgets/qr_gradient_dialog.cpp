@@ -1,12 +1,12 @@
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
-#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,32 +25,35 @@ AdminProfileController *qrColourProfile()
 QrGradientDialog::QrGradientDialog(QWidget *parent)
     : QWidget(parent), _top(qrColourProfile()->qrStartColor()), _bottom(qrColourProfile()->qrEndColor()),
       _topBox(new QPushButton(trKey(QStringLiteral("topColor")), this)),
-      _bottomBox(new QPushButton(trKey(QStringLiteral("bottomColor")), this)), _picker(new QColorDialog(this))
+      _bottomBox(new QPushButton(trKey(QStringLiteral("bottomColor")), this)), _pickerSlot(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("qrGradientDialog"));
-    setFixedWidth(380);
-    setAutoFillBackground(true);
+    setFixedWidth(kWidth);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#qrGradientDialog { background: %1; border-radius: %2px; }")
+                      .arg(AppTheme::css(AppTheme::white))
+                      .arg(AppTheme::cardRadius));
     _topBox->setObjectName(QStringLiteral("qrTopColour"));
+    _topBox->setAccessibleName(_topBox->text());
     _bottomBox->setObjectName(QStringLiteral("qrBottomColour"));
+    _bottomBox->setAccessibleName(_bottomBox->text());
     connect(_topBox, &QPushButton::clicked, this, [this] { editTop(true); });
     connect(_bottomBox, &QPushButton::clicked, this, [this] { editTop(false); });
-    _picker->setWindowFlags(Qt::Widget);
-    _picker->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
-    _picker->setCurrentColor(_top);
-    connect(_picker, &QColorDialog::currentColorChanged, this, &QrGradientDialog::pick);
 
     auto *title = new QLabel(trKey(QStringLiteral("customGradient")), this);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     auto *boxes = new QHBoxLayout;
-    boxes->addWidget(_topBox);
-    boxes->addWidget(_bottomBox);
+    boxes->addWidget(_topBox, 1);
+    boxes->addWidget(_bottomBox, 1);
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("qrGradientCancel"));
+    cancel->setAccessibleName(cancel->text());
     auto *applyButton = new QPushButton(trKey(QStringLiteral("applyGradient")), this);
     applyButton->setObjectName(QStringLiteral("qrGradientApply"));
-    applyButton->setStyleSheet(
-        QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 8px;")
-            .arg(AppTheme::primary.name()));
+    applyButton->setAccessibleName(applyButton->text());
+    applyButton->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; padding: 8px;")
+                                   .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::white))
+                                   .arg(AppTheme::chipRadius));
     connect(cancel, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     connect(applyButton, &QPushButton::clicked, this, &QrGradientDialog::apply);
@@ -60,10 +63,12 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(14);
     column->addWidget(title);
     column->addLayout(boxes);
-    column->addWidget(_picker);
+    column->addLayout(_pickerSlot);
     column->addLayout(actions);
+    showPicker();
     restyle();
 }
 
@@ -76,9 +81,22 @@ QrGradientDialog *QrGradientDialog::open()
 
 void QrGradientDialog::editTop(bool top)
 {
+    if (top == _editingTop)
+        return;
     _editingTop = top;
-    _picker->setCurrentColor(top ? _top : _bottom);
+    showPicker();
     restyle();
+}
+
+void QrGradientDialog::showPicker()
+{
+    // The picker starts from the colour being edited; a new one replaces it when the other box is chosen.
+    if (_picker)
+        _picker->deleteLater();
+    _picker = new ColourPicker(_editingTop ? _top : _bottom, this);
+    _picker->setObjectName(QStringLiteral("qrGradientPicker"));
+    connect(_picker, &ColourPicker::colourChanged, this, &QrGradientDialog::pick);
+    _pickerSlot->addWidget(_picker, 0, Qt::AlignHCenter);
 }
 
 void QrGradientDialog::pick(const QColor &colour)
@@ -95,14 +113,17 @@ void QrGradientDialog::apply()
 
 void QrGradientDialog::restyle()
 {
+    // The box being edited has the brand border on a light brand tint; each shows its colour as a swatch.
     auto style = [](const QColor &swatch, bool editing) {
         return QStringLiteral(
-                   "QPushButton { border: %1px solid %2; background: %3; border-radius: 10px; padding: "
-                   "10px; border-left: 18px solid %4; }")
+                   "QPushButton { border: %1px solid %2; background: %3; color: %4; border-radius: "
+                   "%5px; padding: 10px; border-left: 18px solid %6; }")
             .arg(editing ? 2 : 1)
-            .arg(editing ? AppTheme::primary.name() : AppTheme::lightGrey.name())
-            .arg(editing ? QStringLiteral("#E6F0F2") : QStringLiteral("white"))
-            .arg(swatch.name());
+            .arg(AppTheme::css(editing ? AppTheme::primary : AppTheme::lightGrey),
+                 AppTheme::css(editing ? AppTheme::withOpacity(AppTheme::primary, 0.08) : AppTheme::white),
+                 AppTheme::css(AppTheme::nearBlack))
+            .arg(AppTheme::fieldRadius)
+            .arg(AppTheme::css(swatch));
     };
     _topBox->setStyleSheet(style(_top, _editingTop));
     _bottomBox->setStyleSheet(style(_bottom, !_editingTop));

@@ -1,17 +1,22 @@
 #pragma once
-// The "Custom Gradient" dialog of the table QR card: a top and a bottom colour, each picked in turn on a
-// colour picker without transparency; "Apply Gradient" makes them the QR theme, "Cancel" drops them.
+// The "Custom Gradient" dialog of the table QR card: a top and a bottom colour, each picked in turn on the
+// program's colour picker (a saturation-value area and a hue slider, no transparency); "Apply Gradient"
+// makes them the QR theme, "Cancel" drops them.
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
-class QColorDialog;
+class ColourPicker;
 class QPushButton;
+class QVBoxLayout;
 
 class QrGradientDialog : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 380;
+
     explicit QrGradientDialog(QWidget *parent = nullptr);
     static QrGradientDialog *open();
 
@@ -24,6 +29,7 @@ public:
     void apply();
 
 private:
+    void showPicker();
     void restyle();
 
     QColor _top;
@@ -31,5 +37,6 @@ private:
     bool _editingTop = true;
     QPushButton *_topBox;
     QPushButton *_bottomBox;
-    QColorDialog *_picker;
+    QVBoxLayout *_pickerSlot;
+    QPointer<ColourPicker> _picker;
 };

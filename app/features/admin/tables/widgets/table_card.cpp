@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,25 +93,62 @@ void TableCard::rebuild()
     const TableModel table = current();
     _number->setText(CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString())));
     const QColor colour = OrderStatusStyle::tableStatusColor(table.status.value_or(QString()));
-    _chip->setText(_getShortStatus(table.status) + QStringLiteral(" ▾"));
     _chip->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 8px; "
                                         "padding: 3px 8px; font-weight: bold; } QToolButton::menu-indicator "
                                         "{ image: none; }")
                              .arg(colour.name()));
+    // A choice of one: each status with its coloured dot, the current one bold with a check mark.
     auto *menu = new QMenu(_chip);
-    const QString currentStatus = table.status.value_or(QString()).toLower();
+    menu->setObjectName(QStringLiteral("tableStatusMenu"));
+    const QString currentStatus = table.status.value_or(QString()).trimmed().toLower();
     if (_controller)
         for (const QString &option : _controller->statusOptions.value()) {
             const QString value = option.toLower();
-            QAction *action = menu->addAction(statusLabel(option));
-            action->setCheckable(true);
-            action->setChecked(value == currentStatus);
+            const bool isCurrent = value == currentStatus;
+            QAction *action =
+                menu->addAction(statusDot(OrderStatusStyle::tableStatusColor(value)),
+                                statusLabel(option) + (isCurrent ? QStringLiteral("  ✓") : QString()));
+            if (isCurrent) {
+                QFont bold = action->font();
+                bold.setBold(true);
+                action->setFont(bold);
+            }
             connect(action, &QAction::triggered, this, [this, value] { _onStatusChanged(value); });
         }
     delete _chip->menu();
     _chip->setMenu(menu);
+    updateChipText();
     _info->setText(infoText());
     restyle(underMouse());
+}
+
+QIcon TableCard::statusDot(const QColor &colour)
+{
+    QPixmap dot(kStatusDotSize, kStatusDotSize);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(dot.rect());
+    return QIcon(dot);
+}
+
+void TableCard::updateChipText()
+{
+    // The whole word where the card has room beside the table number, else the three-letter form.
+    const TableModel table = current();
+    const QString arrow = QStringLiteral(" ▾");
+    const QString word = statusLabel(table.status.value_or(QString()).trimmed().toLower());
+    const int chipRoom = width() / 2;
+    const int needed = _chip->fontMetrics().horizontalAdvance(word + arrow) + kChipPadding;
+    _chip->setText((word.isEmpty() || needed > chipRoom ? _getShortStatus(table.status) : word) + arrow);
+}
+
+void TableCard::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    updateChipText();
 }
 
 QString TableCard::infoText() const
@@ -148,10 +187,10 @@ QCoro::Task<> TableCard::_showDeleteConfirmation()
 {
     QPointer<TablesController> controller = _controller;
     const TableModel table = current();
+    const QString title = trKey(QStringLiteral("deleteTable"));
     const QString message = trKey(QStringLiteral("areYouSureYouWantToDeleteTable")) + QLatin1Char(' ') +
                             table.tableNumber.value_or(QString()) + QLatin1Char('?');
-    const bool confirmed =
-        co_await UserFeedback::instance().confirm(trKey(QStringLiteral("deleteTable")), message);
+    const bool confirmed = co_await UserFeedback::instance().confirm(title, message);
     if (confirmed && controller)
         co_await controller->deleteTable(table);
 }

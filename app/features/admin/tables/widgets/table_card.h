@@ -10,6 +10,7 @@
 #include <QPropertyNotifier>
 #include <QString>
 
+class QIcon;
 class QLabel;
 class QToolButton;
 class TablesController;
@@ -38,9 +39,15 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int kStatusDotSize = 10;
+    static constexpr int kChipPadding = 24; // the chip's side padding and border around its text
+
     void rebuild();
+    void updateChipText();
+    static QIcon statusDot(const QColor &colour);
     void restyle(bool hovered);
     QToolButton *actionButton(const QString &name, const QString &glyph, const QColor &hover);
 

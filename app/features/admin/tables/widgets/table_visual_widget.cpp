@@ -101,7 +101,8 @@ void TableVisualWidget::setTable(int capacity, const QString &name, const QStrin
     _drawing->setCapacity(capacity);
     _drawing->setColour(_colour);
     _name->setText(name.isEmpty() ? trKey(QStringLiteral("table")) : name);
-    _seats->setText(QString::number(capacity) + QLatin1Char(' ') + trKey(QStringLiteral("seats")).toLower());
+    _seats->setText(QString::number(capacity) + QLatin1Char(' ') +
+                    trKey(capacity == 1 ? QStringLiteral("seat") : QStringLiteral("seats")).toLower());
     update();
 }
 

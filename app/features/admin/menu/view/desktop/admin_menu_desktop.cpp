@@ -50,7 +50,7 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent) : QWidget(parent), _controll
     row->addWidget(_search);
     row->addStretch(1);
     row->addWidget(menuCategoriesButton(true));
-    row->addWidget(addMenuButton());
+    row->addWidget(addMenuButton(_controller));
     column->addWidget(new SubHeaderBar(strip));
 
     auto *stage = new QWidget;

@@ -28,7 +28,7 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
     _watchers.push_back(bindMenuSearch(_controller, _search));
     top->addWidget(_search, 1);
     top->addWidget(menuCategoriesButton(false));
-    top->addWidget(addMenuButton());
+    top->addWidget(addMenuButton(_controller));
     column->addLayout(top);
 
     column->addWidget(new MenuChipRow(_controller, [this] { openDrawer(); }));

@@ -1,4 +1,4 @@
-#include "features/admin/settings/view/colour_picker.h"
+#include "gui/kit/colour_picker.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,0 +1,120 @@
+#include "features/admin/tables/widgets/amenities_sheet.h"
+
+#include "features/admin/tables/controller/tables_controller.h"
+#include "gui/theme/app_theme.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kDoneHeight = 44;
+
+QWidget *amenitiesSheet(TablesController *controller)
+{
+    const QString title = trKey(QStringLiteral("amenitiesOptional"));
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("amenitiesSheet"));
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(QStringLiteral("#amenitiesSheet { background: %1; border-top-left-radius: %2px; "
+                                        "border-top-right-radius: %2px; }")
+                             .arg(AppTheme::css(AppTheme::white))
+                             .arg(AppTheme::cardRadius));
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(20, 16, 20, 20);
+    auto *header = new QHBoxLayout;
+    auto *heading = new QLabel(title, sheet);
+    heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    auto *close = new QToolButton(sheet);
+    close->setObjectName(QStringLiteral("amenitiesSheetClose"));
+    close->setText(QStringLiteral("✕"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
+    close->setAutoRaise(true);
+    header->addWidget(heading, 1);
+    header->addWidget(close);
+    column->addLayout(header);
+    auto *divider = new QFrame(sheet);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+
+    QPointer<TablesController> c = controller;
+    for (const QString &option : controller->amenityOptions.value()) {
+        auto *row = new QCheckBox(option, sheet);
+        row->setObjectName(QStringLiteral("amenitySheet_") + option);
+        row->setAccessibleName(option);
+        row->setChecked(controller->selectedAmenities.value().contains(option));
+        QObject::connect(row, &QCheckBox::toggled, row, [c, option](bool on) {
+            if (c)
+                c->setAmenityChosen(option, on);
+        });
+        column->addWidget(row);
+    }
+    auto *done = new QPushButton(trKey(QStringLiteral("done")), sheet);
+    done->setObjectName(QStringLiteral("amenitiesSheetDone"));
+    done->setAccessibleName(done->text());
+    done->setFixedHeight(kDoneHeight);
+    done->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+            .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::white))
+            .arg(AppTheme::buttonRadius));
+    column->addSpacing(8);
+    column->addWidget(done);
+    const auto closeSheet = [sheet] { Navigator::instance().closeDialog(QVariant(), sheet); };
+    QObject::connect(done, &QPushButton::clicked, sheet, closeSheet);
+    QObject::connect(close, &QToolButton::clicked, sheet, closeSheet);
+    return sheet;
+}
+
+} // namespace
+
+AmenitiesBox::AmenitiesBox(TablesController *controller, QWidget *parent)
+    : QPushButton(parent), _controller(controller)
+{
+    setObjectName(QStringLiteral("tableAmenitiesBox"));
+    setAccessibleName(trKey(QStringLiteral("amenitiesOptional")));
+    setFixedHeight(kHeight);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QPushButton::clicked, this, [this] { openSheet(); });
+    _watch = controller->selectedAmenities.addNotifier([this] { refresh(); });
+    refresh();
+}
+
+QWidget *AmenitiesBox::openSheet()
+{
+    QWidget *sheet = amenitiesSheet(_controller);
+    Navigator::instance().openBottomSheet(sheet, {.name = QStringLiteral("amenitiesSheet")});
+    return sheet;
+}
+
+void AmenitiesBox::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    refresh();
+}
+
+void AmenitiesBox::refresh()
+{
+    // One line, cut with an ellipsis, and the arrow at the end.
+    const QStringList chosen = _controller->selectedAmenities.value();
+    const QString text =
+        chosen.isEmpty() ? trKey(QStringLiteral("amenitiesOptional")) : chosen.join(QStringLiteral(", "));
+    const QString arrow = QStringLiteral("  ▾");
+    const int room = width() - 2 * kTextInset - fontMetrics().horizontalAdvance(arrow);
+    setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)) + arrow);
+    setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 0 %1px; background: %2; color: %3; "
+                       "border: 1px solid %4; border-radius: %5px; }")
+            .arg(kTextInset)
+            .arg(AppTheme::css(AppTheme::white),
+                 AppTheme::css(chosen.isEmpty() ? AppTheme::greyText : AppTheme::nearBlack),
+                 AppTheme::css(AppTheme::lightGrey))
+            .arg(AppTheme::fieldRadius));
+}
