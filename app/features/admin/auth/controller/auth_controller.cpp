@@ -91,8 +91,8 @@ AuthController *accountHolder = nullptr;
 
 AuthController::AuthController(HttpClient *client, Routing routing, QObject *parent)
     : QObject(parent), _client(client ? client : &DioClient::instance().dio()),
-      _api(new ApiService(*_client)), _routing(routing), _registrations(adminControllerRegistrations()),
-      _removals(adminControllerRemovals())
+      _api(new ApiService(*_client)), _routing(routing),
+      _registrations(AdminControllerSteps::registrations()), _removals(AdminControllerSteps::removals())
 {
     SessionState &session = SessionState::instance();
     connect(&session, &SessionState::currentUserChanged, this, &AuthController::currentUserChanged);
