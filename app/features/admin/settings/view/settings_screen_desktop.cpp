@@ -15,6 +15,7 @@
 #include "features/admin/support/support_pages.h"
 #include "gui/frame/sub_header_bar.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -123,7 +124,7 @@ void SettingsScreenDesktop::selectSection(SettingsSection section)
     if (QAbstractButton *entry = _entries->button(int(section)))
         entry->setChecked(true);
     QWidget *panel = buildPanel(section);
-    SettingsViewParts::replaceIn(_row, _panel, panel);
+    replaceWidgetLater(_row, _panel, panel);
 }
 
 QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
