@@ -3,6 +3,7 @@
 #include "features/admin/inventory/controller/inventory_controller.h"
 
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/widget_retiring.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ void InventoryLiveArea::rebuild()
 {
     _scheduled = false;
     if (_content) {
-        retireInventoryWidget(_content);
+        retireLater(_content);
     }
     _content = _builder();
     layout()->addWidget(_content);
