@@ -15,7 +15,6 @@
 #include "platform/guarded_zone.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/user_socket_service.h"
-#include "shell/admin_controller_table.h"
 #include "shell/sync_wiring.h"
 #include "sync/sync_controller.h"
 
@@ -62,7 +61,6 @@ QVector<RootService> rootBindingServices()
          }},
         {QStringLiteral("AuthController"),
          [] {
-             installAdminControllerTable();
              Get::put(new AuthController, true);
              // Receipt headers name the signed-in restaurant whenever a sign-in controller is registered.
              ReceiptRestaurantSource::set([]() -> std::optional<ReceiptRestaurant> {
