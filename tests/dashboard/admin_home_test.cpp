@@ -9,7 +9,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 

@@ -10,7 +10,7 @@
 #include "platform/page_routes.h"
 #include "services/network/session_hooks.h"
 #include "session/session_state.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -17,7 +17,7 @@
 #include "gui/kit/hover_card.h"
 #include "gui/theme/app_theme.h"
 #include "support/recording_user_feedback.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

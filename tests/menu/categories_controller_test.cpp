@@ -8,7 +8,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "services/local_db_service/cache_key.h"
 #include "services/network/image_upload.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // registered SyncController whose connection the test switches, the user feedback recorded, and the
 // registered AppMenuController on a window width the test chooses.
 
-#include "sync/sync_fixture.h"
+#include "support/sync_fixture.h"
 
 #include "app_services/menu_cache.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
