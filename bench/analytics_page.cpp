@@ -7,7 +7,7 @@
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/analytics/view/analytics_widget.h"
 #include "platform/get.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

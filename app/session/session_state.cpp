@@ -17,3 +17,17 @@ void SessionState::reset()
     _isAdminHomeInitialized = false;
     _selectedScreen = HomeScreenType::dashboard;
 }
+
+void SessionState::mergePaymentSettings(const GstUpiQrConfig &settings)
+{
+    const std::optional<PaymentSettings> held = currentPaymentSettings();
+    PaymentSettings next;
+    next.upiId = settings.upiId ? settings.upiId : (held ? held->upiId : std::nullopt);
+    next.gstNumber = settings.gstNumber ? settings.gstNumber : (held ? held->gstNumber : std::nullopt);
+    for (const payment_gst_response::Charge &charge : settings.charges)
+        next.charges.push_back({charge.name, charge.type, charge.value, charge.isActive});
+    if (held == next)
+        notifyPaymentSettings();
+    else
+        setCurrentPaymentSettings(std::move(next));
+}

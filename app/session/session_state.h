@@ -8,6 +8,7 @@
 //   if (session.currentUser() && !session.isCustomerMode()) ...
 
 #include "core/models/response_model/auth/login_response.h"
+#include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/models/response_model/payment/payment_settings.h"
 #include "core/models/response_model/restaurant/common_restaurant.h"
 #include "core/utils/home_screen_type.h"
@@ -77,6 +78,31 @@ public:
     // lets the section's feature start afresh (the counter bill empties its cart, the board its filters).
     void announceSectionChosen(HomeScreenType section) { Q_EMIT sectionChosen(section); }
 
+    // Offers a load of the restaurant's payment settings (from the sign-in, the settings or the counter
+    // bill) to the held ones, keeping the held UPI identifier and GST number where the load lacks them;
+    // readers hear of every load, also of an unchanged one.
+    void mergePaymentSettings(const GstUpiQrConfig &settings);
+
+    // What the features announce for the others; the composition root (shell/feature_wiring.cpp) connects
+    // the answers, so that no feature names another.
+    //
+    // The signed-in account was loaded (a sign-in, the stored profile, a fresh profile).
+    void announceAccountLoaded() { Q_EMIT accountLoaded(); }
+    // A sign-out starts; the account and its token are still there.
+    void announceSigningOut() { Q_EMIT signingOut(); }
+    // An admin sign-in registers the admin feature controllers; the admin home starts afresh first.
+    void announceAdminSessionStarting() { Q_EMIT adminSessionStarting(); }
+    // The admin feature controllers are being removed at a sign-out.
+    void announceAdminSessionEnding() { Q_EMIT adminSessionEnding(); }
+    // The restaurant's settings were changed on another device and have been loaded again.
+    void announceSettingsReloadedRemotely() { Q_EMIT settingsReloadedRemotely(); }
+    // The category list changed (a load, a save, a delete): lists that offer categories reload theirs.
+    void announceCategoriesChanged() { Q_EMIT categoriesChanged(); }
+    // The menu or a dish's availability changed in the menu cache: menus read from it reload.
+    void announceMenuChanged() { Q_EMIT menuChanged(); }
+    // A staff member's permissions were changed: the staff home may grant or withdraw modules.
+    void announceStaffPermissionsChanged() { Q_EMIT staffPermissionsChanged(); }
+
 Q_SIGNALS:
     void currentUserChanged();
     void currentRestaurantChanged();
@@ -91,6 +117,14 @@ Q_SIGNALS:
     // The order board set an order's status on this device: tables it frees or takes may look different.
     void orderStatusAppliedLocally(const QString &orderId);
     void paymentSettingsApplied(bool saved);
+    void accountLoaded();
+    void signingOut();
+    void adminSessionStarting();
+    void adminSessionEnding();
+    void settingsReloadedRemotely();
+    void categoriesChanged();
+    void menuChanged();
+    void staffPermissionsChanged();
 
 private:
     SessionState() = default;

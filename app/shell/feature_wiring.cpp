@@ -8,7 +8,9 @@
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
+#include "features/notifications/controller/fcm_controller.h"
 #include "features/tunzo_user/widgets/user_header_widget.h"
+#include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/helpers/helpers.h"
 #include "gui/helpers/whatsapp_helper.h"
@@ -138,6 +140,77 @@ void showNewOrders(QObject *context)
     });
 }
 
+// Push messaging registers its token for every account loaded, and the backend forgets it at a sign-out.
+void registerPushToken()
+{
+    if (auto *fcm = FcmController::instance())
+        GuardedZone::spawn(fcm->updateAndRegisterToken());
+}
+
+void forgetPushToken()
+{
+    if (auto *fcm = FcmController::instance())
+        fcm->deleteTokenFromApi();
+}
+
+// The admin home starts afresh with each admin sign-in and forgets its stock totals at the sign-out.
+void startAdminHome()
+{
+    if (auto *home = Get::maybeFind<DashboardController>()) {
+        home->resetInitialization();
+        home->initializeController();
+    }
+}
+
+void endAdminHome()
+{
+    if (auto *home = Get::maybeFind<DashboardController>())
+        home->setInventoryData(std::nullopt);
+}
+
+// Settings changed on another device: a counter bill not yet started takes the new charges.
+void applyRemoteCharges()
+{
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        bill->applySavedCharges();
+}
+
+// The menu form and the counter offer the categories: each reloads its list.
+void reloadOfferedCategories()
+{
+    if (auto *menu = Get::maybeFind<AppMenuController>())
+        GuardedZone::spawn(menu->getCategoryList());
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        GuardedZone::spawn(bill->getCategoryList());
+}
+
+// The counter's menu is read from the menu cache.
+void reloadCounterMenu()
+{
+    if (auto *bill = Get::maybeFind<ManualBillController>())
+        GuardedZone::spawn(bill->reloadMenuFromCache());
+}
+
+// Changed permissions may grant or withdraw modules of the staff home shown.
+void resyncStaffHome()
+{
+    if (auto *home = Get::maybeFind<WaiterDashboardController>())
+        GuardedZone::spawn(home->syncPermissionsAndProfile());
+}
+
+void answerSessionAnnouncements(QObject *context)
+{
+    SessionState *session = &SessionState::instance();
+    QObject::connect(session, &SessionState::accountLoaded, context, &registerPushToken);
+    QObject::connect(session, &SessionState::signingOut, context, &forgetPushToken);
+    QObject::connect(session, &SessionState::adminSessionStarting, context, &startAdminHome);
+    QObject::connect(session, &SessionState::adminSessionEnding, context, &endAdminHome);
+    QObject::connect(session, &SessionState::settingsReloadedRemotely, context, &applyRemoteCharges);
+    QObject::connect(session, &SessionState::categoriesChanged, context, &reloadOfferedCategories);
+    QObject::connect(session, &SessionState::menuChanged, context, &reloadCounterMenu);
+    QObject::connect(session, &SessionState::staffPermissionsChanged, context, &resyncStaffHome);
+}
+
 } // namespace
 
 void wireFeatures(QObject *context)
@@ -154,4 +227,5 @@ void wireFeatures(QObject *context)
     TablesController::setCounterTableSink(shareTablesWithCounter);
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
     showNewOrders(context);
+    answerSessionAnnouncements(context);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The features' answers to what the levels below them announce, connected by the composition root so that
-// no shared widget names a feature: a section chosen in the staff navigation lets its feature start afresh
-// (POS empties the counter bill, Orders clears the board's filters, also when the section is already shown),
-// and the guest pages' frame gets the guest feature's header.
+// The features' answers to what the levels below them and the other features announce, connected by the
+// composition root so that no shared widget and no feature names another feature: a section chosen in the
+// staff navigation lets its feature start afresh (POS empties the counter bill, Orders clears the board's
+// filters, also when the section is already shown); what SessionState announces (an account loaded, a
+// sign-out, an admin session starting or ending, categories, menu, staff permissions or settings changed)
+// reaches push messaging, the admin home, the menu, the counter bill and the staff home; and the guest
+// pages' frame gets the guest feature's header.
 
 class QObject;
 

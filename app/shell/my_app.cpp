@@ -12,6 +12,7 @@
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 #include "shell/app_routes.h"
+#include "shell/feature_builders.h"
 #include "shell/feature_wiring.h"
 #include "shell/local_store_notice.h"
 
@@ -53,6 +54,7 @@ void MyApp::build(const QVector<RootService> &services)
         navigator.addRoute(route);
 
     watchLocalStoreRecovery();
+    installFeatureBuilders();
     runRootBinding(services);
     wireFeatures(this);
 

@@ -13,7 +13,7 @@
 #include "features/admin/analytics/widgets/metrics_cards_widget.h"
 #include "features/admin/analytics/widgets/payment_stats_widget.h"
 #include "features/admin/analytics/widgets/trend_chart_cards.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <memory>

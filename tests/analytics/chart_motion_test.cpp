@@ -3,7 +3,7 @@
 // figures at once.
 
 #include "analytics/chart_test_support.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include "features/admin/analytics/widgets/bar_plot.h"
 #include "features/admin/analytics/widgets/chart_parts.h"

@@ -1,12 +1,12 @@
 #include "app_services/system_status_controller.h"
 #include "app_shell_fixtures.h"
-#include "fake_repeating_timer.h"
 #include "features/admin/splash/splash_screen.h"
 #include "gui/frame/global_maintenance_dialog.h"
 #include "gui/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "shell/my_app.h"
+#include "support/fake_repeating_timer.h"
 #include "support/loopback_server.h"
 
 #include <QLabel>

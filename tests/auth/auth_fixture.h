@@ -16,6 +16,7 @@
 #include "services/network/session_hooks.h"
 #include "services/storage_service/storage_service.h"
 #include "shell/app_routes.h"
+#include "shell/feature_wiring.h"
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/wait_until.h"
@@ -59,6 +60,8 @@ class AuthFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        // The features' answers to each other's announcements, as the program connects them.
+        wireFeatures(&wiring);
         // Everything the program would send to its configured host goes to the loopback server instead.
         qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
         DevLog::setSink([this](const QString &line) { log << line; });
@@ -117,6 +120,7 @@ protected:
     }
 
     LoopbackServer server;
+    QObject wiring;
     HttpClient *client = nullptr;
     InMemoryCredentialStore *credentials = nullptr;
     AuthController *auth = nullptr;

@@ -18,6 +18,7 @@
 #include "services/network/dio_client.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/storage_service/id_gen.h"
+#include "shell/admin_controller_table.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 
 #include "counter_bill_fixture.h"
 
-#include "app_shell/fake_repeating_timer.h"
+#include "support/fake_repeating_timer.h"
 #include "support/wait_until.h"
 
 using namespace std::chrono_literals;

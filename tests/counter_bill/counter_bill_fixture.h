@@ -3,8 +3,8 @@
 // controller whose connectivity the test sets, a registered ManualBillController, and the recorded user
 // feedback. Dishes and tables are built with the small makers below.
 
-#include "network/network_fixture.h"
-#include "storage/storage_test_support.h"
+#include "support/network_fixture.h"
+#include "support/storage_test_support.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/connectivity_monitor.h"

@@ -5,7 +5,7 @@
 
 #include "counter_bill_fixture.h"
 #include "english_texts.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 #include "features/admin/manual_bill/view/manual_table_card.h"

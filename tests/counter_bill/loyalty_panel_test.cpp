@@ -3,10 +3,10 @@
 
 #include "bill_views_fixture.h"
 
-#include "app_shell/fake_repeating_timer.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "features/admin/manual_bill/widgets/pos_skip_table_switch.h"
+#include "support/fake_repeating_timer.h"
 #include "support/wait_until.h"
 
 #include <QCheckBox>

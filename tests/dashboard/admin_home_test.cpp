@@ -10,7 +10,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
 #include "session/session_state.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 

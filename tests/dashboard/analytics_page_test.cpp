@@ -9,7 +9,7 @@
 #include "features/admin/analytics/widgets/dataset_slot.h"
 #include "features/admin/analytics/widgets/date_filter_widget.h"
 #include "platform/page_routes.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QTimer>
 #include <qcorotimer.h>

@@ -5,6 +5,7 @@
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "gui/frame/staff_sections.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/storage_service/storage_service.h"
 

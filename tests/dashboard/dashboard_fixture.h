@@ -3,7 +3,7 @@
 // connection the test switches, the signed-in account of a chosen role, a fixed clock (14 Dec 2026, 10:00
 // local time) and the captured user messages.
 
-#include "sync/sync_fixture.h"
+#include "support/sync_fixture.h"
 
 #include "core/utils/clock.h"
 #include "features/admin/analytics/controller/analytics_controller.h"

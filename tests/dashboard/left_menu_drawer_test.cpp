@@ -5,11 +5,12 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/frame/left_menu_drawer.h"
+#include "gui/frame/staff_sections.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "platform/page_routes.h"
 #include "services/network/session_hooks.h"
 #include "session/session_state.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>

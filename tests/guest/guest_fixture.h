@@ -3,8 +3,8 @@
 // SyncController whose connection the test switches, the guest's stored mobile number, and the status
 // pop-ups recorded instead of shown.
 
-#include "sync/switchable_sync.h"
-#include "sync/sync_fixture.h"
+#include "support/switchable_sync.h"
+#include "support/sync_fixture.h"
 
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "platform/get.h"

@@ -6,7 +6,7 @@
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/http_client.h"
 #include "services/storage_service/key_value_container.h"
-#include "storage/storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include <QProcess>
 #include <QSet>

@@ -6,7 +6,7 @@
 
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/view/inventory_screen.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -18,8 +18,8 @@
 #include "gui/theme/app_theme.h"
 #include "support/held_db_lock.h"
 #include "support/recording_user_feedback.h"
+#include "support/widget_test_support.h"
 #include "sync/sync_controller.h"
-#include "widgets/widget_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

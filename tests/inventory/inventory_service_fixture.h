@@ -3,13 +3,13 @@
 // InventoryService, a recorder of what the user is told, and helpers to seed and read the stock stores and
 // the outbox.
 
-#include "sync/sync_fixture.h"
+#include "support/sync_fixture.h"
 
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "localization/app_translations.h"
-#include "network/task_runner.h"
 #include "platform/translator.h"
 #include "support/recording_user_feedback.h"
+#include "support/task_runner.h"
 #include "support/wait_until.h"
 #include "sync/outbox_drain.h"
 

@@ -2,7 +2,7 @@
 // The invoice form of one order on a loopback backend, with a registered order board (whose status change
 // and refresh the form drives) and the recorded user feedback. Orders are written as JSON.
 
-#include "orders/board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "session/session_state.h"

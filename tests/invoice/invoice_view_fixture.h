@@ -3,16 +3,16 @@
 // SyncFixture, a registered SyncController whose connection the test switches, the user feedback recorded,
 // and a created invoice to edit, share and print.
 
-#include "sync/switchable_sync.h"
-#include "sync/sync_fixture.h"
+#include "support/switchable_sync.h"
+#include "support/sync_fixture.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/translator.h"
 #include "support/recording_user_feedback.h"
+#include "support/widget_test_support.h"
 #include "sync/sync_controller.h"
-#include "widgets/widget_test_support.h"
 
 class InvoiceViewFixture : public SyncFixture
 {

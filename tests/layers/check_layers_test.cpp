@@ -1,5 +1,6 @@
-// scripts/check-layers: the tree passes; an include that runs to a higher level fails unless it is a listed
-// exception; a listed exception that no longer exists fails too, so the list only shrinks.
+// scripts/check-layers: the tree passes; an include that runs to a higher level, or from one feature area
+// into another's controller/ or view/, fails unless it is a listed exception; a listed exception that no
+// longer exists fails too, so the list only shrinks.
 
 #include <QDir>
 #include <QFile>
@@ -122,4 +123,39 @@ TEST_F(PlantedTree, ListedExceptionPassesAndAStaleOneFails)
     const CheckResult stale = check("gui/frame/bar.cpp -> features/admin/orders/controller/board.h\n");
     EXPECT_EQ(stale.exitCode, 1);
     EXPECT_TRUE(stale.output.contains(QStringLiteral("no longer included"))) << stale.output.toStdString();
+}
+
+// A feature area includes its own parts and the other areas' widgets, never another area's controller/ or
+// view/; the admin areas are features/admin/<x>, the others features/<y>.
+TEST_F(PlantedTree, AFeatureAreaDoesNotReachIntoAnothersControllerOrView)
+{
+    write(QStringLiteral("features/admin/orders/view/board_page.h"), "#pragma once\n");
+    write(QStringLiteral("features/admin/orders/widgets/order_chip.h"), "#pragma once\n");
+    write(QStringLiteral("features/admin/orders/view/board_page.cpp"),
+          "#include \"features/admin/orders/controller/board.h\"\n");
+    write(QStringLiteral("features/waiter/view/tabs.cpp"),
+          "#include \"features/admin/orders/widgets/order_chip.h\"\n");
+    EXPECT_EQ(check().exitCode, 0);
+
+    struct Case {
+        const char *includer;
+        const char *target;
+    };
+    const Case cases[] = {
+        {"features/waiter/view/tabs.cpp", "features/admin/orders/view/board_page.h"},
+        {"features/admin/dashboard/controller/home.cpp", "features/admin/orders/controller/board.h"},
+        {"features/notifications/widgets/badge.cpp", "features/admin/orders/controller/board.h"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.includer);
+        write(QString::fromLatin1(c.includer), QByteArray("#include \"") + c.target + "\"\n");
+        const QString edge =
+            QString::fromLatin1(c.includer) + QStringLiteral(" -> ") + QString::fromLatin1(c.target);
+        const CheckResult planted = check();
+        EXPECT_EQ(planted.exitCode, 1);
+        EXPECT_TRUE(planted.output.contains(QStringLiteral("include into another feature area: ") + edge))
+            << planted.output.toStdString();
+        EXPECT_EQ(check(edge.toUtf8() + "\n").exitCode, 0) << "a listed include waits";
+        write(QString::fromLatin1(c.includer), "\n");
+    }
 }

@@ -3,7 +3,6 @@
 // database (with a cached menu), a REST client on the loopback server, a recorder of what the user is told
 // and a fake clock for the search delay.
 
-#include "app_shell/fake_repeating_timer.h"
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
@@ -13,6 +12,7 @@
 #include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
 #include "support/await_task.h"
+#include "support/fake_repeating_timer.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"
 #include "support/signed_in_client.h"

@@ -4,7 +4,7 @@
 // by a click outside the fields, the snackbar closed before a save, and the food-type tiles' fade.
 
 #include "menu/menu_fixture.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include "features/admin/menu/view/add_menu_screen.h"
 #include "features/admin/menu/widgets/menu_form_fields.h"

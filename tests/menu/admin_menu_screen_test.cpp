@@ -2,7 +2,7 @@
 // question, the "All" chip and Filter button, the filter panel and drawer, search, and the layout switch.
 
 #include "menu/menu_fixture.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include "features/admin/menu/view/add_menu_screen.h"
 #include "features/admin/menu/view/admin_menu_screen.h"

@@ -9,7 +9,7 @@
 #include "services/local_db_service/cache_key.h"
 #include "services/network/image_upload.h"
 #include "support/held_db_lock.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>

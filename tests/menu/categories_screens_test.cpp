@@ -13,7 +13,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
 #include "platform/page_routes.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QKeyEvent>
 #include <QLabel>

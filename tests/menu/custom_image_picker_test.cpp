@@ -2,7 +2,7 @@
 // returns after the lists changed), one platform picker at a time, removing shown images, and how the cards
 // and the pick bar answer the mouse.
 
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include "features/admin/menu/widgets/custom_image_picker.h"
 #include "features/admin/menu/widgets/image_preview_card.h"

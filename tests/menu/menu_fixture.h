@@ -3,7 +3,7 @@
 // registered SyncController whose connection the test switches, the user feedback recorded, and the
 // registered AppMenuController on a window width the test chooses.
 
-#include "sync/sync_fixture.h"
+#include "support/sync_fixture.h"
 
 #include "app_services/menu_cache.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
@@ -12,6 +12,7 @@
 #include "platform/connectivity_monitor.h"
 #include "platform/translator.h"
 #include "services/network/api_service.h"
+#include "shell/feature_wiring.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
@@ -44,6 +45,8 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
+        // The features' answers to each other's announcements, as the program connects them.
+        wireFeatures(&wiring);
         Translator::instance().setTable(AppTranslations::keys());
         feedback = &RecordingUserFeedback::install();
         // Short time-outs, so a backend that does not answer (noAnswerMs) reads as a lost connection quickly.
@@ -104,6 +107,7 @@ protected:
     }
 
     ManualConnectivityMonitor monitor;
+    QObject wiring;
     RecordingUserFeedback *feedback = nullptr;
     SyncController *sync = nullptr;
     std::unique_ptr<ApiService> api;

@@ -2,10 +2,10 @@
 // and how answers become records or failures.
 
 #include "core/models/json_read.h"
-#include "network_fixture.h"
 #include "services/network/api_records.h"
 #include "services/network/api_service.h"
-#include "task_runner.h"
+#include "support/network_fixture.h"
+#include "support/task_runner.h"
 
 #include <functional>
 

@@ -6,14 +6,14 @@
 #include "core/models/response_model/auth/login_response.h"
 #include "gui/helpers/helpers.h"
 #include "localization/app_translations.h"
-#include "network_fixture.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/network/app_errors.h"
 #include "services/network/error_handler.h"
+#include "support/network_fixture.h"
 #include "support/recording_user_feedback.h"
-#include "task_runner.h"
+#include "support/task_runner.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The raw REST client against a loopback backend: headers, the silent re-login, time-outs, failures, logs.
 
-#include "network_fixture.h"
 #include "services/network/plain_http_client.h"
-#include "task_runner.h"
+#include "support/network_fixture.h"
+#include "support/task_runner.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

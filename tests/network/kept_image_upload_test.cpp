@@ -1,10 +1,10 @@
 // Kept images sent again as file parts: which addresses may be downloaded, the part a download becomes,
 // and the download's refusals (a redirect to a local file, a body over the size cap).
 
-#include "network_fixture.h"
 #include "services/network/kept_image_upload.h"
 #include "services/network/plain_http_client.h"
-#include "task_runner.h"
+#include "support/network_fixture.h"
+#include "support/task_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The export of the board: the filters it sends, the CSV saved in the Downloads folder under its dated
 // name, failures and a cancelled download (no file), and the toolbar's download dialog and date-range button.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "core/utils/clock.h"
 #include "features/admin/orders/widgets/order_date_range_picker.h"

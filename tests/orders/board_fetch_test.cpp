@@ -1,7 +1,7 @@
 // The board's page fetch: the cache first in the plain state, the backend when online, provisional counter
 // bills on top; replace or append by window width; the counts and the orders placed since the last fetch.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 namespace
 {

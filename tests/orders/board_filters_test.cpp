@@ -1,6 +1,6 @@
 // The board's filter operations and today's sales figure.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "core/utils/clock.h"
 

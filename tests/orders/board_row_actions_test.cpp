@@ -1,7 +1,7 @@
 // A board row's action buttons (print, WhatsApp, details) by order kind and the user's rights, what they
 // start, and the dialog of all items behind the items cell.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"

@@ -1,7 +1,7 @@
 // The board's pages driven as a user would: the desktop table's group rows, the mobile cards below 1024
 // pixels, the toolbar's search, kitchen toggle and status filter, and a status change from a dropdown.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "features/admin/orders/view/admin_orders_screen.h"
 #include "features/admin/orders/view/desktop/order_table_desktop.h"

@@ -1,7 +1,7 @@
 // Status changes: shown at once, then sent, queued in the outbox, undone when refused, or left to the next
 // reload; a "dev-" order's queued change waits for the order's own record.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 // The order details on a signed-in administrator's registered board: orders and invoices as the backend
 // writes them, and stand-in pages for the invoice screens that record what they were opened with.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "platform/navigator.h"
 #include "platform/page_routes.h"

@@ -1,7 +1,7 @@
 // The new-order dialog on the live-event queue: what it shows of the order, Accept / Reject / Close with
 // their status changes and the orders page, one dialog at a time, and its two sizes.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/orders/widgets/new_order_product_row.h"

@@ -1,7 +1,7 @@
 // The sync chip of this device's unsent orders: nothing for server orders, "Not synced" while the outbox
 // record waits, "Sync failed" with Retry and Discard once the drain gave up on it.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "platform/navigator.h"

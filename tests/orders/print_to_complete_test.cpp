@@ -1,7 +1,7 @@
 // The order details lookups and print-to-complete: the group's invoice found among the customer's invoices
 // or created, printed, and a printed bill completing the whole group on the backend or in the outbox.
 
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include "features/admin/orders/controller/group_invoice_request.h"
 

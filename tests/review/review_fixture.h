@@ -12,8 +12,8 @@
 #include "services/network/api_service.h"
 #include "services/network/http_client.h"
 #include "session/session_state.h"
-#include "shell/recording_url_launcher.h"
 #include "support/loopback_server.h"
+#include "support/recording_url_launcher.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
 

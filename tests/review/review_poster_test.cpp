@@ -9,7 +9,7 @@
 #include "features/admin/review/view/review_qr_card.h"
 #include "gui/theme/app_theme.h"
 #include "support/await_task.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QClipboard>
 #include <QDir>

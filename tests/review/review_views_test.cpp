@@ -6,7 +6,7 @@
 #include "features/admin/review/view/review_stats_card.h"
 #include "platform/navigator.h"
 #include "support/await_task.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>

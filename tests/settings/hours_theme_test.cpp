@@ -2,7 +2,7 @@
 
 #include "settings_fixture.h"
 
-#include "storage/storage_test_support.h"
+#include "support/storage_test_support.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
-#include "core/utils/home_screen_type.h"
 #include "core/utils/string_extensions.h"
+#include "gui/frame/staff_sections.h"
 #include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
 

@@ -5,7 +5,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
-#include "recording_url_launcher.h"
+#include "support/recording_url_launcher.h"
 
 #include <QLineEdit>
 #include <QPushButton>

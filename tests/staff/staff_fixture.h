@@ -9,6 +9,7 @@
 #include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
+#include "shell/feature_wiring.h"
 #include "support/await_task.h"
 #include "support/loopback_server.h"
 #include "support/recording_user_feedback.h"
@@ -23,6 +24,8 @@ class StaffFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        // The features' answers to each other's announcements, as the program connects them.
+        wireFeatures(&wiring);
         Get::put<CredentialStore>(new InMemoryCredentialStore, true);
         await(StorageService::init());
         client =
@@ -71,6 +74,7 @@ protected:
         R"({"_id":"w2","username":"Kiran","mobile":"9000000004"}]})";
 
     LoopbackServer server;
+    QObject wiring;
     HttpClient *client = nullptr;
     RecordingUserFeedback *feedback = nullptr;
     WaiterManagementController *controller = nullptr;

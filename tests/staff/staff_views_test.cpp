@@ -9,7 +9,7 @@
 #include "features/admin/staff/widgets/waiter_card.h"
 #include "gui/kit/app_text_field.h"
 #include "platform/navigator.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "platform/translator.h"
 #include "platform/url_launcher.h"
 #include "support/wait_until.h"
-#include "widgets/widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "services/storage_service/base36.h"
 #include "services/storage_service/id_gen.h"

@@ -1,4 +1,4 @@
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "services/local_db_service/local_db_engine.h"
 

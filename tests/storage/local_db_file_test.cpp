@@ -1,7 +1,7 @@
 // The database file at the opening: a damaged one is kept aside and replaced (the user is told), the schema
 // version is set and migrated step by step, and the file with its companions is readable by its user only.
 
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "platform/navigator.h"
 #include "services/local_db_service/local_db_errors.h"

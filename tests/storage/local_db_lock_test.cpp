@@ -1,7 +1,7 @@
 // Another program holding the database's lock never freezes the window: an operation waits on the event loop
 // and goes on once the lock is gone, in call order; held past the wait it fails having changed nothing.
 
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "services/local_db_service/local_db_errors.h"
 #include "services/storage_service/id_gen.h"

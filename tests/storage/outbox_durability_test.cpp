@@ -1,7 +1,7 @@
 // A counter bill committed to the outbox survives the process being killed at once afterwards. The test
 // runs this same test program as the child, which commits and then waits to be killed.
 
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "services/storage_service/id_gen.h"
 

@@ -1,7 +1,7 @@
 // A damaged settings file is kept aside and the last good copy takes its place, so the device identifier and
 // its counters go on; a device identifier or number that cannot reach the disk is never handed out.
 
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include <QDir>
 #include <QFile>

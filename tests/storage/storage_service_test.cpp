@@ -1,4 +1,4 @@
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "platform/dev_log.h"
 

@@ -2,7 +2,7 @@
 // copy, and counters are handed out under a lock both respect, so no number is handed out twice; also by
 // separate processes taking numbers at the same time.
 
-#include "storage_test_support.h"
+#include "support/storage_test_support.h"
 
 #include "platform/cross_process_lock.h"
 

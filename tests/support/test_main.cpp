@@ -11,6 +11,7 @@
 #include "platform/guarded_application.h"
 #include "platform/navigator.h"
 #include "session/session_state.h"
+#include "shell/feature_builders.h"
 
 namespace
 {
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
         qputenv("TZ", "Asia/Kolkata");
     GuardedApplication app(argc, argv);
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
+    // As the program does before its root binding.
+    installFeatureBuilders();
     QCoreApplication::setOrganizationName(QStringLiteral("TunzoTests"));
     QCoreApplication::setApplicationName(QStringLiteral("tunzo_tests"));
     testing::InitGoogleMock(&argc, argv);

@@ -1,9 +1,9 @@
 #pragma once
 // An outbox drain on the loopback backend of SyncFixture, counting its passes.
 
-#include "sync_fixture.h"
+#include "support/sync_fixture.h"
 
-#include "network/task_runner.h"
+#include "support/task_runner.h"
 #include "sync/outbox_drain.h"
 
 #include <memory>

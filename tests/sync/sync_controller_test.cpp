@@ -1,8 +1,8 @@
-#include "sync_fixture.h"
+#include "support/sync_fixture.h"
 
 #include "core/utils/clock.h"
-#include "network/task_runner.h"
 #include "platform/connectivity_monitor.h"
+#include "support/task_runner.h"
 #include "sync/sync_controller.h"
 
 #include <QSet>

@@ -3,8 +3,8 @@
 // registered SyncController whose connection the test switches, the user feedback recorded, and helpers to
 // script the table list and read the queued outbox records.
 
-#include "sync/switchable_sync.h"
-#include "sync/sync_fixture.h"
+#include "support/switchable_sync.h"
+#include "support/sync_fixture.h"
 
 #include "features/admin/tables/controller/tables_controller.h"
 #include "localization/app_translations.h"
@@ -15,8 +15,8 @@
 #include "session/session_state.h"
 #include "support/recording_user_feedback.h"
 #include "support/wait_until.h"
+#include "support/widget_test_support.h"
 #include "sync/sync_controller.h"
-#include "widgets/widget_test_support.h"
 
 #include <QStringList>
 

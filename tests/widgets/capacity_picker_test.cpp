@@ -1,5 +1,5 @@
 #include "gui/kit/numeric_capacity_picker.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "gui/kit/compact_text_field.h"
 #include "gui/kit/text_field_controller.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

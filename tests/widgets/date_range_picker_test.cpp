@@ -2,7 +2,7 @@
 #include "gui/kit/date_range_picker_overlay.h"
 #include "gui/kit/date_range_presets.h"
 #include "gui/kit/month_calendar.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>

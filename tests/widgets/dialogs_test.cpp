@@ -4,7 +4,7 @@
 #include "gui/kit/user_common_dialog.h"
 #include "localization/app_translations.h"
 #include "platform/translator.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "gui/kit/app_dropdown.h"
 #include "gui/kit/dropdown_list_panel.h"
 #include "gui/kit/search_dropdown_sheet.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -11,8 +11,8 @@
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/translator.h"
+#include "support/widget_test_support.h"
 #include "sync/sync_controller.h"
-#include "widget_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "gui/kit/animated_value.h"
 #include "gui/kit/grow_effect.h"
 #include "gui/kit/hover_card.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

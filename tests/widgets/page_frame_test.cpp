@@ -10,7 +10,7 @@
 #include "platform/page_routes.h"
 #include "platform/startup_address.h"
 #include "shell/feature_wiring.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 

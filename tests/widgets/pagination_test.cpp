@@ -1,6 +1,6 @@
 #include "gui/kit/app_desktop_pagination.h"
 #include "gui/kit/app_infinite_scroll_list.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QComboBox>
 #include <QLabel>

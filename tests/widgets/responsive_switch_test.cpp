@@ -3,7 +3,7 @@
 
 #include "gui/kit/responsive_switch.h"
 #include "support/wait_until.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "platform/translator.h"
 #include "session/session_state.h"
 #include "support/admin_session.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QToolButton>

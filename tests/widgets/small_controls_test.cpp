@@ -6,7 +6,7 @@
 #include "gui/kit/item_counter_button.h"
 #include "gui/theme/app_theme.h"
 #include "platform/dev_log.h"
-#include "widget_test_support.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,5 +1,5 @@
 #pragma once
-// The sections of the admin home, in the order the side menu lists them.
+// The sections of the admin home (their names, titles, icons and routes: gui/frame/staff_sections.h).
 
 #include <QString>
 
@@ -14,11 +14,4 @@ enum class HomeScreenType {
     analytics,
     feedback,
     settings,
-};
-
-struct HomeScreenTypeX {
-    // "dashboard" ... "settings".
-    static QString name(HomeScreenType type);
-    // "HomeScreenType.dashboard" ...
-    static QString toString(HomeScreenType type);
 };

@@ -1,10 +1,10 @@
 #include "gui/frame/admin_bottom_nav_bar.h"
 
 #include "gui/frame/staff_navigation.h"
+#include "gui/frame/staff_sections.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
-#include "platform/page_routes.h"
 #include "session/session_state.h"
 
 #include <QHBoxLayout>
@@ -15,20 +15,15 @@
 namespace
 {
 
-struct Tab {
-    const char *name;
-    const char *label;
-    AppIcon activeIcon;
-    AppIcon idleIcon;
-    HomeScreenType section;
-};
-
-const Tab kTabs[] = {
-    {"navHome", "Home", AppIcon::home, AppIcon::homeOutline, HomeScreenType::dashboard},
-    {"navPos", "POS", AppIcon::pointOfSale, AppIcon::pointOfSale, HomeScreenType::pos},
-    {"navOrders", "Orders", AppIcon::receipt, AppIcon::receipt, HomeScreenType::order},
-    {"navSettings", "Settings", AppIcon::settings, AppIcon::settings, HomeScreenType::settings},
-};
+// The sections with a bottom-bar tab, in the table's order.
+QVector<StaffSection> tabSections()
+{
+    QVector<StaffSection> tabs;
+    for (const StaffSection &row : staffSections())
+        if (row.bottomTab)
+            tabs.push_back(row);
+    return tabs;
+}
 
 HomeScreenType currentSection()
 {
@@ -46,9 +41,10 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
     _tabs->setFixedHeight(AppTheme::bottomBarHeight);
     auto *row = new QHBoxLayout(_tabs);
     row->setContentsMargins(8, 4, 8, 4);
-    for (const Tab &tab : kTabs) {
+    for (const StaffSection &entry : tabSections()) {
+        const StaffSection::BottomTab &tab = *entry.bottomTab;
         auto *button = new HoverWidget(_tabs);
-        button->setObjectName(QString::fromLatin1(tab.name));
+        button->setObjectName(QString::fromLatin1(tab.objectName));
         auto *column = new QVBoxLayout(button);
         column->setContentsMargins(0, 2, 0, 2);
         column->setSpacing(2);
@@ -66,17 +62,10 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         column->addWidget(label);
         row->addWidget(button, 1);
         _tabButtons << button;
+        const HomeScreenType section = entry.section;
+        connect(button, &HoverWidget::tapped, this, [this, section] { tap(section); });
+        button->setOnTap([] {});
     }
-    connect(static_cast<HoverWidget *>(_tabButtons[0]), &HoverWidget::tapped, this,
-            &AdminBottomNavBar::tapHome);
-    connect(static_cast<HoverWidget *>(_tabButtons[1]), &HoverWidget::tapped, this,
-            &AdminBottomNavBar::tapPos);
-    connect(static_cast<HoverWidget *>(_tabButtons[2]), &HoverWidget::tapped, this,
-            &AdminBottomNavBar::tapOrders);
-    connect(static_cast<HoverWidget *>(_tabButtons[3]), &HoverWidget::tapped, this,
-            &AdminBottomNavBar::tapSettings);
-    for (QWidget *b : std::as_const(_tabButtons))
-        static_cast<HoverWidget *>(b)->setOnTap([] {});
 
     const auto again = [this] { refresh(); };
     SessionState &session = SessionState::instance();
@@ -93,12 +82,14 @@ void AdminBottomNavBar::refresh()
     _tabs->setVisible(_tabsShown);
     setFixedHeight(_tabsShown ? AppTheme::bottomBarHeight + 1 : 0);
     const HomeScreenType section = currentSection();
+    const QVector<StaffSection> tabs = tabSections();
     for (int i = 0; i < _tabButtons.size(); ++i) {
-        const bool active = kTabs[i].section == section;
+        const StaffSection::BottomTab &tab = *tabs[i].bottomTab;
+        const bool active = tabs[i].section == section;
         QWidget *b = _tabButtons[i];
         b->setProperty("active", active);
         auto *icon = b->findChild<IconView *>();
-        icon->setIcon(active ? kTabs[i].activeIcon : kTabs[i].idleIcon);
+        icon->setIcon(active ? tab.activeIcon : tab.idleIcon);
         icon->setColour(active ? AppTheme::primary : AppTheme::navGrey);
         icon->setScale(active ? 1.08 : 1.0);
         b->findChild<QWidget *>(QStringLiteral("navPill"))
@@ -113,32 +104,33 @@ void AdminBottomNavBar::refresh()
     update();
 }
 
+void AdminBottomNavBar::tap(HomeScreenType section)
+{
+    // The section's feature starts afresh (POS empties the counter bill, Orders clears the board's filters),
+    // also when its tab is already active.
+    SessionState::instance().announceSectionChosen(section);
+    if (currentSection() != section)
+        StaffNavigation::switchSection(section, staffSection(section).route);
+}
+
 void AdminBottomNavBar::tapHome()
 {
-    if (currentSection() != HomeScreenType::dashboard)
-        StaffNavigation::switchSection(HomeScreenType::dashboard, PageRoutes::adminDashboard);
+    tap(HomeScreenType::dashboard);
 }
 
 void AdminBottomNavBar::tapPos()
 {
-    // The counter bill starts afresh, also when POS is already the active tab.
-    SessionState::instance().announceSectionChosen(HomeScreenType::pos);
-    if (currentSection() != HomeScreenType::pos)
-        StaffNavigation::switchSection(HomeScreenType::pos, PageRoutes::manualBilling);
+    tap(HomeScreenType::pos);
 }
 
 void AdminBottomNavBar::tapOrders()
 {
-    // The board's filters are cleared, also when Orders is already the active tab.
-    SessionState::instance().announceSectionChosen(HomeScreenType::order);
-    if (currentSection() != HomeScreenType::order)
-        StaffNavigation::switchSection(HomeScreenType::order, PageRoutes::orders);
+    tap(HomeScreenType::order);
 }
 
 void AdminBottomNavBar::tapSettings()
 {
-    if (currentSection() != HomeScreenType::settings)
-        StaffNavigation::switchSection(HomeScreenType::settings, PageRoutes::settings);
+    tap(HomeScreenType::settings);
 }
 
 void AdminBottomNavBar::paintEvent(QPaintEvent *)

@@ -1,7 +1,8 @@
 #pragma once
-// The administrator's bottom navigation: Home, POS, Orders and Settings, each replacing the whole page stack
-// with its section. POS empties the counter bill and Orders clears the board's filters first, also when the
-// tab is already active. Empty unless an administrator is signed in and the dashboard has initialised.
+// The administrator's bottom navigation: the sections with a bottom tab in the staff sections table (Home,
+// POS, Orders and Settings), each replacing the whole page stack with its section. POS empties the counter
+// bill and Orders clears the board's filters first, also when the tab is already active. Empty unless an
+// administrator is signed in and the dashboard has initialised.
 
 #include "core/utils/home_screen_type.h"
 
@@ -20,6 +21,8 @@ public:
     void tapPos();
     void tapOrders();
     void tapSettings();
+    // Replaces the page stack with `section` unless it is shown; its feature starts afresh either way.
+    void tap(HomeScreenType section);
 
 protected:
     void paintEvent(QPaintEvent *) override;

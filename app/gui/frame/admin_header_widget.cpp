@@ -5,6 +5,7 @@
 #include "gui/frame/live_clock.h"
 #include "gui/frame/printer_status_badge.h"
 #include "gui/frame/staff_navigation.h"
+#include "gui/frame/staff_sections.h"
 #include "gui/frame/sync_icon_widget.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
@@ -20,38 +21,6 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace
-{
-
-QString sectionTitleKey(HomeScreenType type)
-{
-    switch (type) {
-    case HomeScreenType::dashboard:
-        return QStringLiteral("dashboard");
-    case HomeScreenType::pos:
-        return QStringLiteral("posBilling");
-    case HomeScreenType::inventory:
-        return QStringLiteral("inventory");
-    case HomeScreenType::categories:
-        return QStringLiteral("categories");
-    case HomeScreenType::tables:
-        return QStringLiteral("tables");
-    case HomeScreenType::menu:
-        return QStringLiteral("menu");
-    case HomeScreenType::order:
-        return QStringLiteral("orders");
-    case HomeScreenType::analytics:
-        return QStringLiteral("analyticsheader");
-    case HomeScreenType::feedback:
-        return QStringLiteral("feedback");
-    case HomeScreenType::settings:
-        return QStringLiteral("settings");
-    }
-    return {};
-}
-
-} // namespace
 
 AdminHeaderWidget::AdminHeaderWidget(Options options, QWidget *parent) : QWidget(parent), _options(options)
 {
@@ -91,7 +60,7 @@ QString AdminHeaderWidget::getHeaderText() const
     const auto r = session.currentRestaurant();
     if (Helpers::width() >= Helpers::kDesktopMinWidth && r)
         return r->name ? capitalizeWords(*r->name) : QString();
-    return trKey(sectionTitleKey(session.selectedScreen()));
+    return trKey(QString::fromLatin1(staffSection(session.selectedScreen()).titleKey));
 }
 
 void AdminHeaderWidget::onBack()

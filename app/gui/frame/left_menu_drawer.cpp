@@ -3,6 +3,7 @@
 #include "gui/frame/drawer_entries.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/frame/staff_navigation.h"
+#include "gui/frame/staff_sections.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"

@@ -1,8 +1,8 @@
 #include "features/admin/support/info_page_frames.h"
 
-#include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/frame/sub_page_frame.h"
 #include "gui/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -46,7 +46,7 @@ QWidget *widePage(QWidget *body, bool withHeader)
 
 QWidget *narrowPage(const QString &title, QWidget *body)
 {
-    return SettingsViewParts::subPage(title, body);
+    return subPageFrame(title, body);
 }
 
 } // namespace InfoPageFrames

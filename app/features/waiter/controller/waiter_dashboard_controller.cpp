@@ -1,10 +1,5 @@
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 
-#include "features/admin/auth/controller/auth_controller.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/menu/controller/app_menu_controller.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
-#include "features/admin/tables/controller/tables_controller.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -12,19 +7,31 @@
 namespace
 {
 
-template <class T> void registerOnce()
+WaiterDashboardController::ModuleLinks &installedLinks()
 {
-    if (!Get::isRegistered<T>())
-        Get::put(new T, true);
+    static WaiterDashboardController::ModuleLinks links;
+    return links;
+}
+
+void registerOnce(StaffModule module)
+{
+    if (installedLinks().registerController)
+        installedLinks().registerController(module);
 }
 
 QCoro::Task<void> refreshThroughSignIn()
 {
-    if (auto *auth = Get::maybeFind<AuthController>())
-        co_await auth->fetchFreshProfile();
+    const WaiterDashboardController::RefreshProfile refresh = installedLinks().refreshProfile;
+    if (refresh)
+        co_await refresh();
 }
 
 } // namespace
+
+void WaiterDashboardController::setModuleLinks(ModuleLinks links)
+{
+    installedLinks() = std::move(links);
+}
 
 WaiterDashboardController::WaiterDashboardController(QObject *parent)
     : WaiterDashboardController(Options{}, parent)
@@ -137,13 +144,13 @@ void WaiterDashboardController::onInit()
 void WaiterDashboardController::_initializePermittedControllers()
 {
     if (hasOrderPermission())
-        registerOnce<AdminOrderController>();
+        registerOnce(StaffModule::orders);
     if (hasTablePermission())
-        registerOnce<TablesController>();
+        registerOnce(StaffModule::tables);
     if (hasMenuPermission())
-        registerOnce<AppMenuController>();
+        registerOnce(StaffModule::menuStock);
     if (hasPosPermission())
-        registerOnce<ManualBillController>();
+        registerOnce(StaffModule::posBilling);
 }
 
 QCoro::Task<void> WaiterDashboardController::syncPermissionsAndProfile()

@@ -23,10 +23,19 @@ class WaiterDashboardController : public QObject
 public:
     using RefreshProfile = std::function<QCoro::Task<void>()>;
     struct Options {
-        // Reloads the signed-in user and restaurant; the sign-in controller's fetchFreshProfile when none
-        // (skipped while no sign-in controller is registered).
+        // Reloads the signed-in user and restaurant; the installed module links' profile reload when none
+        // (skipped while none is installed).
         RefreshProfile refreshProfile;
     };
+
+    // What the staff shell needs of the modules' own features, installed by the composition root: the
+    // registration of a module's controller (kept when one is registered) and the profile reload that
+    // is the default of Options::refreshProfile.
+    struct ModuleLinks {
+        std::function<void(StaffModule)> registerController;
+        RefreshProfile refreshProfile;
+    };
+    static void setModuleLinks(ModuleLinks links);
 
     explicit WaiterDashboardController(QObject *parent = nullptr);
     explicit WaiterDashboardController(Options options, QObject *parent = nullptr);

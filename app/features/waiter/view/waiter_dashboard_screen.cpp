@@ -1,7 +1,6 @@
 #include "features/waiter/view/waiter_dashboard_screen.h"
 
 #include "core/utils/clock.h"
-#include "features/admin/auth/controller/auth_navigation.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_tab_bodies.h"
 #include "gui/frame/app_scaffold.h"
@@ -10,6 +9,7 @@
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "session/session_state.h"
 
 #include <QFrame>
@@ -67,7 +67,7 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
     SessionState &session = SessionState::instance();
     if (!session.currentUser()) {
         // Nobody is signed in: the shell shows nothing and sends the user to sign in.
-        QTimer::singleShot(0, this, [] { AuthNavigation::goToLogin(); });
+        QTimer::singleShot(0, this, [] { Navigator::instance().offAll(PageRoutes::login); });
         _strip->hide();
         return;
     }

@@ -8,9 +8,6 @@
 #include "core/models/response_model/auth/password_recovery_responses.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
 #include "features/admin/auth/controller/auth_navigation.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/notifications/controller/fcm_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "platform/dev_log.h"
@@ -91,8 +88,8 @@ AuthController *accountHolder = nullptr;
 
 AuthController::AuthController(HttpClient *client, Routing routing, QObject *parent)
     : QObject(parent), _client(client ? client : &DioClient::instance().dio()),
-      _api(new ApiService(*_client)), _routing(routing), _registrations(adminControllerRegistrations()),
-      _removals(adminControllerRemovals())
+      _api(new ApiService(*_client)), _routing(routing),
+      _registrations(AdminControllerSteps::registrations()), _removals(AdminControllerSteps::removals())
 {
     SessionState &session = SessionState::instance();
     connect(&session, &SessionState::currentUserChanged, this, &AuthController::currentUserChanged);
@@ -249,8 +246,7 @@ QCoro::Task<void> AuthController::loadLocalProfile()
     if (!self)
         co_return;
     InvoicePrintService::preloadLogo(profile->restaurant ? profile->restaurant->logoUrl : std::nullopt);
-    if (auto *fcm = FcmController::instance())
-        GuardedZone::spawn(fcm->updateAndRegisterToken());
+    SessionState::instance().announceAccountLoaded();
     auto *sync = registeredSync();
     if (!sync || sync->isOnline())
         GuardedZone::spawn(fetchFreshProfile());
@@ -307,8 +303,7 @@ QCoro::Task<void> AuthController::signIn(bool isLoggedInUser)
         co_await LocalDatabaseService::instance().saveUserProfile(profileRecord(answer));
         if (!self)
             co_return;
-        if (auto *fcm = FcmController::instance())
-            GuardedZone::spawn(fcm->updateAndRegisterToken());
+        SessionState::instance().announceAccountLoaded();
         if (!isCustomerMode()) {
             auto *socket = Get::findOrPut<AdminSocketService>([] { return new AdminSocketService; }, true);
             attachSocket(socket);
@@ -374,8 +369,7 @@ QCoro::Task<void> AuthController::logOut()
     QPointer<AuthController> self(this);
     ++_signOuts;
     try {
-        if (auto *fcm = FcmController::instance())
-            fcm->deleteTokenFromApi();
+        SessionState::instance().announceSigningOut();
     } catch (...) {
     }
     try {
@@ -404,10 +398,7 @@ QCoro::Task<void> AuthController::logOut()
 
 void AuthController::initializeAdminControllers()
 {
-    if (auto *dashboard = Get::maybeFind<DashboardController>()) {
-        dashboard->resetInitialization();
-        dashboard->initializeController();
-    }
+    SessionState::instance().announceAdminSessionStarting();
     for (const AdminControllerStep &step : _registrations)
         step.run();
 }
@@ -416,11 +407,10 @@ void AuthController::deleteAdminControllers()
 {
     if (auto *socket = Get::maybeFind<AdminSocketService>())
         socket->disconnect();
-    if (auto *dashboard = Get::maybeFind<DashboardController>()) {
-        dashboard->setSelectedScreen(HomeScreenType::dashboard);
-        dashboard->setInventoryData(std::nullopt);
-        dashboard->resetInitialization();
-    }
+    SessionState &session = SessionState::instance();
+    session.setSelectedScreen(HomeScreenType::dashboard);
+    session.setAdminHomeInitialized(false);
+    session.announceAdminSessionEnding();
     for (const AdminControllerStep &step : _removals)
         step.run();
     clearAccount();
@@ -447,8 +437,7 @@ QCoro::Task<void> AuthController::fetchFreshProfile(bool fromRemoteChange)
             co_return;
         InvoicePrintService::preloadLogo(answer.restaurant ? answer.restaurant->logoUrl : std::nullopt);
         if (!fromRemoteChange) {
-            if (auto *fcm = FcmController::instance())
-                GuardedZone::spawn(fcm->updateAndRegisterToken());
+            SessionState::instance().announceAccountLoaded();
         }
     } catch (...) {
         devLog(QStringLiteral("❌ fetchFreshProfile error: ") + exceptionText(std::current_exception()));
@@ -463,8 +452,7 @@ QCoro::Task<void> AuthController::reloadSettingsAfterRemoteChange()
     co_await fetchFreshProfile(/*fromRemoteChange=*/true);
     if (!self)
         co_return;
-    if (auto *bill = Get::maybeFind<ManualBillController>())
-        bill->applySavedCharges();
+    SessionState::instance().announceSettingsReloadedRemotely();
 }
 
 QCoro::Task<void> AuthController::loadPaymentSettings()
@@ -497,17 +485,7 @@ QCoro::Task<void> AuthController::loadPaymentSettings()
 
 void AuthController::mergePaymentSettings(const GstUpiQrConfig &settings)
 {
-    const std::optional<PaymentSettings> held = currentPaymentSettings();
-    PaymentSettings next;
-    next.upiId = settings.upiId ? settings.upiId : (held ? held->upiId : std::nullopt);
-    next.gstNumber = settings.gstNumber ? settings.gstNumber : (held ? held->gstNumber : std::nullopt);
-    for (const payment_gst_response::Charge &charge : settings.charges)
-        next.charges.push_back({charge.name, charge.type, charge.value, charge.isActive});
-    if (held == next)
-        SessionState::instance()
-            .notifyPaymentSettings(); // readers hear of every load, also of an unchanged one
-    else
-        setCurrentPaymentSettings(next);
+    SessionState::instance().mergePaymentSettings(settings);
 }
 
 QCoro::Task<void> AuthController::getBanners()

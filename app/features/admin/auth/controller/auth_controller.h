@@ -14,7 +14,7 @@
 #include "core/models/response_model/auth/login_response.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
-#include "features/admin/auth/controller/admin_controller_table.h"
+#include "features/admin/auth/controller/admin_controller_steps.h"
 #include "gui/kit/text_field_controller.h"
 #include "session/session_state.h"
 

@@ -4,9 +4,7 @@
 #include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/category/create_category_response.h"
 #include "core/models/response_model/category/update_category_response.h"
-#include "features/admin/categories/controller/category_list_property.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/menu/controller/app_menu_controller.h"
+#include "core/utils/category_list_property.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -19,6 +17,8 @@
 #include "services/network/dio_client.h"
 #include "services/network/http_exception.h"
 #include "services/network/image_upload.h"
+#include "session/session_state.h"
+#include "sync/saved_offline_text.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>
@@ -123,10 +123,7 @@ void CategoriesController::_handleCategoryResponse(const CategoriesResponse &res
 
 void CategoriesController::_syncCategoriesToOtherControllers()
 {
-    if (auto *menu = Get::maybeFind<AppMenuController>())
-        GuardedZone::spawn(menu->getCategoryList());
-    if (auto *counter = Get::maybeFind<ManualBillController>())
-        GuardedZone::spawn(counter->getCategoryList());
+    SessionState::instance().announceCategoriesChanged();
 }
 
 void CategoriesController::onSearch(const QString &text)
@@ -340,7 +337,7 @@ QCoro::Task<> CategoriesController::deleteOffline(Category category, bool wasEdi
             resetController();
             Q_EMIT formDone();
         }
-        feedback.showMessage(AppMenuController::offlineText);
+        feedback.showMessage(savedOfflineText());
     } catch (...) {
         feedback.showError(std::current_exception());
     }

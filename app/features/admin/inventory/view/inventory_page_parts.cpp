@@ -6,6 +6,7 @@
 #include "features/admin/inventory/widgets/inventory_history_tile.h"
 #include "features/admin/inventory/widgets/inventory_live_area.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
@@ -74,7 +75,7 @@ void InventoryTabHost::show(InventoryTab tab)
         return;
     _shown = tab;
     if (_content) {
-        retireInventoryWidget(_content);
+        retireLater(_content);
     }
     _content = _builder(tab);
     layout()->addWidget(_content);

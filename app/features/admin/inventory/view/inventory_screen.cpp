@@ -7,6 +7,7 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/widget_retiring.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>
@@ -52,7 +53,7 @@ void InventoryScreen::chooseLayout()
         return;
     _desktop = desktop;
     if (_layoutWidget) {
-        retireInventoryWidget(_layoutWidget);
+        retireLater(_layoutWidget);
     }
     _layoutWidget = desktop ? static_cast<QWidget *>(new InventoryDesktop(*_controller))
                             : static_cast<QWidget *>(new InventoryMobile(*_controller));

@@ -3,6 +3,7 @@
 #include "features/admin/inventory/controller/inventory_controller.h"
 
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/widget_retiring.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -108,7 +109,7 @@ void InventoryLiveArea::rebuild()
     if (_content) {
         if (QScrollBar *bar = verticalBarOf(_content))
             scrolled = bar->value();
-        retireInventoryWidget(_content);
+        retireLater(_content);
     }
     _content = built;
     _shown = shown;

@@ -1,6 +1,7 @@
 #include "features/admin/inventory/widgets/inventory_model_cards.h"
 
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/widget_retiring.h"
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
@@ -37,7 +38,7 @@ void InventoryModelCards::insertCards(int first, int last)
 void InventoryModelCards::removeCards(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        retireInventoryWidget(_host.take(first));
+        retireLater(_host.take(first));
         --_placed;
     }
 }
@@ -56,7 +57,7 @@ void InventoryModelCards::moveCards(int first, int last, int destination)
 void InventoryModelCards::rebuildCards(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        retireInventoryWidget(_host.take(row));
+        retireLater(_host.take(row));
         _host.insert(row, _build(row));
     }
 }
@@ -64,7 +65,7 @@ void InventoryModelCards::rebuildCards(int first, int last)
 void InventoryModelCards::resetCards()
 {
     while (_placed > 0) {
-        retireInventoryWidget(_host.take(0));
+        retireLater(_host.take(0));
         --_placed;
     }
     insertCards(0, _model.rowCount() - 1);

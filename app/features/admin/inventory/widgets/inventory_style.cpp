@@ -62,13 +62,6 @@ QScrollArea *inventoryScroll(QWidget *content)
     return scroll;
 }
 
-void retireInventoryWidget(QWidget *widget)
-{
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
-
 HoverCard::Look inventoryHoverLook(const QColor &border, const QColor &colour)
 {
     return {.border = border,

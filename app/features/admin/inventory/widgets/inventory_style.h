@@ -36,6 +36,3 @@ class QScrollArea;
 QLabel *inventoryLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &colour);
 // A frameless vertical scroll area around the content.
 QScrollArea *inventoryScroll(QWidget *content);
-// Takes a replaced widget out of the page at once (so lookups no longer find it) and deletes it once the
-// event that replaced it has finished.
-void retireInventoryWidget(QWidget *widget);

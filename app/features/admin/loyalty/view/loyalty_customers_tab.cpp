@@ -4,7 +4,7 @@
 #include "features/admin/loyalty/view/loyalty_customer_detail.h"
 #include "features/admin/loyalty/view/loyalty_customer_tile.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
-#include "gui/kit/layout_clearing.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"

@@ -3,8 +3,8 @@
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
-#include "gui/kit/layout_clearing.h"
 #include "gui/kit/loyalty_progress_bar.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 

@@ -4,7 +4,7 @@
 #include "features/admin/loyalty/view/loyalty_customers_tab.h"
 #include "features/admin/loyalty/view/loyalty_program_tab.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
-#include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/frame/sub_page_frame.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
@@ -111,5 +111,5 @@ void LoyaltyScreen::showEvent(QShowEvent *event)
 
 QWidget *LoyaltyScreen::page()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("lyTitle")), new LoyaltyScreen(false));
+    return subPageFrame(trKey(QStringLiteral("lyTitle")), new LoyaltyScreen(false));
 }

@@ -2,7 +2,6 @@
 
 #include "app_services/menu_cache.h"
 #include "core/utils/clock.h"
-#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"

@@ -6,7 +6,6 @@
 #include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/models/response_model/table/table_response.h"
 #include "core/utils/string_extensions.h"
-#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/dev_log.h"
@@ -18,6 +17,7 @@
 #include "services/network/api_service.h"
 #include "services/network/error_handler.h"
 #include "services/network/http_exception.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 
@@ -99,8 +99,7 @@ void ManualBillController::applyPaymentSettings(const PaymentGstResponse &respon
     _billCharges = charges;
     Q_EMIT billChargesChanged();
     Q_EMIT cartItemsChanged();
-    if (auto *auth = Get::maybeFind<AuthController>())
-        auth->mergePaymentSettings(*response.settings);
+    SessionState::instance().mergePaymentSettings(*response.settings);
 }
 
 QCoro::Task<void> ManualBillController::fetchPaymentSettings()

@@ -2,7 +2,7 @@
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/cart_line_row.h"
-#include "gui/kit/layout_clearing.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "gui/kit/category_filter_chip.h"
-#include "gui/kit/layout_clearing.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"

@@ -5,7 +5,7 @@
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
-#include "gui/kit/layout_clearing.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 

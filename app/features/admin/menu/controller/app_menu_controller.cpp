@@ -3,8 +3,7 @@
 #include "app_services/menu_cache.h"
 #include "core/models/common_response.h"
 #include "core/models/response_model/category/category_response.h"
-#include "features/admin/categories/controller/category_list_property.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "core/utils/category_list_property.h"
 #include "features/admin/menu/controller/menu_list_model.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
@@ -16,6 +15,7 @@
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
 #include "services/network/http_exception.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>
@@ -39,12 +39,6 @@ Json availabilityBody(bool isAvailable)
 QString availabilityMessage(bool isAvailable)
 {
     return isAvailable ? QStringLiteral("Marked as Available") : QStringLiteral("Marked as Not Available");
-}
-
-void refreshCounterMenu()
-{
-    if (auto *bill = Get::maybeFind<ManualBillController>())
-        GuardedZone::spawn(bill->reloadMenuFromCache());
 }
 
 } // namespace
@@ -413,13 +407,12 @@ QCoro::Task<> AppMenuController::saveAvailabilityOffline(QString itemId, bool is
 QCoro::Task<> AppMenuController::_saveAvailability(QString itemId, bool isAvailable)
 {
     co_await MenuCache::instance().setAvailability(itemId, isAvailable);
-    if (auto *bill = Get::maybeFind<ManualBillController>())
-        co_await bill->reloadMenuFromCache();
+    SessionState::instance().announceMenuChanged();
 }
 
 void AppMenuController::_reloadMenu()
 {
     _completeMenu.reset();
     GuardedZone::spawn(getMenuList(false));
-    refreshCounterMenu();
+    SessionState::instance().announceMenuChanged();
 }

@@ -17,6 +17,7 @@
 #include "features/admin/menu/controller/menu_page_filter.h"
 #include "platform/picked_image.h"
 #include "services/network/http_request.h"
+#include "sync/saved_offline_text.h"
 
 #include <QMap>
 #include <QObject>
@@ -43,8 +44,7 @@ public:
 
     inline static const QString categorySection = QStringLiteral("Category");
     inline static const QString availabilitySection = QStringLiteral("Availability");
-    inline static const QString offlineText =
-        QStringLiteral("Saved offline \u2014 will sync when you're back online");
+    inline static const QString offlineText = savedOfflineText();
 
     explicit AppMenuController(QObject *parent = nullptr);
     explicit AppMenuController(Options options, QObject *parent = nullptr);

@@ -1,6 +1,5 @@
 #include "features/admin/menu/widgets/menu_form_fields.h"
 
-#include "features/admin/categories/view/add_category_dialog.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/kit/animated_value.h"
 #include "gui/kit/app_dropdown.h"
@@ -74,9 +73,18 @@ Category listedOrCreated(const QList<Category> &listed, const Category &created)
     return created;
 }
 
+MenuFormFields::AddCategoryDialog &installedAddCategoryDialog()
+{
+    static MenuFormFields::AddCategoryDialog dialog;
+    return dialog;
+}
+
 QCoro::Task<> addCategoryOnTheSpot(QPointer<AppMenuController> controller)
 {
-    const std::optional<Category> created = co_await showAddCategoryDialog();
+    const MenuFormFields::AddCategoryDialog dialog = installedAddCategoryDialog();
+    if (!dialog)
+        co_return;
+    const std::optional<Category> created = co_await dialog();
     if (!created || !controller)
         co_return;
     GuardedZone::spawn(controller->getCategoryList());
@@ -95,6 +103,11 @@ std::optional<Category> shownCategory(const AppMenuController *controller)
 
 namespace MenuFormFields
 {
+
+void setAddCategoryDialog(AddCategoryDialog dialog)
+{
+    installedAddCategoryDialog() = std::move(dialog);
+}
 
 QWidget *nameField(AppMenuController *controller)
 {

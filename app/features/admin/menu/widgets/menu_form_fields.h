@@ -3,10 +3,15 @@
 // goes into the controller at once, and the field shows the controller's message for it, cleared as soon as
 // the user types there. Both layouts of the form page build their fields here.
 
+#include "core/models/response_model/category/category_response.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QPropertyNotifier>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <qcorotask.h>
 
 class AnimatedValue;
 class AppMenuController;
@@ -15,6 +20,11 @@ class HoverWidget;
 
 namespace MenuFormFields
 {
+
+// The quick add-category dialog that "+ Add New" opens (the categories area's, installed by the composition
+// root); yields the created category, or none when it was closed without one.
+using AddCategoryDialog = std::function<QCoro::Task<std::optional<Category>>()>;
+void setAddCategoryDialog(AddCategoryDialog dialog);
 
 // "Menu Item Name", required.
 QWidget *nameField(AppMenuController *controller);

@@ -5,6 +5,7 @@
 #include "features/admin/settings/view/profile_picture_dialog.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/kit/settings_card.h"
+#include "gui/kit/widget_retiring.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -93,5 +94,5 @@ void AdminInfoDesktop::rebuild()
         content->addLayout(dates);
         card = settingsCard;
     }
-    SettingsViewParts::replaceIn(_layout, _card, card);
+    replaceWidgetLater(_layout, _card, card);
 }

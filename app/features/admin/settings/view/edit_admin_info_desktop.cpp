@@ -4,6 +4,7 @@
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_form_fields.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/app_text_field.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"

@@ -6,6 +6,7 @@
 #include "features/admin/settings/view/profile_form_fields.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/frame/sub_page_frame.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
@@ -64,9 +65,9 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(SettingsViewParts::subPage(
-        QStringLiteral("Edit Your Profile"), body,
-        SettingsViewParts::saving(&AdminProfileController::updateRestaurantProfile)));
+    layout->addWidget(
+        subPageFrame(QStringLiteral("Edit Your Profile"), body,
+                     SettingsViewParts::saving(&AdminProfileController::updateRestaurantProfile)));
     showLogo();
     connect(&SessionState::instance(), &SessionState::currentRestaurantChanged, this,
             &EditAdminInfoMobile::showLogo);

@@ -2,7 +2,9 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/bound_text_field.h"
 #include "gui/kit/settings_card.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
@@ -104,8 +106,8 @@ void OperatingHoursDesktop::rebuild()
         message.label = QStringLiteral("Custom Offline Message for Customers");
         message.hint =
             QStringLiteral("e.g. This restaurant is currently not accepting orders. Please try later.");
-        content->addWidget(SettingsViewParts::boundField(c.orderAcceptanceMessageCtrl, message,
-                                                         QStringLiteral("offlineMessage")));
+        content->addWidget(
+            boundTextField(c.orderAcceptanceMessageCtrl, message, QStringLiteral("offlineMessage")));
     }
 
     auto *roundTheClock = new QHBoxLayout;
@@ -179,5 +181,5 @@ void OperatingHoursDesktop::rebuild()
         content->addLayout(days);
     }
 
-    SettingsViewParts::replaceIn(_layout, _card, card);
+    replaceWidgetLater(_layout, _card, card);
 }

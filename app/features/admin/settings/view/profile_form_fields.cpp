@@ -1,7 +1,7 @@
 #include "features/admin/settings/view/profile_form_fields.h"
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
-#include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/bound_text_field.h"
 #include "platform/translator.h"
 
 namespace ProfileFormFields
@@ -52,8 +52,7 @@ QList<AppTextField *> build(AdminProfileController &controller, Stars stars, QWi
         options.hint = trKey(QString::fromLatin1(spec.hint));
         options.prefixIcon = spec.icon;
         options.keyboardType = spec.keyboard;
-        fields << SettingsViewParts::boundField(controller.*spec.field, options,
-                                                QString::fromLatin1(spec.name), parent);
+        fields << boundTextField(controller.*spec.field, options, QString::fromLatin1(spec.name), parent);
     }
     return fields;
 }

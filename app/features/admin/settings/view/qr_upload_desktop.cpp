@@ -3,7 +3,9 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/bound_text_field.h"
 #include "gui/kit/settings_card.h"
+#include "gui/kit/widget_retiring.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -30,14 +32,12 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     AppTextField::Options name;
     name.label = trKey(QStringLiteral("chargeName"));
     name.hint = trKey(QStringLiteral("chargeNameHint"));
-    line->addWidget(
-        SettingsViewParts::boundField(row.nameCtrl, name, QStringLiteral("chargeName%1").arg(index)), 2);
+    line->addWidget(boundTextField(row.nameCtrl, name, QStringLiteral("chargeName%1").arg(index)), 2);
     AppTextField::Options value;
     value.label = trKey(QStringLiteral("valueLabel"));
     value.hint = QStringLiteral("0");
     value.keyboardType = KeyboardType::number;
-    line->addWidget(
-        SettingsViewParts::boundField(row.valueCtrl, value, QStringLiteral("chargeValue%1").arg(index)), 1);
+    line->addWidget(boundTextField(row.valueCtrl, value, QStringLiteral("chargeValue%1").arg(index)), 1);
     auto *type = new QComboBox;
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
     type->setAccessibleName(trKey(QStringLiteral("type")));
@@ -77,15 +77,14 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     AppTextField::Options upi;
     upi.label = trKey(QStringLiteral("upiId"));
     upi.hint = trKey(QStringLiteral("enterUpiId"));
-    ids->addWidget(SettingsViewParts::boundField(_controller.upiIdCtrl, upi, QStringLiteral("upiIdField")));
+    ids->addWidget(boundTextField(_controller.upiIdCtrl, upi, QStringLiteral("upiIdField")));
     AppTextField::Options gst;
     gst.label = trKey(QStringLiteral("gstNumber"));
     gst.hint = trKey(QStringLiteral("gsthint"));
     gst.prefixIcon = AppIcon::receipt;
     gst.textCapitalization = TextCapitalization::characters;
     gst.inputFormatters = {gstFilter};
-    ids->addWidget(
-        SettingsViewParts::boundField(_controller.gstNumberCtrl, gst, QStringLiteral("gstNumberField")));
+    ids->addWidget(boundTextField(_controller.gstNumberCtrl, gst, QStringLiteral("gstNumberField")));
     _layout->addLayout(ids);
     auto *captionRow = new QHBoxLayout;
     captionRow->addWidget(new QLabel(trKey(QStringLiteral("charges"))));
@@ -113,5 +112,5 @@ void QrUploadDesktop::rebuildCharges()
     int index = 0;
     for (ChargeItem *row : _controller.chargeItems())
         column->addWidget(chargeRow(_controller, *row, index++, charges));
-    SettingsViewParts::replaceIn(_layout, _charges, charges);
+    replaceWidgetLater(_layout, _charges, charges);
 }

@@ -2,8 +2,8 @@
 
 #include "features/admin/settings/view/settings_screen_desktop.h"
 #include "features/admin/settings/view/settings_screen_mobile.h"
-#include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/kit/widget_retiring.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
 
@@ -75,6 +75,6 @@ void SettingScreen::rebuild(bool force)
     } else {
         content = new SettingsScreenMobile;
     }
-    SettingsViewParts::replaceIn(_holder->layout(), _content, content);
+    replaceWidgetLater(_holder->layout(), _content, content);
     _shown = wanted;
 }

@@ -9,6 +9,7 @@
 #include "features/admin/settings/view/qr_upload_desktop.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
+#include "gui/frame/sub_page_frame.h"
 #include "gui/kit/responsive_switch.h"
 #include "platform/translator.h"
 
@@ -19,39 +20,37 @@ QWidget *editAdminInfoScreen()
 {
     return new ResponsiveSwitch(
         [] {
-            return SettingsViewParts::subPage(
-                trKey(QStringLiteral("editYourProfile")), new EditAdminInfoDesktop(false),
-                SettingsViewParts::saving(&AdminProfileController::updateRestaurantProfile));
+            return subPageFrame(trKey(QStringLiteral("editYourProfile")), new EditAdminInfoDesktop(false),
+                                SettingsViewParts::saving(&AdminProfileController::updateRestaurantProfile));
         },
         [] { return new EditAdminInfoMobile; });
 }
 
 QWidget *qrUploadWidget()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("uploadQrAndUpiId")), new QrUploadDesktop(false),
-                                      SettingsViewParts::saving(&AdminProfileController::createPaymentGST));
+    return subPageFrame(trKey(QStringLiteral("uploadQrAndUpiId")), new QrUploadDesktop(false),
+                        SettingsViewParts::saving(&AdminProfileController::createPaymentGST));
 }
 
 QWidget *tableQrThemeScreen()
 {
-    return SettingsViewParts::subPage(QStringLiteral("Table QR Theme"), new TableQrThemeDesktop(false));
+    return subPageFrame(QStringLiteral("Table QR Theme"), new TableQrThemeDesktop(false));
 }
 
 QWidget *operatingHoursWidget()
 {
-    return SettingsViewParts::subPage(
-        trKey(QStringLiteral("operatingHours")), new OperatingHoursDesktop(false),
-        SettingsViewParts::saving(&AdminProfileController::updateRestaurantWorkingHours));
+    return subPageFrame(trKey(QStringLiteral("operatingHours")), new OperatingHoursDesktop(false),
+                        SettingsViewParts::saving(&AdminProfileController::updateRestaurantWorkingHours));
 }
 
 QWidget *adminInfoWidget()
 {
-    return SettingsViewParts::subPage(trKey(QStringLiteral("userDetails")), new AdminInfoDesktop);
+    return subPageFrame(trKey(QStringLiteral("userDetails")), new AdminInfoDesktop);
 }
 
 QWidget *languagePage()
 {
-    return SettingsViewParts::subPage(QStringLiteral("Language"), new LanguageToggleWidget);
+    return subPageFrame(QStringLiteral("Language"), new LanguageToggleWidget);
 }
 
 } // namespace SettingsPages

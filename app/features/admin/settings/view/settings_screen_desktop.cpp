@@ -1,20 +1,17 @@
 #include "features/admin/settings/view/settings_screen_desktop.h"
 
-#include "features/admin/loyalty/view/loyalty_screen.h"
-#include "features/admin/review/view/google_review_screen.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
 #include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/operating_hours_desktop.h"
 #include "features/admin/settings/view/qr_upload_desktop.h"
+#include "features/admin/settings/view/settings_panels.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
-#include "features/admin/staff/view/waiters_screen.h"
-#include "features/admin/support/about_pages.h"
-#include "features/admin/support/support_pages.h"
 #include "gui/frame/sub_header_bar.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -123,7 +120,7 @@ void SettingsScreenDesktop::selectSection(SettingsSection section)
     if (QAbstractButton *entry = _entries->button(int(section)))
         entry->setChecked(true);
     QWidget *panel = buildPanel(section);
-    SettingsViewParts::replaceIn(_row, _panel, panel);
+    replaceWidgetLater(_row, _panel, panel);
 }
 
 QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
@@ -149,15 +146,12 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::userDetails:
         return panelShell(title, new AdminInfoDesktop, nullptr);
     case SettingsSection::googleReview:
-        return panelShell(title, new GoogleReviewScreen(true), nullptr);
     case SettingsSection::loyalty:
-        return panelShell(title, new LoyaltyScreen(true), nullptr);
     case SettingsSection::waitersAndStaff:
-        return panelShell(title, new WaitersScreen(true), nullptr);
     case SettingsSection::support:
-        return panelShell(title, new CustomerSupportDesktop(true), nullptr);
     case SettingsSection::aboutTunzo:
-        return panelShell(title, new AboutTunzoDesktop(true), nullptr);
+        break;
     }
-    return panelShell(title, new QWidget, nullptr);
+    QWidget *panel = SettingsPanels::build(section);
+    return panelShell(title, panel ? panel : new QWidget, nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include "core/models/json_read.h"
 #include "core/utils/clock.h"
-#include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
@@ -227,8 +226,7 @@ WaiterManagementController::_syncWaiterPermissionsToOtherControllers(QString id,
                 co_await db.saveUserProfile(std::move(*stored));
             }
         }
-        if (auto *dashboard = Get::maybeFind<WaiterDashboardController>())
-            GuardedZone::spawn(dashboard->syncPermissionsAndProfile());
+        session.announceStaffPermissionsChanged();
     } catch (...) {
         // The backend already took the change and said so; a stale local copy heals at the next profile load.
     }

@@ -1,10 +1,10 @@
 #include "features/admin/staff/view/add_edit_waiter_screen.h"
 
-#include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/staff/controller/staff_form_rules.h"
 #include "features/admin/staff/controller/staff_permission_rows.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/widgets/staff_label.h"
+#include "gui/frame/sub_page_frame.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
@@ -251,5 +251,5 @@ QWidget *addEditWaiterPage()
     if (argument.canConvert<WaiterModel>())
         waiter = argument.value<WaiterModel>();
     const QString title = waiter ? QStringLiteral("Edit Staff Member") : QStringLiteral("Add Staff Member");
-    return SettingsViewParts::subPage(title, new AddEditWaiterScreen(waiter, {}, false));
+    return subPageFrame(title, new AddEditWaiterScreen(waiter, {}, false));
 }

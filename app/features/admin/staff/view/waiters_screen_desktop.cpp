@@ -1,10 +1,11 @@
 #include "features/admin/staff/view/waiters_screen_desktop.h"
 
-#include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/view/add_edit_waiter_screen.h"
 #include "features/admin/staff/view/staff_pages.h"
 #include "features/admin/staff/widgets/staff_list_body.h"
+#include "gui/frame/sub_page_frame.h"
+#include "gui/kit/widget_retiring.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 
@@ -42,10 +43,10 @@ void WaitersScreenDesktop::showContent()
             next = list;
         } else {
             list->layout()->setContentsMargins(32, 24, 32, 24);
-            next = SettingsViewParts::subPage(QStringLiteral("Waiters & Staff Management"), list);
+            next = subPageFrame(QStringLiteral("Waiters & Staff Management"), list);
         }
     }
-    SettingsViewParts::replaceIn(layout(), _content, next);
+    replaceWidgetLater(layout(), _content, next);
 }
 
 void WaitersScreenDesktop::openForm(std::optional<WaiterModel> waiter)

@@ -1,9 +1,9 @@
 #include "features/admin/staff/view/waiters_screen_mobile.h"
 
-#include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/view/staff_pages.h"
 #include "features/admin/staff/widgets/staff_list_body.h"
+#include "gui/frame/sub_page_frame.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 
@@ -22,7 +22,7 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
     list->layout()->setContentsMargins(16, 16, 16, 80);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(SettingsViewParts::subPage(QStringLiteral("Waiters & Staff Management"), list));
+    column->addWidget(subPageFrame(QStringLiteral("Waiters & Staff Management"), list));
 
     _addButton = new QPushButton(QStringLiteral("👤+  Add Staff"), this);
     _addButton->setObjectName(QStringLiteral("addStaffButton"));

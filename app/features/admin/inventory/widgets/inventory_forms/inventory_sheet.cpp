@@ -6,6 +6,7 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/category_filter_chip.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -153,7 +154,7 @@ void replaceContent(QWidget *host, QWidget *content)
     }
     while (QLayoutItem *old = host->layout()->takeAt(0)) {
         if (QWidget *w = old->widget())
-            retireInventoryWidget(w);
+            retireLater(w);
         delete old;
     }
     host->layout()->addWidget(content);

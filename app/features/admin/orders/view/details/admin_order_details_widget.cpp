@@ -7,6 +7,7 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/common_page_header.h"
 #include "gui/frame/sub_screen_app_bar.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "session/session_state.h"
@@ -45,13 +46,7 @@ QVBoxLayout *stack(QWidget *owner, int spacing)
 // may come from a tap inside them.
 void replaceContent(QLayout *layout, QWidget *replacement)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayoutLater(layout);
     layout->addWidget(replacement);
 }
 
@@ -96,10 +91,8 @@ void OrderDetailsLayout::redraw()
                              SessionState::instance().currentPaymentSettings());
     replaceContent(_titleSlot, titleBar(shown.title));
     const int scrolled = _scroll->verticalScrollBar()->value();
-    if (QWidget *old = _scroll->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
+    if (QWidget *old = _scroll->takeWidget())
+        retireLater(old);
     _scroll->setWidget(body(shown));
     _scroll->verticalScrollBar()->setValue(scrolled);
 }

@@ -2,8 +2,8 @@
 // A signed-in session on a loopback backend: the stored token, the local database of this test, a REST
 // client on the loopback server, the program's outbox handlers, and the captured developer log.
 
-#include "network/network_fixture.h"
-#include "storage/storage_test_support.h"
+#include "support/network_fixture.h"
+#include "support/storage_test_support.h"
 
 #include "services/local_db_service/outbox_record.h"
 #include "services/storage_service/id_gen.h"

@@ -3,7 +3,7 @@
 // captured snackbars and an injected window width, its sync controller switched on- and offline, and
 // helpers to build orders, pages and cached records.
 
-#include "sync/sync_fixture.h"
+#include "support/sync_fixture.h"
 
 #include "app_services/invoice_print_service.h"
 #include "features/admin/orders/controller/admin_order_controller.h"

@@ -1,4 +1,4 @@
-#include "features/admin/auth/controller/admin_controller_table.h"
+#include "shell/admin_controller_table.h"
 
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/categories/controller/categories_controller.h"
@@ -56,4 +56,9 @@ QVector<AdminControllerStep> adminControllerRemovals()
         removal<InventoryController>("InventoryController"),
         removal<InventoryService>("InventoryService"),
     };
+}
+
+void installAdminControllerTable()
+{
+    AdminControllerSteps::install(adminControllerRegistrations(), adminControllerRemovals());
 }
