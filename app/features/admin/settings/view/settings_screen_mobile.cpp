@@ -7,6 +7,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/route_access.h"
 #include "session/session_state.h"
 
 #include <QLabel>
@@ -38,15 +39,19 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     const SessionState &session = SessionState::instance();
     const auto place = session.currentRestaurant();
     const auto user = session.currentUser();
-    auto *header =
-        new QPushButton((place ? place->name.value_or(QString()) : QString()) + u'\n' +
-                        (user ? user->email.value_or(QString()) : QString()) + QStringLiteral("  ›"));
+    // The card opens the profile form only for a role that may change the profile.
+    const bool opensProfile = RouteAccess::mayOpen(PageRoutes::editAdminInfo);
+    auto *header = new QPushButton((place ? place->name.value_or(QString()) : QString()) + u'\n' +
+                                   (user ? user->email.value_or(QString()) : QString()) +
+                                   (opensProfile ? QStringLiteral("  ›") : QString()));
     header->setObjectName(QStringLiteral("settingsHeaderCard"));
     header->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));
-    connect(header, &QPushButton::clicked, this, [] {
-        ensureProfileControllerFactory();
-        Navigator::instance().to(PageRoutes::editAdminInfo);
-    });
+    header->setAccessibleName(QStringLiteral("Profile Settings"));
+    if (opensProfile)
+        connect(header, &QPushButton::clicked, this, [] {
+            ensureProfileControllerFactory();
+            Navigator::instance().to(PageRoutes::editAdminInfo);
+        });
     column->addWidget(header);
 
     const MenuRow rows[] = {
@@ -64,6 +69,8 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     };
     auto *menu = new SettingsCard(true, this);
     for (const MenuRow &row : rows) {
+        if (!RouteAccess::mayOpen(row.route))
+            continue;
         // "&&" shows an "&"; a single one would mark a keyboard shortcut.
         auto *entry = new QPushButton(QString::fromUtf8(row.label).replace(u'&', QStringLiteral("&&")) +
                                       QStringLiteral("  ›"));
