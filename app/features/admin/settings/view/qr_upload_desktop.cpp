@@ -3,7 +3,9 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/settings/view/wide_page_save.h"
 #include "gui/kit/settings_card.h"
+#include "gui/kit/width_columns.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -73,20 +75,22 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
     auto *header = new QLabel(trKey(QStringLiteral("qrScreenHeader")));
     _layout->addWidget(header);
-    auto *ids = new QHBoxLayout;
+    // Side by side while the form is at least 560 wide, one above the other below.
+    auto *ids = new WidthColumns({.twoColumnsFrom = 560, .spacing = 16, .singleSpacing = 12});
     AppTextField::Options upi;
     upi.label = trKey(QStringLiteral("upiId"));
     upi.hint = trKey(QStringLiteral("enterUpiId"));
     ids->addWidget(SettingsViewParts::boundField(_controller.upiIdCtrl, upi, QStringLiteral("upiIdField")));
     AppTextField::Options gst;
     gst.label = trKey(QStringLiteral("gstNumber"));
-    gst.hint = trKey(QStringLiteral("gsthint"));
+    // The table's text carries quotes and a comma around the example number; the hint shows the number.
+    gst.hint = trKey(QStringLiteral("gsthint")).remove(u'\'').remove(u',').trimmed();
     gst.prefixIcon = AppIcon::receipt;
     gst.textCapitalization = TextCapitalization::characters;
     gst.inputFormatters = {gstFilter};
     ids->addWidget(
         SettingsViewParts::boundField(_controller.gstNumberCtrl, gst, QStringLiteral("gstNumberField")));
-    _layout->addLayout(ids);
+    _layout->addWidget(ids);
     auto *captionRow = new QHBoxLayout;
     captionRow->addWidget(new QLabel(trKey(QStringLiteral("charges"))));
     auto *add = new QPushButton(QStringLiteral("+"));
@@ -98,6 +102,10 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     captionRow->addWidget(add);
     _layout->addLayout(captionRow);
     rebuildCharges();
+    if (QWidget *save =
+            WidePageSave::button(embedded, QStringLiteral("saveQrAndUpi"), QStringLiteral("saveQrAndUpi"),
+                                 &AdminProfileController::createPaymentGST))
+        _layout->addWidget(save, 0, Qt::AlignLeft);
     _layout->addStretch(1);
     connect(&_controller, &AdminProfileController::chargeItemsChanged, this,
             &QrUploadDesktop::rebuildCharges);
