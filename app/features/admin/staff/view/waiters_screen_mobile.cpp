@@ -39,6 +39,11 @@ void WaitersScreenMobile::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     _addButton->adjustSize();
-    _addButton->move(width() - _addButton->width() - 16, height() - _addButton->height() - 16);
+    // Above the page frame's bottom bar, when it shows one, so its last tab stays reachable.
+    int bottom = height();
+    const auto *bar = findChild<QWidget *>(QStringLiteral("adminBottomNavBar"));
+    if (bar && bar->isVisible())
+        bottom = bar->mapTo(this, QPoint(0, 0)).y();
+    _addButton->move(width() - _addButton->width() - 16, bottom - _addButton->height() - 16);
     _addButton->raise();
 }
