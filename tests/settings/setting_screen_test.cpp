@@ -104,6 +104,8 @@ TEST_F(SettingScreenTest, DesktopSidebarSwitchesPanelsAndTheHeaderSaveRunsTheSho
     EXPECT_TRUE(find("usernameFieldEdit"));
     ASSERT_TRUE(Get::isRegistered<AdminProfileController>());
 
+    choose("sectionSupport");
+    EXPECT_EQ(panelTitle(), "Support");
     choose("sectionOperatingHours");
     EXPECT_EQ(panelTitle(), "Operating Hours");
     ASSERT_TRUE(waitUntil([&] { return find("day6") != nullptr; }));

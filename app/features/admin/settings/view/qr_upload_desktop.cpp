@@ -6,6 +6,7 @@
 #include "features/admin/settings/view/wide_page_save.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/width_columns.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -57,7 +58,13 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     if (controller.chargeItems().size() > 1) {
         auto *remove = new QPushButton(trKey(QStringLiteral("invRemove")));
         remove->setObjectName(QStringLiteral("removeCharge%1").arg(index));
-        remove->setStyleSheet(QStringLiteral("color: red;"));
+        remove->setToolTip(remove->text());
+        remove->setAccessibleName(remove->text());
+        // Red on white: the application's buttons are filled in the brand colour.
+        remove->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1; "
+                           "border-radius: 8px; padding: 6px 12px; }")
+                .arg(AppTheme::css(AppTheme::errorRed)));
         QObject::connect(remove, &QPushButton::clicked, &controller,
                          [&controller, index] { controller.removeCharge(index); });
         line->addWidget(remove);

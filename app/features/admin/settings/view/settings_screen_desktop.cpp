@@ -158,7 +158,7 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::waitersAndStaff:
         return panelShell(title, new WaitersScreen(true), nullptr);
     case SettingsSection::support:
-        return panelShell(title, new CustomerSupportDesktop(true), nullptr);
+        return panelShell(QStringLiteral("Support"), new CustomerSupportDesktop(true), nullptr);
     case SettingsSection::aboutTunzo:
         return panelShell(title, new AboutTunzoDesktop(true), nullptr);
     }

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -35,7 +36,17 @@ struct MenuRow {
 
 SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
+    // The header card and the menu scroll together on a short window.
+    auto *body = new QWidget;
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settingsMenuScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *column = new QVBoxLayout(body);
     const SessionState &session = SessionState::instance();
     const auto place = session.currentRestaurant();
     const auto user = session.currentUser();

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
 {
@@ -41,9 +42,10 @@ void WaitersScreenMobile::resizeEvent(QResizeEvent *event)
     _addButton->adjustSize();
     // Above the page frame's bottom bar, when it shows one, so its last tab stays reachable.
     int bottom = height();
-    const auto *bar = findChild<QWidget *>(QStringLiteral("adminBottomNavBar"));
-    if (bar && bar->isVisible())
-        bottom = bar->mapTo(this, QPoint(0, 0)).y();
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    for (const QWidget *bar : window()->findChildren<QWidget *>(QStringLiteral("adminBottomNavBar")))
+        if (bar->isVisible())
+            bottom = std::min(bottom, bar->mapTo(window(), QPoint(0, 0)).y() - origin.y());
     _addButton->move(width() - _addButton->width() - 16, bottom - _addButton->height() - 16);
     _addButton->raise();
 }
