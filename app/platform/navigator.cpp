@@ -4,6 +4,7 @@
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/page_view_state.h"
+#include "platform/route_access.h"
 #include "platform/translator.h"
 
 #include <QEvent>
@@ -68,6 +69,16 @@ void handOverView(const QWidget *from, QWidget *to)
     const auto *kept = dynamic_cast<const PageViewState *>(from);
     if (auto *next = dynamic_cast<PageViewState *>(to); kept && next)
         next->restoreViewState(kept->viewState());
+}
+
+// True, after telling the user, when the signed-in account may not open the route.
+bool refused(const QString &name)
+{
+    if (RouteAccess::mayOpen(name))
+        return false;
+    devLog(QStringLiteral("⚠️ Route refused for the signed-in account: ") + name);
+    Navigator::instance().showSnackbar(RouteAccess::kRefusedText);
+    return true;
 }
 
 } // namespace
@@ -248,6 +259,8 @@ void Navigator::showTop()
 
 QWidget *Navigator::to(const QString &name, const QVariant &arguments)
 {
+    if (refused(name))
+        return nullptr;
     QWidget *w = push(name, arguments);
     if (w)
         showTop();
@@ -256,6 +269,8 @@ QWidget *Navigator::to(const QString &name, const QVariant &arguments)
 
 QWidget *Navigator::off(const QString &name, const QVariant &arguments)
 {
+    if (refused(name))
+        return nullptr;
     if (!hasRoute(name))
         return push(name, arguments);
     std::optional<Page> old;
@@ -277,6 +292,8 @@ QWidget *Navigator::off(const QString &name, const QVariant &arguments)
 
 QWidget *Navigator::offAll(const QString &name, const QVariant &arguments)
 {
+    if (refused(name))
+        return nullptr;
     if (!hasRoute(name))
         return push(name, arguments);
     QVector<Page> old;
@@ -530,6 +547,7 @@ void Navigator::reset()
     for (auto it = old.rbegin(); it != old.rend(); ++it)
         dropPage(*it);
     _routes.clear();
+    RouteAccess::clear();
     if (_root && !_root->parent())
         _root->deleteLater();
     _root = nullptr;

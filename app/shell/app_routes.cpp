@@ -43,6 +43,8 @@
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/page_routes.h"
+#include "platform/route_access.h"
+#include "session/settings_rights.h"
 #include "shell/launch_page.h"
 
 namespace
@@ -74,6 +76,20 @@ void ensureOrderBoard()
 void ensureSettingsController()
 {
     SettingsViewParts::ensureProfileController();
+}
+
+// The page opens only for the accounts whose role has `right` (session/settings_rights.h).
+RouteDefinition onlyWith(SettingsRight right, RouteDefinition route)
+{
+    RouteAccess::restrict(route.name, [right] { return SettingsRights::currentUserMay(right); });
+    return route;
+}
+
+// The settings page and its table-QR theme: administrators and managers.
+RouteDefinition onlyAdminsAndManagers(RouteDefinition route)
+{
+    RouteAccess::restrict(route.name, SettingsRights::mayOpenSettings);
+    return route;
 }
 
 } // namespace
@@ -129,17 +145,22 @@ QVector<RouteDefinition> appRoutes()
             PageRoutes::categories,
             [] { Get::findOrPut<CategoriesController>([] { return new CategoriesController; }); }),
         page<AddCategoriesScreen>(PageRoutes::addCategories),
-        page<SettingScreen>(PageRoutes::settings),
+        onlyAdminsAndManagers(page<SettingScreen>(PageRoutes::settings)),
         // The settings pages register a settings controller of their own when no sign-in registered one.
-        {PageRoutes::editAdminInfo, SettingsPages::editAdminInfoScreen, ensureSettingsController},
-        {PageRoutes::qrUpload, SettingsPages::qrUploadWidget, ensureSettingsController},
-        {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController},
-        {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController},
+        onlyWith(SettingsRight::restaurantProfile,
+                 {PageRoutes::editAdminInfo, SettingsPages::editAdminInfoScreen, ensureSettingsController}),
+        onlyWith(SettingsRight::payment,
+                 {PageRoutes::qrUpload, SettingsPages::qrUploadWidget, ensureSettingsController}),
+        onlyAdminsAndManagers(
+            {PageRoutes::tableQrTheme, SettingsPages::tableQrThemeScreen, ensureSettingsController}),
+        onlyWith(SettingsRight::operatingHours,
+                 {PageRoutes::operatingHours, SettingsPages::operatingHoursWidget, ensureSettingsController}),
         {PageRoutes::adminInfo, SettingsPages::adminInfoWidget, ensureSettingsController},
         // The review page registers its controller itself when none is.
-        page<GoogleReviewScreen>(PageRoutes::googleReview),
+        onlyWith(SettingsRight::reviewLink, page<GoogleReviewScreen>(PageRoutes::googleReview)),
         // The loyalty controller belongs to the page's route when the page brings it.
-        {PageRoutes::loyalty, LoyaltyScreen::page, [] { LoyaltyViewParts::ensureController(); }},
+        onlyWith(SettingsRight::loyaltyProgramme,
+                 {PageRoutes::loyalty, LoyaltyScreen::page, [] { LoyaltyViewParts::ensureController(); }}),
         {PageRoutes::language, SettingsPages::languagePage, {}},
         // The admin's tables controller when signed in; the route's own one otherwise.
         page<TablesScreen>(PageRoutes::tables,
@@ -147,9 +168,12 @@ QVector<RouteDefinition> appRoutes()
         page<AddTableScreen>(PageRoutes::addTable),
         // The staff list brings its controller; the form uses the list's, or one of its own when opened
         // alone.
-        page<WaitersScreen>(PageRoutes::waiters),
-        {PageRoutes::addEditWaiter, addEditWaiterPage,
-         [] { Get::findOrPut<WaiterManagementController>([] { return new WaiterManagementController; }); }},
+        onlyWith(SettingsRight::staffAccounts, page<WaitersScreen>(PageRoutes::waiters)),
+        onlyWith(SettingsRight::staffAccounts, {PageRoutes::addEditWaiter, addEditWaiterPage,
+                                                [] {
+                                                    Get::findOrPut<WaiterManagementController>(
+                                                        [] { return new WaiterManagementController; });
+                                                }}),
         page<AdminSupportScreen>(PageRoutes::adminSupport),
         page<AboutTunzoScreen>(PageRoutes::aboutTunzo),
         // The preview is served by the invoice form's controller when one is open, else by its own.

@@ -21,6 +21,22 @@ def require_token(state, request):
         raise web.HTTPUnauthorized(text=web.json_response(TOKEN_NOT_VALID).text, content_type="application/json")
 
 
+ADMINS = ("admin", "super_admin", "superadmin", "super")
+ADMINS_AND_MANAGERS = ADMINS + ("manager",)
+
+
+def require_role(state, request, roles, refusal):
+    """The signed-in account when its role is one of `roles`; 401 for an unknown token or account, 403 with
+    `refusal` as the message for another role. Writes to the restaurant's settings pass through here."""
+    require_token(state, request)
+    account = state.account_of(bearer_token(request))
+    if account is None:
+        raise web.HTTPUnauthorized(text=web.json_response(TOKEN_NOT_VALID).text, content_type="application/json")
+    if str(account.get("role", "")).strip().lower() not in roles:
+        raise web.HTTPForbidden(text=web.json_response({"message": refusal}).text, content_type="application/json")
+    return account
+
+
 def login_response(token, user=None):
     return {
         "token": token,

@@ -10,7 +10,7 @@ import math
 from aiohttp import web
 
 import seed
-from api_auth import require_token
+from api_auth import ADMINS_AND_MANAGERS, require_role, require_token
 from api_counter import LOYALTY_CUSTOMER, LOYALTY_MOBILE
 
 PROGRAM = {
@@ -70,7 +70,8 @@ def routes(state):
         return web.json_response({"success": True, "data": program})
 
     async def put_program(request):
-        require_token(state, request)
+        require_role(state, request, ADMINS_AND_MANAGERS,
+                     "Only administrators and managers change the loyalty programme")
         body = await request.json()
         milestones = []
         for milestone in body.get("milestones", []):

@@ -10,7 +10,7 @@ from urllib.parse import quote
 from aiohttp import web
 
 import seed
-from api_auth import require_token
+from api_auth import ADMINS_AND_MANAGERS, require_role, require_token
 
 REVIEW_PAGE_URL = f"https://www.tunzo.in/review/{seed.RESTAURANT_ID}"
 SEED_PLACE_ID = "ChIJN1t_tDeuEmsRUsoyG83frY4"
@@ -58,7 +58,7 @@ def routes(state):
         return envelope(settings)
 
     async def put_settings(request):
-        require_token(state, request)
+        require_role(state, request, ADMINS_AND_MANAGERS, "Only administrators and managers change the review link")
         try:
             body = await request.json()
         except ValueError:

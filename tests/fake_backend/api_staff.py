@@ -13,7 +13,7 @@ import secrets
 from aiohttp import web
 
 import seed
-from api_auth import bearer_token, require_token
+from api_auth import ADMINS, require_role
 from api_settings import json_object
 
 PERMISSION_KEYS = ("manageOrders", "manageTables", "manageMenu", "posBilling", "editOrder", "printInvoice",
@@ -48,11 +48,7 @@ def routes(state):
     staff = seed_staff()
 
     def require_admin(request):
-        require_token(state, request)
-        user = state.user_of(bearer_token(request))
-        if str(user.get("role", "")).lower() not in ("admin", "super_admin", "superadmin"):
-            raise web.HTTPForbidden(text=web.json_response({"message": "Only administrators manage staff"}).text,
-                                    content_type="application/json")
+        require_role(state, request, ADMINS, "Only administrators manage staff")
 
     def find(request):
         account = staff.get(request.match_info["waiter_id"])

@@ -53,11 +53,15 @@ class State:
         self.orders.insert(0, order)
         return order
 
-    def user_of(self, token):
-        """The account a valid token was issued to (the demo admin for a token without a known subject)."""
+    def account_of(self, token):
+        """The account a valid token was issued to; None for a token without a known subject."""
         body = (token or "").partition(".")[0]
         try:
             claims = json.loads(base64.urlsafe_b64decode(body + "=" * (-len(body) % 4)))
         except ValueError:
             claims = {}
-        return seed.USERS_BY_ID.get(claims.get("sub"), seed.USER)
+        return seed.USERS_BY_ID.get(claims.get("sub")) if isinstance(claims, dict) else None
+
+    def user_of(self, token):
+        """The account a valid token was issued to (the demo admin for a token without a known subject)."""
+        return self.account_of(token) or seed.USER

@@ -11,6 +11,7 @@
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "support/await_task.h"
 #include "support/fake_repeating_timer.h"
 #include "support/loopback_server.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         client = signedInClient(server.baseUrl());
+        SessionState::instance().setCurrentUser(SessionState::User::fromJson(Json{{"role", "admin"}}));
         feedback = &RecordingUserFeedback::install();
         clock = std::make_unique<FakeClock>(); // before any controller makes its search timer
         await(LocalDatabaseService::instance().saveCompleteMenu(menuJson()));

@@ -1,6 +1,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_view_state.h"
+#include "platform/route_access.h"
 #include "platform/translator.h"
 
 #include <QApplication>
@@ -92,6 +93,39 @@ TEST_F(NavigatorTest, APageThatCannotBeBuiltLeavesTheStackAsItWas)
     nav().back();
     EXPECT_FALSE(Get::isRegistered<PageController>());
     EXPECT_EQ(static_cast<QLabel *>(nav().currentPage())->text(), "/b");
+}
+
+TEST_F(NavigatorTest, ARefusedPageIsNotOpenedAndTheUserIsToldWhy)
+{
+    bool allowed = false;
+    int built = 0;
+    nav().addRoute({QStringLiteral("/guarded"),
+                    [&built] {
+                        ++built;
+                        return new QLabel(QStringLiteral("guarded"));
+                    },
+                    [] { Get::put(new PageController); }});
+    RouteAccess::restrict(QStringLiteral("/guarded"), [&allowed] { return allowed; });
+    nav().to("/a");
+    nav().to("/b");
+    EXPECT_FALSE(RouteAccess::mayOpen("/guarded"));
+    EXPECT_TRUE(RouteAccess::mayOpen("/a")) << "a route without a check opens for everyone";
+    for (const auto &open : std::initializer_list<std::function<QWidget *()>>{
+             [] { return nav().to("/guarded"); }, [] { return nav().off("/guarded"); },
+             [] { return nav().offAll("/guarded"); }}) {
+        nav().closeSnackbar();
+        EXPECT_EQ(open(), nullptr);
+        EXPECT_EQ(nav().routeStack(), (QStringList{"/a", "/b"}));
+        EXPECT_EQ(nav().snackbarText(), RouteAccess::kRefusedText);
+    }
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(Get::isRegistered<PageController>()) << "the refused page's binding never ran";
+
+    allowed = true;
+    ASSERT_NE(nav().to("/guarded"), nullptr);
+    EXPECT_EQ(nav().currentRoute(), "/guarded");
+    nav().reset();
+    EXPECT_TRUE(RouteAccess::mayOpen("/guarded")) << "the checks leave with the routes";
 }
 
 TEST_F(NavigatorTest, LanguageSwitchRebuildsThePagesKeepingStackArgumentsServicesAndView)

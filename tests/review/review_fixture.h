@@ -88,6 +88,7 @@ protected:
         Get::put<PdfPrintDialog>(printDialog, true);
         SessionState::instance().setCurrentRestaurant(
             CommonRestaurant::fromJson(Json{{"_id", "r1"}, {"name", "Cafe Uno"}}));
+        SessionState::instance().setCurrentUser(SessionState::User::fromJson(Json{{"role", "admin"}}));
     }
 
     void TearDown() override

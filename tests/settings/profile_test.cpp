@@ -4,6 +4,10 @@
 #include "logo_upload_fixture.h"
 
 #include "features/admin/settings/controller/settings_input_rules.h"
+#include "support/png_bytes.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace
 {
@@ -194,6 +198,34 @@ TEST_F(LogoUpload, PickedImageIsSentInThePartLogoAndBecomesTheRestaurantLogo)
     EXPECT_TRUE(controller->logoFiles().isEmpty());
     EXPECT_EQ(cachedProfile().value()["restaurant"]["logoUrl"], "/uploads/new.png");
     EXPECT_EQ(feedback->messages, QStringList{"Your data saved successfully"});
+}
+
+TEST_F(LogoUpload, ThePartIsLabelledWithTheFormatOfThePickedFile)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "JPEG");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *contentType;
+    } cases[] = {
+        {"PNG", pngBytes(), "image/png"},
+        {"JPEG", jpeg, "image/jpeg"},
+        {"GIF", QByteArrayLiteral("GIF89a\x01\x00"), "image/gif"},
+        {"WebP", QByteArrayLiteral("RIFF\x10\x00\x00\x00WEBPVP8 "), "image/webp"},
+        {"unknown bytes", QByteArrayLiteral("not an image"), "image/jpeg"},
+    };
+    replyWithNewLogo();
+    for (const auto &c : cases) {
+        server.clearRequests();
+        picker->choice = writeImage(c.bytes);
+        await(controller->pickAndUploadLogo());
+        const auto sent = requestsTo("/api/auth/settings/logo");
+        ASSERT_EQ(sent.size(), 1) << c.name;
+        EXPECT_EQ(sent.first().parts.first().contentType, c.contentType) << c.name;
+    }
 }
 
 TEST_F(LogoUpload, CancelledPickerDoesNothing)

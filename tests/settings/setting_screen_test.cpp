@@ -3,13 +3,16 @@
 
 #include "settings_fixture.h"
 
+#include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_screen_desktop.h"
+#include "features/admin/staff/controller/waiter_management_controller.h"
 #include "gui/kit/action_button_widget.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "shell/app_routes.h"
+#include "support/dio_on_loopback.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <algorithm>
+
+namespace
+{
+
+// The staff and review panels make their controllers on the application's client.
+const auto *dioOnLoopback = testing::AddGlobalTestEnvironment(new DioOnLoopback);
+
+} // namespace
 
 class SettingScreenTest : public SettingsFixture
 {
@@ -93,6 +104,8 @@ TEST_F(SettingScreenTest, DesktopSidebarSwitchesPanelsAndTheHeaderSaveRunsTheSho
     EXPECT_TRUE(find("usernameFieldEdit"));
     ASSERT_TRUE(Get::isRegistered<AdminProfileController>());
 
+    choose("sectionSupport");
+    EXPECT_EQ(panelTitle(), "Support");
     choose("sectionOperatingHours");
     EXPECT_EQ(panelTitle(), "Operating Hours");
     ASSERT_TRUE(waitUntil([&] { return find("day6") != nullptr; }));
@@ -102,6 +115,55 @@ TEST_F(SettingScreenTest, DesktopSidebarSwitchesPanelsAndTheHeaderSaveRunsTheSho
     QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("/api/restaurant/").isEmpty(); }));
     EXPECT_EQ(bodyOf(requestsTo("/api/restaurant/").first())["operatingHours"]["schedule"].size(), 7u);
+}
+
+TEST_F(SettingScreenTest, APanelChosenAgainKeepsAWorkingController)
+{
+    LoopbackServer &dio = DioOnLoopback::server();
+    dio.clearRequests();
+    dio.reply("GET", "/api/restaurant/waiters", jsonReply(200, R"({"waiters":[]})"));
+    dio.reply("POST", "/api/restaurant/waiters", jsonReply(201, R"({"message":"ok"})"));
+    const QByteArray review = R"({"success":true,"data":{"isEnabled":true,"placeId":"ChIJold"}})";
+    dio.reply("GET", "/api/review/settings", jsonReply(200, review));
+    dio.reply("PUT", "/api/review/settings", jsonReply(200, review));
+    open(1280);
+
+    choose("sectionWaitersAndStaff");
+    choose("sectionWaitersAndStaff");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Get::isRegistered<WaiterManagementController>())
+        << "the older panel took the controller along";
+    find<QAbstractButton>("addStaffButton")->click();
+    settle();
+    QTest::keyClicks(find<QLineEdit>("staffNameEdit"), QStringLiteral("Kiran"));
+    QTest::keyClicks(find<QLineEdit>("staffMobileEdit"), QStringLiteral("9000000004"));
+    QTest::keyClicks(find<QLineEdit>("staffPasswordEdit"), QStringLiteral("secret1"));
+    find<QAbstractButton>("staffFormSave")->click();
+    EXPECT_TRUE(waitUntil([&] {
+        return !dio.requestsTo(QStringLiteral("/api/restaurant/waiters")).isEmpty() &&
+               dio.requestsTo(QStringLiteral("/api/restaurant/waiters")).last().method == "POST";
+    }));
+
+    choose("sectionGoogleReview");
+    choose("sectionGoogleReview");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Get::isRegistered<GoogleReviewController>());
+    ASSERT_TRUE(waitUntil([&] { return find("grInputEdit") && find("grInputEdit")->isVisible(); }));
+    QTest::keyClicks(find<QLineEdit>("grInputEdit"), QStringLiteral("ChIJnew"));
+    QWidget *save = find("grSave");
+    ASSERT_TRUE(save);
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    EXPECT_TRUE(waitUntil([&] {
+        const auto sent = dio.requestsTo(QStringLiteral("/api/review/settings"));
+        return std::any_of(sent.begin(), sent.end(),
+                           [](const CapturedRequest &r) { return r.method == "PUT"; });
+    }));
+
+    // Leaving the settings page takes the controllers the panels registered along.
+    Navigator::instance().offAll(PageRoutes::language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Get::isRegistered<WaiterManagementController>());
+    EXPECT_FALSE(Get::isRegistered<GoogleReviewController>());
 }
 
 TEST_F(SettingScreenTest, EditsInAPanelStayInTheControllerAcrossPanels)

@@ -143,6 +143,21 @@ TEST_F(StaffViews, TheFormStartsFromTheAccountOrTheNewAccountDefaults)
     }
 }
 
+TEST_F(StaffViews, TheFormsFieldsAndSubtitleKeepTheirHeightAtEveryWidth)
+{
+    for (const int width : {1200, 600, 420}) {
+        AddEditWaiterScreen form(
+            controller->waiters().at(1), [] {}, true);
+        showIn(&form, width, 2000); // room for the whole form, as the panel's scroll view gives
+        for (const char *field : {"staffNameEdit", "staffMobileEdit", "staffPasswordEdit"}) {
+            const auto *edit = named<QLineEdit>(&form, QString::fromLatin1(field));
+            EXPECT_GE(edit->height(), edit->minimumSizeHint().height()) << field << " at " << width;
+        }
+        const auto *subtitle = named<QLabel>(&form, "staffFormSubtitle");
+        EXPECT_GE(subtitle->height(), subtitle->heightForWidth(subtitle->width())) << "cut at " << width;
+    }
+}
+
 TEST_F(StaffViews, SavingShowsTheChecksUnderTheFieldsAndSendsNothing)
 {
     int closed = 0;

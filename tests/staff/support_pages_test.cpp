@@ -75,10 +75,10 @@ TEST_F(SupportPages, EachCardHandsItsEncodedLinkToTheLauncher)
          {{}, QStringLiteral("+44 7700 900123"), {}},
          "whatsapp://send?phone=447700900123"},
         {"supportEmailCard", kContacts,
-         "mailto:help%20desk@tunzo.in?subject=Email%20Subject&body=Email%20Body"},
+         "mailto:help%20desk@tunzo.in?subject=Admin%20Support&body=Hello%2C%20I%20need%20help%20with..."},
         {"supportEmailCard",
          {{}, {}, QStringLiteral("a&b@x.in")},
-         "mailto:a%26b@x.in?subject=Email%20Subject&body=Email%20Body"},
+         "mailto:a%26b@x.in?subject=Admin%20Support&body=Hello%2C%20I%20need%20help%20with..."},
     };
     for (const auto &c : cases) {
         launcher->launched.clear();
@@ -95,9 +95,9 @@ TEST_F(SupportPages, ALinkNoApplicationTakesShowsTheCardsError)
         const char *card;
         const char *message;
     } cases[] = {
-        {"supportPhoneCard", "Error\nCould Not Initiate Call"},
-        {"supportWhatsAppCard", "Error\nCould Not Open Whats App"},
-        {"supportEmailCard", "Error\nCould Not Open Email"},
+        {"supportPhoneCard", "Error\nCould not initiate call"},
+        {"supportWhatsAppCard", "Error\nCould not open WhatsApp"},
+        {"supportEmailCard", "Error\nCould not open email client"},
     };
     launcher->schemes.clear();
     for (const auto &c : cases) {
@@ -127,14 +127,35 @@ TEST_F(SupportPages, TheCardsStandInARowOnlyWhereTheViewIsWideEnough)
     EXPECT_FALSE(named<SupportContactCards>(&narrow, "supportContactCards")->isWide());
 }
 
-TEST_F(SupportPages, TheSupportTextsReadAsWrittenInHindiToo)
+TEST_F(SupportPages, TheSupportTextsAreThoseOfTheirKeysInEachLanguage)
 {
-    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    const struct {
+        const char *language;
+        const char *country;
+    } languages[] = {{"en", "US"}, {"hi", "IN"}};
+    for (const auto &l : languages) {
+        Translator::instance().setLocale(QString::fromLatin1(l.language), QString::fromLatin1(l.country));
+        const auto text = [](const char *key) { return trKey(QString::fromLatin1(key)); };
+        CustomerSupportDesktop page(true, kContacts);
+        EXPECT_EQ(named<QLabel>(&page, "supportTitle")->text(), text("customerSupport")) << l.language;
+        EXPECT_EQ(named<QLabel>(&page, "supportSubtitle")->text(), text("help247")) << l.language;
+        EXPECT_TRUE(named<QWidget>(&page, "faqQuestion0")
+                        ->property("text")
+                        .toString()
+                        .endsWith(text("faqUpdateQrUpi")))
+            << l.language;
+        EXPECT_EQ(named<QLabel>(&page, "faqAnswer5")->text(), text("faqCustomerComplaintsAnswer"))
+            << l.language;
+    }
+    CustomerSupportDesktop inHindi(true, kContacts);
+    EXPECT_EQ(named<QLabel>(&inHindi, "supportSubtitle")->text(), "हम 24/7 आपकी मदद के लिए यहाँ हैं");
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
     CustomerSupportDesktop page(true, kContacts);
-    EXPECT_EQ(named<QLabel>(&page, "supportTitle")->text(), "Customer Support");
-    EXPECT_EQ(named<QLabel>(&page, "supportSubtitle")->text(), "Help 247");
-    EXPECT_TRUE(
-        named<QWidget>(&page, "faqQuestion0")->property("text").toString().endsWith("Faq Update Qr Upi"));
+    EXPECT_EQ(named<QLabel>(&page, "supportSubtitle")->text(), "We're here to help you 24/7");
+    EXPECT_TRUE(named<QWidget>(&page, "faqQuestion0")
+                    ->property("text")
+                    .toString()
+                    .endsWith("How do I update QR / UPI?"));
 }
 
 TEST_F(SupportPages, AQuestionOpensItsAnswer)

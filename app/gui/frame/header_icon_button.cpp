@@ -31,11 +31,14 @@ void HeaderIconButton::openMenu()
     if (!_menu) {
         _menu = new QMenu(this);
         _menu->setObjectName(objectName() + QStringLiteral("Menu"));
+        // The labels get their colour here: the header around the button writes white.
         _menu->setStyleSheet(
-            QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 12px;"
-                           " padding: 6px; } QMenu::item { padding: 8px 16px; border-radius: 8px; }"
-                           " QMenu::item:selected { background: %2; }")
-                .arg(AppTheme::css(AppTheme::lightGrey), AppTheme::css(AppTheme::hoverGrey)));
+            QStringLiteral(
+                "QMenu { background: white; color: %3; border: 1px solid %1; border-radius: 12px;"
+                " padding: 6px; } QMenu::item { padding: 8px 16px; border-radius: 8px; color: %3; }"
+                " QMenu::item:selected { background: %2; color: %3; }")
+                .arg(AppTheme::css(AppTheme::lightGrey), AppTheme::css(AppTheme::hoverGrey),
+                     AppTheme::css(AppTheme::nearBlack)));
     }
     _menu->clear();
     if (_fill)

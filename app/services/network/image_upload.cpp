@@ -16,9 +16,21 @@ QString uploadFileName(const QString &name)
     return base.isEmpty() || base == u"." || base == u".." ? QStringLiteral("image") : base;
 }
 
+QByteArray imageContentType(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("image/png");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("image/gif");
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return QByteArrayLiteral("image/webp");
+    return QByteArrayLiteral("image/jpeg");
+}
+
 UploadFile imageUpload(QByteArray bytes, const QString &name)
 {
-    return UploadFile{uploadFileName(name), QByteArrayLiteral("image/jpeg"), std::move(bytes)};
+    QByteArray type = imageContentType(bytes);
+    return UploadFile{uploadFileName(name), std::move(type), std::move(bytes)};
 }
 
 UploadFile imageUploadFromFile(const QString &path, const QString &name)

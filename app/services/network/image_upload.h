@@ -1,8 +1,8 @@
 #pragma once
 // The one way a picked image becomes a multipart file part (category image, menu item images, restaurant
-// logo): the file's bytes, the content type "image/jpeg" whatever the real format, and a file name that is
-// the base name only, without any folder, query, quotes, CR/LF or backslashes, so the user's folders never
-// reach the backend.
+// logo): the file's bytes, the content type of what the bytes are (PNG, JPEG, GIF or WebP by their
+// signature; "image/jpeg" for anything else), and a file name that is the base name only, without any
+// folder, query, quotes, CR/LF or backslashes, so the user's folders never reach the backend.
 //
 //   const UploadFile part = imageUpload(picked);   // throws when the file cannot be read
 
@@ -14,6 +14,9 @@
 
 // The name sent for `name` (a path or a file name): "a/b/c.png?x=1" → "c.png"; "image" when nothing is left.
 QString uploadFileName(const QString &name);
+
+// "image/png", "image/jpeg", "image/gif" or "image/webp" by the bytes' signature; "image/jpeg" otherwise.
+QByteArray imageContentType(const QByteArray &bytes);
 
 // A part from bytes already held.
 UploadFile imageUpload(QByteArray bytes, const QString &name);

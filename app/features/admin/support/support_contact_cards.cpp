@@ -3,6 +3,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -80,12 +81,27 @@ SupportContactCards::SupportContactCards(SupportContacts contacts, Options optio
 {
     setObjectName(QStringLiteral("supportContactCards"));
     build(false);
+    if (_options.measuredBy)
+        _options.measuredBy->installEventFilter(this);
 }
 
 void SupportContactCards::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const bool wide = _options.wideAbove && event->size().width() > *_options.wideAbove;
+    if (!_options.measuredBy)
+        follow(event->size().width());
+}
+
+bool SupportContactCards::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _options.measuredBy && event->type() == QEvent::Resize)
+        follow(static_cast<QResizeEvent *>(event)->size().width());
+    return QWidget::eventFilter(watched, event);
+}
+
+void SupportContactCards::follow(int availableWidth)
+{
+    const bool wide = _options.wideAbove && availableWidth > *_options.wideAbove;
     if (wide != _wide)
         build(wide);
 }
@@ -101,29 +117,31 @@ void SupportContactCards::build(bool wide)
     }
     _built = true;
     _wide = wide;
-    const QString mailLine = _options.gridMailShowsAddress ? _contacts.email : QStringLiteral("Send Mail");
+    const QString mailLine =
+        _options.gridMailShowsAddress ? _contacts.email : trKey(QStringLiteral("sendMail"));
     const CardSpec specs[] = {
         {QStringLiteral("supportPhoneCard"),
          QStringLiteral("📞"),
          QColor(0xFF43A047),
          QColor(0xFF1B5E20),
-         {QStringLiteral("Phone Support"), _contacts.phone,
-          QStringLiteral("Call Us Anytime For Immediate Assistance")},
-         {QStringLiteral("Phone"), _contacts.phone, QStringLiteral("Call Us Anytime Short")},
+         {trKey(QStringLiteral("phoneSupport")), _contacts.phone, trKey(QStringLiteral("callUsAnytime"))},
+         {trKey(QStringLiteral("phone")), _contacts.phone, trKey(QStringLiteral("callUsAnytimeShort"))},
          &SupportActions::makePhoneCall},
         {QStringLiteral("supportWhatsAppCard"),
          QStringLiteral("💬"),
          QColor(0xFF25D366),
          QColor(0xFF128C7E),
-         {QStringLiteral("Whats App Chat"), _contacts.whatsapp, QStringLiteral("Quick Response Whats App")},
-         {QStringLiteral("WA"), _contacts.whatsapp, QStringLiteral("Quick Response")},
+         {trKey(QStringLiteral("whatsAppChat")), _contacts.whatsapp,
+          trKey(QStringLiteral("quickResponseWhatsApp"))},
+         {trKey(QStringLiteral("whatsApp")), _contacts.whatsapp, trKey(QStringLiteral("quickResponse"))},
          &SupportActions::openWhatsApp},
         {QStringLiteral("supportEmailCard"),
          QStringLiteral("✉"),
          QColor(0xFF009688),
          QColor(0xFF1E88E5),
-         {QStringLiteral("Email Support"), _contacts.email, QStringLiteral("Send Detailed Queries")},
-         {QStringLiteral("Email"), mailLine, QStringLiteral("Detailed Queries")},
+         {trKey(QStringLiteral("emailSupport")), _contacts.email,
+          trKey(QStringLiteral("sendDetailedQueries"))},
+         {trKey(QStringLiteral("email")), mailLine, trKey(QStringLiteral("detailedQueries"))},
          &SupportActions::sendEmail},
     };
     auto *grid = new QGridLayout(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The three support cards (telephone, WhatsApp, e-mail): wide, three in a row, or in a two-column grid of
-// shorter texts. The layout follows the width the view gets: wide above `wideAbove` logical pixels (never
-// without one). A tap on a card runs its action.
+// shorter texts. The layout follows the width the view gets (`measuredBy`, the page that holds the cards,
+// whose content may be narrower): wide above `wideAbove` logical pixels (never without one). A tap on a card
+// runs its action.
 
 #include "features/admin/support/support_contacts.h"
 
@@ -16,6 +17,8 @@ public:
         std::optional<int> wideAbove;
         // The grid's e-mail card shows the address (else "Send Mail").
         bool gridMailShowsAddress = false;
+        // The view whose width decides; the cards' own width when none.
+        QWidget *measuredBy = nullptr;
     };
     SupportContactCards(SupportContacts contacts, Options options, QWidget *parent = nullptr);
 
@@ -23,9 +26,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build(bool wide);
+    void follow(int availableWidth);
 
     SupportContacts _contacts;
     Options _options;

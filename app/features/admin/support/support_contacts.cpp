@@ -6,6 +6,7 @@
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "platform/url_launcher.h"
 
 namespace
@@ -22,7 +23,8 @@ QString keptCharacters(const QString &text, bool keepPlus)
 
 void showSupportError(const QString &messageKey)
 {
-    Navigator::instance().showSnackbar(QStringLiteral("Error\n") + messageKey, 3, SnackPosition::Bottom);
+    Navigator::instance().showSnackbar(trKey(QStringLiteral("error")) + u'\n' + trKey(messageKey), 3,
+                                       SnackPosition::Bottom);
 }
 
 // Opens the link when some application takes it; false otherwise.
@@ -73,21 +75,21 @@ namespace SupportActions
 QCoro::Task<void> makePhoneCall(SupportContacts contacts)
 {
     if (!co_await openLink(SupportLinks::phoneLink(contacts.phone)))
-        showSupportError(QStringLiteral("Could Not Initiate Call"));
+        showSupportError(QStringLiteral("couldNotInitiateCall"));
 }
 
 QCoro::Task<void> openWhatsApp(SupportContacts contacts)
 {
     if (!co_await WhatsAppHelper::launchWhatsApp(keptCharacters(contacts.whatsapp, false)))
-        showSupportError(QStringLiteral("Could Not Open Whats App"));
+        showSupportError(QStringLiteral("couldNotOpenWhatsApp"));
 }
 
 QCoro::Task<void> sendEmail(SupportContacts contacts)
 {
-    const QUrl link =
-        SupportLinks::mailLink(contacts.email, QStringLiteral("Email Subject"), QStringLiteral("Email Body"));
+    const QUrl link = SupportLinks::mailLink(contacts.email, trKey(QStringLiteral("emailSubject")),
+                                             trKey(QStringLiteral("emailBody")));
     if (!co_await openLink(link))
-        showSupportError(QStringLiteral("Could Not Open Email"));
+        showSupportError(QStringLiteral("couldNotOpenEmail"));
 }
 
 } // namespace SupportActions

@@ -1,6 +1,7 @@
 #include "features/admin/support/support_faq_list.h"
 
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -9,22 +10,15 @@
 namespace
 {
 
+// The question's translation key; its answer is under the key followed by "Answer".
 struct FaqEntry {
-    const char *question;
-    const char *answer;
+    const char *key;
     const char *icon;
 };
 
 constexpr FaqEntry kFaq[] = {
-    {"Faq Update Qr Upi", "Go To Qr/Upi Section And Upload New Qr Images Or Update Upi Id.", "▦"},
-    {"Faq View Payments", "Check The Payments Tab In The Admin Panel To See All Completed Transactions.",
-     "💳"},
-    {"Faq Technical Issues", "Use Chat, Call, Or Email From This Screen To Reach The Support Team.", "⚠"},
-    {"Faq Manage Menu", "Navigate To The Menu Section To Add, Update, Or Delete Menu Items And Categories.",
-     "🍴"},
-    {"Faq Order History", "Yes! Go To Order History Section To View All Past Orders.", "🕘"},
-    {"Faq Customer Complaints",
-     "Use Chat Or Call Options To Communicate With Customers Directly Or Escalate Issues.", "💬"},
+    {"faqUpdateQrUpi", "▦"}, {"faqViewPayments", "💳"}, {"faqTechnicalIssues", "⚠"},
+    {"faqManageMenu", "🍴"},  {"faqOrderHistory", "🕘"}, {"faqCustomerComplaints", "💬"},
 };
 
 QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
@@ -39,8 +33,9 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     column->setContentsMargins(12, 8, 12, 8);
     auto *question = new QToolButton(card);
     question->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
-    question->setText(QString::fromUtf8(entry.icon) + QStringLiteral("   ") +
-                      QString::fromUtf8(entry.question));
+    const QString key = QString::fromLatin1(entry.key);
+    question->setText(QString::fromUtf8(entry.icon) + QStringLiteral("   ") + trKey(key));
+    question->setAccessibleName(trKey(key));
     question->setCheckable(true);
     question->setToolButtonStyle(Qt::ToolButtonTextOnly);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -48,7 +43,7 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     question->setStyleSheet(QStringLiteral("QToolButton { border: none; text-align: left; font-weight: 600; "
                                            "padding: 6px; color: %1; }")
                                 .arg(AppTheme::nearBlack.name()));
-    auto *answer = new QLabel(QString::fromUtf8(entry.answer), card);
+    auto *answer = new QLabel(trKey(key + QStringLiteral("Answer")), card);
     answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
     answer->setWordWrap(true);
     answer->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 10px; color: %2;")

@@ -7,6 +7,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,10 +38,10 @@ QWidget *supportHeader()
                             .arg(AppTheme::teal.name()));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(QStringLiteral("Customer Support"));
+    auto *title = new QLabel(trKey(QStringLiteral("customerSupport")));
     title->setObjectName(QStringLiteral("supportTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20px;"));
-    auto *subtitle = new QLabel(QStringLiteral("Help 247"));
+    auto *subtitle = new QLabel(trKey(QStringLiteral("help247")));
     subtitle->setObjectName(QStringLiteral("supportSubtitle"));
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
     texts->addWidget(title);
@@ -54,7 +55,7 @@ QWidget *faqSection()
     auto *section = new QWidget;
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QLabel(QStringLiteral("❓  ") + QStringLiteral("Frequently Asked Questions"));
+    auto *heading = new QLabel(QStringLiteral("❓  ") + trKey(QStringLiteral("frequentlyAskedQuestions")));
     heading->setObjectName(QStringLiteral("faqHeading"));
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
     column->addWidget(heading);
@@ -87,13 +88,13 @@ CustomerSupportDesktop::CustomerSupportDesktop(bool embedded, SupportContacts co
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     if (embedded) {
-        QWidget *content = supportContent(std::move(contacts), {.wideAbove = 800}, false);
+        QWidget *content = supportContent(std::move(contacts), {.wideAbove = 800, .measuredBy = this}, false);
         column->addWidget(InfoPageFrames::centred(content, 1000, 24, false));
         return;
     }
     // As a page the header bar and the wide padding come only with a window of desktop width.
     const bool wideWindow = Helpers::isDesktop();
-    QWidget *content = supportContent(std::move(contacts), {.wideAbove = 1100}, false);
+    QWidget *content = supportContent(std::move(contacts), {.wideAbove = 1100, .measuredBy = this}, false);
     column->addWidget(InfoPageFrames::widePage(
         InfoPageFrames::centred(content, wideWindow ? 1000 : QWIDGETSIZE_MAX, wideWindow ? 40 : 16, true),
         wideWindow));
@@ -106,8 +107,9 @@ CustomerSupportMobile::CustomerSupportMobile(SupportContacts contacts, QWidget *
     column->setContentsMargins(0, 0, 0, 0);
     QWidget *content =
         supportContent(std::move(contacts), {.wideAbove = std::nullopt, .gridMailShowsAddress = true}, true);
-    column->addWidget(InfoPageFrames::narrowPage(
-        QStringLiteral("Customer Support"), InfoPageFrames::centred(content, QWIDGETSIZE_MAX, 16, false)));
+    column->addWidget(
+        InfoPageFrames::narrowPage(trKey(QStringLiteral("customerSupport")),
+                                   InfoPageFrames::centred(content, QWIDGETSIZE_MAX, 16, false)));
 }
 
 AdminSupportScreen::AdminSupportScreen(QWidget *parent) : QWidget(parent)

@@ -11,6 +11,7 @@
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
 #include "services/network/error_handler.h"
+#include "session/settings_rights.h"
 
 #include <QPointer>
 
@@ -166,6 +167,8 @@ Json LoyaltyController::programBody() const
 QCoro::Task<void> LoyaltyController::saveProgram()
 {
     UserFeedback &feedback = UserFeedback::instance();
+    if (!SettingsRights::ensure(SettingsRight::loyaltyProgramme))
+        co_return;
     if (const auto problem = LoyaltyProgramRules::validate(_isEnabled, milestones())) {
         feedback.showMessage(trKey(*problem));
         co_return;

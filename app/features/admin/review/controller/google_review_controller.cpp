@@ -14,6 +14,7 @@
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
 #include "session/session_state.h"
+#include "session/settings_rights.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +116,8 @@ void GoogleReviewController::_applySettings(std::optional<GoogleReviewSettings> 
 
 QCoro::Task<void> GoogleReviewController::updateSettings(Json body)
 {
+    if (!SettingsRights::currentUserMay(SettingsRight::reviewLink))
+        throw std::runtime_error(SettingsRights::refusal(SettingsRight::reviewLink).toStdString());
     QPointer<GoogleReviewController> self(this);
     ApiService &api = _api;
     const GoogleReviewSettingsResponse answer = co_await api.updateGoogleReviewSettings(body);
@@ -125,6 +128,8 @@ QCoro::Task<void> GoogleReviewController::updateSettings(Json body)
 QCoro::Task<void> GoogleReviewController::setEnabled(bool on)
 {
     UserFeedback &feedback = UserFeedback::instance();
+    if (!SettingsRights::ensure(SettingsRight::reviewLink))
+        co_return;
     Json body = Json::object();
     body["isEnabled"] = on;
     try {
@@ -140,6 +145,8 @@ QCoro::Task<void> GoogleReviewController::saveLink()
     QPointer<GoogleReviewController> self(this);
     UserFeedback &feedback = UserFeedback::instance();
     Helpers::hideKeyboard();
+    if (!SettingsRights::ensure(SettingsRight::reviewLink))
+        co_return;
     const QString input = inputCtrl.trimmed();
     if (input.isEmpty()) {
         feedback.showMessage(trKey(QStringLiteral("grEnterLinkFirst")));

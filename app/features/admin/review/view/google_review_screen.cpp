@@ -10,21 +10,14 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-GoogleReviewController &GoogleReviewScreen::ensureController()
-{
-    return *Get::findOrPut<GoogleReviewController>([] { return new GoogleReviewController; });
-}
-
 GoogleReviewScreen::GoogleReviewScreen(bool embedded, QWidget *parent)
-    : QWidget(parent), _ownsController(!Get::isRegistered<GoogleReviewController>())
+    : QWidget(parent), _lease([] { return new GoogleReviewController; }), _controller(_lease.get())
 {
-    _controller = &ensureController();
     setObjectName(QStringLiteral("googleReviewScreen"));
     _content = buildContent();
     auto *layout = new QVBoxLayout(this);
@@ -51,12 +44,6 @@ GoogleReviewScreen::GoogleReviewScreen(bool embedded, QWidget *parent)
     _loadingNotifier = _controller->isLoading.addNotifier([this] { refresh(); });
     arrange(!Helpers::isMobile());
     refresh();
-}
-
-GoogleReviewScreen::~GoogleReviewScreen()
-{
-    if (_ownsController && _controller && Get::maybeFind<GoogleReviewController>() == _controller.data())
-        Get::remove<GoogleReviewController>();
 }
 
 QWidget *GoogleReviewScreen::buildContent()
@@ -121,3 +108,5 @@ void GoogleReviewScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     arrange(!Helpers::isMobile());
 }
+
+GoogleReviewScreen::~GoogleReviewScreen() = default;

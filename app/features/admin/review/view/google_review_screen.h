@@ -5,6 +5,8 @@
 // panel it is the content alone; as a page of its own it has the sub-page app bar and a scroll view that
 // reloads the settings when pulled.
 
+#include "platform/controller_lease.h"
+
 #include <QPointer>
 #include <QPropertyNotifier>
 #include <QWidget>
@@ -17,13 +19,10 @@ class GoogleReviewScreen : public QWidget
 {
     Q_OBJECT
 public:
-    // A screen that had to register the controller removes it again when it goes, so the next screen (or
-    // the next account signed in) starts from a fresh load.
+    // The review screens that registered the controller remove it when the last of them goes, so the next
+    // screen (or the next account signed in) starts from a fresh load.
     explicit GoogleReviewScreen(bool embedded = false, QWidget *parent = nullptr);
     ~GoogleReviewScreen() override;
-
-    // The registered controller; registers one (not permanent) when none is.
-    static GoogleReviewController &ensureController();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -33,6 +32,7 @@ private:
     void refresh();
     void arrange(bool wide);
 
+    ControllerLease<GoogleReviewController> _lease;
     QPointer<GoogleReviewController> _controller;
     QWidget *_content;
     QWidget *_spinner;
@@ -41,7 +41,6 @@ private:
     QWidget *_stats;
     QWidget *_qr;
     std::optional<bool> _wide;
-    bool _ownsController;
     QPropertyNotifier _settingsNotifier;
     QPropertyNotifier _loadingNotifier;
 };

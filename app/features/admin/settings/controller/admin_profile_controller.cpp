@@ -16,11 +16,13 @@
 #include "services/network/error_handler.h"
 #include "services/network/image_upload.h"
 #include "session/session_state.h"
+#include "session/settings_rights.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 namespace
 {
@@ -146,6 +148,8 @@ bool AdminProfileController::validateProfileForm()
 
 QCoro::Task<void> AdminProfileController::updateRestaurantProfile()
 {
+    if (!SettingsRights::ensure(SettingsRight::restaurantProfile))
+        co_return;
     if (!validateProfileForm())
         co_return;
     QPointer<AdminProfileController> self(this);
@@ -225,6 +229,8 @@ QCoro::Task<void> AdminProfileController::_saveProfileCache()
 
 QCoro::Task<void> AdminProfileController::pickAndUploadLogo()
 {
+    if (!SettingsRights::ensure(SettingsRight::logo))
+        co_return;
     QPointer<AdminProfileController> self(this);
     PickedFile picked;
     try {
@@ -249,6 +255,8 @@ QCoro::Task<void> AdminProfileController::uploadLogo()
     const QList<PickedFile> files = _logoFiles;
     if (files.isEmpty())
         co_return;
+    if (!SettingsRights::ensure(SettingsRight::logo))
+        throw std::runtime_error("the signed-in account may not change the logo");
     QPointer<AdminProfileController> self(this);
     UserFeedback &feedback = UserFeedback::instance();
     feedback.showBusy();

@@ -9,6 +9,7 @@
 #include "services/network/error_handler.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
+#include "session/settings_rights.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -67,6 +68,8 @@ Json AdminProfileController::workingHoursBody() const
 
 QCoro::Task<void> AdminProfileController::updateRestaurantWorkingHours()
 {
+    if (!SettingsRights::ensure(SettingsRight::operatingHours))
+        co_return;
     QPointer<AdminProfileController> self(this);
     UserFeedback &feedback = UserFeedback::instance();
     feedback.showBusy();

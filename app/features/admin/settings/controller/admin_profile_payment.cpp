@@ -14,6 +14,7 @@
 #include "services/network/error_handler.h"
 #include "services/network/http_exception.h"
 #include "session/session_state.h"
+#include "session/settings_rights.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>
@@ -26,12 +27,6 @@ void setSyncStatus(SyncStatus status)
 {
     if (auto *sync = Get::maybeFind<SyncController>())
         sync->setStatus(status);
-}
-
-bool signedInAsAdministrator()
-{
-    const auto user = SessionState::instance().currentUser();
-    return user && user->canAccessAdminDashboard();
 }
 
 } // namespace
@@ -163,10 +158,8 @@ QCoro::Task<void> AdminProfileController::createPaymentGST()
     if (isDisposed)
         co_return;
     UserFeedback &feedback = UserFeedback::instance();
-    if (!signedInAsAdministrator()) {
-        feedback.showMessage(QStringLiteral("Only an administrator can change the payment settings"));
+    if (!SettingsRights::ensure(SettingsRight::payment))
         co_return;
-    }
     const QString upiId = upiIdCtrl.trimmed();
     if (!upiId.isEmpty() && !SettingsInputRules::isValidUpiId(upiId)) {
         feedback.showMessage(QStringLiteral("Please enter a valid UPI ID, such as name@bank"));

@@ -10,6 +10,7 @@
 #include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
+#include "session/settings_rights.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,17 +60,24 @@ void AdminInfoDesktop::rebuild()
         const QString username = user->username.value_or(QString());
         auto *avatar = new LogoAvatar(40);
         avatar->setObjectName(QStringLiteral("userAvatar"));
-        avatar->showPencilBadge();
-        avatar->setAccessibleName(QStringLiteral("Update Profile Logo"));
         const auto restaurant = SessionState::instance().currentRestaurant();
         avatar->showLogo(restaurant ? restaurant->logoUrl.value_or(QString()) : QString(),
                          username.left(1).toUpper());
-        connect(avatar, &QAbstractButton::clicked, this, [this] {
-            SettingsViewParts::ensureProfileController();
-            auto *dialog = new ProfilePictureDialog(window());
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->open();
-        });
+        // Only a role that may change the logo gets the pencil and the upload.
+        if (SettingsRights::currentUserMay(SettingsRight::logo)) {
+            avatar->showPencilBadge();
+            avatar->setAccessibleName(QStringLiteral("Update Profile Logo"));
+            connect(avatar, &QAbstractButton::clicked, this, [this] {
+                SettingsViewParts::ensureProfileController();
+                auto *dialog = new ProfilePictureDialog(window());
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->open();
+            });
+        } else {
+            avatar->setAccessibleName(QStringLiteral("Restaurant Logo"));
+            avatar->setFocusPolicy(Qt::NoFocus);
+            avatar->setCursor(Qt::ArrowCursor);
+        }
         auto *head = new QHBoxLayout;
         head->addWidget(avatar);
         head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);
@@ -77,12 +85,15 @@ void AdminInfoDesktop::rebuild()
         content->addLayout(head);
         auto *contact = new QHBoxLayout;
         contact->addWidget(new QLabel(trKey(QStringLiteral("contactInformation"))), 1);
-        auto *edit = new QPushButton(trKey(QStringLiteral("edit")));
-        edit->setObjectName(QStringLiteral("editProfile"));
-        edit->setFixedSize(80, 30);
-        connect(edit, &QPushButton::clicked, this,
-                [] { Navigator::instance().to(PageRoutes::editAdminInfo); });
-        contact->addWidget(edit);
+        if (SettingsRights::currentUserMay(SettingsRight::restaurantProfile)) {
+            auto *edit = new QPushButton(trKey(QStringLiteral("edit")));
+            edit->setObjectName(QStringLiteral("editProfile"));
+            edit->setAccessibleName(edit->text());
+            edit->setFixedSize(80, 30);
+            connect(edit, &QPushButton::clicked, this,
+                    [] { Navigator::instance().to(PageRoutes::editAdminInfo); });
+            contact->addWidget(edit);
+        }
         content->addLayout(contact);
         content->addWidget(named(
             new QLabel(trKey(QStringLiteral("emailAddress")) + u'\n' + orNa(user->email)), "userEmail"));

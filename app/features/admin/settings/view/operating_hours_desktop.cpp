@@ -2,16 +2,18 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/settings/view/wide_page_save.h"
+#include "gui/helpers/helpers.h"
 #include "gui/kit/bound_text_field.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/kit/width_columns.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +66,7 @@ QCheckBox *switchFor(const QString &name, bool on, QWidget *parent)
 } // namespace
 
 OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent)
-    : QWidget(parent), _controller(SettingsViewParts::ensureProfileController()),
+    : QWidget(parent), _controller(SettingsViewParts::ensureProfileController()), _embedded(embedded),
       _layout(new QVBoxLayout(this))
 {
     _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
@@ -73,6 +75,10 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent)
     _layout->addWidget(title);
     _layout->addWidget(new QLabel(trKey(QStringLiteral("manageWeeklySchedule"))));
     rebuild();
+    if (QWidget *save = WidePageSave::button(embedded, QStringLiteral("saveOperatingHours"),
+                                             QStringLiteral("saveOperatingHours"),
+                                             &AdminProfileController::updateRestaurantWorkingHours))
+        _layout->addWidget(save, 0, Qt::AlignLeft);
     _layout->addStretch(1);
     for (auto signal : {&AdminProfileController::isAcceptingOrdersChanged,
                         &AdminProfileController::is24x7Changed, &AdminProfileController::weekScheduleChanged})
@@ -129,8 +135,10 @@ void OperatingHoursDesktop::rebuild()
         content->addWidget(notice);
     } else {
         content->addWidget(new QLabel(trKey(QStringLiteral("weeklySchedule"))));
-        auto *days = new QGridLayout;
-        days->setSpacing(12);
+        // Two cards to a row while the schedule is at least 520 wide (never on the narrow page), else one.
+        const bool narrowPage = !_embedded && Helpers::isMobile();
+        auto *days = new WidthColumns(
+            {.twoColumnsFrom = narrowPage ? QWIDGETSIZE_MAX : 520, .spacing = 12, .singleSpacing = 10}, card);
         const QList<Schedule> week = c.weekSchedule();
         for (int i = 0; i < week.size(); ++i) {
             const Schedule &day = week[i];
@@ -176,9 +184,9 @@ void OperatingHoursDesktop::rebuild()
                 }
                 dayCard->content()->addLayout(times);
             }
-            days->addWidget(dayCard, i / 2, i % 2);
+            days->addWidget(dayCard);
         }
-        content->addLayout(days);
+        content->addWidget(days);
     }
 
     replaceWidgetLater(_layout, _card, card);

@@ -18,6 +18,7 @@ private:
     void rebuild();
 
     AdminProfileController &_controller;
+    bool _embedded;
     QWidget *_card = nullptr;
     QVBoxLayout *_layout;
 };

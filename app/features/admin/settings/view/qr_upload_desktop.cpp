@@ -3,9 +3,12 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/settings/controller/settings_input_rules.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "features/admin/settings/view/wide_page_save.h"
 #include "gui/kit/bound_text_field.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/kit/width_columns.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -55,7 +58,13 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     if (controller.chargeItems().size() > 1) {
         auto *remove = new QPushButton(trKey(QStringLiteral("invRemove")));
         remove->setObjectName(QStringLiteral("removeCharge%1").arg(index));
-        remove->setStyleSheet(QStringLiteral("color: red;"));
+        remove->setToolTip(remove->text());
+        remove->setAccessibleName(remove->text());
+        // Red on white: the application's buttons are filled in the brand colour.
+        remove->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1; "
+                           "border-radius: 8px; padding: 6px 12px; }")
+                .arg(AppTheme::css(AppTheme::errorRed)));
         QObject::connect(remove, &QPushButton::clicked, &controller,
                          [&controller, index] { controller.removeCharge(index); });
         line->addWidget(remove);
@@ -73,19 +82,21 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
     auto *header = new QLabel(trKey(QStringLiteral("qrScreenHeader")));
     _layout->addWidget(header);
-    auto *ids = new QHBoxLayout;
+    // Side by side while the form is at least 560 wide, one above the other below.
+    auto *ids = new WidthColumns({.twoColumnsFrom = 560, .spacing = 16, .singleSpacing = 12});
     AppTextField::Options upi;
     upi.label = trKey(QStringLiteral("upiId"));
     upi.hint = trKey(QStringLiteral("enterUpiId"));
     ids->addWidget(boundTextField(_controller.upiIdCtrl, upi, QStringLiteral("upiIdField")));
     AppTextField::Options gst;
     gst.label = trKey(QStringLiteral("gstNumber"));
-    gst.hint = trKey(QStringLiteral("gsthint"));
+    // The table's text carries quotes and a comma around the example number; the hint shows the number.
+    gst.hint = trKey(QStringLiteral("gsthint")).remove(u'\'').remove(u',').trimmed();
     gst.prefixIcon = AppIcon::receipt;
     gst.textCapitalization = TextCapitalization::characters;
     gst.inputFormatters = {gstFilter};
     ids->addWidget(boundTextField(_controller.gstNumberCtrl, gst, QStringLiteral("gstNumberField")));
-    _layout->addLayout(ids);
+    _layout->addWidget(ids);
     auto *captionRow = new QHBoxLayout;
     captionRow->addWidget(new QLabel(trKey(QStringLiteral("charges"))));
     auto *add = new QPushButton(QStringLiteral("+"));
@@ -97,6 +108,10 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     captionRow->addWidget(add);
     _layout->addLayout(captionRow);
     rebuildCharges();
+    if (QWidget *save =
+            WidePageSave::button(embedded, QStringLiteral("saveQrAndUpi"), QStringLiteral("saveQrAndUpi"),
+                                 &AdminProfileController::createPaymentGST))
+        _layout->addWidget(save, 0, Qt::AlignLeft);
     _layout->addStretch(1);
     connect(&_controller, &AdminProfileController::chargeItemsChanged, this,
             &QrUploadDesktop::rebuildCharges);

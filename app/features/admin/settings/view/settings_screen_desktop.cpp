@@ -39,7 +39,7 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
         heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppTheme::navGrey.name()));
         column->addWidget(heading);
         for (const SettingsSectionInfo &info : settingsSections) {
-            if (!info.inSidebar || info.accountGroup != account)
+            if (!info.inSidebar || info.accountGroup != account || !settingsSectionAllowed(info.section))
                 continue;
             // "&&" shows an "&"; a single one would mark a keyboard shortcut.
             auto *entry =
@@ -110,11 +110,14 @@ SettingsScreenDesktop::SettingsScreenDesktop(QWidget *parent)
     _row->addWidget(sidebar(_entries, this));
     connect(_entries, &QButtonGroup::idClicked, this,
             [this](int id) { selectSection(static_cast<SettingsSection>(id)); });
-    selectSection(SettingsSection::profileSettings);
+    selectSection(firstAllowedSettingsSection().value_or(SettingsSection::userDetails));
 }
 
 void SettingsScreenDesktop::selectSection(SettingsSection section)
 {
+    // A section the signed-in account may not open shows the first one it may.
+    if (!settingsSectionAllowed(section))
+        section = firstAllowedSettingsSection().value_or(SettingsSection::userDetails);
     SettingsViewParts::ensureProfileController();
     _selected = section;
     if (QAbstractButton *entry = _entries->button(int(section)))
@@ -145,10 +148,12 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
         return panelShell(title, new LanguageToggleWidget, nullptr);
     case SettingsSection::userDetails:
         return panelShell(title, new AdminInfoDesktop, nullptr);
+    case SettingsSection::support:
+        title = QStringLiteral("Support");
+        break;
     case SettingsSection::googleReview:
     case SettingsSection::loyalty:
     case SettingsSection::waitersAndStaff:
-    case SettingsSection::support:
     case SettingsSection::aboutTunzo:
         break;
     }

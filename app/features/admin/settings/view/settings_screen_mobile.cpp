@@ -7,10 +7,12 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/route_access.h"
 #include "session/session_state.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -34,19 +36,33 @@ struct MenuRow {
 
 SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
+    // The header card and the menu scroll together on a short window.
+    auto *body = new QWidget;
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settingsMenuScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *column = new QVBoxLayout(body);
     const SessionState &session = SessionState::instance();
     const auto place = session.currentRestaurant();
     const auto user = session.currentUser();
-    auto *header =
-        new QPushButton((place ? place->name.value_or(QString()) : QString()) + u'\n' +
-                        (user ? user->email.value_or(QString()) : QString()) + QStringLiteral("  ›"));
+    // The card opens the profile form only for a role that may change the profile.
+    const bool opensProfile = RouteAccess::mayOpen(PageRoutes::editAdminInfo);
+    auto *header = new QPushButton((place ? place->name.value_or(QString()) : QString()) + u'\n' +
+                                   (user ? user->email.value_or(QString()) : QString()) +
+                                   (opensProfile ? QStringLiteral("  ›") : QString()));
     header->setObjectName(QStringLiteral("settingsHeaderCard"));
     header->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));
-    connect(header, &QPushButton::clicked, this, [] {
-        ensureProfileControllerFactory();
-        Navigator::instance().to(PageRoutes::editAdminInfo);
-    });
+    header->setAccessibleName(QStringLiteral("Profile Settings"));
+    if (opensProfile)
+        connect(header, &QPushButton::clicked, this, [] {
+            ensureProfileControllerFactory();
+            Navigator::instance().to(PageRoutes::editAdminInfo);
+        });
     column->addWidget(header);
 
     const MenuRow rows[] = {
@@ -64,6 +80,8 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     };
     auto *menu = new SettingsCard(true, this);
     for (const MenuRow &row : rows) {
+        if (!RouteAccess::mayOpen(row.route))
+            continue;
         // "&&" shows an "&"; a single one would mark a keyboard shortcut.
         auto *entry = new QPushButton(QString::fromUtf8(row.label).replace(u'&', QStringLiteral("&&")) +
                                       QStringLiteral("  ›"));

@@ -13,6 +13,7 @@
 #include "services/network/http_client.h"
 #include "services/network/http_log.h"
 #include "session/session_state.h"
+#include "session/settings_rights.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -68,8 +69,7 @@ void WaiterManagementController::onInit()
 
 bool WaiterManagementController::mayManageStaff()
 {
-    const auto user = SessionState::instance().currentUser();
-    return user && user->canAccessAdminDashboard();
+    return SettingsRights::currentUserMay(SettingsRight::staffAccounts);
 }
 
 bool WaiterManagementController::isOwnAccount(const QString &id)

@@ -67,7 +67,13 @@ AddEditWaiterScreen::AddEditWaiterScreen(std::optional<WaiterModel> waiter, std:
     setObjectName(QStringLiteral("addEditWaiterScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(buildCard(), 0, Qt::AlignHCenter | Qt::AlignTop);
+    // Centred and at most 600 wide, but laid out by the layout rather than by alignment: an aligned card gets
+    // its size hint, whose height ignores the wrapped texts, and squashes the fields.
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(buildCard(), 10);
+    centred->addStretch(1);
+    column->addLayout(centred);
     column->addStretch(1);
 }
 

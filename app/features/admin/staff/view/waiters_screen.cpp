@@ -4,15 +4,13 @@
 #include "features/admin/staff/view/waiters_screen_desktop.h"
 #include "features/admin/staff/view/waiters_screen_mobile.h"
 #include "gui/kit/responsive_switch.h"
-#include "platform/get.h"
 
 #include <QVBoxLayout>
 
 WaitersScreen::WaitersScreen(bool embedded, QWidget *parent)
-    : QWidget(parent), _registeredController(!Get::isRegistered<WaiterManagementController>())
+    : QWidget(parent), _lease([] { return new WaiterManagementController; })
 {
     setObjectName(QStringLiteral("waitersScreen"));
-    Get::findOrPut<WaiterManagementController>([] { return new WaiterManagementController; });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     if (embedded)
@@ -22,9 +20,4 @@ WaitersScreen::WaitersScreen(bool embedded, QWidget *parent)
                                                [] { return new WaitersScreenMobile; }));
 }
 
-WaitersScreen::~WaitersScreen()
-{
-    // The list of another session must not outlive the screens that show it.
-    if (_registeredController)
-        Get::remove<WaiterManagementController>();
-}
+WaitersScreen::~WaitersScreen() = default;

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
 {
@@ -39,6 +40,12 @@ void WaitersScreenMobile::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     _addButton->adjustSize();
-    _addButton->move(width() - _addButton->width() - 16, height() - _addButton->height() - 16);
+    // Above the page frame's bottom bar, when it shows one, so its last tab stays reachable.
+    int bottom = height();
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    for (const QWidget *bar : window()->findChildren<QWidget *>(QStringLiteral("adminBottomNavBar")))
+        if (bar->isVisible())
+            bottom = std::min(bottom, bar->mapTo(window(), QPoint(0, 0)).y() - origin.y());
+    _addButton->move(width() - _addButton->width() - 16, bottom - _addButton->height() - 16);
     _addButton->raise();
 }

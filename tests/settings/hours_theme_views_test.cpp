@@ -1,0 +1,63 @@
+// The operating hours and table-QR theme pages as pages of their own at desktop and at phone width: the day
+// cards two to a row or one, the wide page's own save button, and nothing running past the page's edge.
+
+#include "routed_settings_fixture.h"
+
+#include "support/wait_until.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace
+{
+
+class SettingsPageViews : public RoutedSettingsFixture
+{
+protected:
+    // The shown labels and buttons that reach past the right edge of `page`.
+    static QStringList overflowing(QWidget *page)
+    {
+        QStringList found;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!w->isVisible() || (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w)))
+                continue;
+            const QRect shown(w->mapTo(page, QPoint(0, 0)), w->size());
+            if (shown.right() > page->width())
+                found << w->objectName() + u'/' + w->metaObject()->className();
+        }
+        return found;
+    }
+};
+
+TEST_F(SettingsPageViews, TheHoursPageFitsBothWidths)
+{
+    const struct {
+        int width;
+        bool twoToARow;
+        bool ownSave;
+    } cases[] = {{1280, true, true}, {600, false, false}};
+    for (const auto &c : cases) {
+        QWidget *page = open(PageRoutes::operatingHours, c.width);
+        ASSERT_TRUE(waitUntil([] { return find("day1") != nullptr; })) << c.width;
+        const QWidget *monday = find("day0");
+        const QWidget *tuesday = find("day1");
+        EXPECT_EQ(monday->y() == tuesday->y(), c.twoToARow) << c.width;
+        EXPECT_EQ(find("saveOperatingHours") != nullptr, c.ownSave) << c.width;
+        EXPECT_EQ(overflowing(page), QStringList()) << c.width;
+        Navigator::instance().back();
+    }
+}
+
+TEST_F(SettingsPageViews, TheThemePageFitsBothWidths)
+{
+    for (const int width : {1280, 600}) {
+        QWidget *page = open(PageRoutes::tableQrTheme, width);
+        ASSERT_TRUE(find("themePreview")) << width;
+        EXPECT_TRUE(find("preset4")->isVisible()) << width;
+        EXPECT_TRUE(find("endColorTile")->isVisible()) << width;
+        EXPECT_EQ(overflowing(page), QStringList()) << width;
+        Navigator::instance().back();
+    }
+}
+
+} // namespace
