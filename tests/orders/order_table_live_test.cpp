@@ -12,7 +12,7 @@
 namespace
 {
 
-AdminOrder order(const char *id, const char *parent = nullptr, OrderStatus status = OrderStatus::pending)
+AdminOrder boardOrder(const char *id, const char *parent = nullptr, OrderStatus status = OrderStatus::pending)
 {
     AdminOrder o;
     o.id = QString::fromLatin1(id);
@@ -24,7 +24,7 @@ AdminOrder order(const char *id, const char *parent = nullptr, OrderStatus statu
 }
 
 // "A(2) +B +C | D(0)": each row's order, a root's add-on count, an add-on's mark.
-QString rowsOf(const OrderTableModel &table)
+QString tableRows(const OrderTableModel &table)
 {
     QStringList rows;
     for (int row = 0; row < table.rowCount(); ++row) {
@@ -60,53 +60,59 @@ TEST_P(LiveTable, NewOrdersOnTopGiveTheRowsOfAFreshTable)
 
     board.insertRecords(0, c.onTop);
 
-    EXPECT_EQ(rowsOf(table), QString::fromUtf8(c.rows));
+    EXPECT_EQ(tableRows(table), QString::fromUtf8(c.rows));
     OrderTableModel fresh(&board);
-    EXPECT_EQ(rowsOf(table), rowsOf(fresh));
+    EXPECT_EQ(tableRows(table), tableRows(fresh));
     EXPECT_EQ(reset.count(), c.placed ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderTableLive, LiveTable,
-    testing::Values(
-        LiveCase{"AddOnMovesItsGroupToTheTop",
-                 {order("X"), order("B", "A"), order("A")},
-                 {order("C", "B")},
-                 "A(2) +C +B X(0)",
-                 true},
-        LiveCase{"NewRootOpensAGroupOnTop", {order("X"), order("A")}, {order("N")}, "N(0) X(0) A(0)", true},
-        LiveCase{"AddOnLeadsAGroupWhoseRootIsNotListed",
-                 {order("X"), order("B", "P"), order("C", "P")},
-                 {order("D", "P")},
-                 "D(2) +B +C X(0)",
-                 true},
-        LiveCase{"ParentAndAddOnArrivingTogether",
-                 {order("X")},
-                 {order("B", "A"), order("A")},
-                 "A(1) +B X(0)",
-                 true},
-        LiveCase{"MissingParentArrivingRegroups",
-                 {order("X"), order("B", "P")},
-                 {order("P")},
-                 "P(1) +B X(0)",
-                 false},
-        LiveCase{
-            "RepeatedIdentifierRegroups", {order("X"), order("A")}, {order("A")}, "A(1) +A X(0)", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OrderTableLive, LiveTable,
+                         testing::Values(LiveCase{"AddOnMovesItsGroupToTheTop",
+                                                  {boardOrder("X"), boardOrder("B", "A"), boardOrder("A")},
+                                                  {boardOrder("C", "B")},
+                                                  "A(2) +C +B X(0)",
+                                                  true},
+                                         LiveCase{"NewRootOpensAGroupOnTop",
+                                                  {boardOrder("X"), boardOrder("A")},
+                                                  {boardOrder("N")},
+                                                  "N(0) X(0) A(0)",
+                                                  true},
+                                         LiveCase{
+                                             "AddOnLeadsAGroupWhoseRootIsNotListed",
+                                             {boardOrder("X"), boardOrder("B", "P"), boardOrder("C", "P")},
+                                             {boardOrder("D", "P")},
+                                             "D(2) +B +C X(0)",
+                                             true},
+                                         LiveCase{"ParentAndAddOnArrivingTogether",
+                                                  {boardOrder("X")},
+                                                  {boardOrder("B", "A"), boardOrder("A")},
+                                                  "A(1) +B X(0)",
+                                                  true},
+                                         LiveCase{"MissingParentArrivingRegroups",
+                                                  {boardOrder("X"), boardOrder("B", "P")},
+                                                  {boardOrder("P")},
+                                                  "P(1) +B X(0)",
+                                                  false},
+                                         LiveCase{"RepeatedIdentifierRegroups",
+                                                  {boardOrder("X"), boardOrder("A")},
+                                                  {boardOrder("A")},
+                                                  "A(1) +A X(0)",
+                                                  false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OrderTableLive, StatusChangeChangesOneRowInPlace)
 {
     OrderBoardModel board;
-    board.resetRows({order("X"), order("B", "A"), order("A")});
+    board.resetRows({boardOrder("X"), boardOrder("B", "A"), boardOrder("A")});
     OrderTableModel table(&board);
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
-    const QString before = rowsOf(table);
+    const QString before = tableRows(table);
 
-    board.upsert(order("B", "A", OrderStatus::ready));
+    board.upsert(boardOrder("B", "A", OrderStatus::ready));
 
-    EXPECT_EQ(rowsOf(table), before);
+    EXPECT_EQ(tableRows(table), before);
     EXPECT_EQ(reset.count(), 0);
     ASSERT_EQ(changed.count(), 1);
     const int row = changed.first().at(0).value<QModelIndex>().row();
@@ -115,8 +121,8 @@ TEST(OrderTableLive, StatusChangeChangesOneRowInPlace)
               static_cast<int>(OrderStatus::ready));
 
     // A new parent link is no in-place change: the rows are grouped again.
-    board.upsert(order("B", "X"));
-    EXPECT_EQ(rowsOf(table), "X(1) +B A(0)");
+    board.upsert(boardOrder("B", "X"));
+    EXPECT_EQ(tableRows(table), "X(1) +B A(0)");
     EXPECT_EQ(reset.count(), 1);
 }
 
