@@ -109,7 +109,7 @@ void MenuCache::keep(MenuLoad load)
 QCoro::Task<MenuLoad> MenuCache::load()
 {
     if (_kept && _keptGeneration == LocalDatabaseService::instance().generation())
-        co_return *_kept;
+        co_return MenuLoad(*_kept); // a copy that shares the list: co_return would move the kept one out
     QPointer<MenuCache> self(this);
     auto loading = loadFromDatabase();
     MenuLoad loaded = co_await std::move(loading);
