@@ -120,6 +120,7 @@ void paintBody(AnalyticsWidget &page, int width)
 
 void layOutAndPaintAnalyticsPage(benchmark::State &state)
 {
+    state.SetLabel("budget 16 ms (one frame)");
     MonthOnScreen month;
     AnalyticsWidget page;
     page.show();
@@ -133,6 +134,7 @@ BENCHMARK(layOutAndPaintAnalyticsPage)->Unit(benchmark::kMillisecond);
 
 void buildAndPaintAnalyticsPage(benchmark::State &state)
 {
+    state.SetLabel("budget 16 ms (one frame)");
     MonthOnScreen month;
     for (auto _ : state) {
         AnalyticsWidget page;

@@ -64,6 +64,7 @@ QCoro::Task<void> commitBill(LocalDatabaseService &db, OutboxId id)
 
 void BM_CounterBillCommit(benchmark::State &state)
 {
+    state.SetLabel("budget 2 ms of CPU");
     QTemporaryDir dir;
     LocalDatabaseService db(dir.path() + QStringLiteral("/tunzo_local.db"));
     runToEnd(db.open());
@@ -84,6 +85,7 @@ BENCHMARK(BM_CounterBillCommit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // records take their number this way; a counter bill takes both in its transaction, see the next benchmark).
 void BM_CounterBillWithIdentifiers(benchmark::State &state)
 {
+    state.SetLabel("budget 2 ms of CPU");
     QTemporaryDir dir;
     Get::put(new KeyValueContainer(dir.path() + QStringLiteral("/settings.json")), true);
     LocalDatabaseService db(dir.path() + QStringLiteral("/tunzo_local.db"));
@@ -102,6 +104,7 @@ BENCHMARK(BM_CounterBillWithIdentifiers)->Unit(benchmark::kMillisecond)->MinTime
 // follow on the event loop, after the bill is kept.
 void BM_CounterBillSubmission(benchmark::State &state)
 {
+    state.SetLabel("budget 2 ms of CPU");
     QTemporaryDir dir;
     DevLog::setSink([](const QString &) {});
     Get::put(new KeyValueContainer(dir.path() + QStringLiteral("/settings.json")), true);

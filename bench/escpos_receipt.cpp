@@ -14,6 +14,7 @@ namespace
 
 void BM_EscPosReceiptWithLogo(benchmark::State &state)
 {
+    state.SetLabel("budget 5 ms");
     // A 220 by 73 logo, the largest an 80 mm receipt prints.
     QImage logo(220, 73, QImage::Format_RGB32);
     logo.fill(Qt::white);

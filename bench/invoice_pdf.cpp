@@ -14,6 +14,7 @@ constexpr double kA4WidthMm = 210;
 
 void BM_A4InvoicePdf(benchmark::State &state)
 {
+    state.SetLabel("budget 60 ms");
     ReceiptRestaurantSource::set(benchRestaurant);
 
     const create_invoice_response::Invoice invoice = thirtyLineInvoice();

@@ -15,6 +15,7 @@ namespace
 
 void buildDesktopTable(benchmark::State &state)
 {
+    state.SetLabel("budget 50 ms");
     const QList<AdminOrder> orders = groupedOrders(100, QDateTime::currentDateTime());
     OrderBoardModel board;
     QTableView view;

@@ -32,6 +32,7 @@ QCoro::Task<void> enqueueStatusChanges(LocalDatabaseService &db)
 
 void BM_OutboxDrain(benchmark::State &state)
 {
+    state.SetLabel("budget 500 items/s at least");
     QTemporaryDir dir;
     Get::put(new KeyValueContainer(dir.path() + QStringLiteral("/settings.json")), true);
     auto &db = *Get::put(new LocalDatabaseService(dir.path() + QStringLiteral("/tunzo_local.db")), true);

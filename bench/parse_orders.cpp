@@ -70,6 +70,7 @@ std::string orderPageText(int orders)
 // As the REST client does: the answer's text parsed into a document, the records read from it.
 void ParseOrdersFromText(benchmark::State &state)
 {
+    state.SetLabel("budget 20 ms");
     const std::string text = orderPageText(1000);
     for (auto _ : state) {
         const auto document = JsonDocument::parse(text);
@@ -83,6 +84,7 @@ BENCHMARK(ParseOrdersFromText)->Unit(benchmark::kMillisecond);
 // The text decoded into a Json tree first, for comparison.
 void DecodeThenReadOrders(benchmark::State &state)
 {
+    state.SetLabel("budget 20 ms");
     const std::string text = orderPageText(1000);
     for (auto _ : state) {
         AdminOrderResponse page = AdminOrderResponse::fromJson(Json::parse(text));
@@ -93,6 +95,7 @@ BENCHMARK(DecodeThenReadOrders)->Unit(benchmark::kMillisecond);
 
 void ReadOrdersFromDecodedJson(benchmark::State &state)
 {
+    state.SetLabel("budget 20 ms");
     const Json decoded = Json::parse(orderPageText(1000));
     for (auto _ : state) {
         AdminOrderResponse page = AdminOrderResponse::fromJson(decoded);

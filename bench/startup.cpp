@@ -52,6 +52,7 @@ double median(std::vector<double> values)
 
 void BM_StartToFirstPaintedPage(benchmark::State &state)
 {
+    state.SetLabel("budget 1.5 x the empty window, 400 ms");
     const QString kudelo = QStringLiteral(TUNZO_BIN_DIR "/kudelo");
     const QString emptyWindow = QStringLiteral(TUNZO_BIN_DIR "/empty_qt_window");
     QTemporaryDir home;

@@ -90,6 +90,8 @@ QCoro::Task<void> MenuCache::downloadCompleteMenu()
         co_await std::move(saveList);
         auto saveComplete = db.saveCompleteMenu(json);
         co_await std::move(saveComplete);
+        if (self)
+            self->keep(MenuLoad{true, merged.menuItems});
         if (self && self->_sources.onDownloaded)
             self->_sources.onDownloaded(count);
     } catch (...) {
@@ -98,7 +100,25 @@ QCoro::Task<void> MenuCache::downloadCompleteMenu()
     }
 }
 
+void MenuCache::keep(MenuLoad load)
+{
+    _kept = std::move(load);
+    _keptGeneration = LocalDatabaseService::instance().generation();
+}
+
 QCoro::Task<MenuLoad> MenuCache::load()
+{
+    if (_kept && _keptGeneration == LocalDatabaseService::instance().generation())
+        co_return MenuLoad(*_kept); // a copy that shares the list: co_return would move the kept one out
+    QPointer<MenuCache> self(this);
+    auto loading = loadFromDatabase();
+    MenuLoad loaded = co_await std::move(loading);
+    if (self && loaded.isFresh)
+        self->keep(loaded);
+    co_return loaded;
+}
+
+QCoro::Task<MenuLoad> MenuCache::loadFromDatabase()
 {
     auto &db = LocalDatabaseService::instance();
     auto read = db.getCompleteMenu();
@@ -153,6 +173,8 @@ QCoro::Task<void> MenuCache::edit(std::function<void(QList<MenuItem> &)> change)
     const QDateTime savedAt = complete ? complete->savedAt : QDateTime::fromMSecsSinceEpoch(0);
     auto save = LocalDatabaseService::instance().saveCompleteMenu(edited.toJson(), savedAt);
     co_await std::move(save);
+    if (self)
+        keep(MenuLoad{savedAt.toMSecsSinceEpoch() > 0, edited.menuItems});
 }
 
 QCoro::Task<void> MenuCache::upsert(MenuItem item)

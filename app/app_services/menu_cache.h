@@ -7,6 +7,8 @@
 //
 // One download runs at a time: every caller during a download joins it and sees its result or failure.
 // Edits and the download take turns, so an edit made while a download runs is applied on top of it.
+// The dishes last read or written are kept, and every load hands out that one list (shared, not copied),
+// while the database has not been opened or emptied since.
 
 #include "core/models/response_model/menu/menu_response.h"
 #include "core/utils/async_lock.h"
@@ -18,6 +20,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qcorotask.h>
 
 struct MenuLoad {
@@ -61,10 +64,16 @@ public:
 
 private:
     QCoro::Task<void> downloadCompleteMenu();
+    QCoro::Task<MenuLoad> loadFromDatabase();
     QCoro::Task<void> edit(std::function<void(QList<MenuItem> &)> change);
+
+    // Keeps `load` as the list every later load hands out.
+    void keep(MenuLoad load);
 
     Sources _sources;
     SingleFlight _download;
+    std::optional<MenuLoad> _kept;
+    quint64 _keptGeneration = 0;
     std::shared_ptr<std::exception_ptr> _downloadOutcome; // of the download now running
     AsyncLock _turns{this};
 };

@@ -217,4 +217,23 @@ TEST_F(MenuCacheTest, AnEditDuringADownloadIsNotLost)
     EXPECT_EQ(idsOf(await(c.load()).items), (QList<QString>{"added-meanwhile", "m0", "m1", "m2"}));
 }
 
+TEST_F(MenuCacheTest, ScreensShareOneListUntilTheDatabaseIsEmptied)
+{
+    backend.total = 5;
+    MenuCache &c = cache();
+    const MenuLoad first = await(c.load());
+    const MenuLoad second = await(c.load());
+    ASSERT_EQ(second.items.size(), 5);
+    EXPECT_EQ(first.items.constData(), second.items.constData()); // one list, not a copy per screen
+
+    await(c.upsert(MenuItem::fromJson(dish("added"))));
+    const MenuLoad edited = await(c.load());
+    EXPECT_EQ(edited.items.size(), 6);
+    EXPECT_EQ(edited.items.constData(), await(c.load()).items.constData());
+    EXPECT_EQ(first.items.size(), 5); // a screen's earlier list stays as it was
+
+    await(db.clearAll()); // sign-out
+    EXPECT_TRUE(await(cache(false).load()).items.isEmpty());
+}
+
 } // namespace

@@ -73,7 +73,14 @@ public:
         if (records.isEmpty())
             return;
         beginInsertRows({}, row, row + static_cast<int>(records.size()) - 1);
-        _rows = _rows.first(row) + records + _rows.sliced(row);
+        // In place: the rows already listed are neither copied nor, on top, moved.
+        if (row == 0) {
+            for (auto record = records.crbegin(); record != records.crend(); ++record)
+                _rows.prepend(*record);
+        } else {
+            for (qsizetype i = 0; i < records.size(); ++i)
+                _rows.insert(row + i, records.at(i));
+        }
         endInsertRows();
     }
 

@@ -4,15 +4,18 @@
 #include "platform/guarded_zone.h"
 #include "services/network/plain_http_client.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFuture>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <qcorofuture.h>
 
@@ -31,6 +34,10 @@ PlainHttpClient &imageClient()
     return *client;
 }
 
+// A picture is shown at most a card wide: larger ones are decoded at this size on their longer side, so a
+// menu of camera photos does not hold each at full size.
+constexpr int kLargestDecodedSide = 640;
+
 // Decodes on a pool thread, so a large picture never holds up scrolling.
 QFuture<QImage> decodeOffThread(QByteArray bytes)
 {
@@ -38,9 +45,13 @@ QFuture<QImage> decodeOffThread(QByteArray bytes)
     QFuture<QImage> future = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
-        QImage image;
-        image.loadFromData(bytes);
-        promise->addResult(image);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QSize full = reader.size();
+        if (full.isValid() && std::max(full.width(), full.height()) > kLargestDecodedSide)
+            reader.setScaledSize(full.scaled(kLargestDecodedSide, kLargestDecodedSide, Qt::KeepAspectRatio));
+        promise->addResult(reader.read());
         promise->finish();
     });
     return future;

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QStandardPaths>
+#include <atomic>
 #include <qcorotimer.h>
 
 namespace
@@ -83,8 +84,21 @@ QString LocalDatabaseService::defaultFilePath()
            QStringLiteral("/tunzo_local.db");
 }
 
+namespace
+{
+
+// Generations are unique across instances, so a new database never matches a copy read from an old one.
+quint64 nextGeneration()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+} // namespace
+
 LocalDatabaseService::LocalDatabaseService(QString filePath, QObject *parent)
-    : QObject(parent), _filePath(std::move(filePath)), _engine(std::make_unique<LocalDbEngine>(_filePath))
+    : QObject(parent), _filePath(std::move(filePath)), _engine(std::make_unique<LocalDbEngine>(_filePath)),
+      _generation(nextGeneration())
 {
 }
 
@@ -92,6 +106,7 @@ LocalDatabaseService::~LocalDatabaseService() = default;
 
 QCoro::Task<void> LocalDatabaseService::open()
 {
+    _generation = nextGeneration();
     co_await apply([&] { _engine->open(); });
 }
 
@@ -287,5 +302,6 @@ QCoro::Task<OutboxOwner> LocalDatabaseService::outboxOwner()
 
 QCoro::Task<void> LocalDatabaseService::clearAll()
 {
+    _generation = nextGeneration();
     co_await apply([&] { _engine->clearAll(); });
 }

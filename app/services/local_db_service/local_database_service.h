@@ -242,6 +242,9 @@ public:
     // Sign-out: empties the eight stores, keeping the writes not yet sent (outbox records that are not
     // synced, the id-map entries and provisional orders they rely on, pending stock transactions).
     QCoro::Task<void> clearAll();
+    // Changes whenever this database may hold other records than a copy read from it before: on opening and
+    // emptying it, and for every new instance; a copy kept in memory is valid while this stays the same.
+    quint64 generation() const { return _generation; }
 
 Q_SIGNALS:
     // The file could not be read and was kept at `keptAs`; a fresh database took its place.
@@ -254,6 +257,7 @@ private:
 
     QString _filePath;
     std::unique_ptr<LocalDbEngine> _engine;
+    quint64 _generation;
     AsyncLock _turn{this};
     std::chrono::milliseconds _lockWait{5000};
     std::optional<QString> _keptDamagedFile;

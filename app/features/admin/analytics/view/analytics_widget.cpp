@@ -22,6 +22,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <utility>
 
 namespace
 {
@@ -99,16 +100,6 @@ AnalyticsWidget::AnalyticsWidget(QWidget *parent)
         connect(a, &AnalyticsController::dashboardDataChanged, this, &AnalyticsWidget::rebuildDashboardParts);
         connect(a, &AnalyticsController::dateRangeChanged, this,
                 [this] { _chip->setSelectedRange(_analytics->dateRange()); });
-        for (auto signal :
-             {&AnalyticsController::isMenuLoadingChanged, &AnalyticsController::menuPerformanceChanged,
-              &AnalyticsController::isRevenueLoadingChanged, &AnalyticsController::revenueAnalyticsChanged,
-              &AnalyticsController::isOrderLoadingChanged, &AnalyticsController::orderAnalyticsChanged,
-              &AnalyticsController::isPaymentLoadingChanged, &AnalyticsController::paymentStatsChanged,
-              &AnalyticsController::isHourlyLoadingChanged, &AnalyticsController::hourlyTrendsChanged})
-            connect(a, signal, this, [this] {
-                for (DatasetSlot *slot : _slots)
-                    slot->refresh();
-            });
     }
     applyPageState();
 }
@@ -152,15 +143,31 @@ QWidget *AnalyticsWidget::buildContent()
                distributionRow());
 
     const AnalyticsController *a = _analytics;
-    const auto slot = [this](const char *name, int height, std::function<bool()> loading,
-                             std::function<bool()> empty, std::function<QWidget *()> card,
-                             std::function<bool()> placeholder = {}) {
+    // Each slot builds its card again when its own dataset or loading flag changes, and only then.
+    using Change = void (AnalyticsController::*)();
+    const auto slot = [this](const char *name, int height, std::pair<Change, Change> changes,
+                             std::function<bool()> loading, std::function<bool()> empty,
+                             std::function<QWidget *()> card, std::function<bool()> placeholder = {}) {
         auto *made = new DatasetSlot(
             {std::move(loading), std::move(empty), std::move(card), height, std::move(placeholder)});
         made->setObjectName(QString::fromLatin1(name));
         _slots.append(made);
+        if (_analytics) {
+            connect(_analytics.data(), changes.first, made, &DatasetSlot::refresh);
+            connect(_analytics.data(), changes.second, made, &DatasetSlot::refresh);
+        }
         return made;
     };
+    const std::pair<Change, Change> revenueChanges{&AnalyticsController::isRevenueLoadingChanged,
+                                                   &AnalyticsController::revenueAnalyticsChanged};
+    const std::pair<Change, Change> orderChanges{&AnalyticsController::isOrderLoadingChanged,
+                                                 &AnalyticsController::orderAnalyticsChanged};
+    const std::pair<Change, Change> menuChanges{&AnalyticsController::isMenuLoadingChanged,
+                                                &AnalyticsController::menuPerformanceChanged};
+    const std::pair<Change, Change> paymentChanges{&AnalyticsController::isPaymentLoadingChanged,
+                                                   &AnalyticsController::paymentStatsChanged};
+    const std::pair<Change, Change> hourlyChanges{&AnalyticsController::isHourlyLoadingChanged,
+                                                  &AnalyticsController::hourlyTrendsChanged};
     const auto revenue = [a] { return dataOf(a ? a->revenueAnalytics() : std::nullopt); };
     const auto orders = [a] { return dataOf(a ? a->orderAnalytics() : std::nullopt); };
     const auto menu = [a] { return dataOf(a ? a->menuPerformance() : std::nullopt); };
@@ -171,22 +178,22 @@ QWidget *AnalyticsWidget::buildContent()
     };
 
     auto *revenueSlot = slot(
-        "revenueTrendSlot", 280, flag(&AnalyticsController::isRevenueLoading),
+        "revenueTrendSlot", 280, revenueChanges, flag(&AnalyticsController::isRevenueLoading),
         [revenue] { return revenue().timeSeries.isEmpty(); },
         [revenue] { return new RevenueTrendWidget(revenue().timeSeries, revenue().paymentMethodRevenue); });
     auto *orderSlot = slot(
-        "orderTrendSlot", 280, flag(&AnalyticsController::isOrderLoading),
+        "orderTrendSlot", 280, orderChanges, flag(&AnalyticsController::isOrderLoading),
         [orders] { return orders().timeSeries.isEmpty(); },
         [orders] { return new OrderTrendWidget(orders().timeSeries, orders().statusDistribution); });
     addSection(column, QStringLiteral("Time-Based Trends"),
                QStringLiteral("Revenue & order volume over time"), pairRow(revenueSlot, orderSlot));
 
     auto *topSlot = slot(
-        "topItemsSlot", 260, flag(&AnalyticsController::isMenuLoading),
+        "topItemsSlot", 260, menuChanges, flag(&AnalyticsController::isMenuLoading),
         [menu] { return menu().topItems.isEmpty(); },
         [menu] { return new TopSellingItemsWidget(menu().topItems); });
     auto *categorySlot = slot(
-        "categoryPerformanceSlot", 260, flag(&AnalyticsController::isMenuLoading),
+        "categoryPerformanceSlot", 260, menuChanges, flag(&AnalyticsController::isMenuLoading),
         [menu] { return menu().categoryPerformance.isEmpty(); },
         [menu] { return new CategoryPerformanceWidget(menu().categoryPerformance); },
         // The narrow row shows no categories placeholder.
@@ -198,7 +205,7 @@ QWidget *AnalyticsWidget::buildContent()
                                     QStringLiteral("Payment methods & completion rate")));
     column->addSpacing(14);
     column->addWidget(slot(
-        "paymentInsightsSlot", 180, flag(&AnalyticsController::isPaymentLoading),
+        "paymentInsightsSlot", 180, paymentChanges, flag(&AnalyticsController::isPaymentLoading),
         [payments] { return payments().paymentMethodStats.isEmpty(); },
         [payments] { return new PaymentStatsWidget(payments().paymentMethodStats, payments().metrics); }));
     column->addSpacing(28);
@@ -206,7 +213,7 @@ QWidget *AnalyticsWidget::buildContent()
                                     QStringLiteral("Peak hours & weekly patterns")));
     column->addSpacing(14);
     column->addWidget(slot(
-        "businessHoursSlot", 220, flag(&AnalyticsController::isHourlyLoading),
+        "businessHoursSlot", 220, hourlyChanges, flag(&AnalyticsController::isHourlyLoading),
         [hourly] { return hourly().hourlyData.isEmpty() && hourly().dayOfWeekData.isEmpty(); },
         [hourly] {
             return new HourlyTrendsWidget(hourly().hourlyData, hourly().dayOfWeekData, hourly().insights);
@@ -328,15 +335,23 @@ void AnalyticsWidget::resizeEvent(QResizeEvent *event)
     applyWidth();
 }
 
+// A resize within the same arrangement only lays the cards out again; the cards are built again only when
+// the rows switch between side by side and stacked (the categories placeholder depends on it).
 void AnalyticsWidget::applyWidth()
 {
-    // Narrow windows carry the header in the page frame's app bar.
-    _header->setVisible(Responsive::isDesktop(this));
-    _distributionHolder->setDirection(Responsive::isDesktop(this) ? QBoxLayout::LeftToRight
-                                                                  : QBoxLayout::TopToBottom);
+    const bool desktop = Responsive::isDesktop(this);
     const bool wide = isWideRow();
+    if (_arrangement && _arrangement->desktop == desktop && _arrangement->wide == wide)
+        return;
+    const bool wideChanged = !_arrangement || _arrangement->wide != wide;
+    _arrangement = Arrangement{desktop, wide};
+    // Narrow windows carry the header in the page frame's app bar.
+    _header->setVisible(desktop);
+    _distributionHolder->setDirection(desktop ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (QBoxLayout *row : _pairRows)
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    for (DatasetSlot *slot : _slots)
-        slot->refresh();
+    if (wideChanged) {
+        for (DatasetSlot *slot : _slots)
+            slot->refresh();
+    }
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class AnalyticsController;
 class DateFilterWidget;
@@ -52,4 +53,9 @@ private:
     QBoxLayout *_distributionHolder = nullptr;
     QList<QBoxLayout *> _pairRows;
     QList<DatasetSlot *> _slots;
+    struct Arrangement {
+        bool desktop;
+        bool wide;
+    };
+    std::optional<Arrangement> _arrangement; // as last applied
 };

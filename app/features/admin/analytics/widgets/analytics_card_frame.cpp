@@ -1,10 +1,10 @@
 #include "features/admin/analytics/widgets/analytics_card_frame.h"
 
 #include "features/admin/analytics/widgets/chart_parts.h"
+#include "gui/kit/box_shadow_effect.h"
 #include "gui/theme/app_theme.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -14,11 +14,8 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
 {
     setObjectName(name);
     setAccessibleName(title);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(AppTheme::withOpacity(QColor::fromRgba(0xFF0F172A), 0.06));
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 4);
-    setGraphicsEffect(shadow);
+    setGraphicsEffect(
+        new BoxShadowEffect({20, AppTheme::withOpacity(QColor::fromRgba(0xFF0F172A), 0.06), 12, 4}, this));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 0);
     column->setSpacing(0);

@@ -5,11 +5,11 @@
 #include "features/admin/analytics/widgets/analytics_card_frame.h"
 #include "features/admin/analytics/widgets/bar_plot.h"
 #include "features/admin/analytics/widgets/chart_parts.h"
+#include "gui/kit/box_shadow_effect.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -42,11 +42,8 @@ QWidget *banner(const HourlyChartLayout::PeakBanner &peak)
 {
     auto *panel = new PeakBannerPanel;
     panel->setObjectName(QStringLiteral("peakBanner"));
-    auto *shadow = new QGraphicsDropShadowEffect(panel);
-    shadow->setColor(AppTheme::withOpacity(QColor::fromRgba(0xFF4F46E5), 0.25));
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 6);
-    panel->setGraphicsEffect(shadow);
+    panel->setGraphicsEffect(
+        new BoxShadowEffect({16, AppTheme::withOpacity(QColor::fromRgba(0xFF4F46E5), 0.25), 12, 6}, panel));
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(14);

@@ -30,19 +30,32 @@ QString LegendView::textOf(const TrendChartLayout::LegendEntry &entry) const
 
 QList<QSizeF> LegendView::chipSizes() const
 {
+    if (_chipSizes.size() == _entries.size())
+        return _chipSizes;
     const QFontMetricsF metrics(chipFont(_kind));
-    QList<QSizeF> sizes;
+    _chipSizes.clear();
     for (const auto &entry : _entries) {
         const double text = metrics.horizontalAdvance(textOf(entry));
-        sizes.append(_kind == Kind::pills ? QSizeF(text + 8 + 6 + 20, metrics.height() + 10)
-                                          : QSizeF(10 + 5 + text, metrics.height()));
+        _chipSizes.append(_kind == Kind::pills ? QSizeF(text + 8 + 6 + 20, metrics.height() + 10)
+                                               : QSizeF(10 + 5 + text, metrics.height()));
     }
-    return sizes;
+    return _chipSizes;
+}
+
+void LegendView::placeChips(int width) const
+{
+    if (width == _placedWidth)
+        return;
+    const QList<QSizeF> sizes = chipSizes();
+    _placed = LegendFlow::positions(sizes, width, gap(), kLineGap);
+    _placedHeight = LegendFlow::height(sizes, width, gap(), kLineGap);
+    _placedWidth = width;
 }
 
 int LegendView::heightForWidth(int width) const
 {
-    return int(std::ceil(LegendFlow::height(chipSizes(), width, gap(), kLineGap)));
+    placeChips(width);
+    return int(std::ceil(_placedHeight));
 }
 
 QSize LegendView::sizeHint() const
@@ -53,10 +66,10 @@ QSize LegendView::sizeHint() const
 QList<QRectF> LegendView::chipRects() const
 {
     const QList<QSizeF> sizes = chipSizes();
-    const QList<QPointF> at = LegendFlow::positions(sizes, width(), gap(), kLineGap);
+    placeChips(width());
     QList<QRectF> rects;
     for (qsizetype i = 0; i < sizes.size(); ++i)
-        rects.append({at[i], sizes[i]});
+        rects.append({_placed[i], sizes[i]});
     return rects;
 }
 

@@ -114,6 +114,9 @@ void PaymentStatsWidget::resizeEvent(QResizeEvent *event)
 {
     AnalyticsCardFrame::resizeEvent(event);
     const bool side = isSideBySide();
-    _content->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    _content->setSpacing(side ? 32 : 20);
+    // Set only on a change: a new spacing lays the card out again even when it is the same.
+    if (_content->direction() != (side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom)) {
+        _content->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        _content->setSpacing(side ? 32 : 20);
+    }
 }

@@ -93,10 +93,28 @@ DueTime buildDueTime(const AdminOrder &order)
 
 DueTime buildDueTime(const AdminOrder &order, const PreparationTimeLookup &lookup)
 {
+    return dueTimeShown(dueAtMs(order, lookup), AppClock::now().toMSecsSinceEpoch());
+}
+
+std::optional<qint64> dueAtMs(const AdminOrder &order)
+{
+    return dueAtMs(order, installedLookup());
+}
+
+std::optional<qint64> dueAtMs(const AdminOrder &order, const PreparationTimeLookup &lookup)
+{
     if (isClosed(order))
+        return std::nullopt;
+    const QDateTime start = startOf(order);
+    const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : AppClock::now().toMSecsSinceEpoch();
+    return startMs + qint64(calculateOrderDuration(order, lookup)) * kMsPerMinute;
+}
+
+DueTime dueTimeShown(std::optional<qint64> dueMs, qint64 nowMs)
+{
+    if (!dueMs)
         return {DueTime::Icon::none, trKey(QStringLiteral("-")), kClosedGrey, false};
-    const QDateTime due = startOf(order).addSecs(qint64(calculateOrderDuration(order, lookup)) * 60);
-    const qint64 remainingMs = AppClock::now().msecsTo(due);
+    const qint64 remainingMs = *dueMs - nowMs;
     const qint64 minutes = (remainingMs < 0 ? -remainingMs : remainingMs) / kMsPerMinute;
     if (remainingMs < 0)
         return {DueTime::Icon::overdue, QStringLiteral("OVERDUE (+%1m)").arg(minutes), kOverdueRed, true};

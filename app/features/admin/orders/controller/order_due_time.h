@@ -42,4 +42,11 @@ struct DueTime {
 DueTime buildDueTime(const AdminOrder &order);
 DueTime buildDueTime(const AdminOrder &order, const PreparationTimeLookup &lookup);
 
+// buildDueTime in two steps, so a list works out each order's due instant once and only the text follows
+// the clock: the instant an open order is due (milliseconds since the epoch, none for a closed order), then
+// what the cell shows of it at `nowMs`.
+std::optional<qint64> dueAtMs(const AdminOrder &order);
+std::optional<qint64> dueAtMs(const AdminOrder &order, const PreparationTimeLookup &lookup);
+DueTime dueTimeShown(std::optional<qint64> dueMs, qint64 nowMs);
+
 } // namespace OrderTable

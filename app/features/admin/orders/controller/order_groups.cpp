@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace
@@ -16,23 +17,27 @@ bool hasText(const std::optional<QString> &text)
 
 using OrderIndex = QHash<QString, const AdminOrder *>;
 
-// Follows the parent chain of `order` up to the first order not on the board, or to a loop.
+// Follows the parent chain of `order` up to the first order not on the board, or to a loop. Chains are a
+// few links long, so the identifiers met are kept on the stack and searched in turn.
 QString rootIdOf(const AdminOrder &order, const OrderIndex &index)
 {
-    QStringList chain;
+    QVarLengthArray<const QString *, 8> chain;
     const AdminOrder *current = &order;
     while (true) {
         if (!hasText(current->parentOrderId))
             return current->id.value_or(QString());
-        const QString parentId = *current->parentOrderId;
+        const QString &parentId = *current->parentOrderId;
         const auto parent = index.constFind(parentId);
         if (parent == index.cend())
             return parentId;
         if (current->id)
-            chain << *current->id;
-        if (const qsizetype loopStart = chain.indexOf(parentId); loopStart >= 0) {
-            const QStringList loop = chain.mid(loopStart);
-            return *std::min_element(loop.cbegin(), loop.cend());
+            chain.append(&*current->id);
+        const auto met = std::find_if(chain.cbegin(), chain.cend(),
+                                      [&parentId](const QString *id) { return *id == parentId; });
+        if (met != chain.cend()) {
+            const auto smallest = std::min_element(
+                met, chain.cend(), [](const QString *a, const QString *b) { return *a < *b; });
+            return **smallest;
         }
         current = parent.value();
     }
@@ -64,46 +69,61 @@ double OrderGroup::totalGroupAmount() const
 namespace OrderTable
 {
 
-QList<OrderGroup> groupOrdersByParent(const QList<AdminOrder> &orders)
+QList<OrderGroupRows> groupRowsByParent(const QList<AdminOrder> &orders)
 {
     OrderIndex index;
+    index.reserve(orders.size());
     for (const AdminOrder &order : orders) {
         if (hasText(order.id))
             index.insert(*order.id, &order);
     }
 
-    QStringList rootOrder;
-    QHash<QString, QList<const AdminOrder *>> buckets;
-    for (const AdminOrder &order : orders) {
-        const QString root = rootIdOf(order, index);
-        auto bucket = buckets.find(root);
-        if (bucket == buckets.end()) {
-            rootOrder << root;
-            bucket = buckets.insert(root, {});
+    QList<OrderGroupRows> groups;
+    QHash<QString, int> groupOfRoot;
+    groupOfRoot.reserve(orders.size());
+    QList<QList<int>> members;
+    for (int row = 0; row < orders.size(); ++row) {
+        QString root = rootIdOf(orders.at(row), index);
+        auto group = groupOfRoot.constFind(root);
+        if (group == groupOfRoot.cend()) {
+            group = groupOfRoot.insert(root, static_cast<int>(groups.size()));
+            groups.append({-1, {}, std::move(root)});
+            members.emplaceBack();
         }
-        bucket->append(&order);
+        members[*group].append(row);
     }
 
-    QList<OrderGroup> groups;
-    groups.reserve(rootOrder.size());
-    for (const QString &root : rootOrder) {
-        const QList<const AdminOrder *> &members = buckets[root];
-        const auto isParent = [&root](const AdminOrder *o) {
-            return o->id.value_or(QString()) == root || !hasText(o->parentOrderId);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        OrderGroupRows &group = groups[g];
+        const QList<int> &rows = members.at(g);
+        const auto isParent = [&](int row) {
+            const AdminOrder &o = orders.at(row);
+            return (o.id && *o.id == group.rootId) || !hasText(o.parentOrderId);
         };
-        const auto found = std::find_if(members.cbegin(), members.cend(), isParent);
-        const AdminOrder *parent = found != members.cend() ? *found : members.first();
-        OrderGroup group{*parent};
-        for (const AdminOrder *member : members) {
-            if (member != parent)
-                group.addOns.append(*member);
+        const auto found = std::find_if(rows.cbegin(), rows.cend(), isParent);
+        group.parent = found != rows.cend() ? *found : rows.first();
+        group.addOns.reserve(rows.size() - 1);
+        for (int row : rows) {
+            if (row != group.parent)
+                group.addOns.append(row);
         }
+    }
+    return groups;
+}
+
+QList<OrderGroup> groupOrdersByParent(const QList<AdminOrder> &orders)
+{
+    QList<OrderGroup> groups;
+    for (const OrderGroupRows &rows : groupRowsByParent(orders)) {
+        OrderGroup group{orders.at(rows.parent)};
+        for (int row : rows.addOns)
+            group.addOns.append(orders.at(row));
         groups.append(std::move(group));
     }
     return groups;
 }
 
-QList<AdminOrder> keepOpenGroups(const QList<AdminOrder> &orders)
+QList<int> openGroupRows(const QList<AdminOrder> &orders)
 {
     QSet<QString> open;
     for (const AdminOrder &order : orders) {
@@ -113,11 +133,20 @@ QList<AdminOrder> keepOpenGroups(const QList<AdminOrder> &orders)
         if (order.id && !order.id->isEmpty())
             open.insert(*order.id);
     }
-    QList<AdminOrder> kept;
-    for (const AdminOrder &order : orders) {
+    QList<int> kept;
+    for (int row = 0; row < orders.size(); ++row) {
+        const AdminOrder &order = orders.at(row);
         if (open.contains(OrderTable::groupIdOf(order)) || (order.id && open.contains(*order.id)))
-            kept.append(order);
+            kept.append(row);
     }
+    return kept;
+}
+
+QList<AdminOrder> keepOpenGroups(const QList<AdminOrder> &orders)
+{
+    QList<AdminOrder> kept;
+    for (int row : openGroupRows(orders))
+        kept.append(orders.at(row));
     return kept;
 }
 

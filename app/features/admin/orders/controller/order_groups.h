@@ -16,12 +16,21 @@ struct OrderGroup {
     double totalGroupAmount() const;
 };
 
+// A group as rows of the board's list, so that grouping copies no order.
+struct OrderGroupRows {
+    int parent = -1;     // the row of the root order
+    QList<int> addOns{}; // the rows of the other orders, ascending
+    QString rootId{};    // the identifier the group is filed under
+};
+
 namespace OrderTable
 {
 
 // Groups the board's orders by root: a group stands where the first of its orders stands. The parent chain
 // is followed with a guard: when an order is met twice the chain ends, and the orders of that loop share
 // the smallest identifier among them as their root, so a cycle in the data never hangs the board.
+QList<OrderGroupRows> groupRowsByParent(const QList<AdminOrder> &orders);
+// The same groups with copies of the orders, for the few callers that keep a group apart from the list.
 QList<OrderGroup> groupOrdersByParent(const QList<AdminOrder> &orders);
 
 // The identifier of the group an order belongs to (the one its invoice names): its `parentOrderId` when
@@ -31,6 +40,8 @@ QString groupIdOf(const AdminOrder &order);
 // Kitchen mode's filter: the orders of every group (same `parentOrderId`, else same id) that still has an
 // open member (neither completed nor cancelled), completed and cancelled members included, in list order.
 QList<AdminOrder> keepOpenGroups(const QList<AdminOrder> &orders);
+// The rows keepOpenGroups keeps, ascending.
+QList<int> openGroupRows(const QList<AdminOrder> &orders);
 
 // `charges.grandTotal` when above 0; else the sum of quantity × price over the items (missing counts as 0).
 double getOrderTotal(const AdminOrder &order);

@@ -59,8 +59,11 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     connect(_model, &OrderTableModel::statusChosen, this, [this](const QString &orderId, OrderStatus status) {
         GuardedZone::spawn(BoardStatusChoice::choose(_board, orderId, status));
     });
+    // Rows come by a reset (a new page) or one group at a time on top (a live order).
     connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::showEmptyWhenNoRows);
     connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::placeSyncChips);
+    connect(_model, &QAbstractItemModel::rowsInserted, this, &OrderTableDesktop::showEmptyWhenNoRows);
+    connect(_model, &QAbstractItemModel::rowsInserted, this, &OrderTableDesktop::placeSyncChips);
     showEmptyWhenNoRows();
     placeSyncChips();
 }

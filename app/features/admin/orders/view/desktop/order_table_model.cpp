@@ -1,7 +1,7 @@
 #include "features/admin/orders/view/desktop/order_table_model.h"
 
+#include "core/utils/clock.h"
 #include "features/admin/orders/controller/order_board_model.h"
-#include "features/admin/orders/controller/order_display_format.h"
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "platform/translator.h"
@@ -16,6 +16,11 @@ const QColor kAddOnTint = QColor::fromRgba(0xFFF8FAFC);
 const QColor kAddOnTeal = QColor::fromRgba(0xFF016179);
 const QColor kRootText = QColor::fromRgba(0xFF1E293B);
 
+OrderTable::DueTime dueShown(const OrderRowFormat &format)
+{
+    return OrderTable::dueTimeShown(format.dueAtMs, AppClock::now().toMSecsSinceEpoch());
+}
+
 QString header(int column)
 {
     static const char *const names[] = {"Order Id", "Customer", "Table",  "Items",  "Total",
@@ -28,30 +33,87 @@ QString header(int column)
 OrderTableModel::OrderTableModel(OrderBoardModel *board, QObject *parent)
     : QAbstractTableModel(parent), _board(board)
 {
-    connect(board, &QAbstractItemModel::modelReset, this, &OrderTableModel::rebuild);
-    connect(board, &QAbstractItemModel::rowsInserted, this, &OrderTableModel::rebuild);
-    connect(board, &QAbstractItemModel::rowsRemoved, this, &OrderTableModel::rebuild);
-    connect(board, &QAbstractItemModel::dataChanged, this, &OrderTableModel::rebuild);
-    rebuild();
+    connect(board, &QAbstractItemModel::modelReset, this, &OrderTableModel::regroup);
+    connect(board, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { placeInserted(first, last); });
+    connect(board, &QAbstractItemModel::rowsRemoved, this, &OrderTableModel::regroup);
+    connect(board, &QAbstractItemModel::rowsMoved, this, &OrderTableModel::regroup);
+    connect(board, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) { showChanged(from.row(), to.row()); });
+    regroup();
 }
 
-void OrderTableModel::rebuild()
+void OrderTableModel::regroup()
 {
     beginResetModel();
-    _rows.clear();
-    if (_board) {
-        for (const OrderGroup &group : OrderTable::groupOrdersByParent(_board->rows())) {
-            _rows.append({group.parent, false, static_cast<int>(group.addOns.size())});
-            for (const AdminOrder &addOn : group.addOns)
-                _rows.append({addOn, true, 0});
+    const QList<AdminOrder> none;
+    const QList<AdminOrder> &orders = _board ? _board->rows() : none;
+    _groups.regroup(orders);
+    _formats.clear();
+    _formats.resize(orders.size());
+    endResetModel();
+}
+
+// New orders on top (a live event, this device's provisional orders) join their groups one by one, the
+// oldest first, so the newest group ends on top; orders placed anywhere else group the list again.
+void OrderTableModel::placeInserted(int first, int last)
+{
+    const int count = last - first + 1;
+    if (first != 0) {
+        regroup();
+        return;
+    }
+    _groups.shiftRows(first, count);
+    _formats.insert(first, count, std::nullopt);
+    for (int row = last; row >= first; --row) {
+        const std::optional<OrderBoardGroups::Join> join = _groups.joinOnTop(_board->rows(), row);
+        if (!join) {
+            regroup();
+            return;
+        }
+        if (join->fromLine >= 0) {
+            beginRemoveRows({}, join->fromLine, join->fromLine + join->lineCount - 1);
+            _groups.removeOldLines(*join);
+            endRemoveRows();
+        }
+        beginInsertRows({}, 0, static_cast<int>(join->lines.size()) - 1);
+        _groups.insertNewLines(*join);
+        endInsertRows();
+    }
+}
+
+// A changed order that keeps its place in its group shows its new values in its own line.
+void OrderTableModel::showChanged(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (!_groups.keepsItsGroup(_board->at(row), row)) {
+            regroup();
+            return;
         }
     }
-    endResetModel();
+    for (int row = first; row <= last; ++row) {
+        _formats[row].reset();
+        const int line = _groups.lineOf(row);
+        Q_EMIT dataChanged(index(line, 0), index(line, kColumnCount - 1));
+    }
+}
+
+const OrderRowFormat &OrderTableModel::formatOf(int boardRow) const
+{
+    std::optional<OrderRowFormat> &format = _formats[boardRow];
+    if (!format)
+        format = OrderRowFormat::of(_board->at(boardRow));
+    return *format;
+}
+
+const AdminOrder &OrderTableModel::orderAt(int row) const
+{
+    return _board->at(_groups.lines().at(row).row);
 }
 
 int OrderTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(_groups.lines().size());
 }
 
 int OrderTableModel::columnCount(const QModelIndex &parent) const
@@ -66,34 +128,33 @@ QVariant OrderTableModel::headerData(int section, Qt::Orientation orientation, i
     return header(section);
 }
 
-QVariant OrderTableModel::display(const Row &row, int column) const
+QVariant OrderTableModel::display(const Line &line, int column) const
 {
-    const AdminOrder &order = row.order;
+    const OrderRowFormat &format = formatOf(line.row);
     switch (column) {
     case Column::orderId: {
-        QString text = OrderTable::formatDisplayOrderId(order.orderNumber);
-        if (row.isAddOn)
-            return QString(QStringLiteral("└── ") + text + QStringLiteral("  ") +
+        if (line.isAddOn)
+            return QString(QStringLiteral("└── ") + format.displayId + QStringLiteral("  ") +
                            trKey(QStringLiteral("addOn")));
-        if (row.childCount > 0)
-            text += QStringLiteral("  ") + trKey(QStringLiteral("parent")) +
-                    QStringLiteral(" (+%1)").arg(row.childCount);
-        return text;
+        if (line.childCount > 0)
+            return QString(format.displayId + QStringLiteral("  ") + trKey(QStringLiteral("parent")) +
+                           QStringLiteral(" (+%1)").arg(line.childCount));
+        return format.displayId;
     }
     case Column::customer:
-        return OrderTable::formatCustomerName(order.user ? order.user->name : std::nullopt);
+        return format.customer;
     case Column::table:
-        return OrderTable::formatTableNumber(order.tableId ? order.tableId->tableNumber : std::nullopt);
+        return format.table;
     case Column::items:
-        return BoardRow::itemsPreview(order);
+        return format.items;
     case Column::total:
-        return BoardRow::amount(OrderTable::getOrderTotal(order));
+        return format.total;
     case Column::status:
-        return BoardRow::statusLabel(order.status);
+        return BoardRow::statusLabel(_board->at(line.row).status);
     case Column::time:
-        return BoardRow::age(order);
+        return BoardRow::age(_board->at(line.row));
     case Column::dueIn:
-        return OrderTable::buildDueTime(order).text;
+        return dueShown(format).text;
     case Column::actions: // drawn as buttons by the actions column's delegate
     default:
         return {};
@@ -104,46 +165,47 @@ QVariant OrderTableModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row &row = _rows.at(index.row());
+    const Line &line = _groups.lines().at(index.row());
+    const AdminOrder &order = _board->at(line.row);
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return display(row, column);
+        return display(line, column);
     case Qt::EditRole:
-        return row.order.status ? QVariant(static_cast<int>(*row.order.status)) : QVariant();
+        return order.status ? QVariant(static_cast<int>(*order.status)) : QVariant();
     case Qt::ToolTipRole:
         if (column == Column::orderId)
-            return row.order.orderNumber.value_or(QString());
+            return order.orderNumber.value_or(QString());
         if (column == Column::customer) {
-            const QString name = row.order.user ? row.order.user->name.value_or(QString()) : QString();
+            const QString name = order.user ? order.user->name.value_or(QString()) : QString();
             return name.isEmpty() ? QStringLiteral("POS") : name;
         }
         return {};
     case Qt::BackgroundRole:
-        return row.isAddOn ? QBrush(kAddOnTint) : QBrush(Qt::white);
+        return line.isAddOn ? QBrush(kAddOnTint) : QBrush(Qt::white);
     case Qt::ForegroundRole:
         if (column == Column::orderId)
-            return row.isAddOn ? kAddOnTeal : kRootText;
+            return line.isAddOn ? kAddOnTeal : kRootText;
         if (column == Column::status)
-            return BoardRow::statusColor(row.order.status);
+            return BoardRow::statusColor(order.status);
         if (column == Column::dueIn)
-            return OrderTable::buildDueTime(row.order).color;
+            return dueShown(formatOf(line.row)).color;
         return {};
     case Qt::FontRole: {
         QFont font;
         const bool bold = column == Column::orderId || column == Column::total || column == Column::status ||
-                          (column == Column::dueIn && OrderTable::buildDueTime(row.order).bold);
+                          (column == Column::dueIn && dueShown(formatOf(line.row)).bold);
         font.setBold(bold);
         return bold ? QVariant(font) : QVariant();
     }
     case OrderRole:
-        return QVariant::fromValue(row.order);
+        return QVariant::fromValue(order);
     case IsAddOnRole:
-        return row.isAddOn;
+        return line.isAddOn;
     case ChildCountRole:
-        return row.childCount;
+        return line.childCount;
     case StatusRole:
-        return row.order.status ? static_cast<int>(*row.order.status) : -1;
+        return order.status ? static_cast<int>(*order.status) : -1;
     default:
         return {};
     }

@@ -1,9 +1,12 @@
 #pragma once
 // The desktop order table: one row per order, each group's root order followed by its add-ons, in nine
-// columns. It follows the board's list model and rebuilds its rows (a page, at most a few hundred) on every
-// change there; the status column is editable where staff may change the status.
+// columns. Its rows point into the board's list model and follow it: a changed order changes its own row, a
+// new order on top moves its group to the top, anything else groups the list again. What a row shows is
+// worked out once per order, when the row is first shown. The status column is editable where staff may
+// change the status.
 
-#include "features/admin/orders/controller/order_groups.h"
+#include "features/admin/orders/controller/order_board_groups.h"
+#include "features/admin/orders/view/desktop/order_row_format.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -35,20 +38,20 @@ public:
     // board's status until the board changes.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    const AdminOrder &orderAt(int row) const { return _rows.at(row).order; }
+    const AdminOrder &orderAt(int row) const;
 
 Q_SIGNALS:
     void statusChosen(const QString &orderId, OrderStatus status);
 
 private:
-    struct Row {
-        AdminOrder order;
-        bool isAddOn = false;
-        int childCount = 0;
-    };
-    void rebuild();
-    QVariant display(const Row &row, int column) const;
+    using Line = OrderBoardGroups::Line;
+    void regroup();
+    void placeInserted(int first, int last);
+    void showChanged(int first, int last);
+    const OrderRowFormat &formatOf(int boardRow) const;
+    QVariant display(const Line &line, int column) const;
 
     QPointer<OrderBoardModel> _board;
-    QList<Row> _rows;
+    OrderBoardGroups _groups;
+    mutable QList<std::optional<OrderRowFormat>> _formats; // by the board's row, filled when first shown
 };

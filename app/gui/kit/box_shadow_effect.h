@@ -1,0 +1,35 @@
+#pragma once
+// A soft shadow under a widget that is a rounded box, as a graphics effect that stays cheap to paint and to
+// resize: the shadow is drawn once for the smallest box with the same corners and stretched to the widget's
+// size by its edges (nine pieces), and the widget paints straight onto the page. QGraphicsDropShadowEffect
+// instead renders the widget offscreen and blurs it on every paint.
+//
+//   card->setGraphicsEffect(new BoxShadowEffect({20, AppTheme::withOpacity(Qt::black, 0.06), 16, 4}, card));
+
+#include <QColor>
+#include <QGraphicsEffect>
+#include <QPixmap>
+
+class BoxShadowEffect : public QGraphicsEffect
+{
+    Q_OBJECT
+public:
+    struct Shape {
+        qreal radius = 0; // of the widget's corners
+        QColor colour;
+        qreal blur = 0; // how far the shadow reaches past the box
+        qreal dy = 0;   // how far it is moved down
+    };
+
+    explicit BoxShadowEffect(Shape shape, QObject *parent = nullptr);
+
+    QRectF boundingRectFor(const QRectF &rect) const override;
+
+protected:
+    void draw(QPainter *painter) override;
+
+private:
+    Shape _shape;
+    int _corner;   // the pieces' corner size: the blur and the radius
+    QPixmap _tile; // the shadow of a box of 2 corners and one pixel across
+};
