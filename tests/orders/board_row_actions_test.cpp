@@ -182,6 +182,7 @@ TEST_F(BoardRowClicks, AButtonActsOnlyForAClickThatBeganOnIt)
 
 TEST_F(BoardRowClicks, AButtonUnderThePointerShowsItsTooltipAndHoverLook)
 {
+    Translator::instance().setTable(AppTranslations::keys());
     QTableView *view = table->view();
     auto *delegate =
         qobject_cast<RowActionsDelegate *>(view->itemDelegateForColumn(OrderTableModel::actions));
