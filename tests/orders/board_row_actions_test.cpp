@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolTip>
@@ -80,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {Action::print, Action::whatsApp, Action::details}}),
     [](const testing::TestParamInfo<ActionsCase> &info) { return std::string(info.param.name); });
+
+// The pointer moving over `target` with no button held.
+void movePointer(QWidget *target, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
 
 class BoardRowClicks : public BoardFixture
 {
@@ -173,6 +182,7 @@ TEST_F(BoardRowClicks, AButtonActsOnlyForAClickThatBeganOnIt)
 
 TEST_F(BoardRowClicks, AButtonUnderThePointerShowsItsTooltipAndHoverLook)
 {
+    Translator::instance().setTable(AppTranslations::keys());
     QTableView *view = table->view();
     auto *delegate =
         qobject_cast<RowActionsDelegate *>(view->itemDelegateForColumn(OrderTableModel::actions));
@@ -188,16 +198,16 @@ TEST_F(BoardRowClicks, AButtonUnderThePointerShowsItsTooltipAndHoverLook)
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const auto &[action, rect] = placed[i];
         EXPECT_EQ(action, tips[i].first);
-        QTest::mouseMove(view->viewport(), rect.center());
-        EXPECT_TRUE(waitUntil([&] { return delegate->hoveredAction(row) == action; }));
+        movePointer(view->viewport(), rect.center());
+        EXPECT_EQ(delegate->hoveredAction(row), action);
         EXPECT_EQ(delegate->hoveredAction(rowOf(kAddOn)), std::nullopt);
         QHelpEvent tip(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
         QApplication::sendEvent(view->viewport(), &tip);
         EXPECT_EQ(QToolTip::text(), tips[i].second);
     }
-    QTest::mouseMove(view->viewport(),
-                     view->visualRect(table->model()->index(row, OrderTableModel::customer)).center());
-    EXPECT_TRUE(waitUntil([&] { return !delegate->hoveredAction(row); }));
+    movePointer(view->viewport(),
+                view->visualRect(table->model()->index(row, OrderTableModel::customer)).center());
+    EXPECT_FALSE(delegate->hoveredAction(row));
 }
 
 TEST_F(BoardRowClicks, TheItemsCellOpensEveryItemWithTheTotal)
