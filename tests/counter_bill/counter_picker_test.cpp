@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 namespace
 {
@@ -152,6 +153,21 @@ TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIs
     EXPECT_TRUE(feedback->messages.isEmpty());
     session.setCurrentUser(std::nullopt);
     session.setHasAdminHome(false);
+}
+
+TEST_F(CounterPicker, AMenuScreensCleanUpLeavesTheBillOfTheScreenThatReplacedIt)
+{
+    registerBill();
+    auto first = std::make_unique<ManualBillingMenuScreen>();
+    bill->setSelectedTable(table("t9", "9"));
+    auto second = std::make_unique<ManualBillingMenuScreen>();
+    bill->addCustomItem(QStringLiteral("Cake"), 1, QStringLiteral("slice"), 150);
+    first.reset();
+    ASSERT_TRUE(bill->selectedTable()) << "the replaced screen leaves the newer one's bill";
+    EXPECT_EQ(bill->cartItems().size(), 1);
+    second.reset();
+    EXPECT_FALSE(bill->selectedTable()) << "the last screen's end empties the bill";
+    EXPECT_TRUE(bill->cartItems().isEmpty());
 }
 
 TEST_F(CounterPicker, WithoutSkipTableAListChangeOnlyRedrawsTheCards)
