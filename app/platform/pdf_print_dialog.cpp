@@ -23,9 +23,12 @@ QCoro::Task<bool> SystemPdfPrintDialog::printPdf(PrintablePdf pdf, QString jobNa
 
 QCoro::Task<bool> SystemPdfPrintDialog::choosePrinter(QPrinter &printer)
 {
+    // Not deleted on close: the answer reaches the awaiting side as a queued call to the dialog, which a
+    // dialog deleted on closing never receives, and the print would wait for ever.
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, QApplication::activeWindow());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     co_return result == QDialog::Accepted;
 }

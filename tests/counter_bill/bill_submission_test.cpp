@@ -203,6 +203,7 @@ struct FollowCase {
     int previews;
     int whatsApps;
     bool noPrinterMessage;
+    bool savedNotPrintedMessage = false;
 };
 
 class BillFollowUp : public BillSubmission, public testing::WithParamInterface<FollowCase>
@@ -223,12 +224,25 @@ TEST_P(BillFollowUp, ThePressedButtonDecidesWhatFollows)
     EXPECT_EQ(followed.whatsApps.size(), c.whatsApps);
     EXPECT_EQ(feedback->messages.contains(QStringLiteral("No printer connected. Opening preview...")),
               c.noPrinterMessage);
+    EXPECT_EQ(feedback->messages.contains(QStringLiteral(
+                  "The bill is saved but was not printed. You can print it from its invoice.")),
+              c.savedNotPrintedMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counter, BillFollowUp,
     testing::Values(
         FollowCase{"Print", true, {.directPrint = true}, CounterBillPrint::noPrinter, 1, true, 0, 0, false},
+        FollowCase{"PrintCancelledOrFailed",
+                   true,
+                   {.directPrint = true},
+                   CounterBillPrint::failed,
+                   1,
+                   true,
+                   0,
+                   0,
+                   false,
+                   true},
         FollowCase{
             "WhatsApp", true, {.sendWhatsApp = true}, CounterBillPrint::printed, 0, false, 0, 1, false},
         FollowCase{
@@ -236,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"WideWithoutChoicePreviews", true, {}, CounterBillPrint::printed, 0, false, 1, 0, false},
         FollowCase{"NarrowPrinted", false, {}, CounterBillPrint::printed, 1, false, 0, 0, false},
         FollowCase{"NarrowWithoutPrinter", false, {}, CounterBillPrint::noPrinter, 1, false, 1, 0, true},
-        FollowCase{"NarrowPrintFailed", false, {}, CounterBillPrint::failed, 1, false, 1, 0, false}),
+        FollowCase{"NarrowPrintFailed", false, {}, CounterBillPrint::failed, 1, false, 1, 0, false, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BillSubmission, WhatsAppGetsTheInvoiceNumberTableAndTotal)

@@ -86,12 +86,20 @@ def group_of(orders, group_id):
     return [o for o in orders if o["_id"] == group_id or o.get("parentOrderId") == group_id]
 
 
-def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0):
-    """The invoice of an order group, built from its orders' lines and charges."""
+def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, lines=None):
+    """The invoice of an order group, built from its orders' charges and the given lines (as the invoice
+    request sends them), else its orders' lines."""
     members = group_of(orders, group_id)
     root = next((o for o in members if o["_id"] == group_id), members[0])
     items = []
-    for order in members:
+    if lines is not None:
+        for line in lines:
+            quantity, price = line.get("quantity") or 1, line.get("priceAtOrderTime") or 0
+            items.append({"orderId": line.get("orderId"), "menuItemId": line.get("menuItemId"),
+                          "name": line.get("name"), "variantLabel": line.get("variantLabel"),
+                          "quantity": quantity, "priceAtOrderTime": price, "total": quantity * price,
+                          **({"isLoyaltyReward": True} if line.get("isLoyaltyReward") else {})})
+    for order in members if lines is None else []:
         for item in order.get("items", []):
             items.append({"orderId": order["_id"], "menuItemId": (item.get("menuItemId") or {}).get("_id"),
                           "name": item.get("name"), "variantLabel": item.get("variantLabel"),
@@ -253,7 +261,8 @@ def routes(state):
                 continue
             if (name is not None and user.get("name") != name) or (mobile is not None and user.get("mobile") != mobile):
                 continue
-            found.append(invoice_of(state.orders, order["_id"], order["invoiceId"]))
+            found.append(invoice_of(state.orders, order["_id"], order["invoiceId"],
+                                    lines=state.invoice_lines.get(order["_id"])))
         total = len(found)
         return web.json_response({"message": "Invoices fetched", "data": found[:10],
                                   "pagination": {"page": 1, "limit": 10, "totalPages": max(1, math.ceil(total / 10)),
@@ -272,8 +281,11 @@ def routes(state):
         for order in group_of(state.orders, group_id):
             order["invoiceId"] = invoice_id
         payment = body.get("payment") or {}
+        lines = body.get("items") if isinstance(body.get("items"), list) else None
+        if lines is not None:
+            state.invoice_lines[group_id] = lines
         invoice = invoice_of(state.orders, group_id, invoice_id, payment.get("method") or "cash",
-                             float(body.get("discount") or 0))
+                             float(body.get("discount") or 0), lines)
         user = body.get("user") or {}
         invoice["user"] = {"name": user.get("name"), "mobile": user.get("mobile")}
         return web.json_response({"message": "Invoice created successfully", "invoice": invoice})

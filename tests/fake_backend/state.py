@@ -30,6 +30,7 @@ class State:
         self.stock_items = api_inventory.seed_stock_items()
         self.stock_txns = api_inventory.seed_stock_txns()
         self.tables = api_tables.seed_tables()
+        self.invoice_lines = {}  # order group id -> the lines its invoice was created with
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()

@@ -137,6 +137,25 @@ TEST_F(CreateInvoicePage, LayoutFollowsTheWindowWidth)
     }
 }
 
+// Resizing the open page across 1024 pixels switches its layout; the form keeps what was edited.
+TEST_F(CreateInvoicePage, ResizingAcrossTheBreakpointSwitchesTheLayout)
+{
+    auto *screen = qobject_cast<CreateInvoiceScreen *>(open(kTwoLineOrder, 1280));
+    ASSERT_NE(screen, nullptr);
+    click(named<QPushButton>(screen, "paymentCash"));
+    for (const auto &[width, desktop] :
+         {std::pair{1023, false}, std::pair{1024, true}, std::pair{800, false}}) {
+        SCOPED_TRACE(width);
+        Navigator::instance().root()->window()->resize(width, 900);
+        EXPECT_TRUE(waitUntil([&] { return screen->isDesktopLayout() == desktop; }));
+        EXPECT_EQ(named<QToolButton>(screen, "appBarWhatsApp") != nullptr, !desktop);
+        EXPECT_EQ(screen->findChild<CommonPageHeader *>() != nullptr, desktop);
+        auto *cash = named<QPushButton>(screen, "paymentCash");
+        ASSERT_NE(cash, nullptr);
+        EXPECT_TRUE(cash->property("selected").toBool()) << "the chosen payment stays";
+    }
+}
+
 TEST_F(CreateInvoicePage, RouteTableDeclaresThePage)
 {
     bool declared = false;

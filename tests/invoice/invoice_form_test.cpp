@@ -282,6 +282,52 @@ TEST_F(InvoiceForm, CreatesTheInvoiceCompletesTheOrderAndRefreshesTheBoard)
     EXPECT_GT(orderListRequests().size(), boardLoads);
 }
 
+// A line added on the page goes out with the others; a saved invoice with other lines or another total is
+// what the page then shows, and the user is told.
+TEST_F(InvoiceForm, AnAddedLineIsSentAndASavedInvoiceThatDiffersIsFollowed)
+{
+    setCharges({});
+    const char *dal = R"({"menuItemId":"m1","name":"Dal","quantity":2,"priceAtOrderTime":120})";
+    const char *naan = R"({"name":"Naan","quantity":1,"priceAtOrderTime":40})";
+    const char *coffee = R"({"name":"Coffee","quantity":1,"priceAtOrderTime":99})";
+    const QString differs = QStringLiteral("The saved invoice differs from this page: its total is ₹320.00. "
+                                           "The page and the receipt show the saved invoice.");
+    struct Case {
+        const char *what;
+        QByteArray lines;
+        double grandTotal;
+        QStringList formLines;
+        bool told;
+    } cases[] = {
+        {"saved as sent", QByteArray(dal) + ',' + naan + ',' + coffee, 419, {"Dal", "Naan", "Coffee"}, false},
+        {"saved without the added line", QByteArray(dal) + ',' + naan, 320, {"Dal", "Naan"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        feedback->messages.clear();
+        replyCreated(server,
+                     QByteArray(R"({"_id":"inv1","items":[)" + c.lines + R"(],"charges":{"grandTotal":)" +
+                                QByteArray::number(c.grandTotal) + "}}")
+                         .constData());
+        AdminInvoiceController &f = openForm(kTwoLineOrder);
+        f.addItem(QStringLiteral("Coffee"), QStringLiteral("Regular"), 99);
+        ASSERT_DOUBLE_EQ(f.grandTotal(), 419);
+
+        await(f.handleCreateInvoice(false));
+
+        const Json sent = Json::parse(createRequests().last().body)["items"];
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_EQ(sent[2]["name"], "Coffee");
+        QStringList shown;
+        for (const TextFieldController *name : f.itemNameControllers)
+            shown << name->text();
+        EXPECT_EQ(shown, c.formLines);
+        EXPECT_EQ(f.order->items.size(), c.formLines.size());
+        EXPECT_EQ(feedback->messages.contains(differs), c.told)
+            << feedback->messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(InvoiceForm, AnAnswerWithoutAnInvoiceIdIsAFailure)
 {
     for (const char *answer : {"null", R"({"parentOrderId":"p1"})", R"({"_id":""})"}) {

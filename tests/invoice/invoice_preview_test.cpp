@@ -7,6 +7,7 @@
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 #include "features/admin/invoice/view/invoice_instant_preview.h"
 #include "features/admin/invoice/view/invoice_paper_size_selector.h"
+#include "gui/frame/common_page_header.h"
 #include "platform/date_time_pickers.h"
 #include "platform/page_routes.h"
 #include "services/storage_service/storage_service.h"
@@ -119,6 +120,29 @@ TEST_F(InvoicePreviewTest, LayoutFollowsTheWindowWidth)
         EXPECT_EQ(screen->findChild<QWidget *>("invoiceActionShare") != nullptr, c.share) << c.width;
         EXPECT_EQ(screen->findChild<QWidget *>("invoiceActionDownload") != nullptr, c.download) << c.width;
         delete screen;
+    }
+}
+
+// The window resized across 1024 and 900 pixels: frame, side panel and Share tile follow without reopening.
+TEST_F(InvoicePreviewTest, ResizingAcrossTheBreakpointsSwitchesTheLayout)
+{
+    open(1280, invoiceWithId(QString::fromLatin1(kServerId)));
+    struct Step {
+        int width;
+        bool desktopFrame;
+        bool sidePanel;
+        bool share;
+    };
+    for (const Step &s :
+         {Step{950, false, true, true}, Step{800, false, false, true}, Step{1023, false, true, true},
+          Step{1024, true, true, false}, Step{700, false, false, true}}) {
+        SCOPED_TRACE(s.width);
+        WidgetTest::showIn(screen, s.width);
+        EXPECT_EQ(screen->findChild<CommonPageHeader *>() != nullptr, s.desktopFrame);
+        EXPECT_EQ(screen->findChild<QWidget *>("invoiceActionPanel") != nullptr, s.sidePanel);
+        EXPECT_EQ(screen->findChild<QWidget *>("invoiceCompactActions") != nullptr, !s.sidePanel);
+        EXPECT_EQ(screen->findChild<QWidget *>("invoiceActionShare") != nullptr, s.share);
+        EXPECT_NE(screen->findChild<InvoiceInstantPreview *>(), nullptr);
     }
 }
 

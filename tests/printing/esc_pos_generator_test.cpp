@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QByteArrayLiteral("??? 1")},
         CodecCase{"ControlCharactersNeverBecomeCommands", QStringLiteral("Dal\x1b@\x1dV0\nFry\u0085"),
                   QByteArrayLiteral("Dal @ V0 Fry ")},
+        CodecCase{"LineBreakPairPrintsAsSpaces", QStringLiteral("Dal\r\nFry"), QByteArrayLiteral("Dal  Fry")},
         CodecCase{"EmojiIsOneQuestionMark", QStringLiteral("Hot \U0001F336"), QByteArrayLiteral("Hot ?")}),
     [](const auto &info) { return std::string(info.param.name); });
 

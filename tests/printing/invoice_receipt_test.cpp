@@ -2,6 +2,7 @@
 // screen against the printed ones, and the layout rules.
 
 #include "app_services/invoice_print_service.h"
+#include "app_services/printing/esc_pos_codec.h"
 #include "app_services/printing/esc_pos_generator.h"
 #include "app_services/printing/receipt_geometry.h"
 #include "core/utils/clock.h"
@@ -415,8 +416,49 @@ TEST_F(InvoiceReceipt, HindiItemNameStillPrints)
     // Each Devanagari letter with its signs prints as one "?".
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^B  \\|\\?{3} \\?+ "))).size(), 1)
         << lines.join(u'\n').toStdString();
-    // The screen shows the name as written.
-    EXPECT_EQ(recordedRows(invoice, 58).at(2).first(), QStringLiteral("पनीर टिक्का"));
+    // The screen shows the name as the paper does.
+    const QString onPaper = EscPosCodec::printed(*invoice.items.first().name);
+    EXPECT_TRUE(onPaper.startsWith(QStringLiteral("??? ?"))) << onPaper.toStdString();
+    EXPECT_EQ(recordedRows(invoice, 58).at(2).first(), onPaper);
+}
+
+// "₹", "€" and "…" print as longer text ("Rs.", "EUR", "..."): lines are wrapped on what is printed, so
+// a text that fits as written but not as printed wraps on the paper and on the screen alike.
+TEST_F(InvoiceReceipt, TextsWrapOnWhatIsPrinted)
+{
+    struct Case {
+        const char *what;
+        double paperWidthMm;
+        QString itemName;
+        QStringList labelLines;
+    } cases[] = {
+        {"narrow, rupee signs", 58, QStringLiteral("Chai ₹10 ₹10 ₹10"), {"Chai Rs.10 Rs.10", "Rs.10"}},
+        {"wide, euro and ellipsis", 80, QStringLiteral("Cheese Cake € 5…9"), {"Cheese Cake EUR", "5...9"}},
+    };
+    ReceiptRestaurant shop = spiceRoute();
+    shop.restaurant->address = QStringLiteral("Shop 4, Market Road… near the old clock tower…");
+    ScopedReceiptRestaurant restaurant(shop);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReceiptGeometry geometry = ReceiptGeometry::forPaperWidth(c.paperWidthMm);
+        ASSERT_LE(c.itemName.size(), geometry.itemNameWidth) << "fits as written";
+        Invoice invoice = walkInInvoice();
+        invoice.items = {Item{}};
+        invoice.items.first().name = c.itemName;
+
+        QStringList labels;
+        for (const QStringList &row : recordedRows(invoice, c.paperWidthMm).mid(2, c.labelLines.size()))
+            labels << row.first();
+        EXPECT_EQ(labels, c.labelLines);
+        for (const QString &text : recordedTexts(invoice, c.paperWidthMm))
+            EXPECT_LE(text.size(), geometry.charsPerLine) << text.toStdString();
+
+        QStringList printedLines;
+        for (const PrintedLine &line : printed(invoice, c.paperWidthMm).lines)
+            printedLines << summaryOf(line);
+        const ReceiptPreviewData preview = InvoicePrintService::previewInvoice(invoice, c.paperWidthMm);
+        EXPECT_EQ(summariesOf(preview.lines, geometry.paper), printedLines);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <unistd.h>
 
 class FakeTcpPrinter : public QTcpServer
 {
@@ -29,6 +30,22 @@ public:
     }
     QByteArray received;
     int closedConnections = 0;
+};
+
+// Accepts connections and never reads from them, like a printer whose buffer stays full.
+class SilentTcpPrinter : public QTcpServer
+{
+public:
+    SilentTcpPrinter() { listen(QHostAddress::LocalHost); }
+    ~SilentTcpPrinter() override
+    {
+        for (const qintptr descriptor : accepted)
+            ::close(static_cast<int>(descriptor));
+    }
+    QList<qintptr> accepted;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { accepted << descriptor; }
 };
 
 struct SpoolJob {

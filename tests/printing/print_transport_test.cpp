@@ -10,11 +10,14 @@
 
 #include "app_services/invoice_print_service.h"
 #include "app_services/printer_controller.h"
+#include "app_services/printing/network_printer.h"
 #include "platform/get.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -82,6 +85,33 @@ TEST_F(PrintTransportTest, ARefusedNetworkPrinterFailsWithTheSocketErrorAndStays
     EXPECT_GT(feedback->messages.first().size(), QString("Could not print on Counter LAN: ").size());
     EXPECT_TRUE(controller->printer.value().device.has_value());
     EXPECT_EQ(controller->status.value(), PrinterConnectionStatus::connected);
+}
+
+// A printer that takes the connection but no data ends the job after the time-out; one that refuses the
+// connection at once. Each with an error the user can act on.
+TEST(NetworkPrinterSend, ASilentOrRefusingPrinterEndsTheJobWithAClearError)
+{
+    SilentTcpPrinter silent;
+    struct Case {
+        const char *what;
+        quint16 port;
+        QString error;
+    } cases[] = {
+        {"accepts and never reads", silent.serverPort(), "the printer did not accept the data within 300 ms"},
+        {"refuses", LoopbackServer::closedPort(), "Connection refused"},
+    };
+    // More than the socket buffers of both ends hold, so the silent printer stops the write.
+    const QByteArray receipt(32 * 1024 * 1024, 'x');
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            await(network_printer::send(QStringLiteral("127.0.0.1"), c.port, receipt, 300ms));
+            ADD_FAILURE() << "delivered";
+        } catch (const NetworkPrinterError &error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), c.error);
+        }
+    }
+    EXPECT_EQ(silent.accepted.size(), 1);
 }
 
 TEST_F(PrintTransportTest, ASpooledPrinterGetsOneRawJobNamedAfterTheInvoice)

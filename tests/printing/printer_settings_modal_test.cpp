@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +39,8 @@ protected:
     {
         QStringList out;
         for (QWidget *card : dialog.findChildren<QWidget *>("printerCard")) {
+            if (card->isHidden())
+                continue; // retired, deleted later
             const QLabel *text = card->findChild<QLabel *>();
             out << text->text() + (card->findChild<QLabel *>("activePrinter") ? " [Active]" : " [Connect]");
         }
@@ -66,6 +69,21 @@ TEST_F(PrinterSettingsModalTest, OpeningScansAndTheConnectedPrinterIsActive)
     // Remembered but not connected: a Connect button again.
     controller->status = PrinterConnectionStatus::disconnected;
     EXPECT_EQ(cardTexts(dialog).at(1), "<b>BT-80</b><br>CC:DD [Connect]");
+}
+
+TEST_F(PrinterSettingsModalTest, TheConnectButtonOutlivesItsOwnClick)
+{
+    PrinterSettingsModal dialog;
+    QTRY_VERIFY(!controller->isScanning.value() && !controller->discoveredPrinters.value().isEmpty());
+    QPointer<QPushButton> pressed = dialog.findChildren<QPushButton *>("connectPrinter").at(0);
+
+    // The click starts connecting, which refills the list inside the button's own click.
+    QTest::mouseClick(pressed, Qt::LeftButton);
+
+    ASSERT_FALSE(pressed.isNull()) << "deleted inside its own click";
+    EXPECT_TRUE(pressed->parentWidget()->isHidden()) << "its card is retired";
+    QTRY_VERIFY(pressed.isNull());
+    QTRY_VERIFY(controller->status.value() == PrinterConnectionStatus::connected);
 }
 
 TEST_F(PrinterSettingsModalTest, ThePaperChipsFollowTheWidth)
@@ -97,6 +115,27 @@ TEST_F(PrinterSettingsModalTest, ConnectsANetworkPrinterFromTheFields)
     // A network printer is never listed among Bluetooth or USB printers.
     for (const QString &card : cardTexts(dialog))
         EXPECT_FALSE(card.contains("127.0.0.1"));
+}
+
+TEST_F(PrinterSettingsModalTest, FitsTheWindowAndLabelsTheNetworkFields)
+{
+    QWidget window;
+    window.resize(400, 700);
+    PrinterSettingsModal narrow(&window);
+    EXPECT_EQ(narrow.width(), 372);
+    EXPECT_LE(narrow.maximumHeight(), 616);
+    window.resize(1280, 800);
+    PrinterSettingsModal wide(&window);
+    EXPECT_EQ(wide.width(), 520);
+
+    for (const auto &[caption, field] :
+         {std::pair{"Printer IP Address", "printerIp"}, std::pair{"Port", "printerPort"}}) {
+        const QList<QLabel *> labels = wide.findChildren<QLabel *>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&](const QLabel *label) { return label->text() == caption; });
+        ASSERT_NE(found, labels.end()) << caption;
+        EXPECT_EQ((*found)->buddy(), wide.findChild<QLineEdit *>(field)) << caption;
+    }
 }
 
 TEST_F(PrinterSettingsModalTest, WhileATestPrintRunsTheButtonIsDisabled)

@@ -5,13 +5,17 @@
 #include "pdf_reading.h"
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
+#include "support/wait_until.h"
 
 #include "app_services/pdf/invoice_pdf_helper.h"
 #include "platform/get.h"
 #include "platform/native_facilities.h"
 #include "platform/pdf_print_dialog.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -85,6 +89,41 @@ TEST(SystemPdfPrintDialog, ACancelledDialogPrintsNothingAndAPrinterThatCannotOpe
 
     ScriptedPrintDialog unwritable(folder.filePath("no-such-folder/invoice.pdf"));
     EXPECT_THROW(await(unwritable.printPdf(pdf, QStringLiteral("Invoice_1"))), std::runtime_error);
+}
+
+QCoro::Task<void> keepAnswer(SystemPdfPrintDialog &dialog, PrintablePdf pdf, std::optional<bool> &answer)
+{
+    const QString jobName = QStringLiteral("Invoice_1");
+    auto printing = dialog.printPdf(std::move(pdf), jobName);
+    answer = co_await std::move(printing);
+}
+
+QPrintDialog *shownPrintDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QPrintDialog *>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// The real dialog, cancelled with its own button: the print ends (a print that never ends keeps the counter
+// bill waiting for it).
+TEST(SystemPdfPrintDialog, CancellingTheRealDialogEndsThePrint)
+{
+    SystemPdfPrintDialog dialog;
+    std::optional<bool> answer;
+    auto printing =
+        keepAnswer(dialog, InvoicePdfHelper::invoiceLayout(walkInInvoice(), 80, {}).printable(), answer);
+
+    QPrintDialog *shown = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (shown = shownPrintDialog()) != nullptr; }));
+    auto *buttons = shown->findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+
+    EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, std::optional<bool>(false));
+    EXPECT_TRUE(waitUntil([] { return shownPrintDialog() == nullptr; }));
 }
 
 TEST(SystemPdfPrintDialog, TheHostsPrintFacilityRegistersTheSystemDialog)

@@ -53,7 +53,8 @@ QByteArray closeLatinForm(const QString &cluster)
             continue;
         if (c.unicode() > 0xFF)
             return QByteArrayLiteral("?");
-        out += static_cast<char>(c.unicode());
+        // A cluster of two control characters (CR LF) prints as spaces too.
+        out += isControl(c.unicode()) ? ' ' : static_cast<char>(c.unicode());
     }
     return out.isEmpty() ? QByteArrayLiteral("?") : out;
 }
@@ -82,4 +83,9 @@ QByteArray EscPosCodec::encode(const QString &text)
             out += closeLatinForm(cluster);
     }
     return out;
+}
+
+QString EscPosCodec::printed(const QString &text)
+{
+    return QString::fromLatin1(encode(text));
 }

@@ -12,5 +12,8 @@ namespace EscPosCodec
 {
 
 QByteArray encode(const QString &text);
+// The text as the printer prints it (the bytes of `encode` read back as Latin-1): one character per printed
+// column, so lines measured and wrapped on it fit the paper, and a screen showing it shows the paper.
+QString printed(const QString &text);
 
 } // namespace EscPosCodec

@@ -1,6 +1,7 @@
 // The layout of the thermal invoice receipt, written to any receipt sink.
 
 #include "app_services/invoice_print_service.h"
+#include "app_services/printing/esc_pos_codec.h"
 #include "app_services/printing/receipt_amount.h"
 #include "app_services/printing/receipt_geometry.h"
 #include "app_services/printing/receipt_restaurant.h"
@@ -71,6 +72,8 @@ std::optional<std::pair<QString, QString>> roundOff(double grandTotal)
                      QStringLiteral("Rs.") + QString::number(rupees)};
 }
 
+// Every text reaches the sinks in its printed form ("₹" as "Rs.", "…" as "..."), so lines are measured and
+// wrapped on what the paper shows and the screen shows the same lines.
 class ReceiptWriter
 {
 public:
@@ -87,15 +90,16 @@ public:
 
     PosColumn column(const QString &text, int width, PosAlign align = PosAlign::left) const
     {
-        return {text, width, style(align)};
+        return {EscPosCodec::printed(text), width, style(align)};
     }
 
     // Wrapped at the line width, each line centred; nothing for a blank text.
     void printWrapped(const QString &text, PosAlign align = PosAlign::center, bool bold = false)
     {
-        if (text.trimmed().isEmpty())
+        const QString printed = EscPosCodec::printed(text);
+        if (printed.trimmed().isEmpty())
             return;
-        for (const QString &line : InvoicePrintService::_wrapWords(text, _geometry.charsPerLine))
+        for (const QString &line : InvoicePrintService::_wrapWords(printed, _geometry.charsPerLine))
             _sink.text(line, style(align, bold));
     }
 
@@ -150,7 +154,8 @@ void writeItems(ReceiptWriter &out, const Invoice &invoice)
         const int quantity = item.quantity.value_or(1);
         const double rate = item.priceAtOrderTime.value_or(0);
         const double total = item.total.value_or(quantity * rate);
-        const QStringList lines = InvoicePrintService::_wrapWords(label, out.geometry().itemNameWidth);
+        const QStringList lines =
+            InvoicePrintService::_wrapWords(EscPosCodec::printed(label), out.geometry().itemNameWidth);
         out.sink().row({out.column(lines.first(), 5),
                         out.column(QString::number(quantity), 2, PosAlign::center),
                         out.column(InvoicePrintService::_formatAmount(rate), 2, PosAlign::right),

@@ -16,6 +16,13 @@ QString errorText(const QTcpSocket &socket, bool timedOut)
     return socket.errorString();
 }
 
+QString durationText(std::chrono::milliseconds duration)
+{
+    if (duration.count() % 1000 == 0)
+        return QStringLiteral("%1 seconds").arg(duration.count() / 1000);
+    return QStringLiteral("%1 ms").arg(duration.count());
+}
+
 } // namespace
 
 QCoro::Task<void> send(QString host, int port, QByteArray bytes, std::chrono::milliseconds connectTimeout)
@@ -30,9 +37,16 @@ QCoro::Task<void> send(QString host, int port, QByteArray bytes, std::chrono::mi
     }
     if (socket.write(bytes) != bytes.size())
         throw NetworkPrinterError(socket.errorString().toStdString());
+    // A printer that accepted the connection but takes no more data (paper out, a jammed queue) ends the
+    // job once it has taken nothing for the time-out.
     while (socket.bytesToWrite() > 0) {
-        if (!co_await qCoro(socket).waitForBytesWritten(connectTimeout))
-            throw NetworkPrinterError(socket.errorString().toStdString());
+        if (co_await qCoro(socket).waitForBytesWritten(connectTimeout))
+            continue;
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            throw NetworkPrinterError(QString(QStringLiteral("the printer did not accept the data within ") +
+                                              durationText(connectTimeout))
+                                          .toStdString());
+        throw NetworkPrinterError(socket.errorString().toStdString());
     }
     socket.flush();
     socket.disconnectFromHost();

@@ -17,7 +17,8 @@ namespace network_printer
 {
 
 // Connects within `connectTimeout`, writes every byte, flushes and closes. NetworkPrinterError with the
-// socket's error text when the connection or the write fails.
+// socket's error text when the connection or the write fails, and when the printer takes no data for
+// `connectTimeout`.
 QCoro::Task<void> send(QString host, int port, QByteArray bytes, std::chrono::milliseconds connectTimeout);
 // Opens a connection within `connectTimeout` and closes it at once: true when it opened.
 QCoro::Task<bool> canReach(QString host, int port, std::chrono::milliseconds connectTimeout);

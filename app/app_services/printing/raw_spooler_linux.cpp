@@ -1,43 +1,33 @@
+#include "app_services/printing/cups_client.h"
 #include "app_services/printing/raw_spooler.h"
 
 #include "platform/dev_log.h"
 
 #include <QLibrary>
-#include <cups/cups.h>
 #include <optional>
 
 namespace
 {
-
-// The CUPS client library is loaded on the first print, not with the program: it brings the TLS, Kerberos and
-// service discovery libraries along, which would otherwise load before the first page is painted.
-struct Cups {
-    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
-    decltype(&cupsFreeDests) freeDests = nullptr;
-    decltype(&cupsCreateJob) createJob = nullptr;
-    decltype(&cupsStartDocument) startDocument = nullptr;
-    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
-    decltype(&cupsFinishDocument) finishDocument = nullptr;
-    decltype(&cupsCancelJob2) cancelJob = nullptr;
-
-    bool complete() const
-    {
-        return getNamedDest && freeDests && createJob && startDocument && writeRequestData &&
-               finishDocument && cancelJob;
-    }
-};
 
 template <class F> void bind(QLibrary &library, F &function, const char *name)
 {
     function = reinterpret_cast<F>(library.resolve(name));
 }
 
-// The library's functions, or null when it cannot be loaded (logged once).
-const Cups *cups()
+void logRefusal(const CupsClient &cups, const std::string &printerName, const char *step)
 {
-    static const std::optional<Cups> loaded = []() -> std::optional<Cups> {
+    devLog(QStringLiteral("⚠️ CUPS %1 failed for %2: %3")
+               .arg(QLatin1String(step), QString::fromStdString(printerName),
+                    QString::fromUtf8(cups.lastErrorString())));
+}
+
+} // namespace
+
+const CupsClient *loadedCupsClient()
+{
+    static const std::optional<CupsClient> loaded = []() -> std::optional<CupsClient> {
         QLibrary library(QStringLiteral("cups"), 2);
-        Cups api;
+        CupsClient api;
         if (library.load()) {
             bind(library, api.getNamedDest, "cupsGetNamedDest");
             bind(library, api.freeDests, "cupsFreeDests");
@@ -46,6 +36,7 @@ const Cups *cups()
             bind(library, api.writeRequestData, "cupsWriteRequestData");
             bind(library, api.finishDocument, "cupsFinishDocument");
             bind(library, api.cancelJob, "cupsCancelJob2");
+            bind(library, api.lastErrorString, "cupsLastErrorString");
         }
         if (api.complete())
             return api;
@@ -55,38 +46,49 @@ const Cups *cups()
     return loaded ? &*loaded : nullptr;
 }
 
-} // namespace
-
 namespace raw_spooler
 {
 
 bool printerExists(const std::string &printerName)
 {
-    const Cups *api = cups();
-    if (printerName.empty() || !api)
+    const CupsClient *cups = loadedCupsClient();
+    if (printerName.empty() || !cups)
         return false;
-    cups_dest_t *dest = api->getNamedDest(CUPS_HTTP_DEFAULT, printerName.c_str(), nullptr);
-    api->freeDests(dest ? 1 : 0, dest);
+    cups_dest_t *dest = cups->getNamedDest(CUPS_HTTP_DEFAULT, printerName.c_str(), nullptr);
+    cups->freeDests(dest ? 1 : 0, dest);
     return dest != nullptr;
+}
+
+bool writeRaw(const CupsClient &cups, const std::string &printerName, const std::string &bytes,
+              const std::string &documentName)
+{
+    const int job = cups.createJob(CUPS_HTTP_DEFAULT, printerName.c_str(), documentName.c_str(), 0, nullptr);
+    if (job == 0) {
+        logRefusal(cups, printerName, "job creation");
+        return false;
+    }
+    const auto cancel = [&](const char *step) {
+        logRefusal(cups, printerName, step);
+        cups.cancelJob(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
+        return false;
+    };
+    if (cups.startDocument(CUPS_HTTP_DEFAULT, printerName.c_str(), job, documentName.c_str(), CUPS_FORMAT_RAW,
+                           1) != HTTP_STATUS_CONTINUE)
+        return cancel("document start");
+    // Finishing a document cut short would print it; the job is cancelled instead.
+    if (cups.writeRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+        return cancel("write");
+    if (cups.finishDocument(CUPS_HTTP_DEFAULT, printerName.c_str()) != IPP_STATUS_OK) {
+        logRefusal(cups, printerName, "document end");
+        return false;
+    }
+    return true;
 }
 
 bool writeRaw(const std::string &printerName, const std::string &bytes, const std::string &documentName)
 {
-    const Cups *api = cups();
-    if (!api)
-        return false;
-    const int job = api->createJob(CUPS_HTTP_DEFAULT, printerName.c_str(), documentName.c_str(), 0, nullptr);
-    if (job == 0)
-        return false;
-    if (api->startDocument(CUPS_HTTP_DEFAULT, printerName.c_str(), job, documentName.c_str(), CUPS_FORMAT_RAW,
-                           1) != HTTP_STATUS_CONTINUE) {
-        api->cancelJob(CUPS_HTTP_DEFAULT, printerName.c_str(), job, 0);
-        return false;
-    }
-    const bool written =
-        api->writeRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE;
-    const bool finished = api->finishDocument(CUPS_HTTP_DEFAULT, printerName.c_str()) == IPP_STATUS_OK;
-    return written && finished;
+    const CupsClient *cups = loadedCupsClient();
+    return cups && writeRaw(*cups, printerName, bytes, documentName);
 }
 
 } // namespace raw_spooler

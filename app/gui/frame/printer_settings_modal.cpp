@@ -1,16 +1,21 @@
 #include "gui/frame/printer_settings_modal.h"
 
 #include "app_services/printer_controller.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace
 {
@@ -45,12 +50,33 @@ QString typeName(PrinterConnectionType type)
     return connectionTypeName(type).toUpper();
 }
 
+// The old cards are hidden at once and deleted later: the list is refilled from inside a card's own
+// "Connect" click.
 void clear(QVBoxLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
+}
+
+// The status card's colour and icon.
+std::pair<QColor, AppIcon> statusLook(PrinterConnectionStatus status)
+{
+    switch (status) {
+    case PrinterConnectionStatus::connecting:
+        return {AppTheme::orange, AppIcon::sync};
+    case PrinterConnectionStatus::connected:
+        return {AppTheme::green, AppIcon::checkCircle};
+    case PrinterConnectionStatus::error:
+        return {AppTheme::errorRed, AppIcon::errorCircle};
+    case PrinterConnectionStatus::disconnected:
+        break;
+    }
+    return {AppTheme::grey, AppIcon::cancel};
 }
 
 } // namespace
@@ -70,7 +96,12 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     setObjectName(QStringLiteral("printerSettingsModal"));
     setWindowTitle(QStringLiteral("Printer Settings & Setup"));
     setModal(true);
-    setMaximumWidth(520);
+    // As wide as the window allows up to 520, at most 88 % of its height; only the middle scrolls.
+    const QWidget *over = parent ? parent->window() : nullptr;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize room = over ? over->size() : screen ? screen->availableSize() : QSize(548, 800);
+    setFixedWidth(std::clamp(room.width() - 28, 200, 520));
+    setMaximumHeight(std::max(200, int(room.height() * 0.88)));
 
     auto *root = new QVBoxLayout(this);
     auto *header = new QHBoxLayout;
@@ -96,6 +127,8 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     body->addWidget(tabs);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(middle);
     root->addWidget(scroll, 1);
 
@@ -135,14 +168,21 @@ QWidget *PrinterSettingsModal::buildStatusCard()
 {
     auto *card = new QWidget;
     auto *layout = new QVBoxLayout(card);
+    _statusIcon = new QLabel;
+    _statusIcon->setObjectName(QStringLiteral("printerStatusIcon"));
     _statusLine = new QLabel;
     _statusLine->setObjectName(QStringLiteral("printerStatusLine"));
+    _statusLine->setWordWrap(true);
     _detailLine = new QLabel;
     _detailLine->setObjectName(QStringLiteral("printerDetailLine"));
     _disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"));
     _disconnect->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::errorRed.name()));
     connect(_disconnect, &QPushButton::clicked, this, [c = _controller] { c->disconnectPrinter(); });
-    layout->addWidget(_statusLine);
+    auto *mainLine = new QHBoxLayout;
+    mainLine->addWidget(_statusIcon);
+    mainLine->addWidget(_statusLine, 1);
+    layout->addLayout(mainLine);
+    _detailLine->setWordWrap(true);
     layout->addWidget(_detailLine);
     layout->addWidget(_disconnect);
     return card;
@@ -151,7 +191,8 @@ QWidget *PrinterSettingsModal::buildStatusCard()
 QWidget *PrinterSettingsModal::buildPaperChips()
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new QGridLayout(row);
+    int at = 0;
     for (const PaperChoice &choice : kPaperChoices) {
         QPushButton *chip = button(QString::fromUtf8(choice.label),
                                    QStringLiteral("paperChip%1").arg(static_cast<int>(choice.mm)));
@@ -160,7 +201,8 @@ QWidget *PrinterSettingsModal::buildPaperChips()
             _controller->setPaperWidth(mm);
             refresh();
         });
-        layout->addWidget(chip);
+        layout->addWidget(chip, at / 2, at % 2);
+        ++at;
         _chips << chip;
     }
     return row;
@@ -223,7 +265,7 @@ QWidget *PrinterSettingsModal::buildNetworkTab()
         {QStringLiteral("Connect printer to the same Wi-Fi router / network using Ethernet or Wi-Fi."),
          QStringLiteral("Print a self-test slip to find Printer IP (Hold FEED button while powering ON)."),
          QStringLiteral("Enter the IP Address below (e.g. 192.168.1.100) and tap Connect.")}));
-    auto *fields = new QHBoxLayout;
+    auto *fields = new QGridLayout;
     _ip = new QLineEdit;
     _ip->setObjectName(QStringLiteral("printerIp"));
     _ip->setAccessibleName(QStringLiteral("Printer IP Address"));
@@ -233,8 +275,16 @@ QWidget *PrinterSettingsModal::buildNetworkTab()
     _port->setAccessibleName(QStringLiteral("Port"));
     _port->setPlaceholderText(QStringLiteral("9100"));
     _port->setInputMethodHints(Qt::ImhDigitsOnly);
-    fields->addWidget(_ip, 3);
-    fields->addWidget(_port, 1);
+    auto *ipLabel = new QLabel(QStringLiteral("Printer IP Address"));
+    ipLabel->setBuddy(_ip);
+    auto *portLabel = new QLabel(QStringLiteral("Port"));
+    portLabel->setBuddy(_port);
+    fields->addWidget(ipLabel, 0, 0);
+    fields->addWidget(portLabel, 0, 1);
+    fields->addWidget(_ip, 1, 0);
+    fields->addWidget(_port, 1, 1);
+    fields->setColumnStretch(0, 3);
+    fields->setColumnStretch(1, 1);
     layout->addLayout(fields);
     QPushButton *connectButton =
         button(QStringLiteral("Connect to Network IP"), QStringLiteral("connectNetworkIp"));
@@ -306,6 +356,9 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
 void PrinterSettingsModal::refresh()
 {
     const auto &remembered = _controller->printer.value().device;
+    const auto [colour, icon] = statusLook(_controller->status.value());
+    _statusIcon->setPixmap(AppIcons::pixmap(icon, colour, 22, devicePixelRatioF()));
+    _statusLine->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
     switch (_controller->status.value()) {
     case PrinterConnectionStatus::disconnected:
         _statusLine->setText(QStringLiteral("No Printer Connected"));

@@ -35,6 +35,7 @@ private:
 
     PrinterController *_controller;
     std::vector<QPropertyNotifier> _notifiers;
+    QLabel *_statusIcon = nullptr;
     QLabel *_statusLine = nullptr;
     QLabel *_detailLine = nullptr;
     QPushButton *_disconnect = nullptr;

@@ -45,7 +45,8 @@ int ResponsiveSwitch::decidingWidth() const
 
 void ResponsiveSwitch::choose()
 {
-    const bool desktop = decidingWidth() >= Helpers::kDesktopMinWidth;
+    const int minWidth = _options.minWidth > 0 ? _options.minWidth : Helpers::kDesktopMinWidth;
+    const bool desktop = decidingWidth() >= minWidth;
     QPointer<QWidget> &wanted = desktop ? _desktop : _mobile;
     if (wanted && shown() == wanted)
         return;

@@ -10,6 +10,7 @@
 //
 //   new ResponsiveSwitch(buildDesktop, buildMobile);         // the hidden layout is dropped
 //   new ResponsiveSwitch(buildDesktop, buildMobile, {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
+//   new ResponsiveSwitch(buildSidePanel, buildCompact, {.minWidth = 901});    // a breakpoint of its own
 
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
     struct Options {
         OtherLayout otherLayout = OtherLayout::rebuilt;
         Width width = Width::window;
+        // The deciding width from which the desktop builder's view shows; 0 for the desktop breakpoint
+        // (Helpers::kDesktopMinWidth). A screen with a second breakpoint of its own nests a switch with it.
+        int minWidth = 0;
     };
 
     ResponsiveSwitch(Builder desktop, Builder mobile, QWidget *parent = nullptr);

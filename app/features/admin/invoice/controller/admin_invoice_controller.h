@@ -152,6 +152,9 @@ public:
     // One creation at a time: a call while one runs does nothing.
     QCoro::Task<void> handleCreateInvoice(bool navigateToPreview = true);
     QCoro::Task<void> handleCreateAndShareInvoice();
+    // When the backend saved other lines than `sent`, or a total other than the page showed, the form takes
+    // the saved lines and the user is told; true then.
+    bool followSavedInvoice(const Invoice &saved, const CreateInvoicesRequest &sent, double shownTotal);
     QCoro::Task<void> _refreshOrders();
 
     // --- Invoice edits, sharing and printing (admin_invoice_*.cpp of the preview) -------------------------

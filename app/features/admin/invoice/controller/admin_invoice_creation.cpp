@@ -133,6 +133,7 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
             throw PlatformException(QStringLiteral("invoice"),
                                     trKey(QStringLiteral("invoiceGenerationFailed")));
         const CreateInvoicesRequest request = buildCreateInvoiceRequest();
+        const double shownTotal = grandTotal();
         auto creating = _api->createInvoice(request);
         const CreateInvoicesResponse response = co_await std::move(creating);
         if (!self)
@@ -151,6 +152,7 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
             GuardedZone::spawn(
                 Get::find<AdminOrderController>()->updateOrderStatus(orderId, OrderStatus::completed));
         feedback.showMessage(QStringLiteral("Invoice created successfully ✅"));
+        followSavedInvoice(*response.invoice, request, shownTotal);
         co_await _refreshOrders();
         if (!self)
             co_return;

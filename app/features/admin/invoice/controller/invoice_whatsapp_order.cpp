@@ -1,5 +1,7 @@
 #include "features/admin/invoice/controller/invoice_whatsapp_order.h"
 
+#include "core/models/response_model/admin_order/order_item_name.h"
+
 namespace
 {
 
@@ -10,6 +12,12 @@ std::optional<QString> firstKnown(const QString &typed, const std::optional<QStr
     if (const QString trimmed = typed.trimmed(); !trimmed.isEmpty())
         return trimmed;
     return ofInvoice ? ofInvoice : ofOrder;
+}
+
+QString invoiceLineName(const create_invoice_response::Item &line)
+{
+    const QString name = line.name.value_or(QString()).trimmed();
+    return name.isEmpty() ? QStringLiteral("Item") : name;
 }
 
 QString orValue(const std::optional<QString> &first, const std::optional<QString> &second)
@@ -37,18 +45,25 @@ WhatsAppBillOrder invoiceWhatsAppOrder(const create_invoice_response::Invoice &i
         bill.tableNumber = order->tableId->tableNumber;
     else
         bill.tableNumber = invoice.tableId;
-    if (order && !order->items.isEmpty()) {
+    // Lines and total come from one source, so the text never lists lines its total leaves out: the saved
+    // invoice when it has lines, else the order.
+    if (!invoice.items.isEmpty() || !order || order->items.isEmpty()) {
+        for (const create_invoice_response::Item &line : invoice.items)
+            bill.items.append(
+                {invoiceLineName(line), line.quantity, line.priceAtOrderTime, line.isLoyaltyReward});
+        if (invoice.charges)
+            bill.total = invoice.charges->grandTotal.value_or(0);
+        else if (order && order->charges)
+            bill.total = order->charges->grandTotal.value_or(0);
+    } else {
         for (const admin_order_response::Item &item : order->items)
             bill.items.append(
-                {item.name.value_or(QString()), item.quantity, item.priceAtOrderTime, item.isLoyaltyReward});
-    } else {
-        for (const create_invoice_response::Item &line : invoice.items)
-            bill.items.append({line.name.value_or(QString()), line.quantity, line.priceAtOrderTime, false});
+                {orderItemDisplayName(item), item.quantity, item.priceAtOrderTime, item.isLoyaltyReward});
+        if (order->charges && order->charges->grandTotal)
+            bill.total = *order->charges->grandTotal;
+        else if (invoice.charges)
+            bill.total = invoice.charges->grandTotal.value_or(0);
     }
-    if (order && order->charges && order->charges->grandTotal)
-        bill.total = *order->charges->grandTotal;
-    else if (invoice.charges)
-        bill.total = invoice.charges->grandTotal.value_or(0);
     if (order)
         bill.status = order->status;
     if (invoice.createdAt)

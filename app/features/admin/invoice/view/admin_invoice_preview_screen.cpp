@@ -10,8 +10,8 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/common_page_header.h"
 #include "gui/frame/sub_screen_app_bar.h"
-#include "gui/helpers/helpers.h"
 #include "gui/kit/plain_scroll_area.h"
+#include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
@@ -64,25 +64,33 @@ AdminInvoicePreviewScreen::AdminInvoicePreviewScreen(CreateInvoicesResponse resp
       _controller(Get::maybeFind<AdminInvoiceController>())
 {
     setObjectName(QStringLiteral("adminInvoicePreviewScreen"));
-    const int windowWidth = Helpers::width();
-    const QString title = trKey(QStringLiteral("invoicePreview"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    if (windowWidth >= Helpers::kDesktopMinWidth) {
-        auto *page = new QWidget;
-        auto *column = new QVBoxLayout(page);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        column->addWidget(new AdminHeaderWidget(page));
-        column->addWidget(new CommonPageHeader({.title = title}, page));
-        column->addWidget(_buildPreviewContent(windowWidth), 1);
-        outer->addWidget(new AppScaffold(
-            page, AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}, this));
-        return;
-    }
-    auto *bar = new SubScreenAppBar({.title = title, .backgroundColour = AppTheme::appBarBackground});
     outer->addWidget(
-        new AppScaffold(_buildPreviewContent(windowWidth), AppScaffold::Options{.appBar = bar}, this));
+        new ResponsiveSwitch([this] { return desktopFrame(); }, [this] { return narrowFrame(); }));
+}
+
+QWidget *AdminInvoicePreviewScreen::desktopFrame()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new AdminHeaderWidget(page));
+    column->addWidget(new CommonPageHeader({.title = trKey(QStringLiteral("invoicePreview"))}, page));
+    column->addWidget(sidePanelContent(false), 1);
+    return new AppScaffold(page,
+                           AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false});
+}
+
+QWidget *AdminInvoicePreviewScreen::narrowFrame()
+{
+    auto *bar = new SubScreenAppBar(
+        {.title = trKey(QStringLiteral("invoicePreview")), .backgroundColour = AppTheme::appBarBackground});
+    auto *content = new ResponsiveSwitch([this] { return sidePanelContent(true); },
+                                         [this] { return plainScrollArea(previewColumn(true)); },
+                                         {.minWidth = kSidePanelMinWidth});
+    return new AppScaffold(content, AppScaffold::Options{.appBar = bar});
 }
 
 std::function<void()> AdminInvoicePreviewScreen::runs(Action action)
@@ -108,20 +116,18 @@ std::optional<AdminInvoicePreviewScreen::Invoice> AdminInvoicePreviewScreen::sho
     return _invoice ? std::optional<Invoice>(*_invoice) : std::nullopt;
 }
 
-QWidget *AdminInvoicePreviewScreen::_buildPreviewContent(int windowWidth)
+QWidget *AdminInvoicePreviewScreen::sidePanelContent(bool withShare)
 {
-    if (windowWidth < kSidePanelMinWidth)
-        return plainScrollArea(previewColumn(true));
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(16);
-    row->addWidget(sidePanel(windowWidth), 0, Qt::AlignTop);
+    row->addWidget(sidePanel(withShare), 0, Qt::AlignTop);
     row->addWidget(plainScrollArea(previewColumn(false)), 1);
     return content;
 }
 
-QWidget *AdminInvoicePreviewScreen::sidePanel(int windowWidth)
+QWidget *AdminInvoicePreviewScreen::sidePanel(bool withShare)
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("invoiceActionPanel"));
@@ -145,7 +151,7 @@ QWidget *AdminInvoicePreviewScreen::sidePanel(int windowWidth)
         QStringLiteral("invoiceActionCustomer"));
     add(appIcon(AppIcon::print), "printInvoice", AppTheme::primary,
         runs(&AdminInvoiceController::printInvoice), QStringLiteral("invoiceActionPrint"));
-    if (windowWidth < Helpers::kDesktopMinWidth)
+    if (withShare)
         add(styleIcon(QStyle::SP_ArrowUp), "share", kShareGreen, runs(&AdminInvoiceController::shareInvoice),
             QStringLiteral("invoiceActionShare"));
     add(styleIcon(QStyle::SP_ArrowDown), "download", kDownloadBlue,

@@ -2,8 +2,9 @@
 // "View Invoice": one created invoice as the receipt the printer will produce at the chosen paper width,
 // with print, share, download and WhatsApp actions and the date and customer edits. Wider than 900 logical
 // pixels the actions stand in a side panel (Share only below 1024, where there is a share sheet to speak
-// of); otherwise four compact buttons head one scrolling column. The screen holds only the response it was
-// opened with; every change is the AdminInvoiceController's.
+// of); otherwise four compact buttons head one scrolling column. The layout follows the window as it is
+// resized. The screen holds only the response it was opened with; every change is the
+// AdminInvoiceController's.
 
 #include "core/models/response_model/admin_order/create_invoice_response.h"
 
@@ -38,8 +39,11 @@ private:
     // Tap actions: runs the controller's action with the invoice shown; opens the customer dialog.
     std::function<void()> runs(Action action);
     std::function<void()> editsCustomer();
-    QWidget *_buildPreviewContent(int windowWidth);
-    QWidget *sidePanel(int windowWidth);
+    // From 1024 logical pixels the desktop frame; narrower the app bar's, whose content switches at 901.
+    QWidget *desktopFrame();
+    QWidget *narrowFrame();
+    QWidget *sidePanelContent(bool withShare);
+    QWidget *sidePanel(bool withShare);
     QWidget *compactActions();
     QWidget *previewColumn(bool withActions);
     std::optional<Invoice> shown() const;

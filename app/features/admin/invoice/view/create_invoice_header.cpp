@@ -20,21 +20,22 @@ QString firstOf(std::initializer_list<QString> texts, const QString &fallback)
     return fallback;
 }
 
-QWidget *labelled(const QString &label, const QString &value, const QString &objectName)
+// `labelKey` is the translation key of the caption.
+QWidget *labelled(const QString &labelKey, const QString &value, const QString &objectName)
 {
     auto *pair = new QWidget;
     pair->setObjectName(objectName);
     auto *column = new QVBoxLayout(pair);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *caption = new QLabel(trKey(label), pair);
+    auto *caption = new QLabel(trKey(labelKey), pair);
     caption->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
     auto *shown = new QLabel(pair);
     shown->setObjectName(objectName + QStringLiteral("Value"));
     shown->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
     shown->setText(shown->fontMetrics().elidedText(value, Qt::ElideRight, 260));
     shown->setToolTip(value);
-    shown->setAccessibleName(trKey(label));
+    shown->setAccessibleName(trKey(labelKey));
     caption->setBuddy(shown);
     column->addWidget(caption);
     column->addWidget(shown);
@@ -89,26 +90,26 @@ QWidget *CreateInvoiceHeader::buildValues()
     grid->setVerticalSpacing(12);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(labelled(QStringLiteral("Order No"), orderNumberText(order), QStringLiteral("orderNo")),
-                    0, 0, 1, 2);
-    grid->addWidget(labelled(QStringLiteral("Name"),
+    grid->addWidget(labelled(QStringLiteral("orderNo"), orderNumberText(order), QStringLiteral("orderNo")), 0,
+                    0, 1, 2);
+    grid->addWidget(labelled(QStringLiteral("name"),
                              firstOf({_controller->customerNameController.trimmed(),
                                       user ? user->name.value_or(QString()).trimmed() : QString()},
                                      QStringLiteral("Valued Customer")),
                              QStringLiteral("customerName")),
                     1, 0);
-    grid->addWidget(labelled(QStringLiteral("Mobile"),
+    grid->addWidget(labelled(QStringLiteral("mobile"),
                              firstOf({_controller->customerMobileController.trimmed(),
                                       user ? user->mobile.value_or(QString()).trimmed() : QString()},
                                      QStringLiteral("N/A")),
                              QStringLiteral("customerMobile")),
                     1, 1);
     grid->addWidget(
-        labelled(QStringLiteral("Table Number"),
+        labelled(QStringLiteral("tableNumber"),
                  firstOf({_controller->tableNumberController.trimmed(), table}, QStringLiteral("N/A")),
                  QStringLiteral("tableNumber")),
         2, 0);
-    grid->addWidget(labelled(QStringLiteral("Invoice Id"), invoiceIdText(order), QStringLiteral("invoiceId")),
+    grid->addWidget(labelled(QStringLiteral("invoiceId"), invoiceIdText(order), QStringLiteral("invoiceId")),
                     2, 1);
     return values;
 }

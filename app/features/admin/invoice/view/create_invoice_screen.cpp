@@ -9,7 +9,7 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/common_page_header.h"
 #include "gui/frame/sub_screen_app_bar.h"
-#include "gui/helpers/helpers.h"
+#include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
@@ -45,34 +45,43 @@ QToolButton *roundIconButton(AppIcon icon, const QColor &fill, const QString &to
 } // namespace
 
 CreateInvoiceScreen::CreateInvoiceScreen(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>()), _desktop(Helpers::isDesktop())
+    : QWidget(parent), _controller(Get::find<AdminInvoiceController>()),
+      _layouts(
+          new ResponsiveSwitch([this] { return buildLayout(true); }, [this] { return buildLayout(false); }))
 {
     setObjectName(QStringLiteral("createInvoiceScreen"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_layouts);
+}
+
+bool CreateInvoiceScreen::isDesktopLayout() const
+{
+    return _layouts->showsDesktop();
+}
+
+QWidget *CreateInvoiceScreen::buildLayout(bool desktop)
+{
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (_desktop) {
+    if (desktop) {
         column->addWidget(new AdminHeaderWidget(page));
         column->addWidget(new CommonPageHeader(
             {.title = title,
              .actions = {new CreateAndShareInvoiceButton(false), new CreateInvoiceButton(false)}},
             page));
     }
-    column->addWidget(buildContent(_desktop));
+    column->addWidget(buildContent(desktop));
     column->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(page);
-    auto *frame = new AppScaffold(
-        scroll,
-        _desktop ? AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}
-                 : AppScaffold::Options{.appBar = buildAppBar()},
-        this);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
+    return new AppScaffold(
+        scroll, desktop ? AppScaffold::Options{.backgroundColour = AppTheme::white, .isShowAppBar = false}
+                        : AppScaffold::Options{.appBar = buildAppBar()});
 }
 
 QWidget *CreateInvoiceScreen::buildAppBar()

@@ -12,6 +12,7 @@
 #include "platform/translator.h"
 
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,9 +93,13 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
 {
     if (!invoice || !controller)
         return;
-    auto *content = new QWidget;
+    // A card of its own: the scrim around it stays dark, and the receipt behind does not paint through.
+    auto *content = new QFrame;
     content->setObjectName(QStringLiteral("editCustomerDialog"));
     content->setFixedWidth(kDialogWidth);
+    content->setStyleSheet(QStringLiteral("#editCustomerDialog { background: %1; border-radius: %2px; }")
+                               .arg(AppTheme::css(AppTheme::dialogBackground))
+                               .arg(AppTheme::dialogRadius));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 16, 20, 16);
 
@@ -142,9 +147,9 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")));
-    cancel->setObjectName(QStringLiteral("editCustomerCancel"));
-    cancel->setFlat(true);
+    QPushButton *cancel =
+        DialogParts::outlinedButton(content, trKey(QStringLiteral("cancel")), AppTheme::primary,
+                                    AppTheme::primary, QStringLiteral("editCustomerCancel"));
     QPushButton *save = DialogParts::filledButton(content, trKey(QStringLiteral("save")), AppTheme::primary,
                                                   QStringLiteral("editCustomerSave"));
     buttons->addWidget(cancel);

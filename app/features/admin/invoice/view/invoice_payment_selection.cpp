@@ -21,9 +21,9 @@ const QString selectedBlue = QStringLiteral("#2563EB");
 const QList<_PaymentOptionData> &InvoicePaymentSelection::options()
 {
     static const QList<_PaymentOptionData> all{
-        {QStringLiteral("Upi"), QStringLiteral("▦")},
-        {QStringLiteral("Cash"), QStringLiteral("₹")},
-        {QStringLiteral("Card"), QStringLiteral("▭")},
+        {QStringLiteral("Upi"), QStringLiteral("upi"), QStringLiteral("▦")},
+        {QStringLiteral("Cash"), QStringLiteral("cash"), QStringLiteral("₹")},
+        {QStringLiteral("Card"), QStringLiteral("card"), QStringLiteral("▭")},
     };
     return all;
 }
@@ -48,9 +48,9 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     _grid->setSpacing(8);
     column->addLayout(_grid);
     for (const _PaymentOptionData &option : options()) {
-        auto *button = new QPushButton(option.glyph + QStringLiteral("  ") + trKey(option.name), this);
+        auto *button = new QPushButton(option.glyph + QStringLiteral("  ") + trKey(option.labelKey), this);
         button->setObjectName(QStringLiteral("payment") + option.name);
-        button->setAccessibleName(trKey(option.name));
+        button->setAccessibleName(trKey(option.labelKey));
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
         connect(button, &QPushButton::clicked, this,

@@ -10,7 +10,8 @@ class QGridLayout;
 class QPushButton;
 
 struct _PaymentOptionData {
-    QString name;
+    QString name;     // stored as the payment method when chosen
+    QString labelKey; // the translation key of the name shown
     QString glyph;
 };
 

@@ -20,6 +20,15 @@
 
 #include <QPointer>
 
+namespace
+{
+
+// After a cancelled or failed print: the bill is kept all the same.
+const QString savedNotPrinted =
+    QStringLiteral("The bill is saved but was not printed. You can print it from its invoice.");
+
+} // namespace
+
 QCoro::Task<void> ManualBillController::onPrintBill()
 {
     return createManualBilling(false, {.directPrint = true});
@@ -128,7 +137,8 @@ QCoro::Task<void> ManualBillController::followUp(Submitted submitted, CounterBil
     if (choice.directPrint) {
         if (actions.printInvoice) {
             auto printing = actions.printInvoice(invoice, true);
-            co_await std::move(printing);
+            if (co_await std::move(printing) == CounterBillPrint::failed)
+                UserFeedback::instance().showMessage(savedNotPrinted);
         }
         co_return;
     }
@@ -141,6 +151,8 @@ QCoro::Task<void> ManualBillController::followUp(Submitted submitted, CounterBil
         }
         if (printed == CounterBillPrint::printed)
             co_return;
+        if (printed == CounterBillPrint::failed)
+            UserFeedback::instance().showMessage(savedNotPrinted);
         if (printed == CounterBillPrint::noPrinter)
             UserFeedback::instance().showMessage(QStringLiteral("No printer connected. Opening preview..."));
     }

@@ -1,5 +1,6 @@
 #include "features/admin/orders/controller/order_groups.h"
 
+#include "core/models/response_model/admin_order/order_item_name.h"
 #include "platform/translator.h"
 
 #include <QHash>
@@ -162,13 +163,7 @@ double getOrderTotal(const AdminOrder &order)
 
 QString _itemName(const admin_order_response::Item &item)
 {
-    const QString own = item.name.value_or(QString()).trimmed();
-    if (!own.isEmpty() && own.toLower() != QLatin1String("item"))
-        return own;
-    const QString linked = item.menuItemId ? item.menuItemId->name.value_or(QString()).trimmed() : QString();
-    if (!linked.isEmpty())
-        return linked;
-    return own.isEmpty() ? QStringLiteral("Item") : own;
+    return orderItemDisplayName(item);
 }
 
 QString getItemDisplayName(const admin_order_response::Item &item)
