@@ -326,11 +326,15 @@ TEST_F(CategoriesControllerTest, QuickDialogAnswersTheCreatedCategoryOrNone)
                  jsonReply(201, R"({"message":"ok","category":{"_id":"c9","name":"Pizza & Co"}})"));
     WidgetTest::windowOfWidth(1280)->show();
     QWidget *root = Navigator::instance().root();
+    const auto saveInDialog = [root](const char *name) {
+        auto answer = WidgetTest::start(showAddCategoryDialog());
+        QApplication::processEvents();
+        QTest::keyClicks(WidgetTest::named<QLineEdit>(root, "addCategoryNameEdit"), name);
+        QTest::mouseClick(WidgetTest::named<QPushButton>(root, "addCategorySave"), Qt::LeftButton);
+        return answer;
+    };
 
-    auto created = WidgetTest::start(showAddCategoryDialog());
-    QApplication::processEvents();
-    QTest::keyClicks(WidgetTest::named<QLineEdit>(root, "addCategoryNameEdit"), "Pizza & Co");
-    QTest::mouseClick(WidgetTest::named<QPushButton>(root, "addCategorySave"), Qt::LeftButton);
+    auto created = saveInDialog("Pizza & Co");
     ASSERT_TRUE(waitUntil([&] { return created->has_value(); }));
     ASSERT_TRUE(created->value().has_value());
     EXPECT_EQ(created->value()->id, QStringLiteral("c9"));
@@ -348,10 +352,7 @@ TEST_F(CategoriesControllerTest, QuickDialogAnswersTheCreatedCategoryOrNone)
 
     // An answer without the category: the user is told and the dialog closes with none.
     server.reply("POST", "/api/category/create", jsonReply(201, R"({"message":"ok"})"));
-    auto unanswered = WidgetTest::start(showAddCategoryDialog());
-    QApplication::processEvents();
-    QTest::keyClicks(WidgetTest::named<QLineEdit>(root, "addCategoryNameEdit"), "Soups");
-    QTest::mouseClick(WidgetTest::named<QPushButton>(root, "addCategorySave"), Qt::LeftButton);
+    auto unanswered = saveInDialog("Soups");
     ASSERT_TRUE(waitUntil([&] { return unanswered->has_value(); }));
     EXPECT_FALSE(unanswered->value().has_value());
     EXPECT_FALSE(Navigator::instance().isDialogOpen());

@@ -105,6 +105,16 @@ TEST_P(MenuFormValidation, ShowsEveryMessageAtOnce)
 
 const auto ok = rowErrors("", "", "");
 
+// Opens an item as the backend stores its own: one variant without a quantity.
+void editStoredItemWithoutQuantity(AppMenuController &c)
+{
+    MenuItem stored = menuItem("m1", "Dal Fry", "c1");
+    stored.variants = {variant("half", "", 80.0)};
+    stored.preparationTime = 10;
+    c.onEditMenuTap(stored);
+    c.selectedCategory = Category{.id = QStringLiteral("c1")};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Menu, MenuFormValidation,
     testing::Values(
@@ -175,25 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             {rowErrors("Enter Label", "", ""), rowErrors("Enter Label", "Enter Qty", "Enter Price")}},
-        ValidationCase{"StoredItemWithoutQuantitySavesAsItIs",
-                       [](AppMenuController &c) {
-                           MenuItem stored = menuItem("m1", "Dal Fry", "c1");
-                           stored.variants = {variant("half", "", 80.0)};
-                           stored.preparationTime = 10;
-                           c.onEditMenuTap(stored);
-                           c.selectedCategory = Category{.id = QStringLiteral("c1")};
-                       },
-                       "",
-                       "",
-                       "",
-                       {ok}},
+        ValidationCase{
+            "StoredItemWithoutQuantitySavesAsItIs", editStoredItemWithoutQuantity, "", "", "", {ok}},
         ValidationCase{"StoredItemWithoutQuantitiesSavesAsItIsButANewRowNeedsOne",
                        [](AppMenuController &c) {
-                           MenuItem stored = menuItem("m1", "Dal Fry", "c1");
-                           stored.variants = {variant("half", "", 80.0)};
-                           stored.preparationTime = 10;
-                           c.onEditMenuTap(stored);
-                           c.selectedCategory = Category{.id = QStringLiteral("c1")};
+                           editStoredItemWithoutQuantity(c);
                            c.setVariantList({variant("half", "", 80.0), variant("full", "", 150.0)});
                        },
                        "",
