@@ -58,9 +58,12 @@ QCoro::Task<void> QtAudioPlayer::preload(QString asset)
         co_return;
     load(asset);
     QPointer<QSoundEffect> effect = _effect;
-    co_await waitUntil(
+    // Each wait is made outside its co_await expression: GCC 12 destroys the temporaries of such an
+    // expression (here the predicate and its captured pointer) a second time when the coroutine resumes.
+    QCoro::Task<bool> loading = waitUntil(
         effect, &QSoundEffect::statusChanged, [effect] { return effect->status() != QSoundEffect::Loading; },
         QDeadlineTimer(startTimeoutMs));
+    co_await std::move(loading);
 }
 
 QCoro::Task<void> QtAudioPlayer::play(QString asset)
@@ -70,14 +73,16 @@ QCoro::Task<void> QtAudioPlayer::play(QString asset)
     QPointer<QSoundEffect> effect = _effect;
     const QDeadlineTimer deadline(startTimeoutMs);
     load(asset);
-    const bool loaded = co_await waitUntil(
+    QCoro::Task<bool> loading = waitUntil(
         effect, &QSoundEffect::statusChanged, [effect] { return effect->status() != QSoundEffect::Loading; },
         deadline);
+    const bool loaded = co_await std::move(loading);
     if (!loaded || effect->status() != QSoundEffect::Ready)
         throw AudioPlayError("could not load " + asset.toStdString());
     effect->play();
-    const bool started = co_await waitUntil(
+    QCoro::Task<bool> starting = waitUntil(
         effect, &QSoundEffect::playingChanged, [effect] { return effect->isPlaying(); }, deadline);
+    const bool started = co_await std::move(starting);
     if (!started)
         throw AudioPlayError("playback of " + asset.toStdString() + " did not start");
 }
