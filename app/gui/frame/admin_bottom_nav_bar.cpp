@@ -49,6 +49,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
     for (const Tab &tab : kTabs) {
         auto *button = new HoverWidget(_tabs);
         button->setObjectName(QString::fromLatin1(tab.name));
+        button->setAccessibleName(QString::fromLatin1(tab.label));
         auto *column = new QVBoxLayout(button);
         column->setContentsMargins(0, 2, 0, 2);
         column->setSpacing(2);
