@@ -16,6 +16,27 @@ async def json_body(request):
     return body
 
 
+def request_recorder(state):
+    """Middleware keeping every request but the control ones and the Socket.IO transport: method, path, query
+    and the JSON body (None for another body), so tests read what the program sent."""
+
+    @web.middleware
+    async def record(request, handler):
+        path = request.path
+        if not path.startswith("/__control/") and not path.startswith("/socket.io"):
+            body = None
+            if request.can_read_body and request.content_type == "application/json":
+                try:
+                    body = await request.json()
+                except ValueError:
+                    body = None
+            state.requests.append({"method": request.method, "path": path, "query": dict(request.query),
+                                   "body": body})
+        return await handler(request)
+
+    return record
+
+
 def routes(state, sio):
     async def emit(request):
         """{event, data, room?, to?}: `room` is "staff" or "guest:<mobile>", `to` a socket id; else everyone."""
@@ -56,6 +77,14 @@ def routes(state, sio):
         await sio.emit("newOrder", api_orders.new_order_event(order), to=live.STAFF_ROOM)
         return web.json_response(order)
 
+    async def requests(request):
+        """The recorded requests, oldest first; query `path` keeps those whose path starts with it, `method`
+        those of that method."""
+        prefix = request.query.get("path", "")
+        method = request.query.get("method")
+        return web.json_response([r for r in state.requests
+                                  if r["path"].startswith(prefix) and (not method or r["method"] == method)])
+
     async def reset(request):
         state.reset()
         return web.json_response({"ok": True})
@@ -68,5 +97,6 @@ def routes(state, sio):
         web.post("/__control/system_status", system_status),
         web.post("/__control/orders", add_order),
         web.post("/__control/new_order", new_order),
+        web.get("/__control/requests", requests),
         web.post("/__control/reset", reset),
     ]

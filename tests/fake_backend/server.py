@@ -50,7 +50,7 @@ def build_app(args):
     sio = live.make_server(state, websocket=not args.no_websocket, ping_interval=args.ping_interval,
                            ping_timeout=args.ping_timeout,
                            announce_new_order=announce_new_order if args.new_order_after is not None else None)
-    app = web.Application()
+    app = web.Application(middlewares=[control.request_recorder(state)])
     sio.attach(app, socketio_path="socket.io")
     for module in (
         api_auth,

@@ -20,6 +20,7 @@ class State:
         self.token_secret = (token_secret or secrets.token_hex(16)).encode()
         self.clients = {}  # socket id -> {"query": {...}, "rooms": [...]}
         self.loyalty_progress = {}  # mobile -> a loyalty customer's progress, seeded by api_loyalty_admin
+        self.requests = []  # every request but the control ones, oldest first: {method, path, query, body}
         self.reset()
 
     def reset(self):

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QUuid>
 #include <csignal>
 
@@ -165,6 +166,18 @@ bool FakeBackend::emitEvent(const QString &event, const Json &data, const QStrin
 Json FakeBackend::clients()
 {
     return get(QStringLiteral("/__control/clients")).value_or(Json::array());
+}
+
+Json FakeBackend::requests(const QString &method, const QString &pathPrefix)
+{
+    QUrlQuery query;
+    if (!method.isEmpty())
+        query.addQueryItem(QStringLiteral("method"), method);
+    if (!pathPrefix.isEmpty())
+        query.addQueryItem(QStringLiteral("path"), pathPrefix);
+    const QString suffix =
+        query.isEmpty() ? QString() : QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
+    return get(QStringLiteral("/__control/requests") + suffix).value_or(Json::array());
 }
 
 QString FakeBackend::issueToken()

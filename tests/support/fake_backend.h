@@ -58,6 +58,10 @@ public:
     // Server-side disconnect of one socket, or of all.
     bool disconnectClients(const QString &sid = {});
 
+    // The requests the program sent, oldest first ({method, path, query, body}): those of `method` (any when
+    // empty) whose path starts with `pathPrefix`.
+    Json requests(const QString &method = {}, const QString &pathPrefix = {});
+
     // Plain requests to any path; nullopt on failure or time-out.
     std::optional<Json> get(const QString &path, const QString &bearer = {});
     std::optional<Json> post(const QString &path, const Json &body, const QString &bearer = {});

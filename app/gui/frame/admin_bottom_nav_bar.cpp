@@ -45,6 +45,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         const StaffSection::BottomTab &tab = *entry.bottomTab;
         auto *button = new HoverWidget(_tabs);
         button->setObjectName(QString::fromLatin1(tab.objectName));
+        button->setAccessibleName(QString::fromLatin1(tab.label));
         auto *column = new QVBoxLayout(button);
         column->setContentsMargins(0, 2, 0, 2);
         column->setSpacing(2);

@@ -13,6 +13,7 @@ HeaderIconButton::HeaderIconButton(AppIcon icon, const QString &tooltip, QWidget
           200, [this](qreal p) { _icon->setScale(1.0 + 0.1 * p); }, this))
 {
     setToolTip(tooltip);
+    setAccessibleName(tooltip);
     setFixedSize(40, 40);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "gui/kit/hover_widget.h"
 
+#include "gui/kit/pressable_accessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -7,6 +9,7 @@ HoverWidget::HoverWidget(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
+    PressableAccessible::mark(this, false);
 }
 
 HoverWidget::HoverWidget(Builder builder, std::function<void()> onTap, QWidget *parent) : HoverWidget(parent)
@@ -27,6 +30,8 @@ void HoverWidget::setOnTap(std::function<void()> onTap)
     _onTap = std::move(onTap);
     setCursor(_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setFocusPolicy(_onTap ? Qt::StrongFocus : Qt::NoFocus);
+    // With a tap action it is a button to screen readers too.
+    PressableAccessible::mark(this, bool(_onTap));
 }
 
 void HoverWidget::enterEvent(QEnterEvent *event)

@@ -63,6 +63,7 @@ AuthTextField::AuthTextField(const Options &options, QWidget *parent)
     _icon->setVisible(static_cast<bool>(options.icon));
     row->addWidget(_icon);
     _edit->setObjectName(options.objectName);
+    _edit->setAccessibleName(options.caption);
     _edit->setPlaceholderText(options.hint);
     _edit->setFrame(false);
     _edit->setStyleSheet(QStringLiteral("background: transparent;"));

@@ -8,6 +8,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
+#include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
@@ -69,6 +70,8 @@ MenuCardAddButton::MenuCardAddButton(std::function<void()> onMinus, QWidget *par
     : QWidget(parent), _onMinus(std::move(onMinus))
 {
     setObjectName(QStringLiteral("menuCardAddButton"));
+    // Its click adds the dish (the card takes it); screen readers press it as a button.
+    PressableAccessible::mark(this);
     setFixedHeight(28);
     setAccessibleName(trKey(QStringLiteral("add")));
 }

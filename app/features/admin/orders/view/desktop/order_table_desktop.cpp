@@ -11,6 +11,7 @@
 #include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
+#include "gui/kit/item_view_editors_accessible.h"
 #include "platform/guarded_zone.h"
 
 #include <QHeaderView>
@@ -37,6 +38,8 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     layout->setContentsMargins(0, 0, 0, 0);
     _view->setObjectName(QStringLiteral("orderTable"));
     _view->setAccessibleName(QStringLiteral("Orders"));
+    // The status editor and its list open over the table's cells; screen readers reach them through this.
+    ItemViewEditorsAccessible::expose(this, _view);
     _view->setModel(_model);
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
     auto *actions = new RowActionsDelegate(_model, _view);

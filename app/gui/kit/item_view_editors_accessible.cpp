@@ -1,0 +1,87 @@
+#include "gui/kit/item_view_editors_accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace
+{
+
+constexpr char kView[] = "accessibleEditorsOf";
+
+QAbstractItemView *viewOf(const QWidget *container)
+{
+    return qobject_cast<QAbstractItemView *>(container->property(kView).value<QObject *>());
+}
+
+class EditorsContainerAccessible : public QAccessibleWidget
+{
+public:
+    explicit EditorsContainerAccessible(QWidget *container) : QAccessibleWidget(container) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(editors().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const QList<QWidget *> shown = editors();
+        return index - own < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index - own))
+                                          : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child)
+            return own;
+        const int at = int(editors().indexOf(qobject_cast<QWidget *>(child->object())));
+        return at < 0 ? -1 : QAccessibleWidget::childCount() + at;
+    }
+
+private:
+    // The visible widgets on the view's viewport: open editors and index widgets.
+    QList<QWidget *> editors() const
+    {
+        QList<QWidget *> shown;
+        if (QAbstractItemView *view = viewOf(widget())) {
+            for (QWidget *child : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible())
+                    shown << child;
+            }
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *editorsFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && viewOf(widget))
+        return new EditorsContainerAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+namespace ItemViewEditorsAccessible
+{
+
+void expose(QWidget *container, QAbstractItemView *view)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(editorsFactory);
+        return true;
+    }();
+    (void)installed;
+    container->setProperty(kView, QVariant::fromValue<QObject *>(view));
+    // A node a screen reader made while the container was being built lacks the editors: it is dropped.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(container);
+        if (node && !dynamic_cast<EditorsContainerAccessible *>(node))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
+    }
+}
+
+} // namespace ItemViewEditorsAccessible

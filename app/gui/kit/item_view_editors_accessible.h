@@ -1,0 +1,15 @@
+#pragma once
+// An item view's accessible node lists its cells only, so the widgets it shows over them (an open editor,
+// an index widget) are out of reach of screen readers and test tools. A container marked here lists them as
+// its own children after its child widgets: the editor and, through it, its popup are in the tree.
+
+class QAbstractItemView;
+class QWidget;
+
+namespace ItemViewEditorsAccessible
+{
+
+// `container` holds `view`; call it before anything reads the container's accessible interface.
+void expose(QWidget *container, QAbstractItemView *view);
+
+} // namespace ItemViewEditorsAccessible

@@ -1,0 +1,54 @@
+// The order board end to end: the seeded orders on the board, a status changed from the desktop table and
+// one from a narrow card; the backend gets each change once.
+
+#include "road_fixture.h"
+
+namespace
+{
+
+// The ids of the orders whose status was set to `status`.
+QStringList ordersSetTo(const Json &requests, const char *status)
+{
+    QStringList ids;
+    for (const Json &request : requests) {
+        if (request.value("body", Json::object()).value("status", std::string()) == status)
+            ids << QString::fromStdString(request["path"].get<std::string>()).section(u'/', -1);
+    }
+    return ids;
+}
+
+TEST_F(Road, DISABLED_OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
+    ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Orders"), PageRoutes::orders));
+    for (const char *guest : {"Asha", "Vikram", "Meera"})
+        EXPECT_TRUE(screen.waitUntilShown(QString::fromUtf8(guest))) << guest;
+
+    // The desktop table: Asha's pending order becomes preparing.
+    ASSERT_TRUE(screen.clickCell(QStringLiteral("Orders"), QStringLiteral("Asha"), QStringLiteral("STATUS")))
+        << ScreenUser::describeScreen().toStdString();
+    // On this desktop a combo box is named by the entry it shows.
+    ASSERT_TRUE(screen.clickControl(QStringLiteral("Pending"), QAccessible::ComboBox))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.clickIn(QStringLiteral("Pending"), QStringLiteral("Preparing")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"), 1));
+
+    // A narrow window shows cards: Vikram's preparing order becomes ready.
+    program->resize(800, 800);
+    ASSERT_TRUE(screen.clickBeside(QStringLiteral("Vikram"), QStringLiteral("Preparing")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.clickIn(QStringLiteral("Preparing"), QStringLiteral("Ready")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"), 2));
+    EXPECT_TRUE(screen.waitUntilShown(QStringLiteral("Vikram")));
+
+    // Nothing more follows: each change went out once.
+    const Json changes = requestsTo(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"));
+    EXPECT_EQ(changes.size(), 2u) << changes.dump();
+    EXPECT_EQ(ordersSetTo(changes, "preparing").size(), 1) << changes.dump();
+    EXPECT_EQ(ordersSetTo(changes, "ready").size(), 1) << changes.dump();
+}
+
+} // namespace

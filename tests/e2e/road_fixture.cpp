@@ -1,0 +1,41 @@
+#include "road_fixture.h"
+
+#include "support/wait_until.h"
+
+void Road::SetUp()
+{
+    ASSERT_TRUE(backend.start());
+}
+
+void Road::TearDown()
+{
+    program.reset();
+}
+
+void Road::startProgram(int width, int height)
+{
+    program = std::make_unique<RunningProgram>(backend.baseUrl(), width, height);
+    ASSERT_TRUE(program->isOpen());
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::login, 15000))
+        << RunningProgram::route().toStdString();
+}
+
+void Road::signIn(const QString &user, const QString &password, const QString &landing)
+{
+    ASSERT_TRUE(screen.type(QStringLiteral("Mobile Number / Username"), user));
+    ASSERT_TRUE(screen.type(QStringLiteral("Password"), password));
+    ASSERT_TRUE(screen.click(QStringLiteral("Sign In")));
+    ASSERT_TRUE(RunningProgram::waitForRoute(landing, 15000))
+        << RunningProgram::route().toStdString() << ScreenUser::describeScreen().toStdString();
+}
+
+void Road::openFromSideMenu(const QString &entry, const QString &route)
+{
+    ASSERT_TRUE(screen.click(entry)) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(route)) << RunningProgram::route().toStdString();
+}
+
+bool Road::waitForRequests(const QString &method, const QString &path, size_t count)
+{
+    return waitUntil([&] { return requestsTo(method, path).size() >= count; }, 15000);
+}

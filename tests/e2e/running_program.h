@@ -1,0 +1,33 @@
+#pragma once
+// The real program in this process, started the way the Linux host starts it: the host window loads the
+// application library from the data folder beside the executables, with its real route table, bindings,
+// outbox, SQLite file and settings file (in the test's private HOME), talking to `apiBaseUrl`. The machine
+// has no keyring, so the program's credential store keeps the session in memory.
+
+#include <QString>
+#include <memory>
+
+class HostWindow;
+class QWidget;
+
+class RunningProgram
+{
+public:
+    explicit RunningProgram(const QString &apiBaseUrl, int width = 1280, int height = 720);
+    ~RunningProgram();
+
+    // False when the host could not open its window.
+    bool isOpen() const;
+    // The host's top-level window.
+    QWidget *window() const;
+    // Resizes the window, as a user drags its border, and lets the pages lay themselves out.
+    void resize(int width, int height);
+
+    // The current route of the program's navigator.
+    static QString route();
+    // Waits until the navigator shows `route`.
+    static bool waitForRoute(const QString &route, int timeoutMs = 10000);
+
+private:
+    std::unique_ptr<HostWindow> _host;
+};
