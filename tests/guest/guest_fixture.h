@@ -7,7 +7,9 @@
 #include "support/sync_fixture.h"
 
 #include "features/tunzo_user/controller/order_history_controller.h"
+#include "localization/app_translations.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 #include "services/network/api_service.h"
 #include "services/socket/user_socket_service.h"
 #include "support/recording_user_feedback.h"
@@ -23,6 +25,7 @@ protected:
     void SetUp() override
     {
         SyncFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
         feedback = &RecordingUserFeedback::install();
         const SwitchableSync switchable = SwitchableSync::put();
         sync = switchable.sync;
@@ -36,6 +39,7 @@ protected:
         Get::remove<OrderHistoryController>(true);
         Get::remove<UserSocketService>(true);
         StorageService().remove(QString::fromLatin1(OrderHistoryController::lastShownOrderKey));
+        Translator::instance().setTable({});
         SyncFixture::TearDown();
     }
 

@@ -139,9 +139,11 @@ TEST_F(SettingScreenTest, APanelChosenAgainKeepsAWorkingController)
     QTest::keyClicks(find<QLineEdit>("staffMobileEdit"), QStringLiteral("9000000004"));
     QTest::keyClicks(find<QLineEdit>("staffPasswordEdit"), QStringLiteral("secret1"));
     find<QAbstractButton>("staffFormSave")->click();
+    // The list reloads after the save, so the POST need not be the last request to the path.
     EXPECT_TRUE(waitUntil([&] {
-        return !dio.requestsTo(QStringLiteral("/api/restaurant/waiters")).isEmpty() &&
-               dio.requestsTo(QStringLiteral("/api/restaurant/waiters")).last().method == "POST";
+        const auto sent = dio.requestsTo(QStringLiteral("/api/restaurant/waiters"));
+        return std::any_of(sent.begin(), sent.end(),
+                           [](const CapturedRequest &request) { return request.method == "POST"; });
     }));
 
     choose("sectionGoogleReview");

@@ -123,10 +123,10 @@ bool OrderHistoryController::handleOrderStatusDialog(const OrderHistory &order)
     const QString number = orderNumberOf(order);
     StatusPopup popup{order.status, {}, {}, {}, getIcon(order.status), getColor(order.status), std::nullopt};
     if (order.status == OrderStatus::cancelled) {
-        popup.title = trKey(QStringLiteral("Order Cancelled"));
+        popup.title = trKey(QStringLiteral("orderCancelled"));
         popup.message =
             QStringLiteral("Your order #") + number + QStringLiteral(" has been cancelled by restaurant.");
-        popup.buttonText = trKey(QStringLiteral("Ok"));
+        popup.buttonText = trKey(QStringLiteral("ok"));
         if (order.charges)
             popup.amount = order.charges->grandTotal;
     } else {

@@ -13,9 +13,12 @@ QCoro::Task<> choose(AdminOrderController *board, QString orderId, OrderStatus s
 {
     QPointer<AdminOrderController> guard(board);
     if (status == OrderStatus::cancelled) {
-        const bool confirmed = co_await UserFeedback::instance().confirm(
+        // The question is asked outside the co_await expression: GCC 12 destroys the temporaries of such an
+        // expression (the texts here) a second time when the coroutine resumes.
+        QCoro::Task<bool> asking = UserFeedback::instance().confirm(
             trKey(QStringLiteral("cancelOrder")), trKey(QStringLiteral("cancelOrderConfirmation")),
-            {.confirm = trKey(QStringLiteral("Yes Cancel")), .cancel = trKey(QStringLiteral("No"))});
+            {.confirm = trKey(QStringLiteral("yesCancel")), .cancel = trKey(QStringLiteral("sNo"))});
+        const bool confirmed = co_await std::move(asking);
         if (!confirmed || !guard)
             co_return;
     }
