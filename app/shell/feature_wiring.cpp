@@ -8,7 +8,7 @@
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
-#include "features/notifications/controller/fcm_controller.h"
+#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"

@@ -9,7 +9,7 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/app_update/app_update_controller.h"
-#include "features/notifications/controller/fcm_controller.h"
+#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/guest_live_events.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"

@@ -1,6 +1,6 @@
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/common_page_header.h"

@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 
-#include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"

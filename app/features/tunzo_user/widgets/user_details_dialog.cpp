@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 
-#include "features/notifications/controller/fcm_controller.h"
+#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "gui/helpers/helpers.h"

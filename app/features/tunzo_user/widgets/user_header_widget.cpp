@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/user_header_widget.h"
 
-#include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"

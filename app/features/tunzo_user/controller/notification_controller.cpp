@@ -1,4 +1,4 @@
-#include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 
 NotificationController::NotificationController(QObject *parent) : QObject(parent) {}
 

@@ -1,4 +1,4 @@
-#include "features/notifications/controller/fcm_controller.h"
+#include "app_services/fcm_controller.h"
 
 #include "core/models/common_response.h"
 #include "platform/get.h"
