@@ -1,5 +1,6 @@
 #include "shell/app_routes.h"
 
+#include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/analytics/view/analytics_screen.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/login_screen.h"
@@ -7,7 +8,6 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/view/add_categories_screen.h"
 #include "features/admin/categories/view/categories_screen.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/view/admin_dashboard_screen.h"
 #include "features/admin/inventory/view/inventory_screen.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
@@ -42,6 +42,8 @@
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/route_access.h"
 #include "session/settings_rights.h"
@@ -71,6 +73,19 @@ void ensureOrderBoard()
 {
     if (!Get::isRegistered<AdminOrderController>())
         Get::put(new AdminOrderController);
+}
+
+// The board; an order status given as the route's argument (a status card of the admin home) becomes its
+// filter, and the board reloads for it.
+void openOrderBoard()
+{
+    ensureOrderBoard();
+    const QVariant argument = Navigator::instance().arguments();
+    if (argument.metaType() != QMetaType::fromType<OrderStatus>())
+        return;
+    auto *board = Get::find<AdminOrderController>();
+    board->setSelectedStatus(argument.value<OrderStatus>());
+    GuardedZone::spawn(board->fetchOrders());
 }
 
 void ensureSettingsController()
@@ -116,7 +131,7 @@ QVector<RouteDefinition> appRoutes()
         page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
         page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
-        page<OrdersScreen>(PageRoutes::orders, ensureOrderBoard),
+        page<OrdersScreen>(PageRoutes::orders, openOrderBoard),
         // The details show the board's open order.
         page<AdminOrderDetailsWidget>(PageRoutes::orderDetails, ensureOrderBoard),
         page<InventoryScreen>(PageRoutes::inventory),
@@ -133,7 +148,7 @@ QVector<RouteDefinition> appRoutes()
         page<ManualBillingMenuScreen>(PageRoutes::manualBillingMenu),
         page<CartScreen>(PageRoutes::counterCart),
         // The analytics controller is registered here when none is and the role may see revenue.
-        page<AnalyticsScreen>(PageRoutes::analytics, [] { DashboardController::analytics(); }),
+        page<AnalyticsScreen>(PageRoutes::analytics, [] { AnalyticsController::forRevenueRoles(); }),
         page<AdminMenuScreen>(PageRoutes::adminMenu,
                               [] {
                                   if (!Get::isRegistered<AppMenuController>())

@@ -1,8 +1,8 @@
 #include "shell/app_startup.h"
 
+#include "app_services/fcm_controller.h"
 #include "features/app_update/app_update_repository.h"
 #include "features/app_update/windows_update_service.h"
-#include "app_services/fcm_controller.h"
 #include "gui/helpers/widget_user_feedback.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"

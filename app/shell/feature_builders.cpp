@@ -1,7 +1,10 @@
 #include "shell/feature_builders.h"
 
+#include "features/admin/analytics/widgets/sales_cards.h"
 #include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/categories/view/add_category_dialog.h"
+#include "features/admin/dashboard/view/dashboard_sales_cards.h"
+#include "features/admin/invoice/controller/invoice_board_links.h"
 #include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
@@ -92,6 +95,37 @@ QWidget *settingsPanel(SettingsSection section)
     }
 }
 
+// The invoice pages' requests of the order board, when one is registered.
+QCoro::Task<void> completeBoardOrder(QString orderId)
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>()) {
+        auto updating = board->updateOrderStatus(std::move(orderId), OrderStatus::completed);
+        co_await std::move(updating);
+    }
+}
+
+QCoro::Task<void> reloadBoardOrders()
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>()) {
+        auto loading = board->fetchOrders(false);
+        co_await std::move(loading);
+    }
+}
+
+QCoro::Task<void> openBoardOrderInvoice(AdminOrder order)
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>()) {
+        auto opening = board->handleInvoiceButtonClick(std::move(order));
+        co_await std::move(opening);
+    }
+}
+
+// The admin home's sales row: the best sellers, then today's sales.
+QList<QWidget *> dashboardSalesCards()
+{
+    return {new TopSellingCard, new SalesTrendCard};
+}
+
 } // namespace
 
 void installFeatureBuilders()
@@ -100,5 +134,7 @@ void installFeatureBuilders()
     WaiterDashboardController::setModuleLinks({registerModuleController, refreshProfileThroughSignIn});
     WaiterTabBodies::setPageBuilder(staffModulePage);
     SettingsPanels::setBuilder(settingsPanel);
+    DashboardSalesCards::setBuilder(dashboardSalesCards);
+    InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
 }

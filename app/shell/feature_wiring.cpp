@@ -1,6 +1,8 @@
 #include "shell/feature_wiring.h"
 
+#include "app_services/fcm_controller.h"
 #include "app_services/invoice_print_service.h"
+#include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
@@ -8,12 +10,13 @@
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
-#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/helpers/helpers.h"
 #include "gui/helpers/whatsapp_helper.h"
+#include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -41,6 +44,25 @@ void startSectionAfresh(HomeScreenType section)
         break;
     default:
         break;
+    }
+}
+
+// While the admin home is there, leaving a section resets what it left behind: the board's filters (without
+// reloading it) and the counter cart. A failure there never stops the change of section.
+void resetSectionsLeft()
+{
+    if (!Get::maybeFind<DashboardController>())
+        return;
+    const HomeScreenType section = SessionState::instance().selectedScreen();
+    try {
+        if (section != HomeScreenType::order)
+            if (auto *board = Get::maybeFind<AdminOrderController>())
+                board->clearAllFilters(false);
+        if (section != HomeScreenType::pos)
+            if (auto *bill = Get::maybeFind<ManualBillController>())
+                bill->clearCartAndSelection();
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Section reset failed: ") + exceptionText(std::current_exception()));
     }
 }
 
@@ -154,11 +176,13 @@ void forgetPushToken()
 }
 
 // The admin home starts afresh with each admin sign-in and forgets its stock totals at the sign-out.
+// Revenue figures start with it, for the roles that may see them.
 void startAdminHome()
 {
     if (auto *home = Get::maybeFind<DashboardController>()) {
         home->resetInitialization();
         home->initializeController();
+        AnalyticsController::forRevenueRoles(true);
     }
 }
 
@@ -217,6 +241,8 @@ void wireFeatures(QObject *context)
 {
     installCounterBillActions();
     QObject::connect(&SessionState::instance(), &SessionState::sectionChosen, context, &startSectionAfresh);
+    QObject::connect(&SessionState::instance(), &SessionState::selectedScreenChanged, context,
+                     &resetSectionsLeft);
     QObject::connect(&SessionState::instance(), &SessionState::paymentSettingsApplied, context,
                      &refreshCounterCharges);
     QObject::connect(&SessionState::instance(), &SessionState::counterBillCommitted, context,

@@ -1,5 +1,6 @@
 #include "shell/root_binding.h"
 
+#include "app_services/fcm_controller.h"
 #include "app_services/pdf/invoice_gst_number.h"
 #include "app_services/printer_controller.h"
 #include "app_services/printing/receipt_restaurant.h"
@@ -9,7 +10,6 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/app_update/app_update_controller.h"
-#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/guest_live_events.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"

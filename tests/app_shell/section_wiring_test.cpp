@@ -1,10 +1,13 @@
 // The composition root's answer to a section chosen in the staff navigation: POS empties the counter bill
 // and takes the restaurant's default charges again, Orders clears the board's filters, also when the
-// section is already the active one; other sections leave both alone.
+// section is already the active one; other sections leave both alone. And its answer to a change of the
+// selected section while the admin home is there: the sections left behind are reset.
 
+#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "gui/frame/admin_bottom_nav_bar.h"
+#include "gui/frame/staff_sections.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -92,4 +95,41 @@ TEST_F(SectionWiring, OtherSectionsLeaveTheFeaturesAlone)
     bar.tapHome();
     EXPECT_EQ(bill->cartItems().size(), 1);
     EXPECT_TRUE(boardFiltered());
+}
+
+TEST_F(SectionWiring, LeavingASectionResetsItsFeatureWhileTheAdminHomeIsThere)
+{
+    const struct {
+        HomeScreenType from;
+        HomeScreenType to;
+        bool filtersCleared;
+        bool cartEmptied;
+    } cases[] = {
+        {HomeScreenType::order, HomeScreenType::pos, true, false},
+        {HomeScreenType::pos, HomeScreenType::order, false, true},
+        {HomeScreenType::order, HomeScreenType::menu, true, true},
+        {HomeScreenType::dashboard, HomeScreenType::analytics, true, true},
+    };
+    Get::put(new DashboardController, true);
+    SessionState &session = SessionState::instance();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(HomeScreenTypeX::name(c.from).toStdString() + " -> " +
+                     HomeScreenTypeX::name(c.to).toStdString());
+        session.setSelectedScreen(c.from);
+        board->setSearchQuery(QStringLiteral("paneer"));
+        board->setSelectedStatus(OrderStatus::ready);
+        CartMenuItem line;
+        line.quantity = 2;
+        bill->setCartItems({line});
+
+        session.setSelectedScreen(c.to);
+        EXPECT_EQ(!boardFiltered(), c.filtersCleared);
+        EXPECT_EQ(bill->cartItems().isEmpty(), c.cartEmptied);
+    }
+
+    // Without the board and the counter a change of section still goes through.
+    Get::remove<AdminOrderController>(true);
+    Get::remove<ManualBillController>(true);
+    session.setSelectedScreen(HomeScreenType::menu);
+    EXPECT_EQ(session.selectedScreen(), HomeScreenType::menu);
 }

@@ -4,6 +4,7 @@
 #include "dashboard_fixture.h"
 
 #include "services/local_db_service/cache_key.h"
+#include "services/socket/admin_socket_service.h"
 
 namespace
 {
@@ -209,3 +210,19 @@ TEST_F(AnalyticsControllerTest, TodaysSummaryOfAnotherDayIsNotShownAsTodays)
 }
 
 } // namespace
+
+TEST_F(AnalyticsControllerTest, OrdersChangingOrArrivingRefreshTodaysSummary)
+{
+    auto *socket = Get::put(new AdminSocketService, true);
+    answer(kDashboard, dashboardAnswer(10));
+    start();
+    EXPECT_EQ(revenueOf(analytics->todaySummary()), 10);
+
+    answer(kDashboard, dashboardAnswer(25));
+    Q_EMIT socket->orderStatusUpdated(Json::object());
+    EXPECT_TRUE(waitUntil([&] { return revenueOf(analytics->todaySummary()) == 25; }));
+
+    answer(kDashboard, dashboardAnswer(30));
+    Q_EMIT socket->newOrderDialogClosed(SocketOrderModel{});
+    EXPECT_TRUE(waitUntil([&] { return revenueOf(analytics->todaySummary()) == 30; }));
+}

@@ -1,11 +1,8 @@
-// The dashboard controller: what a change of section resets, the inventory totals (cache, then backend),
-// and the once-per-sign-in start by role.
+// The dashboard controller: the inventory totals (cache, then backend) and the once-per-sign-in start by
+// role.
 
 #include "dashboard_fixture.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
-#include "gui/frame/staff_sections.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/storage_service/storage_service.h"
 
@@ -25,48 +22,6 @@ protected:
 
     DashboardController *dashboard = nullptr;
 };
-
-TEST_F(DashboardControllerTest, LeavingASectionResetsItsFeature)
-{
-    struct Case {
-        HomeScreenType from;
-        HomeScreenType to;
-        bool filtersCleared;
-        bool cartEmptied;
-    };
-    const Case cases[] = {
-        {HomeScreenType::order, HomeScreenType::pos, true, false},
-        {HomeScreenType::pos, HomeScreenType::order, false, true},
-        {HomeScreenType::order, HomeScreenType::menu, true, true},
-        {HomeScreenType::dashboard, HomeScreenType::analytics, true, true},
-    };
-    registerDashboard();
-    auto *board = Get::put(new AdminOrderController, true);
-    auto *bill = Get::put(new ManualBillController, true);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(HomeScreenTypeX::name(c.from).toStdString() + " -> " +
-                     HomeScreenTypeX::name(c.to).toStdString());
-        dashboard->setSelectedScreen(c.from);
-        board->setSearchQuery(QStringLiteral("paneer"));
-        board->setSelectedStatus(OrderStatus::ready);
-        CartMenuItem line;
-        line.name = QStringLiteral("Masala Dosa");
-        line.quantity = 2;
-        bill->setCartItems({line});
-
-        dashboard->setSelectedScreen(c.to);
-        EXPECT_EQ(board->searchQuery().isEmpty(), c.filtersCleared);
-        EXPECT_EQ(!board->selectedStatus().has_value(), c.filtersCleared);
-        EXPECT_EQ(bill->cartItems().isEmpty(), c.cartEmptied);
-    }
-}
-
-TEST_F(DashboardControllerTest, AChangeOfSectionNeedsNoBoardOrCounter)
-{
-    registerDashboard();
-    dashboard->setSelectedScreen(HomeScreenType::menu);
-    EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::menu);
-}
 
 TEST_F(DashboardControllerTest, InventoryTotalsComeFromTheCacheThenTheBackend)
 {

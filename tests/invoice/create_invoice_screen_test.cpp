@@ -13,6 +13,7 @@
 #include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "shell/app_routes.h"
+#include "support/widget_test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,17 +24,11 @@
 namespace
 {
 
-template <class W> W *named(QWidget *root, const QString &name)
-{
-    for (W *w : root->findChildren<W *>(name))
-        if (w->isVisibleTo(root))
-            return w;
-    return nullptr;
-}
+using WidgetTest::visibleChild;
 
 QString labelText(QWidget *root, const QString &name)
 {
-    auto *label = named<QLabel>(root, name);
+    auto *label = visibleChild<QLabel>(root, name);
     return label ? label->text() : QStringLiteral("<none>");
 }
 
@@ -97,16 +92,16 @@ TEST_F(CreateInvoicePage, FromAnOrderToACreatedInvoice)
     // 240 + 40 with a table charge of 50, less the order's discount of 10.
     EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("320.00"));
 
-    click(named<QToolButton>(named<QWidget>(page, "invoiceItemRow1"), "incrementQty"));
-    EXPECT_EQ(labelText(named<QWidget>(page, "invoiceItemRow1"), "itemQty"), QStringLiteral("2"));
-    click(named<QPushButton>(page, "paymentCash"));
-    auto *discount = named<QLineEdit>(page, "discountField");
+    click(visibleChild<QToolButton>(visibleChild<QWidget>(page, "invoiceItemRow1"), "incrementQty"));
+    EXPECT_EQ(labelText(visibleChild<QWidget>(page, "invoiceItemRow1"), "itemQty"), QStringLiteral("2"));
+    click(visibleChild<QPushButton>(page, "paymentCash"));
+    auto *discount = visibleChild<QLineEdit>(page, "discountField");
     ASSERT_NE(discount, nullptr);
     discount->clear();
     QTest::keyClicks(discount, "20");
     EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("350.00"));
 
-    click(named<QToolButton>(page, "createInvoiceButton"));
+    click(visibleChild<QToolButton>(page, "createInvoiceButton"));
     ASSERT_TRUE(
         waitUntil([&] { return Navigator::instance().currentRoute() == PageRoutes::invoicePreview; }));
     ASSERT_EQ(createRequests().size(), 1);
@@ -115,7 +110,7 @@ TEST_F(CreateInvoicePage, FromAnOrderToACreatedInvoice)
     EXPECT_EQ(sent["items"][1]["quantity"], 2);
     EXPECT_EQ(sent["discount"], 20.0);
     EXPECT_TRUE(controller()->isInvoiceCreated());
-    EXPECT_NE(named<QToolButton>(page, "viewInvoiceButton"), nullptr);
+    EXPECT_NE(visibleChild<QToolButton>(page, "viewInvoiceButton"), nullptr);
 }
 
 TEST_F(CreateInvoicePage, LayoutFollowsTheWindowWidth)
@@ -130,7 +125,7 @@ TEST_F(CreateInvoicePage, LayoutFollowsTheWindowWidth)
         auto *screen = qobject_cast<CreateInvoiceScreen *>(page);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->isDesktopLayout(), c.desktop);
-        EXPECT_EQ(named<QToolButton>(page, "appBarWhatsApp") != nullptr, !c.desktop);
+        EXPECT_EQ(visibleChild<QToolButton>(page, "appBarWhatsApp") != nullptr, !c.desktop);
         EXPECT_EQ(page->findChild<CommonPageHeader *>() != nullptr, c.desktop);
         Navigator::instance().back();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -142,15 +137,15 @@ TEST_F(CreateInvoicePage, ResizingAcrossTheBreakpointSwitchesTheLayout)
 {
     auto *screen = qobject_cast<CreateInvoiceScreen *>(open(kTwoLineOrder, 1280));
     ASSERT_NE(screen, nullptr);
-    click(named<QPushButton>(screen, "paymentCash"));
+    click(visibleChild<QPushButton>(screen, "paymentCash"));
     for (const auto &[width, desktop] :
          {std::pair{1023, false}, std::pair{1024, true}, std::pair{800, false}}) {
         SCOPED_TRACE(width);
         Navigator::instance().root()->window()->resize(width, 900);
         EXPECT_TRUE(waitUntil([&] { return screen->isDesktopLayout() == desktop; }));
-        EXPECT_EQ(named<QToolButton>(screen, "appBarWhatsApp") != nullptr, !desktop);
+        EXPECT_EQ(visibleChild<QToolButton>(screen, "appBarWhatsApp") != nullptr, !desktop);
         EXPECT_EQ(screen->findChild<CommonPageHeader *>() != nullptr, desktop);
-        auto *cash = named<QPushButton>(screen, "paymentCash");
+        auto *cash = visibleChild<QPushButton>(screen, "paymentCash");
         ASSERT_NE(cash, nullptr);
         EXPECT_TRUE(cash->property("selected").toBool()) << "the chosen payment stays";
     }
@@ -203,14 +198,14 @@ TEST_F(CreateInvoicePage, ChargeRowsAndPercentageDiscount)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.order);
         QWidget *page = open(c.order);
-        EXPECT_EQ(named<QWidget>(page, "tableChargeRow") != nullptr, c.tableRow);
+        EXPECT_EQ(visibleChild<QWidget>(page, "tableChargeRow") != nullptr, c.tableRow);
         EXPECT_EQ(labelText(page, "grandTotalAmount"), QString::fromUtf8(c.grandTotal));
         Navigator::instance().back();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QWidget *page = open(
         R"({"items":[{"name":"Thali","quantity":1,"priceAtOrderTime":1000}],"charges":{"discount":10}})");
-    named<QComboBox>(page, "discountType")->setCurrentIndex(1);
+    visibleChild<QComboBox>(page, "discountType")->setCurrentIndex(1);
     EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("900.00"));
 }
 
@@ -238,28 +233,28 @@ TEST_F(CreateInvoicePage, MenuSearchAddsSeparateLinesAndOffersACustomItem)
     controller()->bindableMenuList().setValue(
         {dish("m1", "paneer tikka", {{"Half", 150}, {"Full", 280}}), dish("m2", "Plain Naan", {})});
 
-    click(named<QToolButton>(page, "decrementQty")); // quantity 1: the line goes
-    EXPECT_NE(named<QLabel>(page, "noInvoiceItems"), nullptr);
+    click(visibleChild<QToolButton>(page, "decrementQty")); // quantity 1: the line goes
+    EXPECT_NE(visibleChild<QLabel>(page, "noInvoiceItems"), nullptr);
 
     for (int i = 0; i < 2; ++i) {
-        click(named<QPushButton>(page, "addItemToInvoice"));
+        click(visibleChild<QPushButton>(page, "addItemToInvoice"));
         QWidget *dialog = Navigator::instance().topDialog()->content();
-        click(named<QPushButton>(named<QWidget>(dialog, "menuRow_m2"), "addMenuItem"));
+        click(visibleChild<QPushButton>(visibleChild<QWidget>(dialog, "menuRow_m2"), "addMenuItem"));
     }
     ASSERT_EQ(controller()->order->items.size(), 2); // never merged
     EXPECT_EQ(controller()->order->items[1].variantLabel, QStringLiteral("1 portion"));
     EXPECT_EQ(controller()->order->items[1].priceAtOrderTime, 0.0);
 
-    click(named<QPushButton>(page, "addItemToInvoice"));
+    click(visibleChild<QPushButton>(page, "addItemToInvoice"));
     QWidget *dialog = Navigator::instance().topDialog()->content();
-    EXPECT_EQ(named<QPushButton>(named<QWidget>(dialog, "menuRow_m2"), "addMenuItem")->text(),
+    EXPECT_EQ(visibleChild<QPushButton>(visibleChild<QWidget>(dialog, "menuRow_m2"), "addMenuItem")->text(),
               QStringLiteral("+ Add (₹0.0)"));
-    QTest::keyClicks(named<QLineEdit>(dialog, "menuSearchField"), "masala chai");
+    QTest::keyClicks(visibleChild<QLineEdit>(dialog, "menuSearchField"), "masala chai");
     EXPECT_EQ(labelText(dialog, "menuNoMatchText"), QStringLiteral("No menu items matching \"masala chai\""));
-    click(named<QPushButton>(dialog, "addAsCustomItem"));
+    click(visibleChild<QPushButton>(dialog, "addAsCustomItem"));
     QWidget *custom = Navigator::instance().topDialog()->content();
     EXPECT_EQ(custom->objectName(), QStringLiteral("customItemDialog"));
-    EXPECT_EQ(named<QLineEdit>(custom, "customItemName")->text(), QStringLiteral("masala chai"));
+    EXPECT_EQ(visibleChild<QLineEdit>(custom, "customItemName")->text(), QStringLiteral("masala chai"));
 }
 
 TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)
@@ -286,9 +281,9 @@ TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)
         SCOPED_TRACE(c.price);
         CustomItemDialog::open(QString::fromUtf8(c.name));
         QWidget *dialog = Navigator::instance().topDialog()->content();
-        named<QLineEdit>(dialog, "customItemPrice")->setText(QString::fromUtf8(c.price));
-        named<QLineEdit>(dialog, "customItemQty")->setText(QString::fromUtf8(c.quantity));
-        click(named<QPushButton>(dialog, "customItemAdd"));
+        visibleChild<QLineEdit>(dialog, "customItemPrice")->setText(QString::fromUtf8(c.price));
+        visibleChild<QLineEdit>(dialog, "customItemQty")->setText(QString::fromUtf8(c.quantity));
+        click(visibleChild<QPushButton>(dialog, "customItemAdd"));
         EXPECT_EQ(Navigator::instance().snackbarText(), QString::fromUtf8(c.message));
         Navigator::instance().closeDialog();
     }
@@ -307,16 +302,16 @@ TEST_F(CreateInvoicePage, AppliedRewardReplacesTheChipsAndLocksOnceInvoiced)
     server.reply("POST", "/api/loyalty/order/p1/reward", jsonReply(200, applied));
     replyCreated(server, R"({"_id":"inv1"})");
     QWidget *page = open(kTwoLineOrder);
-    ASSERT_TRUE(waitUntil([&] { return named<QPushButton>(page, "applyReward_r1") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return visibleChild<QPushButton>(page, "applyReward_r1") != nullptr; }));
 
-    click(named<QPushButton>(page, "applyReward_r1"));
-    ASSERT_TRUE(waitUntil([&] { return named<QLabel>(page, "appliedReward") != nullptr; }));
+    click(visibleChild<QPushButton>(page, "applyReward_r1"));
+    ASSERT_TRUE(waitUntil([&] { return visibleChild<QLabel>(page, "appliedReward") != nullptr; }));
     EXPECT_EQ(labelText(page, "appliedReward"), QStringLiteral("50 off · -₹50"));
-    EXPECT_EQ(named<QPushButton>(page, "applyReward_r1"), nullptr);
-    EXPECT_NE(named<QPushButton>(page, "removeReward"), nullptr);
+    EXPECT_EQ(visibleChild<QPushButton>(page, "applyReward_r1"), nullptr);
+    EXPECT_NE(visibleChild<QPushButton>(page, "removeReward"), nullptr);
     EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("270.00"));
 
     await(controller()->handleCreateInvoice(false));
     QCoreApplication::processEvents();
-    EXPECT_EQ(named<QPushButton>(page, "removeReward"), nullptr);
+    EXPECT_EQ(visibleChild<QPushButton>(page, "removeReward"), nullptr);
 }

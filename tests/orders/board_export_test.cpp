@@ -10,6 +10,7 @@
 #include "gui/helpers/file_download_helper.h"
 #include "platform/navigator.h"
 #include "services/network/http_transfer.h"
+#include "support/widget_test_support.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -185,10 +186,7 @@ TEST_F(BoardExport, ACancelledDownloadLeavesNoFileAndNoMessage)
 
 // ---- the toolbar ---------------------------------------------------------------------------------------
 
-template <class T> T *exportChild(QWidget *root, const char *name)
-{
-    return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-}
+using WidgetTest::child;
 
 QWidget *topDialog()
 {
@@ -209,15 +207,15 @@ TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
     toolbar.downloadButton()->click();
     QWidget *dialog = topDialog();
     ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
-    auto *status = exportChild<QComboBox>(dialog, "orderDownloadStatus");
+    auto *status = child<QComboBox>(dialog, "orderDownloadStatus");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->currentText(), "All");
     status->setCurrentIndex(status->findText(QStringLiteral("Ready")));
-    QTest::mouseClick(exportChild<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil(
-        [&] { return exportChild<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select date"; }));
-    EXPECT_EQ(exportChild<QLabel>(dialog, "orderDownloadRangeText")->text(), "03 Nov 2026 - 09 Nov 2026");
-    exportChild<QPushButton>(dialog, "orderDownloadConfirm")->click();
+    QTest::mouseClick(child<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
+    ASSERT_TRUE(
+        waitUntil([&] { return child<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select date"; }));
+    EXPECT_EQ(child<QLabel>(dialog, "orderDownloadRangeText")->text(), "03 Nov 2026 - 09 Nov 2026");
+    child<QPushButton>(dialog, "orderDownloadConfirm")->click();
 
     ASSERT_TRUE(waitUntil([] { return topDialog() && topDialog()->objectName() == "orderExportProgress"; }));
     ASSERT_TRUE(waitUntil([] { return topDialog() == nullptr; }));
@@ -236,10 +234,10 @@ TEST_F(BoardExport, CancelInTheProgressDialogStopsTheDownload)
     OrderSearchBar toolbar(board, /*wide=*/true);
 
     toolbar.downloadButton()->click();
-    exportChild<QPushButton>(topDialog(), "orderDownloadConfirm")->click();
+    child<QPushButton>(topDialog(), "orderDownloadConfirm")->click();
     ASSERT_TRUE(waitUntil([&] { return !exports().isEmpty() && topDialog(); }));
     ASSERT_EQ(topDialog()->objectName(), "orderExportProgress");
-    exportChild<QPushButton>(topDialog(), "orderExportCancel")->click();
+    child<QPushButton>(topDialog(), "orderExportCancel")->click();
 
     EXPECT_EQ(topDialog(), nullptr);
     QTest::qWait(100);

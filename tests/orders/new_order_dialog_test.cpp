@@ -11,6 +11,7 @@
 #include "platform/translator.h"
 #include "services/socket/admin_socket_service.h"
 #include "support/admin_session.h"
+#include "support/widget_test_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,10 +47,7 @@ NewOrderDialogWidget *openDialog()
     return top ? qobject_cast<NewOrderDialogWidget *>(top->content()) : nullptr;
 }
 
-template <class T> T *child(QWidget *root, const char *name)
-{
-    return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-}
+using WidgetTest::child;
 
 QString textOf(QWidget *root, const char *name)
 {

@@ -2,6 +2,7 @@
 
 #include "settings_fixture.h"
 
+#include "app_services/table_qr_theme.h"
 #include "support/storage_test_support.h"
 
 namespace
@@ -111,30 +112,28 @@ TEST_F(SettingsFixture, ThemeRestoreTakesOnlyKnownIndexes)
         store.write(QStringLiteral("selectedQrThemeIndex"), c.index);
         store.write(QStringLiteral("customQrColor"), c.start);
         store.write(QStringLiteral("customQrColorEnd"), c.end);
-        AdminProfileController restored(client);
-        restored.onInit();
+        const TableQrTheme restored;
         SCOPED_TRACE(c.index.dump());
-        EXPECT_EQ(restored.qrThemeIndex(), c.expectedIndex);
-        EXPECT_EQ(restored.qrStartColor().rgba(), c.expectedStart);
-        EXPECT_EQ(restored.qrEndColor().rgba(), c.expectedEnd);
+        EXPECT_EQ(restored.index(), c.expectedIndex);
+        EXPECT_EQ(restored.startColor().rgba(), c.expectedStart);
+        EXPECT_EQ(restored.endColor().rgba(), c.expectedEnd);
     }
 }
 
 TEST_F(SettingsFixture, ThemeChoiceSurvivesARestart)
 {
-    controller->setQrTheme(2);
-    controller->setQrTheme(5);
-    controller->setQrTheme(-1);
-    EXPECT_EQ(controller->qrThemeIndex(), 2);
-    EXPECT_EQ(controller->themeColors().first().rgba(), 0xFF117A65);
+    TableQrTheme theme;
+    theme.setPreset(2);
+    theme.setPreset(5);
+    theme.setPreset(-1);
+    EXPECT_EQ(theme.index(), 2);
+    EXPECT_EQ(theme.colors().first().rgba(), 0xFF117A65);
 
-    controller->setCustomQrColor(QColor::fromRgba(0xFFAA0000), QColor::fromRgba(0x800000AA));
-    EXPECT_EQ(controller->themeColors(),
-              QList<QColor>({QColor::fromRgba(0xFFAA0000), QColor::fromRgba(0x800000AA)}));
+    theme.setCustom(QColor::fromRgba(0xFFAA0000), QColor::fromRgba(0x800000AA));
+    EXPECT_EQ(theme.colors(), QList<QColor>({QColor::fromRgba(0xFFAA0000), QColor::fromRgba(0x800000AA)}));
     restartContainer();
-    AdminProfileController restarted(client);
-    restarted.onInit();
-    EXPECT_EQ(restarted.qrThemeIndex(), 999);
-    EXPECT_EQ(restarted.qrStartColor().rgba(), 0xFFAA0000);
-    EXPECT_EQ(restarted.qrEndColor().rgba(), 0x800000AAu);
+    const TableQrTheme restarted;
+    EXPECT_EQ(restarted.index(), TableQrTheme::customIndex);
+    EXPECT_EQ(restarted.startColor().rgba(), 0xFFAA0000);
+    EXPECT_EQ(restarted.endColor().rgba(), 0x800000AAu);
 }

@@ -12,6 +12,7 @@
 #include "platform/page_routes.h"
 #include "shell/app_routes.h"
 #include "support/wait_until.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -40,10 +41,7 @@ protected:
         feedback->messages.clear();
     }
 
-    template <class T = QWidget> static T *find(const QString &name)
-    {
-        return Navigator::instance().currentPage()->findChild<T *>(name);
-    }
+    template <class T = QWidget> static T *find(const QString &name) { return WidgetTest::onPage<T>(name); }
 
     // Replaces the text of the field named `field` as a user would.
     static void type(const char *field, const QString &text)

@@ -7,6 +7,7 @@
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "shell/app_routes.h"
+#include "support/widget_test_support.h"
 
 class RoutedSettingsFixture : public SettingsFixture
 {
@@ -31,9 +32,5 @@ protected:
         return page;
     }
 
-    template <class T = QWidget> static T *find(const char *name)
-    {
-        QWidget *page = Navigator::instance().currentPage();
-        return page ? page->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-    }
+    template <class T = QWidget> static T *find(const char *name) { return WidgetTest::onPage<T>(name); }
 };

@@ -3,6 +3,7 @@
 
 #include "settings_fixture.h"
 
+#include "app_services/table_qr_theme.h"
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/setting_screen.h"
@@ -301,8 +302,8 @@ TEST_F(SettingScreenTest, OpenColourDialogShowsTheNewLanguageKeepingThePickedCol
     EXPECT_EQ(dialog->content()->findChild<QAbstractSlider *>(QStringLiteral("hueSlider"))->value(), 120);
     button("saveColour")->click();
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
-    EXPECT_EQ(Get::find<AdminProfileController>()->qrStartColor().hsvHue(), 120);
-    EXPECT_EQ(Get::find<AdminProfileController>()->qrThemeIndex(), AdminProfileController::customThemeIndex);
+    EXPECT_EQ(TableQrTheme::current().startColor().hsvHue(), 120);
+    EXPECT_EQ(TableQrTheme::current().index(), TableQrTheme::customIndex);
     LanguageToggleWidget::toggle();
 }
 

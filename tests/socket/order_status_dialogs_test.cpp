@@ -9,6 +9,7 @@
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
+#include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,7 +68,7 @@ protected:
 
     static QPushButton *button(QWidget *dialog, const char *name)
     {
-        return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+        return WidgetTest::child<QPushButton>(dialog, QString::fromLatin1(name));
     }
 
     // How many pixels of the header badge are drawn in `colour`.

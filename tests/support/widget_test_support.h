@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers of the widget tests: the window width the breakpoints read, finding a named control,
+// Small helpers of the widget tests: the window width the breakpoints read, finding a named control (on a
+// page, a widget or the current page),
 // running a coroutine to its end, fixing the clock, and the sync controller the page frame reads.
 
 #include "core/utils/clock.h"
@@ -40,11 +41,34 @@ inline void showIn(QWidget *w, int width, int height = 800)
     QApplication::processEvents();
 }
 
+// The control of type T named `name` under `parent`; a test failure when there is none.
 template <class T = QWidget> T *named(const QObject *parent, const QString &name)
 {
     T *found = parent->findChild<T *>(name);
     EXPECT_NE(found, nullptr) << "no control named " << name.toStdString();
     return found;
+}
+
+// The control of type T named `name` under `root`, or none (also without a root): for checks that a
+// control is absent.
+template <class T = QWidget> T *child(const QObject *root, const QString &name)
+{
+    return root ? root->findChild<T *>(name) : nullptr;
+}
+
+// The first control of type T named `name` that is visible within `root`, or none.
+template <class T = QWidget> T *visibleChild(const QWidget *root, const QString &name)
+{
+    for (T *w : root->findChildren<T *>(name))
+        if (w->isVisibleTo(root))
+            return w;
+    return nullptr;
+}
+
+// The control of type T named `name` on the navigator's current page, or none.
+template <class T = QWidget> T *onPage(const QString &name)
+{
+    return child<T>(Navigator::instance().currentPage(), name);
 }
 
 template <class T> std::shared_ptr<std::optional<T>> start(QCoro::Task<T> task)

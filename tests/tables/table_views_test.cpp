@@ -3,7 +3,7 @@
 #include "tables_fixture.h"
 
 #include "app_services/qr_decoder_service.h"
-#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "app_services/table_qr_theme.h"
 #include "features/admin/tables/view/add_table_form.h"
 #include "features/admin/tables/view/tables_mobile.h"
 #include "features/admin/tables/view/tables_page_parts.h"
@@ -289,8 +289,7 @@ TEST_F(TableViews, StatusChipSpellsTheStatusWhereItFitsAndItsMenuMarksTheCurrent
 TEST_F(TableViews, GradientDialogPicksEachColourOnTheProgramsOwnPicker)
 {
     makeController();
-    auto *profile = Get::put(new AdminProfileController);
-    profile->setCustomQrColor(Qt::red, Qt::blue);
+    TableQrTheme::current().setCustom(Qt::red, Qt::blue);
     WidgetTest::windowOfWidth(1280)->show();
     QrGradientDialog *dialog = QrGradientDialog::open();
     QApplication::processEvents();
@@ -458,12 +457,12 @@ TEST_F(TableViews, QrDialogShowsProgressUntilARestaurantIsSignedIn)
 TEST_F(TableViews, PosterFollowsTheQrTheme)
 {
     makeController();
-    auto *profile = Get::put(new AdminProfileController);
+    TableQrTheme &theme = TableQrTheme::current();
     TableQrDialog dialog(controller, table(R"({"_id":"a"})"), TableQrPoster::Variant::mobile);
-    profile->setQrTheme(2);
-    const auto &palette = AdminProfileController::qrThemePalettes().at(2);
+    theme.setPreset(2);
+    const auto &palette = TableQrTheme::palettes().at(2);
     EXPECT_EQ(dialog.poster()->gradient(), QList<QColor>(palette.begin(), palette.end()));
-    profile->setCustomQrColor(Qt::red, Qt::blue);
+    theme.setCustom(Qt::red, Qt::blue);
     EXPECT_EQ(dialog.poster()->gradient(), (QList<QColor>{Qt::red, Qt::blue}));
     EXPECT_EQ(TableQrDialog::qrDataOf(table(R"({"_id":"a"})")),
               trKey(QStringLiteral("noQrCodeUrlAvailable")));

@@ -14,6 +14,8 @@
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
+#include "services/socket/admin_socket_service.h"
+#include "session/session_state.h"
 #include "sync/sync_controller.h"
 
 #include <QPointer>
@@ -89,6 +91,27 @@ void AnalyticsController::onInit()
     GuardedZone::spawn(fetchOrderAnalytics());
     GuardedZone::spawn(fetchPaymentStats());
     GuardedZone::spawn(fetchHourlyTrends());
+    if (auto *socket = Get::maybeFind<AdminSocketService>()) {
+        const auto refreshToday = [this] { GuardedZone::spawn(fetchTodaySummary()); };
+        connect(socket, &AdminSocketService::orderStatusUpdated, this, refreshToday);
+        connect(socket, &AdminSocketService::newOrderDialogClosed, this, refreshToday);
+    }
+}
+
+bool AnalyticsController::maySeeRevenue()
+{
+    const SessionState &session = SessionState::instance();
+    const auto user = session.currentUser();
+    return !session.isCustomerMode() && user && (user->canAccessAdminDashboard() || user->isManager());
+}
+
+AnalyticsController *AnalyticsController::forRevenueRoles(bool permanent)
+{
+    if (auto *registered = Get::maybeFind<AnalyticsController>())
+        return registered;
+    if (!maySeeRevenue())
+        return nullptr;
+    return Get::put(new AnalyticsController, permanent);
 }
 
 bool AnalyticsController::updateDateRange(const DateRange &range)

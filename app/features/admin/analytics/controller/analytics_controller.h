@@ -45,8 +45,15 @@ public:
     explicit AnalyticsController(HttpClient *client = nullptr, QObject *parent = nullptr);
     ~AnalyticsController() override;
 
-    // Loads the six period datasets for the default range and today's summary, without waiting for them.
+    // Loads the six period datasets for the default range and today's summary, without waiting for them,
+    // and follows the staff live events: orders arriving or changing refresh today's summary.
     void onInit();
+
+    // Signed in as a manager or administrator outside customer mode.
+    static bool maySeeRevenue();
+    // The registered controller; registered (permanently with `permanent`) when none is and the role may see
+    // revenue; none otherwise.
+    static AnalyticsController *forRevenueRoles(bool permanent = false);
 
     // The default range: from the first day of the current month at 00:00 to now.
     static DateRange defaultRange();

@@ -2,9 +2,6 @@
 
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/models/response_model/inventory/inventory_response.h"
-#include "features/admin/analytics/controller/analytics_controller.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
@@ -36,16 +33,6 @@ void resetAdminHome(SessionState &session, bool present)
     session.setAdminHomeInitialized(false);
     session.setSelectedScreen(HomeScreenType::dashboard);
 }
-
-// Runs one reset of a section that was left; a failure there never stops the change of section.
-template <class Step> void ignoringFailure(Step step)
-{
-    try {
-        step();
-    } catch (...) {
-        devLog(QStringLiteral("⚠️ Section reset failed: ") + exceptionText(std::current_exception()));
-    }
-}
 } // namespace
 
 DashboardController::DashboardController(HttpClient *client, QObject *parent)
@@ -75,8 +62,6 @@ void DashboardController::onInit()
     holder = this;
     resetAdminHome(SessionState::instance(), true);
     _showBottomNav = true;
-    connect(&SessionState::instance(), &SessionState::selectedScreenChanged, this,
-            &DashboardController::onSectionChanged);
     const QUrlQuery query(StartupAddress::address());
     if (query.hasQueryItem(QStringLiteral("data"))) {
         // The parameter's presence means customer mode. The start-up address keeps it only when it holds a
@@ -88,33 +73,6 @@ void DashboardController::onInit()
     // account is known.
     if (!StorageService().accessToken().value_or(QString()).isEmpty())
         initializeController();
-}
-
-void DashboardController::onSectionChanged()
-{
-    const HomeScreenType section = selectedScreen();
-    if (section != HomeScreenType::order)
-        if (auto *board = Get::maybeFind<AdminOrderController>())
-            ignoringFailure([board] { board->clearAllFilters(false); });
-    if (section != HomeScreenType::pos)
-        if (auto *bill = Get::maybeFind<ManualBillController>())
-            ignoringFailure([bill] { bill->clearCartAndSelection(); });
-}
-
-bool DashboardController::maySeeRevenue()
-{
-    const SessionState &session = SessionState::instance();
-    const auto user = session.currentUser();
-    return !session.isCustomerMode() && user && (user->canAccessAdminDashboard() || user->isManager());
-}
-
-AnalyticsController *DashboardController::analytics()
-{
-    if (auto *registered = Get::maybeFind<AnalyticsController>())
-        return registered;
-    if (!maySeeRevenue())
-        return nullptr;
-    return Get::put(new AnalyticsController);
 }
 
 void DashboardController::initializeController()
@@ -129,10 +87,6 @@ void DashboardController::initializeController()
     Get::findOrPut<AdminSocketService>([] { return new AdminSocketService; }, true);
     followOrderEvents();
     GuardedZone::spawn(fetchInventory());
-    // Revenue figures only for the roles that may see them: at start-up, before the stored account is read,
-    // the sign-in's start-up route starts the services again once the account is known.
-    if (maySeeRevenue())
-        Get::findOrPut<AnalyticsController>([] { return new AnalyticsController; }, true);
 }
 
 void DashboardController::followOrderEvents()
@@ -151,8 +105,6 @@ void DashboardController::refreshToday()
     if (isCustomerMode())
         return;
     GuardedZone::spawn(fetchOrderCounts());
-    if (auto *analytics = Get::maybeFind<AnalyticsController>())
-        GuardedZone::spawn(analytics->fetchTodaySummary());
 }
 
 QCoro::Task<void> DashboardController::fetchInventory()

@@ -1,10 +1,10 @@
 #pragma once
-// The admin home's long-lived controller: the selected section and what leaving a section resets, customer
-// mode from the start-up address, the inventory totals and order-status counts of the home page, and the
-// once-per-sign-in start (live-event service, analytics for the roles that may see revenue).
+// The admin home's long-lived controller: the selected section, customer mode from the start-up address,
+// the inventory totals and order-status counts of the home page, and the once-per-sign-in start (live-event
+// service, inventory totals). What leaving a section resets is the composition root's answer to the change.
 //
-//   auto *dashboard = Get::put(new DashboardController, true); // onInit: customer mode, section rule
-//   dashboard->setSelectedScreen(HomeScreenType::order);        // leaving `pos` empties the counter cart
+//   auto *dashboard = Get::put(new DashboardController, true); // onInit: customer mode
+//   dashboard->setSelectedScreen(HomeScreenType::order);
 
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "core/models/response_model/inventory/inventory_response.h"
@@ -18,7 +18,6 @@
 #include <optional>
 #include <qcorotask.h>
 
-class AnalyticsController;
 class ApiService;
 class HttpClient;
 
@@ -56,9 +55,7 @@ public:
     bool showBottomNav() const { return _showBottomNav; }
     QBindable<bool> bindableShowBottomNav() { return &_showBottomNav; }
 
-    // Reads the start-up address's `data` query parameter into `data`, and starts the section rule: a new
-    // section other than `order` clears the board's filters without reloading it, one other than `pos`
-    // empties the counter cart.
+    // Reads the start-up address's `data` query parameter into `data`.
     void onInit();
     // A `data` parameter was present at start-up, even an empty one.
     bool isCustomerMode() const { return SessionState::instance().isCustomerMode(); }
@@ -72,9 +69,8 @@ public:
     std::optional<OrderCounts> orderCounts() const { return _orderCounts; }
     QBindable<std::optional<OrderCounts>> bindableOrderCounts() { return &_orderCounts; }
 
-    // Once per sign-in: outside customer mode the staff socket service (kept when registered), the inventory
-    // totals and, for the roles that may see revenue, the analytics controller; in customer mode the guest
-    // socket service.
+    // Once per sign-in: outside customer mode the staff socket service (kept when registered) and the
+    // inventory totals; in customer mode the guest socket service.
     void initializeController();
     // Clears the once-per-sign-in mark, so that initializeController runs again.
     void resetInitialization() { setIsInitialized(false); }
@@ -84,14 +80,8 @@ public:
     QCoro::Task<void> fetchInventory();
     // The cached counts first, then the backend's; failures go to the developer log.
     QCoro::Task<void> fetchOrderCounts();
-    // The home page's live figures: the order counts and today's summary.
+    // The home page's live figures: the order counts.
     void refreshToday();
-
-    // Signed in as a manager or administrator outside customer mode.
-    static bool maySeeRevenue();
-    // The registered analytics controller; registered (not permanently) when none is and the role may see
-    // revenue; none otherwise.
-    static AnalyticsController *analytics();
 
 Q_SIGNALS:
     void inventoryDataChanged();
@@ -102,7 +92,6 @@ Q_SIGNALS:
     void showBottomNavChanged();
 
 private:
-    void onSectionChanged();
     void followOrderEvents();
 
     HttpClient *_client;

@@ -1,9 +1,9 @@
 #include "features/admin/dashboard/view/dashboard_widget.h"
 
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/dashboard/view/dashboard_sales_cards.h"
 #include "features/admin/dashboard/widgets/metrics_grid.h"
 #include "features/admin/dashboard/widgets/metrics_sections.h"
-#include "features/admin/dashboard/widgets/sales_cards.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
@@ -61,8 +61,8 @@ DashboardWidget::DashboardWidget(QWidget *parent)
     column->addSpacing(24);
     column->addWidget(sectionTitle(trKey(QStringLiteral("salesSummary"))));
     _salesRow = new QBoxLayout(QBoxLayout::TopToBottom);
-    _salesRow->addWidget(new TopSellingCard, 1);
-    _salesRow->addWidget(new SalesTrendCard, 1);
+    for (QWidget *card : DashboardSalesCards::build())
+        _salesRow->addWidget(card, 1);
     column->addLayout(_salesRow);
     column->addStretch(1);
 

@@ -3,9 +3,7 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/widgets/dashboard_metric_card.h"
 #include "features/admin/dashboard/widgets/metrics_grid.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
 #include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -81,12 +79,9 @@ namespace MetricsSections
 
 void navigateToOrders(OrderStatus status)
 {
-    auto *board = Get::findOrPut<AdminOrderController>([] { return new AdminOrderController; }, true);
-    board->setSelectedStatus(status);
-    GuardedZone::spawn(board->fetchOrders());
     if (auto *dashboard = Get::maybeFind<DashboardController>())
         dashboard->setSelectedScreen(HomeScreenType::order);
-    Navigator::instance().to(PageRoutes::orders);
+    Navigator::instance().to(PageRoutes::orders, QVariant::fromValue(status));
 }
 
 MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)

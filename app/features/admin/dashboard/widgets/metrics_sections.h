@@ -16,7 +16,7 @@ namespace MetricsSections
 // Without a dashboard controller every card shows 0.
 MetricsGrid *orders(DashboardController *dashboard, QWidget *parent = nullptr);
 MetricsGrid *inventory(DashboardController *dashboard, QWidget *parent = nullptr);
-// Sets the board's status filter (registering the board's controller when none is), selects the orders
-// section and opens the board above the current page.
+// Selects the orders section and opens the board above the current page, filtered to `status` (the orders
+// route takes the status as its argument).
 void navigateToOrders(OrderStatus status);
 } // namespace MetricsSections

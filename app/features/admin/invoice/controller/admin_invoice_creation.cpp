@@ -5,7 +5,7 @@
 #include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/utils/clock.h"
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
+#include "features/admin/invoice/controller/invoice_board_links.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -148,9 +148,8 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
         _isInvoiceCreated = true;
         order->invoiceId = response.invoice->id;
         const QString orderId = order->id.value_or(QString());
-        if (!orderId.isEmpty() && Get::isRegistered<AdminOrderController>())
-            GuardedZone::spawn(
-                Get::find<AdminOrderController>()->updateOrderStatus(orderId, OrderStatus::completed));
+        if (!orderId.isEmpty())
+            GuardedZone::spawn(InvoiceBoardLinks::completeOrder(orderId));
         feedback.showMessage(QStringLiteral("Invoice created successfully ✅"));
         followSavedInvoice(*response.invoice, request, shownTotal);
         co_await _refreshOrders();
@@ -181,8 +180,8 @@ QCoro::Task<void> AdminInvoiceController::_refreshOrders()
 {
     try {
         co_await QCoro::sleepFor(500ms);
-        if (auto *board = Get::maybeFind<AdminOrderController>())
-            co_await board->fetchOrders(false);
+        auto reloading = InvoiceBoardLinks::reloadOrders();
+        co_await std::move(reloading);
     } catch (...) {
         // The board refreshes itself later.
     }

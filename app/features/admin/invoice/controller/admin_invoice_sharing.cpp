@@ -4,8 +4,8 @@
 
 #include "app_services/pdf/invoice_pdf_helper.h"
 #include "app_services/printer_controller.h"
+#include "features/admin/invoice/controller/invoice_board_links.h"
 #include "features/admin/invoice/controller/invoice_whatsapp_order.h"
-#include "features/admin/orders/controller/admin_order_controller.h"
 #include "gui/helpers/file_download_helper.h"
 #include "gui/helpers/helpers.h"
 #include "gui/helpers/whatsapp_helper.h"
@@ -54,9 +54,8 @@ double AdminInvoiceController::currentPaperWidthMm()
 void AdminInvoiceController::viewExistingInvoice()
 {
     // The order board's invoice action: find or make the order's invoice, then print it.
-    auto *board = Get::maybeFind<AdminOrderController>();
-    if (board && order)
-        GuardedZone::spawn(board->handleInvoiceButtonClick(*order));
+    if (order)
+        GuardedZone::spawn(InvoiceBoardLinks::openOrderInvoice(*order));
 }
 
 QCoro::Task<void> AdminInvoiceController::sendInvoicePdfToWhatsApp(Invoice invoice)
@@ -179,8 +178,6 @@ QCoro::Task<void> AdminInvoiceController::printInvoice(std::optional<Invoice> in
     if (result != PrintResult::printed || orderId.isEmpty())
         co_return;
     // The board shows the order completed at once and sends or queues the change.
-    if (auto *board = Get::maybeFind<AdminOrderController>()) {
-        auto completing = board->updateOrderStatus(orderId, OrderStatus::completed);
-        co_await std::move(completing);
-    }
+    auto completing = InvoiceBoardLinks::completeOrder(orderId);
+    co_await std::move(completing);
 }

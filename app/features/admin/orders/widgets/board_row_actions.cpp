@@ -17,7 +17,7 @@
 namespace
 {
 
-const QColor kWhatsAppGreen = QColor::fromRgba(0xFF128C7E);
+const QColor kWhatsAppButtonGreen = QColor::fromRgba(0xFF128C7E);
 
 QToolButton *actionButton(const QString &objectName, const QString &text, const QString &tip, AppIcon icon,
                           const QColor &colour, QWidget *parent)
@@ -88,7 +88,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         if (canWhatsappInvoice()) {
             auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
                                           trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
-                                          kWhatsAppGreen, cell);
+                                          kWhatsAppButtonGreen, cell);
             whatsApp->setEnabled(live);
             QObject::connect(whatsApp, &QToolButton::clicked, cell, [order] {
                 GuardedZone::spawn(

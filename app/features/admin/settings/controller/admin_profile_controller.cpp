@@ -68,7 +68,6 @@ AdminProfileController::~AdminProfileController()
 
 void AdminProfileController::onInit()
 {
-    restoreQrTheme();
     QTimer::singleShot(0, this, &AdminProfileController::onReady);
 }
 

@@ -82,18 +82,6 @@ public:
     QList<Schedule> weekSchedule() const { return _weekSchedule; }
     QBindable<QList<Schedule>> bindableWeekSchedule() { return &_weekSchedule; }
 
-    // The table-QR theme: 0 to 4 a preset palette, 999 the custom colours.
-    static constexpr int customThemeIndex = 999;
-    int qrThemeIndex() const { return _qrThemeIndex; }
-    QBindable<int> bindableQrThemeIndex() { return &_qrThemeIndex; }
-    QColor qrStartColor() const { return _qrStartColor; }
-    QBindable<QColor> bindableQrStartColor() { return &_qrStartColor; }
-    QColor qrEndColor() const { return _qrEndColor; }
-    QBindable<QColor> bindableQrEndColor() { return &_qrEndColor; }
-    static const std::array<std::array<QColor, 3>, 5> &qrThemePalettes();
-    // The gradient colours of the theme: the two custom colours, or the three of the chosen palette.
-    QList<QColor> themeColors() const;
-
     // Profile and logo.
     void initializeProfileControllers();
     void loadRestaurantData();
@@ -125,10 +113,6 @@ public:
     // The body of the hours save.
     Json workingHoursBody() const;
 
-    // Table-QR theme, kept in the key-value store.
-    void setQrTheme(int index);
-    void setCustomQrColor(const QColor &start, const QColor &end);
-
 Q_SIGNALS:
     void chargeItemsChanged();
     void restaurantChanged();
@@ -138,13 +122,9 @@ Q_SIGNALS:
     void is24x7Changed();
     void isAcceptingOrdersChanged();
     void weekScheduleChanged();
-    void qrThemeIndexChanged();
-    void qrStartColorChanged();
-    void qrEndColorChanged();
 
 private:
     ApiService &api() const { return *_api; }
-    void restoreQrTheme();
     void clearChargeItems();
     void appendCharge(ChargeItem *item);
 
@@ -166,12 +146,4 @@ private:
                                          &AdminProfileController::isAcceptingOrdersChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AdminProfileController, QList<Schedule>, _weekSchedule,
                                &AdminProfileController::weekScheduleChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminProfileController, int, _qrThemeIndex, 0,
-                                         &AdminProfileController::qrThemeIndexChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminProfileController, QColor, _qrStartColor,
-                                         QColor::fromRgba(0xFF016179),
-                                         &AdminProfileController::qrStartColorChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminProfileController, QColor, _qrEndColor,
-                                         QColor::fromRgba(0xCC016179),
-                                         &AdminProfileController::qrEndColorChanged)
 };

@@ -3,7 +3,7 @@
 // builder, so a language switch while it is open builds it again in the new language, at the colour picked
 // so far.
 //
-//   QrColourDialog::open(true, controller.qrStartColor(), [](const QColor &c) { … });
+//   QrColourDialog::open(true, theme.startColor(), [](const QColor &c) { … });
 
 #include <QColor>
 #include <functional>

@@ -1,8 +1,7 @@
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
 
-#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "app_services/table_qr_theme.h"
 #include "features/admin/settings/view/qr_colour_dialog.h"
-#include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
@@ -67,7 +66,7 @@ private:
 } // namespace
 
 TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
-    : QWidget(parent), _controller(SettingsViewParts::ensureProfileController())
+    : QWidget(parent), _theme(TableQrTheme::current())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
@@ -81,11 +80,11 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
     presets->content()->addWidget(new QLabel(QStringLiteral("Preset Themes")));
     auto *circles = new QHBoxLayout;
     circles->setSpacing(16);
-    for (int i = 0; i < int(AdminProfileController::qrThemePalettes().size()); ++i) {
+    for (int i = 0; i < int(TableQrTheme::palettes().size()); ++i) {
         auto *circle = new GradientSwatch(54, true, true, presets);
         circle->setObjectName(QStringLiteral("preset%1").arg(i));
         circle->setAccessibleName(QStringLiteral("Preset %1").arg(i + 1));
-        circle->setOnTap([this, i] { _controller.setQrTheme(i); });
+        circle->setOnTap([this, i] { _theme.setPreset(i); });
         circles->addWidget(circle);
         _presets << circle;
     }
@@ -112,32 +111,31 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
 
     refresh();
     for (auto signal :
-         {&AdminProfileController::qrThemeIndexChanged, &AdminProfileController::qrStartColorChanged,
-          &AdminProfileController::qrEndColorChanged})
-        connect(&_controller, signal, this, &TableQrThemeDesktop::refresh);
+         {&TableQrTheme::indexChanged, &TableQrTheme::startColorChanged, &TableQrTheme::endColorChanged})
+        connect(&_theme, signal, this, &TableQrThemeDesktop::refresh);
 }
 
 void TableQrThemeDesktop::refresh()
 {
-    static_cast<GradientSwatch *>(_preview)->setColours(_controller.themeColors(), false);
-    const auto &palettes = AdminProfileController::qrThemePalettes();
+    static_cast<GradientSwatch *>(_preview)->setColours(_theme.colors(), false);
+    const auto &palettes = TableQrTheme::palettes();
     for (int i = 0; i < _presets.size(); ++i)
         static_cast<GradientSwatch *>(_presets[i])
-            ->setColours({palettes[i].begin(), palettes[i].end()}, _controller.qrThemeIndex() == i);
-    static_cast<GradientSwatch *>(_tiles[0])->setColours({_controller.qrStartColor()}, false);
-    static_cast<GradientSwatch *>(_tiles[1])->setColours({_controller.qrEndColor()}, false);
+            ->setColours({palettes[i].begin(), palettes[i].end()}, _theme.index() == i);
+    static_cast<GradientSwatch *>(_tiles[0])->setColours({_theme.startColor()}, false);
+    static_cast<GradientSwatch *>(_tiles[1])->setColours({_theme.endColor()}, false);
 }
 
 void TableQrThemeDesktop::editColour(bool start)
 {
-    QPointer<AdminProfileController> controller(&_controller);
-    QrColourDialog::open(start, start ? _controller.qrStartColor() : _controller.qrEndColor(),
-                         [controller, start](const QColor &colour) {
-                             if (!controller)
+    QPointer<TableQrTheme> theme(&_theme);
+    QrColourDialog::open(start, start ? _theme.startColor() : _theme.endColor(),
+                         [theme, start](const QColor &colour) {
+                             if (!theme)
                                  return;
                              if (start)
-                                 controller->setCustomQrColor(colour, controller->qrEndColor());
+                                 theme->setCustom(colour, theme->endColor());
                              else
-                                 controller->setCustomQrColor(controller->qrStartColor(), colour);
+                                 theme->setCustom(theme->startColor(), colour);
                          });
 }

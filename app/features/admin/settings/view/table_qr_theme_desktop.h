@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class AdminProfileController;
+class TableQrTheme;
 class QGridLayout;
 
 class TableQrThemeDesktop : public QWidget
@@ -17,7 +17,7 @@ private:
     void refresh();
     void editColour(bool start);
 
-    AdminProfileController &_controller;
+    TableQrTheme &_theme;
     QWidget *_preview;
     QList<QWidget *> _presets;
     QList<QWidget *> _tiles;

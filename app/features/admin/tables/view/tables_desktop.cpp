@@ -1,6 +1,5 @@
 #include "features/admin/tables/view/tables_desktop.h"
 
-#include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/tables_page_parts.h"
 #include "gui/frame/list_page_frame.h"
@@ -12,7 +11,6 @@ TablesDesktop::TablesDesktop(QWidget *parent)
       _body(new TablesBody(_controller, TableCard::Variant::desktop, {}, this))
 {
     setObjectName(QStringLiteral("tablesDesktop"));
-    Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
     ListPageFrame::buildDesktop(this,
                                 {.search = TablesPageParts::searchField(_controller, this),
                                  .action = TablesPageParts::addTableButton(_controller, this),

@@ -1,6 +1,5 @@
 #include "features/admin/tables/view/tables_mobile.h"
 
-#include "features/admin/settings/controller/admin_profile_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/tables_page_parts.h"
 #include "gui/frame/list_page_frame.h"
@@ -12,7 +11,6 @@
 TablesMobile::TablesMobile(QWidget *parent) : QWidget(parent), _controller(Get::find<TablesController>())
 {
     setObjectName(QStringLiteral("tablesMobile"));
-    Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
     auto wrap = [this](QScrollArea *scroll) {
         _list = new PagedMobileList(*_controller, _controller, scroll);
         _list->setObjectName(QStringLiteral("tablesInfiniteList"));

@@ -1,6 +1,6 @@
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 
-#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "app_services/table_qr_theme.h"
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
@@ -12,18 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
-
-AdminProfileController *qrColourProfile()
-{
-    return Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
-}
-
-} // namespace
-
 QrGradientDialog::QrGradientDialog(QWidget *parent)
-    : QWidget(parent), _top(qrColourProfile()->qrStartColor()), _bottom(qrColourProfile()->qrEndColor()),
+    : QWidget(parent), _top(TableQrTheme::current().startColor()),
+      _bottom(TableQrTheme::current().endColor()),
       _topBox(new QPushButton(trKey(QStringLiteral("topColor")), this)),
       _bottomBox(new QPushButton(trKey(QStringLiteral("bottomColor")), this)), _pickerSlot(new QVBoxLayout)
 {
@@ -107,7 +98,7 @@ void QrGradientDialog::pick(const QColor &colour)
 
 void QrGradientDialog::apply()
 {
-    qrColourProfile()->setCustomQrColor(_top, _bottom);
+    TableQrTheme::current().setCustom(_top, _bottom);
     Navigator::instance().closeDialog(QVariant(), this);
 }
 

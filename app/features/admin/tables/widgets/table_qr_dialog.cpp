@@ -1,7 +1,7 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 
 #include "app_services/restaurant_logo.h"
-#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "app_services/table_qr_theme.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 #include "gui/kit/circular_progress.h"
@@ -16,16 +16,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace
-{
-
-AdminProfileController *tableQrThemeOwner()
-{
-    return Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
-}
-
-} // namespace
 
 TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, TableQrPoster::Variant variant,
                              QWidget *parent)
@@ -77,10 +67,10 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
                 b->setVisible(!_controller->isCapturingQr.value());
         }));
     }
-    AdminProfileController *theme = tableQrThemeOwner();
-    _notifiers.push_back(theme->bindableQrThemeIndex().addNotifier([this] { refresh(); }));
-    _notifiers.push_back(theme->bindableQrStartColor().addNotifier([this] { refresh(); }));
-    _notifiers.push_back(theme->bindableQrEndColor().addNotifier([this] { refresh(); }));
+    TableQrTheme &theme = TableQrTheme::current();
+    _notifiers.push_back(theme.bindableIndex().addNotifier([this] { refresh(); }));
+    _notifiers.push_back(theme.bindableStartColor().addNotifier([this] { refresh(); }));
+    _notifiers.push_back(theme.bindableEndColor().addNotifier([this] { refresh(); }));
     refresh();
     _region->setFixedSize(_poster->width(), _poster->height());
     placeButtons();
@@ -114,7 +104,7 @@ void TableQrDialog::refresh()
     content.restaurantName = restaurant ? restaurant->name.value_or(QString()) : QString();
     content.tableNumber = table.tableNumber.value_or(QString());
     content.qrData = qrDataOf(table);
-    content.gradient = tableQrThemeOwner()->themeColors();
+    content.gradient = TableQrTheme::current().colors();
     content.creditLine = QStringLiteral("tunzoMessage");
     _poster->setContent(content);
 }
@@ -153,7 +143,6 @@ void TableQrDialog::placeButtons()
 
 TableQrDialog *TableQrDialog::open(TableModel table, TableQrPoster::Variant variant)
 {
-    tableQrThemeOwner();
     auto *dialog = new TableQrDialog(Get::maybeFind<TablesController>(), std::move(table), variant);
     Navigator::instance().openDialog(
         dialog,

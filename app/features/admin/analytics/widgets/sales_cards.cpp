@@ -1,9 +1,9 @@
-#include "features/admin/dashboard/widgets/sales_cards.h"
+#include "features/admin/analytics/widgets/sales_cards.h"
 
 #include "features/admin/analytics/controller/analytics_controller.h"
-#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -55,7 +55,8 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
 
 } // namespace
 
-SalesTrendCard::SalesTrendCard(QWidget *parent) : QFrame(parent), _analytics(DashboardController::analytics())
+SalesTrendCard::SalesTrendCard(QWidget *parent)
+    : QFrame(parent), _analytics(AnalyticsController::forRevenueRoles())
 {
     styleCard(this, QStringLiteral("salesTrendCard"));
     auto *column = new QVBoxLayout(this);
@@ -99,6 +100,13 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
     return value;
 }
 
+void SalesTrendCard::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (_analytics)
+        GuardedZone::spawn(_analytics->fetchTodaySummary());
+}
+
 void SalesTrendCard::refresh()
 {
     using analytics_dashboard_res::RevenueBreakdown;
@@ -114,7 +122,8 @@ void SalesTrendCard::refresh()
     _discount->setText(rupees(amount(breakdown.discount), 2));
 }
 
-TopSellingCard::TopSellingCard(QWidget *parent) : QFrame(parent), _analytics(DashboardController::analytics())
+TopSellingCard::TopSellingCard(QWidget *parent)
+    : QFrame(parent), _analytics(AnalyticsController::forRevenueRoles())
 {
     styleCard(this, QStringLiteral("topSellingCard"));
     auto *column = new QVBoxLayout(this);

@@ -2,7 +2,8 @@
 // The admin home's sales row, read from the analytics controller (taken, or registered when none is and
 // the role may see revenue):
 //   SalesTrendCard  "Sales Summary" of today: revenue, orders, average value and the revenue breakdown;
-//                   zeros while no summary of today is held (a summary of another day is not today's)
+//                   zeros while no summary of today is held (a summary of another day is not today's);
+//                   today's summary is fetched again each time the card is shown
 //   TopSellingCard  "Top Selling Items": the first five best sellers of the analytics dashboard, or
 //                   "No Sales Data"
 
@@ -18,6 +19,9 @@ class SalesTrendCard : public QFrame
     Q_OBJECT
 public:
     explicit SalesTrendCard(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
