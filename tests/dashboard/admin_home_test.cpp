@@ -10,6 +10,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
 #include "session/session_state.h"
+#include "shell/app_routes.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
@@ -53,7 +54,12 @@ protected:
         dashboard = Get::put(new DashboardController(client.get()), true);
         Navigator::instance().addRoute(
             {PageRoutes::adminDashboard, [] { return new AdminDashboardScreen; }, {}});
-        Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+        // The board's own route with its binding (which takes a status card's filter) and a stand-in page.
+        for (RouteDefinition route : appRoutes())
+            if (route.name == PageRoutes::orders) {
+                route.page = [] { return new QWidget; };
+                Navigator::instance().addRoute(route);
+            }
         WidgetTest::windowOfWidth(1280);
         Navigator::instance().root()->show();
     }

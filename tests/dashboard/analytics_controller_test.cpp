@@ -226,3 +226,26 @@ TEST_F(AnalyticsControllerTest, OrdersChangingOrArrivingRefreshTodaysSummary)
     Q_EMIT socket->newOrderDialogClosed(SocketOrderModel{});
     EXPECT_TRUE(waitUntil([&] { return revenueOf(analytics->todaySummary()) == 30; }));
 }
+
+TEST_F(AnalyticsControllerTest, RevenueFiguresOnlyForTheRolesThatMaySeeThem)
+{
+    const struct {
+        const char *role;
+        bool customerMode;
+        bool registered;
+    } cases[] = {
+        {"admin", false, true},
+        {"manager", false, true},
+        {"waiter", false, false},
+        {"admin", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.role) + (c.customerMode ? " in customer mode" : ""));
+        signInAs(c.role);
+        SessionState::instance().setCustomerMode(c.customerMode);
+        EXPECT_EQ(AnalyticsController::forRevenueRoles(true) != nullptr, c.registered);
+        EXPECT_EQ(Get::isRegistered<AnalyticsController>(), c.registered);
+        Get::remove<AnalyticsController>(true);
+    }
+    SessionState::instance().setCustomerMode(false);
+}

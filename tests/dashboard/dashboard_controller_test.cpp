@@ -71,14 +71,13 @@ TEST_F(DashboardControllerTest, TheStartOfASignInFollowsTheRole)
     struct Case {
         const char *role;
         bool customerMode;
-        bool analytics;
         bool totalsLoaded;
     };
     const Case cases[] = {
-        {"admin", false, true, true},
-        {"manager", false, true, true},
-        {"waiter", false, false, true},
-        {"admin", true, false, false},
+        {"admin", false, true},
+        {"manager", false, true},
+        {"waiter", false, true},
+        {"admin", true, false},
     };
     // A sign-in on a running program: nothing was stored when the admin home started.
     await(StorageService().setAccessToken(QString()));
@@ -93,9 +92,7 @@ TEST_F(DashboardControllerTest, TheStartOfASignInFollowsTheRole)
         dashboard->initializeController(); // a second start without a reset does nothing
         QTest::qWait(100);
 
-        EXPECT_EQ(Get::isRegistered<AnalyticsController>(), c.analytics);
         EXPECT_EQ(requestsTo(kInventory).size(), c.totalsLoaded ? 1 : 0);
-        Get::remove<AnalyticsController>(true);
         Get::remove<DashboardController>(true);
     }
 }
@@ -107,13 +104,12 @@ TEST_F(DashboardControllerTest, AStoredSignInStartsTheServicesWhenTheHomeIsRegis
         const char *token;
         const char *knownRole; // nullptr: the stored account is not read yet
         bool totalsLoaded;
-        bool analytics;
     };
     const Case cases[] = {
-        {"no stored sign-in", "", "admin", false, false},
-        {"stored, account not read yet", "tok", nullptr, true, false},
-        {"stored admin", "tok", "admin", true, true},
-        {"stored waiter", "tok", "waiter", true, false},
+        {"no stored sign-in", "", "admin", false},
+        {"stored, account not read yet", "tok", nullptr, true},
+        {"stored admin", "tok", "admin", true},
+        {"stored waiter", "tok", "waiter", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,8 +123,7 @@ TEST_F(DashboardControllerTest, AStoredSignInStartsTheServicesWhenTheHomeIsRegis
 
         EXPECT_EQ(dashboard->isInitialized(), c.totalsLoaded);
         EXPECT_EQ(requestsTo(kInventory).size(), c.totalsLoaded ? 1 : 0);
-        EXPECT_EQ(Get::isRegistered<AnalyticsController>(), c.analytics);
-        Get::remove<AnalyticsController>(true);
+        EXPECT_FALSE(Get::isRegistered<AnalyticsController>()) << "revenue starts with the admin session";
         Get::remove<DashboardController>(true);
     }
     await(StorageService().setAccessToken(QString()));

@@ -307,8 +307,8 @@ TEST_F(TableViews, GradientDialogPicksEachColourOnTheProgramsOwnPicker)
     const QColor bottom = dialog->bottomColour();
 
     QTest::mouseClick(WidgetTest::named<QPushButton>(dialog, "qrGradientApply"), Qt::LeftButton);
-    EXPECT_EQ(profile->qrStartColor(), QColor(Qt::red));
-    EXPECT_EQ(profile->qrEndColor(), bottom);
+    EXPECT_EQ(TableQrTheme::current().startColor(), QColor(Qt::red));
+    EXPECT_EQ(TableQrTheme::current().endColor(), bottom);
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
 }
 
