@@ -50,6 +50,13 @@ public:
     }
 
 protected:
+    bool event(QEvent *e) override
+    {
+        // The content grew or shrank (rows added after it opened): it gets the room its new hint asks for.
+        if (e->type() == QEvent::LayoutRequest)
+            place();
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), _colour); }
     void mousePressEvent(QMouseEvent *e) override
     {

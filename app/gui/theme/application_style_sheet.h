@@ -1,0 +1,30 @@
+#pragma once
+// The one style sheet and palette of the application, built from the theme tokens.
+//
+// Widgets take their look from a role and a state (dynamic properties, set with `StyleRole`), from their
+// class or from their object name; the rules below style them.
+//   role on buttons:  primary, secondary, danger, text, icon, chip, tab, page (a pagination number)
+//   role on fields:   field (a line edit, combo box, spin box, text edit, or the frame around one)
+//   role on frames:   card, dialog, sheet, popup, tile (a brand tile), drawer, tag, divider, row
+//   role on labels:   title, body, caption, hint, error, accent, onPrimary, onDrawer, onDrawerMuted
+//   state:            selected, current, focused, error, hovered (empty for none)
+
+#include "gui/theme/style_tokens.h"
+
+#include <QPalette>
+#include <QString>
+
+namespace ApplicationStyle
+{
+
+// The style sheet built from `tokens`.
+QString styleSheet(const StyleTokens &tokens);
+
+// The palette built from `tokens` on top of `base`: text, window, base, button and tool tip colours from the
+// tokens, so no text falls back to a default that matches its background.
+QPalette palette(const StyleTokens &tokens, const QPalette &base);
+
+// Sets the standard tokens' palette and style sheet on the running application.
+void install();
+
+} // namespace ApplicationStyle
