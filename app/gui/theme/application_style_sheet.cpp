@@ -67,8 +67,12 @@ void addSheetButtons(SheetRules &r, const StyleTokens &t)
            QStringLiteral("padding: ") + pad});
     r.add(QStringLiteral("QAbstractButton[role=\"link\"]"),
           {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.primary),
-           QStringLiteral("border: none"), QStringLiteral("padding: ") + sheetPx(t.spaceSmall),
+           QStringLiteral("border: none"), QStringLiteral("padding: 0"),
            QStringLiteral("font-weight: bold")});
+    // A button that looks like its text alone.
+    r.add(QStringLiteral("QAbstractButton[role=\"bare\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: none"), QStringLiteral("padding: 0")});
     r.add(QStringLiteral("QAbstractButton[role=\"icon\"]"),
           {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
            QStringLiteral("padding: 0"), radius});
@@ -137,7 +141,8 @@ void addSheetFields(SheetRules &r, const StyleTokens &t)
            QStringLiteral("border: 1px solid ") + sheetColour(t.border),
            QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius), QStringLiteral("padding: 1px")});
     r.add(QStringLiteral("QWidget[role=\"fieldBox\"][state=\"focused\"]"),
-          {QStringLiteral("border: 2px solid ") + sheetColour(t.primary), QStringLiteral("padding: 0")});
+          {QStringLiteral("background: ") + sheetColour(t.fieldFocused),
+           QStringLiteral("border: 2px solid ") + sheetColour(t.primary), QStringLiteral("padding: 0")});
     r.add(QStringLiteral("QWidget[role=\"fieldBox\"][state=\"error\"]"),
           {QStringLiteral("border: 2px solid ") + sheetColour(t.danger), QStringLiteral("padding: 0")});
     r.add(QStringLiteral("QWidget[role=\"fieldBox\"] QLineEdit"),
@@ -185,6 +190,9 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.appBar)});
     // The dimming layer under a drawer or sheet.
     r.add(QStringLiteral("QWidget[role=\"scrim\"]"), {QStringLiteral("background: ") + sheetColour(t.scrim)});
+    // A scroll area that shows only its content.
+    r.add(QStringLiteral("QScrollArea[role=\"bare\"], QScrollArea[role=\"bare\"] > QWidget > QWidget"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none")});
     r.add(QStringLiteral("QWidget[role=\"drawer\"]"),
           {QStringLiteral("background: ") + sheetColour(t.drawer)});
     r.add(QStringLiteral(

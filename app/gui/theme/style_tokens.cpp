@@ -1,6 +1,6 @@
 #include "gui/theme/style_tokens.h"
 
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 StyleTokens StyleTokens::standard()
 {
@@ -25,6 +25,7 @@ StyleTokens StyleTokens::standard()
     t.card = AppTheme::cardBackground;
     t.dialog = AppTheme::dialogBackground;
     t.field = AppTheme::fieldFill;
+    t.fieldFocused = AppTheme::fieldFocusFill;
     t.appBar = AppTheme::appBarBackground;
     t.scrim = AppTheme::withOpacity(AppTheme::black, 0.4);
     t.drawer = AppTheme::sideMenuBackground;

@@ -29,6 +29,7 @@ struct StyleTokens {
     QColor card;
     QColor dialog;
     QColor field;
+    QColor fieldFocused;
     QColor appBar;
     QColor scrim;
     QColor drawer;
