@@ -7,6 +7,7 @@
 #include "gui/frame/left_menu_drawer.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -107,7 +108,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     _restaurant = new QLabel(bar);
     _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
     _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    _restaurant->setStyleSheet(QStringLiteral("color: white;"));
+    StyleRole::set(_restaurant, QStringLiteral("onPrimary"));
     _staff = new QLabel(bar);
     _staff->setObjectName(QStringLiteral("staffLine"));
     _staff->setStyleSheet(QStringLiteral("color: #D1D5DB;"));
@@ -208,7 +209,7 @@ void WaiterDashboardScreen::refreshBody()
         title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
         auto *hint =
             new QLabel(QStringLiteral("Please contact your restaurant admin to grant module access."), empty);
-        hint->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::grey.name()));
+        StyleRole::set(hint, QStringLiteral("hint"));
         for (QLabel *l : {lock, title, hint})
             column->addWidget(l, 0, Qt::AlignHCenter);
         column->addStretch();

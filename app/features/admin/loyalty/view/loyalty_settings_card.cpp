@@ -6,6 +6,7 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/date_time_pickers.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -54,7 +55,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
     const QString countFrom = trKey(QStringLiteral("lyCountFrom"));
     column->addWidget(LoyaltyViewParts::label(countFrom, AppTheme::textBody, true, AppTheme::nearBlack));

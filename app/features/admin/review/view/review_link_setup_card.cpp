@@ -5,6 +5,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -94,7 +95,7 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     switchLayout->setContentsMargins(0, 0, 0, 0);
     auto *divider = new QFrame(_switchRow);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    StyleRole::set(divider, QStringLiteral("divider"));
     switchLayout->addWidget(divider);
     _enableQr->setObjectName(QStringLiteral("grEnableQr"));
     _enableQr->setAccessibleName(_enableQr->text());

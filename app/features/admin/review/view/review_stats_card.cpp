@@ -2,6 +2,7 @@
 
 #include "features/admin/review/controller/google_review_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -40,7 +41,7 @@ QLabel *statTile(const QString &labelKey, QLayout *row, QWidget *parent)
     number->setAlignment(Qt::AlignCenter);
     auto *label = new QLabel(trKey(labelKey), tile);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    StyleRole::set(label, QStringLiteral("caption"));
     auto *column = new QVBoxLayout(tile);
     column->addWidget(number);
     column->addWidget(label);
