@@ -175,6 +175,15 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border: 1px solid ") + sheetColour(t.border),
            QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
+    // A soft panel inside a card (a stat tile, an editor row) and a note in it.
+    r.add(QStringLiteral("QWidget[role=\"panel\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.field),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
+    r.add(QStringLiteral("QLabel[role=\"note\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium + 2)});
     r.add(QStringLiteral("QWidget[role=\"surface\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface)});
     // A row of a list: tinted with the brand colour under the pointer and when chosen.

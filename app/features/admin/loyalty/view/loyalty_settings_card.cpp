@@ -64,10 +64,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
     _date->setObjectName(QStringLiteral("countFromButton"));
     _date->setAccessibleName(countFrom);
     _date->setIcon(AppIcons::icon(AppIcon::dateRange, AppTheme::primary));
-    _date->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; "
-                       "background: white; color: %1; }")
-            .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_date, QStringLiteral("secondary"));
     _allOrders->setObjectName(QStringLiteral("countAllOrders"));
     _allOrders->setAccessibleName(_allOrders->text());
     _allOrders->setFlat(true);

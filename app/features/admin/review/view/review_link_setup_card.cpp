@@ -33,8 +33,7 @@ QLabel *policyNote(QWidget *parent)
     auto *note = new QLabel(QStringLiteral("🛡 ") + trKey(QStringLiteral("grPolicyNote")), parent);
     note->setObjectName(QStringLiteral("grPolicyNote"));
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 10px;")
-                            .arg(AppTheme::greyText.name(), AppTheme::hoverGrey.name()));
+    StyleRole::set(note, QStringLiteral("note"));
     return note;
 }
 

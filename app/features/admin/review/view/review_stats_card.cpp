@@ -33,8 +33,7 @@ QLabel *statTile(const QString &labelKey, QLayout *row, QWidget *parent)
 {
     auto *tile = new QWidget(parent);
     tile->setObjectName(labelKey + QStringLiteral("Tile"));
-    tile->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::fieldFill.name()));
+    StyleRole::set(tile, QStringLiteral("panel"));
     auto *number = new QLabel(QStringLiteral("0"), tile);
     number->setObjectName(labelKey);
     number->setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
