@@ -62,11 +62,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     _restartButton->setObjectName(QStringLiteral("restartToUpdateButton"));
     _restartButton->setCursor(Qt::PointingHandCursor);
     _restartButton->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    _restartButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                       " padding: 8px 14px; } QPushButton:disabled { background: %2; }")
-            .arg(AppTheme::css(AppTheme::primary),
-                 AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.6))));
+    StyleRole::set(_restartButton, QStringLiteral("primary"));
     connect(_restartButton, &QPushButton::clicked, this, &WindowsUpdateBanner::restart);
     column->addWidget(_restartButton, 0, Qt::AlignLeft);
     row->addLayout(column, 1);

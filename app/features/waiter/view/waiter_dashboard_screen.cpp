@@ -58,7 +58,7 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
     _strip->setFrameShape(QFrame::NoFrame);
     _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _strip->setFixedHeight(60);
-    _strip->setStyleSheet(QStringLiteral("background: white;"));
+    StyleRole::set(_strip, QStringLiteral("surface"));
     _column->addWidget(_strip);
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
@@ -163,13 +163,8 @@ void WaiterDashboardScreen::refreshTabs()
         button->setAccessibleName(button->text());
         button->setCheckable(true);
         button->setChecked(selected);
-        button->setStyleSheet(selected
-                                  ? QStringLiteral("QToolButton { background: %1; color: white; border: 1px "
-                                                   "solid %1; border-radius: 10px; padding: 8px 14px; }")
-                                        .arg(AppTheme::primary.name())
-                                  : QStringLiteral("QToolButton { background: #F5F5F5; color: #212121; "
-                                                   "border: 1px solid #E5E7EB; border-radius: 10px; "
-                                                   "padding: 8px 14px; }"));
+        StyleRole::set(button, QStringLiteral("tab"));
+        StyleRole::setState(button, QStringLiteral("selected"), selected);
         QPointer<WaiterDashboardController> c = _controller;
         connect(button, &QToolButton::clicked, button, [c, index] {
             if (c)
