@@ -464,10 +464,7 @@ void Navigator::showSnackbar(const QString &message, int seconds, SnackPosition 
         auto *bar = new QWidget(root());
         bar->setObjectName(QStringLiteral("snackbar"));
         bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setStyleSheet(QStringLiteral("#snackbar { background: #323232; border-radius: 8px; }"
-                                          "#snackbar QLabel { color: white; }"
-                                          "#snackbar QToolButton { color: white; border: 1px solid white;"
-                                          " border-radius: 12px; min-width: 24px; min-height: 24px; }"));
+        // Its look (dark, rounded, white text) comes from the application style sheet, by object name.
         auto *layout = new QHBoxLayout(bar);
         layout->setContentsMargins(16, 10, 10, 10);
         _snackbarLabel = new QLabel(bar);

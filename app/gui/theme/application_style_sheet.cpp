@@ -255,6 +255,15 @@ void addSheetChrome(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QMenu::separator"),
           {QStringLiteral("height: 1px"), QStringLiteral("background: ") + sheetColour(t.border),
            QStringLiteral("margin: ") + sheetPx(t.spaceSmall) + QLatin1Char(' ') + sheetPx(t.spaceMedium)});
+    // The navigator's snackbar, by object name: the one dark strip of the interface.
+    r.add(QStringLiteral("QWidget#snackbar"), {QStringLiteral("background: ") + sheetColour(t.snackbar),
+                                               QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QWidget#snackbar QLabel"), {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QWidget#snackbar QToolButton"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.onPrimary),
+           QStringLiteral("border-radius: 12px"), QStringLiteral("min-width: 24px"),
+           QStringLiteral("min-height: 24px")});
     r.add(QStringLiteral("QToolTip"),
           {QStringLiteral("background: ") + sheetColour(t.text),
            QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border: none"),

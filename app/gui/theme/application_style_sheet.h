@@ -3,11 +3,17 @@
 //
 // Widgets take their look from a role and a state (dynamic properties, set with `StyleRole`), from their
 // class or from their object name; the rules below style them.
-//   role on buttons:  primary, secondary, danger, text, icon, chip, tab, page (a pagination number)
-//   role on fields:   field (a line edit, combo box, spin box, text edit, or the frame around one)
-//   role on frames:   card, dialog, sheet, popup, tile (a brand tile), drawer, tag, divider, row
-//   role on labels:   title, body, caption, hint, error, accent, onPrimary, onDrawer, onDrawerMuted
-//   state:            selected, current, focused, error, hovered (empty for none)
+//   role on buttons:  primary, secondary, danger, text, link, bare, icon, chip, tab, option, page (a page
+//   number) role on fields:   field (a line edit, combo box, spin box or text edit), fieldBox (the frame
+//   around an editor) role on frames:   card, dialog, sheet, popup, panel, surface, row, tile, drawer,
+//   appBar, scrim, divider;
+//                     bare on a scroll area (only its content shows)
+//   role on labels:   title, body, caption, hint, placeholder, error, accent, note, tag, onPrimary, onDrawer,
+//                     onDrawerMuted
+//   state:            selected, current (a page number), focused, error, hovered (a row), plain (a card
+//   without
+//                     border); empty for none
+// Menus, tool tips, scroll bars and combo box lists are styled by class.
 
 #include "gui/theme/style_tokens.h"
 

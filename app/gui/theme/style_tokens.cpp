@@ -28,6 +28,7 @@ StyleTokens StyleTokens::standard()
     t.fieldFocused = AppTheme::fieldFocusFill;
     t.appBar = AppTheme::appBarBackground;
     t.scrim = AppTheme::withOpacity(AppTheme::black, 0.4);
+    t.snackbar = QColor::fromRgba(0xFF323232);
     t.drawer = AppTheme::sideMenuBackground;
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;

@@ -32,6 +32,7 @@ struct StyleTokens {
     QColor fieldFocused;
     QColor appBar;
     QColor scrim;
+    QColor snackbar;
     QColor drawer;
     QColor onDrawer;
     QColor scrollHandle;
