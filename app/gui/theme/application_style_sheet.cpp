@@ -33,22 +33,26 @@ private:
     QString _text;
 };
 
+// A button filled with `fill`, written in the colour on the brand, darker under the pointer.
+void addFilledButton(SheetRules &r, const StyleTokens &t, const QString &role, const QColor &fill)
+{
+    const QString selector = QStringLiteral("QAbstractButton[role=\"%1\"]").arg(role);
+    r.add(selector,
+          {QStringLiteral("background: ") + sheetColour(fill),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border: none"),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge),
+           QStringLiteral("font-weight: bold")});
+    r.add(selector + QStringLiteral(":hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::blend(fill, t.text, 0.15))});
+}
+
 void addSheetButtons(SheetRules &r, const StyleTokens &t)
 {
     const QString pad = sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge);
     const QString radius = QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius);
-    r.add(QStringLiteral("QAbstractButton[role=\"primary\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.primary),
-           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border: none"), radius,
-           QStringLiteral("padding: ") + pad, QStringLiteral("font-weight: bold")});
-    r.add(QStringLiteral("QAbstractButton[role=\"primary\"]:hover"),
-          {QStringLiteral("background: ") + sheetColour(AppTheme::blend(t.primary, t.text, 0.15))});
-    r.add(QStringLiteral("QAbstractButton[role=\"danger\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.danger),
-           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border: none"), radius,
-           QStringLiteral("padding: ") + pad, QStringLiteral("font-weight: bold")});
-    r.add(QStringLiteral("QAbstractButton[role=\"danger\"]:hover"),
-          {QStringLiteral("background: ") + sheetColour(AppTheme::blend(t.danger, t.text, 0.15))});
+    addFilledButton(r, t, QStringLiteral("primary"), t.primary);
+    addFilledButton(r, t, QStringLiteral("danger"), t.danger);
     r.add(QStringLiteral("QAbstractButton[role=\"secondary\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("color: ") + sheetColour(t.primary),
@@ -156,25 +160,26 @@ void addSheetFields(SheetRules &r, const StyleTokens &t)
          QStringLiteral("selection-color: ") + sheetColour(t.text)});
 }
 
+// A rounded surface in a thin border.
+void addFramedSurface(SheetRules &r, const StyleTokens &t, const QString &role, const QColor &fill,
+                      int radius)
+{
+    r.add(QStringLiteral("QWidget[role=\"%1\"]").arg(role),
+          {QStringLiteral("background: ") + sheetColour(fill),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(radius)});
+}
+
 void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
 {
-    r.add(QStringLiteral("QWidget[role=\"card\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.surface),
-           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
-           QStringLiteral("border-radius: ") + sheetPx(t.cardRadius)});
+    addFramedSurface(r, t, QStringLiteral("card"), t.surface, t.cardRadius);
     r.add(QStringLiteral("QWidget[role=\"card\"][state=\"plain\"]"), {QStringLiteral("border: none")});
-    r.add(QStringLiteral("QWidget[role=\"dialog\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.dialog),
-           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
-           QStringLiteral("border-radius: ") + sheetPx(t.dialogRadius)});
+    addFramedSurface(r, t, QStringLiteral("dialog"), t.dialog, t.dialogRadius);
     r.add(QStringLiteral("QWidget[role=\"sheet\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border-top-left-radius: ") + sheetPx(t.cardRadius),
            QStringLiteral("border-top-right-radius: ") + sheetPx(t.cardRadius)});
-    r.add(QStringLiteral("QWidget[role=\"popup\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.surface),
-           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
-           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
+    addFramedSurface(r, t, QStringLiteral("popup"), t.surface, t.fieldRadius);
     // A soft panel inside a card (a stat tile, an editor row) and a note in it.
     r.add(QStringLiteral("QWidget[role=\"panel\"]"),
           {QStringLiteral("background: ") + sheetColour(t.field),
