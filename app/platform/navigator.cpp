@@ -50,6 +50,13 @@ public:
     }
 
 protected:
+    bool event(QEvent *e) override
+    {
+        // The content grew or shrank (rows added after it opened): it gets the room its new hint asks for.
+        if (e->type() == QEvent::LayoutRequest)
+            place();
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), _colour); }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -457,10 +464,7 @@ void Navigator::showSnackbar(const QString &message, int seconds, SnackPosition 
         auto *bar = new QWidget(root());
         bar->setObjectName(QStringLiteral("snackbar"));
         bar->setAttribute(Qt::WA_StyledBackground);
-        bar->setStyleSheet(QStringLiteral("#snackbar { background: #323232; border-radius: 8px; }"
-                                          "#snackbar QLabel { color: white; }"
-                                          "#snackbar QToolButton { color: white; border: 1px solid white;"
-                                          " border-radius: 12px; min-width: 24px; min-height: 24px; }"));
+        // Its look (dark, rounded, white text) comes from the application style sheet, by object name.
         auto *layout = new QHBoxLayout(bar);
         layout->setContentsMargins(16, 10, 10, 10);
         _snackbarLabel = new QLabel(bar);

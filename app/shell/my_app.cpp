@@ -4,6 +4,7 @@
 #include "features/app_update/windows_update_banner.h"
 #include "gui/frame/global_maintenance_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/application_style_sheet.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QPalette>
 #include <QResizeEvent>
 
 namespace
@@ -82,15 +82,7 @@ void MyApp::applyTheme()
     QFont font(AppTheme::fontFamily);
     font.setPixelSize(AppTheme::textBody);
     QApplication::setFont(font);
-
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, AppTheme::pageBackground);
-    palette.setColor(QPalette::Base, AppTheme::white);
-    palette.setColor(QPalette::Highlight, AppTheme::primary);
-    palette.setColor(QPalette::Button, AppTheme::primary);
-    palette.setColor(QPalette::ButtonText, AppTheme::white);
-    palette.setColor(QPalette::PlaceholderText, AppTheme::hintGrey);
-    QApplication::setPalette(palette);
+    ApplicationStyle::install();
 }
 
 void MyApp::applyLocale()

@@ -15,7 +15,7 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/grow_effect.h"
 #include "gui/kit/hover_card.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "support/held_db_lock.h"
 #include "support/recording_user_feedback.h"
 #include "support/widget_test_support.h"
@@ -212,9 +212,9 @@ TEST_F(InventoryScreenTest, DesktopCountersAndCardsTakeTheirColourUnderTheMouse)
         const char *card;
         QColor colour;
     };
-    for (const Case &c : {Case{nullptr, "statLow", InventoryColours::amber},
-                          Case{nullptr, "statPending", InventoryColours::blue},
-                          Case{"tab_invItems", "items_rice", InventoryColours::teal}}) {
+    for (const Case &c :
+         {Case{nullptr, "statLow", AppTheme::amber}, Case{nullptr, "statPending", AppTheme::skyBlue},
+          Case{"tab_invItems", "items_rice", AppTheme::primary}}) {
         if (c.tab)
             tap(QString::fromLatin1(c.tab));
         auto *card = named<HoverCard>(screen, QString::fromLatin1(c.card));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/helpers/widget_user_feedback.h"
+#include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
 #include "platform/guarded_application.h"
 #include "platform/navigator.h"
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
         qputenv("TZ", "Asia/Kolkata");
     GuardedApplication app(argc, argv);
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
+    // The widgets under test wear the program's palette and style sheet.
+    ApplicationStyle::install();
     // As the program does before its root binding.
     installFeatureBuilders();
     QCoreApplication::setOrganizationName(QStringLiteral("TunzoTests"));

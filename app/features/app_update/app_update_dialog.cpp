@@ -3,6 +3,7 @@
 #include "features/app_update/app_update_controller.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -172,10 +173,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     update->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     update->setIcon(
         QIcon(Assets::glyphs::downloadDone.pixmap(QSize(20, 20), AppTheme::white, devicePixelRatioF())));
-    update->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }")
-            .arg(AppTheme::css(AppTheme::primary))
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(update, QStringLiteral("primary"));
     connect(update, &QPushButton::clicked, this, [] {
         if (auto *controller = Get::maybeFind<AppUpdateController>())
             GuardedZone::spawn(controller->onUpdatePressed());

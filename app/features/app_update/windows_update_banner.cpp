@@ -4,6 +4,7 @@
 #include "features/app_update/windows_update_service.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 
@@ -25,7 +26,8 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowsUpdateBanner"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#windowsUpdateBanner { background: white; border-radius: 14px; }"));
+    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::setState(this, QStringLiteral("plain"));
     setFixedWidth(cardWidth);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
@@ -47,7 +49,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     _title->setObjectName(QStringLiteral("updateBannerTitle"));
     _title->setTextFormat(Qt::PlainText);
     _title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    _title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::nearBlack)));
+    StyleRole::set(_title, QStringLiteral("body"));
     column->addWidget(_title);
     auto *line =
         new QLabel(QStringLiteral("Restart now, or it will be installed when you close the app."), this);
@@ -60,11 +62,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     _restartButton->setObjectName(QStringLiteral("restartToUpdateButton"));
     _restartButton->setCursor(Qt::PointingHandCursor);
     _restartButton->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    _restartButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-                       " padding: 8px 14px; } QPushButton:disabled { background: %2; }")
-            .arg(AppTheme::css(AppTheme::primary),
-                 AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.6))));
+    StyleRole::set(_restartButton, QStringLiteral("primary"));
     connect(_restartButton, &QPushButton::clicked, this, &WindowsUpdateBanner::restart);
     column->addWidget(_restartButton, 0, Qt::AlignLeft);
     row->addLayout(column, 1);

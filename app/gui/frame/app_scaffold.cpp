@@ -9,6 +9,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -69,7 +70,7 @@ public:
     {
         setObjectName(QStringLiteral("drawerShade"));
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#drawerShade { background: rgba(0, 0, 0, 0.4); }"));
+        StyleRole::set(this, QStringLiteral("scrim"));
     }
 
 protected:
@@ -159,8 +160,7 @@ QWidget *AppScaffold::builtInAppBar()
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("scaffoldAppBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        QStringLiteral("#scaffoldAppBar { background: %1; }").arg(AppTheme::css(AppTheme::appBarBackground)));
+    StyleRole::set(bar, QStringLiteral("appBar"));
     bar->setFixedHeight(AppTheme::appBarHeight);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 0, 8, 0);

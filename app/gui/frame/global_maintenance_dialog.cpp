@@ -6,6 +6,7 @@
 #include "gen/assets.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "services/network/plain_http_client.h"
 
@@ -82,7 +83,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     auto *title = new QLabel(QStringLiteral("System Maintenance Active"), this);
     title->setObjectName(QStringLiteral("maintenanceTitle"));
     title->setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::nearBlack)));
+    StyleRole::set(title, QStringLiteral("body"));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 

@@ -8,6 +8,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/network/session_hooks.h"
@@ -30,17 +31,16 @@ QWidget *logoBlock(QWidget *parent)
     auto *tile = new IconView(AppIcon::restaurantMenu, AppTheme::white, 22, block);
     tile->setFixedSize(40, 40);
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(tile, QStringLiteral("tile"));
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new QLabel(trKey(QStringLiteral("TUNZo")), block);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: white;"));
+    StyleRole::set(title, QStringLiteral("onDrawer"));
     auto *subtitle = new QLabel(trKey(QStringLiteral("appSubTitle")), block);
     subtitle->setFont(AppTheme::font(AppTheme::textSmall));
-    subtitle->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.7);"));
+    StyleRole::set(subtitle, QStringLiteral("onDrawerMuted"));
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -60,8 +60,7 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("leftMenuDrawer"));
     setFixedWidth(AppTheme::drawerWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#leftMenuDrawer { background: %1; }")
-                      .arg(AppTheme::css(AppTheme::sideMenuBackground)));
+    StyleRole::set(this, QStringLiteral("drawer"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +71,6 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("drawerEntries"));
     _entries = new QVBoxLayout(list);

@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -10,7 +11,7 @@ LiveClock::LiveClock(QWidget *parent) : QLabel(parent), _timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("liveClock"));
     setFont(AppTheme::font(AppTheme::textSmall));
-    setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(this, QStringLiteral("caption"));
     tick();
     _timer->setInterval(1000);
     connect(_timer, &QTimer::timeout, this, &LiveClock::tick);

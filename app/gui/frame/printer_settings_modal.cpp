@@ -3,6 +3,7 @@
 #include "app_services/printer_controller.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 
 #include <QGridLayout>
@@ -106,7 +107,8 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     auto *root = new QVBoxLayout(this);
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Printer Settings & Setup"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    StyleRole::set(title, QStringLiteral("title"));
     header->addWidget(title, 1);
     QPushButton *close = button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"));
     close->setAccessibleName(QStringLiteral("Close"));
@@ -136,7 +138,10 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     _footerStatus = new QLabel;
     _footerStatus->setObjectName(QStringLiteral("printerStatusText"));
     _footerStatus->setWordWrap(true);
-    _footerStatus->setStyleSheet(QStringLiteral("color: grey; font-style: italic; font-size: 11px;"));
+    QFont italic = AppTheme::font(11);
+    italic.setItalic(true);
+    _footerStatus->setFont(italic);
+    StyleRole::set(_footerStatus, QStringLiteral("hint"));
     footer->addWidget(_footerStatus, 1);
     _testPrint = button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"));
     connect(_testPrint, &QPushButton::clicked, this, [c = _controller] { c->sendTestPrint(); });
@@ -176,7 +181,7 @@ QWidget *PrinterSettingsModal::buildStatusCard()
     _detailLine = new QLabel;
     _detailLine->setObjectName(QStringLiteral("printerDetailLine"));
     _disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"));
-    _disconnect->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::errorRed.name()));
+    StyleRole::set(_disconnect, QStringLiteral("error"));
     connect(_disconnect, &QPushButton::clicked, this, [c = _controller] { c->disconnectPrinter(); });
     auto *mainLine = new QHBoxLayout;
     mainLine->addWidget(_statusIcon);

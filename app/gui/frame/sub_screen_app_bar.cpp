@@ -4,6 +4,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -38,7 +39,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     title->setObjectName(QStringLiteral("subScreenTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: black;"));
+    StyleRole::set(title, QStringLiteral("body"));
     row->addWidget(title, 1);
     if (!options.actions.isEmpty()) {
         for (QWidget *a : std::as_const(options.actions)) {

@@ -3,6 +3,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "sync/sync_controller.h"
 
 #include <QFrame>
@@ -69,8 +70,7 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
 {
     setObjectName(QStringLiteral("syncDetailsSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#syncDetailsSheet { background: white; border-top-left-radius: 20px;"
-                                 " border-top-right-radius: 20px; }"));
+    StyleRole::set(this, QStringLiteral("sheet"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 10, 20, 20);
     auto *handle = new QFrame(this);
@@ -189,4 +189,6 @@ void SyncDetailsSheet::rebuild()
     });
     column->addWidget(button);
     _rows->addWidget(host);
+    // The rows changed: whoever placed the sheet measures it again.
+    updateGeometry();
 }

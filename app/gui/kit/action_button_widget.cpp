@@ -3,6 +3,7 @@
 #include "gui/kit/hover_lift.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ ActionButtonWidget::ActionButtonWidget(Options options, QWidget *parent)
         label->setObjectName(QStringLiteral("actionButtonText"));
         label->setTextFormat(Qt::PlainText);
         label->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        StyleRole::set(label, QStringLiteral("onPrimary"));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label, 0, Qt::AlignVCenter);
     }

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,10 +23,7 @@ QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QStr
     b->setFixedSize(32, 32);
     b->setEnabled(enabled);
     b->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    b->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; border-radius: 6px; background: transparent; }"
-                       "QToolButton:hover { background: %1; }")
-            .arg(AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(b, QStringLiteral("icon"));
     return b;
 }
 
@@ -78,7 +76,7 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
         new QLabel(summaryText(_options.currentPage, _options.pageSize, _options.totalItemCount), this);
     summary->setObjectName(QStringLiteral("paginationSummary"));
     summary->setFont(AppTheme::font(13));
-    summary->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(summary, QStringLiteral("caption"));
     row->addWidget(summary);
     row->addStretch(1);
 
@@ -135,13 +133,8 @@ QWidget *AppDesktopPagination::pageButton(int page)
     b->setCursor(Qt::PointingHandCursor);
     b->setCheckable(false);
     b->setFont(AppTheme::font(13, current ? QFont::Bold : QFont::Normal));
-    b->setStyleSheet(current
-                         ? QStringLiteral("QToolButton { background: %1; color: white; border: none;"
-                                          " border-radius: 6px; }")
-                               .arg(AppTheme::css(AppTheme::primary))
-                         : QStringLiteral("QToolButton { background: transparent; color: %1; border: none;"
-                                          " border-radius: 6px; } QToolButton:hover { background: %2; }")
-                               .arg(AppTheme::css(AppTheme::nearBlack), AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(b, QStringLiteral("page"));
+    StyleRole::setState(b, QStringLiteral("current"), current);
     connect(b, &QToolButton::clicked, this, [this, page] {
         if (_options.onPageChanged)
             _options.onPageChanged(page);

@@ -10,6 +10,7 @@
 #include "gui/kit/search_dropdown_sheet.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 
 #include <QAction>
@@ -27,18 +28,6 @@
 
 namespace
 {
-
-QString fieldStyle(const QString &selector, bool hasError)
-{
-    const QColor idle = hasError ? AppTheme::errorRed : AppTheme::lightGrey;
-    const QColor focused = hasError ? AppTheme::errorRed : AppTheme::primary;
-    return QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: %4px; padding: 8px 10px;"
-                          " color: %5; } %1:focus { border: 2px solid %6; }"
-                          " %1:disabled { color: %7; }")
-        .arg(selector, AppTheme::css(AppTheme::fieldFill), AppTheme::css(idle))
-        .arg(AppTheme::fieldRadius)
-        .arg(AppTheme::css(AppTheme::nearBlack), AppTheme::css(focused), AppTheme::css(AppTheme::grey));
-}
 
 QCoro::Task<> runMobileSheet(QPointer<AppDropdownBase> self, QStringList labels, int selected,
                              std::function<void()> onAddNew, std::function<void(int)> choose)
@@ -77,9 +66,7 @@ void AppDropdownBase::setData(const QStringList &labels, int selectedIndex,
     }
     if (_mobileText) {
         _mobileText->setText(_valueText.value_or(_settings.hint));
-        _mobileText->setStyleSheet(
-            QStringLiteral("color: %1;")
-                .arg(AppTheme::css(_valueText ? AppTheme::nearBlack : AppTheme::hintGrey)));
+        StyleRole::set(_mobileText, _valueText ? QStringLiteral("body") : QStringLiteral("placeholder"));
     }
     if (_field) {
         syncText();
@@ -101,7 +88,7 @@ void AppDropdownBase::build()
     _error->setObjectName(QStringLiteral("dropdownError"));
     _error->setTextFormat(Qt::PlainText);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
-    _error->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::errorRed)));
+    StyleRole::set(_error, QStringLiteral("error"));
     _error->setVisible(!_settings.errorText.isEmpty());
     column->addWidget(_error);
 }
@@ -150,9 +137,7 @@ QWidget *AppDropdownBase::buildMobile()
     _mobileText->setObjectName(QStringLiteral("dropdownMobileText"));
     _mobileText->setTextFormat(Qt::PlainText);
     _mobileText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _mobileText->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg(AppTheme::css(_valueText ? AppTheme::nearBlack : AppTheme::hintGrey)));
+    StyleRole::set(_mobileText, _valueText ? QStringLiteral("body") : QStringLiteral("placeholder"));
     row->addWidget(_mobileText, 1);
     row->addWidget(new IconView(AppIcon::arrowDropDown, AppTheme::greyText, 24, _mobileField));
     _mobileField->setOnTap([this] {
@@ -196,17 +181,16 @@ QWidget *AppDropdownBase::buildDesktop()
 
 void AppDropdownBase::applyFieldStyle()
 {
-    if (_combo)
-        _combo->setStyleSheet(fieldStyle(QStringLiteral("QComboBox"), _settings.hasError));
-    if (_field)
-        _field->setStyleSheet(fieldStyle(QStringLiteral("QLineEdit"), _settings.hasError));
-    if (_mobileField)
-        _mobileField->setStyleSheet(
-            QStringLiteral(
-                "#dropdownMobileField { background: %1; border: 1px solid %2; border-radius: %3px; }")
-                .arg(AppTheme::css(AppTheme::fieldFill),
-                     AppTheme::css(_settings.hasError ? AppTheme::errorRed : AppTheme::lightGrey))
-                .arg(AppTheme::fieldRadius));
+    for (QWidget *field : {static_cast<QWidget *>(_combo), static_cast<QWidget *>(_field)}) {
+        if (!field)
+            continue;
+        StyleRole::set(field, QStringLiteral("field"));
+        StyleRole::setState(field, QStringLiteral("error"), _settings.hasError);
+    }
+    if (_mobileField) {
+        StyleRole::set(_mobileField, QStringLiteral("fieldBox"));
+        StyleRole::setState(_mobileField, QStringLiteral("error"), _settings.hasError);
+    }
 }
 
 void AppDropdownBase::setError(const QString &errorText)

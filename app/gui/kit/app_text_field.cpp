@@ -6,6 +6,7 @@
 #include "gui/kit/first_letter_capital_formatter.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -106,7 +107,7 @@ AppTextField::AppTextField(Options options, QWidget *parent)
         icon->setIcon(AppIcons::icon(*_options.suffixIcon, _options.suffixIconColour));
         icon->setAutoRaise(true);
         icon->setFocusPolicy(Qt::NoFocus);
-        icon->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+        StyleRole::set(icon, QStringLiteral("icon"));
         row->addWidget(icon);
         _hasSuffix = true;
     } else if (_options.suffixWidget && !_options.suffixIcon) {
@@ -126,8 +127,8 @@ AppTextField::AppTextField(Options options, QWidget *parent)
     _error->setTextFormat(Qt::PlainText);
     _error->setWordWrap(true);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
-    _error->setStyleSheet(
-        QStringLiteral("color: %1; padding-top: 4px;").arg(AppTheme::css(AppTheme::errorRed)));
+    StyleRole::set(_error, QStringLiteral("error"));
+    _error->setContentsMargins(0, 4, 0, 0);
     _error->setMaximumHeight(QFontMetrics(_error->font()).lineSpacing() * 2 + 6);
     column->addWidget(_error);
 
@@ -213,21 +214,8 @@ bool AppTextField::eventFilter(QObject *watched, QEvent *event)
 
 void AppTextField::restyle()
 {
-    QColor border = AppTheme::lightGrey;
-    int width = 1;
-    if (_options.hasError) {
-        border = AppTheme::errorRed;
-        width = 2;
-    } else if (_edit->hasFocus()) {
-        border = AppTheme::primary;
-        width = 2;
-    }
-    _box->setStyleSheet(
-        QStringLiteral("#textFieldBox { background: %1; border: %2px solid %3; border-radius: "
-                       "%4px; } QLineEdit { background: transparent; color: %5; }")
-            .arg(AppTheme::css(AppTheme::white))
-            .arg(width)
-            .arg(AppTheme::css(border))
-            .arg(AppTheme::fieldRadius)
-            .arg(AppTheme::css(AppTheme::nearBlack)));
+    StyleRole::set(_box, QStringLiteral("fieldBox"));
+    StyleRole::setState(_box, _options.hasError   ? QStringLiteral("error")
+                              : _edit->hasFocus() ? QStringLiteral("focused")
+                                                  : QString());
 }

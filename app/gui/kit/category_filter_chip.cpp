@@ -2,6 +2,7 @@
 
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +31,7 @@ CategoryFilterChip::CategoryFilterChip(const QString &label, bool selected, std:
     text->setObjectName(QStringLiteral("chipLabel"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    text->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
-                            .arg(AppTheme::css(selected ? AppTheme::white : AppTheme::nearBlack)));
+    StyleRole::set(text, selected ? QStringLiteral("onPrimary") : QStringLiteral("body"));
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(text);
     placeContent(0.0);

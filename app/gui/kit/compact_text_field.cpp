@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ QLabel *greyCaption(const QString &text, QFont::Weight weight, QWidget *parent)
 {
     auto *caption = new QLabel(text, parent);
     caption->setFont(AppTheme::font(AppTheme::textSmall, weight));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(caption, QStringLiteral("caption"));
     return caption;
 }
 
@@ -80,7 +81,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         auto *prefix = new QLabel(_options.prefixText, _box);
         prefix->setObjectName(QStringLiteral("compactFieldPrefix"));
         prefix->setFont(AppTheme::font(AppTheme::textSmall));
-        prefix->setStyleSheet(QStringLiteral("color: black;"));
+        StyleRole::set(prefix, QStringLiteral("body"));
         row->addWidget(prefix);
     }
 
@@ -98,7 +99,6 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
     _edit->setPlaceholderText(_options.hintText);
     _edit->setFrame(false);
     _edit->setFont(AppTheme::font(AppTheme::textSmall));
-    _edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: black; }"));
     _edit->setInputMethodHints(hintsFor(_options.keyboardType));
     if (QValidator *validator = validatorFor(_options.keyboardType, _edit))
         _edit->setValidator(validator);
@@ -118,8 +118,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
     _clear->setAutoRaise(true);
     _clear->setFocusPolicy(Qt::NoFocus);
     _clear->setCursor(Qt::PointingHandCursor);
-    _clear->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
+    StyleRole::set(_clear, QStringLiteral("icon"));
     row->addWidget(_clear);
     column->addWidget(_box);
 
@@ -193,14 +192,10 @@ void CompactTextField::updateTrailing()
 
 void CompactTextField::restyle(bool focused)
 {
-    const QColor fill = _options.fillColor.value_or(AppTheme::fieldFill);
-    const QColor outline = focused ? AppTheme::primary : AppTheme::lightGrey;
-    // The focused outline is one pixel wider; the padding gives that pixel back so nothing moves.
-    _box->setStyleSheet(QStringLiteral("#compactFieldBox { background: %1; border: %2px solid %3; "
-                                       "border-radius: %4px; padding: %5px; }")
-                            .arg(AppTheme::css(fill))
-                            .arg(focused ? 2 : 1)
-                            .arg(AppTheme::css(outline))
-                            .arg(AppTheme::fieldRadius)
-                            .arg(focused ? 0 : 1));
+    StyleRole::set(_box, QStringLiteral("fieldBox"));
+    StyleRole::setState(_box, QStringLiteral("focused"), focused);
+    // A field of another fill than the standard one paints it over the role's.
+    if (_options.fillColor)
+        _box->setStyleSheet(
+            QStringLiteral("#compactFieldBox { background: %1; }").arg(AppTheme::css(*_options.fillColor)));
 }

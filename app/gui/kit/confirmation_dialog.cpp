@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -23,11 +24,7 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("confirmationCard"));
     card->setFixedWidth(kCardWidth);
-    card->setStyleSheet(QStringLiteral("#confirmationCard { background: %1; border-radius: %2px;"
-                                       " border: 1px solid %3; }")
-                            .arg(AppTheme::css(AppTheme::dialogBackground))
-                            .arg(AppTheme::dialogRadius)
-                            .arg(AppTheme::css(AppTheme::withOpacity(options.iconColour, 0.2))));
+    StyleRole::set(card, QStringLiteral("dialog"));
     outer->addWidget(card);
 
     auto *column = new QVBoxLayout(card);
@@ -49,7 +46,7 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setFont(AppTheme::font(AppTheme::textBody));
-    message->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(message, QStringLiteral("caption"));
     column->addWidget(message);
     column->addSpacing(8);
 

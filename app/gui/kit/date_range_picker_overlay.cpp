@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/month_calendar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -35,14 +36,8 @@ QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
     b->setCursor(Qt::PointingHandCursor);
     b->setProperty("active", active);
     b->setFont(AppTheme::font(13, active ? QFont::Bold : QFont::Normal));
-    b->setStyleSheet(active
-                         ? QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                          " border-radius: 8px; padding: 7px 10px; text-align: left; }")
-                               .arg(AppTheme::css(AppTheme::primary))
-                         : QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
-                                          " border-radius: 8px; padding: 7px 10px; text-align: left; }"
-                                          "QPushButton:hover { background: %2; }")
-                               .arg(AppTheme::css(AppTheme::nearBlack), AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(b, QStringLiteral("option"));
+    StyleRole::setState(b, QStringLiteral("selected"), active);
     return b;
 }
 
@@ -67,8 +62,8 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _leftMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
 
     _card->setObjectName(QStringLiteral("dateRangeCard"));
-    _card->setStyleSheet(QStringLiteral("#dateRangeCard { background: white; border-radius: %1px; }")
-                             .arg(AppTheme::cardRadius));
+    StyleRole::set(_card, QStringLiteral("card"));
+    StyleRole::setState(_card, QStringLiteral("plain"));
     auto *column = new QVBoxLayout(_card);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(12);
@@ -82,9 +77,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _tag->setParent(_card);
     _tag->setObjectName(QStringLiteral("dateRangeTag"));
     _tag->setFont(AppTheme::font(12, QFont::DemiBold));
-    _tag->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 3px 10px;")
-                            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.1)),
-                                 AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_tag, QStringLiteral("tag"));
     header->addWidget(_tag);
     column->addLayout(header);
 
@@ -96,7 +89,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     presetLayout->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), presetColumn);
     caption->setFont(AppTheme::font(11, QFont::Bold));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::grey)));
+    StyleRole::set(caption, QStringLiteral("hint"));
     presetLayout->addWidget(caption);
     _presets->setSpacing(2);
     presetLayout->addLayout(_presets);
@@ -104,7 +97,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     body->addWidget(presetColumn);
     auto *divider = new QFrame(_card);
     divider->setFrameShape(QFrame::VLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(divider, QStringLiteral("divider"));
     body->addWidget(divider);
     body->addLayout(_calendars, 1);
     column->addLayout(body);
@@ -113,22 +106,17 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _status->setParent(_card);
     _status->setObjectName(QStringLiteral("dateRangeStatus"));
     _status->setFont(AppTheme::font(13));
-    _status->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(_status, QStringLiteral("caption"));
     footer->addWidget(_status, 1);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), _card);
     cancel->setObjectName(QStringLiteral("dateRangeCancel"));
     cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1;"
-                                         " padding: 8px 14px; } QPushButton:hover { background: %2;"
-                                         " border-radius: 8px; }")
-                              .arg(AppTheme::css(AppTheme::greyText), AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(cancel, QStringLiteral("text"));
     footer->addWidget(cancel);
     _applyButton->setParent(_card);
     _applyButton->setObjectName(QStringLiteral("dateRangeApply"));
     _applyButton->setCursor(Qt::PointingHandCursor);
-    _applyButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                               " border-radius: 8px; padding: 8px 16px; font-weight: bold; }")
-                                    .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_applyButton, QStringLiteral("primary"));
     _applyButton->setGraphicsEffect(_applyFade);
     footer->addWidget(_applyButton);
     column->addLayout(footer);

@@ -3,6 +3,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -27,16 +28,16 @@ HoverWidget *itemRow(QWidget *parent, const DropdownListPanel::Row &row, std::fu
     text->setObjectName(QStringLiteral("dropdownRowText"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(AppTheme::textBody, row.selected ? QFont::DemiBold : QFont::Normal));
-    text->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                            .arg(AppTheme::css(row.selected ? AppTheme::primary : AppTheme::black)));
+    StyleRole::set(text, row.selected ? QStringLiteral("accent") : QStringLiteral("body"));
     layout->addWidget(text, 1);
     if (row.selected)
         layout->addWidget(new IconView(AppIcon::check, AppTheme::primary, 18, w));
-    const QString base = row.selected ? AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08))
-                                      : QStringLiteral("transparent");
-    const QString hover = AppTheme::css(AppTheme::withOpacity(AppTheme::primary, row.selected ? 0.12 : 0.04));
-    w->setBuilder([w, base, hover](bool hovered) {
-        w->setStyleSheet(QStringLiteral("#dropdownRow { background: %1; }").arg(hovered ? hover : base));
+    StyleRole::set(w, QStringLiteral("row"));
+    const bool selected = row.selected;
+    w->setBuilder([w, selected](bool hovered) {
+        StyleRole::setState(w, hovered    ? QStringLiteral("hovered")
+                               : selected ? QStringLiteral("selected")
+                                          : QString());
     });
     w->setOnTap(std::move(onTap));
     w->setFocusPolicy(Qt::NoFocus);
@@ -54,9 +55,7 @@ DropdownListPanel::DropdownListPanel(std::function<void(int)> onPick, std::funct
     // Nothing in the list takes the keyboard focus: a press on a row must leave it in the field, so that the
     // choice can remove it, and hiding the list must not hand it to the next control.
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(
-        QStringLiteral("#dropdownPanel { background: white; border-radius: 10px; border: 1px solid %1; }")
-            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(this, QStringLiteral("popup"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 4);
@@ -83,7 +82,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         auto *empty = new QLabel(QStringLiteral("No items found"), this);
         empty->setObjectName(QStringLiteral("dropdownEmpty"));
         empty->setContentsMargins(12, 10, 12, 10);
-        empty->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+        StyleRole::set(empty, QStringLiteral("caption"));
         column->addWidget(empty);
         height += empty->sizeHint().height();
     } else {
@@ -94,7 +93,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _listHost = new QWidget;
-        _listHost->setStyleSheet(QStringLiteral("background: white;"));
+        StyleRole::set(_listHost, QStringLiteral("surface"));
         _list = new QVBoxLayout(_listHost);
         _list->setContentsMargins(0, 0, 0, 0);
         _list->setSpacing(0);
@@ -112,7 +111,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
     if (_onAddNew) {
         auto *line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
-        line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+        StyleRole::set(line, QStringLiteral("divider"));
         column->addWidget(line);
         auto *add = new HoverWidget(this);
         add->setObjectName(QStringLiteral("dropdownAddNew"));
@@ -122,7 +121,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         auto *text = new QLabel(QStringLiteral("+ ") + trKey(QStringLiteral("addNew")), add);
         text->setObjectName(QStringLiteral("dropdownAddNewText"));
         text->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+        StyleRole::set(text, QStringLiteral("accent"));
         layout->addWidget(text);
         add->setOnTap([this] { _onAddNew(); });
         add->setFocusPolicy(Qt::NoFocus);

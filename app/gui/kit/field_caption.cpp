@@ -1,6 +1,7 @@
 #include "gui/kit/field_caption.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,13 +20,13 @@ QWidget *make(const QString &caption, bool isRequired, QWidget *parent)
     text->setObjectName(QStringLiteral("fieldCaptionText"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::nearBlack)));
+    StyleRole::set(text, QStringLiteral("body"));
     layout->addWidget(text);
     if (isRequired) {
         auto *star = new QLabel(QStringLiteral("*"), row);
         star->setObjectName(QStringLiteral("fieldCaptionStar"));
         star->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
-        star->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::errorRed)));
+        StyleRole::set(star, QStringLiteral("error"));
         layout->addWidget(star);
     }
     layout->addStretch(1);

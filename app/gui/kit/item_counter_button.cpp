@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ QToolButton *stepButton(QWidget *parent, AppIcon icon, int iconSize, const QStri
     b->setIconSize(QSize(iconSize, iconSize));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    StyleRole::set(b, QStringLiteral("icon"));
     return b;
 }
 } // namespace
@@ -36,7 +37,7 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     count->setObjectName(QStringLiteral("counterQuantity"));
     count->setAlignment(Qt::AlignCenter);
     count->setFont(AppTheme::font(13, QFont::ExtraBold));
-    count->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    StyleRole::set(count, QStringLiteral("onPrimary"));
     row->addWidget(minus);
     row->addWidget(count, 1);
     row->addWidget(plus);

@@ -1,6 +1,7 @@
 #include "gui/kit/loading_dialog.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ LoadingDialog::LoadingDialog(const QString &text, QWidget *parent) : QWidget(par
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        StyleRole::set(label, QStringLiteral("onPrimary"));
         column->addWidget(label);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
                                 {{QStringLiteral("amount"), loyaltyNum(progress.nextOrderMinValue)}}));
         note->setObjectName(QStringLiteral("loyaltyMinBillNote"));
         note->setTextFormat(Qt::PlainText);
-        note->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+        StyleRole::set(note, QStringLiteral("caption"));
         column->addWidget(note);
     }
 }

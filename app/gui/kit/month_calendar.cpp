@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,9 +101,7 @@ QToolButton *navButton(QWidget *parent, AppIcon icon, const QString &name)
     b->setIcon(AppIcons::icon(icon, AppTheme::nearBlack));
     b->setFixedSize(28, 28);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 14px; }"
-                                    "QToolButton:hover { background: %1; }")
-                         .arg(AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(b, QStringLiteral("icon"));
     return b;
 }
 
@@ -168,7 +167,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
         name->setAlignment(Qt::AlignCenter);
         name->setFixedWidth(kCell);
         name->setFont(AppTheme::font(11, QFont::DemiBold));
-        name->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::grey)));
+        StyleRole::set(name, QStringLiteral("hint"));
         grid->addWidget(name, 0, i);
     }
     const QList<QDate> cells = buildDays(_options.month);

@@ -3,6 +3,7 @@
 #include "gui/kit/field_caption.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -48,12 +49,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     _controller->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), _controller));
     _controller->setText(QString::number(_value));
-    _controller->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: "
-                       "%3px; padding: 8px; } QLineEdit:focus { border: 1.5px solid %4; }")
-            .arg(AppTheme::css(AppTheme::fieldFill), AppTheme::css(AppTheme::lightGrey))
-            .arg(AppTheme::fieldRadius)
-            .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_controller, QStringLiteral("field"));
     row->addWidget(minus);
     row->addWidget(_controller);
     row->addWidget(plus);

@@ -4,6 +4,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -22,8 +23,7 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
 {
     setObjectName(QStringLiteral("searchDropdownSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#searchDropdownSheet { background: white; border-top-left-radius: 16px;"
-                                 " border-top-right-radius: 16px; }"));
+    StyleRole::set(this, QStringLiteral("sheet"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -33,20 +33,14 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
     search->setObjectName(QStringLiteral("dropdownSearchField"));
     search->setPlaceholderText(trKey(QStringLiteral("search")));
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::greyText), QLineEdit::LeadingPosition);
-    search->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 10px;"
-                       " padding: 8px; } QLineEdit:focus { border: 2px solid %3; }")
-            .arg(AppTheme::css(AppTheme::fieldFill), AppTheme::css(AppTheme::lightGrey),
-                 AppTheme::css(AppTheme::primary)));
+    StyleRole::set(search, QStringLiteral("field"));
     top->addWidget(search, 1);
     if (_onAddNew) {
         auto *add = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::primary),
                                     trKey(QStringLiteral("addNew")), this);
         add->setObjectName(QStringLiteral("dropdownSheetAddNew"));
         add->setCursor(Qt::PointingHandCursor);
-        add->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent;"
-                                          " font-weight: bold; padding: 6px; }")
-                               .arg(AppTheme::css(AppTheme::primary)));
+        StyleRole::set(add, QStringLiteral("link"));
         connect(add, &QPushButton::clicked, this, [this] {
             // Closes without a result, then runs the action.
             auto action = _onAddNew;

@@ -1,15 +1,15 @@
 #include "gui/kit/settings_card.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QVBoxLayout>
 
 SettingsCard::SettingsCard(bool bordered, QWidget *parent) : QFrame(parent), _content(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("settingsCard"));
-    setStyleSheet(QStringLiteral("#settingsCard { background: white; border-radius: 12px; border: %1; }")
-                      .arg(bordered ? QStringLiteral("1px solid ") + AppTheme::lightGrey.name()
-                                    : QStringLiteral("none")));
+    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::setState(this, QStringLiteral("plain"), !bordered);
     _content->setContentsMargins(16, 16, 16, 16);
     _content->setSpacing(12);
 }

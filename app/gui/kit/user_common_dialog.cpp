@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -57,8 +58,7 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(AppTheme::font(AppTheme::textBody));
-        label->setStyleSheet(
-            QStringLiteral("color: %1; line-height: 150%;").arg(AppTheme::css(AppTheme::greyText)));
+        StyleRole::set(label, QStringLiteral("caption"));
         column->addWidget(label);
     }
     if (options.customContent) {

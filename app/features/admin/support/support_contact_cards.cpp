@@ -2,6 +2,7 @@
 
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -29,10 +30,10 @@ struct CardSpec {
     QCoro::Task<void> (*action)(SupportContacts);
 };
 
-QLabel *cardLine(const QString &text, const QString &style, int lines, QWidget *parent)
+QLabel *cardLine(const QString &text, const QString &role, int lines, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(style);
+    StyleRole::set(label, role);
     label->setWordWrap(lines > 1);
     label->setToolTip(text);
     if (lines == 1)
@@ -47,9 +48,7 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     card->setObjectName(spec.name);
     card->setAccessibleName(texts.title);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border-radius: 16px; border: 1.5px solid %2; }")
-            .arg(spec.name, AppTheme::lightGrey.name()));
+    StyleRole::set(card, QStringLiteral("card"));
     if (!wide)
         card->setFixedHeight(145);
     auto *column = new QVBoxLayout(card);
@@ -65,11 +64,11 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     top->addStretch(1);
     top->addWidget(new QLabel(QStringLiteral("→"), card));
     column->addLayout(top);
-    column->addWidget(cardLine(texts.title, QStringLiteral("font-weight: bold; font-size: 15px;"), 1, card));
-    column->addWidget(
-        cardLine(texts.second, QStringLiteral("color: %1;").arg(AppTheme::primary.name()), 1, card));
-    column->addWidget(
-        cardLine(texts.third, QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), 2, card));
+    QLabel *title = cardLine(texts.title, QStringLiteral("title"), 1, card);
+    title->setFont(AppTheme::font(15, QFont::Bold));
+    column->addWidget(title);
+    column->addWidget(cardLine(texts.second, QStringLiteral("accent"), 1, card));
+    column->addWidget(cardLine(texts.third, QStringLiteral("caption"), 2, card));
     card->setOnTap([action = spec.action, contacts] { GuardedZone::spawn(action(contacts)); });
     return card;
 }

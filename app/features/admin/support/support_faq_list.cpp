@@ -1,6 +1,7 @@
 #include "features/admin/support/support_faq_list.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -25,10 +26,7 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("faqCard%1").arg(index));
-    card->setStyleSheet(
-        QStringLiteral("#faqCard%1 { background: white; border-radius: 12px; border: 1px solid %2; }")
-            .arg(index)
-            .arg(AppTheme::lightGrey.name()));
+    StyleRole::set(card, QStringLiteral("card"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     auto *question = new QToolButton(card);

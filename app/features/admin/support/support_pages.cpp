@@ -7,6 +7,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -40,10 +41,11 @@ QWidget *supportHeader()
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("customerSupport")));
     title->setObjectName(QStringLiteral("supportTitle"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20px;"));
+    title->setFont(AppTheme::font(20, QFont::Bold));
+    StyleRole::set(title, QStringLiteral("title"));
     auto *subtitle = new QLabel(trKey(QStringLiteral("help247")));
     subtitle->setObjectName(QStringLiteral("supportSubtitle"));
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    StyleRole::set(subtitle, QStringLiteral("caption"));
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -57,7 +59,8 @@ QWidget *faqSection()
     column->setContentsMargins(0, 0, 0, 0);
     auto *heading = new QLabel(QStringLiteral("❓  ") + trKey(QStringLiteral("frequentlyAskedQuestions")));
     heading->setObjectName(QStringLiteral("faqHeading"));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
+    heading->setFont(AppTheme::font(17, QFont::Bold));
+    StyleRole::set(heading, QStringLiteral("title"));
     column->addWidget(heading);
     column->addWidget(new SupportFaqList);
     return section;

@@ -7,6 +7,7 @@
 #include "gui/frame/left_menu_drawer.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -57,7 +58,7 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
     _strip->setFrameShape(QFrame::NoFrame);
     _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _strip->setFixedHeight(60);
-    _strip->setStyleSheet(QStringLiteral("background: white;"));
+    StyleRole::set(_strip, QStringLiteral("surface"));
     _column->addWidget(_strip);
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
@@ -107,7 +108,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     _restaurant = new QLabel(bar);
     _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
     _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    _restaurant->setStyleSheet(QStringLiteral("color: white;"));
+    StyleRole::set(_restaurant, QStringLiteral("onPrimary"));
     _staff = new QLabel(bar);
     _staff->setObjectName(QStringLiteral("staffLine"));
     _staff->setStyleSheet(QStringLiteral("color: #D1D5DB;"));
@@ -162,13 +163,8 @@ void WaiterDashboardScreen::refreshTabs()
         button->setAccessibleName(button->text());
         button->setCheckable(true);
         button->setChecked(selected);
-        button->setStyleSheet(selected
-                                  ? QStringLiteral("QToolButton { background: %1; color: white; border: 1px "
-                                                   "solid %1; border-radius: 10px; padding: 8px 14px; }")
-                                        .arg(AppTheme::primary.name())
-                                  : QStringLiteral("QToolButton { background: #F5F5F5; color: #212121; "
-                                                   "border: 1px solid #E5E7EB; border-radius: 10px; "
-                                                   "padding: 8px 14px; }"));
+        StyleRole::set(button, QStringLiteral("tab"));
+        StyleRole::setState(button, QStringLiteral("selected"), selected);
         QPointer<WaiterDashboardController> c = _controller;
         connect(button, &QToolButton::clicked, button, [c, index] {
             if (c)
@@ -208,7 +204,7 @@ void WaiterDashboardScreen::refreshBody()
         title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
         auto *hint =
             new QLabel(QStringLiteral("Please contact your restaurant admin to grant module access."), empty);
-        hint->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::grey.name()));
+        StyleRole::set(hint, QStringLiteral("hint"));
         for (QLabel *l : {lock, title, hint})
             column->addWidget(l, 0, Qt::AlignHCenter);
         column->addStretch();

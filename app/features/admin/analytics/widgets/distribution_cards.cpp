@@ -1,9 +1,9 @@
 #include "features/admin/analytics/widgets/distribution_cards.h"
 
-#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -12,15 +12,13 @@
 namespace
 {
 
-using namespace AnalyticsPalette;
-
 const QColor kBrand = AppTheme::primary;
 
 QWidget *bucketRow(const DistributionLayout::Row &row)
 {
     QHBoxLayout *line = ChartParts::markedLine(row.colour, 10, 3);
-    line->addWidget(ChartParts::text(row.label, 13, QFont::DemiBold, kDark), 1);
-    line->addWidget(ChartParts::text(row.value, 13, QFont::Bold, kDark));
+    line->addWidget(ChartParts::text(row.label, 13, QFont::DemiBold, AppTheme::slate800), 1);
+    line->addWidget(ChartParts::text(row.value, 13, QFont::Bold, AppTheme::slate800));
     line->addSpacing(6);
     QLabel *percent = ChartParts::pill(row.percent, 10, row.colour, AppTheme::withOpacity(row.colour, 0.1));
     percent->setObjectName(QStringLiteral("bucketPercent"));
@@ -81,7 +79,8 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
         line->setSpacing(8);
         line->addStretch(1);
         line->addWidget(new IconView(AppIcon::cloudOutline, QColor::fromRgba(0xFFCBD5E1), 20));
-        line->addWidget(ChartParts::text(trKey(QStringLiteral("noData")), 13, QFont::Normal, kGrey));
+        line->addWidget(
+            ChartParts::text(trKey(QStringLiteral("noData")), 13, QFont::Normal, AppTheme::slate400));
         line->addStretch(1);
         body()->addLayout(line);
     }

@@ -1,12 +1,12 @@
 #include "features/admin/analytics/widgets/hourly_trends_widget.h"
 
-#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/hourly_chart_layout.h"
 #include "features/admin/analytics/widgets/analytics_card_frame.h"
 #include "features/admin/analytics/widgets/bar_plot.h"
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "gui/kit/box_shadow_effect.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -15,8 +15,6 @@
 
 namespace
 {
-
-using namespace AnalyticsPalette;
 
 // The banner's gradient panel.
 class PeakBannerPanel : public QWidget
@@ -73,7 +71,7 @@ QWidget *banner(const HourlyChartLayout::PeakBanner &peak)
 QWidget *hourlyCard(const QList<hourly_trends::HourlyDataPoint> &hours, int peakHour)
 {
     auto *card =
-        new AnalyticsCardFrame(QStringLiteral("hourlyPatternCard"), AppIcon::history, kViolet,
+        new AnalyticsCardFrame(QStringLiteral("hourlyPatternCard"), AppIcon::history, AppTheme::violet,
                                trKey(QStringLiteral("hourlyPattern")), QStringLiteral("24-hour activity"));
     card->body()->addWidget(
         new BarPlot(HourlyChartLayout::kPlot, HourlyChartLayout::hourColumns(hours, peakHour)));
@@ -106,7 +104,7 @@ QWidget *weekdayRow(const HourlyChartLayout::WeekdayRow &day)
 QWidget *weekdayCard(const QList<hourly_trends::DayOfWeekData> &days)
 {
     auto *card =
-        new AnalyticsCardFrame(QStringLiteral("dayOfWeekCard"), AppIcon::dateRange, kGreen,
+        new AnalyticsCardFrame(QStringLiteral("dayOfWeekCard"), AppIcon::dateRange, AppTheme::emerald,
                                trKey(QStringLiteral("dayOfWeek")), QStringLiteral("Weekly order pattern"));
     for (const auto &day : HourlyChartLayout::weekdayRows(days))
         card->body()->addWidget(weekdayRow(day));

@@ -1,10 +1,10 @@
 #include "features/admin/analytics/widgets/menu_performance_cards.h"
 
-#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/menu_performance_layout.h"
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -13,11 +13,9 @@
 namespace
 {
 
-using namespace AnalyticsPalette;
-
 QLabel *elidedName(const QString &name)
 {
-    QLabel *label = ChartParts::text(name, 13, QFont::DemiBold, kDark);
+    QLabel *label = ChartParts::text(name, 13, QFont::DemiBold, AppTheme::slate800);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setToolTip(name);
     return label;
@@ -27,17 +25,18 @@ QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
 {
     auto *line = new QHBoxLayout;
     line->setSpacing(12);
-    QLabel *badge =
-        row.medal ? ChartParts::pill(row.badge, 15, kDark, QColor::fromRgba(0xFFFEF3C7), Qt::transparent, 8)
-                  : ChartParts::pill(row.badge, 12, kSlate, QColor::fromRgba(0xFFF1F5F9), Qt::transparent, 8);
+    QLabel *badge = row.medal ? ChartParts::pill(row.badge, 15, AppTheme::slate800,
+                                                 QColor::fromRgba(0xFFFEF3C7), Qt::transparent, 8)
+                              : ChartParts::pill(row.badge, 12, AppTheme::slate500,
+                                                 QColor::fromRgba(0xFFF1F5F9), Qt::transparent, 8);
     badge->setFixedSize(32, 32);
     badge->setAlignment(Qt::AlignCenter);
     line->addWidget(badge);
     line->addWidget(elidedName(row.name), 1);
     line->addSpacing(12);
-    line->addWidget(ChartParts::pill(row.quantity, 11, kSlate, QColor::fromRgba(0xFFF1F5F9)));
+    line->addWidget(ChartParts::pill(row.quantity, 11, AppTheme::slate500, QColor::fromRgba(0xFFF1F5F9)));
     line->addSpacing(12);
-    QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, kGreen);
+    QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, AppTheme::emerald);
     amount->setObjectName(QStringLiteral("itemAmount"));
     line->addWidget(amount);
     return ChartParts::rowOverBar(QStringLiteral("topItemRow"), line,
@@ -69,7 +68,7 @@ QWidget *categoryRow(const MenuPerformanceLayout::CategoryRow &row)
     column->addSpacing(6);
     column->addWidget(new ShareBar(row.fraction, row.colour, row.colour, 6, 4));
     column->addSpacing(3);
-    column->addWidget(ChartParts::text(row.units, 10, QFont::Normal, kGrey));
+    column->addWidget(ChartParts::text(row.units, 10, QFont::Normal, AppTheme::slate400));
     line->addLayout(column, 1);
     return holder;
 }
@@ -81,8 +80,8 @@ QWidget *emptyLine(const QString &text, bool withIcon)
     column->setContentsMargins(0, 20, 0, 20);
     column->setSpacing(8);
     if (withIcon)
-        column->addWidget(new IconView(AppIcon::restaurantMenu, kGrey, 32), 0, Qt::AlignHCenter);
-    QLabel *label = ChartParts::text(text, 13, QFont::Normal, kGrey);
+        column->addWidget(new IconView(AppIcon::restaurantMenu, AppTheme::slate400, 32), 0, Qt::AlignHCenter);
+    QLabel *label = ChartParts::text(text, 13, QFont::Normal, AppTheme::slate400);
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
     return holder;
@@ -91,7 +90,7 @@ QWidget *emptyLine(const QString &text, bool withIcon)
 } // namespace
 
 TopSellingItemsWidget::TopSellingItemsWidget(const QList<menu_analysis::TopItem> &items, QWidget *parent)
-    : AnalyticsCardFrame(QStringLiteral("topItemsCard"), AppIcon::loyalty, kAmber,
+    : AnalyticsCardFrame(QStringLiteral("topItemsCard"), AppIcon::loyalty, AppTheme::amber,
                          trKey(QStringLiteral("topSellingItems")), QStringLiteral("By revenue earned"),
                          parent)
 {
@@ -108,11 +107,11 @@ CategoryPerformanceWidget::CategoryPerformanceWidget(const QList<menu_analysis::
 }
 
 CategoryPerformanceWidget::CategoryPerformanceWidget(const MenuPerformanceLayout::Categories &table)
-    : AnalyticsCardFrame(QStringLiteral("categoryPerformanceCard"), AppIcon::restaurantMenu, kGreen,
-                         trKey(QStringLiteral("categoryPerformance")), table.caption)
+    : AnalyticsCardFrame(QStringLiteral("categoryPerformanceCard"), AppIcon::restaurantMenu,
+                         AppTheme::emerald, trKey(QStringLiteral("categoryPerformance")), table.caption)
 {
     if (!table.total.isEmpty()) {
-        QLabel *total = ChartParts::text(table.total, 13, QFont::Bold, kGreen);
+        QLabel *total = ChartParts::text(table.total, 13, QFont::Bold, AppTheme::emerald);
         total->setObjectName(QStringLiteral("categoryTotal"));
         setHeaderRight(total);
     }

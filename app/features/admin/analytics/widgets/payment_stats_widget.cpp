@@ -1,11 +1,11 @@
 #include "features/admin/analytics/widgets/payment_stats_widget.h"
 
-#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/payment_stats_layout.h"
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "features/admin/analytics/widgets/completion_ring.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -13,8 +13,6 @@
 
 namespace
 {
-
-using namespace AnalyticsPalette;
 
 QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
 {
@@ -24,7 +22,7 @@ QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
     column->setSpacing(8);
     column->addWidget(new CompletionRing(ring), 0, Qt::AlignHCenter);
     QLabel *caption =
-        ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, kSlateDark);
+        ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, AppTheme::slate600);
     caption->setAlignment(Qt::AlignCenter);
     column->addWidget(caption);
     block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -36,7 +34,7 @@ QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
     QHBoxLayout *line = ChartParts::markedLine(method.colour, 8, 4);
     line->addWidget(ChartParts::text(method.label, 13, QFont::DemiBold, QColor::fromRgba(0xFF1E293B)));
     line->addSpacing(6);
-    line->addWidget(ChartParts::pill(method.count, 10, kSlateDark, QColor::fromRgba(0xFFF1F5F9)));
+    line->addWidget(ChartParts::pill(method.count, 10, AppTheme::slate600, QColor::fromRgba(0xFFF1F5F9)));
     line->addStretch(1);
     auto *amounts = new QVBoxLayout;
     amounts->setSpacing(0);
@@ -44,7 +42,7 @@ QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
     amount->setObjectName(QStringLiteral("methodAmount"));
     amount->setAlignment(Qt::AlignRight);
     amounts->addWidget(amount);
-    QLabel *average = ChartParts::text(method.average, 10, QFont::Normal, kGrey);
+    QLabel *average = ChartParts::text(method.average, 10, QFont::Normal, AppTheme::slate400);
     average->setAlignment(Qt::AlignRight);
     amounts->addWidget(average);
     line->addLayout(amounts);
@@ -58,7 +56,7 @@ QWidget *methodList(const QList<payment_stats::PaymentMethodStat> &methods)
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(ChartParts::text(QStringLiteral("By Method"), 12, QFont::DemiBold, kSlateDark));
+    column->addWidget(ChartParts::text(QStringLiteral("By Method"), 12, QFont::DemiBold, AppTheme::slate600));
     column->addSpacing(12);
     for (const auto &row : PaymentStatsLayout::methodRows(methods))
         column->addWidget(methodRow(row));

@@ -1,10 +1,10 @@
 #include "features/admin/analytics/widgets/trend_chart_cards.h"
 
-#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/trend_chart_layout.h"
 #include "features/admin/analytics/widgets/bar_plot.h"
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "features/admin/analytics/widgets/legend_view.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -13,7 +13,6 @@
 namespace
 {
 
-using namespace AnalyticsPalette;
 } // namespace
 
 TrendChartCard::TrendChartCard(const QString &name, AppIcon icon, const QColor &accent, const QString &title,
@@ -41,7 +40,7 @@ RevenueTrendWidget::RevenueTrendWidget(const QList<revenue_analytics::TimeSeries
 }
 
 RevenueTrendWidget::RevenueTrendWidget(const TrendChartLayout::Chart &chart)
-    : TrendChartCard(QStringLiteral("revenueTrendCard"), AppIcon::pointOfSale, kIndigo,
+    : TrendChartCard(QStringLiteral("revenueTrendCard"), AppIcon::pointOfSale, AppTheme::indigo,
                      trKey(QStringLiteral("revenueTrend")), chart, true)
 {
     auto *total = new QWidget;
@@ -52,7 +51,7 @@ RevenueTrendWidget::RevenueTrendWidget(const TrendChartLayout::Chart &chart)
         ChartParts::text(QStringLiteral("Total"), 10, QFont::Normal, QColor::fromRgba(0xFF94A3B8));
     caption->setAlignment(Qt::AlignRight);
     column->addWidget(caption);
-    QLabel *amount = ChartParts::text(chart.headerText, 15, QFont::ExtraBold, kIndigo);
+    QLabel *amount = ChartParts::text(chart.headerText, 15, QFont::ExtraBold, AppTheme::indigo);
     amount->setObjectName(QStringLiteral("revenueTotal"));
     amount->setAlignment(Qt::AlignRight);
     column->addWidget(amount);
@@ -66,12 +65,12 @@ OrderTrendWidget::OrderTrendWidget(const QList<order_analytics::OrderTimeSeries>
 }
 
 OrderTrendWidget::OrderTrendWidget(const TrendChartLayout::Chart &chart)
-    : TrendChartCard(QStringLiteral("orderTrendCard"), AppIcon::receipt, kGreen,
+    : TrendChartCard(QStringLiteral("orderTrendCard"), AppIcon::receipt, AppTheme::emerald,
                      trKey(QStringLiteral("orderTrends")), chart, false)
 {
     if (chart.headerText.isEmpty())
         return;
-    QLabel *peak = ChartParts::pill(chart.headerText, 11, kGreen, QColor::fromRgba(0xFFECFDF5));
+    QLabel *peak = ChartParts::pill(chart.headerText, 11, AppTheme::emerald, QColor::fromRgba(0xFFECFDF5));
     peak->setObjectName(QStringLiteral("orderPeak"));
     setHeaderRight(peak);
 }

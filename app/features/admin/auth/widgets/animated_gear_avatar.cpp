@@ -2,6 +2,7 @@
 
 #include "features/admin/auth/widgets/auth_style.h"
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -36,7 +37,7 @@ void AnimatedGearAvatar::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(QRectF(1, 3, d - 2, d - 2));
-    QColor tint = AuthStyle::accent;
+    QColor tint = AppTheme::primary;
     tint.setAlpha(26);
     p.setBrush(tint);
     p.drawEllipse(QRectF(0, 0, d - 2, d - 2));
@@ -45,7 +46,7 @@ void AnimatedGearAvatar::paintEvent(QPaintEvent *)
         p.save();
         p.translate(centre);
         p.rotate(degrees);
-        QColor colour = AuthStyle::accent;
+        QColor colour = AppTheme::primary;
         colour.setAlpha(alpha);
         AppIcons::paint(p, AppIcon::settings, QRectF(-size / 2, -size / 2, size, size), colour);
         p.restore();
@@ -56,7 +57,7 @@ void AnimatedGearAvatar::paintEvent(QPaintEvent *)
     const double inner = 0.58 * d;
     const QRectF disc(centre.x() - inner / 2, centre.y() - inner / 2, inner, inner);
     p.setBrush(AppTheme::white);
-    p.setPen(QPen(AuthStyle::accent, 1.2));
+    p.setPen(QPen(AppTheme::primary, 1.2));
     p.drawEllipse(disc);
 
     const QRectF iconBox = disc.adjusted(inner * 0.16, inner * 0.16, -inner * 0.16, -inner * 0.16);

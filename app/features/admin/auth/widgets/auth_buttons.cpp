@@ -1,6 +1,7 @@
 #include "features/admin/auth/widgets/auth_buttons.h"
 
 #include "features/admin/auth/widgets/auth_style.h"
+#include "gui/theme/style_role.h"
 
 #include <QPushButton>
 
@@ -13,11 +14,7 @@ QPushButton *submit(const QString &text, const QString &objectName, QWidget *par
     button->setObjectName(objectName);
     button->setFixedHeight(AuthStyle::buttonHeight);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
-                       "%2px; font-weight: 600; }")
-            .arg(AuthStyle::accent.name())
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(button, QStringLiteral("primary"));
     return button;
 }
 
@@ -27,8 +24,7 @@ QPushButton *link(const QString &text, const QString &objectName, QWidget *paren
     button->setObjectName(objectName);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("border: none; padding: 0; color: %1; font-weight: 600;")
-                              .arg(AuthStyle::accent.name()));
+    StyleRole::set(button, QStringLiteral("link"));
     return button;
 }
 

@@ -2,6 +2,8 @@
 
 #include "features/admin/auth/widgets/animated_gear_avatar.h"
 #include "features/admin/auth/widgets/auth_style.h"
+#include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,8 +19,7 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     scroll->setObjectName(QStringLiteral("authFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    StyleRole::set(scroll, QStringLiteral("bare"));
     outer->addWidget(scroll);
 
     auto *holder = new QWidget;
@@ -29,8 +30,8 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     _card = new QFrame(holder);
     _card->setObjectName(QStringLiteral("authFormCard"));
     _card->setMaximumWidth(AuthStyle::cardMaxWidth);
-    _card->setStyleSheet(QStringLiteral("QFrame#authFormCard { background: white; border-radius: %1px; }")
-                             .arg(AppTheme::cardRadius));
+    StyleRole::set(_card, QStringLiteral("card"));
+    StyleRole::setState(_card, QStringLiteral("plain"));
     centre->addWidget(_card, 0, Qt::AlignHCenter);
     centre->addStretch(1);
     scroll->setWidget(holder);
@@ -55,7 +56,7 @@ void AuthFormCard::addHeading(const QString &title, const QString &subtitle, con
     sub->setObjectName(subtitleName);
     sub->setAlignment(Qt::AlignCenter);
     sub->setWordWrap(true);
-    sub->setStyleSheet(QStringLiteral("color: %1;").arg(AuthStyle::textMuted.name()));
+    StyleRole::set(sub, QStringLiteral("caption"));
     _column->addWidget(sub);
 }
 
@@ -63,13 +64,13 @@ void AuthFormCard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), AuthStyle::pageTint);
+    p.fillRect(rect(), AppTheme::pageTint);
     p.setPen(Qt::NoPen);
-    QColor teal = AuthStyle::accent;
+    QColor teal = AppTheme::primary;
     teal.setAlpha(14);
     p.setBrush(teal);
     p.drawEllipse(QPointF(width() * 0.1, height() * 0.1), 140, 140);
-    QColor orange = AuthStyle::secondAccent;
+    QColor orange = AppTheme::brandOrange;
     orange.setAlpha(14);
     p.setBrush(orange);
     p.drawEllipse(QPointF(width() * 0.92, height() * 0.88), 170, 170);

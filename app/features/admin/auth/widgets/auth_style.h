@@ -1,23 +1,10 @@
 #pragma once
-// Colours and sizes shared by the sign-in and password-recovery pages.
+// Sizes shared by the sign-in and password-recovery pages (their colours are the theme's).
 
 #include "gen/assets.h"
-#include "gui/theme/app_theme.h"
-
-#include <QColor>
 
 namespace AuthStyle
 {
-
-inline const QColor accent = AppTheme::primary;
-inline const QColor secondAccent = QColor::fromRgba(0xFFFF7A00);
-inline const QColor pageTint = QColor::fromRgba(0xFFF4F7FB);
-inline const QColor panelTop = QColor::fromRgba(0xFFE8F4F7);
-inline const QColor panelBottom = QColor::fromRgba(0xFFFDF3E7);
-inline const QColor textDark = AppTheme::nearBlack;
-inline const QColor textMuted = AppTheme::greyText;
-inline const QColor fieldBorder = AppTheme::lightGrey;
-inline const QColor fieldFocusFill = QColor::fromRgba(0xFFEFF7F9);
 
 inline constexpr int cardMaxWidth = 440;
 inline constexpr int avatarSize = 88;

@@ -1,6 +1,8 @@
 #include "features/admin/auth/widgets/auth_text_field.h"
 
 #include "features/admin/auth/widgets/auth_style.h"
+#include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -66,7 +68,6 @@ AuthTextField::AuthTextField(const Options &options, QWidget *parent)
     _edit->setAccessibleName(options.caption);
     _edit->setPlaceholderText(options.hint);
     _edit->setFrame(false);
-    _edit->setStyleSheet(QStringLiteral("background: transparent;"));
     _edit->installEventFilter(this);
     if (options.password)
         _edit->setEchoMode(QLineEdit::Password);
@@ -91,7 +92,7 @@ void AuthTextField::setRevealed(bool revealed)
         return;
     _edit->setEchoMode(revealed ? QLineEdit::Normal : QLineEdit::Password);
     // The open eye while the characters show.
-    _eye->setIcon(QIcon(eye(revealed, AuthStyle::textMuted, 20)));
+    _eye->setIcon(QIcon(eye(revealed, AppTheme::greyText, 20)));
     _eye->setProperty("revealed", revealed);
 }
 
@@ -106,15 +107,10 @@ bool AuthTextField::eventFilter(QObject *watched, QEvent *event)
 
 void AuthTextField::restyle()
 {
-    const QColor border = _focused ? AuthStyle::accent : AuthStyle::fieldBorder;
-    const QColor fill = _focused ? AuthStyle::fieldFocusFill : AppTheme::fieldFill;
-    _box->setStyleSheet(
-        QStringLiteral("QFrame#%1 { border: %2px solid %3; border-radius: %4px; background: %5; }")
-            .arg(_box->objectName())
-            .arg(_focused ? 2 : 1)
-            .arg(border.name(), QString::number(AppTheme::fieldRadius), fill.name()));
+    StyleRole::set(_box, QStringLiteral("fieldBox"));
+    StyleRole::setState(_box, QStringLiteral("focused"), _focused);
     if (_options.icon)
-        _icon->setPixmap(_options.icon(_focused ? AuthStyle::accent : AuthStyle::textMuted, 20));
+        _icon->setPixmap(_options.icon(_focused ? AppTheme::primary : AppTheme::greyText, 20));
     if (_options.password && _eye->icon().isNull())
         setRevealed(false);
 }

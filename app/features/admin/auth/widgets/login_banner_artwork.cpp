@@ -5,6 +5,7 @@
 #include "features/admin/auth/widgets/bottom_wave_clipper.h"
 #include "features/admin/auth/widgets/lottie_view.h"
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -48,7 +49,7 @@ void paintPill(QPainter &p, const QRectF &box, const QString &text, const QColor
     p.setPen(Qt::NoPen);
     p.setBrush(dot);
     p.drawEllipse(QPointF(box.left() + 14, box.center().y()), 4, 4);
-    p.setPen(AuthStyle::textDark);
+    p.setPen(AppTheme::nearBlack);
     p.setFont(AppTheme::font(12, QFont::DemiBold));
     p.drawText(box.adjusted(24, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
 }
@@ -111,15 +112,15 @@ void LoginBannerArtwork::paintEvent(QPaintEvent *)
 void LoginBannerArtwork::paintBackground(QPainter &p) const
 {
     QLinearGradient background(0, 0, width(), height());
-    background.setColorAt(0, AuthStyle::panelTop);
-    background.setColorAt(1, AuthStyle::panelBottom);
+    background.setColorAt(0, AppTheme::welcomePanelTop);
+    background.setColorAt(1, AppTheme::welcomePanelBottom);
     p.fillRect(rect(), background);
 
     const double pulse = _motion->pulseValue();
-    QColor teal = AuthStyle::accent;
+    QColor teal = AppTheme::primary;
     teal.setAlpha(40);
     paintGlow(p, QPointF(width() * 0.15, height() * 0.2), 160 * pulse, teal);
-    QColor orange = AuthStyle::secondAccent;
+    QColor orange = AppTheme::brandOrange;
     orange.setAlpha(36);
     paintGlow(p, QPointF(width() * 0.85, height() * 0.7), 180 * pulse, orange);
 
@@ -132,7 +133,7 @@ void LoginBannerArtwork::paintBackground(QPainter &p) const
     p.setOpacity(0.15);
     p.translate(width() * 0.78, height() * 0.28);
     p.rotate(360.0 * _motion->rotationTurns());
-    QPen ring(AuthStyle::accent, 1.5, Qt::DashLine);
+    QPen ring(AppTheme::primary, 1.5, Qt::DashLine);
     p.setPen(ring);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(0, 0), 90, 90);
@@ -146,7 +147,7 @@ void LoginBannerArtwork::paintBadges(QPainter &p) const
     paintPill(p, QRectF(24, 110 + 0.6 * f, 150, 30), QStringLiteral("Waiter App Active"),
               AppTheme::liveGreen);
     paintPill(p, QRectF(width() - 174, 240 - 0.7 * f, 150, 30), QStringLiteral("Thermal POS Print"),
-              AuthStyle::secondAccent);
+              AppTheme::brandOrange);
 }
 
 void LoginBannerArtwork::paintWaves(QPainter &p) const
@@ -155,9 +156,9 @@ void LoginBannerArtwork::paintWaves(QPainter &p) const
     p.save();
     p.translate(strip.topLeft());
     QLinearGradient back(0, 0, strip.width(), 0);
-    QColor a = AuthStyle::accent;
+    QColor a = AppTheme::primary;
     a.setAlpha(60);
-    QColor b = AuthStyle::secondAccent;
+    QColor b = AppTheme::brandOrange;
     b.setAlpha(50);
     back.setColorAt(0, a);
     back.setColorAt(1, b);
@@ -165,8 +166,8 @@ void LoginBannerArtwork::paintWaves(QPainter &p) const
     p.setBrush(back);
     p.drawPath(BottomWaveClipper(0.08).getClip(strip.size()));
     QLinearGradient front(0, 0, strip.width(), 0);
-    front.setColorAt(0, AuthStyle::accent);
-    front.setColorAt(1, AuthStyle::accent.lighter(130));
+    front.setColorAt(0, AppTheme::primary);
+    front.setColorAt(1, AppTheme::primary.lighter(130));
     p.setBrush(front);
     p.drawPath(BottomWaveClipper(0.0).getClip(strip.size()));
     p.restore();
@@ -183,29 +184,29 @@ void LoginBannerArtwork::paintColumn(QPainter &p, const QRectF &column) const
     if (!_appIcon.isNull())
         p.drawPixmap(icon.toRect(), _appIcon);
     else
-        AppIcons::paint(p, AppIcon::restaurantMenu, icon, AuthStyle::accent);
-    p.setPen(AuthStyle::accent);
+        AppIcons::paint(p, AppIcon::restaurantMenu, icon, AppTheme::primary);
+    p.setPen(AppTheme::primary);
     p.setFont(AppTheme::font(13, QFont::Bold));
     p.drawText(QRectF(icon.right() + 8, badge.top(), 60, badge.height()), Qt::AlignVCenter,
                QStringLiteral("TUNZO"));
     p.setPen(Qt::NoPen);
-    p.setBrush(AuthStyle::secondAccent);
+    p.setBrush(AppTheme::brandOrange);
     p.drawEllipse(QPointF(icon.right() + 72, badge.center().y()), 3, 3);
-    p.setPen(AuthStyle::textMuted);
+    p.setPen(AppTheme::greyText);
     p.setFont(AppTheme::font(12, QFont::Medium));
     p.drawText(QRectF(icon.right() + 82, badge.top(), 190, badge.height()), Qt::AlignVCenter,
                QStringLiteral("Smart Restaurant Management"));
 
     // Headline in two lines and the tagline.
-    p.setPen(AuthStyle::textDark);
+    p.setPen(AppTheme::nearBlack);
     p.setFont(AppTheme::font(30, QFont::Bold));
     p.drawText(QRectF(column.left(), badge.bottom() + 14, column.width(), 40), Qt::AlignCenter,
                QStringLiteral("Simplify Orders."));
-    p.setPen(AuthStyle::secondAccent);
+    p.setPen(AppTheme::brandOrange);
     p.setFont(AppTheme::font(30, QFont::ExtraBold));
     p.drawText(QRectF(column.left(), badge.bottom() + 54, column.width(), 40), Qt::AlignCenter,
                QStringLiteral("Elevate Service."));
-    p.setPen(AuthStyle::textMuted);
+    p.setPen(AppTheme::greyText);
     p.setFont(AppTheme::font(14));
     p.drawText(
         QRectF(column.left(), badge.bottom() + 102, column.width(), 44), Qt::AlignHCenter | Qt::TextWordWrap,
@@ -222,7 +223,7 @@ void LoginBannerArtwork::paintScene(QPainter &p, const QRectF &scene, double sca
     p.scale(scale, scale);
     const QPointF centre(sceneWidth / 2.0, sceneHeight / 2.0);
 
-    QColor glow = AuthStyle::accent;
+    QColor glow = AppTheme::primary;
     glow.setAlpha(50);
     paintGlow(p, centre, 130 * _motion->pulseValue(), glow);
 
@@ -249,17 +250,17 @@ void LoginBannerArtwork::paintScene(QPainter &p, const QRectF &scene, double sca
         p.setBrush(AppTheme::white);
         p.drawRoundedRect(box, 12, 12);
         const QRectF iconBox(box.left() + 10, box.top() + 12, 32, 32);
-        QColor tint = AuthStyle::accent;
+        QColor tint = AppTheme::primary;
         tint.setAlpha(30);
         p.setPen(Qt::NoPen);
         p.setBrush(tint);
         p.drawRoundedRect(iconBox, 8, 8);
-        AppIcons::paint(p, kCards[i].icon, iconBox.adjusted(6, 6, -6, -6), AuthStyle::accent);
-        p.setPen(AuthStyle::textDark);
+        AppIcons::paint(p, kCards[i].icon, iconBox.adjusted(6, 6, -6, -6), AppTheme::primary);
+        p.setPen(AppTheme::nearBlack);
         p.setFont(AppTheme::font(13, QFont::Bold));
         p.drawText(QRectF(iconBox.right() + 8, box.top() + 9, 110, 20), Qt::AlignVCenter,
                    QString::fromUtf8(kCards[i].title));
-        p.setPen(AuthStyle::textMuted);
+        p.setPen(AppTheme::greyText);
         p.setFont(AppTheme::font(11));
         p.drawText(QRectF(iconBox.right() + 8, box.top() + 28, 110, 18), Qt::AlignVCenter,
                    QString::fromUtf8(kCards[i].subtitle));

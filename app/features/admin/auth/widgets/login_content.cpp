@@ -7,6 +7,8 @@
 #include "features/admin/auth/widgets/auth_style.h"
 #include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -66,8 +68,7 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
     rememberLabel->setObjectName(QStringLiteral("rememberMeLabel"));
     rememberLabel->setFlat(true);
     rememberLabel->setCursor(Qt::PointingHandCursor);
-    rememberLabel->setStyleSheet(
-        QStringLiteral("border: none; padding: 0; color: %1;").arg(AuthStyle::textDark.name()));
+    StyleRole::set(rememberLabel, QStringLiteral("bare"));
     connect(rememberLabel, &QPushButton::clicked, this,
             [this] { _auth->setRememberMeChecked(!_auth->rememberMeChecked()); });
     auto *forgot = AuthButtons::link(trKey(QStringLiteral("forgotPassword")),

@@ -11,6 +11,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -43,13 +44,13 @@ QList<Counter> countersOf(InventoryController &controller)
 {
     const int pending = controller.service() ? controller.service()->pendingCount() : 0;
     return {
-        {"statTotal", "invTotalItems", controller.totalItems(), teal, AppIcon::restaurantMenu,
+        {"statTotal", "invTotalItems", controller.totalItems(), AppTheme::primary, AppIcon::restaurantMenu,
          [&controller] { controller.openItemsWith(InventoryFilter::all); }},
-        {"statLow", "invLowStock", controller.lowStockCount(), amber, AppIcon::arrowDropDown,
+        {"statLow", "invLowStock", controller.lowStockCount(), AppTheme::amber, AppIcon::arrowDropDown,
          [&controller] { controller.openItemsWith(InventoryFilter::low); }},
-        {"statOut", "invOutOfStock", controller.outOfStockCount(), red, AppIcon::cart,
+        {"statOut", "invOutOfStock", controller.outOfStockCount(), AppTheme::alertRed, AppIcon::cart,
          [&controller] { controller.openItemsWith(InventoryFilter::out); }},
-        {"statPending", "invPendingSync", pending, blue, AppIcon::cloudOutline,
+        {"statPending", "invPendingSync", pending, AppTheme::skyBlue, AppIcon::cloudOutline,
          [&controller] { GuardedZone::spawn(controller.syncNow()); }},
     };
 }
@@ -117,7 +118,7 @@ QWidget *titleRow(const QString &title, bool showViewAll, std::function<void()> 
         auto *all = new QPushButton(trKey(QStringLiteral("invViewAll")));
         all->setObjectName(name);
         all->setFlat(true);
-        all->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(teal)));
+        all->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(AppTheme::primary)));
         QObject::connect(all, &QPushButton::clicked, row, std::move(viewAll));
         layout->addWidget(all);
     }

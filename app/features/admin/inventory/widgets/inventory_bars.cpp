@@ -8,6 +8,7 @@
 #include "gui/kit/empty_state_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -90,7 +91,8 @@ QWidget *inventoryTabChips(InventoryController &controller)
                              InventoryTab::stockOut, InventoryTab::wastage, InventoryTab::history}) {
         chips << chip(
             trKey(tabKey(tab)), controller.tab() == tab, std::nullopt,
-            [&controller, tab] { controller.setTab(tab); }, teal, QStringLiteral("tab_") + tabKey(tab));
+            [&controller, tab] { controller.setTab(tab); }, AppTheme::primary,
+            QStringLiteral("tab_") + tabKey(tab));
     }
     return inventoryChipRow(chips);
 }
@@ -102,16 +104,16 @@ QWidget *inventoryFilterChips(InventoryController &controller)
     QList<QWidget *> chips{
         chip(
             trKey(QStringLiteral("invAll")), filter == InventoryFilter::all && !category,
-            controller.totalItems(), [&controller] { controller.setFilter(InventoryFilter::all); }, teal,
-            QStringLiteral("filter_all")),
+            controller.totalItems(), [&controller] { controller.setFilter(InventoryFilter::all); },
+            AppTheme::primary, QStringLiteral("filter_all")),
         chip(
             trKey(QStringLiteral("invLowStock")), filter == InventoryFilter::low, controller.lowStockCount(),
-            [&controller] { controller.setFilter(InventoryFilter::low); }, amber,
+            [&controller] { controller.setFilter(InventoryFilter::low); }, AppTheme::amber,
             QStringLiteral("filter_low")),
         chip(
             trKey(QStringLiteral("invOutOfStock")), filter == InventoryFilter::out,
-            controller.outOfStockCount(), [&controller] { controller.setFilter(InventoryFilter::out); }, red,
-            QStringLiteral("filter_out")),
+            controller.outOfStockCount(), [&controller] { controller.setFilter(InventoryFilter::out); },
+            AppTheme::alertRed, QStringLiteral("filter_out")),
     };
     const QStringList categories = controller.service() ? controller.service()->categories() : QStringList();
     for (const QString &name : categories) {
@@ -121,7 +123,7 @@ QWidget *inventoryFilterChips(InventoryController &controller)
             [&controller, name, selected] {
                 controller.setFilter(InventoryFilter::all, selected ? std::nullopt : std::optional(name));
             },
-            teal, QStringLiteral("category_") + name);
+            AppTheme::primary, QStringLiteral("category_") + name);
     }
     return inventoryChipRow(chips);
 }
@@ -134,7 +136,7 @@ QWidget *inventoryWastageReasonBar(InventoryController &controller)
         const QString reason = QString::fromLatin1(key);
         chips << chip(
             trKey(reason), controller.wastageReason() == reason, std::nullopt,
-            [&controller, reason] { controller.setWastageReason(reason); }, red,
+            [&controller, reason] { controller.setWastageReason(reason); }, AppTheme::alertRed,
             QStringLiteral("reason_") + reason);
     }
     return inventoryChipRow(chips, true);
@@ -152,7 +154,7 @@ QWidget *inventoryHistoryFilter(InventoryController &controller)
     for (const auto &[key, type] : types) {
         chips << chip(
             trKey(QString::fromLatin1(key)), controller.historyType() == type, std::nullopt,
-            [&controller, type] { controller.setHistoryType(type); }, teal,
+            [&controller, type] { controller.setHistoryType(type); }, AppTheme::primary,
             QStringLiteral("history_") + QString::fromLatin1(key));
     }
     return inventoryChipRow(chips);
@@ -213,7 +215,7 @@ QWidget *inventorySyncChip(InventoryController &controller)
     const int failed = service ? service->failedCount() : 0;
     const InventorySyncBadge badge = controller.syncBadge();
     AppIcon icon = AppIcon::cloudDone;
-    QColor colour = green;
+    QColor colour = AppTheme::successGreen;
     QString text;
     switch (badge) {
     case InventorySyncBadge::synced:
@@ -221,24 +223,24 @@ QWidget *inventorySyncChip(InventoryController &controller)
         break;
     case InventorySyncBadge::syncing:
         icon = AppIcon::sync;
-        colour = blue;
+        colour = AppTheme::skyBlue;
         text = trKey(QStringLiteral("invSyncing"));
         break;
     case InventorySyncBadge::pending:
         icon = AppIcon::cloudOutline;
-        colour = amber;
+        colour = AppTheme::amber;
         text = trKey(QStringLiteral("invPendingSync")) + QStringLiteral(" (%1)").arg(pending);
         break;
     case InventorySyncBadge::offline:
         icon = AppIcon::cloudOff;
-        colour = red;
+        colour = AppTheme::alertRed;
         text = trKey(QStringLiteral("invOffline"));
         if (pending >= 1)
             text += QStringLiteral(" • %1").arg(pending);
         break;
     case InventorySyncBadge::failed:
         icon = AppIcon::errorCircle;
-        colour = red;
+        colour = AppTheme::alertRed;
         text = QStringLiteral("%1 ").arg(failed) + trKey(QStringLiteral("invSyncFailedCount"));
         break;
     }
@@ -254,7 +256,7 @@ QWidget *inventorySyncChip(InventoryController &controller)
         now->setObjectName(QStringLiteral("inventorySyncNow"));
         now->setFlat(true);
         now->setEnabled(badge != InventorySyncBadge::syncing);
-        now->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(teal)));
+        now->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(AppTheme::primary)));
         QObject::connect(now, &QPushButton::clicked, box, [&controller] { runSyncNow(controller); });
         row->addWidget(now);
     }
@@ -271,12 +273,13 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     }
     banner->setObjectName(QStringLiteral("inventoryOfflineBanner"));
     banner->setAttribute(Qt::WA_StyledBackground);
-    banner->setStyleSheet(QStringLiteral("#inventoryOfflineBanner{background:%1;}").arg(css(amber, 0.12)));
+    banner->setStyleSheet(
+        QStringLiteral("#inventoryOfflineBanner{background:%1;}").arg(css(AppTheme::amber, 0.12)));
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 8, 16, 8);
-    row->addWidget(new IconView(AppIcon::cloudOff, amber, 16));
+    row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));
     row->addWidget(inventoryLabel(trKey(QStringLiteral("invOfflineMsg")), AppTheme::textSmall + 1,
-                                  QFont::DemiBold, darkAmber),
+                                  QFont::DemiBold, AppTheme::amberDark),
                    1);
     return banner;
 }

@@ -3,6 +3,7 @@
 #include "features/admin/inventory/controller/inventory_controller.h"
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -18,7 +19,7 @@ InventoryHistoryFooter::InventoryHistoryFooter(InventoryController &controller, 
     _more->setObjectName(QStringLiteral("inventoryLoadMore"));
     _more->setFlat(true);
     _more->setStyleSheet(
-        QStringLiteral("color:%1;font-weight:600;").arg(InventoryColours::css(InventoryColours::teal)));
+        QStringLiteral("color:%1;font-weight:600;").arg(InventoryColours::css(AppTheme::primary)));
     connect(_more, &QPushButton::clicked, this, [this] {
         if (_service)
             GuardedZone::spawn(_service->loadMoreHistory());

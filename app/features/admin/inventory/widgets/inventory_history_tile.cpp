@@ -5,6 +5,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,17 +20,17 @@ std::pair<AppIcon, QColor> lookOf(InventoryTxnType type)
 {
     switch (type) {
     case InventoryTxnType::stockIn:
-        return {AppIcon::add, green};
+        return {AppIcon::add, AppTheme::successGreen};
     case InventoryTxnType::stockOut:
-        return {AppIcon::remove, red};
+        return {AppIcon::remove, AppTheme::alertRed};
     case InventoryTxnType::wastage:
-        return {AppIcon::cancel, red};
+        return {AppIcon::cancel, AppTheme::alertRed};
     case InventoryTxnType::adjustment:
-        return {AppIcon::settings, blue};
+        return {AppIcon::settings, AppTheme::skyBlue};
     case InventoryTxnType::openingStock:
-        return {AppIcon::checkCircle, green};
+        return {AppIcon::checkCircle, AppTheme::successGreen};
     }
-    return {AppIcon::add, green};
+    return {AppIcon::add, AppTheme::successGreen};
 }
 
 } // namespace
@@ -71,7 +72,8 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     line->setObjectName(QStringLiteral("txnWhen"));
     text->addWidget(line);
     if (txn.conflict && txn.conflictNote && !txn.conflictNote->isEmpty())
-        text->addWidget(inventoryLabel(*txn.conflictNote, AppTheme::textSmall - 1, QFont::Normal, darkAmber));
+        text->addWidget(
+            inventoryLabel(*txn.conflictNote, AppTheme::textSmall - 1, QFont::Normal, AppTheme::amberDark));
     row->addLayout(text, 1);
     if (QWidget *marker = inventorySyncMarker(txn.syncStatus, txn.conflict))
         row->addWidget(marker, 0, Qt::AlignVCenter);

@@ -5,6 +5,7 @@
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ QPushButton *stepButton(const InventoryStepAction &action, bool enabled, int hei
     button->setAccessibleName(action.label);
     button->setFixedHeight(height);
     button->setEnabled(enabled);
-    const QColor colour = action.danger ? red : green;
+    const QColor colour = action.danger ? AppTheme::alertRed : AppTheme::successGreen;
     button->setStyleSheet(enabled ? QStringLiteral("QPushButton{background:%1;border:1px solid %2;color:%3;"
                                                    "font-weight:bold;border-radius:8px;}")
                                         .arg(css(colour, 0.08), css(colour, 0.35), css(colour))
@@ -153,9 +154,9 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
     setObjectName(cardName(item, mode));
     setAccessibleName(item.name);
     if (item.isOutOfStock())
-        styleCard(this, red, 0.35);
+        styleCard(this, AppTheme::alertRed, 0.35);
     else if (item.isLowStock())
-        styleCard(this, amber, 0.45);
+        styleCard(this, AppTheme::amber, 0.45);
     else
         styleCard(this, AppTheme::lightGrey, 1.0);
     auto *column = new QVBoxLayout(this);
@@ -208,8 +209,8 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
             links->addWidget(button);
             return button;
         };
-        link("linkAdjust", "invAdjust", teal, [item] { openInventoryAdjust(item); });
-        link("linkWastage", "invWastage", red, [item] {
+        link("linkAdjust", "invAdjust", AppTheme::primary, [item] { openInventoryAdjust(item); });
+        link("linkWastage", "invWastage", AppTheme::alertRed, [item] {
             openInventoryWastage(item);
         })->setEnabled(!item.isOutOfStock());
         links->addStretch();

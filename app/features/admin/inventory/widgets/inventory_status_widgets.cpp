@@ -4,6 +4,7 @@
 #include "gui/kit/animated_value.h"
 #include "gui/kit/grow_effect.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QElapsedTimer>
@@ -78,7 +79,9 @@ void scaleIn(QWidget *widget, qreal from)
 
 QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize, QObject &shownBy)
 {
-    const QColor colour = item.isOutOfStock() ? red : item.isLowStock() ? amber : AppTheme::black;
+    const QColor colour = item.isOutOfStock() ? AppTheme::alertRed
+                          : item.isLowStock() ? AppTheme::amber
+                                              : AppTheme::black;
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("inventoryQuantity"));
     const InventoryUnit &unit = item.unitInfo();
@@ -101,23 +104,23 @@ QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize, QObject
 QWidget *inventoryStockBadge(const InventoryItem &item)
 {
     if (!item.isActive)
-        return inventoryPill(trKey(QStringLiteral("invInactive")), grey);
+        return inventoryPill(trKey(QStringLiteral("invInactive")), AppTheme::greyText);
     if (item.isOutOfStock())
-        return inventoryPill(trKey(QStringLiteral("invOutOfStock")), red);
+        return inventoryPill(trKey(QStringLiteral("invOutOfStock")), AppTheme::alertRed);
     if (item.isLowStock())
-        return inventoryPill(trKey(QStringLiteral("invLowStock")), amber);
+        return inventoryPill(trKey(QStringLiteral("invLowStock")), AppTheme::amber);
     return nullptr;
 }
 
 QWidget *inventorySyncMarker(InventorySyncState state, bool conflict)
 {
     if (conflict)
-        return inventoryPill(trKey(QStringLiteral("invConflict")), amber, AppIcon::warning);
+        return inventoryPill(trKey(QStringLiteral("invConflict")), AppTheme::amber, AppIcon::warning);
     switch (state) {
     case InventorySyncState::failed:
-        return inventoryPill(trKey(QStringLiteral("invFailed")), red, AppIcon::errorCircle);
+        return inventoryPill(trKey(QStringLiteral("invFailed")), AppTheme::alertRed, AppIcon::errorCircle);
     case InventorySyncState::pending:
-        return inventoryPill(trKey(QStringLiteral("invPending")), blue, AppIcon::cloudOutline);
+        return inventoryPill(trKey(QStringLiteral("invPending")), AppTheme::skyBlue, AppIcon::cloudOutline);
     case InventorySyncState::synced:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +11,8 @@
 QColor InventoryColours::statusOf(const InventoryItem &item)
 {
     if (item.isOutOfStock())
-        return red;
-    return item.isLowStock() ? amber : teal;
+        return AppTheme::alertRed;
+    return item.isLowStock() ? AppTheme::amber : AppTheme::primary;
 }
 
 QString InventoryColours::css(const QColor &colour, qreal opacity)

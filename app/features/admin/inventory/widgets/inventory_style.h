@@ -1,5 +1,5 @@
 #pragma once
-// The stock page's status colours and the small pill label the cards, tiles and chips share.
+// The stock page's status colour of an item and the small pill label the cards, tiles and chips share.
 
 #include "core/models/inventory/inventory_item.h"
 #include "gui/kit/hover_card.h"
@@ -11,14 +11,6 @@
 
 namespace InventoryColours
 {
-inline const QColor red = QColor::fromRgba(0xFFFF3B30);
-inline const QColor amber = QColor::fromRgba(0xFFF59E0B);
-inline const QColor teal = QColor::fromRgba(0xFF016179);
-inline const QColor green = QColor::fromRgba(0xFF28A745);
-inline const QColor blue = QColor::fromRgba(0xFF00AEEF);
-inline const QColor grey = QColor::fromRgba(0xFF616161);
-inline const QColor darkAmber = QColor::fromRgba(0xFF92400E);
-
 // Red when out of stock, amber when low, teal otherwise.
 QColor statusOf(const InventoryItem &item);
 // `rgba(...)` of the colour at the given opacity, for style sheets.

@@ -5,6 +5,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/date_time_pickers.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -97,9 +98,7 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     auto *content = new QFrame;
     content->setObjectName(QStringLiteral("editCustomerDialog"));
     content->setFixedWidth(kDialogWidth);
-    content->setStyleSheet(QStringLiteral("#editCustomerDialog { background: %1; border-radius: %2px; }")
-                               .arg(AppTheme::css(AppTheme::dialogBackground))
-                               .arg(AppTheme::dialogRadius));
+    StyleRole::set(content, QStringLiteral("dialog"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 16, 20, 16);
 

@@ -2,6 +2,7 @@
 
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -12,9 +13,7 @@ LoyaltyCard::LoyaltyCard(const QString &title, QWidget *body, QAbstractButton *i
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("loyaltyCard"));
-    setStyleSheet(
-        QStringLiteral("#loyaltyCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(this, QStringLiteral("card"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);

@@ -7,6 +7,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -29,9 +30,7 @@ LoyaltyCustomersTab::LoyaltyCustomersTab(LoyaltyController &controller, QWidget 
     search->setPlaceholderText(trKey(QStringLiteral("lySearchCustomers")));
     search->setAccessibleName(search->placeholderText());
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
-    search->setStyleSheet(
-        QStringLiteral("QLineEdit { border: none; border-radius: 10px; padding: 8px; background: %1; }")
-            .arg(AppTheme::css(AppTheme::fieldFill)));
+    StyleRole::set(search, QStringLiteral("field"));
     _controller.searchCtrl.bind(search);
     QPointer<LoyaltyController> held(&_controller);
     connect(search, &QLineEdit::textEdited, this, [held](const QString &text) {

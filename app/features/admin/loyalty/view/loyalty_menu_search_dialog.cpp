@@ -3,6 +3,7 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -47,7 +48,8 @@ LoyaltyMenuSearchDialog::LoyaltyMenuSearchDialog(QList<MenuItem> items, std::opt
 {
     setObjectName(QStringLiteral("loyaltyMenuSearch"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#loyaltyMenuSearch { background: white; border-radius: 16px; }"));
+    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::setState(this, QStringLiteral("plain"));
     setMinimumSize(480, 560);
     setMaximumSize(480, 560);
     auto *column = new QVBoxLayout(this);

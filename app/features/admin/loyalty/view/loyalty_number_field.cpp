@@ -2,6 +2,7 @@
 
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +26,7 @@ LoyaltyNumberField::LoyaltyNumberField(const QString &label, const QString &text
     _edit->setInputMethodHints(integer ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     const QRegularExpression pattern(integer ? QStringLiteral("\\d*") : QStringLiteral("\\d*\\.?\\d{0,2}"));
     _edit->setValidator(new QRegularExpressionValidator(pattern, _edit));
-    _edit->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 6px 8px; }")
-            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(_edit, QStringLiteral("field"));
     column->addWidget(_edit);
     connect(_edit, &QLineEdit::textEdited, this, std::move(onChanged));
 }

@@ -6,6 +6,7 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/date_time_pickers.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -54,7 +55,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
     const QString countFrom = trKey(QStringLiteral("lyCountFrom"));
     column->addWidget(LoyaltyViewParts::label(countFrom, AppTheme::textBody, true, AppTheme::nearBlack));
@@ -63,10 +64,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
     _date->setObjectName(QStringLiteral("countFromButton"));
     _date->setAccessibleName(countFrom);
     _date->setIcon(AppIcons::icon(AppIcon::dateRange, AppTheme::primary));
-    _date->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; "
-                       "background: white; color: %1; }")
-            .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_date, QStringLiteral("secondary"));
     _allOrders->setObjectName(QStringLiteral("countAllOrders"));
     _allOrders->setAccessibleName(_allOrders->text());
     _allOrders->setFlat(true);

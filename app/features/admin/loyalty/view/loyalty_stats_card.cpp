@@ -6,6 +6,7 @@
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -33,8 +34,7 @@ LoyaltyStatsCard::LoyaltyStatsCard(LoyaltyController &controller, QWidget *paren
         auto *tile = new QWidget;
         tile->setObjectName(QStringLiteral("statTile"));
         tile->setAttribute(Qt::WA_StyledBackground);
-        tile->setStyleSheet(QStringLiteral("#statTile { background: %1; border-radius: 10px; }")
-                                .arg(AppTheme::css(AppTheme::customerCard)));
+        StyleRole::set(tile, QStringLiteral("panel"));
         auto *column = new QVBoxLayout(tile);
         QLabel *value = LoyaltyViewParts::label(QString(), AppTheme::textLarge, true, AppTheme::nearBlack,
                                                 QStringLiteral("stat_") + QString::fromLatin1(key));

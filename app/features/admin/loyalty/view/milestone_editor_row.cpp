@@ -6,6 +6,7 @@
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -50,8 +51,7 @@ MilestoneEditorRow::MilestoneEditorRow(LoyaltyController &controller, MilestoneR
 {
     setObjectName(QStringLiteral("milestoneRow"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#milestoneRow { background: %1; border-radius: 10px; }")
-                      .arg(AppTheme::css(AppTheme::customerCard)));
+    StyleRole::set(this, QStringLiteral("panel"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(10);

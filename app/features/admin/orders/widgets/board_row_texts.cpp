@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_groups.h"
 #include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
@@ -13,22 +14,22 @@ namespace BoardRow
 QColor statusColor(std::optional<OrderStatus> status)
 {
     if (!status)
-        return QColor::fromRgba(0xFF9E9E9E);
+        return AppTheme::grey;
     switch (*status) {
     case OrderStatus::pending:
-        return QColor::fromRgba(0xFFFF9800);
+        return AppTheme::orange;
     case OrderStatus::preparing:
-        return QColor::fromRgba(0xFFD97706);
+        return AppTheme::amberDeep;
     case OrderStatus::ready:
-        return QColor::fromRgba(0xFF2196F3);
+        return AppTheme::blue;
     case OrderStatus::delivered:
-        return QColor::fromRgba(0xFF016179);
+        return AppTheme::primary;
     case OrderStatus::completed:
-        return QColor::fromRgba(0xFF2E7D32);
+        return AppTheme::green;
     case OrderStatus::cancelled:
-        return QColor::fromRgba(0xFFF44336);
+        return AppTheme::materialRed;
     }
-    return QColor::fromRgba(0xFF9E9E9E);
+    return AppTheme::grey;
 }
 
 QString statusLabel(std::optional<OrderStatus> status)

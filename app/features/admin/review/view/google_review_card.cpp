@@ -1,6 +1,7 @@
 #include "features/admin/review/view/google_review_card.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,11 +11,7 @@ GoogleReviewCard::GoogleReviewCard(const QString &title, QWidget *action, QWidge
     : QFrame(parent), _body(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("googleReviewCard"));
-    setStyleSheet(
-        QStringLiteral("#googleReviewCard { background: white; border-radius: %1px; border: 1px solid "
-                       "%2; }")
-            .arg(AppTheme::cardRadius / 2)
-            .arg(AppTheme::lightGrey.name()));
+    StyleRole::set(this, QStringLiteral("card"));
     auto *heading = new QLabel(title, this);
     heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *top = new QHBoxLayout;

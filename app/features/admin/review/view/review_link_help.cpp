@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -48,7 +49,8 @@ QWidget *helpContent(GoogleReviewController &controller)
 {
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("reviewLinkHelp"));
-    content->setStyleSheet(QStringLiteral("#reviewLinkHelp { background: white; border-radius: 16px; }"));
+    StyleRole::set(content, QStringLiteral("card"));
+    StyleRole::setState(content, QStringLiteral("plain"));
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setSpacing(12);

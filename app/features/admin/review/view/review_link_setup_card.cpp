@@ -5,6 +5,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -32,8 +33,7 @@ QLabel *policyNote(QWidget *parent)
     auto *note = new QLabel(QStringLiteral("🛡 ") + trKey(QStringLiteral("grPolicyNote")), parent);
     note->setObjectName(QStringLiteral("grPolicyNote"));
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 10px;")
-                            .arg(AppTheme::greyText.name(), AppTheme::hoverGrey.name()));
+    StyleRole::set(note, QStringLiteral("note"));
     return note;
 }
 
@@ -94,7 +94,7 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     switchLayout->setContentsMargins(0, 0, 0, 0);
     auto *divider = new QFrame(_switchRow);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    StyleRole::set(divider, QStringLiteral("divider"));
     switchLayout->addWidget(divider);
     _enableQr->setObjectName(QStringLiteral("grEnableQr"));
     _enableQr->setAccessibleName(_enableQr->text());

@@ -3,6 +3,7 @@
 #include "app_services/printing/logo_download.h"
 #include "app_services/qr_code_image.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -115,9 +116,7 @@ ReviewPoster::ReviewPoster(QWidget *parent)
 {
     setObjectName(QStringLiteral("reviewPoster"));
     setFixedWidth(kWidth);
-    setStyleSheet(
-        QStringLiteral("#reviewPoster { background: white; border: 1px solid %1; border-radius: 18px; }")
-            .arg(AppTheme::borderGrey.name()));
+    StyleRole::set(this, QStringLiteral("card"));
     _name->setObjectName(QStringLiteral("posterName"));
     _name->setWordWrap(false); // broken into two lines by twoLines
     _qr->setObjectName(QStringLiteral("posterQr"));

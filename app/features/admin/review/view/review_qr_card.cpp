@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/view/review_poster.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
@@ -20,8 +21,7 @@ QWidget *notSetUpBox(QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("grNotSetUp"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#grNotSetUp { background: %1; border-radius: 12px; }")
-                           .arg(AppTheme::hoverGrey.name()));
+    StyleRole::set(box, QStringLiteral("panel"));
     auto *icon = new QLabel(QStringLiteral("▦"), box);
     icon->setAlignment(Qt::AlignCenter);
     icon->setStyleSheet(QStringLiteral("font-size: 56px; color: %1;").arg(AppTheme::grey.name()));
@@ -73,10 +73,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
         button->setObjectName(QString::fromLatin1(a.key));
         button->setAccessibleName(label);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 8px; padding: "
-                           "6px 10px; color: %1; background: white; }")
-                .arg(AppTheme::primary.name()));
+        StyleRole::set(button, QStringLiteral("secondary"));
         connect(button, &QPushButton::clicked, this, [c, action = a.action] {
             if (c)
                 GuardedZone::spawn(((*c).*action)());

@@ -2,6 +2,7 @@
 
 #include "features/admin/review/controller/google_review_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -32,15 +33,14 @@ QLabel *statTile(const QString &labelKey, QLayout *row, QWidget *parent)
 {
     auto *tile = new QWidget(parent);
     tile->setObjectName(labelKey + QStringLiteral("Tile"));
-    tile->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::fieldFill.name()));
+    StyleRole::set(tile, QStringLiteral("panel"));
     auto *number = new QLabel(QStringLiteral("0"), tile);
     number->setObjectName(labelKey);
     number->setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
     number->setAlignment(Qt::AlignCenter);
     auto *label = new QLabel(trKey(labelKey), tile);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    StyleRole::set(label, QStringLiteral("caption"));
     auto *column = new QVBoxLayout(tile);
     column->addWidget(number);
     column->addWidget(label);

@@ -7,6 +7,7 @@
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -37,7 +38,7 @@ QWidget *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    StyleRole::set(line, QStringLiteral("divider"));
     return line;
 }
 
@@ -83,10 +84,7 @@ QWidget *AddEditWaiterScreen::buildCard()
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("staffFormCard"));
     card->setMaximumWidth(600);
-    card->setStyleSheet(
-        QStringLiteral("#staffFormCard { background: white; border-radius: 16px; border: 1px solid "
-                       "%1; }")
-            .arg(AppTheme::lightGrey.name()));
+    StyleRole::set(card, QStringLiteral("card"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);

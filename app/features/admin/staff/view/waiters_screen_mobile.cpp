@@ -5,6 +5,7 @@
 #include "features/admin/staff/widgets/staff_list_body.h"
 #include "gui/frame/sub_page_frame.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 
 #include <QPushButton>
@@ -29,10 +30,7 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
     _addButton->setObjectName(QStringLiteral("addStaffButton"));
     _addButton->setAccessibleName(QStringLiteral("Add Staff"));
     _addButton->setCursor(Qt::PointingHandCursor);
-    _addButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 24px; "
-                       "padding: 12px 20px; font-weight: 600; }")
-            .arg(AppTheme::primary.name()));
+    StyleRole::set(_addButton, QStringLiteral("primary"));
     connect(_addButton, &QPushButton::clicked, this, [] { StaffPages::openForm(std::nullopt); });
 }
 

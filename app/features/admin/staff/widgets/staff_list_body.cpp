@@ -6,6 +6,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 
@@ -21,10 +22,7 @@ QWidget *headerCard(QPushButton *add, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("staffHeaderCard"));
-    card->setStyleSheet(
-        QStringLiteral("#staffHeaderCard { background: white; border-radius: 12px; border: 1px "
-                       "solid %1; }")
-            .arg(AppTheme::lightGrey.name()));
+    StyleRole::set(card, QStringLiteral("card"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 16, 16, 16);
     row->addWidget(staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"),
@@ -73,9 +71,7 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
         add->setObjectName(QStringLiteral("addStaffButton"));
         add->setAccessibleName(QStringLiteral("Add Staff"));
         add->setCursor(Qt::PointingHandCursor);
-        add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                          "padding: 8px 16px; font-weight: 600; }")
-                               .arg(AppTheme::primary.name()));
+        StyleRole::set(add, QStringLiteral("primary"));
         connect(add, &QPushButton::clicked, this, [this] {
             if (_options.onAdd)
                 _options.onAdd();

@@ -3,6 +3,7 @@
 #include "features/admin/staff/controller/staff_permission_rows.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,9 +47,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
 {
     setObjectName(QStringLiteral("waiterCard"));
     setProperty("waiterId", waiter.id);
-    setStyleSheet(
-        QStringLiteral("#waiterCard { background: white; border-radius: 12px; border: 1px solid %1; }")
-            .arg(AppTheme::lightGrey.name()));
+    StyleRole::set(this, QStringLiteral("card"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 8, 12);
     row->setSpacing(12);
@@ -76,7 +75,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
 
     auto *mobile = new QLabel(QStringLiteral("📞 ") + waiter.mobile, this);
     mobile->setObjectName(QStringLiteral("waiterMobile"));
-    mobile->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    StyleRole::set(mobile, QStringLiteral("caption"));
     column->addWidget(mobile);
 
     auto *badges = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -24,10 +25,7 @@ QWidget *amenitiesSheet(TablesController *controller)
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("amenitiesSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(QStringLiteral("#amenitiesSheet { background: %1; border-top-left-radius: %2px; "
-                                        "border-top-right-radius: %2px; }")
-                             .arg(AppTheme::css(AppTheme::white))
-                             .arg(AppTheme::cardRadius));
+    StyleRole::set(sheet, QStringLiteral("sheet"));
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 16, 20, 20);
     auto *header = new QHBoxLayout;
@@ -61,10 +59,7 @@ QWidget *amenitiesSheet(TablesController *controller)
     done->setObjectName(QStringLiteral("amenitiesSheetDone"));
     done->setAccessibleName(done->text());
     done->setFixedHeight(kDoneHeight);
-    done->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-            .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::white))
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(done, QStringLiteral("primary"));
     column->addSpacing(8);
     column->addWidget(done);
     const auto closeSheet = [sheet] { Navigator::instance().closeDialog(QVariant(), sheet); };

@@ -3,6 +3,7 @@
 #include "app_services/table_qr_theme.h"
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -21,9 +22,8 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     setObjectName(QStringLiteral("qrGradientDialog"));
     setFixedWidth(kWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#qrGradientDialog { background: %1; border-radius: %2px; }")
-                      .arg(AppTheme::css(AppTheme::white))
-                      .arg(AppTheme::cardRadius));
+    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::setState(this, QStringLiteral("plain"));
     _topBox->setObjectName(QStringLiteral("qrTopColour"));
     _topBox->setAccessibleName(_topBox->text());
     _bottomBox->setObjectName(QStringLiteral("qrBottomColour"));
@@ -42,9 +42,7 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     auto *applyButton = new QPushButton(trKey(QStringLiteral("applyGradient")), this);
     applyButton->setObjectName(QStringLiteral("qrGradientApply"));
     applyButton->setAccessibleName(applyButton->text());
-    applyButton->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; padding: 8px;")
-                                   .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::white))
-                                   .arg(AppTheme::chipRadius));
+    StyleRole::set(applyButton, QStringLiteral("primary"));
     connect(cancel, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     connect(applyButton, &QPushButton::clicked, this, &QrGradientDialog::apply);

@@ -1,10 +1,10 @@
 #include "features/admin/analytics/view/charts/trend_chart_layout.h"
 
 #include "features/admin/analytics/view/analytics_labels.h"
-#include "features/admin/analytics/view/analytics_palette.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "features/admin/analytics/view/charts/payment_method_style.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 
 namespace
 {
-
-using namespace AnalyticsPalette;
 
 using Key = std::tuple<std::optional<int>, std::optional<int>, std::optional<int>>;
 
@@ -68,11 +66,11 @@ Chart revenueTrend(const QList<revenue_analytics::TimeSeries> &series,
         column.height = barHeight(h);
         column.highlighted = v == maximum && v > 0;
         // Indigo, faded unless highlighted.
-        column.fillTop = AppTheme::withOpacity(kIndigo, column.highlighted ? 1.0 : 0.7);
-        column.fillBottom = AppTheme::withOpacity(kIndigoLight, column.highlighted ? 1.0 : 0.4);
+        column.fillTop = AppTheme::withOpacity(AppTheme::indigo, column.highlighted ? 1.0 : 0.7);
+        column.fillBottom = AppTheme::withOpacity(AppTheme::indigoLight, column.highlighted ? 1.0 : 0.4);
         if (v > 0 && h > kLabelledBarAbove)
             column.valueLabel = ChartScale::rupees(v);
-        column.valueColour = column.dayColour = column.highlighted ? kIndigo : kGreyLabel;
+        column.valueColour = column.dayColour = column.highlighted ? AppTheme::indigo : AppTheme::coolGrey400;
         column.dayLabel = QString::number(point.date ? point.date->day.value_or(0) : 0);
         chart.columns.append(column);
     }
@@ -126,7 +124,8 @@ Chart orderTrend(const QList<order_analytics::OrderTimeSeries> &series,
         column.fillTop = column.fillBottom = Qt::transparent;
         if (total > 0)
             column.valueLabel = QString::number(total);
-        column.valueColour = column.dayColour = column.highlighted ? kGreen : kGreyLabel;
+        column.valueColour = column.dayColour =
+            column.highlighted ? AppTheme::emerald : AppTheme::coolGrey400;
         column.dayLabel = QString::number(ordered[i].dayOfMonth);
         if (total > 0)
             for (const QString &status : kStacked)

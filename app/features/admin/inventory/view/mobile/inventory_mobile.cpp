@@ -12,6 +12,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -101,7 +102,7 @@ InventoryMobile::InventoryMobile(InventoryController &controller, QWidget *paren
     auto *add = new ActionButtonWidget({.onTap = [] { openInventoryItemForm(); },
                                         .text = trKey(QStringLiteral("invAddItem")),
                                         .showIcon = true,
-                                        .colour = InventoryColours::teal});
+                                        .colour = AppTheme::primary});
     add->setObjectName(QStringLiteral("inventoryAddItem"));
     add->setAccessibleName(add->text());
     add->setParent(this);

@@ -8,6 +8,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -24,8 +25,6 @@ using Type = InventoryTxnType;
 
 namespace
 {
-
-const QColor kTeal = QColor::fromRgba(0xFF016179);
 
 QString modeKey(Type type)
 {
@@ -125,7 +124,7 @@ void InventoryAdjustForm::buildQtyField()
 void InventoryAdjustForm::refresh()
 {
     const InventoryUnit &unit = _item.unitInfo();
-    const QColor accent = _mode == Type::wastage ? InventoryColours::red : kTeal;
+    const QColor accent = _mode == Type::wastage ? AppTheme::alertRed : AppTheme::primary;
 
     if (!_wastage) {
         replaceContent(_modeChips,
@@ -152,7 +151,7 @@ void InventoryAdjustForm::refresh()
                    1);
     row->addWidget(inventoryLabel(QStringLiteral("→"), AppTheme::textHeading, QFont::Normal, AppTheme::grey));
     const QColor resultColour =
-        after && *after >= _item.currentQuantity ? InventoryColours::green : InventoryColours::red;
+        after && *after >= _item.currentQuantity ? AppTheme::successGreen : AppTheme::alertRed;
     row->addWidget(previewSide(trKey(QStringLiteral("invResult")),
                                after ? unit.format(*after) : QStringLiteral("—"),
                                after ? resultColour : AppTheme::nearBlack, Qt::AlignRight,

@@ -1,0 +1,348 @@
+#include "gui/theme/application_style_sheet.h"
+
+#include "gui/theme/app_theme.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace
+{
+
+QString sheetColour(const QColor &colour)
+{
+    return AppTheme::css(colour);
+}
+
+QString sheetPx(int value)
+{
+    return QString::number(value) + QStringLiteral("px");
+}
+
+// The rules, each a selector list and its declarations, in the order the sheet lists them.
+class SheetRules
+{
+public:
+    void add(const QString &selectors, const QStringList &declarations)
+    {
+        _text += selectors + QStringLiteral(" { ") + declarations.join(QStringLiteral("; ")) +
+                 QStringLiteral("; }\n");
+    }
+    QString text() const { return _text; }
+
+private:
+    QString _text;
+};
+
+// A button filled with `fill`, written in the colour on the brand, darker under the pointer.
+void addFilledButton(SheetRules &r, const StyleTokens &t, const QString &role, const QColor &fill)
+{
+    const QString selector = QStringLiteral("QAbstractButton[role=\"%1\"]").arg(role);
+    r.add(selector,
+          {QStringLiteral("background: ") + sheetColour(fill),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border: none"),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge),
+           QStringLiteral("font-weight: bold")});
+    r.add(selector + QStringLiteral(":hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::blend(fill, t.text, 0.15))});
+}
+
+void addSheetButtons(SheetRules &r, const StyleTokens &t)
+{
+    const QString pad = sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge);
+    const QString radius = QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius);
+    addFilledButton(r, t, QStringLiteral("primary"), t.primary);
+    addFilledButton(r, t, QStringLiteral("danger"), t.danger);
+    r.add(QStringLiteral("QAbstractButton[role=\"secondary\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("color: ") + sheetColour(t.primary),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.primary), radius,
+           QStringLiteral("padding: ") + pad, QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QAbstractButton[role=\"secondary\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.08))});
+    r.add(QStringLiteral(
+              "QAbstractButton[role=\"primary\"]:disabled, QAbstractButton[role=\"danger\"]:disabled, "
+              "QAbstractButton[role=\"secondary\"]:disabled"),
+          {QStringLiteral("background: ") + sheetColour(t.disabled),
+           QStringLiteral("color: ") + sheetColour(t.mutedText), QStringLiteral("border: none")});
+    r.add(QStringLiteral("QAbstractButton[role=\"text\"]"),
+          {QStringLiteral("background: transparent"),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText), QStringLiteral("border: none"), radius,
+           QStringLiteral("padding: ") + pad});
+    r.add(QStringLiteral("QAbstractButton[role=\"link\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.primary),
+           QStringLiteral("border: none"), QStringLiteral("padding: 0"),
+           QStringLiteral("font-weight: bold")});
+    // A button that looks like its text alone.
+    r.add(QStringLiteral("QAbstractButton[role=\"bare\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: none"), QStringLiteral("padding: 0")});
+    r.add(QStringLiteral("QAbstractButton[role=\"icon\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("padding: 0"), radius});
+    r.add(QStringLiteral("QAbstractButton[role=\"text\"]:hover, QAbstractButton[role=\"icon\"]:hover, "
+                         "QAbstractButton[role=\"page\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(t.hover)});
+    r.add(QStringLiteral("QAbstractButton[role=\"page\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QAbstractButton[role=\"page\"][state=\"current\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QAbstractButton[role=\"chip\"], QAbstractButton[role=\"tab\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2) + QLatin1Char(' ') +
+               sheetPx(t.spaceMedium + 2),
+           QStringLiteral("text-align: left")});
+    r.add(QStringLiteral("QAbstractButton[role=\"chip\"]:hover, QAbstractButton[role=\"tab\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(t.hover)});
+    r.add(QStringLiteral("QAbstractButton[role=\"chip\"][state=\"selected\"], "
+                         "QAbstractButton[role=\"tab\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.primary)});
+    // An entry of a list of choices (a preset, a menu-like list): flat, the chosen one filled.
+    r.add(
+        QStringLiteral("QAbstractButton[role=\"option\"]"),
+        {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.text),
+         QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+         QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceMedium + 2),
+         QStringLiteral("text-align: left")});
+    r.add(QStringLiteral("QAbstractButton[role=\"option\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(t.hover)});
+    r.add(QStringLiteral("QAbstractButton[role=\"option\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+}
+
+void addSheetFields(SheetRules &r, const StyleTokens &t)
+{
+    const QString editors = QStringLiteral("QLineEdit[role=\"field\"], QComboBox[role=\"field\"], "
+                                           "QAbstractSpinBox[role=\"field\"], QTextEdit[role=\"field\"], "
+                                           "QPlainTextEdit[role=\"field\"]");
+    r.add(editors, {QStringLiteral("background: ") + sheetColour(t.field),
+                    QStringLiteral("color: ") + sheetColour(t.text),
+                    QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+                    QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius),
+                    QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') +
+                        sheetPx(t.spaceMedium + 2)});
+    r.add(QStringLiteral("QLineEdit[role=\"field\"]:focus, QComboBox[role=\"field\"]:focus, "
+                         "QAbstractSpinBox[role=\"field\"]:focus, QTextEdit[role=\"field\"]:focus, "
+                         "QPlainTextEdit[role=\"field\"]:focus"),
+          {QStringLiteral("border: 2px solid ") + sheetColour(t.primary)});
+    r.add(QStringLiteral("QWidget[role=\"field\"][state=\"error\"]"),
+          {QStringLiteral("border: 2px solid ") + sheetColour(t.danger)});
+    r.add(QStringLiteral("QWidget[role=\"field\"]:disabled"),
+          {QStringLiteral("color: ") + sheetColour(t.mutedText)});
+    // The frame around a field's editor (a prefix, the editor, a suffix): it draws the field; the editor
+    // inside draws nothing of its own. The focused and failing outlines are a pixel wider; the padding gives
+    // that pixel back so nothing inside moves.
+    r.add(QStringLiteral("QWidget[role=\"fieldBox\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.field),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius), QStringLiteral("padding: 1px")});
+    r.add(QStringLiteral("QWidget[role=\"fieldBox\"][state=\"focused\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.fieldFocused),
+           QStringLiteral("border: 2px solid ") + sheetColour(t.primary), QStringLiteral("padding: 0")});
+    r.add(QStringLiteral("QWidget[role=\"fieldBox\"][state=\"error\"]"),
+          {QStringLiteral("border: 2px solid ") + sheetColour(t.danger), QStringLiteral("padding: 0")});
+    r.add(QStringLiteral("QWidget[role=\"fieldBox\"] QLineEdit"),
+          {QStringLiteral("background: transparent"), QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: none")});
+    r.add(
+        QStringLiteral("QComboBox QAbstractItemView"),
+        {QStringLiteral("background: ") + sheetColour(t.surface),
+         QStringLiteral("color: ") + sheetColour(t.text),
+         QStringLiteral("selection-background-color: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.12)),
+         QStringLiteral("selection-color: ") + sheetColour(t.text)});
+}
+
+// A rounded surface in a thin border.
+void addFramedSurface(SheetRules &r, const StyleTokens &t, const QString &role, const QColor &fill,
+                      int radius)
+{
+    r.add(QStringLiteral("QWidget[role=\"%1\"]").arg(role),
+          {QStringLiteral("background: ") + sheetColour(fill),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(radius)});
+}
+
+void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
+{
+    addFramedSurface(r, t, QStringLiteral("card"), t.surface, t.cardRadius);
+    r.add(QStringLiteral("QWidget[role=\"card\"][state=\"plain\"]"), {QStringLiteral("border: none")});
+    addFramedSurface(r, t, QStringLiteral("dialog"), t.dialog, t.dialogRadius);
+    r.add(QStringLiteral("QWidget[role=\"sheet\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-top-left-radius: ") + sheetPx(t.cardRadius),
+           QStringLiteral("border-top-right-radius: ") + sheetPx(t.cardRadius)});
+    addFramedSurface(r, t, QStringLiteral("popup"), t.surface, t.fieldRadius);
+    // A soft panel inside a card (a stat tile, an editor row) and a note in it.
+    r.add(QStringLiteral("QWidget[role=\"panel\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.field),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
+    r.add(QStringLiteral("QLabel[role=\"note\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium + 2)});
+    r.add(QStringLiteral("QWidget[role=\"surface\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface)});
+    // A row of a list: tinted with the brand colour under the pointer and when chosen.
+    r.add(QStringLiteral("QWidget[role=\"row\"]"), {QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QWidget[role=\"row\"][state=\"hovered\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.04))});
+    r.add(QStringLiteral("QWidget[role=\"row\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.08))});
+    r.add(QStringLiteral("QWidget[role=\"tile\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
+    r.add(QStringLiteral("QWidget[role=\"appBar\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.appBar)});
+    // The dimming layer under a drawer or sheet.
+    r.add(QStringLiteral("QWidget[role=\"scrim\"]"), {QStringLiteral("background: ") + sheetColour(t.scrim)});
+    // A scroll area that shows only its content.
+    r.add(QStringLiteral("QScrollArea[role=\"bare\"], QScrollArea[role=\"bare\"] > QWidget > QWidget"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none")});
+    r.add(QStringLiteral("QWidget[role=\"drawer\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.drawer)});
+    r.add(QStringLiteral(
+              "QWidget[role=\"drawer\"] QScrollArea, QWidget[role=\"drawer\"] QScrollArea > QWidget > "
+              "QWidget"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none")});
+    r.add(QStringLiteral("QLabel[role=\"tag\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.1)),
+           QStringLiteral("color: ") + sheetColour(t.primary),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius),
+           QStringLiteral("padding: 3px ") + sheetPx(t.spaceMedium + 2)});
+    // A line frame draws in its foreground colour.
+    r.add(QStringLiteral("QFrame[role=\"divider\"]"), {QStringLiteral("color: ") + sheetColour(t.border)});
+}
+
+void addSheetTexts(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QLabel[role=\"title\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.text), QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QLabel[role=\"body\"]"), {QStringLiteral("color: ") + sheetColour(t.text)});
+    r.add(QStringLiteral("QLabel[role=\"caption\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.secondaryText)});
+    r.add(QStringLiteral("QLabel[role=\"hint\"]"), {QStringLiteral("color: ") + sheetColour(t.mutedText)});
+    r.add(QStringLiteral("QLabel[role=\"placeholder\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.hintText)});
+    r.add(QStringLiteral("QLabel[role=\"error\"]"), {QStringLiteral("color: ") + sheetColour(t.danger)});
+    r.add(QStringLiteral("QLabel[role=\"accent\"]"), {QStringLiteral("color: ") + sheetColour(t.primary)});
+    r.add(QStringLiteral("QLabel[role=\"onPrimary\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QLabel[role=\"onDrawer\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.onDrawer), QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QLabel[role=\"onDrawerMuted\"]"),
+          {QStringLiteral("color: ") + sheetColour(AppTheme::withOpacity(t.onDrawer, 0.7)),
+           QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QLabel[state=\"selected\"]"), {QStringLiteral("color: ") + sheetColour(t.primary)});
+}
+
+void addSheetChrome(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QMenu"), {QStringLiteral("background: ") + sheetColour(t.surface),
+                                    QStringLiteral("color: ") + sheetColour(t.text),
+                                    QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+                                    QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+                                    QStringLiteral("padding: ") + sheetPx(t.spaceSmall)});
+    r.add(QStringLiteral("QMenu::item"),
+          {QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QMenu::item:selected"), {QStringLiteral("background: ") + sheetColour(t.hover),
+                                                   QStringLiteral("color: ") + sheetColour(t.text)});
+    r.add(QStringLiteral("QMenu::separator"),
+          {QStringLiteral("height: 1px"), QStringLiteral("background: ") + sheetColour(t.border),
+           QStringLiteral("margin: ") + sheetPx(t.spaceSmall) + QLatin1Char(' ') + sheetPx(t.spaceMedium)});
+    // The navigator's snackbar, by object name: the one dark strip of the interface.
+    r.add(QStringLiteral("QWidget#snackbar"), {QStringLiteral("background: ") + sheetColour(t.snackbar),
+                                               QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QWidget#snackbar QLabel"), {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QWidget#snackbar QToolButton"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.onPrimary),
+           QStringLiteral("border-radius: 12px"), QStringLiteral("min-width: 24px"),
+           QStringLiteral("min-height: 24px")});
+    r.add(QStringLiteral("QToolTip"),
+          {QStringLiteral("background: ") + sheetColour(t.text),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border: none"),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall)});
+    // Thin neutral scroll bars that show only a handle; no arrows, no track.
+    const QString width = sheetPx(t.scrollBarWidth);
+    r.add(QStringLiteral("QScrollBar:vertical"),
+          {QStringLiteral("background: transparent"), QStringLiteral("width: ") + width,
+           QStringLiteral("margin: 0"), QStringLiteral("border: none")});
+    r.add(QStringLiteral("QScrollBar:horizontal"),
+          {QStringLiteral("background: transparent"), QStringLiteral("height: ") + width,
+           QStringLiteral("margin: 0"), QStringLiteral("border: none")});
+    r.add(QStringLiteral("QScrollBar::handle"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.scrollHandle, 0.6)),
+           QStringLiteral("border-radius: ") + sheetPx(t.scrollBarWidth / 2),
+           QStringLiteral("min-height: 24px"), QStringLiteral("min-width: 24px")});
+    r.add(QStringLiteral("QScrollBar::handle:hover"),
+          {QStringLiteral("background: ") + sheetColour(t.scrollHandle)});
+    r.add(QStringLiteral("QScrollBar::add-line, QScrollBar::sub-line"),
+          {QStringLiteral("width: 0"), QStringLiteral("height: 0"), QStringLiteral("border: none"),
+           QStringLiteral("background: none")});
+    r.add(QStringLiteral("QScrollBar::add-page, QScrollBar::sub-page"), {QStringLiteral("background: none")});
+}
+
+} // namespace
+
+namespace ApplicationStyle
+{
+
+QString styleSheet(const StyleTokens &tokens)
+{
+    SheetRules rules;
+    addSheetButtons(rules, tokens);
+    addSheetFields(rules, tokens);
+    addSheetSurfaces(rules, tokens);
+    addSheetTexts(rules, tokens);
+    addSheetChrome(rules, tokens);
+    return rules.text();
+}
+
+QPalette palette(const StyleTokens &t, const QPalette &base)
+{
+    QPalette p = base;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, t.page);
+        p.setColor(group, QPalette::WindowText, t.text);
+        p.setColor(group, QPalette::Base, t.surface);
+        p.setColor(group, QPalette::AlternateBase, t.field);
+        p.setColor(group, QPalette::Text, t.text);
+        p.setColor(group, QPalette::Button, t.surface);
+        p.setColor(group, QPalette::ButtonText, t.text);
+        p.setColor(group, QPalette::BrightText, t.onPrimary);
+        p.setColor(group, QPalette::Highlight, t.primary);
+        p.setColor(group, QPalette::HighlightedText, t.onPrimary);
+        p.setColor(group, QPalette::Link, t.primary);
+        p.setColor(group, QPalette::PlaceholderText, t.hintText);
+        p.setColor(group, QPalette::ToolTipBase, t.text);
+        p.setColor(group, QPalette::ToolTipText, t.onPrimary);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, t.page);
+    p.setColor(QPalette::Disabled, QPalette::Base, t.disabled);
+    p.setColor(QPalette::Disabled, QPalette::Button, t.disabled);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, t.mutedText);
+    p.setColor(QPalette::Disabled, QPalette::Text, t.mutedText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, t.mutedText);
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, t.mutedText);
+    return p;
+}
+
+void install()
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    QApplication::setPalette(palette(tokens, QApplication::palette()));
+    qApp->setStyleSheet(styleSheet(tokens));
+}
+
+} // namespace ApplicationStyle

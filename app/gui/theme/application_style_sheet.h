@@ -1,0 +1,36 @@
+#pragma once
+// The one style sheet and palette of the application, built from the theme tokens.
+//
+// Widgets take their look from a role and a state (dynamic properties, set with `StyleRole`), from their
+// class or from their object name; the rules below style them.
+//   role on buttons:  primary, secondary, danger, text, link, bare, icon, chip, tab, option, page (a page
+//   number) role on fields:   field (a line edit, combo box, spin box or text edit), fieldBox (the frame
+//   around an editor) role on frames:   card, dialog, sheet, popup, panel, surface, row, tile, drawer,
+//   appBar, scrim, divider;
+//                     bare on a scroll area (only its content shows)
+//   role on labels:   title, body, caption, hint, placeholder, error, accent, note, tag, onPrimary, onDrawer,
+//                     onDrawerMuted
+//   state:            selected, current (a page number), focused, error, hovered (a row), plain (a card
+//   without
+//                     border); empty for none
+// Menus, tool tips, scroll bars and combo box lists are styled by class.
+
+#include "gui/theme/style_tokens.h"
+
+#include <QPalette>
+#include <QString>
+
+namespace ApplicationStyle
+{
+
+// The style sheet built from `tokens`.
+QString styleSheet(const StyleTokens &tokens);
+
+// The palette built from `tokens` on top of `base`: text, window, base, button and tool tip colours from the
+// tokens, so no text falls back to a default that matches its background.
+QPalette palette(const StyleTokens &tokens, const QPalette &base);
+
+// Sets the standard tokens' palette and style sheet on the running application.
+void install();
+
+} // namespace ApplicationStyle

@@ -1,0 +1,42 @@
+#include "gui/theme/style_role.h"
+
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+namespace
+{
+
+void setStyleProperty(QWidget *widget, const char *name, const QString &value)
+{
+    if (!widget || widget->property(name).toString() == value)
+        return;
+    widget->setProperty(name, value);
+    // A style sheet reads dynamic properties when it polishes; polish again so the change shows.
+    QStyle *style = widget->style();
+    style->unpolish(widget);
+    style->polish(widget);
+    widget->update();
+}
+
+} // namespace
+
+namespace StyleRole
+{
+
+void set(QWidget *widget, const QString &role)
+{
+    setStyleProperty(widget, roleProperty, role);
+}
+
+void setState(QWidget *widget, const QString &state)
+{
+    setStyleProperty(widget, stateProperty, state);
+}
+
+void setState(QWidget *widget, const QString &state, bool on)
+{
+    setState(widget, on ? state : QString());
+}
+
+} // namespace StyleRole

@@ -1,0 +1,52 @@
+#include "gui/theme/style_tokens.h"
+
+#include "gui/theme/app_theme_accents.h"
+
+StyleTokens StyleTokens::standard()
+{
+    StyleTokens t;
+    t.primary = AppTheme::primary;
+    t.onPrimary = AppTheme::white;
+    t.danger = AppTheme::errorRed;
+    t.success = AppTheme::green;
+    t.warning = AppTheme::orange;
+
+    t.text = AppTheme::nearBlack;
+    t.secondaryText = AppTheme::greyText;
+    t.hintText = AppTheme::hintGrey;
+    t.mutedText = AppTheme::grey;
+
+    t.border = AppTheme::lightGrey;
+    t.divider = AppTheme::borderGrey;
+    t.hover = AppTheme::hoverGrey;
+    t.disabled = AppTheme::disabledGrey;
+    t.page = AppTheme::pageBackground;
+    t.surface = AppTheme::white;
+    t.card = AppTheme::cardBackground;
+    t.dialog = AppTheme::dialogBackground;
+    t.field = AppTheme::fieldFill;
+    t.fieldFocused = AppTheme::fieldFocusFill;
+    t.appBar = AppTheme::appBarBackground;
+    t.scrim = AppTheme::withOpacity(AppTheme::black, 0.4);
+    t.snackbar = QColor::fromRgba(0xFF323232);
+    t.drawer = AppTheme::sideMenuBackground;
+    t.onDrawer = AppTheme::white;
+    t.scrollHandle = AppTheme::grey;
+
+    t.fieldRadius = AppTheme::fieldRadius;
+    t.buttonRadius = AppTheme::buttonRadius;
+    t.chipRadius = AppTheme::chipRadius;
+    t.cardRadius = AppTheme::cardRadius;
+    t.dialogRadius = AppTheme::dialogRadius;
+
+    t.spaceSmall = 4;
+    t.spaceMedium = 8;
+    t.spaceLarge = 16;
+
+    t.textSmall = AppTheme::textSmall;
+    t.textBody = AppTheme::textBody;
+    t.textTitle = AppTheme::textTitle;
+
+    t.scrollBarWidth = 8;
+    return t;
+}

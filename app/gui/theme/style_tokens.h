@@ -1,0 +1,61 @@
+#pragma once
+// The tokens the application style sheet and palette are built from: colours, radii, spacing and text sizes.
+// `standard()` reads them from AppTheme; a test changes one to see every rule that uses it follow.
+
+#include <QColor>
+#include <QString>
+
+struct StyleTokens {
+    // Brand and state colours.
+    QColor primary;
+    QColor onPrimary;
+    QColor danger;
+    QColor success;
+    QColor warning;
+
+    // Text.
+    QColor text;
+    QColor secondaryText;
+    QColor hintText;
+    QColor mutedText;
+
+    // Lines and surfaces.
+    QColor border;
+    QColor divider;
+    QColor hover;
+    QColor disabled;
+    QColor page;
+    QColor surface;
+    QColor card;
+    QColor dialog;
+    QColor field;
+    QColor fieldFocused;
+    QColor appBar;
+    QColor scrim;
+    QColor snackbar;
+    QColor drawer;
+    QColor onDrawer;
+    QColor scrollHandle;
+
+    // Radii.
+    int fieldRadius = 0;
+    int buttonRadius = 0;
+    int chipRadius = 0;
+    int cardRadius = 0;
+    int dialogRadius = 0;
+
+    // Spacing: the small, medium and large gaps inside controls.
+    int spaceSmall = 0;
+    int spaceMedium = 0;
+    int spaceLarge = 0;
+
+    // Text sizes in logical pixels.
+    int textSmall = 0;
+    int textBody = 0;
+    int textTitle = 0;
+
+    // The width of a scroll bar.
+    int scrollBarWidth = 0;
+
+    static StyleTokens standard();
+};

@@ -1,0 +1,155 @@
+#include "gui/theme/app_theme.h"
+#include "gui/theme/application_style_sheet.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tokens.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The selectors of the rules whose declarations hold `value`.
+QSet<QString> selectorsHolding(const QString &sheet, const QString &value)
+{
+    QSet<QString> found;
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    for (auto it = rule.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).contains(value))
+            found.insert(m.captured(1).trimmed());
+    }
+    return found;
+}
+
+QColor pixelOf(QWidget &w, QPoint at)
+{
+    return w.grab().toImage().pixelColor(at);
+}
+
+std::string text(const QSet<QString> &set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(QStringLiteral("\n")).toStdString();
+}
+
+} // namespace
+
+TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther)
+{
+    const QColor marker = QColor::fromRgb(0x12, 0x34, 0x56);
+    struct Case {
+        const char *token;
+        std::function<void(StyleTokens &)> change;
+        QString value;
+        QSet<QString> selectors;
+    };
+    const QList<Case> cases{
+        {"primary",
+         [&](StyleTokens &t) { t.primary = marker; },
+         AppTheme::css(marker),
+         {"QAbstractButton[role=\"primary\"]", "QAbstractButton[role=\"secondary\"]",
+          "QAbstractButton[role=\"link\"]", "QAbstractButton[role=\"page\"][state=\"current\"]",
+          "QAbstractButton[role=\"chip\"][state=\"selected\"], "
+          "QAbstractButton[role=\"tab\"][state=\"selected\"]",
+          "QLineEdit[role=\"field\"]:focus, QComboBox[role=\"field\"]:focus, "
+          "QAbstractSpinBox[role=\"field\"]:focus, QTextEdit[role=\"field\"]:focus, "
+          "QPlainTextEdit[role=\"field\"]:focus",
+          "QAbstractButton[role=\"option\"][state=\"selected\"]",
+          "QWidget[role=\"fieldBox\"][state=\"focused\"]", "QWidget[role=\"tile\"]", "QLabel[role=\"tag\"]",
+          "QLabel[role=\"accent\"]", "QLabel[state=\"selected\"]"}},
+        {"danger",
+         [&](StyleTokens &t) { t.danger = marker; },
+         AppTheme::css(marker),
+         {"QAbstractButton[role=\"danger\"]", "QWidget[role=\"field\"][state=\"error\"]",
+          "QWidget[role=\"fieldBox\"][state=\"error\"]", "QLabel[role=\"error\"]"}},
+        {"drawer",
+         [&](StyleTokens &t) { t.drawer = marker; },
+         AppTheme::css(marker),
+         {"QWidget[role=\"drawer\"]"}},
+        {"border",
+         [&](StyleTokens &t) { t.border = marker; },
+         AppTheme::css(marker),
+         {"QAbstractButton[role=\"chip\"], QAbstractButton[role=\"tab\"]",
+          "QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
+          "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
+          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"card\"]", "QWidget[role=\"dialog\"]",
+          "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator"}},
+        {"cardRadius",
+         [](StyleTokens &t) { t.cardRadius = 37; },
+         QStringLiteral("37px"),
+         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]"}},
+        {"fieldRadius",
+         [](StyleTokens &t) { t.fieldRadius = 37; },
+         QStringLiteral("37px"),
+         {"QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
+          "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
+          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"popup\"]", "QLabel[role=\"tag\"]"}},
+    };
+    const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
+    for (const Case &c : cases) {
+        ASSERT_TRUE(selectorsHolding(standard, c.value).isEmpty()) << c.token;
+        StyleTokens tokens = StyleTokens::standard();
+        c.change(tokens);
+        const QSet<QString> found = selectorsHolding(ApplicationStyle::styleSheet(tokens), c.value);
+        EXPECT_TRUE(found == c.selectors) << c.token << "\nfound:\n"
+                                          << text(found) << "\nexpected:\n"
+                                          << text(c.selectors);
+    }
+}
+
+TEST(ApplicationStyleSheet, ARoleOrStateGivesAButtonItsColourAtOnce)
+{
+    QPushButton button(QStringLiteral("Save"));
+    button.resize(160, 44);
+    StyleRole::set(&button, QStringLiteral("primary"));
+    button.show();
+    const QPoint inside(button.width() / 2, 4);
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
+
+    StyleRole::set(&button, QStringLiteral("danger"));
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::errorRed);
+
+    StyleRole::set(&button, QStringLiteral("chip"));
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
+    StyleRole::setState(&button, QStringLiteral("selected"), true);
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
+    StyleRole::setState(&button, QStringLiteral("selected"), false);
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
+}
+
+TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)
+{
+    const QPalette palette = QApplication::palette();
+    const QList<std::pair<QPalette::ColorRole, QPalette::ColorRole>> pairs{
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::PlaceholderText, QPalette::Base},
+    };
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto &[textRole, backgroundRole] : pairs)
+            EXPECT_NE(palette.color(group, textRole), palette.color(group, backgroundRole))
+                << "group " << group << " role " << textRole;
+
+    // A button whose own sheet sets only a white background writes in the palette's dark button text.
+    QPushButton button(QStringLiteral("WWWWWWWW"));
+    button.setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; }"));
+    button.resize(160, 40);
+    button.show();
+    const QImage image = button.grab().toImage();
+    bool dark = false;
+    for (int y = 0; y < image.height() && !dark; ++y)
+        for (int x = 0; x < image.width() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 96;
+    EXPECT_TRUE(dark);
+}
