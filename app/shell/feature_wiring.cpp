@@ -9,6 +9,8 @@
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/notifications/controller/fcm_controller.h"
+#include "features/notifications/controller/notification_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"
@@ -228,4 +230,13 @@ void wireFeatures(QObject *context)
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
     showNewOrders(context);
     answerSessionAnnouncements(context);
+}
+
+UserOrderController *wireGuestVisit(UserOrderController *visit)
+{
+    QObject::connect(visit, &UserOrderController::orderPlaced, visit, [] {
+        if (auto *notifications = Get::maybeFind<NotificationController>())
+            GuardedZone::spawn(notifications->refreshAll());
+    });
+    return visit;
 }
