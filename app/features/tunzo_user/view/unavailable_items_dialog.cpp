@@ -40,6 +40,9 @@ QFrame *divider(QWidget *parent)
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::lightGrey);
+    line->setPalette(palette);
     return line;
 }
 
@@ -52,6 +55,7 @@ UnavailableItemsDialog::UnavailableItemsDialog(UserOrderController *visit, QList
     setObjectName(QString::fromLatin1(dialogName));
     setAccessibleName(QStringLiteral("Items Out Of Stock"));
     setProperty("role", "card");
+    setMinimumWidth(360);
     setMaximumWidth(440);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);
