@@ -350,7 +350,7 @@ TEST_F(GuestMenuFilters, CategoryWithoutCategorisedDishesGoesToTheBackend)
 TEST_F(GuestMenuFilters, OutOfOrderSearchAnswers)
 {
     ScriptedReply stale = jsonReply(200, R"({"data":[)" + dish(1) + "," + dish(2) + "," + dish(3) + "]}");
-    stale.delayMs = 300;
+    stale.delayMs = 1500; // well after the newer answer, even on a busy machine
     replyMenu({jsonReply(200, menuAnswer(30, 1500)), jsonReply(200, menuAnswer(40, 1500)), stale,
                jsonReply(200, R"({"data":[)" + dish(2) + "]}")});
     visitAt("r1");
