@@ -47,6 +47,7 @@
 #include "platform/page_routes.h"
 #include "platform/route_access.h"
 #include "session/settings_rights.h"
+#include "shell/feature_wiring.h"
 #include "shell/launch_page.h"
 
 namespace
@@ -195,9 +196,11 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        page<TunzoHomeScreen>(
-            PageRoutes::customerHome,
-            [] { Get::findOrPut<UserOrderController>([] { return new UserOrderController; }); }),
+        page<TunzoHomeScreen>(PageRoutes::customerHome,
+                              [] {
+                                  Get::findOrPut<UserOrderController>(
+                                      [] { return wireGuestVisit(new UserOrderController); });
+                              }),
     };
 }
 

@@ -10,6 +10,8 @@
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/controller/tables_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"
@@ -254,4 +256,13 @@ void wireFeatures(QObject *context)
     AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
     showNewOrders(context);
     answerSessionAnnouncements(context);
+}
+
+UserOrderController *wireGuestVisit(UserOrderController *visit)
+{
+    QObject::connect(visit, &UserOrderController::orderPlaced, visit, [] {
+        if (auto *notifications = Get::maybeFind<NotificationController>())
+            GuardedZone::spawn(notifications->refreshAll());
+    });
+    return visit;
 }

@@ -8,6 +8,10 @@
 // pages' frame gets the guest feature's header.
 
 class QObject;
+class UserOrderController;
 
 // Connects for as long as `context` lives.
 void wireFeatures(QObject *context);
+
+// A guest visit's placed order refreshes the guest's notifications when they are registered.
+UserOrderController *wireGuestVisit(UserOrderController *visit);

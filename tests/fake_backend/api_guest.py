@@ -1,10 +1,17 @@
-"""Guest (customer mode) endpoints: what a table's QR code opens, the guest's orders and loyalty status.
+"""Guest (customer mode) endpoints: what a table's QR code opens, the guest's menu, orders and loyalty status.
 
 GET /api/user/qr-info/{data} (the payload is the table's id), GET /api/user/orders (mobile, restaurantId),
-GET /api/public/loyalty/status (restaurantId, mobile). No token: guests do not sign in.
+GET /api/public/loyalty/status (restaurantId, mobile), POST /api/user/get-menu (restaurantId, page, limit,
+categoryId, query, isCategoryListRequired), POST /api/user/place-order (user, restaurantId, tableId,
+parentOrderId, items, specialInstructions, loyaltyRewardId?). No token: guests do not sign in.
+
+A dish switched off in the admin menu (Veg Biryani and Fish Curry at the start) stays on the guest menu, and an
+order holding it is refused with 400 and its `unavailableItems`, as the real backend refuses a dish that went
+out of stock while the guest was choosing.
 """
 
 import copy
+from datetime import datetime, timezone
 
 from aiohttp import web
 
@@ -17,9 +24,7 @@ def qr_info(state, payload):
     if table is None:
         return None
     restaurant = copy.deepcopy(seed.RESTAURANT)
-    accepting = restaurant.get("isAcceptingOrders", True)
-    availability = {"isAvailable": accepting, "reason": None if accepting else "not_accepting_orders",
-                    "message": None if accepting else restaurant.get("orderAcceptanceMessage") or None}
+    availability = availability_of()
     return {
         "message": "Table information fetched successfully",
         "table": {**copy.deepcopy(table), "restaurant": restaurant},
@@ -35,6 +40,60 @@ def guest_order(order):
     table = shown.get("tableId")
     shown["tableId"] = table.get("_id") if isinstance(table, dict) else table
     return shown
+
+
+def availability_of():
+    accepting = seed.RESTAURANT.get("isAcceptingOrders", True)
+    return {"isAvailable": accepting, "reason": None if accepting else "not_accepting_orders",
+            "message": None if accepting else seed.RESTAURANT.get("orderAcceptanceMessage") or None}
+
+
+def guest_menu(state, body):
+    """A page of the menu, narrowed to a category and a search text (name or description, any case)."""
+    dishes = list(getattr(state, "menu", []))
+    category = body.get("categoryId")
+    if category:
+        dishes = [d for d in dishes if (d.get("categoryId") or {}).get("_id") == category]
+    query = str(body.get("query") or "").strip().lower()
+    if query:
+        dishes = [d for d in dishes if query in d.get("name", "").lower() or query in d.get("description", "").lower()]
+    total = len(dishes)
+    page = int(body.get("page") or 1)
+    limit = int(body.get("limit") or max(total, 1))
+    start = (page - 1) * limit
+    answer = {
+        "data": copy.deepcopy(dishes[start:start + limit]),
+        "categoryList": [{"_id": c["_id"], "name": c["name"], "imageUrl": None}
+                         for c in getattr(state, "categories", [])] if body.get("isCategoryListRequired") else [],
+        "pagination": {"total": total, "page": page, "limit": limit, "totalPages": (total + limit - 1) // limit},
+        "availability": availability_of(),
+    }
+    return answer
+
+
+def refused_items(state, items):
+    """The ordered dishes that are switched off (or unknown), as the refusal lists them."""
+    dishes = {d["_id"]: d for d in getattr(state, "menu", [])}
+    refused = []
+    for item in items:
+        dish = dishes.get(item.get("menuItemId"))
+        if dish is None or not dish.get("isAvailable", True):
+            refused.append({"menuItemId": item.get("menuItemId"), "name": (dish or {}).get("name")})
+    return refused
+
+
+def guest_lines(state, items):
+    """The order lines of the board's orders, priced by the chosen variant."""
+    dishes = {d["_id"]: d for d in getattr(state, "menu", [])}
+    lines = []
+    for n, item in enumerate(items):
+        dish = dishes[item["menuItemId"]]
+        variant = next((v for v in dish.get("variants", []) if v.get("label") == item.get("variantLabel")),
+                       (dish.get("variants") or [{"price": 0}])[0])
+        lines.append({"menuItemId": {"_id": dish["_id"], "name": dish["name"], "imageUrls": dish.get("imageUrls", [])},
+                      "quantity": int(item.get("quantity") or 1), "priceAtOrderTime": variant.get("price", 0),
+                      "variantLabel": item.get("variantLabel"), "name": dish["name"], "_id": f"gl{n:04d}"})
+    return lines
 
 
 def routes(state):
@@ -65,8 +124,50 @@ def routes(state):
             "progress": progress,
         }})
 
+    async def get_menu(request):
+        body = await request.json()
+        if body.get("restaurantId") != seed.RESTAURANT_ID:
+            return web.json_response({"message": "Restaurant not found"}, status=404)
+        return web.json_response(guest_menu(state, body))
+
+    async def place_order(request):
+        body = await request.json()
+        user = body.get("user") or {}
+        items = body.get("items") or []
+        if not availability_of()["isAvailable"]:
+            return web.json_response({"message": "Restaurant is not accepting orders"}, status=400)
+        if not items or not str(user.get("mobile") or "").strip():
+            return web.json_response({"message": "Mobile number and items are required"}, status=400)
+        refused = refused_items(state, items)
+        if refused:
+            return web.json_response({"message": "Some items are not available", "unavailableItems": refused},
+                                     status=400)
+        reward = body.get("loyaltyRewardId")
+        progress = state.loyalty_progress.get(user.get("mobile")) or {}
+        if reward and not any(r.get("rewardId") == reward for r in progress.get("availableRewards", [])):
+            return web.json_response({"message": "This reward is no longer available", "loyaltyError": True},
+                                     status=400)
+        table = next((t for t in state.tables.values() if t.get("_id") == body.get("tableId")), None)
+        lines = guest_lines(state, items)
+        sub_total = round(sum(line["priceAtOrderTime"] * line["quantity"] for line in lines), 2)
+        now = datetime.now(timezone.utc)
+        order = state.add_order({
+            "user": {"name": user.get("name") or "Customer", "mobile": user["mobile"]},
+            "tableId": copy.deepcopy(table) if table else body.get("tableId"),
+            "parentOrderId": body.get("parentOrderId"),
+            "items": lines,
+            "specialInstructions": body.get("specialInstructions") or "",
+            "charges": {"subTotal": sub_total, "appliedCharges": [], "discount": 0, "loyaltyDiscount": 0,
+                        "grandTotal": sub_total},
+            "createdAt": seed.iso(now),
+            "updatedAt": seed.iso(now),
+        })
+        return web.json_response({"success": True, "order": guest_order(order)}, status=201)
+
     return [
         web.get("/api/user/qr-info/{data}", table_info),
+        web.post("/api/user/get-menu", get_menu),
+        web.post("/api/user/place-order", place_order),
         web.get("/api/user/orders", guest_orders),
         web.get("/api/public/loyalty/status", loyalty_status),
     ]

@@ -1,9 +1,8 @@
 // The guest's visit: the table information (cache, then backend), what a new restaurant reloads, an
 // offline start, the "Online Ordering Offline" notice, the loyalty status and the guest's identity.
 
-#include "guest_fixture.h"
+#include "guest_visit_fixture.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
 #include "services/local_db_service/local_database_service.h"
 #include "support/wait_until.h"
 
@@ -12,47 +11,9 @@
 namespace
 {
 
-const QString kPayload = QStringLiteral("tbl_42");
-
-QByteArray tableInfo(const char *restaurant, const char *availability = "")
-{
-    return QByteArrayLiteral(
-               R"({"message":"ok","table":{"_id":"t42","tableNumber":"42","restaurant":{"_id":")") +
-           restaurant + R"(","name":"Spice","logoUrl":"/uploads/logo.png"}},)" +
-           R"("paymentSettings":{"upiId":"spice@upi","upiQrCodeUrl":"'uploads/payment-settings/qr.png'"})" +
-           availability + "}";
-}
-
-class UserOrderControllerTest : public GuestFixture
+class UserOrderControllerTest : public GuestVisitFixture
 {
 protected:
-    void SetUp() override
-    {
-        GuestFixture::SetUp();
-        makeHistory();
-        server.reply("GET", QStringLiteral("/api/user/orders"), ordersReply({}));
-        server.setFallback(
-            jsonReply(200, R"({"success":true,"data":{"isEnabled":true,"progress":{"availableRewards":[]}}})"));
-    }
-
-    void TearDown() override
-    {
-        Get::remove<UserOrderController>(true);
-        GuestFixture::TearDown();
-    }
-
-    UserOrderController *makeVisit(std::optional<QString> payload = kPayload)
-    {
-        UserOrderController::Options options;
-        options.api = api.get();
-        options.tablePayload = payload ? payload : QString();
-        options.followApplicationState = false;
-        options.loadWhenReady = false;
-        options.showUnavailable = [this](const QString &message) { unavailable << message; };
-        visit = Get::put(new UserOrderController(options), true);
-        return visit;
-    }
-
     // Loads the table information and waits for what the new restaurant starts (loyalty, history).
     void load()
     {
@@ -60,21 +21,20 @@ protected:
         waitUntil([&] { return !server.requestsTo(QStringLiteral("/api/user/orders")).isEmpty(); });
         QTest::qWait(20);
     }
-
-    int requestsTo(const char *path) const { return server.requestsTo(QString::fromLatin1(path)).size(); }
-
-    UserOrderController *visit = nullptr;
-    QStringList unavailable;
 };
 
-// A cached copy is applied first, then the backend's; the second names the same restaurant, so the loyalty
-// status and the history load once. The backend's answer is cached under the payload.
+// A cached copy is applied first, then the backend's; the second names the same restaurant, so the menu,
+// the loyalty status and the history load once. The backend's answer is cached under the payload.
 TEST_F(UserOrderControllerTest, CacheThenBackendLoadsTheRestaurantOnce)
 {
     await(db.saveQrInfo(Json::parse(tableInfo("r1").toStdString()), kPayload));
     server.reply("GET", QStringLiteral("/api/user/qr-info/tbl_42"), jsonReply(200, tableInfo("r1")));
+    server.reply("POST", QStringLiteral("/api/user/get-menu"),
+                 jsonReply(200, R"({"data":[{"_id":"m1","name":"Dosa","variants":[]}],"categoryList":[]})"));
     makeVisit();
     load();
+    ASSERT_TRUE(waitUntil([&] { return visit->menuList.value().size() == 1; }));
+    EXPECT_EQ(requestsTo("/api/user/get-menu"), 1);
     EXPECT_EQ(visit->restaurantId(), QStringLiteral("r1"));
     EXPECT_EQ(visit->tableId(), QStringLiteral("t42"));
     EXPECT_FALSE(visit->isLoading.value());
@@ -104,6 +64,7 @@ TEST_F(UserOrderControllerTest, RestaurantChangeReloads)
     EXPECT_EQ(visit->currentRestaurantId(), QStringLiteral("r2"));
     EXPECT_EQ(visit->selectedLoyaltyRewardId.value(), std::nullopt);
     EXPECT_EQ(requestsTo("/api/user/orders"), 2);
+    EXPECT_TRUE(waitUntil([&] { return requestsTo("/api/user/get-menu") == 2; })) << "the menu of each";
 }
 
 // Offline with nothing cached: nothing applied and still loading; the connection's return fetches it.

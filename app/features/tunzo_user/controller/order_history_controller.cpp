@@ -170,6 +170,14 @@ bool OrderHistoryController::isAnyOrderPending() const
     return std::any_of(list.begin(), list.end(), [](const OrderHistory &o) { return isOpen(o.status); });
 }
 
+std::optional<QString> OrderHistoryController::openOrderGroupId() const
+{
+    for (const OrderHistory &order : orders.value())
+        if (isOpen(order.status))
+            return order.parentOrderId ? order.parentOrderId : order.id;
+    return std::nullopt;
+}
+
 std::optional<OrderStatus> OrderHistoryController::getFirstActiveOrderStatus() const
 {
     for (const OrderHistory &order : orders.value()) {

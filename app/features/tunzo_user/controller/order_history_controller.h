@@ -71,6 +71,9 @@ public:
     bool isStatusDialogOpen() const { return _isStatusDialogOpen; }
     // Some order is pending, preparing or ready.
     bool isAnyOrderPending() const;
+    // The group a new order of this visit joins: the first pending, preparing or ready order's parent
+    // order, or that order itself when it has none; none when no order is open.
+    std::optional<QString> openOrderGroupId() const;
     // The status of the first order that is pending, preparing, ready or delivered; none when no order is.
     std::optional<OrderStatus> getFirstActiveOrderStatus() const;
 

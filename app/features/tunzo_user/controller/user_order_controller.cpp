@@ -44,6 +44,9 @@ UserOrderController::UserOrderController(Options options, QObject *parent)
     if (!_options.showUnavailable)
         _options.showUnavailable = &OrderingOfflineDialog::showUnlessDialogOpen;
     _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
+    bindDisplayedMenuList();
+    connect(this, &UserOrderController::restaurantChanged, this,
+            [this] { GuardedZone::spawn(getMenuList()); });
 }
 
 UserOrderController::~UserOrderController() = default;
@@ -75,6 +78,7 @@ void UserOrderController::onInit()
 void UserOrderController::onReady()
 {
     GuardedZone::spawn(getQrResponse());
+    checkAndSetParentOrderId();
     autoConnectSocket();
 }
 
@@ -272,14 +276,9 @@ QCoro::Task<void> UserOrderController::refreshOnResume()
                 socket->ensureConnection(mobile.trimmed(),
                                          name.trimmed().isEmpty() ? customerName : name.trimmed());
         }
+        checkAndSetParentOrderId();
         devLog(QStringLiteral("✅ Data refreshed successfully"));
     } catch (const std::exception &error) {
         devLog(QStringLiteral("❌ Error refreshing data on resume: ") + QString::fromUtf8(error.what()));
     }
-}
-
-void UserOrderController::setCartItems(QList<CartMenuItem> items)
-{
-    _cartItems = std::move(items);
-    Q_EMIT cartItemsChanged();
 }

@@ -1,0 +1,176 @@
+// Placing the guest's order: the request for the table, the steps after the backend accepted it, and the
+// refusals the guest can correct (a reward not applied, dishes no longer available).
+
+#include "core/models/request_model/users/place_order_request.h"
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/unavailable_items_dialog.h"
+#include "platform/dev_log.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigation.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
+#include "services/network/api_service.h"
+#include "services/network/error_handler.h"
+#include "services/network/http_exception.h"
+#include "services/socket/user_socket_service.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QPointer>
+
+namespace
+{
+
+const QString someItemsOutOfStock = QStringLiteral("Some items are out of stock.");
+
+// The JSON object of a status-400 answer; none for any other failure.
+std::optional<Json> badRequestBody(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpException &error) {
+        if (error.kind() != HttpFailureKind::badResponse || error.statusCode() != 400 || !error.response())
+            return std::nullopt;
+        Json body = Json::parse(error.response()->body.toStdString(), nullptr, false);
+        if (body.is_object())
+            return body;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+QString textOf(const Json &body, const char *key)
+{
+    const auto found = body.find(key);
+    if (found == body.end() || found->is_null())
+        return {};
+    return QString::fromStdString(found->is_string() ? found->get<std::string>() : found->dump());
+}
+
+bool isLoyaltyRefusal(const Json &body)
+{
+    const auto flag = body.find("loyaltyError");
+    return flag != body.end() && flag->is_boolean() && flag->get<bool>();
+}
+
+bool namesUnavailableItems(const Json &body)
+{
+    const QString message = textOf(body, "message").toLower();
+    return message.contains(u"out of stock") || message.contains(u"not available") ||
+           body.contains("unavailableItems");
+}
+
+} // namespace
+
+void UserOrderController::resolveParentOrderForPlacing()
+{
+    const std::optional<QString> group = _history ? _history->openOrderGroupId() : std::nullopt;
+    if (!group)
+        parentOrderId = std::nullopt;
+    else if (!parentOrderId.value())
+        parentOrderId = group;
+}
+
+QCoro::Task<void> UserOrderController::placeOrder()
+{
+    if (_cartItems.value().isEmpty())
+        co_return;
+    UserFeedback &feedback = UserFeedback::instance();
+    const auto &info = qrResponse.value();
+    if (info && info->availability && !info->availability->isAvailable.value_or(true)) {
+        const QString message = info->availability->message.value_or(QString()).trimmed();
+        feedback.showMessage(message.isEmpty() ? notAcceptingOrdersMessage : message);
+        co_return;
+    }
+    feedback.showBusy();
+    resolveParentOrderForPlacing();
+
+    PlaceOrderRequest request;
+    request.user = UserInfo{nameController.trimmed(), mobileController.trimmed()};
+    request.restaurantId = restaurantId();
+    request.tableId = tableId();
+    request.parentOrderId = parentOrderId.value();
+    for (const CartMenuItem &line : _cartItems.value())
+        request.items.append(place_order_request::OrderItem{
+            line.id, line.quantity, line.variant ? line.variant->label : std::nullopt});
+    request.specialInstructions = instructionsController.trimmed();
+    if (const auto reward = selectedLoyaltyReward())
+        request.loyaltyRewardId = reward->rewardId;
+    devLog(QStringLiteral("🛒 Placing order: ") + placeOrderRequestToJson(request));
+
+    QPointer<UserOrderController> self(this);
+    std::exception_ptr failure;
+    std::optional<PlaceOrderResponse> answer;
+    try {
+        QCoro::Task<PlaceOrderResponse> call = _api.placeOrder(request);
+        answer = co_await std::move(call);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    feedback.hideBusy();
+    if (!self)
+        co_return;
+    if (failure)
+        handleOrderRefused(failure);
+    else
+        handleOrderPlaced(*answer);
+}
+
+void UserOrderController::handleOrderPlaced(const PlaceOrderResponse &answer)
+{
+    Navigation::back();
+    if (!parentOrderId.value() && answer.order)
+        parentOrderId = answer.order->id;
+    setCartItems({});
+    selectedLoyaltyRewardId = std::nullopt;
+    GuardedZone::spawn(loadLoyaltyStatus());
+    Navigation::back();
+    if (_history)
+        GuardedZone::spawn(_history->getOrderHistory(restaurantId()));
+
+    const QString name = nameController.trimmed();
+    const QString mobile = mobileController.trimmed();
+    StorageService().setUserInfo({name, mobile});
+    if (auto *socket = Get::maybeFind<UserSocketService>())
+        socket->ensureConnection(mobile, name);
+    Q_EMIT orderPlaced(answer.order ? answer.order->id.value_or(QString()) : QString());
+}
+
+void UserOrderController::handleOrderRefused(std::exception_ptr failure)
+{
+    const std::optional<Json> body = badRequestBody(failure);
+    if (body && isLoyaltyRefusal(*body)) {
+        selectedLoyaltyRewardId = std::nullopt;
+        GuardedZone::spawn(loadLoyaltyStatus());
+        UserFeedback::instance().showMessage(trParams(
+            QStringLiteral("lyNotApplied"), {{QStringLiteral("message"), textOf(*body, "message")}}));
+        return;
+    }
+    if (body && namesUnavailableItems(*body)) {
+        QList<CartMenuItem> unavailable;
+        const auto listed = body->find("unavailableItems");
+        if (listed != body->end() && listed->is_array()) {
+            for (const Json &entry : *listed) {
+                const QString itemId = entry.is_object() ? textOf(entry, "menuItemId") : QString();
+                for (const CartMenuItem &line : _cartItems.value()) {
+                    if (!itemId.isEmpty() && line.id == itemId) {
+                        unavailable.append(line);
+                        break;
+                    }
+                }
+            }
+        }
+        if (!unavailable.isEmpty()) {
+            if (_options.showUnavailableItems)
+                _options.showUnavailableItems(unavailable);
+            else
+                UnavailableItemsDialog::open(this, unavailable);
+            return;
+        }
+        const QString message = textOf(*body, "message");
+        UserFeedback::instance().showMessage(message.isEmpty() ? someItemsOutOfStock : message);
+        return;
+    }
+    ErrorHandler::handleError(failure);
+}
