@@ -6,9 +6,11 @@
 #include "gui/frame/announcement_banner_widget.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/left_menu_drawer.h"
+#include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/page_routes.h"
 #include "platform/startup_address.h"
+#include "platform/translator.h"
 #include "shell/feature_wiring.h"
 #include "support/widget_test_support.h"
 
@@ -37,6 +39,8 @@ struct StaffSession {
 
     explicit StaffSession(std::optional<QString> role = QString("admin"), bool initialised = true)
     {
+        // The frame shows the application's own texts.
+        Translator::instance().setTable(AppTranslations::keys());
         AppScaffold::resetLastBackPress();
         AppScaffold::setExitAction([this] { ++exits; });
         putSyncController();
@@ -53,6 +57,7 @@ struct StaffSession {
     {
         AppScaffold::setExitAction({});
         AppClock::setNow({});
+        Translator::instance().setTable({});
     }
 };
 

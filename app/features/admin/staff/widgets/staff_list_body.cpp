@@ -8,6 +8,7 @@
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,9 +70,9 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
     setObjectName(QStringLiteral("staffListBody"));
     QPushButton *add = nullptr;
     if (_options.withAddButton) {
-        add = new QPushButton(QStringLiteral("👤+  Add Staff"), this);
+        add = new QPushButton(QStringLiteral("👤+  ") + trKey(QStringLiteral("addStaff")), this);
         add->setObjectName(QStringLiteral("addStaffButton"));
-        add->setAccessibleName(QStringLiteral("Add Staff"));
+        add->setAccessibleName(trKey(QStringLiteral("addStaff")));
         add->setCursor(Qt::PointingHandCursor);
         add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
                                           "padding: 8px 16px; font-weight: 600; }")
