@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace
 {
@@ -74,20 +73,23 @@ TEST_F(SettingsPageViews, TheChargeCardsCaptionTheirChoicesAndDeleteByIcon)
     for (const auto &c : cases) {
         QWidget *page = open(PageRoutes::qrUpload, c.width);
         ASSERT_TRUE(waitUntil([] { return find("chargeRow1") != nullptr; })) << c.width;
-        for (const char *row : {"chargeRow0", "chargeRow1"}) {
-            SCOPED_TRACE(row);
-            const QWidget *card = find(row);
+        for (const int index : {0, 1}) {
+            SCOPED_TRACE(index);
+            const auto named = [&](const char *prefix) {
+                return find(QByteArray(prefix + QByteArray::number(index)).constData());
+            };
+            const QWidget *card = named("chargeRow");
             QStringList captions;
             for (const QLabel *caption : card->findChildren<QLabel *>(QStringLiteral("fieldCaptionText")))
                 captions << caption->text();
             EXPECT_EQ(captions, (QStringList{"Charge Name", "Value", "Type", "Active"})) << c.width;
-            const auto *remove = card->findChild<QAbstractButton *>(QRegularExpression("^removeCharge"));
+            const auto *remove = qobject_cast<QAbstractButton *>(named("removeCharge"));
             ASSERT_TRUE(remove);
             EXPECT_TRUE(remove->text().isEmpty());
             EXPECT_FALSE(remove->icon().isNull());
             EXPECT_EQ(remove->toolTip(), "Remove");
-            const QWidget *name = card->findChild<QWidget *>(QRegularExpression("^chargeName"));
-            const QWidget *type = card->findChild<QWidget *>(QRegularExpression("^chargeType"));
+            const QWidget *name = named("chargeName");
+            const QWidget *type = named("chargeType");
             const int nameTop = name->mapTo(card, QPoint(0, 0)).y();
             const int typeTop = type->mapTo(card, QPoint(0, 0)).y();
             EXPECT_EQ(typeTop < nameTop + name->height(), c.oneLine) << c.width;

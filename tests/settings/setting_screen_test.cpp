@@ -225,7 +225,7 @@ TEST_F(SettingScreenTest, LanguageSwitchRetranslatesTheBuiltPageAndIsKept)
                find<QLabel>("languageTitle")->text() == QStringLiteral("भाषा");
     }));
     EXPECT_EQ(find<QLabel>("languageCurrent")->text(), "हिंदी");
-    EXPECT_EQ(panelTitle(), "Language"); // the chosen panel stays
+    EXPECT_EQ(panelTitle(), hindi("language")); // the chosen panel stays, in Hindi
 
     find<QAbstractButton>("languageSwitch")->click();
     EXPECT_EQ(StorageService().languageCode(), "en");
@@ -263,7 +263,7 @@ TEST_F(SettingScreenTest, LanguageSwitchRetranslatesThePageFrameAndThePageBelowK
     ASSERT_TRUE(showsLabel(trKey(QStringLiteral("appSubTitle")))) << "the side menu of the page frame";
     switchLanguage();
     EXPECT_TRUE(showsLabel(hindi("appSubTitle")));
-    EXPECT_EQ(panelTitle(), "Language");
+    EXPECT_EQ(panelTitle(), hindi("language"));
     EXPECT_TRUE(find<QAbstractButton>("sectionLanguage")->isChecked());
     switchLanguage();
     EXPECT_TRUE(showsLabel(trKey(QStringLiteral("appSubTitle"))));
@@ -348,7 +348,7 @@ TEST_F(SettingScreenTest, ThePhoneHeaderCardShowsTheLogoOrTheRestaurantIcon)
     server.reply("GET", QStringLiteral("/uploads/logo.png"),
                  ScriptedReply{200, pngBytes(Qt::red, {80, 80}), {{"Content-Type", "image/png"}}});
     Json restaurant = restaurantJson();
-    restaurant["logoUrl"] = (server.baseUrl() + QStringLiteral("/uploads/logo.png")).toStdString();
+    restaurant["logoUrl"] = QString(server.baseUrl() + QStringLiteral("/uploads/logo.png")).toStdString();
     SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(restaurant));
     open(600);
     auto *logo = find<LogoAvatar>("settingsHeaderLogo");
@@ -361,7 +361,8 @@ TEST_F(SettingScreenTest, ThePhoneHeaderCardShowsTheLogoOrTheRestaurantIcon)
 
     // Without a logo, and when it cannot be loaded, the tile shows the restaurant icon.
     server.reply("GET", QStringLiteral("/uploads/missing.png"), ScriptedReply{404, "no", {}});
-    for (const QString &logoUrl : {QString(), server.baseUrl() + QStringLiteral("/uploads/missing.png")}) {
+    for (const QString &logoUrl :
+         {QString(), QString(server.baseUrl() + QStringLiteral("/uploads/missing.png"))}) {
         std::unique_ptr<LogoAvatar> tile(LogoAvatar::tile(60));
         tile->showLogo(logoUrl, QString());
         QTest::qWait(200);
