@@ -358,6 +358,9 @@ TEST_F(SettingScreenTest, ThePhoneHeaderCardShowsTheLogoOrTheRestaurantIcon)
     EXPECT_EQ(logo->grab().toImage().pixelColor(30, 30), QColor(Qt::red));
     EXPECT_EQ(find<QLabel>("settingsHeaderName")->text(), "Cafe Uno");
     EXPECT_EQ(find<QLabel>("settingsHeaderEmail")->text(), "asha@example.com");
+    // Page text, not the button text colour of the card they sit in (white in the application's palette).
+    for (const char *text : {"settingsHeaderName", "settingsHeaderEmail"})
+        EXPECT_EQ(find<QLabel>(text)->foregroundRole(), QPalette::WindowText) << text;
 
     // Without a logo, and when it cannot be loaded, the tile shows the restaurant icon.
     server.reply("GET", QStringLiteral("/uploads/missing.png"), ScriptedReply{404, "no", {}});

@@ -60,7 +60,8 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("leftMenuDrawer"));
     setFixedWidth(AppTheme::drawerWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#leftMenuDrawer { background: %1; }")
+    // By type: the page frame names its drawer copy otherwise.
+    setStyleSheet(QStringLiteral("LeftMenuDrawer { background: %1; }")
                       .arg(AppTheme::css(AppTheme::sideMenuBackground)));
 
     auto *column = new QVBoxLayout(this);

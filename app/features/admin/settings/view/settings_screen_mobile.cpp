@@ -77,8 +77,11 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     auto *email = new QLabel(user ? user->email.value_or(QString()) : QString(), header);
     email->setObjectName(QStringLiteral("settingsHeaderEmail"));
-    texts->addWidget(name);
-    texts->addWidget(email);
+    // Inside a button a label would take the button's text colour (white); these read as page text.
+    for (QLabel *label : {name, email}) {
+        label->setForegroundRole(QPalette::WindowText);
+        texts->addWidget(label);
+    }
     headerRow->addLayout(texts, 1);
     if (opensProfile)
         headerRow->addWidget(new IconView(AppIcon::chevronRight, AppTheme::grey, 22, header));
