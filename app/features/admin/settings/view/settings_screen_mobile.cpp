@@ -36,26 +36,10 @@ struct MenuRow {
     bool needsController;
 };
 
-} // namespace
-
-SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
+// The restaurant's logo, name and the user's e-mail; a chevron when the card opens the profile form.
+QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
+                        const std::optional<SessionState::User> &user, bool opensProfile)
 {
-    // The header card and the menu scroll together on a short window.
-    auto *body = new QWidget;
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("settingsMenuScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto *column = new QVBoxLayout(body);
-    const SessionState &session = SessionState::instance();
-    const auto place = session.currentRestaurant();
-    const auto user = session.currentUser();
-    // The card opens the profile form only for a role that may change the profile.
-    const bool opensProfile = RouteAccess::mayOpen(PageRoutes::editAdminInfo);
     auto *header = new QPushButton;
     header->setObjectName(QStringLiteral("settingsHeaderCard"));
     header->setAccessibleName(trKey(QStringLiteral("profileSettings")));
@@ -85,7 +69,33 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     headerRow->addLayout(texts, 1);
     if (opensProfile)
         headerRow->addWidget(new IconView(AppIcon::chevronRight, AppTheme::grey, 22, header));
-    header->setMinimumHeight(60 + 24);
+    // A button sizes itself by its own text; the card keeps the height of its logo.
+    const QMargins margins = headerRow->contentsMargins();
+    header->setMinimumHeight(logo->height() + margins.top() + margins.bottom());
+    return header;
+}
+
+} // namespace
+
+SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
+{
+    // The header card and the menu scroll together on a short window.
+    auto *body = new QWidget;
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settingsMenuScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *column = new QVBoxLayout(body);
+    const SessionState &session = SessionState::instance();
+    const auto place = session.currentRestaurant();
+    const auto user = session.currentUser();
+    // The card opens the profile form only for a role that may change the profile.
+    const bool opensProfile = RouteAccess::mayOpen(PageRoutes::editAdminInfo);
+    QPushButton *header = headerCard(place, user, opensProfile);
     if (opensProfile)
         connect(header, &QPushButton::clicked, this, [] {
             ensureProfileControllerFactory();
