@@ -15,6 +15,7 @@
 #include "platform/guarded_zone.h"
 #include "services/socket/admin_socket_service.h"
 #include "services/socket/user_socket_service.h"
+#include "session/sign_in_banners.h"
 #include "shell/sync_wiring.h"
 #include "sync/sync_controller.h"
 
@@ -61,7 +62,11 @@ QVector<RootService> rootBindingServices()
          }},
         {QStringLiteral("AuthController"),
          [] {
-             Get::put(new AuthController, true);
+             auto *auth = Get::put(new AuthController, true);
+             // The settings pages wait for the sign-in banners through the session's copy of the flag.
+             SignInBanners::instance().setLoading(auth->isBannerLoading());
+             QObject::connect(auth, &AuthController::isBannerLoadingChanged, &SignInBanners::instance(),
+                              [auth] { SignInBanners::instance().setLoading(auth->isBannerLoading()); });
              // Receipt headers name the signed-in restaurant whenever a sign-in controller is registered.
              ReceiptRestaurantSource::set([]() -> std::optional<ReceiptRestaurant> {
                  const AuthController *auth = AuthController::instance();

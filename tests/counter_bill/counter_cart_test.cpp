@@ -2,6 +2,7 @@
 // stepper, the variant menu of a line, and the mobile cart screen with its variant sheet and layout switch.
 
 #include "counter_screens_fixture.h"
+#include "english_texts.h"
 
 #include "features/admin/manual_bill/view/cart_line_row.h"
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
@@ -116,6 +117,7 @@ TEST_F(CounterCart, DesktopVariantMenuAddsTheChosenVariantAndHiddenDishesGetASta
 
 TEST_F(CounterCart, MobileCartScreenSheetAndLayoutSwitch)
 {
+    const EnglishTexts texts;
     openMenu(800);
     tap(menuCard("Paneer tikka"));
     Navigator::instance().to(PageRoutes::counterCart);

@@ -7,7 +7,9 @@
 #include "gui/frame/left_menu_drawer.h"
 #include "gui/frame/staff_sections.h"
 #include "gui/kit/confirmation_dialog.h"
+#include "localization/app_translations.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
 #include "services/network/session_hooks.h"
 #include "session/session_state.h"
 #include "support/widget_test_support.h"
@@ -55,6 +57,8 @@ class LeftMenuDrawerTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The side menu shows the application's own texts.
+        Translator::instance().setTable(AppTranslations::keys());
         SessionState::instance().setHasAdminHome(true);
         for (const QString &route : {PageRoutes::adminDashboard, PageRoutes::orders,
                                      PageRoutes::manualBilling, PageRoutes::analytics, PageRoutes::tables})
@@ -62,7 +66,11 @@ protected:
         Navigator::instance().offAll(PageRoutes::adminDashboard);
     }
 
-    void TearDown() override { SessionHooks::setSignOut({}); }
+    void TearDown() override
+    {
+        SessionHooks::setSignOut({});
+        Translator::instance().setTable({});
+    }
 
     LeftMenuDrawer *shownDrawer(int width = 1280)
     {

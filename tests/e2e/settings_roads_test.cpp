@@ -26,7 +26,7 @@ TEST_F(Road, DISABLED_SettingsSectionsOpenOnEveryClickAndAProfileSaveReachesTheB
     for (const SettingsSectionInfo &info : settingsSections) {
         if (!info.inSidebar)
             continue;
-        const QString label = QString::fromUtf8(info.label);
+        const QString label = settingsSectionTitle(info.section);
         for (int click = 0; click < 2; ++click) {
             ASSERT_TRUE(screen.click(label)) << ScreenUser::describeScreen().toStdString();
             // The entry and the panel's title.

@@ -189,7 +189,7 @@ const PageCase kPages[] = {
      1280,
      {},
      {}},
-    // The bottom bar's labels, the sync icon's and the sound menu's texts are not translated.
+    // The page frame: the header, the bottom bar's tabs and the header's icons.
     {"DashboardFrame",
      [] {
          Get::find<DashboardController>()->setIsInitialized(true);
@@ -202,8 +202,8 @@ const PageCase kPages[] = {
          return Navigator::instance().currentPage();
      },
      800,
-     {"dashboard"},
-     {"Home", "POS", "Orders", "Settings", "Offline", "Notifications"}},
+     {"dashboard", "home", "pos", "orders", "settings", "notifications"},
+     {}},
     {"Maintenance",
      [] {
          auto *lock = new GlobalMaintenanceDialog(QString(), {}, Navigator::instance().root());

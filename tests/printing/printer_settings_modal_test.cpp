@@ -8,7 +8,9 @@
 #include "app_services/printer_controller.h"
 #include "gui/frame/printer_settings_modal.h"
 #include "gui/frame/printer_status_badge.h"
+#include "localization/app_translations.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QLabel>
@@ -152,6 +154,11 @@ TEST_F(PrinterSettingsModalTest, WhileATestPrintRunsTheButtonIsDisabled)
 
 TEST_F(PrinterSettingsModalTest, TheBadgeFollowsTheStatusAndOpensTheDialog)
 {
+    // The badge shows the application's own texts.
+    struct OwnTexts {
+        OwnTexts() { Translator::instance().setTable(AppTranslations::keys()); }
+        ~OwnTexts() { Translator::instance().setTable({}); }
+    } texts;
     QWidget window;
     auto *badge = new PrinterStatusBadge(&window);
     struct Case {

@@ -60,4 +60,50 @@ TEST_F(SettingsPageViews, TheThemePageFitsBothWidths)
     }
 }
 
+TEST_F(SettingsPageViews, TheChargeCardsCaptionTheirChoicesAndDeleteByIcon)
+{
+    auto *form = Get::find<AdminProfileController>();
+    // The load on registration ends with the default row; a second row makes both deletable.
+    ASSERT_TRUE(waitUntil([&] { return !form->chargeItems().isEmpty(); }));
+    form->addCharge();
+    const struct {
+        int width;
+        bool oneLine; // the name and value beside the type and active choices
+    } cases[] = {{1280, true}, {600, false}};
+    for (const auto &c : cases) {
+        QWidget *page = open(PageRoutes::qrUpload, c.width);
+        ASSERT_TRUE(waitUntil([] { return find("chargeRow1") != nullptr; })) << c.width;
+        for (const int index : {0, 1}) {
+            SCOPED_TRACE(index);
+            const auto named = [&](const char *prefix) {
+                return find(QByteArray(prefix + QByteArray::number(index)).constData());
+            };
+            const QWidget *card = named("chargeRow");
+            QStringList captions;
+            for (const QLabel *caption : card->findChildren<QLabel *>(QStringLiteral("fieldCaptionText")))
+                captions << caption->text();
+            EXPECT_EQ(captions, (QStringList{"Charge Name", "Value", "Type", "Active"})) << c.width;
+            const auto *remove = qobject_cast<QAbstractButton *>(named("removeCharge"));
+            ASSERT_TRUE(remove);
+            EXPECT_TRUE(remove->text().isEmpty());
+            EXPECT_FALSE(remove->icon().isNull());
+            EXPECT_EQ(remove->toolTip(), "Remove");
+            const QWidget *name = named("chargeName");
+            const QWidget *type = named("chargeType");
+            const int nameTop = name->mapTo(card, QPoint(0, 0)).y();
+            const int typeTop = type->mapTo(card, QPoint(0, 0)).y();
+            EXPECT_EQ(typeTop < nameTop + name->height(), c.oneLine) << c.width;
+        }
+        EXPECT_EQ(overflowing(page), QStringList()) << c.width;
+        Navigator::instance().back();
+    }
+
+    // The last card left has nothing to delete.
+    open(PageRoutes::qrUpload, 600);
+    find<QAbstractButton>("removeCharge1")->click();
+    ASSERT_TRUE(waitUntil([] { return find("chargeRow1") == nullptr && find("chargeRow0") != nullptr; }));
+    EXPECT_EQ(find("removeCharge0"), nullptr);
+    EXPECT_EQ(form->chargeItems().size(), 1);
+}
+
 } // namespace

@@ -6,14 +6,19 @@
 #include "app_services/table_qr_theme.h"
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/settings/view/language_toggle_widget.h"
+#include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/setting_screen.h"
 #include "features/admin/settings/view/settings_screen_desktop.h"
 #include "features/admin/staff/controller/waiter_management_controller.h"
+#include "gui/frame/admin_header_widget.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "session/sign_in_banners.h"
 #include "shell/app_routes.h"
 #include "support/dio_on_loopback.h"
+#include "support/png_bytes.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -221,7 +226,7 @@ TEST_F(SettingScreenTest, LanguageSwitchRetranslatesTheBuiltPageAndIsKept)
                find<QLabel>("languageTitle")->text() == QStringLiteral("भाषा");
     }));
     EXPECT_EQ(find<QLabel>("languageCurrent")->text(), "हिंदी");
-    EXPECT_EQ(panelTitle(), "Language"); // the chosen panel stays
+    EXPECT_EQ(panelTitle(), hindi("language")); // the chosen panel stays, in Hindi
 
     find<QAbstractButton>("languageSwitch")->click();
     EXPECT_EQ(StorageService().languageCode(), "en");
@@ -259,7 +264,7 @@ TEST_F(SettingScreenTest, LanguageSwitchRetranslatesThePageFrameAndThePageBelowK
     ASSERT_TRUE(showsLabel(trKey(QStringLiteral("appSubTitle")))) << "the side menu of the page frame";
     switchLanguage();
     EXPECT_TRUE(showsLabel(hindi("appSubTitle")));
-    EXPECT_EQ(panelTitle(), "Language");
+    EXPECT_EQ(panelTitle(), hindi("language"));
     EXPECT_TRUE(find<QAbstractButton>("sectionLanguage")->isChecked());
     switchLanguage();
     EXPECT_TRUE(showsLabel(trKey(QStringLiteral("appSubTitle"))));
@@ -305,6 +310,79 @@ TEST_F(SettingScreenTest, OpenColourDialogShowsTheNewLanguageKeepingThePickedCol
     EXPECT_EQ(TableQrTheme::current().startColor().hsvHue(), 120);
     EXPECT_EQ(TableQrTheme::current().index(), TableQrTheme::customIndex);
     LanguageToggleWidget::toggle();
+}
+
+TEST_F(SettingScreenTest, WhileTheSignInBannersLoadThePageShowsASpinner)
+{
+    // The flag is the process's own: it is cleared whatever the test's outcome.
+    struct Loading {
+        Loading() { SignInBanners::instance().setLoading(true); }
+        ~Loading() { SignInBanners::instance().setLoading(false); }
+    };
+    {
+        Loading loading;
+        open(1280);
+        EXPECT_TRUE(find("settingsLoading"));
+        EXPECT_FALSE(find("settingsSidebar"));
+    }
+    settle();
+    EXPECT_FALSE(find("settingsLoading"));
+    EXPECT_TRUE(find("settingsSidebar"));
+}
+
+TEST_F(SettingScreenTest, TheWidePageShowsTheAdminHeaderAboveTheSidebar)
+{
+    open(1280);
+    const auto *desktop = find<SettingsScreenDesktop>("");
+    ASSERT_TRUE(desktop);
+    const auto *header = desktop->findChild<AdminHeaderWidget *>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->isFullBar());
+    EXPECT_EQ(header->findChild<QLabel *>("headerTitle")->toolTip(), "Welcome! Cafe Uno");
+    const int headerBottom = header->mapTo(desktop, QPoint(0, header->height())).y();
+    EXPECT_LE(headerBottom, find("settingsSidebar")->mapTo(desktop, QPoint(0, 0)).y());
+    EXPECT_LE(headerBottom, find("panelTitle")->mapTo(desktop, QPoint(0, 0)).y());
+}
+
+TEST_F(SettingScreenTest, ThePhoneHeaderCardShowsTheLogoOrTheRestaurantIcon)
+{
+    server.reply("GET", QStringLiteral("/uploads/logo.png"),
+                 ScriptedReply{200, pngBytes(Qt::red, {80, 80}), {{"Content-Type", "image/png"}}});
+    Json restaurant = restaurantJson();
+    restaurant["logoUrl"] = QString(server.baseUrl() + QStringLiteral("/uploads/logo.png")).toStdString();
+    SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(restaurant));
+    open(600);
+    auto *logo = find<LogoAvatar>("settingsHeaderLogo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->size(), QSize(60, 60));
+    ASSERT_TRUE(waitUntil([&] { return logo->hasImage(); }));
+    EXPECT_EQ(logo->grab().toImage().pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_EQ(find<QLabel>("settingsHeaderName")->text(), "Cafe Uno");
+    EXPECT_EQ(find<QLabel>("settingsHeaderEmail")->text(), "asha@example.com");
+    // Page text, not the button text colour of the card they sit in (white in the application's palette).
+    for (const char *text : {"settingsHeaderName", "settingsHeaderEmail"})
+        EXPECT_EQ(find<QLabel>(text)->foregroundRole(), QPalette::WindowText) << text;
+
+    // Without a logo, and when it cannot be loaded, the tile shows the restaurant icon.
+    server.reply("GET", QStringLiteral("/uploads/missing.png"), ScriptedReply{404, "no", {}});
+    for (const QString &logoUrl :
+         {QString(), QString(server.baseUrl() + QStringLiteral("/uploads/missing.png"))}) {
+        std::unique_ptr<LogoAvatar> tile(LogoAvatar::tile(60));
+        tile->showLogo(logoUrl, QString());
+        QTest::qWait(200);
+        EXPECT_FALSE(tile->hasImage());
+        const QImage shown = tile->grab().toImage();
+        int iconPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                iconPixels += shown.pixelColor(x, y) == AppTheme::primary ? 1 : 0;
+        EXPECT_GT(iconPixels, 20) << logoUrl.toStdString();
+    }
+
+    // The card, logo included, opens the profile form.
+    find<QAbstractButton>("settingsHeaderCard")->click();
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::editAdminInfo);
 }
 
 TEST_F(SettingScreenTest, NobodySignedInShowsNoUserFound)

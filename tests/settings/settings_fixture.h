@@ -45,6 +45,8 @@ class SettingsFixture : public testing::Test
 protected:
     void SetUp() override
     {
+        // The pages show the application's own texts.
+        Translator::instance().setTable(AppTranslations::keys());
         client = signedInClient(server.baseUrl());
         feedback = &RecordingUserFeedback::install();
         picker = new FakeImagePicker;

@@ -6,6 +6,7 @@
 #include "features/admin/staff/view/add_edit_waiter_screen.h"
 #include "features/admin/staff/view/waiters_screen.h"
 #include "features/admin/staff/view/waiters_screen_desktop.h"
+#include "features/admin/staff/view/waiters_screen_mobile.h"
 #include "features/admin/staff/widgets/waiter_card.h"
 #include "gui/kit/app_text_field.h"
 #include "platform/navigator.h"
@@ -98,6 +99,28 @@ TEST_F(StaffViews, TheListShowsEachAccountWithTheBadgesOfItsModulesAndTheEmptySt
     QApplication::processEvents();
     EXPECT_TRUE(cardsIn(&screen).isEmpty());
     EXPECT_EQ(named<QLabel>(&screen, "staffEmptyTitle")->text(), "No Staff Members Added Yet");
+}
+
+TEST_F(StaffViews, OnAPhoneTheAddButtonStandsAboveTheBottomBar)
+{
+    // The administrator's home is up, so the page frame shows its bottom bar.
+    SessionState::instance().setHasAdminHome(true);
+    SessionState::instance().setAdminHomeInitialized(true);
+    SessionState::instance().setSelectedScreen(HomeScreenType::settings);
+    WaitersScreenMobile screen;
+    showIn(&screen, 600);
+    QApplication::processEvents();
+    const auto *add = named<QPushButton>(&screen, "addStaffButton");
+    const auto *bar = named<QWidget>(&screen, "adminBottomNavBar");
+    const auto *settingsTab = named<QWidget>(bar, "navSettings");
+    ASSERT_TRUE(add->isVisible() && settingsTab->isVisible());
+    const QRect button(add->mapTo(&screen, QPoint(0, 0)), add->size());
+    const QRect barArea(bar->mapTo(&screen, QPoint(0, 0)), bar->size());
+    EXPECT_GT(barArea.height(), 0);
+    EXPECT_FALSE(button.intersects(barArea))
+        << "button " << button.y() << "+" << button.height() << ", bar " << barArea.y();
+    EXPECT_LE(button.bottom(), barArea.top());
+    EXPECT_GE(button.top(), 0);
 }
 
 TEST_F(StaffViews, TheFormStartsFromTheAccountOrTheNewAccountDefaults)

@@ -112,6 +112,7 @@ TEST(AdminHeaderWidget, CompactBackButtonFollowsTheRoute)
 
 TEST(SyncIconWidget, BadgeCountsWaitingAndFailedRecords)
 {
+    HeaderSession s;
     struct Case {
         int pending, failed;
         QString text;
@@ -188,6 +189,7 @@ TEST(SyncIconWidget, IconAndSheetOutliveTheirController)
 // drain stores everything again.
 TEST(SyncIconWidget, LocalStoreFaultShowsOnTheIconAndTheSheet)
 {
+    HeaderSession s;
     auto *sync = Get::put(new SyncController, true);
     SyncIconWidget icon;
     SyncDetailsSheet sheet(sync);

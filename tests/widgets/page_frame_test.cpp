@@ -6,9 +6,12 @@
 #include "gui/frame/announcement_banner_widget.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/left_menu_drawer.h"
+#include "gui/theme/app_theme.h"
+#include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/page_routes.h"
 #include "platform/startup_address.h"
+#include "platform/translator.h"
 #include "shell/feature_wiring.h"
 #include "support/widget_test_support.h"
 
@@ -37,6 +40,8 @@ struct StaffSession {
 
     explicit StaffSession(std::optional<QString> role = QString("admin"), bool initialised = true)
     {
+        // The frame shows the application's own texts.
+        Translator::instance().setTable(AppTranslations::keys());
         AppScaffold::resetLastBackPress();
         AppScaffold::setExitAction([this] { ++exits; });
         putSyncController();
@@ -53,6 +58,7 @@ struct StaffSession {
     {
         AppScaffold::setExitAction({});
         AppClock::setNow({});
+        Translator::instance().setTable({});
     }
 };
 
@@ -98,7 +104,11 @@ TEST(AppScaffold, MenuButtonOpensTheDrawerWithTheSideMenu)
     AppScaffold *frame = frameAt(900);
     QTest::mouseClick(named<QToolButton>(frame, "scaffoldMenuButton"), Qt::LeftButton);
     EXPECT_TRUE(frame->isDrawerOpen());
-    EXPECT_EQ(named<QWidget>(frame, "scaffoldDrawer")->width(), 230);
+    QWidget *drawer = named<QWidget>(frame, "scaffoldDrawer");
+    EXPECT_EQ(drawer->width(), 230);
+    // The drawer paints its own background: the page does not show through below its entries.
+    EXPECT_EQ(drawer->grab().toImage().pixelColor(drawer->width() / 2, drawer->height() - 4),
+              AppTheme::sideMenuBackground);
     QTest::mouseClick(named<QWidget>(frame, "drawerShade"), Qt::LeftButton, {}, QPoint(600, 300));
     EXPECT_FALSE(frame->isDrawerOpen());
 }

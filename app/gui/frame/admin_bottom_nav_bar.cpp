@@ -5,6 +5,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 #include "session/session_state.h"
 
 #include <QHBoxLayout>
@@ -45,7 +46,8 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         const StaffSection::BottomTab &tab = *entry.bottomTab;
         auto *button = new HoverWidget(_tabs);
         button->setObjectName(QString::fromLatin1(tab.objectName));
-        button->setAccessibleName(QString::fromLatin1(tab.label));
+        const QString text = trKey(QString::fromLatin1(tab.labelKey));
+        button->setAccessibleName(text);
         auto *column = new QVBoxLayout(button);
         column->setContentsMargins(0, 2, 0, 2);
         column->setSpacing(2);
@@ -57,7 +59,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         pillLayout->setContentsMargins(0, 0, 0, 0);
         pillLayout->addWidget(new IconView(tab.idleIcon, AppTheme::navGrey, 22, pill), 0, Qt::AlignCenter);
         column->addWidget(pill, 0, Qt::AlignHCenter);
-        auto *label = new QLabel(QString::fromLatin1(tab.label), button);
+        auto *label = new QLabel(text, button);
         label->setObjectName(QStringLiteral("navLabel"));
         label->setAlignment(Qt::AlignCenter);
         column->addWidget(label);

@@ -138,8 +138,8 @@ void AdminHeaderWidget::refreshTexts()
     QString text;
     if (_full) {
         const auto r = SessionState::instance().currentRestaurant();
-        const QString name = r && r->name ? capitalizeWords(*r->name) : QStringLiteral("Admin");
-        text = QStringLiteral("Welcome! ") + name;
+        const QString name = r && r->name ? capitalizeWords(*r->name) : trKey(QStringLiteral("adminName"));
+        text = trParams(QStringLiteral("welcomeName"), {{QStringLiteral("name"), name}});
     } else {
         text = getHeaderText();
     }

@@ -3,6 +3,7 @@
 #include "gui/frame/sound_toggle.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QHBoxLayout>
@@ -43,14 +44,13 @@ void addStaticEntry(QMenu *menu, QWidget *content)
 
 QString statusLine(bool on)
 {
-    return on ? QStringLiteral("Sound notifications enabled")
-              : QStringLiteral("Sound notifications disabled");
+    return trKey(on ? QStringLiteral("soundNotificationsOn") : QStringLiteral("soundNotificationsOff"));
 }
 
 } // namespace
 
 AppBarNotificationIcon::AppBarNotificationIcon(QWidget *parent)
-    : HeaderIconButton(AppIcon::bellOutline, QStringLiteral("Notifications"), parent)
+    : HeaderIconButton(AppIcon::bellOutline, trKey(QStringLiteral("notifications")), parent)
 {
     setObjectName(QStringLiteral("soundSettingsButton"));
     setMenuBuilder([this](QMenu *menu) { fill(menu); });
@@ -66,11 +66,11 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     headingLayout->setContentsMargins(12, 8, 12, 8);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(new IconView(AppIcon::settings, AppTheme::primary, 18, heading));
-    titleRow->addWidget(text(heading, QStringLiteral("Sound Settings"), 14, QFont::Bold, AppTheme::nearBlack),
-                        1);
+    titleRow->addWidget(
+        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, AppTheme::nearBlack), 1);
     headingLayout->addLayout(titleRow);
-    headingLayout->addWidget(text(heading, QStringLiteral("Control TTS sound notifications"), 12,
-                                  QFont::Normal, AppTheme::greyText));
+    headingLayout->addWidget(
+        text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal, AppTheme::greyText));
     addStaticEntry(menu, heading);
     menu->addSeparator();
 
@@ -80,7 +80,7 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     rowLayout->setContentsMargins(12, 8, 12, 8);
     rowLayout->addWidget(new IconView(AppIcon::volumeUp, AppTheme::primary, 20, row));
     auto *texts = new QVBoxLayout;
-    texts->addWidget(text(row, QStringLiteral("TTS Sound"), 14, QFont::DemiBold, AppTheme::nearBlack));
+    texts->addWidget(text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, AppTheme::nearBlack));
     auto *status =
         text(row, statusLine(on), 12, QFont::Normal, AppTheme::greyText, QStringLiteral("soundStatus"));
     texts->addWidget(status);

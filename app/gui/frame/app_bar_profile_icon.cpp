@@ -4,6 +4,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
 #include "services/network/session_hooks.h"
 #include "services/socket/admin_socket_service.h"
 
@@ -12,7 +13,7 @@
 #include <QVariantAnimation>
 
 AppBarProfileIcon::AppBarProfileIcon(QWidget *parent)
-    : HeaderIconButton(AppIcon::person, QStringLiteral("Account"), parent),
+    : HeaderIconButton(AppIcon::person, trKey(QStringLiteral("account")), parent),
       _animationController(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("accountButton"));
@@ -44,9 +45,9 @@ void AppBarProfileIcon::fill(QMenu *menu)
         action->setData(int(value));
         connect(action, &QAction::triggered, this, [this, value] { select(value); });
     };
-    add(AppIcon::person, QStringLiteral("Profile"), profile, false);
-    add(AppIcon::support, QStringLiteral("Contact Support"), contactSupport, false);
-    add(AppIcon::logout, QStringLiteral("Logout"), logout, true);
+    add(AppIcon::person, trKey(QStringLiteral("profile")), profile, false);
+    add(AppIcon::support, trKey(QStringLiteral("contactSupport")), contactSupport, false);
+    add(AppIcon::logout, trKey(QStringLiteral("logoutAction")), logout, true);
 }
 
 void AppBarProfileIcon::select(MenuValue value)

@@ -272,7 +272,7 @@ void AppScaffold::handleBackRequest()
 
 void AppScaffold::showExitHint()
 {
-    Helpers::showSnackBar(QStringLiteral("Press back again to exit"), 2, SnackPosition::Bottom);
+    Helpers::showSnackBar(trKey(QStringLiteral("pressBackAgainToExit")), 2, SnackPosition::Bottom);
 }
 
 bool AppScaffold::eventFilter(QObject *watched, QEvent *event)

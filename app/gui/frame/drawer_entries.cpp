@@ -1,6 +1,7 @@
 #include "gui/frame/drawer_entries.h"
 
 #include "gui/frame/staff_sections.h"
+#include "platform/translator.h"
 #include "session/session_state.h"
 
 namespace DrawerEntries
@@ -17,15 +18,15 @@ QVector<DrawerEntry> forSession(const SessionState &session)
 
     QVector<DrawerEntry> shown;
     for (const StaffSection &row : staffSections()) {
-        if (!row.label)
+        if (!row.labelKey)
             continue;
         // A waiter sees the sections their rights grant; everyone else with a staff account sees them all.
         const bool granted = staff && row.right && rights.*row.right;
         if (!restricted || granted)
-            shown.push_back({QString::fromLatin1(row.label), row.icon, row.section, row.route});
+            shown.push_back({trKey(QString::fromLatin1(row.labelKey)), row.icon, row.section, row.route});
     }
     if (restricted)
-        shown.push_back({QStringLiteral("Logout"), std::nullopt, std::nullopt, QString()});
+        shown.push_back({trKey(QStringLiteral("logoutAction")), std::nullopt, std::nullopt, QString()});
     return shown;
 }
 

@@ -13,7 +13,7 @@
 class SessionState;
 
 struct DrawerEntry {
-    QString label;                         // before translation
+    QString label;                         // in the current language
     std::optional<SvgGenImage> icon;       // none: the logout row's own icon
     std::optional<HomeScreenType> section; // none: the logout row
     QString route;

@@ -101,9 +101,7 @@ void LeftMenuDrawer::rebuild()
         const bool selected = entry.section && *entry.section == session.selectedScreen();
         const QPixmap icon = entry.icon ? entry.icon->pixmap(QSize(22, 22), AppTheme::white)
                                         : AppIcons::pixmap(AppIcon::logout, AppTheme::white, 22);
-        // Logout is the one label shown as written.
-        const QString label = entry.section ? trKey(entry.label) : entry.label;
-        auto *row = new DrawerMenuItem(icon, label, selected);
+        auto *row = new DrawerMenuItem(icon, entry.label, selected);
         row->setObjectName(entryName(entry));
         _entries->addWidget(row);
         if (!entry.section) {
@@ -131,10 +129,10 @@ void LeftMenuDrawer::confirmLogout()
                 if (const SessionHooks::SignOut &signOut = SessionHooks::signOut())
                     signOut();
             },
-        .title = QStringLiteral("Logout Account"),
-        .message = QStringLiteral("Are you sure you want to log out?"),
-        .confirmText = QStringLiteral("Logout"),
-        .cancelText = QStringLiteral("Cancel"),
+        .title = trKey(QStringLiteral("logoutAccountTitle")),
+        .message = trKey(QStringLiteral("logoutAccountMessage")),
+        .confirmText = trKey(QStringLiteral("logoutAction")),
+        .cancelText = trKey(QStringLiteral("cancel")),
         .icon = AppIcon::logout,
     }));
 }

@@ -6,6 +6,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 
 #include <QPainter>
 
@@ -44,19 +45,21 @@ void PrinterStatusBadge::refresh()
 {
     switch (_controller->status.value()) {
     case PrinterConnectionStatus::disconnected:
-        setToolTip(QStringLiteral("No Printer Connected (Tap to Setup)"));
+        setToolTip(trKey(QStringLiteral("printerNotConnected")));
         break;
     case PrinterConnectionStatus::connecting:
-        setToolTip(QStringLiteral("Connecting to Printer..."));
+        setToolTip(trKey(QStringLiteral("printerConnecting")));
         break;
     case PrinterConnectionStatus::connected: {
         const auto &device = _controller->printer.value().device;
         const QString name = device ? device->name : QString();
-        setToolTip(QStringLiteral("Printer Connected: ") + (name.isEmpty() ? QStringLiteral("Ready") : name));
+        setToolTip(
+            trParams(QStringLiteral("printerConnected"),
+                     {{QStringLiteral("name"), name.isEmpty() ? trKey(QStringLiteral("ready")) : name}}));
         break;
     }
     case PrinterConnectionStatus::error:
-        setToolTip(QStringLiteral("Printer Error / Offline"));
+        setToolTip(trKey(QStringLiteral("printerOffline")));
         break;
     }
     update();

@@ -16,15 +16,15 @@ struct StaffSection {
     // A tab of the administrator's bottom bar.
     struct BottomTab {
         const char *objectName;
-        const char *label;
+        const char *labelKey; // the translation key of the tab's label
         AppIcon activeIcon;
         AppIcon idleIcon;
     };
 
     HomeScreenType section;
-    const char *name;                // "dashboard" …: the section's name in object names and logs
-    const char *label;               // the side menu's entry before translation; none: not in the side menu
-    const char *titleKey;            // the translation key of the admin header's title
+    const char *name;     // "dashboard" …: the section's name in object names and logs
+    const char *labelKey; // the translation key of the side menu's entry; none: not in the side menu
+    const char *titleKey; // the translation key of the admin header's title
     std::optional<SvgGenImage> icon; // the side menu's icon
     QString route;                   // the page the section opens
     // The right that shows the section in a waiter's side menu; none: managers and administrators only.

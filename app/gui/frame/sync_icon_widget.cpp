@@ -6,6 +6,7 @@
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "sync/sync_controller.h"
 
 #include <QHBoxLayout>
@@ -70,17 +71,17 @@ void SyncIconWidget::refresh()
     case SyncStatus::synced:
         _icon->setIcon(AppIcon::cloudDone);
         _icon->setColour(AppTheme::green);
-        setToolTip(QStringLiteral("Synced"));
+        setToolTip(trKey(QStringLiteral("invSynced")));
         break;
     case SyncStatus::partiallySynced:
         _icon->setIcon(AppIcon::cloudOutline);
         _icon->setColour(AppTheme::orange);
-        setToolTip(QStringLiteral("Partially synced"));
+        setToolTip(trKey(QStringLiteral("syncPartial")));
         break;
     case SyncStatus::offline:
         _icon->setIcon(AppIcon::cloudOff);
         _icon->setColour(AppTheme::errorRed);
-        setToolTip(QStringLiteral("Offline"));
+        setToolTip(trKey(QStringLiteral("invOffline")));
         break;
     case SyncStatus::syncing:
         setToolTip(QString());

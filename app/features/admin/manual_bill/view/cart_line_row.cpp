@@ -7,6 +7,7 @@
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +108,7 @@ QWidget *CartLineRow::variantChip()
     auto *chip = new QPushButton(label + QStringLiteral(" ▾"));
     chip->setObjectName(QStringLiteral("cartLineVariantChip"));
     chip->setAccessibleName(label);
-    chip->setToolTip(QStringLiteral("Change Variant"));
+    chip->setToolTip(trKey(QStringLiteral("changeVariant")));
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(AppTheme::font(12, QFont::DemiBold));
     chip->setStyleSheet(

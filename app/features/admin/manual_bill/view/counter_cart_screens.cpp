@@ -14,6 +14,7 @@
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
+#include "platform/translator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -42,14 +43,14 @@ DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *par
         QStringLiteral("QWidget#desktopCartWidget { background: white; border-left: 1px solid %1; }")
             .arg(AppTheme::css(AppTheme::lightGrey)));
     _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.path(),
-                                            .title = QStringLiteral("Your Cart Empty"),
-                                            .subtitle = QStringLiteral("Your Cart is Empty"),
+                                            .title = trKey(QStringLiteral("yourCartEmpty")),
+                                            .subtitle = trKey(QStringLiteral("yourCartEmpty")),
                                             .imageWidth = 200,
                                             .imageHeight = 200}));
     auto *filled = new QWidget;
     auto *column = new QVBoxLayout(filled);
     column->setContentsMargins(0, 12, 0, 0);
-    auto *title = new QLabel(QStringLiteral("Your Cart"));
+    auto *title = new QLabel(trKey(QStringLiteral("yourCart")));
     title->setObjectName(QStringLiteral("cartTitle"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     title->setContentsMargins(12, 0, 12, 4);
@@ -129,14 +130,14 @@ MobileCartScreen::MobileCartScreen(QWidget *parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(page);
     auto *empty = new EmptyStateWidget(
-        {.imagePath = Assets::icons::emptyState.path(), .title = QStringLiteral("No Item Found")});
+        {.imagePath = Assets::icons::emptyState.path(), .title = trKey(QStringLiteral("noItemFound"))});
     empty->setObjectName(QStringLiteral("mobileCartEmpty"));
     _stack->addWidget(scroll);
     _stack->addWidget(empty);
     auto *body = new QWidget;
     body->setLayout(_stack);
 
-    auto *appBar = new SubScreenAppBar({.title = QStringLiteral("Your Cart"),
+    auto *appBar = new SubScreenAppBar({.title = trKey(QStringLiteral("yourCart")),
                                         .onBack = [] { Navigator::instance().back(); },
                                         .backgroundColour = AppTheme::dashboardBackground});
     auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,8 @@
 #include "features/admin/settings/view/logo_avatar.h"
 
 #include "app_services/restaurant_logo.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 
 #include <QPainter>
@@ -11,12 +13,23 @@ namespace
 {
 constexpr QRgb kAccent = 0xFF016179;
 constexpr int kRing = 3;
+constexpr qreal kTileCorner = 12;
 } // namespace
 
 LogoAvatar::LogoAvatar(int radius, QWidget *parent) : QAbstractButton(parent)
 {
     setRadius(radius);
     setCursor(Qt::PointingHandCursor);
+}
+
+LogoAvatar *LogoAvatar::tile(int side, QWidget *parent)
+{
+    auto *tile = new LogoAvatar(side / 2, parent);
+    tile->_tile = true;
+    tile->setFixedSize(side, side);
+    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tile->setFocusPolicy(Qt::NoFocus);
+    return tile;
 }
 
 void LogoAvatar::setRadius(int radius)
@@ -78,6 +91,10 @@ void LogoAvatar::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (_tile) {
+        paintTile(p);
+        return;
+    }
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(kAccent));
@@ -135,4 +152,23 @@ void LogoAvatar::paintInner(QPainter &p, const QRectF &inner)
         p.drawImage(QRectF(inner.center() - QPointF(covered.width(), covered.height()) / 2, covered), _image);
     }
     p.restore();
+}
+
+// The logo covering a square with rounded corners, or a restaurant icon on a light accent.
+void LogoAvatar::paintTile(QPainter &p)
+{
+    const QRectF tile = QRectF(rect());
+    QPainterPath rounded;
+    rounded.addRoundedRect(tile, kTileCorner, kTileCorner);
+    p.setClipPath(rounded);
+    if (_image.isNull()) {
+        p.fillRect(tile, AppTheme::withOpacity(AppTheme::primary, 0.1));
+        const qreal icon = tile.width() * 0.5;
+        AppIcons::paint(p, AppIcon::restaurantMenu,
+                        QRectF(tile.center() - QPointF(icon, icon) / 2, QSizeF(icon, icon)),
+                        AppTheme::primary);
+        return;
+    }
+    const QSizeF covered = QSizeF(_image.size()).scaled(tile.size(), Qt::KeepAspectRatioByExpanding);
+    p.drawImage(QRectF(tile.center() - QPointF(covered.width(), covered.height()) / 2, covered), _image);
 }

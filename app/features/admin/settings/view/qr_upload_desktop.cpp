@@ -5,6 +5,7 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/wide_page_save.h"
 #include "gui/kit/bound_text_field.h"
+#include "gui/kit/field_caption.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/kit/width_columns.h"
@@ -15,7 +16,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolButton>
 
 namespace
 {
@@ -27,20 +31,62 @@ TextEditingValue gstFilter(const TextEditingValue &, const TextEditingValue &nex
             int(std::min<qsizetype>(next.selectionEnd, text.size()))};
 }
 
+// A caption above a control, the pair kept together.
+QWidget *captioned(const QString &caption, QWidget *control)
+{
+    auto *pair = new QWidget;
+    auto *column = new QVBoxLayout(pair);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(FieldCaption::make(caption, false, pair));
+    column->addWidget(control);
+    return pair;
+}
+
+// The red delete icon of a charge card.
+QIcon deleteIcon()
+{
+    // An outlined bin on a 24 by 24 grid.
+    static const QByteArray svg =
+        QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path fill='") +
+        AppTheme::errorRed.name().toLatin1() +
+        QByteArrayLiteral("' d='M6 19c0 1.1.9 2 2 2h8c1.1 0 2-.9 2-2V7H6v12zM8 9h8v10H8V9zm7.5-5l-1-1h-5l-1 "
+                          "1H5v2h14V4z'/></svg>");
+    QSvgRenderer renderer(svg);
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return QIcon(pixmap);
+}
+
+// One charge: its name and value, then its type and whether it is active, and (while the list holds more
+// than one) a delete button. The two halves stand on one line while the card is wide, one above the
+// other on a narrow page.
 QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int index, QWidget *parent)
 {
     auto *card = new SettingsCard(true, parent);
     card->setObjectName(QStringLiteral("chargeRow%1").arg(index));
-    auto *line = new QHBoxLayout;
+    auto *halves = new WidthColumns({.twoColumnsFrom = 720, .spacing = 16, .singleSpacing = 12});
+    auto *fields = new QWidget;
+    auto *fieldsLine = new QHBoxLayout(fields);
+    fieldsLine->setContentsMargins(0, 0, 0, 0);
     AppTextField::Options name;
     name.label = trKey(QStringLiteral("chargeName"));
     name.hint = trKey(QStringLiteral("chargeNameHint"));
-    line->addWidget(boundTextField(row.nameCtrl, name, QStringLiteral("chargeName%1").arg(index)), 2);
+    fieldsLine->addWidget(boundTextField(row.nameCtrl, name, QStringLiteral("chargeName%1").arg(index)), 2);
     AppTextField::Options value;
     value.label = trKey(QStringLiteral("valueLabel"));
     value.hint = QStringLiteral("0");
     value.keyboardType = KeyboardType::number;
-    line->addWidget(boundTextField(row.valueCtrl, value, QStringLiteral("chargeValue%1").arg(index)), 1);
+    fieldsLine->addWidget(boundTextField(row.valueCtrl, value, QStringLiteral("chargeValue%1").arg(index)),
+                          1);
+    halves->addWidget(fields);
+
+    auto *choices = new QWidget;
+    auto *choicesLine = new QHBoxLayout(choices);
+    choicesLine->setContentsMargins(0, 0, 0, 0);
+    choicesLine->setSpacing(16);
     auto *type = new QComboBox;
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
     type->setAccessibleName(trKey(QStringLiteral("type")));
@@ -49,27 +95,28 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     type->setCurrentIndex(std::max(0, type->findData(row.chargeType())));
     QObject::connect(type, &QComboBox::activated, &row,
                      [type, &row](int chosen) { row.setChargeType(type->itemData(chosen).toString()); });
-    line->addWidget(type);
-    auto *active = new QCheckBox(trKey(QStringLiteral("active")));
+    choicesLine->addWidget(captioned(trKey(QStringLiteral("type")), type), 1);
+    auto *active = new QCheckBox;
     active->setObjectName(QStringLiteral("chargeActive%1").arg(index));
+    active->setAccessibleName(trKey(QStringLiteral("active")));
     active->setChecked(row.active());
     QObject::connect(active, &QCheckBox::toggled, &row, [&row](bool on) { row.setActive(on); });
-    line->addWidget(active);
+    choicesLine->addWidget(captioned(trKey(QStringLiteral("active")), active));
     if (controller.chargeItems().size() > 1) {
-        auto *remove = new QPushButton(trKey(QStringLiteral("invRemove")));
+        auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("removeCharge%1").arg(index));
-        remove->setToolTip(remove->text());
-        remove->setAccessibleName(remove->text());
-        // Red on white: the application's buttons are filled in the brand colour.
-        remove->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1; "
-                           "border-radius: 8px; padding: 6px 12px; }")
-                .arg(AppTheme::css(AppTheme::errorRed)));
-        QObject::connect(remove, &QPushButton::clicked, &controller,
+        remove->setIcon(deleteIcon());
+        remove->setIconSize(QSize(24, 24));
+        remove->setAutoRaise(true);
+        remove->setCursor(Qt::PointingHandCursor);
+        remove->setToolTip(trKey(QStringLiteral("remove")));
+        remove->setAccessibleName(remove->toolTip());
+        QObject::connect(remove, &QToolButton::clicked, &controller,
                          [&controller, index] { controller.removeCharge(index); });
-        line->addWidget(remove);
+        choicesLine->addWidget(remove, 0, Qt::AlignBottom);
     }
-    card->content()->addLayout(line);
+    halves->addWidget(choices);
+    card->content()->addWidget(halves);
     return card;
 }
 

@@ -3,9 +3,12 @@
 #include "features/admin/settings/view/settings_screen_desktop.h"
 #include "features/admin/settings/view/settings_screen_mobile.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/kit/circular_progress.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
+#include "session/sign_in_banners.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -22,6 +25,7 @@ SettingScreen::SettingScreen(QWidget *parent) : QWidget(parent), _holder(new QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppScaffold(_holder, frame));
     connect(&SessionState::instance(), &SessionState::currentUserChanged, this, [this] { rebuild(true); });
+    connect(&SignInBanners::instance(), &SignInBanners::loadingChanged, this, [this] { rebuild(false); });
     rebuild(true);
 }
 
@@ -51,7 +55,8 @@ void SettingScreen::resizeEvent(QResizeEvent *event)
 void SettingScreen::rebuild(bool force)
 {
     const bool signedIn = SessionState::instance().currentUser().has_value();
-    const Shown wanted = !signedIn                               ? Shown::noUser
+    const Shown wanted = SignInBanners::instance().isLoading()   ? Shown::loading
+                         : !signedIn                             ? Shown::noUser
                          : width() >= AppScaffold::kWideMinWidth ? Shown::desktop
                                                                  : Shown::mobile;
     if (wanted == _shown && !force)
@@ -62,7 +67,14 @@ void SettingScreen::rebuild(bool force)
                              : wanted == Shown::desktop  ? std::exchange(_restoredSection, std::nullopt)
                                                          : std::nullopt;
     QWidget *content = nullptr;
-    if (wanted == Shown::noUser) {
+    if (wanted == Shown::loading) {
+        auto *spinner = new CircularProgress(AppTheme::primary, 36, 3);
+        spinner->setObjectName(QStringLiteral("settingsLoading"));
+        auto *centre = new QWidget;
+        auto *centred = new QVBoxLayout(centre);
+        centred->addWidget(spinner, 0, Qt::AlignCenter);
+        content = centre;
+    } else if (wanted == Shown::noUser) {
         auto *label = new QLabel(trKey(QStringLiteral("noUserFound")));
         label->setObjectName(QStringLiteral("noUserFound"));
         label->setAlignment(Qt::AlignCenter);

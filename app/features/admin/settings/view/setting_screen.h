@@ -1,6 +1,7 @@
 #pragma once
 // The settings page: the sidebar and panels on a window at least 1024 pixels wide, the menu of settings
-// pages on a narrower one, or "No User Found" when nobody is signed in. It follows the width and the
+// pages on a narrower one, a spinner while the sign-in banners load, or "No User Found" when nobody is
+// signed in. It follows the width and the
 // signed-in account at once; rebuilt after a language switch, it shows the panel that was chosen.
 
 #include "features/admin/settings/view/settings_section.h"
@@ -23,7 +24,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    enum class Shown { none, noUser, desktop, mobile };
+    enum class Shown { none, loading, noUser, desktop, mobile };
     void rebuild(bool force);
 
     QWidget *_holder;

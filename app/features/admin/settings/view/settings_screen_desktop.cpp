@@ -9,6 +9,7 @@
 #include "features/admin/settings/view/settings_panels.h"
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/table_qr_theme_desktop.h"
+#include "gui/frame/admin_header_widget.h"
 #include "gui/frame/sub_header_bar.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/widget_retiring.h"
@@ -35,16 +36,20 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
     bar->setFixedWidth(220);
     auto *column = new QVBoxLayout(bar);
     for (const bool account : {false, true}) {
-        auto *heading = new QLabel(account ? QStringLiteral("ACCOUNT") : QStringLiteral("SETTINGS"), bar);
+        auto *heading = new QLabel(
+            trKey(account ? QStringLiteral("account") : QStringLiteral("settings")).toUpper(), bar);
+        heading->setObjectName(account ? QStringLiteral("accountGroupHeading")
+                                       : QStringLiteral("settingsGroupHeading"));
         heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppTheme::navGrey.name()));
         column->addWidget(heading);
         for (const SettingsSectionInfo &info : settingsSections) {
             if (!info.inSidebar || info.accountGroup != account || !settingsSectionAllowed(info.section))
                 continue;
             // "&&" shows an "&"; a single one would mark a keyboard shortcut.
-            auto *entry =
-                new QPushButton(QString::fromUtf8(info.label).replace(u'&', QStringLiteral("&&")), bar);
+            const QString title = settingsSectionTitle(info.section);
+            auto *entry = new QPushButton(QString(title).replace(u'&', QStringLiteral("&&")), bar);
             entry->setObjectName(QString::fromLatin1(info.objectName));
+            entry->setAccessibleName(title);
             entry->setCheckable(true);
             entry->setStyleSheet(
                 QStringLiteral("QPushButton { text-align: left; padding: 8px; border: none; color: %2; }"
@@ -104,8 +109,14 @@ QWidget *saveButton(SaveAction action, bool withTick)
 } // namespace
 
 SettingsScreenDesktop::SettingsScreenDesktop(QWidget *parent)
-    : QWidget(parent), _entries(new QButtonGroup(this)), _row(new QHBoxLayout(this))
+    : QWidget(parent), _entries(new QButtonGroup(this)), _row(new QHBoxLayout)
 {
+    // The admin header above the sidebar and the panel.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new AdminHeaderWidget(this));
+    column->addLayout(_row, 1);
     _row->setContentsMargins(0, 0, 0, 0);
     _row->addWidget(sidebar(_entries, this));
     connect(_entries, &QButtonGroup::idClicked, this,
@@ -128,10 +139,7 @@ void SettingsScreenDesktop::selectSection(SettingsSection section)
 
 QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
 {
-    QString title;
-    for (const SettingsSectionInfo &info : settingsSections)
-        if (info.section == section)
-            title = QString::fromUtf8(info.label);
+    QString title = settingsSectionTitle(section);
     switch (section) {
     case SettingsSection::profileSettings:
         return panelShell(title, new EditAdminInfoDesktop(true),
@@ -149,7 +157,7 @@ QWidget *SettingsScreenDesktop::buildPanel(SettingsSection section)
     case SettingsSection::userDetails:
         return panelShell(title, new AdminInfoDesktop, nullptr);
     case SettingsSection::support:
-        title = QStringLiteral("Support");
+        title = trKey(QStringLiteral("support"));
         break;
     case SettingsSection::googleReview:
     case SettingsSection::loyalty:

@@ -1,6 +1,7 @@
 #pragma once
-// The wide settings page: a sidebar of sections beside the panel of the chosen one. A panel is a header strip
-// with its title and, for the forms, a Save button that runs the form's save, above the embedded form.
+// The wide settings page: the admin header above a sidebar of sections beside the panel of the chosen one. A
+// panel is a header strip with its title and, for the forms, a Save button that runs the form's save, above
+// the embedded form.
 
 #include "features/admin/settings/view/settings_section.h"
 

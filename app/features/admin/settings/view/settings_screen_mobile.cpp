@@ -1,15 +1,19 @@
 #include "features/admin/settings/view/settings_screen_mobile.h"
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/route_access.h"
+#include "platform/translator.h"
 #include "session/session_state.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,11 +30,50 @@ void ensureProfileControllerFactory()
 }
 
 struct MenuRow {
-    const char *label;
+    const char *labelKey;
     const char *objectName;
     const QString &route;
     bool needsController;
 };
+
+// The restaurant's logo, name and the user's e-mail; a chevron when the card opens the profile form.
+QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
+                        const std::optional<SessionState::User> &user, bool opensProfile)
+{
+    auto *header = new QPushButton;
+    header->setObjectName(QStringLiteral("settingsHeaderCard"));
+    header->setAccessibleName(trKey(QStringLiteral("profileSettings")));
+    header->setStyleSheet(
+        QStringLiteral("#settingsHeaderCard { background: %1; border: none; border-radius: %2px; }")
+            .arg(AppTheme::css(AppTheme::white))
+            .arg(AppTheme::cardRadius));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(12, 12, 12, 12);
+    headerRow->setSpacing(12);
+    LogoAvatar *logo = LogoAvatar::tile(60, header);
+    logo->setObjectName(QStringLiteral("settingsHeaderLogo"));
+    logo->showLogo(place ? place->logoUrl.value_or(QString()) : QString(), QString());
+    headerRow->addWidget(logo);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *name = new QLabel(place ? place->name.value_or(QString()) : QString(), header);
+    name->setObjectName(QStringLiteral("settingsHeaderName"));
+    name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    auto *email = new QLabel(user ? user->email.value_or(QString()) : QString(), header);
+    email->setObjectName(QStringLiteral("settingsHeaderEmail"));
+    // Inside a button a label would take the button's text colour (white); these read as page text.
+    for (QLabel *label : {name, email}) {
+        label->setForegroundRole(QPalette::WindowText);
+        texts->addWidget(label);
+    }
+    headerRow->addLayout(texts, 1);
+    if (opensProfile)
+        headerRow->addWidget(new IconView(AppIcon::chevronRight, AppTheme::grey, 22, header));
+    // A button sizes itself by its own text; the card keeps the height of its logo.
+    const QMargins margins = headerRow->contentsMargins();
+    header->setMinimumHeight(logo->height() + margins.top() + margins.bottom());
+    return header;
+}
 
 } // namespace
 
@@ -52,12 +95,7 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     const auto user = session.currentUser();
     // The card opens the profile form only for a role that may change the profile.
     const bool opensProfile = RouteAccess::mayOpen(PageRoutes::editAdminInfo);
-    auto *header = new QPushButton((place ? place->name.value_or(QString()) : QString()) + u'\n' +
-                                   (user ? user->email.value_or(QString()) : QString()) +
-                                   (opensProfile ? QStringLiteral("  ›") : QString()));
-    header->setObjectName(QStringLiteral("settingsHeaderCard"));
-    header->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));
-    header->setAccessibleName(QStringLiteral("Profile Settings"));
+    QPushButton *header = headerCard(place, user, opensProfile);
     if (opensProfile)
         connect(header, &QPushButton::clicked, this, [] {
             ensureProfileControllerFactory();
@@ -66,27 +104,28 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     column->addWidget(header);
 
     const MenuRow rows[] = {
-        {"Profile Settings", "rowProfileSettings", PageRoutes::editAdminInfo, true},
-        {"Upload QR & UPI ID", "rowQrAndUpi", PageRoutes::qrUpload, true},
-        {"Table QR Theme", "rowTableQrTheme", PageRoutes::tableQrTheme, true},
-        {"Google Reviews", "rowGoogleReview", PageRoutes::googleReview, false},
-        {"Loyalty Program", "rowLoyalty", PageRoutes::loyalty, false},
-        {"User Details", "rowUserDetails", PageRoutes::adminInfo, false},
-        {"Language", "rowLanguage", PageRoutes::language, false},
-        {"Operating Hours", "rowOperatingHours", PageRoutes::operatingHours, true},
-        {"Waiters & Staff Management", "rowWaitersAndStaff", PageRoutes::waiters, false},
-        {"Customer Support", "rowSupport", PageRoutes::adminSupport, false},
-        {"About Tunzo", "rowAboutTunzo", PageRoutes::aboutTunzo, false},
+        {"profileSettings", "rowProfileSettings", PageRoutes::editAdminInfo, true},
+        {"settingsRowQrUpi", "rowQrAndUpi", PageRoutes::qrUpload, true},
+        {"tableQrTheme", "rowTableQrTheme", PageRoutes::tableQrTheme, true},
+        {"grTitle", "rowGoogleReview", PageRoutes::googleReview, false},
+        {"lyTitle", "rowLoyalty", PageRoutes::loyalty, false},
+        {"userDetails", "rowUserDetails", PageRoutes::adminInfo, false},
+        {"language", "rowLanguage", PageRoutes::language, false},
+        {"operatingHours", "rowOperatingHours", PageRoutes::operatingHours, true},
+        {"waitersAndStaffManagement", "rowWaitersAndStaff", PageRoutes::waiters, false},
+        {"customerSupport", "rowSupport", PageRoutes::adminSupport, false},
+        {"aboutTunzo", "rowAboutTunzo", PageRoutes::aboutTunzo, false},
     };
     auto *menu = new SettingsCard(true, this);
     for (const MenuRow &row : rows) {
         if (!RouteAccess::mayOpen(row.route))
             continue;
         // "&&" shows an "&"; a single one would mark a keyboard shortcut.
-        auto *entry = new QPushButton(QString::fromUtf8(row.label).replace(u'&', QStringLiteral("&&")) +
-                                      QStringLiteral("  ›"));
+        const QString label = trKey(QString::fromLatin1(row.labelKey));
+        auto *entry =
+            new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")) + QStringLiteral("  ›"));
         entry->setObjectName(QString::fromLatin1(row.objectName));
-        entry->setAccessibleName(QString::fromUtf8(row.label));
+        entry->setAccessibleName(label);
         entry->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; border: none; color: %1;")
                                  .arg(AppTheme::nearBlack.name()));
         const QString route = row.route;

@@ -1,6 +1,15 @@
 #include "features/admin/settings/view/settings_section.h"
 
 #include "platform/route_access.h"
+#include "platform/translator.h"
+
+QString settingsSectionTitle(SettingsSection section)
+{
+    for (const SettingsSectionInfo &info : settingsSections)
+        if (info.section == section)
+            return trKey(QString::fromLatin1(info.titleKey));
+    return QString();
+}
 
 bool settingsSectionAllowed(SettingsSection section)
 {

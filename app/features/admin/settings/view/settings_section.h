@@ -23,7 +23,7 @@ enum class SettingsSection {
 
 struct SettingsSectionInfo {
     SettingsSection section;
-    const char *label;      // sidebar entry and panel title
+    const char *titleKey;   // translation key of the sidebar entry and panel title
     const char *objectName; // of the sidebar entry
     bool inSidebar;
     bool accountGroup;    // under "Account" rather than "Settings"
@@ -31,24 +31,25 @@ struct SettingsSectionInfo {
 };
 
 inline const SettingsSectionInfo settingsSections[] = {
-    {SettingsSection::profileSettings, "Profile Settings", "sectionProfileSettings", true, false,
+    {SettingsSection::profileSettings, "profileSettings", "sectionProfileSettings", true, false,
      &PageRoutes::editAdminInfo},
-    {SettingsSection::qrAndUpi, "QR & UPI", "sectionQrAndUpi", true, false, &PageRoutes::qrUpload},
-    {SettingsSection::tableQrTheme, "Table QR Theme", "sectionTableQrTheme", true, false,
+    {SettingsSection::qrAndUpi, "qrAndUpi", "sectionQrAndUpi", true, false, &PageRoutes::qrUpload},
+    {SettingsSection::tableQrTheme, "tableQrTheme", "sectionTableQrTheme", true, false,
      &PageRoutes::tableQrTheme},
-    {SettingsSection::googleReview, "Google Reviews", "sectionGoogleReview", true, false,
-     &PageRoutes::googleReview},
-    {SettingsSection::loyalty, "Loyalty Program", "sectionLoyalty", true, false, &PageRoutes::loyalty},
-    {SettingsSection::operatingHours, "Operating Hours", "sectionOperatingHours", true, false,
+    {SettingsSection::googleReview, "grTitle", "sectionGoogleReview", true, false, &PageRoutes::googleReview},
+    {SettingsSection::loyalty, "lyTitle", "sectionLoyalty", true, false, &PageRoutes::loyalty},
+    {SettingsSection::operatingHours, "operatingHours", "sectionOperatingHours", true, false,
      &PageRoutes::operatingHours},
-    {SettingsSection::waitersAndStaff, "Waiters & Staff", "sectionWaitersAndStaff", true, false,
+    {SettingsSection::waitersAndStaff, "waitersAndStaff", "sectionWaitersAndStaff", true, false,
      &PageRoutes::waiters},
-    {SettingsSection::language, "Language", "sectionLanguage", true, true, &PageRoutes::language},
-    {SettingsSection::support, "Customer Support", "sectionSupport", true, false, &PageRoutes::adminSupport},
-    {SettingsSection::aboutTunzo, "About Tunzo", "sectionAboutTunzo", true, false, &PageRoutes::aboutTunzo},
-    {SettingsSection::userDetails, "User Details", "sectionUserDetails", true, true, &PageRoutes::adminInfo},
+    {SettingsSection::language, "language", "sectionLanguage", true, true, &PageRoutes::language},
+    {SettingsSection::support, "customerSupport", "sectionSupport", true, false, &PageRoutes::adminSupport},
+    {SettingsSection::aboutTunzo, "aboutTunzo", "sectionAboutTunzo", true, false, &PageRoutes::aboutTunzo},
+    {SettingsSection::userDetails, "userDetails", "sectionUserDetails", true, true, &PageRoutes::adminInfo},
 };
 
+// The sidebar entry of the section in the current language.
+QString settingsSectionTitle(SettingsSection section);
 // Whether the signed-in account may open the section (its route is not refused).
 bool settingsSectionAllowed(SettingsSection section);
 // The first section of the sidebar the account may open; none when there is none.

@@ -8,6 +8,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 
 #include <QVBoxLayout>
 
@@ -43,7 +44,7 @@ void WaitersScreenDesktop::showContent()
             next = list;
         } else {
             list->layout()->setContentsMargins(32, 24, 32, 24);
-            next = subPageFrame(QStringLiteral("Waiters & Staff Management"), list);
+            next = subPageFrame(trKey(QStringLiteral("waitersAndStaffManagement")), list);
         }
     }
     replaceWidgetLater(layout(), _content, next);

@@ -7,6 +7,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,11 +25,11 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
     list->layout()->setContentsMargins(16, 16, 16, 80);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(subPageFrame(QStringLiteral("Waiters & Staff Management"), list));
+    column->addWidget(subPageFrame(trKey(QStringLiteral("waitersAndStaffManagement")), list));
 
-    _addButton = new QPushButton(QStringLiteral("👤+  Add Staff"), this);
+    _addButton = new QPushButton(QStringLiteral("👤+  ") + trKey(QStringLiteral("addStaff")), this);
     _addButton->setObjectName(QStringLiteral("addStaffButton"));
-    _addButton->setAccessibleName(QStringLiteral("Add Staff"));
+    _addButton->setAccessibleName(trKey(QStringLiteral("addStaff")));
     _addButton->setCursor(Qt::PointingHandCursor);
     StyleRole::set(_addButton, QStringLiteral("primary"));
     connect(_addButton, &QPushButton::clicked, this, [] { StaffPages::openForm(std::nullopt); });
@@ -37,13 +38,27 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
 void WaitersScreenMobile::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeAddButton();
+}
+
+bool WaitersScreenMobile::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+        placeAddButton();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WaitersScreenMobile::placeAddButton()
+{
     _addButton->adjustSize();
-    // Above the page frame's bottom bar, when it shows one, so its last tab stays reachable.
     int bottom = height();
-    const QPoint origin = mapTo(window(), QPoint(0, 0));
-    for (const QWidget *bar : window()->findChildren<QWidget *>(QStringLiteral("adminBottomNavBar")))
-        if (bar->isVisible())
-            bottom = std::min(bottom, bar->mapTo(window(), QPoint(0, 0)).y() - origin.y());
+    for (QWidget *bar : findChildren<QWidget *>(QStringLiteral("adminBottomNavBar"))) {
+        bar->removeEventFilter(this);
+        bar->installEventFilter(this);
+        if (bar->isVisibleTo(this) && bar->height() > 0)
+            bottom = std::min(bottom, bar->mapTo(this, QPoint(0, 0)).y());
+    }
     _addButton->move(width() - _addButton->width() - 16, bottom - _addButton->height() - 16);
     _addButton->raise();
 }

@@ -14,7 +14,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The page frame's bottom bar moving or showing places the button again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Bottom right, above the page frame's bottom bar when it shows one, so its last tab stays reachable.
+    void placeAddButton();
+
     QPushButton *_addButton;
 };

@@ -9,6 +9,7 @@
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,9 +68,9 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
     setObjectName(QStringLiteral("staffListBody"));
     QPushButton *add = nullptr;
     if (_options.withAddButton) {
-        add = new QPushButton(QStringLiteral("👤+  Add Staff"), this);
+        add = new QPushButton(QStringLiteral("👤+  ") + trKey(QStringLiteral("addStaff")), this);
         add->setObjectName(QStringLiteral("addStaffButton"));
-        add->setAccessibleName(QStringLiteral("Add Staff"));
+        add->setAccessibleName(trKey(QStringLiteral("addStaff")));
         add->setCursor(Qt::PointingHandCursor);
         StyleRole::set(add, QStringLiteral("primary"));
         connect(add, &QPushButton::clicked, this, [this] {

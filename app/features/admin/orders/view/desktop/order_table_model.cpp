@@ -23,9 +23,9 @@ OrderTable::DueTime dueShown(const OrderRowFormat &format)
 
 QString header(int column)
 {
-    static const char *const names[] = {"Order Id", "Customer", "Table",  "Items",  "Total",
-                                        "Status",   "Time",     "Due In", "Actions"};
-    return trKey(QString::fromLatin1(names[column])).toUpper();
+    static const char *const keys[] = {"orderId", "customer", "table", "items",  "total",
+                                       "status",  "time",     "dueIn", "actions"};
+    return trKey(QString::fromLatin1(keys[column])).toUpper();
 }
 
 } // namespace
