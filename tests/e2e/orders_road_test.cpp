@@ -17,7 +17,7 @@ QStringList ordersSetTo(const Json &requests, const char *status)
     return ids;
 }
 
-TEST_F(Road, DISABLED_OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
+TEST_F(Road, OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());

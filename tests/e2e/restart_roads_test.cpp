@@ -137,7 +137,7 @@ protected:
     FakeBackend backend;
 };
 
-TEST_F(RestartRoad, DISABLED_BillStoredOfflineReachesTheBackendOnceAfterAKillWithItsInvoiceNumber)
+TEST_F(RestartRoad, BillStoredOfflineReachesTheBackendOnceAfterAKillWithItsInvoiceNumber)
 {
     ProgramProcess first(QStringLiteral("RoadPhase.StoreBillOffline"), backend.baseUrl());
     ASSERT_NO_FATAL_FAILURE(storeOfflineAndKill(first));
@@ -158,7 +158,7 @@ TEST_F(RestartRoad, DISABLED_BillStoredOfflineReachesTheBackendOnceAfterAKillWit
     EXPECT_EQ(QString::fromStdString(bills[0]["body"].value("invoiceNumber", std::string())), invoice);
 }
 
-TEST_F(RestartRoad, DISABLED_StockAddedOfflineReachesTheBackendOnceAfterAKill)
+TEST_F(RestartRoad, StockAddedOfflineReachesTheBackendOnceAfterAKill)
 {
     ProgramProcess first(QStringLiteral("RoadPhase.AddStockOffline"), backend.baseUrl());
     ASSERT_NO_FATAL_FAILURE(storeOfflineAndKill(first));
