@@ -83,10 +83,11 @@ TEST_F(Road, TheBoardsStatusEditorAndItsListAreInTheTree)
     ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Orders"), PageRoutes::orders));
     ASSERT_TRUE(screen.clickCell(QStringLiteral("Orders"), QStringLiteral("Asha"), QStringLiteral("STATUS")));
 
-    // The editor hangs under the table's container, reached from the application's node down.
+    // The editor hangs under the table's container, reached from the application's node down. On this desktop
+    // a combo box is named by the entry it shows: Asha's order is pending.
     QAccessibleInterface *editor = nullptr;
     ASSERT_TRUE(screen.waitUntil([&] {
-        editor = ScreenUser::find(QStringLiteral("Status"), [](QAccessibleInterface *n) {
+        editor = ScreenUser::find(QStringLiteral("Pending"), [](QAccessibleInterface *n) {
             return n->role() == QAccessible::ComboBox && n->object() &&
                    n->object()->objectName() == QLatin1String("statusDropdown");
         });
