@@ -3,6 +3,8 @@
 
 #include "road_fixture.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -15,6 +17,13 @@ QStringList ordersSetTo(const Json &requests, const char *status)
             ids << QString::fromStdString(request["path"].get<std::string>()).section(u'/', -1);
     }
     return ids;
+}
+
+// How many times the board's list was loaded.
+size_t boardLoads(const Json &requests)
+{
+    return size_t(std::count_if(requests.begin(), requests.end(),
+                                [](const Json &request) { return request["path"] == "/api/orders"; }));
 }
 
 TEST_F(Road, OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
@@ -39,10 +48,15 @@ TEST_F(Road, OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
     program->resize(800, 800);
     ASSERT_TRUE(screen.clickBeside(QStringLiteral("Vikram"), QStringLiteral("Preparing")))
         << ScreenUser::describeScreen().toStdString();
+    const size_t loadsBefore = boardLoads(requestsTo(QStringLiteral("GET"), QStringLiteral("/api/orders")));
     ASSERT_TRUE(screen.clickIn(QStringLiteral("Preparing"), QStringLiteral("Ready")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"), 2));
     EXPECT_TRUE(screen.waitUntilShown(QStringLiteral("Vikram")));
+    // The board reloads after the change: anything sent twice would have gone out by then.
+    EXPECT_TRUE(screen.waitUntil([&] {
+        return boardLoads(requestsTo(QStringLiteral("GET"), QStringLiteral("/api/orders"))) > loadsBefore;
+    }));
 
     // Nothing more follows: each change went out once.
     const Json changes = requestsTo(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"));

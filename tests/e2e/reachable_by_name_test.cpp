@@ -150,9 +150,16 @@ TEST_F(Road, TheLogoDialogClosedThroughItsAccessibleActionIsFreedOnce)
         ASSERT_TRUE(screen.waitFor(QStringLiteral("Save Logo")))
             << ScreenUser::describeScreen().toStdString();
         QPointer<QObject> dialog = ScreenUser::find(QStringLiteral("Save Logo"))->object()->parent();
+        int destroyed = 0;
+        QObject::connect(dialog, &QObject::destroyed, [&destroyed] { ++destroyed; });
         press(pressable(screen, QStringLiteral("Close")));
-        ASSERT_TRUE(screen.waitUntil([&] { return dialog.isNull(); })) << round;
+        // Read while the dialog closes, and again once it is gone.
+        ASSERT_TRUE(screen.waitUntil([&] {
+            (void)ScreenUser::readScreen();
+            return dialog.isNull();
+        })) << round;
         (void)ScreenUser::readScreen();
+        EXPECT_EQ(destroyed, 1) << round;
     }
 }
 
