@@ -45,8 +45,13 @@ TEST(Application, DemoAccountSignsInAndReachesTheDashboard)
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return Navigator::instance().currentRoute() == AuthNavigation::loginRoute; }, 10000))
         << Navigator::instance().currentRoute().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([] { return onPage<QPushButton>("signInButton") != nullptr; }, 5000));
-    QTest::qWait(50); // lays the page out
+    // Laid out: a click lands on the button, not on what lay there before.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QPushButton *button = onPage<QPushButton>("signInButton");
+            return button && button->isVisible() && !button->rect().isEmpty();
+        },
+        5000));
     QTest::keyClicks(onPage<QLineEdit>("usernameField"), QStringLiteral("demo"));
     QTest::keyClicks(onPage<QLineEdit>("passwordField"), QStringLiteral("demo1234"));
     QTest::mouseClick(onPage<QPushButton>("signInButton"), Qt::LeftButton);

@@ -23,7 +23,7 @@ void fillBill(const ScreenUser &screen)
     ASSERT_TRUE(screen.clickIn(QStringLiteral("Masala Dosa"), QStringLiteral("Add")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.clickIn(QStringLiteral("Cold Coffee"), QStringLiteral("Add")));
-    ASSERT_TRUE(screen.click(QStringLiteral("Add Custom Item / Advance Booking")))
+    ASSERT_TRUE(screen.click(QStringLiteral("Custom Item / Advance Booking")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.type(QStringLiteral("Item Name *"), customItem));
     ASSERT_TRUE(screen.type(QStringLiteral("Price (₹) *"), QStringLiteral("350")));

@@ -6,10 +6,14 @@
 #include "support/network_printer_listener.h"
 #include "support/wait_until.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace
 {
@@ -20,13 +24,21 @@ QString receiptText(const QByteArray &bytes)
     return QString::fromUtf8(bytes);
 }
 
-// The amount without the currency sign and grouping, as a receipt prints it ("1234.50").
+// The amount without the currency sign and grouping ("1234.50").
 QString plainAmount(QString shown)
 {
     return shown.remove(u'₹').remove(u',').trimmed();
 }
 
-TEST_F(Road, DISABLED_PosBillIsPrintedStoredOnceAndOnTheBoard)
+// The grand total a receipt prints ("GRAND TOTAL:   Rs.611"), in rupees; -1 when it prints none.
+double receiptGrandTotal(const QString &receipt)
+{
+    static const QRegularExpression total(QStringLiteral("GRAND TOTAL:[^\\n]*?Rs\\.([0-9,]+(?:\\.[0-9]+)?)"));
+    const QRegularExpressionMatch match = total.match(receipt);
+    return match.hasMatch() ? plainAmount(match.captured(1)).toDouble() : -1;
+}
+
+TEST_F(Road, PosBillIsPrintedStoredOnceAndOnTheBoard)
 {
     NetworkPrinterListener printer;
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -48,7 +60,8 @@ TEST_F(Road, DISABLED_PosBillIsPrintedStoredOnceAndOnTheBoard)
          {QStringLiteral("Masala Dosa"), QStringLiteral("Cold Coffee"), QStringLiteral("Packing")})
         EXPECT_TRUE(receipt.contains(line, Qt::CaseInsensitive)) << line.toStdString() << "\n"
                                                                  << receipt.toStdString();
-    EXPECT_TRUE(receipt.contains(plainAmount(total))) << total.toStdString() << "\n" << receipt.toStdString();
+    EXPECT_DOUBLE_EQ(receiptGrandTotal(receipt), plainAmount(total).toDouble()) << total.toStdString() << "\n"
+                                                                                << receipt.toStdString();
 
     ASSERT_TRUE(waitForRequests(QStringLiteral("POST"), CounterBillRoad::billsPath, 1));
     const Json bills = requestsTo(QStringLiteral("POST"), CounterBillRoad::billsPath);
@@ -56,12 +69,14 @@ TEST_F(Road, DISABLED_PosBillIsPrintedStoredOnceAndOnTheBoard)
     EXPECT_EQ(bills[0]["body"].value("tableId", std::string()), "665f00000000000000000201") << bills.dump();
 
     ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Orders"), PageRoutes::orders));
-    EXPECT_TRUE(screen.waitUntilShown(CounterBillRoad::customItem))
+    // The board's row of the new order, found by the bill's total.
+    EXPECT_TRUE(screen.waitUntil([&] { return ScreenUser::tableHasCell(QStringLiteral("Orders"), total); }))
+        << total.toStdString() << "\n"
         << ScreenUser::describeScreen().toStdString();
     EXPECT_EQ(requestsTo(QStringLiteral("POST"), CounterBillRoad::billsPath).size(), 1u);
 }
 
-TEST_F(Road, DISABLED_PosReopenedFromTheSideMenuWithSkipTablesStillStoresABillWithItsTable)
+TEST_F(Road, PosReopenedFromTheSideMenuWithSkipTablesStillStoresABillWithItsTable)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
@@ -100,7 +115,7 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-TEST_F(Road, DISABLED_InvoicePreviewOfTheBillDownloadsAPdfWithTheRestaurantAndTotal)
+TEST_F(Road, InvoicePreviewOfTheBillDownloadsAPdfWithTheRestaurantAndTotal)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
@@ -113,6 +128,23 @@ TEST_F(Road, DISABLED_InvoicePreviewOfTheBillDownloadsAPdfWithTheRestaurantAndTo
 
     ASSERT_TRUE(screen.click(QStringLiteral("View Invoice")));
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::invoicePreview));
+    // The save dialog runs its own event loop inside the click: a timer running in that loop answers it
+    // the way the user does, pressing Save on the suggested file.
+    QTimer saveDialog;
+    saveDialog.setInterval(20);
+    QObject::connect(&saveDialog, &QTimer::timeout, [&saveDialog] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QAccessibleInterface *save =
+            ScreenUser::find(QStringLiteral("Save"), [dialog](QAccessibleInterface *n) {
+                auto *widget = qobject_cast<QWidget *>(n->object());
+                return widget && widget->window() == dialog && ScreenUser::isClickable(n);
+            });
+        if (!dialog || !save)
+            return;
+        saveDialog.stop();
+        QTest::mouseClick(static_cast<QWidget *>(save->object()), Qt::LeftButton);
+    });
+    saveDialog.start();
     ASSERT_TRUE(screen.click(QStringLiteral("Download"))) << ScreenUser::describeScreen().toStdString();
     const QString home = qEnvironmentVariable("HOME");
     QStringList pdfs;

@@ -3,6 +3,8 @@
 
 #include "road_fixture.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -17,7 +19,14 @@ QStringList ordersSetTo(const Json &requests, const char *status)
     return ids;
 }
 
-TEST_F(Road, DISABLED_OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
+// How many times the board's list was loaded.
+size_t boardLoads(const Json &requests)
+{
+    return size_t(std::count_if(requests.begin(), requests.end(),
+                                [](const Json &request) { return request["path"] == "/api/orders"; }));
+}
+
+TEST_F(Road, OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
@@ -39,10 +48,15 @@ TEST_F(Road, DISABLED_OrdersStatusChangesFromTheTableAndANarrowCardReachTheBacke
     program->resize(800, 800);
     ASSERT_TRUE(screen.clickBeside(QStringLiteral("Vikram"), QStringLiteral("Preparing")))
         << ScreenUser::describeScreen().toStdString();
+    const size_t loadsBefore = boardLoads(requestsTo(QStringLiteral("GET"), QStringLiteral("/api/orders")));
     ASSERT_TRUE(screen.clickIn(QStringLiteral("Preparing"), QStringLiteral("Ready")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"), 2));
     EXPECT_TRUE(screen.waitUntilShown(QStringLiteral("Vikram")));
+    // The board reloads after the change: anything sent twice would have gone out by then.
+    EXPECT_TRUE(screen.waitUntil([&] {
+        return boardLoads(requestsTo(QStringLiteral("GET"), QStringLiteral("/api/orders"))) > loadsBefore;
+    }));
 
     // Nothing more follows: each change went out once.
     const Json changes = requestsTo(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"));

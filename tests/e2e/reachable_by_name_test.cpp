@@ -35,7 +35,7 @@ void press(QAccessibleInterface *node)
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-TEST_F(Road, DISABLED_PosTablesDishesAndInvoiceTilesAreButtonsAScreenReaderPresses)
+TEST_F(Road, PosTablesDishesAndInvoiceTilesAreButtonsAScreenReaderPresses)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
@@ -76,17 +76,18 @@ TEST_F(Road, DISABLED_PosTablesDishesAndInvoiceTilesAreButtonsAScreenReaderPress
     EXPECT_TRUE(offersPress(download));
 }
 
-TEST_F(Road, DISABLED_TheBoardsStatusEditorAndItsListAreInTheTree)
+TEST_F(Road, TheBoardsStatusEditorAndItsListAreInTheTree)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
     ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Orders"), PageRoutes::orders));
     ASSERT_TRUE(screen.clickCell(QStringLiteral("Orders"), QStringLiteral("Asha"), QStringLiteral("STATUS")));
 
-    // The editor hangs under the table's container, reached from the application's node down.
+    // The editor hangs under the table's container, reached from the application's node down. On this desktop
+    // a combo box is named by the entry it shows: Asha's order is pending.
     QAccessibleInterface *editor = nullptr;
     ASSERT_TRUE(screen.waitUntil([&] {
-        editor = ScreenUser::find(QStringLiteral("Status"), [](QAccessibleInterface *n) {
+        editor = ScreenUser::find(QStringLiteral("Pending"), [](QAccessibleInterface *n) {
             return n->role() == QAccessible::ComboBox && n->object() &&
                    n->object()->objectName() == QLatin1String("statusDropdown");
         });
@@ -106,45 +107,59 @@ TEST_F(Road, DISABLED_TheBoardsStatusEditorAndItsListAreInTheTree)
     }
 }
 
-TEST_F(Road, DISABLED_ReadingTheScreenRightAfterEveryPageChangeNeverCrashes)
+TEST_F(Road, ReadingTheScreenRightAfterEveryPageChangeNeverCrashes)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
     // Straight after each change, before anything else runs, as well as on the next turn of the loop.
     QObject::connect(&Navigator::instance(), &Navigator::routeChanged, qApp,
                      [] { (void)ScreenUser::readScreen(); });
+    const auto openAndRead = [&](const QString &entry, const QString &route) {
+        const int readsBefore = ListeningScreenReader::screensRead();
+        ASSERT_NO_FATAL_FAILURE(openFromSideMenu(entry, route));
+        (void)ScreenUser::readScreen();
+        ASSERT_TRUE(screen.waitUntil([&] { return ListeningScreenReader::screensRead() > readsBefore; }))
+            << entry.toStdString();
+    };
     for (int round = 0; round < 2; ++round) {
         for (const auto &[entry, route] :
              {std::pair{QStringLiteral("Orders"), PageRoutes::orders},
               std::pair{QStringLiteral("POS Billing"), PageRoutes::manualBilling},
               std::pair{QStringLiteral("Inventory"), PageRoutes::inventory},
               std::pair{QStringLiteral("Settings"), PageRoutes::settings},
-              std::pair{QStringLiteral("Dashboard"), PageRoutes::adminDashboard}}) {
-            ASSERT_NO_FATAL_FAILURE(openFromSideMenu(entry, route));
-            (void)ScreenUser::readScreen();
-        }
+              std::pair{QStringLiteral("Dashboard"), PageRoutes::adminDashboard}})
+            ASSERT_NO_FATAL_FAILURE(openAndRead(entry, route));
     }
     program->resize(800, 800);
-    ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Orders"), PageRoutes::orders));
-    (void)ScreenUser::readScreen();
-    EXPECT_GT(ListeningScreenReader::screensRead(), 10);
-    EXPECT_GT(ListeningScreenReader::eventsRead(), 0);
+    ASSERT_NO_FATAL_FAILURE(openAndRead(QStringLiteral("Orders"), PageRoutes::orders));
+    // Where the platform has an accessibility bridge, the program's own events were read as well.
+    if (QAccessible::isActive()) {
+        EXPECT_GT(ListeningScreenReader::eventsRead(), 0);
+    }
 }
 
-TEST_F(Road, DISABLED_TheLogoDialogClosedThroughItsAccessibleActionIsFreedOnce)
+TEST_F(Road, TheLogoDialogClosedThroughItsAccessibleActionIsFreedOnce)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
     ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Settings"), PageRoutes::settings));
-    ASSERT_TRUE(screen.click(QStringLiteral("Profile Settings")));
+    // The user card's logo opens the dialog.
+    ASSERT_TRUE(screen.click(QStringLiteral("User Details")));
     for (int round = 0; round < 2; ++round) {
         press(pressable(screen, QStringLiteral("Update Profile Logo")));
         ASSERT_TRUE(screen.waitFor(QStringLiteral("Save Logo")))
             << ScreenUser::describeScreen().toStdString();
         QPointer<QObject> dialog = ScreenUser::find(QStringLiteral("Save Logo"))->object()->parent();
+        int destroyed = 0;
+        QObject::connect(dialog, &QObject::destroyed, [&destroyed] { ++destroyed; });
         press(pressable(screen, QStringLiteral("Close")));
-        ASSERT_TRUE(screen.waitUntil([&] { return dialog.isNull(); })) << round;
+        // Read while the dialog closes, and again once it is gone.
+        ASSERT_TRUE(screen.waitUntil([&] {
+            (void)ScreenUser::readScreen();
+            return dialog.isNull();
+        })) << round;
         (void)ScreenUser::readScreen();
+        EXPECT_EQ(destroyed, 1) << round;
     }
 }
 

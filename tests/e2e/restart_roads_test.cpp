@@ -5,6 +5,7 @@
 #include "counter_bill_road.h"
 #include "program_process.h"
 
+#include "support/folder_credential_store.h"
 #include "support/network_printer_listener.h"
 #include "support/wait_until.h"
 
@@ -25,9 +26,17 @@ protected:
         if (!ProgramProcess::isChild())
             GTEST_SKIP() << "runs as the child process of a road";
         ProgramProcess::adoptRoadHome();
-        program = std::make_unique<RunningProgram>(qEnvironmentVariable("TUNZO_API_BASE_URL"));
+        // The session outlives a kill in the keyring, as on a desktop: a second start opens signed in.
+        program = std::make_unique<RunningProgram>(
+            qEnvironmentVariable("TUNZO_API_BASE_URL"), 1280, 720,
+            new FolderCredentialStore(ProgramProcess::signalFile(QStringLiteral("keyring"))));
         ASSERT_TRUE(program->isOpen());
-        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::login, 15000));
+        ASSERT_TRUE(screen.waitUntil([] {
+            return RunningProgram::route() == PageRoutes::login ||
+                   RunningProgram::route() == PageRoutes::adminDashboard;
+        })) << RunningProgram::route().toStdString();
+        if (RunningProgram::route() == PageRoutes::adminDashboard)
+            return;
         ASSERT_TRUE(screen.type(QStringLiteral("Mobile Number / Username"), QStringLiteral("demo")));
         ASSERT_TRUE(screen.type(QStringLiteral("Password"), QStringLiteral("demo1234")));
         ASSERT_TRUE(screen.click(QStringLiteral("Sign In")));
@@ -57,8 +66,8 @@ protected:
 // The invoice number a receipt prints, empty when it prints none.
 QString invoiceNumberOn(const QByteArray &receipt)
 {
-    static const QRegularExpression number(QStringLiteral("(?:Invoice|Bill)[^:\\n]*:\\s*([A-Za-z0-9/_-]+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    // The receipt's header line: "#ACAG-000001" beside the date.
+    static const QRegularExpression number(QStringLiteral("#([A-Za-z0-9/_]+-[0-9]+)"));
     return number.match(QString::fromUtf8(receipt)).captured(1);
 }
 
@@ -85,14 +94,16 @@ TEST_F(RoadPhase, AddStockOffline)
     ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("Inventory"), PageRoutes::inventory));
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Basmati Rice")));
     ASSERT_NO_FATAL_FAILURE(waitForTheBackendToGo());
-    ASSERT_TRUE(screen.clickBeside(QStringLiteral("Basmati Rice"), QStringLiteral("+1 kg")))
+    ASSERT_TRUE(screen.click(QStringLiteral("Items")));
+    // The item's card and its step button.
+    ASSERT_TRUE(screen.clickIn(QStringLiteral("Basmati Rice"), QStringLiteral("+1 kg")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("25.5"))) << ScreenUser::describeScreen().toStdString();
     ProgramProcess::announce(QStringLiteral("stored"));
     ProgramProcess::stayUntilKilled();
 }
 
-// Signs in again and opens the page of the work that waits to be sent.
+// Starts again (signed in from the keyring) and opens the page of the work that waits to be sent.
 TEST_F(RoadPhase, BackOnline)
 {
     const QString page = qEnvironmentVariable("TUNZO_ROAD_PAGE");
@@ -137,7 +148,7 @@ protected:
     FakeBackend backend;
 };
 
-TEST_F(RestartRoad, DISABLED_BillStoredOfflineReachesTheBackendOnceAfterAKillWithItsInvoiceNumber)
+TEST_F(RestartRoad, BillStoredOfflineReachesTheBackendOnceAfterAKillWithItsInvoiceNumber)
 {
     ProgramProcess first(QStringLiteral("RoadPhase.StoreBillOffline"), backend.baseUrl());
     ASSERT_NO_FATAL_FAILURE(storeOfflineAndKill(first));
@@ -158,7 +169,7 @@ TEST_F(RestartRoad, DISABLED_BillStoredOfflineReachesTheBackendOnceAfterAKillWit
     EXPECT_EQ(QString::fromStdString(bills[0]["body"].value("invoiceNumber", std::string())), invoice);
 }
 
-TEST_F(RestartRoad, DISABLED_StockAddedOfflineReachesTheBackendOnceAfterAKill)
+TEST_F(RestartRoad, StockAddedOfflineReachesTheBackendOnceAfterAKill)
 {
     ProgramProcess first(QStringLiteral("RoadPhase.AddStockOffline"), backend.baseUrl());
     ASSERT_NO_FATAL_FAILURE(storeOfflineAndKill(first));

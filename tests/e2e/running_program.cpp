@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QWidget>
 
-RunningProgram::RunningProgram(const QString &apiBaseUrl, int width, int height)
+RunningProgram::RunningProgram(const QString &apiBaseUrl, int width, int height, CredentialStore *keyring)
 {
     // Read once, when the program makes its one REST client.
     qputenv("TUNZO_API_BASE_URL", apiBaseUrl.toUtf8());
-    Get::put<CredentialStore>(new InMemoryCredentialStore, true);
+    Get::put<CredentialStore>(keyring ? keyring : new InMemoryCredentialStore, true);
     const QString data = QDir(QStringLiteral(TUNZO_BIN_DIR)).filePath(QStringLiteral("data"));
     _host = std::make_unique<HostWindow>(EngineProject{data.toStdString(), {}});
     if (!_host->openWindow(QStringLiteral("TUNZo"), {10, 10}, {width, height})) {

@@ -2,18 +2,21 @@
 // The real program in this process, started the way the Linux host starts it: the host window loads the
 // application library from the data folder beside the executables, with its real route table, bindings,
 // outbox, SQLite file and settings file (in the test's private HOME), talking to `apiBaseUrl`. The machine
-// has no keyring, so the program's credential store keeps the session in memory.
+// has no keyring, so the program's credential store keeps the session in memory unless the road gives one.
 
 #include <QString>
 #include <memory>
 
+class CredentialStore;
 class HostWindow;
 class QWidget;
 
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QString &apiBaseUrl, int width = 1280, int height = 720);
+    // `keyring` keeps the session (the registry owns it); one in memory when none is given.
+    explicit RunningProgram(const QString &apiBaseUrl, int width = 1280, int height = 720,
+                            CredentialStore *keyring = nullptr);
     ~RunningProgram();
 
     // False when the host could not open its window.

@@ -18,7 +18,7 @@ int shownCount(const QString &name)
     return count;
 }
 
-TEST_F(Road, DISABLED_SettingsSectionsOpenOnEveryClickAndAProfileSaveReachesTheBackend)
+TEST_F(Road, SettingsSectionsOpenOnEveryClickAndAProfileSaveReachesTheBackend)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
@@ -37,8 +37,8 @@ TEST_F(Road, DISABLED_SettingsSectionsOpenOnEveryClickAndAProfileSaveReachesTheB
     }
 
     ASSERT_TRUE(screen.click(QStringLiteral("Profile Settings")));
-    ASSERT_TRUE(screen.click(QStringLiteral("Edit"))) << ScreenUser::describeScreen().toStdString();
-    ASSERT_TRUE(screen.typeAfter(QStringLiteral("Restaurant Name"), QStringLiteral("Demo Bistro & Bar")))
+    // The panel holds the profile form itself; its header's Save sends it.
+    ASSERT_TRUE(screen.type(QStringLiteral("Restaurant Name *"), QStringLiteral("Demo Bistro & Bar")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.click(QStringLiteral("Save"))) << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/restaurant/profile"), 1));
@@ -53,7 +53,8 @@ const QStringList kAdminOnly{QStringLiteral("Settings"),
                              QStringLiteral("QR & UPI"),
                              QStringLiteral("Waiters & Staff"),
                              QStringLiteral("Update Profile Logo"),
-                             QStringLiteral("Restaurant Name"),
+                             QStringLiteral("Restaurant Name *"),
+                             QStringLiteral("Upload Your Organization Logo"),
                              QStringLiteral("Edit"),
                              QStringLiteral("Save Logo")};
 
@@ -67,7 +68,7 @@ QStringList adminOnlyShown()
     return shown;
 }
 
-TEST_F(Road, DISABLED_AWaiterIsOfferedNothingThatChangesTheRestaurant)
+TEST_F(Road, AWaiterIsOfferedNothingThatChangesTheRestaurant)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(

@@ -57,6 +57,29 @@ QWidget *widgetOf(QAccessibleInterface *node)
     return nullptr;
 }
 
+// The cells of the table named `table`. Qt drops a table's cell nodes when its model is reset only by the
+// event it sends to an active accessibility bridge; with none (the offscreen platform) the old cells stay,
+// pointing at rows that are gone. A reader that finds such a cell drops the table's node, and the next
+// question builds it anew from the model, as a bridge would have done.
+QAccessibleTableInterface *tableNamed(const QString &table)
+{
+    QAccessibleInterface *node =
+        ScreenUser::find(table, [](QAccessibleInterface *n) { return n->tableInterface(); });
+    if (!node)
+        return nullptr;
+    QAccessibleTableInterface *cells = node->tableInterface();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            if (cell && !cell->isValid()) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
+                return nullptr;
+            }
+        }
+    }
+    return cells;
+}
+
 } // namespace
 
 QList<QAccessibleInterface *> ScreenUser::nodes()
@@ -108,6 +131,19 @@ bool ScreenUser::isClickable(QAccessibleInterface *node)
         return names.contains(QAccessibleActionInterface::pressAction()) ||
                names.contains(QAccessibleActionInterface::toggleAction()) ||
                names.contains(QAccessibleActionInterface::showMenuAction());
+    }
+    return false;
+}
+
+bool ScreenUser::tableHasCell(const QString &table, const QString &text)
+{
+    QAccessibleTableInterface *cells = tableNamed(table);
+    for (int row = 0; cells && row < cells->rowCount(); ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            QAccessibleInterface *cell = cells->cellAt(row, column);
+            if (cell && cell->text(QAccessible::Name).contains(text))
+                return true;
+        }
     }
     return false;
 }
@@ -354,8 +390,7 @@ bool ScreenUser::clickCell(const QString &table, const QString &rowText, const Q
 {
     QAccessibleInterface *cell = nullptr;
     waitUntil([&] {
-        QAccessibleInterface *node = find(table, [](QAccessibleInterface *n) { return n->tableInterface(); });
-        QAccessibleTableInterface *cells = node ? node->tableInterface() : nullptr;
+        QAccessibleTableInterface *cells = tableNamed(table);
         if (!cells)
             return false;
         int columnIndex = -1;
@@ -428,7 +463,6 @@ void readWholeScreen()
 ListeningScreenReader::ListeningScreenReader()
 {
     QAccessible::installUpdateHandler(&readEvent);
-    QAccessible::setActive(true);
     // Right after the change, in the next turn of the event loop, as a screen reader's queries arrive.
     const auto readSoon = [] { QTimer::singleShot(0, qApp, &readWholeScreen); };
     _connections << QObject::connect(&Navigator::instance(), &Navigator::routeChanged, qApp, readSoon)
@@ -439,7 +473,6 @@ ListeningScreenReader::~ListeningScreenReader()
 {
     for (const QMetaObject::Connection &connection : _connections)
         QObject::disconnect(connection);
-    QAccessible::setActive(false);
     QAccessible::installUpdateHandler(nullptr);
 }
 

@@ -37,6 +37,9 @@ public:
     static QList<QAccessibleInterface *> findContaining(const QString &text);
     // Whether a screen reader could press it: a clickable role, or the press, toggle or show-menu action.
     static bool isClickable(QAccessibleInterface *node);
+    // Whether a cell of the table named `table` contains `text` (scrolled out of view or not, as a screen
+    // reader walks a table's cells).
+    static bool tableHasCell(const QString &table, const QString &text);
     // Reads every name, value and description of the tree, the way a screen reader walks it after a change
     // (children, parents, states, actions and table cells are all asked for).
     static QStringList readScreen();
@@ -82,9 +85,10 @@ private:
     int _timeoutMs;
 };
 
-// A screen reader listening while it lives: accessibility is on, every accessibility event the program sends
-// is read the moment it is sent (the node it names, its parent and children, as the desktop bridge does),
-// and the whole screen is read again right after every page or dialog change.
+// A screen reader listening while it lives: the whole screen is read again right after every page or dialog
+// change, and every accessibility event the program sends is read the moment it is sent (the node it names,
+// its parent and children, as the desktop bridge does). Qt sends those events only where the platform has an
+// accessibility bridge that a reader switched on (QAccessible::isActive()); the offscreen platform has none.
 class ListeningScreenReader
 {
 public:
