@@ -228,6 +228,33 @@ TEST_F(InventoryScreenTest, TheSortMenuOpensInsideTheWindow)
     }
 }
 
+// The add-item dialog (a centred dialog on the desktop, a bottom sheet when narrow) shows its save button in
+// the window of 800 pixels' height without scrolling, and Esc closes it.
+TEST_F(InventoryScreenTest, TheItemDialogShowsItsSaveButtonAndEscapeClosesIt)
+{
+    for (const int width : {1280, 600}) {
+        open(width);
+        tap("inventoryAddItem");
+        auto *save = named<QPushButton>(screen->window(), "sheetSave");
+        ASSERT_TRUE(save) << width;
+        ASSERT_TRUE(waitUntil([&] { return save->isVisible(); })) << width;
+        QWidget *sheet = save->parentWidget();
+        while (sheet && sheet->objectName() != QLatin1String("inventorySheet"))
+            sheet = sheet->parentWidget();
+        ASSERT_TRUE(sheet) << width;
+        const QRect onSheet(save->mapTo(sheet, QPoint()), save->size());
+        EXPECT_TRUE(sheet->rect().contains(onSheet)) << width << ": the save button is below the dialog";
+        const QRect inWindow(sheet->mapTo(screen->window(), QPoint()), sheet->size());
+        EXPECT_TRUE(screen->window()->rect().contains(inWindow)) << width;
+
+        QPointer<QWidget> open = sheet;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !open; })) << width << ": Esc leaves the dialog open";
+        delete screen;
+        Get::remove<InventoryController>();
+    }
+}
+
 TEST_F(InventoryScreenTest, OverviewLowCounterOpensTheLowItems)
 {
     seedItem("milk", "Milk", 1, "litre");
