@@ -493,6 +493,7 @@ constexpr Entry kEnglish[] = {
     {"pleaseEnterAReason", "Please enter a reason"},
     {"paymentDetails", "Payment Details"},
     {"failedToLoadImage", "Failed to load image"},
+    {"analyticsLoadFailed", "Could not load the figures. Please try again."},
     {"rejectionReason", "Rejection Reason"},
     {"enterReasonHint", "e.g. Invalid UTR, incorrect amount, or unclear screenshot"},
     {"approvePayment", "Approve Payment"},

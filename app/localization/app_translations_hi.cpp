@@ -492,6 +492,7 @@ constexpr Entry kHindi[] = {
     {"pleaseEnterAReason", "कृपया कारण दर्ज करें"},
     {"paymentDetails", "भुगतान का विवरण"},
     {"failedToLoadImage", "छवि लोड नहीं हो सकी"},
+    {"analyticsLoadFailed", "आंकड़े लोड नहीं हो सके। कृपया फिर से प्रयास करें।"},
     {"rejectionReason", "अस्वीकृति का कारण"},
     {"enterReasonHint", "जैसे: अमान्य UTR, गलत राशि या अस्पष्ट स्क्रीनशॉट"},
     {"approvePayment", "भुगतान स्वीकृत करें"},

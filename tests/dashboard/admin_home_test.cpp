@@ -196,6 +196,33 @@ TEST_F(AdminHomeTest, WithoutFiguresTheSalesRowShowsZerosAndNoSalesData)
     EXPECT_EQ(text(home, "topSellingEmpty"), QStringLiteral("No Sales Data"));
 }
 
+// A failed load of today's figures is said: with nothing held the figures read as unknown, and figures held
+// from before stay beside the note; never zeros.
+TEST_F(AdminHomeTest, AFailedLoadOfTodaysFiguresIsSaidNotShownAsZeros)
+{
+    server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));
+    AdminDashboardScreen *home = openHome();
+    await(analytics->fetchTodaySummary());
+    ASSERT_TRUE(analytics->todaySummaryFailed());
+    EXPECT_TRUE(named<QLabel>(home, "salesLoadFailed")->isVisible());
+    for (const char *name : {"salesTotalRevenue", "salesTotalOrders", "salesAvgOrderValue", "salesSubTotal",
+                             "salesAppliedCharges", "salesDiscount"})
+        EXPECT_EQ(text(home, name), QStringLiteral("—")) << name;
+
+    answer(QStringLiteral("/api/analytics/dashboard"),
+           QByteArray::fromStdString(
+               Json{{"data", {{"summary", {{"totalRevenue", 1234.5}, {"totalOrders", 7}}}}}}.dump()));
+    await(analytics->fetchTodaySummary());
+    EXPECT_FALSE(named<QLabel>(home, "salesLoadFailed")->isVisible());
+    EXPECT_EQ(text(home, "salesTotalRevenue"), QStringLiteral("₹1234.50"));
+
+    server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));
+    await(analytics->fetchTodaySummary());
+    EXPECT_TRUE(named<QLabel>(home, "salesLoadFailed")->isVisible());
+    EXPECT_EQ(text(home, "salesTotalRevenue"), QStringLiteral("₹1234.50")) << "the figures held stay";
+    EXPECT_EQ(text(home, "salesTotalOrders"), QStringLiteral("7"));
+}
+
 TEST_F(AdminHomeTest, SalesCardsStandSideBySideOnlyOnAWideDesktopBody)
 {
     struct Case {

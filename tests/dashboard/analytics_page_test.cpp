@@ -8,6 +8,7 @@
 #include "features/admin/analytics/view/analytics_widget.h"
 #include "features/admin/analytics/widgets/dataset_slot.h"
 #include "features/admin/analytics/widgets/date_filter_widget.h"
+#include "gui/kit/icon_view.h"
 #include "platform/page_routes.h"
 #include "support/widget_test_support.h"
 
@@ -226,6 +227,54 @@ TEST_F(AnalyticsPageTest, ARangeChosenOnTheChipReloadsThePeriodAndKeepsTheShownC
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].query.queryItemValue(QStringLiteral("startDate")), QStringLiteral("2026-03-01"));
     EXPECT_EQ(sent[0].query.queryItemValue(QStringLiteral("endDate")), QStringLiteral("2026-03-07"));
+}
+
+// A failed load of the period's dashboard shows no key figures of its own: the page says it failed, and
+// figures loaded before stay under the note.
+TEST_F(AnalyticsPageTest, AFailedDashboardLoadIsSaidNotShownAsZeros)
+{
+    server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));
+    auto *analytics = Get::put(new AnalyticsController(client.get()), true);
+    AnalyticsWidget *page = openPage();
+    ASSERT_TRUE(waitUntil([&] { return analytics->dashboardFailed() && !analytics->isDashboardLoading(); }));
+    EXPECT_TRUE(named<QLabel>(page, "analyticsLoadFailed")->isVisible());
+    EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("metricsCards"))) << "no ₹0 figures";
+
+    answer(QStringLiteral("/api/analytics/dashboard"), dashboardAnswer(4200));
+    await(analytics->fetchDashboard());
+    EXPECT_FALSE(page->findChild<QLabel *>(QStringLiteral("analyticsLoadFailed")));
+    const QString held = named<QWidget>(page, "metricsCards")->accessibleName();
+
+    server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));
+    await(analytics->fetchDashboard());
+    QApplication::processEvents();
+    EXPECT_TRUE(named<QLabel>(page, "analyticsLoadFailed")->isVisible());
+    EXPECT_EQ(named<QWidget>(page, "metricsCards")->accessibleName(), held) << "the figures held stay";
+}
+
+// On the desktop the page header stands in the strip under the header bar, out of the scrolling content; on
+// a narrow window it scrolls with the content. Every section header shows its icon.
+TEST_F(AnalyticsPageTest, ThePageHeaderStaysOnTheDesktopAndScrollsWhenNarrow)
+{
+    Get::put(new AnalyticsController(client.get()), true);
+    for (const int width : {1280, 600}) {
+        WidgetTest::windowOfWidth(width);
+        auto *screen = new AnalyticsScreen;
+        WidgetTest::showIn(screen, width);
+        AnalyticsWidget *page = screen->body();
+        QApplication::processEvents();
+        QWidget *header = named<QWidget>(page, "analyticsPageHeader");
+        ASSERT_TRUE(header) << width;
+        EXPECT_EQ(named<QWidget>(page, "analyticsScroll")->isAncestorOf(header), width < 1024) << width;
+        EXPECT_EQ(!named<QWidget>(page, "analyticsHeaderStrip")->isHidden(), width >= 1024) << width;
+        EXPECT_EQ(named<QLabel>(page, "analyticsTitle")->font().pixelSize(), width >= 1024 ? 26 : 20)
+            << width;
+        const QList<QWidget *> sections = page->findChildren<QWidget *>(QStringLiteral("sectionHeader"));
+        EXPECT_EQ(sections.size(), 5);
+        for (QWidget *section : sections)
+            EXPECT_TRUE(section->findChild<IconView *>()) << width;
+        delete screen;
+    }
 }
 
 TEST_F(AnalyticsPageTest, ANarrowMenuRowShowsOnlyTheTopItemsPlaceholder)

@@ -15,19 +15,24 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/grow_effect.h"
 #include "gui/kit/hover_card.h"
+#include "gui/kit/pull_to_refresh.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "support/held_db_lock.h"
+#include "support/pointer_gestures.h"
 #include "support/recording_user_feedback.h"
 #include "support/widget_test_support.h"
 #include "sync/sync_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 namespace
@@ -135,6 +140,30 @@ TEST_F(InventoryScreenTest, OverviewCountersAndEmptyAreas)
     EXPECT_EQ(named(screen, "inventoryEmptyItems")->accessibleName(), "No inventory items yet");
 }
 
+// On a narrow window the overview pulled down past its top runs "Sync Now"; the refresh mark stays while the
+// overview is built again with the figures the sync brings, and goes when the sync has ended.
+TEST_F(InventoryScreenTest, PullingTheNarrowOverviewDownSyncsNow)
+{
+    open(600);
+    auto *pull = named<PullToRefresh>(screen, "inventoryOverviewPull");
+    ASSERT_TRUE(pull);
+    QWidget *overview = named(pull, "inventoryOverviewMobile");
+    ASSERT_TRUE(overview);
+    QWidget *viewport = overview->parentWidget(); // the overview scrolls in its scroll area's viewport
+    serverItems.push_back({{"clientId", "srv-1"}, {"name", "Rice"}, {"unit", "kg"}, {"currentQuantity", 3}});
+    server.reply("GET", "/api/inventory/items",
+                 jsonReply(200, QByteArray::fromStdString(Json{{"items", serverItems}}.dump())));
+    server.clearRequests();
+    QSignalSpy finished(pull, &PullToRefresh::refreshFinished);
+
+    dragVertically(viewport, QPoint(100, 30), PullToRefresh::kTriggerDistance + 40);
+    EXPECT_TRUE(pull->isRefreshing());
+    EXPECT_TRUE(pull->isIndicatorShown());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_FALSE(server.requestsTo("/api/inventory/items").isEmpty());
+    EXPECT_FALSE(pull->isIndicatorShown());
+}
+
 // A stock change or a change of the sync status leaves what still reads the same on screen: the open sort
 // menu, the chip rows, and the overview where it was scrolled.
 TEST_F(InventoryScreenTest, ChangesUpdateThePageInPlace)
@@ -171,6 +200,60 @@ TEST_F(InventoryScreenTest, ChangesUpdateThePageInPlace)
     settleUi();
     EXPECT_EQ(named(screen, "inventorySort"), sort.data());
     EXPECT_EQ(named(screen, "filter_all"), all.data());
+}
+
+// The Sort By menu opens inside the window at both widths, though its button ends the row at the right.
+TEST_F(InventoryScreenTest, TheSortMenuOpensInsideTheWindow)
+{
+    for (const int width : {1280, 600}) {
+        open(width);
+        tap("tab_invItems");
+        auto *sort = named<QToolButton>(screen, "inventorySort");
+        ASSERT_TRUE(sort) << width;
+        QRect menuShown;
+        QTimer::singleShot(0, sort, [&] {
+            if (QMenu *menu = sort->menu()) {
+                menuShown = menu->geometry();
+                menu->close();
+            }
+        });
+        QTest::mouseClick(sort, Qt::LeftButton);
+        QWidget *window = screen->window();
+        const QRect windowShown(window->mapToGlobal(QPoint()), window->size());
+        EXPECT_FALSE(menuShown.isEmpty()) << width;
+        EXPECT_TRUE(windowShown.contains(menuShown))
+            << width << ": menu at " << menuShown.x() << ".." << menuShown.right() << ", window ends at "
+            << windowShown.right();
+        delete screen;
+        Get::remove<InventoryController>();
+    }
+}
+
+// The add-item dialog (a centred dialog on the desktop, a bottom sheet when narrow) shows its save button in
+// the window of 800 pixels' height without scrolling, and Esc closes it.
+TEST_F(InventoryScreenTest, TheItemDialogShowsItsSaveButtonAndEscapeClosesIt)
+{
+    for (const int width : {1280, 600}) {
+        open(width);
+        tap("inventoryAddItem");
+        auto *save = named<QPushButton>(screen->window(), "sheetSave");
+        ASSERT_TRUE(save) << width;
+        ASSERT_TRUE(waitUntil([&] { return save->isVisible(); })) << width;
+        QWidget *sheet = save->parentWidget();
+        while (sheet && sheet->objectName() != QLatin1String("inventorySheet"))
+            sheet = sheet->parentWidget();
+        ASSERT_TRUE(sheet) << width;
+        const QRect onSheet(save->mapTo(sheet, QPoint()), save->size());
+        EXPECT_TRUE(sheet->rect().contains(onSheet)) << width << ": the save button is below the dialog";
+        const QRect inWindow(sheet->mapTo(screen->window(), QPoint()), sheet->size());
+        EXPECT_TRUE(screen->window()->rect().contains(inWindow)) << width;
+
+        QPointer<QWidget> open = sheet;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !open; })) << width << ": Esc leaves the dialog open";
+        delete screen;
+        Get::remove<InventoryController>();
+    }
 }
 
 TEST_F(InventoryScreenTest, OverviewLowCounterOpensTheLowItems)

@@ -217,6 +217,38 @@ TEST_F(BoardScreens, AStatusPickedInACardsListChangesThatOrderAlone)
     }));
 }
 
+// The list of a card's status dropdown shows its five entries on a tablet and on a phone: none is left out
+// or cut at the list's top or bottom, and the list stays on the screen.
+class CardStatusListAtWidth : public BoardScreens, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CardStatusListAtWidth, ShowsEveryEntry)
+{
+    OrdersScreenMobile page(board);
+    page.resize(GetParam(), 900);
+    page.show();
+    QApplication::processEvents();
+    auto *dropdown = page.findChild<QComboBox *>("statusDropdown");
+    ASSERT_TRUE(dropdown);
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QAbstractItemView *list = dropdown->view();
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
+    QApplication::processEvents();
+    ASSERT_EQ(list->model()->rowCount(), 5);
+    const QRect viewport = list->viewport()->rect();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QRect box = list->visualRect(list->model()->index(row, 0));
+        EXPECT_TRUE(box.top() >= viewport.top() && box.bottom() <= viewport.bottom())
+            << row << " is cut at the list's top or bottom";
+    }
+    const QRect popup(list->window()->mapToGlobal(QPoint()), list->window()->size());
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(popup));
+    dropdown->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, CardStatusListAtWidth, testing::Values(800, 600));
+
 struct CancelCase {
     const char *name;
     bool confirm;

@@ -1,48 +1,38 @@
 #include "gui/kit/animated_shimmer.h"
 
 #include <QEasingCurve>
-#include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 
-// Paints the child lowered by the rest of its slide and faded by the entrance; off once the entrance ended.
-class EntranceEffect : public QGraphicsEffect
+// The wrapper's background laid over the child, opaque at the start of the entrance and clear at its end.
+class EntranceCover : public QWidget
 {
 public:
-    using QGraphicsEffect::QGraphicsEffect;
-
-    void setProgress(qreal progress)
+    explicit EntranceCover(QWidget *parent) : QWidget(parent)
     {
-        _progress = progress;
-        setEnabled(progress < 1.0);
+        setObjectName(QStringLiteral("entranceCover"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setOpacity(qreal opacity)
+    {
+        _opacity = opacity;
         update();
     }
 
 protected:
-    void draw(QPainter *painter) override
+    void paintEvent(QPaintEvent *) override
     {
-        // Slide on an ease-out cubic curve, fade on a plain ease-out curve.
-        const qreal slide = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(_progress);
-        const qreal fade = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(_progress);
-        const qreal lowered = (1.0 - slide) * 0.15 * sourceBoundingRect(Qt::LogicalCoordinates).height();
-        QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset);
-        if (pixmap.isNull())
-            return;
-        const QTransform logical = painter->worldTransform();
-        const QPointF down = logical.map(QPointF(0, lowered)) - logical.map(QPointF(0, 0));
-        painter->save();
-        painter->setWorldTransform(QTransform());
-        painter->setOpacity(painter->opacity() * fade);
-        painter->drawPixmap(QPointF(offset) + down, pixmap);
-        painter->restore();
+        QColor colour = palette().color(QPalette::Window);
+        colour.setAlphaF(float(std::clamp(_opacity, 0.0, 1.0)));
+        QPainter(this).fillRect(rect(), colour);
     }
 
 private:
-    qreal _progress = 0.0;
+    qreal _opacity = 1.0;
 };
 
 // The band drawn over the child while loading.
@@ -93,8 +83,7 @@ private:
 };
 
 AnimatedShimmer::AnimatedShimmer(QWidget *child, Options options, QWidget *parent)
-    : QWidget(parent), _child(child), _options(options),
-      _effect(new EntranceEffect), // owned by the child once set on it
+    : QWidget(parent), _child(child), _options(options), _cover(new EntranceCover(this)),
       _entranceAnimation(new QVariantAnimation(this)),
       _band(new ShimmerBand(options.baseColour, options.highlightColour, this))
 {
@@ -102,17 +91,32 @@ AnimatedShimmer::AnimatedShimmer(QWidget *child, Options options, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_child);
-    _child->setGraphicsEffect(_effect);
     _entranceAnimation->setStartValue(0.0);
     _entranceAnimation->setEndValue(1.0);
     _entranceAnimation->setDuration(options.durationMs);
     connect(_entranceAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         _entrance = v.toReal();
-        _effect->setProgress(_entrance);
+        applyEntrance();
     });
     // Starts on the next turn of the event loop, and only while this view still exists.
     QTimer::singleShot(0, this, [this] { _entranceAnimation->start(); });
     _band->setRunning(options.loading);
+    applyEntrance();
+}
+
+void AnimatedShimmer::applyEntrance()
+{
+    // Slide on an ease-out cubic curve, fade on a plain ease-out curve.
+    const qreal slide = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(_entrance);
+    const qreal fade = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(_entrance);
+    const bool entering = _entrance < 1.0;
+    _child->move(0, entering ? qRound((1.0 - slide) * 0.15 * _child->height()) : 0);
+    _cover->setGeometry(rect());
+    _cover->setOpacity(1.0 - fade);
+    _cover->setVisible(entering);
+    if (entering)
+        _cover->raise();
+    _band->raise();
 }
 
 void AnimatedShimmer::setLoading(bool loading)
@@ -124,6 +128,7 @@ void AnimatedShimmer::setLoading(bool loading)
 
 void AnimatedShimmer::resizeEvent(QResizeEvent *)
 {
-    // The band covers the wrapper; it is no part of the layout.
+    // The band and the cover lie over the wrapper; they are no part of the layout.
     _band->setGeometry(rect());
+    _cover->setGeometry(rect());
 }

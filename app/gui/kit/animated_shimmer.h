@@ -3,13 +3,15 @@
 // entrance duration; while loading, a light band sweeps across it from left to right every 1.5 s.
 //
 // The child sits in the wrapper's layout, so it always takes the wrapper's whole size and a child that grows
-// (a list gaining rows) makes the wrapper grow with it. The slide and the fade are painted, not laid out;
-// once the entrance has ended the child paints as if it were not wrapped.
+// (a list gaining rows) makes the wrapper grow with it. The slide moves the child itself and the fade is a
+// cover in the wrapper's background colour that clears as the entrance goes on: the child paints itself
+// all the time (a graphics effect over a child with scroll areas leaves the window showing what was there
+// before, until a resize). Once the entrance has ended the child sits as if it were not wrapped.
 
 #include <QColor>
 #include <QWidget>
 
-class EntranceEffect;
+class EntranceCover;
 class QVariantAnimation;
 class ShimmerBand;
 
@@ -34,9 +36,12 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
+    // Places the child and the cover for the entrance's progress.
+    void applyEntrance();
+
     QWidget *_child;
     Options _options;
-    EntranceEffect *_effect;
+    EntranceCover *_cover;
     QVariantAnimation *_entranceAnimation;
     ShimmerBand *_band;
     qreal _entrance = 0.0;

@@ -148,17 +148,26 @@ void PullToRefresh::resizeEvent(QResizeEvent *)
     _indicator->move((width() - kIndicatorSize) / 2, _indicator->y());
 }
 
-bool PullToRefresh::isInList(QObject *watched) const
+QAbstractScrollArea *PullToRefresh::list()
 {
-    if (!_list || !watched->isWidgetType())
+    if (!_list && !_options.list && _options.child)
+        _list = _options.child->findChild<QAbstractScrollArea *>();
+    return _list;
+}
+
+bool PullToRefresh::isInList(QObject *watched)
+{
+    if (!watched->isWidgetType() || !list())
         return false;
     QWidget *viewport = _list->viewport();
     auto *widget = static_cast<QWidget *>(watched);
     return widget == viewport || viewport->isAncestorOf(widget);
 }
 
-bool PullToRefresh::atTop() const
+bool PullToRefresh::atTop()
 {
+    if (!list())
+        return false;
     const QScrollBar *bar = _list->verticalScrollBar();
     return bar->value() <= bar->minimum();
 }

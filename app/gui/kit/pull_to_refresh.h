@@ -29,8 +29,10 @@ class PullToRefresh : public QWidget
     Q_OBJECT
 public:
     struct Options {
-        QWidget *child = nullptr;            // what is shown
-        QAbstractScrollArea *list = nullptr; // whose top is watched; the child itself when null
+        QWidget *child = nullptr; // what is shown
+        // Whose top is watched; when null the child itself, or else the first scroll area inside the child
+        // (looked up again when a rebuilt child replaced it).
+        QAbstractScrollArea *list = nullptr;
         std::function<QCoro::Task<>()> onRefresh;
         QColor colour = AppTheme::primary;
         qreal strokeWidth = 2.5;
@@ -57,8 +59,9 @@ protected:
 
 private:
     static QCoro::Task<> awaitRefresh(QCoro::Task<> work, QPointer<PullToRefresh> self);
-    bool isInList(QObject *watched) const;
-    bool atTop() const;
+    QAbstractScrollArea *list();
+    bool isInList(QObject *watched);
+    bool atTop();
     bool onMouse(QObject *watched, QMouseEvent *event);
     void onWheel(QWheelEvent *event);
     void showPull(int distance);

@@ -53,6 +53,7 @@ QString today()
 template <class Record> struct AnalyticsController::Dataset {
     QBindable<bool> flag;
     QBindable<std::optional<Record>> field;
+    QBindable<bool> failed; // set when the latest load failed, if the dataset tells it
     std::function<QCoro::Task<Record>(ApiService &, const AnalyticsPeriod &)> request;
     CacheKey cacheKey;
     QString failureText;
@@ -144,11 +145,13 @@ std::optional<AnalyticsDashboardResponse> AnalyticsController::todaySummary() co
 
 template <class Record>
 AnalyticsController::Dataset<Record> AnalyticsController::dataset(QBindable<bool> flag,
-                                                                  QBindable<std::optional<Record>> field)
+                                                                  QBindable<std::optional<Record>> field,
+                                                                  QBindable<bool> failed)
 {
     Dataset<Record> made;
     made.flag = flag;
     made.field = field;
+    made.failed = failed;
     return made;
 }
 
@@ -161,6 +164,7 @@ template <class Record> QCoro::Task<void> AnalyticsController::load(Dataset<Reco
     const auto current = [&] { return self && self->_request.generation == request.generation; };
     LocalDatabaseService &db = LocalDatabaseService::instance();
     dataset.flag.setValue(true);
+    bool answered = false; // a failed cache write after the answer is no failed load
     try {
         if (request.isDefault) {
             const std::optional<Json> cached = co_await db.get(dataset.cacheKey);
@@ -179,6 +183,9 @@ template <class Record> QCoro::Task<void> AnalyticsController::load(Dataset<Reco
             if (!current())
                 co_return;
             dataset.field.setValue(answer);
+            answered = true;
+            if (dataset.failed.isValid())
+                dataset.failed.setValue(false);
             if (request.isDefault)
                 co_await db.save(dataset.cacheKey, stamped(answer.toJson(), request.period));
             if (sync)
@@ -191,6 +198,8 @@ template <class Record> QCoro::Task<void> AnalyticsController::load(Dataset<Reco
         // A chosen range that could not be loaded shows nothing rather than another range's figures.
         if (current() && !request.isDefault)
             dataset.field.setValue(std::nullopt);
+        if (current() && !answered && dataset.failed.isValid())
+            dataset.failed.setValue(true);
     }
     if (current())
         dataset.flag.setValue(false);
@@ -198,7 +207,7 @@ template <class Record> QCoro::Task<void> AnalyticsController::load(Dataset<Reco
 
 QCoro::Task<void> AnalyticsController::fetchDashboard()
 {
-    auto d = dataset<AnalyticsDashboardResponse>(&_isDashboardLoading, &_dashboardData);
+    auto d = dataset<AnalyticsDashboardResponse>(&_isDashboardLoading, &_dashboardData, &_dashboardFailed);
     d.request = [](ApiService &api, const AnalyticsPeriod &p) {
         return api.getAnalyticsDashboard(p.startDate, p.endDate);
     };
@@ -269,6 +278,7 @@ QCoro::Task<void> AnalyticsController::fetchTodaySummary()
     LocalDatabaseService &db = LocalDatabaseService::instance();
     const QString day = today();
     const AnalyticsPeriod period{day, day};
+    bool answered = false;
     try {
         if (!_todaySummary.value()) {
             const std::optional<Json> cached = co_await db.get(CacheKey::todayAnalyticsDashboard());
@@ -287,10 +297,14 @@ QCoro::Task<void> AnalyticsController::fetchTodaySummary()
             _todaySummaryDate = QDate::fromString(day, kDateFormat);
             _todaySummary = answer;
             _todaySummary.notify(); // the same figures are still news for a summary of another day
+            _todaySummaryFailed = false;
+            answered = true;
             co_await db.save(CacheKey::todayAnalyticsDashboard(), stamped(answer.toJson(), period));
         }
     } catch (...) {
         devLog(QStringLiteral("❌ Error fetching today's summary: ") +
                exceptionText(std::current_exception()));
+        if (self && !answered)
+            self->_todaySummaryFailed = true;
     }
 }

@@ -105,6 +105,13 @@ public:
     std::optional<QDate> todaySummaryDate() const { return _todaySummaryDate; }
     QBindable<std::optional<AnalyticsDashboardResponse>> bindableTodaySummary() { return &_todaySummary; }
 
+    // The latest load of the period's dashboard, or of today's summary, failed: the figures shown (if any)
+    // are older ones, and none is to be read as a zero.
+    bool dashboardFailed() const { return _dashboardFailed; }
+    QBindable<bool> bindableDashboardFailed() { return &_dashboardFailed; }
+    bool todaySummaryFailed() const { return _todaySummaryFailed; }
+    QBindable<bool> bindableTodaySummaryFailed() { return &_todaySummaryFailed; }
+
     std::optional<DateRange> dateRange() const { return _dateRange; }
     QBindable<std::optional<DateRange>> bindableDateRange() { return &_dateRange; }
 
@@ -123,6 +130,8 @@ Q_SIGNALS:
     void paymentStatsChanged();
     void hourlyTrendsChanged();
     void dateRangeChanged();
+    void dashboardFailedChanged();
+    void todaySummaryFailedChanged();
 
 private:
     // The period every load of the current generation sends; a load of the default range uses the cache.
@@ -134,7 +143,8 @@ private:
     template <class Record> struct Dataset;
     template <class Record> QCoro::Task<void> load(Dataset<Record> dataset);
     template <class Record>
-    Dataset<Record> dataset(QBindable<bool> flag, QBindable<std::optional<Record>> field);
+    Dataset<Record> dataset(QBindable<bool> flag, QBindable<std::optional<Record>> field,
+                            QBindable<bool> failed = {});
     void startPeriodLoads();
 
     HttpClient *_client;
@@ -168,6 +178,10 @@ private:
                                &AnalyticsController::paymentStatsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnalyticsController, std::optional<HourlyTrends>, _hourlyTrends,
                                &AnalyticsController::hourlyTrendsChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AnalyticsController, bool, _dashboardFailed, false,
+                                         &AnalyticsController::dashboardFailedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AnalyticsController, bool, _todaySummaryFailed, false,
+                                         &AnalyticsController::todaySummaryFailedChanged)
     Q_OBJECT_BINDABLE_PROPERTY(AnalyticsController, std::optional<DateRange>, _dateRange,
                                &AnalyticsController::dateRangeChanged)
 };

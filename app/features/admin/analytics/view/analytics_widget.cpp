@@ -9,12 +9,15 @@
 #include "features/admin/analytics/widgets/date_filter_widget.h"
 #include "features/admin/analytics/widgets/distribution_cards.h"
 #include "features/admin/analytics/widgets/hourly_trends_widget.h"
+#include "features/admin/analytics/widgets/load_failed_note.h"
 #include "features/admin/analytics/widgets/menu_performance_cards.h"
 #include "features/admin/analytics/widgets/metrics_cards_widget.h"
 #include "features/admin/analytics/widgets/payment_stats_widget.h"
 #include "features/admin/analytics/widgets/trend_chart_cards.h"
 #include "gui/frame/admin_header_widget.h"
+#include "gui/frame/sub_header_bar.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/translator.h"
@@ -37,7 +40,7 @@ QLabel *text(const QString &value, int size, QFont::Weight weight = QFont::Norma
 }
 
 // A 36-pixel tinted tile with the brand-coloured icon, then the title over the grey subtitle.
-QWidget *sectionHeader(const QString &title, const QString &subtitle)
+QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtitle)
 {
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("sectionHeader"));
@@ -47,7 +50,11 @@ QWidget *sectionHeader(const QString &title, const QString &subtitle)
     auto *tile = new QWidget;
     tile->setFixedSize(36, 36);
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral("background: rgba(1, 97, 121, 0.1); border-radius: 10px;"));
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.1))));
+    auto *centre = new QVBoxLayout(tile);
+    centre->setContentsMargins(9, 9, 9, 9);
+    centre->addWidget(new IconView(icon, AppTheme::primary, 18));
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -98,6 +105,8 @@ AnalyticsWidget::AnalyticsWidget(QWidget *parent)
              {&AnalyticsController::isDashboardLoadingChanged, &AnalyticsController::dashboardDataChanged})
             connect(a, signal, this, &AnalyticsWidget::applyPageState);
         connect(a, &AnalyticsController::dashboardDataChanged, this, &AnalyticsWidget::rebuildDashboardParts);
+        connect(a, &AnalyticsController::dashboardFailedChanged, this,
+                &AnalyticsWidget::rebuildDashboardParts);
         connect(a, &AnalyticsController::dateRangeChanged, this,
                 [this] { _chip->setSelectedRange(_analytics->dateRange()); });
     }
@@ -130,17 +139,28 @@ QWidget *AnalyticsWidget::buildContent()
     _header = new AdminHeaderWidget(AdminHeaderWidget::Options{.showBackButton = false});
     _header->setObjectName(QStringLiteral("analyticsAdminHeader"));
     outer->addWidget(_header);
+    auto *stripContent = new QWidget;
+    _stripSlot = new QVBoxLayout(stripContent);
+    _stripSlot->setContentsMargins(0, 0, 0, 0);
+    _strip = new SubHeaderBar(stripContent, QMargins(kSideMargin, 12, kSideMargin, 12));
+    _strip->setObjectName(QStringLiteral("analyticsHeaderStrip"));
+    outer->addWidget(_strip);
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(kSideMargin, 20, kSideMargin, 32);
     column->setSpacing(0);
-    column->addWidget(pageHeader());
-    column->addSpacing(24);
+    _pageHeader = pageHeader();
+    _narrowTop = new QWidget;
+    _narrowTop->setObjectName(QStringLiteral("analyticsNarrowTop"));
+    auto *narrowTop = new QVBoxLayout(_narrowTop);
+    narrowTop->setContentsMargins(0, 0, 0, 24);
+    narrowTop->addWidget(_pageHeader);
+    column->addWidget(_narrowTop);
     column->addWidget(headlineRow());
     column->addSpacing(28);
-    addSection(column, trKey(QStringLiteral("orderStatus")), QStringLiteral("Payment Status"),
-               distributionRow());
+    addSection(column, AppIcon::receipt, trKey(QStringLiteral("orderStatus")),
+               QStringLiteral("Payment Status"), distributionRow());
 
     const AnalyticsController *a = _analytics;
     // Each slot builds its card again when its own dataset or loading flag changes, and only then.
@@ -185,7 +205,7 @@ QWidget *AnalyticsWidget::buildContent()
         "orderTrendSlot", 280, orderChanges, flag(&AnalyticsController::isOrderLoading),
         [orders] { return orders().timeSeries.isEmpty(); },
         [orders] { return new OrderTrendWidget(orders().timeSeries, orders().statusDistribution); });
-    addSection(column, QStringLiteral("Time-Based Trends"),
+    addSection(column, AppIcon::schedule, QStringLiteral("Time-Based Trends"),
                QStringLiteral("Revenue & order volume over time"), pairRow(revenueSlot, orderSlot));
 
     auto *topSlot = slot(
@@ -198,10 +218,10 @@ QWidget *AnalyticsWidget::buildContent()
         [menu] { return new CategoryPerformanceWidget(menu().categoryPerformance); },
         // The narrow row shows no categories placeholder.
         [this] { return isWideRow(); });
-    addSection(column, trKey(QStringLiteral("menuPerformance")),
+    addSection(column, AppIcon::restaurantMenu, trKey(QStringLiteral("menuPerformance")),
                QStringLiteral("Top items & category breakdown"), pairRow(topSlot, categorySlot));
 
-    column->addWidget(sectionHeader(QStringLiteral("Payment Financial Insights"),
+    column->addWidget(sectionHeader(AppIcon::pointOfSale, QStringLiteral("Payment Financial Insights"),
                                     QStringLiteral("Payment methods & completion rate")));
     column->addSpacing(14);
     column->addWidget(slot(
@@ -209,7 +229,7 @@ QWidget *AnalyticsWidget::buildContent()
         [payments] { return payments().paymentMethodStats.isEmpty(); },
         [payments] { return new PaymentStatsWidget(payments().paymentMethodStats, payments().metrics); }));
     column->addSpacing(28);
-    column->addWidget(sectionHeader(trKey(QStringLiteral("businessHoursAnalysis")),
+    column->addWidget(sectionHeader(AppIcon::history, trKey(QStringLiteral("businessHoursAnalysis")),
                                     QStringLiteral("Peak hours & weekly patterns")));
     column->addSpacing(14);
     column->addWidget(slot(
@@ -232,10 +252,10 @@ QWidget *AnalyticsWidget::buildContent()
     return content;
 }
 
-void AnalyticsWidget::addSection(QVBoxLayout *column, const QString &title, const QString &subtitle,
-                                 QWidget *block)
+void AnalyticsWidget::addSection(QVBoxLayout *column, AppIcon icon, const QString &title,
+                                 const QString &subtitle, QWidget *block)
 {
-    column->addWidget(sectionHeader(title, subtitle));
+    column->addWidget(sectionHeader(icon, title, subtitle));
     column->addSpacing(14);
     column->addWidget(block);
     column->addSpacing(28);
@@ -249,8 +269,7 @@ QWidget *AnalyticsWidget::pageHeader()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto *texts = new QVBoxLayout;
-    QLabel *title =
-        text(QStringLiteral("Analytics"), Responsive::isDesktop(this) ? 26 : 20, QFont::ExtraBold);
+    QLabel *title = text(QStringLiteral("Analytics"), 26, QFont::ExtraBold);
     title->setObjectName(QStringLiteral("analyticsTitle"));
     QLabel *subtitle = text(QStringLiteral("Performance insights & business metrics"), AppTheme::textBody);
     subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
@@ -293,8 +312,13 @@ void AnalyticsWidget::rebuildDashboardParts()
     const std::optional<DashboardData> data = dashboardOf(_analytics);
     if (_headlineHolder) {
         clear(_headlineHolder);
-        _headlineHolder->addWidget(
-            new MetricsCardsWidget(KpiCardsLayout::inputsOf(data, AppClock::now().date())));
+        // A failed load says so above the figures kept from before, and shows no figures of its own.
+        const bool failed = _analytics && _analytics->dashboardFailed();
+        if (failed)
+            _headlineHolder->addWidget(LoadFailedNote::make("analyticsLoadFailed"));
+        if (data || !failed)
+            _headlineHolder->addWidget(
+                new MetricsCardsWidget(KpiCardsLayout::inputsOf(data, AppClock::now().date())));
     }
     if (_distributionHolder) {
         clear(_distributionHolder);
@@ -345,8 +369,19 @@ void AnalyticsWidget::applyWidth()
         return;
     const bool wideChanged = !_arrangement || _arrangement->wide != wide;
     _arrangement = Arrangement{desktop, wide};
-    // Narrow windows carry the header in the page frame's app bar.
+    // Narrow windows carry the header in the page frame's app bar, and the page header scrolls with the
+    // content; on the desktop both bars stay in place while the content scrolls.
     _header->setVisible(desktop);
+    _stripSlot->removeWidget(_pageHeader);
+    _narrowTop->layout()->removeWidget(_pageHeader);
+    if (desktop)
+        _stripSlot->addWidget(_pageHeader);
+    else
+        _narrowTop->layout()->addWidget(_pageHeader);
+    _strip->setVisible(desktop);
+    _narrowTop->setVisible(!desktop);
+    if (auto *title = _pageHeader->findChild<QLabel *>(QStringLiteral("analyticsTitle")))
+        title->setFont(AppTheme::font(desktop ? 26 : 20, QFont::ExtraBold));
     _distributionHolder->setDirection(desktop ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (QBoxLayout *row : _pairRows)
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

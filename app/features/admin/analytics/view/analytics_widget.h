@@ -6,6 +6,8 @@
 // menu performance, the payment insights and the business-hours analysis, each under a section header; a
 // section whose dataset loads with nothing held shows a placeholder, an empty one nothing.
 
+#include "gui/theme/app_icons.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -39,7 +41,8 @@ private:
     QWidget *headlineRow();
     QWidget *distributionRow();
     QWidget *pairRow(DatasetSlot *first, DatasetSlot *second);
-    void addSection(QVBoxLayout *column, const QString &title, const QString &subtitle, QWidget *block);
+    void addSection(QVBoxLayout *column, AppIcon icon, const QString &title, const QString &subtitle,
+                    QWidget *block);
     void applyPageState();
     void rebuildDashboardParts();
     void applyWidth();
@@ -47,6 +50,12 @@ private:
     QPointer<AnalyticsController> _analytics;
     QWidget *_skeleton;
     QWidget *_header = nullptr;
+    // The page header stands in the fixed strip under the header bar on the desktop and at the top of the
+    // scrolling content otherwise.
+    QWidget *_pageHeader = nullptr;
+    QWidget *_strip = nullptr;
+    QVBoxLayout *_stripSlot = nullptr;
+    QWidget *_narrowTop = nullptr;
     QWidget *_content;
     DateFilterWidget *_chip = nullptr;
     QVBoxLayout *_headlineHolder = nullptr;

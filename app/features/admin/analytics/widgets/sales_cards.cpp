@@ -1,6 +1,7 @@
 #include "features/admin/analytics/widgets/sales_cards.h"
 
 #include "features/admin/analytics/controller/analytics_controller.h"
+#include "features/admin/analytics/widgets/load_failed_note.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
@@ -64,6 +65,8 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     column->setSpacing(10);
     column->addWidget(cardHeader(AppIcon::sync, trKey(QStringLiteral("salesSummary")),
                                  trKey(QStringLiteral("todaysOverview"))));
+    _failed = LoadFailedNote::make("salesLoadFailed");
+    column->addWidget(_failed);
     _revenue = addRow(column, QStringLiteral("salesTotalRevenue"), trKey(QStringLiteral("totalRevenue")));
     _orders = addRow(column, QStringLiteral("salesTotalOrders"), trKey(QStringLiteral("totalOrders")));
     _average = addRow(column, QStringLiteral("salesAvgOrderValue"), QStringLiteral("Avg Order Value"));
@@ -76,8 +79,10 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     _subTotal = addRow(column, QStringLiteral("salesSubTotal"), trKey(QStringLiteral("Sub Total")));
     _charges = addRow(column, QStringLiteral("salesAppliedCharges"), trKey(QStringLiteral("appliedCharges")));
     _discount = addRow(column, QStringLiteral("salesDiscount"), trKey(QStringLiteral("Discount")), true);
-    if (_analytics)
+    if (_analytics) {
         connect(_analytics, &AnalyticsController::todaySummaryChanged, this, &SalesTrendCard::refresh);
+        connect(_analytics, &AnalyticsController::todaySummaryFailedChanged, this, &SalesTrendCard::refresh);
+    }
     refresh();
 }
 
@@ -112,6 +117,14 @@ void SalesTrendCard::refresh()
     using analytics_dashboard_res::RevenueBreakdown;
     using analytics_dashboard_res::Summary;
     const auto today = _analytics ? _analytics->todaySummary() : std::nullopt;
+    const bool failed = _analytics && _analytics->todaySummaryFailed();
+    _failed->setVisible(failed);
+    if (failed && !today) {
+        // Nothing held to show: the figures read as unknown, not as zero.
+        for (QLabel *value : {_revenue, _orders, _average, _subTotal, _charges, _discount})
+            value->setText(QStringLiteral("—"));
+        return;
+    }
     const Summary summary = today && today->data ? today->data->summary.value_or(Summary{}) : Summary{};
     const RevenueBreakdown breakdown = summary.revenueBreakdown.value_or(RevenueBreakdown{});
     _revenue->setText(rupees(amount(summary.totalRevenue), 2));

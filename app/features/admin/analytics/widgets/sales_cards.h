@@ -28,6 +28,7 @@ private:
     QLabel *addRow(QVBoxLayout *column, const QString &name, const QString &label, bool destructive = false);
 
     QPointer<AnalyticsController> _analytics;
+    QLabel *_failed;
     QLabel *_revenue;
     QLabel *_orders;
     QLabel *_average;

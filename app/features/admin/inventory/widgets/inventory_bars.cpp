@@ -13,6 +13,7 @@
 #include "platform/translator.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace InventoryColours;
 
@@ -173,6 +175,41 @@ QWidget *inventorySearchField(InventoryController &controller)
     return field;
 }
 
+namespace
+{
+
+// Moves the menu, as it shows, to end at its button's right edge when it would pass the window's right edge
+// (a button at the right end of a row opens its menu leftwards).
+class MenuInsideWindow : public QObject
+{
+public:
+    MenuInsideWindow(QMenu *menu, QWidget *button) : QObject(menu), _button(button)
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *menu = static_cast<QMenu *>(watched);
+            const QWidget *window = _button->window();
+            const int windowRight = window->mapToGlobal(QPoint(window->width(), 0)).x();
+            if (menu->geometry().right() >= windowRight) {
+                const int buttonRight = _button->mapToGlobal(QPoint(_button->width(), 0)).x();
+                menu->move(std::max(window->mapToGlobal(QPoint()).x(), buttonRight - menu->width()),
+                           menu->y());
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *_button;
+};
+
+} // namespace
+
 QWidget *inventorySortButton(InventoryController &controller)
 {
     auto *button = new QToolButton;
@@ -204,6 +241,7 @@ QWidget *inventorySortButton(InventoryController &controller)
     inactive->setChecked(controller.showInactive());
     QObject::connect(inactive, &QAction::triggered, button,
                      [&controller] { controller.setShowInactive(!controller.showInactive()); });
+    new MenuInsideWindow(menu, button);
     button->setMenu(menu);
     return button;
 }

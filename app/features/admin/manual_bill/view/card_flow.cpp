@@ -30,17 +30,34 @@ void CardFlow::showCards(const QList<QWidget *> &cards)
 {
     const QSet<QWidget *> kept(cards.cbegin(), cards.cend());
     for (QWidget *card : std::as_const(_cards))
-        if (!kept.contains(card))
+        if (!kept.contains(card) && !card->isHidden())
             card->hide();
     _cards = cards;
-    place(width(), true);
     for (QWidget *card : _cards) {
-        if (card->parentWidget() != this)
+        if (card->parentWidget() != this) {
             card->setParent(this);
-        if (card->isHidden())
-            card->show();
+            card->hide(); // until it comes near the part shown
+        }
     }
+    place(width(), true);
+    showNearCards();
     updateGeometry();
+}
+
+void CardFlow::showNearCards()
+{
+    // The part a scroll area's viewport shows (the whole flow outside one), a screen's height either side.
+    QRect seen = rect();
+    if (const QWidget *port = parentWidget())
+        seen = QRect(mapFrom(port, QPoint(0, 0)), port->size());
+    seen.adjust(0, -seen.height(), 0, seen.height());
+    for (QWidget *card : std::as_const(_cards)) {
+        const bool near = card->geometry().intersects(seen);
+        if (near && card->isHidden())
+            card->show();
+        else if (!near && !card->isHidden())
+            card->hide();
+    }
 }
 
 int CardFlow::place(int width, bool move) const
@@ -84,4 +101,12 @@ void CardFlow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     place(width(), true);
+    showNearCards();
+}
+
+void CardFlow::moveEvent(QMoveEvent *event)
+{
+    // A scroll area scrolls by moving the flow.
+    QWidget::moveEvent(event);
+    showNearCards();
 }

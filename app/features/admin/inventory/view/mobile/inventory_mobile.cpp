@@ -135,9 +135,17 @@ void InventoryMobile::placeAddButton()
 QWidget *InventoryMobile::bodyFor(InventoryTab tab)
 {
     InventoryController &controller = _controller;
-    if (tab == InventoryTab::overview)
-        return new InventoryLiveArea(controller,
-                                     [&controller] { return inventoryOverviewMobile(controller); });
+    if (tab == InventoryTab::overview) {
+        // Pulled down past its top it runs "Sync Now"; the pull wraps the live area, so the refresh mark
+        // stays while the overview is built again with the figures the sync brings.
+        QPointer<InventoryController> guard(&controller);
+        auto *pull =
+            new PullToRefresh({.child = new InventoryLiveArea(
+                                   controller, [&controller] { return inventoryOverviewMobile(controller); }),
+                               .onRefresh = [guard] { return syncWhileAlive(guard); }});
+        pull->setObjectName(QStringLiteral("inventoryOverviewPull"));
+        return pull;
+    }
     const std::optional<InventoryListMode> mode = inventoryListModeOf(tab);
     if (!mode) {
         return page(

@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -24,10 +26,23 @@ namespace
 constexpr int kDialogMaxWidth = 460;
 constexpr int kDialogMaxHeight = 680;
 
+// Esc closes the sheet whatever of it has the focus; the focus starts on it.
+void closeOnEscape(QWidget *frame, QWidget *form)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), frame);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, frame, [form] { closeInventorySheet(form); });
+    frame->setFocusPolicy(Qt::StrongFocus);
+    frame->setFocus();
+}
+
 } // namespace
 
 void showInventorySheet(QWidget *form)
 {
+    // As tall as the form asks, within the window: the save button is never left below a short dialog.
+    const int windowHeight = Navigator::instance().root()->window()->height();
+    const int formHeight = form->sizeHint().height() + 24;
     auto *frame = new QWidget;
     frame->setObjectName(QStringLiteral("inventorySheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
@@ -38,8 +53,9 @@ void showInventorySheet(QWidget *form)
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(inventoryScroll(form));
         frame->setMaximumSize(kDialogMaxWidth, kDialogMaxHeight);
-        frame->resize(kDialogMaxWidth, std::min(kDialogMaxHeight, form->sizeHint().height() + 8));
+        frame->setMinimumSize(kDialogMaxWidth, std::min({kDialogMaxHeight, formHeight, windowHeight - 48}));
         Navigator::instance().openDialog(frame);
+        closeOnEscape(frame, form);
         return;
     }
     frame->setStyleSheet(QStringLiteral("#inventorySheet{background:white;border-top-left-radius:20px;"
@@ -52,7 +68,9 @@ void showInventorySheet(QWidget *form)
     handle->setStyleSheet(QStringLiteral("#dragHandle{background:#BDBDBD;border-radius:2px;}"));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(inventoryScroll(form));
+    frame->setMinimumHeight(std::min(formHeight + 20, windowHeight * 9 / 10));
     Navigator::instance().openBottomSheet(frame);
+    closeOnEscape(frame, form);
 }
 
 void closeInventorySheet(QWidget *form)
