@@ -80,7 +80,10 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     const QString arrow = _item.variants.size() > 1 ? QStringLiteral(" \u25BE") : QString();
     _variantTag->setText(style.variantTag(_item) + arrow);
     _variantTag->setAccessibleName(_variantTag->text());
-    _variantTag->setStyleSheet(QStringLiteral("text-align: left; border: none; padding: 0;"));
+    // The application's button text is white: the tag names its own colour so the price shows on the card.
+    _variantTag->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; border: none; padding: 0; color: %1; }")
+            .arg(AppTheme::nearBlack.name()));
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
     body->addWidget(_variantTag);
 
