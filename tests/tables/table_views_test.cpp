@@ -10,6 +10,7 @@
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/admin/tables/widgets/amenities_sheet.h"
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
+#include "features/admin/tables/widgets/qr_token_tiles.h"
 #include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
@@ -361,6 +362,28 @@ TEST_F(TableViews, TokenTilesCopyTheirToken)
     EXPECT_TRUE(form.findChild<QToolButton *>(QStringLiteral("qrTokenTile2"))->text().endsWith("QR 2"));
     form.findChild<QToolButton *>(QStringLiteral("qrTokenTile2"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "tok-two");
+}
+
+// Tiles that do not fit beside each other wrap onto the next row, 12 px below, and stay inside the form.
+TEST_F(TableViews, TokenTilesWrapOnANarrowForm)
+{
+    makeController();
+    controller->onEditTableTap(table(R"({"_id":"a","qrCode":["tok-one","tok-two","tok-three"]})"));
+    QrTokenTiles tiles(controller);
+    tiles.setTokens(controller->qrCodeList.value());
+    tiles.resize(250, tiles.heightForWidth(250));
+    auto geometry = [&](int n) {
+        return tiles.findChild<QToolButton *>(QStringLiteral("qrTokenTile%1").arg(n))->geometry();
+    };
+    EXPECT_EQ(geometry(1).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(geometry(2).topLeft(), QPoint(107, 0));
+    EXPECT_EQ(geometry(3).topLeft(), QPoint(0, 107));
+    EXPECT_EQ(tiles.heightForWidth(250), 202);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_LE(geometry(n).right(), 249) << n;
+    tiles.resize(400, tiles.heightForWidth(400));
+    EXPECT_EQ(geometry(3).topLeft(), QPoint(214, 0));
+    EXPECT_EQ(tiles.heightForWidth(400), 95);
 }
 
 TEST_F(TableViews, SavedQrPosterDecodesToTheTableAddressAndHidesItsButtons)
