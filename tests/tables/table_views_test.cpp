@@ -103,6 +103,32 @@ TEST_F(TableViews, CardShowsOnlyTheRowsItHasValuesFor)
     EXPECT_TRUE(hall.infoText().contains(QStringLiteral("Hall")));
 }
 
+// The header carries the table icon and each info row its own icon; under the pointer the card rises 5 px
+// and its border and shadow take the status colour, and it settles back when the pointer leaves.
+TEST_F(TableViews, CardIconsAndItsHoverLift)
+{
+    makeController();
+    TableCard card(controller, table(R"({"_id":"a","status":"occupied","capacity":4,"pricePerHour":150,
+                                        "amenities":["AC"]})"),
+                   TableCard::Variant::desktop);
+    card.resize(240, 200);
+    card.show();
+    EXPECT_FALSE(card.findChild<QLabel *>("tableCardIcon")->pixmap().isNull());
+    for (int row = 1; row <= 4; ++row) {
+        const QLabel *icon = card.findChild<QLabel *>(QStringLiteral("tableInfoIcon%1").arg(row));
+        ASSERT_NE(icon, nullptr) << row;
+        EXPECT_FALSE(icon->pixmap().isNull()) << row;
+    }
+    const QRectF rest = card.cardRect();
+    WidgetTest::hover(&card, true);
+    QTRY_COMPARE(card.hoverProgress(), 1.0);
+    EXPECT_EQ(card.cardRect().top(), rest.top() - 5);
+    EXPECT_EQ(card.borderColour(), OrderStatusStyle::tableStatusColor(QStringLiteral("occupied")));
+    WidgetTest::hover(&card, false);
+    QTRY_COMPARE(card.hoverProgress(), 0.0);
+    EXPECT_EQ(card.cardRect(), rest);
+}
+
 TEST_F(TableViews, StatusChangeSendsTheWholeTableWithoutTokensAndSameStatusSendsNothing)
 {
     server.reply("GET", "/api/table/",
