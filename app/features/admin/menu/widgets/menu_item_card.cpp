@@ -38,9 +38,13 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setToolTip(accessible);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2pt; border: none; }")
+    // Under the pointer the icon grows by two points and fades to 70 %.
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2pt; border: none; }"
+                                         "QToolButton:hover { color: %3; font-size: %4pt; }")
                               .arg(colour.name())
-                              .arg(points - 6));
+                              .arg(points - 6)
+                              .arg(AppTheme::css(AppTheme::withOpacity(colour, 0.7)))
+                              .arg(points - 4));
     return button;
 }
 
@@ -107,7 +111,7 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
                                    QStringLiteral("Edit"), AppTheme::primary, style.iconPoints);
     connect(edit, &QToolButton::clicked, this, &MenuItemCard::openEditor);
     bottom->addWidget(edit);
-    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), QStringLiteral("\u2716"),
+    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), QStringLiteral("🗑"),
                                      QStringLiteral("Delete"), AppTheme::errorRed, style.iconPoints);
     connect(remove, &QToolButton::clicked, this, &MenuItemCard::askToDelete);
     bottom->addWidget(remove);
