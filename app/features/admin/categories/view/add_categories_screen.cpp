@@ -116,20 +116,8 @@ QWidget *AddCategoriesScreen::formFields(CategoriesController *controller)
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(24);
     column->addWidget(nameField(controller, form));
-    QPointer<CategoriesController> c = controller;
-    auto *image = new CustomImagePicker({.owner = controller,
-                                         .existingImageUrls = &controller->existingImageUrls,
-                                         .pickedFiles = &controller->pickedFiles,
-                                         .onFilesChanged =
-                                             [c](QList<PickedImage> files) {
-                                                 if (c)
-                                                     c->pickedFiles = std::move(files);
-                                             },
-                                         .title = trKey(QStringLiteral("categoryImage")),
-                                         .height = 45,
-                                         .isSingle = true,
-                                         .maxImages = 5},
-                                        form);
+    auto *image =
+        CustomImagePicker::boundTo(controller, trKey(QStringLiteral("categoryImage")), /*single=*/true, form);
     image->setObjectName(QStringLiteral("categoryImagePicker"));
     column->addWidget(image);
     column->addStretch();
