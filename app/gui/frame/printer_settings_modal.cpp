@@ -462,5 +462,5 @@ void PrinterSettingsModal::keyPressEvent(QKeyEvent *event)
 
 void PrinterSettingsModal::closeDialog()
 {
-    Navigator::instance().closeDialog({}, this);
+    Navigator::instance().closeDialog(QVariant(), this);
 }
