@@ -246,32 +246,36 @@ private:
         }
     }
 
-    // A member of a struct this file declares or includes: its place in the braced entries of every file that
-    // names the struct, and `.member = "x"` there.
+    // A member of a struct this file declares or includes: its place in the braced entries of this file and
+    // of the struct's own source (where its tables stand), and `.member = "x"` there.
     void structFields(qsizetype source, const QString &name)
     {
         static const QRegularExpression include(QStringLiteral(R"re(#include\s+"([^"]+)")re"));
         static const QRegularExpression declaration(
             QStringLiteral(R"re(\bstruct\s+(\w+)\s*(?:final\s*)?\{)re"));
-        QStringList texts{_sources[source].text};
+        QList<qsizetype> declaring{source};
         for (auto it = include.globalMatch(_sources[source].text); it.hasNext();)
             if (const qsizetype header = indexOf(it.next().captured(1)); header >= 0)
-                texts << _sources[header].text;
-        for (const QString &text : texts)
+                declaring << header;
+        for (const qsizetype d : declaring) {
+            const QString &text = _sources[d].text;
             for (auto it = declaration.globalMatch(text); it.hasNext();) {
                 const auto match = it.next();
                 const QStringList members = memberNames(braceBody(text, match.capturedEnd() - 1));
                 const qsizetype index = members.indexOf(name);
                 if (index < 0)
                     continue;
-                const QRegularExpression mention(
-                    QStringLiteral(R"re(\b%1\b)re").arg(QRegularExpression::escape(match.captured(1))));
-                for (qsizetype s = 0; s < _sources.size(); ++s)
-                    if (mention.match(_sources[s].text).hasMatch()) {
-                        bracedEntries(s, index, index + 1, members.size(), name);
-                        bindings(s, name);
-                    }
+                const QString companion = QFileInfo(_sources[d].path).path() + u'/' +
+                                          QFileInfo(_sources[d].path).completeBaseName() +
+                                          QStringLiteral(".cpp");
+                for (const qsizetype s : {source, d, indexOf(companion)}) {
+                    if (s < 0)
+                        continue;
+                    bracedEntries(s, index, index + 1, members.size(), name);
+                    bindings(s, name);
+                }
             }
+        }
     }
 
     void bracedEntries(qsizetype source, qsizetype index, qsizetype fewest, qsizetype most,

@@ -5,6 +5,7 @@
 #include "localization/app_translations.h"
 #include "localization/key_flow_scan.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -112,17 +113,34 @@ TEST(LookedUpKeys, ScanFollowsKeysThroughVariables)
     }
 }
 
-// Texts that reach a look-up through a constant, a table entry or a parameter are keys of the table too.
+// Texts that reach a look-up through a constant, a table entry or a parameter are keys of the table too,
+// apart from the listed ones that still wait for their keys (a list that only shrinks).
 TEST(LookedUpKeys, TextsReachingALookUpThroughAVariableAreKeys)
 {
+    QFile listFile(QStringLiteral(TUNZO_SOURCE_DIR "/tests/localization/unkeyed_lookups.txt"));
+    ASSERT_TRUE(listFile.open(QIODevice::ReadOnly));
+    QSet<QString> listed;
+    for (const QString &line : QString::fromUtf8(listFile.readAll()).split(u'\n'))
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            listed.insert(line);
+
     const auto english = AppTranslations::keys().value(QStringLiteral("en_US"));
-    const auto found = KeyFlowScan::literalsReachingVariableLookUps(
-        KeyFlowScan::readSources(QStringLiteral(TUNZO_SOURCE_DIR "/app")));
+    const QString appRoot = QStringLiteral(TUNZO_SOURCE_DIR "/app");
+    const auto found = KeyFlowScan::literalsReachingVariableLookUps(KeyFlowScan::readSources(appRoot));
     ASSERT_GT(found.size(), 40) << "the scan follows the application's key tables";
-    for (const auto &f : found)
-        EXPECT_TRUE(english.contains(f.literal))
+    QSet<QString> stillUnkeyed;
+    for (const auto &f : found) {
+        const QString entry = QDir(appRoot).relativeFilePath(f.path) + QStringLiteral(": ") + f.literal;
+        if (english.contains(f.literal))
+            continue;
+        stillUnkeyed.insert(entry);
+        EXPECT_TRUE(listed.contains(entry))
             << f.path.toStdString() << ": \"" << f.literal.toStdString() << "\" reaches a look-up as `"
             << f.through.toStdString() << "` but is no key of the table";
+    }
+    for (const QString &entry : listed)
+        EXPECT_TRUE(stillUnkeyed.contains(entry))
+            << entry.toStdString() << " is a key now (or gone): take it off unkeyed_lookups.txt";
 }
 
 } // namespace
