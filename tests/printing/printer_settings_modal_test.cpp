@@ -43,7 +43,7 @@ protected:
         for (QWidget *card : dialog.findChildren<QWidget *>("printerCard")) {
             if (card->isHidden())
                 continue; // retired, deleted later
-            const QLabel *text = card->findChild<QLabel *>();
+            const QLabel *text = card->findChild<QLabel *>("printerCardText");
             out << text->text() + (card->findChild<QLabel *>("activePrinter") ? " [Active]" : " [Connect]");
         }
         return out;
@@ -203,7 +203,8 @@ TEST_F(PrinterSettingsModalTest, IconsOnTabsAndCardsAndTheFooterFollowsTheTab)
     for (int tab = 0; tab < tabs->count(); ++tab)
         EXPECT_FALSE(tabs->tabIcon(tab).isNull()) << tabs->tabText(tab).toStdString();
     QTRY_VERIFY(!controller->isScanning.value() && !controller->discoveredPrinters.value().isEmpty());
-    const QList<QLabel *> icons = dialog.findChildren<QLabel *>("bluetoothPrinterIcon");
+    QList<QLabel *> icons = dialog.findChildren<QLabel *>("bluetoothPrinterIcon");
+    icons.removeIf([](const QLabel *icon) { return icon->parentWidget()->isHidden(); }); // retired cards
     EXPECT_EQ(icons.size(), 2);
     for (const QLabel *icon : icons)
         EXPECT_FALSE(icon->pixmap().isNull());

@@ -298,7 +298,7 @@ TEST_F(TableViews, StatusChipSpellsTheStatusWhereItFitsAndItsMenuMarksTheCurrent
     card.resize(240, 200);
     auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
     EXPECT_EQ(chip->text(), TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾"));
-    card.resize(90, 200);
+    card.resize(140, 200); // the narrowest a card with its table icon gets
     EXPECT_EQ(chip->text(), QStringLiteral("Occ ▾"));
 
     QStringList labels;

@@ -353,6 +353,7 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         row->addWidget(icon);
         auto *text = new QLabel(QStringLiteral("<b>%1</b><br>%2")
                                     .arg(device.name.toHtmlEscaped(), device.address.toHtmlEscaped()));
+        text->setObjectName(QStringLiteral("printerCardText"));
         row->addWidget(text, 1);
         const bool active = remembered && remembered->address == device.address &&
                             _controller->status.value() == PrinterConnectionStatus::connected;

@@ -40,6 +40,7 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _icon->setAlignment(Qt::AlignCenter);
     _number->setObjectName(QStringLiteral("tableCardNumber"));
     _number->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    _number->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _chip->setObjectName(QStringLiteral("tableStatusChip"));
     _chip->setPopupMode(QToolButton::InstantPopup);
     _chip->setCursor(Qt::PointingHandCursor);
@@ -201,10 +202,9 @@ QString TableCard::infoText() const
 void TableCard::fillInfoRows()
 {
     QLayout *rows = _info->layout();
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->layout();
+    // Each item is a row layout: deleting it leaves its widgets, which are retired below.
+    while (QLayoutItem *item = rows->takeAt(0))
         delete item;
-    }
     for (QWidget *old : _info->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         old->hide();
         old->deleteLater();
@@ -221,6 +221,7 @@ void TableCard::fillInfoRows()
         text->setText(
             text->fontMetrics().elidedText(shown[i].text, Qt::ElideRight, std::max(0, width() - 60)));
         text->setToolTip(shown[i].text);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // elided to the card's width
         auto *line = new QHBoxLayout;
         line->setSpacing(6);
         line->addWidget(icon);
