@@ -18,6 +18,10 @@ namespace
 
 constexpr auto kUnusableAddress = "chrome_system_printer";
 const QString kNoPrinter = QStringLiteral("No Printer Connected");
+const QString kScanning = QStringLiteral("Scanning for printers...");
+const QString kNoneFound =
+    QStringLiteral("No printers found. Make sure Bluetooth is ON and printer is paired.");
+const QString kFound = QStringLiteral("Found %1 printer(s)");
 
 void addUnlessListed(QList<PrinterDevice> &list, const PrinterDevice &device)
 {
@@ -121,12 +125,20 @@ QCoro::Task<bool> PrinterController::checkAndRequestBluetoothPermissions()
     co_return true;
 }
 
+bool PrinterController::isScanReport(const QString &text)
+{
+    const QString count = text.section(u' ', 1, 1);
+    bool isNumber = false;
+    count.toInt(&isNumber);
+    return text == kScanning || text == kNoneFound || (isNumber && text == kFound.arg(count));
+}
+
 QCoro::Task<void> PrinterController::scanPrinters()
 {
     QPointer<PrinterController> self(this);
     isScanning = true;
     discoveredPrinters = QList<PrinterDevice>{};
-    statusText = QStringLiteral("Scanning for printers...");
+    statusText = kScanning;
     QList<PrinterDevice> found;
     try {
         co_await checkAndRequestBluetoothPermissions();
@@ -164,9 +176,7 @@ QCoro::Task<void> PrinterController::scanPrinters()
         co_return;
     discoveredPrinters = found;
     isScanning = false;
-    statusText = found.isEmpty()
-                     ? QStringLiteral("No printers found. Make sure Bluetooth is ON and printer is paired.")
-                     : QStringLiteral("Found %1 printer(s)").arg(found.size());
+    statusText = found.isEmpty() ? kNoneFound : kFound.arg(found.size());
 }
 
 QCoro::Task<bool> PrinterController::connectAndSavePrinter(PrinterDevice device)

@@ -28,6 +28,10 @@ public:
     static constexpr auto savedPrinterKey = "saved_thermal_printer";
     static constexpr auto savedPaperWidthKey = "saved_paper_width_mm";
 
+    // True for the texts a printer scan leaves in `statusText` (its progress and its outcome), which speak of
+    // the Bluetooth and USB lists.
+    static bool isScanReport(const QString &text);
+
     explicit PrinterController(QObject *parent = nullptr);
 
     QProperty<PrinterConnectionStatus> status{PrinterConnectionStatus::disconnected};

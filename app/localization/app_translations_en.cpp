@@ -509,6 +509,7 @@ constexpr Entry kEnglish[] = {
     {"invalidFormatError", "Invalid data format encountered."},
     {"typeMismatchError", "A type mismatch occurred."},
     {"unknownError", "An unknown error occurred. Please try again."},
+    {"localDataBusy", "The data on this device is in use by another program. Please try again in a moment."},
     {"defaultError", "Something went wrong. Please try again."},
     {"timeoutError", "Request timed out. Please try again."},
     {"requestCancelled", "Request was cancelled."},

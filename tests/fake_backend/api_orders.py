@@ -4,6 +4,7 @@ PUT /api/orders/status/{id} and GET /api/orders/export (CSV); the invoices of or
 guest's order."""
 
 import csv
+import hashlib
 import io
 import math
 from datetime import datetime, timedelta, timezone
@@ -78,7 +79,12 @@ def new_order_event(order):
 
 
 def invoice_id_for(group_id):
-    return "665f0000000000000000f" + group_id[-3:]
+    """An invoice id shaped like the backend's object ids: a creation time in seconds (spread over a month, so
+    that the leading digits the screens show differ from invoice to invoice), then bytes of its own; the same
+    group always gets the same id."""
+    digest = hashlib.sha1(group_id.encode()).hexdigest()
+    seconds = 0x665F0000 + int(digest[:8], 16) % (30 * 86400)
+    return f"{seconds:08x}{digest[8:24]}"
 
 
 def group_of(orders, group_id):

@@ -8,10 +8,12 @@
 #include "features/admin/invoice/view/invoice_instant_preview.h"
 #include "features/admin/invoice/view/invoice_paper_size_selector.h"
 #include "gui/frame/common_page_header.h"
+#include "gui/theme/app_theme.h"
 #include "platform/date_time_pickers.h"
 #include "platform/page_routes.h"
 #include "services/storage_service/storage_service.h"
 #include "shell/app_routes.h"
+#include "shell/my_app.h"
 #include "support/wait_until.h"
 
 #include <QLabel>
@@ -199,6 +201,35 @@ TEST_F(InvoicePreviewTest, CustomerDialogHidesTheWalkInNameAndSavesIt)
     EXPECT_EQ(screen->invoice()->user->name, QStringLiteral("POS"));
     ASSERT_EQ(invoiceRecords().size(), 1);
     EXPECT_EQ(invoiceRecords().first()["payload"]["body"]["user"]["name"], "");
+}
+
+// "Update Customer Info" opens a card of its own: its body is painted in the dialog colour (the receipt does
+// not show through), and under the application's white button text its Cancel and Save still read.
+TEST_F(InvoicePreviewTest, CustomerDialogIsACardWithReadableButtons)
+{
+    const QPalette before = QApplication::palette();
+    MyApp::applyTheme();
+    open(1200, invoiceWithId(QStringLiteral("dev-1700000000000-ab12")));
+    QTest::mouseClick(named(screen, "invoiceActionCustomer"), Qt::LeftButton);
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    QWidget *dialog = Navigator::instance().topDialog()->content();
+    const QImage card = dialog->grab().toImage();
+    QApplication::setPalette(before);
+
+    for (const QPoint at : {QPoint(8, card.height() / 2), QPoint(card.width() - 8, card.height() / 2)})
+        EXPECT_EQ(card.pixelColor(at).rgba(), AppTheme::dialogBackground.rgba()) << at.x();
+    for (const char *name : {"editCustomerCancel", "editCustomerSave"}) {
+        auto *button = named<QPushButton>(dialog, name);
+        const QRect box = button->geometry();
+        int textPixels = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = card.pixelColor(x, y);
+                const QColor fill = card.pixelColor(box.left() + 4, box.center().y());
+                textPixels += std::abs(c.lightness() - fill.lightness()) > 80;
+            }
+        EXPECT_GT(textPixels, 20) << name << " shows its text against its fill";
+    }
 }
 
 TEST_F(InvoicePreviewTest, DatePickersKeepTheOldTimeOrChangeNothing)

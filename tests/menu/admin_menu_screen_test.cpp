@@ -15,6 +15,7 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/menu_item_picture.h"
+#include "shell/my_app.h"
 #include "support/held_db_lock.h"
 
 #include <QLabel>
@@ -116,6 +117,23 @@ TEST_F(AdminMenuScreenTest, DesktopCardsShowTheDish)
     auto *all = named<CategoryFilterChip>(screen, "menuAllChip");
     EXPECT_TRUE(all->isSelected());
     EXPECT_EQ(all->count(), 3);
+}
+
+// The application's buttons have white text; the variant tag (label and price) must still read on the white
+// card, so it is drawn in dark pixels.
+TEST_F(AdminMenuScreenTest, VariantTagReadsOnTheCardUnderTheApplicationTheme)
+{
+    const QPalette before = QApplication::palette();
+    MyApp::applyTheme();
+    openScreen(1280);
+    auto *tag = named<QPushButton>(card("paneer tikka"), "menuVariantTag");
+    const QImage drawn = tag->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            dark += QColor(drawn.pixel(x, y)).lightness() < 128;
+    QApplication::setPalette(before);
+    EXPECT_GT(dark, 20) << "the label and price are drawn in a dark colour";
 }
 
 TEST_F(AdminMenuScreenTest, SwitchMovesAtOnceOfflineAndTellsTheUser)

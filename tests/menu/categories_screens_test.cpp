@@ -10,6 +10,7 @@
 #include "features/admin/categories/widgets/category_card_mobile.h"
 #include "features/admin/categories/widgets/category_grid.h"
 #include "features/admin/categories/widgets/category_table.h"
+#include "features/admin/menu/widgets/custom_image_picker.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
 #include "platform/page_routes.h"
@@ -172,6 +173,36 @@ TEST_F(CategoryScreens, FormNameKeepsLettersDigitsAndSpacesAndEnterSaves)
         << "a saved form closes";
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/category/create")).value(0).parts.value(0).body,
               "Caf  Bar 2");
+}
+
+// The form's image field is the shared picker in single mode: titled "Category Image", with its status line
+// and count badge; the stored picture shows until a picked file takes its place.
+TEST_F(CategoryScreens, FormImageIsTheSharedSinglePicker)
+{
+    Category withImage = categories->categoryList.value().first();
+    withImage.imageUrl = QStringLiteral("https://cdn.example/starters.png");
+    categories->onEditCategoryTap(withImage);
+    openForm();
+
+    auto *picker = WidgetTest::named<CustomImagePicker>(root(), "categoryImagePicker");
+    ASSERT_NE(picker, nullptr);
+    const QList<QLabel *> labels = picker->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == trKey(QStringLiteral("categoryImage"));
+    }));
+    auto *badge = WidgetTest::named<QLabel>(picker, "imageCountBadge");
+    EXPECT_TRUE(badge->isVisibleTo(picker));
+    EXPECT_EQ(badge->text(), "1 / 5");
+    EXPECT_EQ(WidgetTest::named<QLabel>(picker, "imagePickStatus")->text(), picker->statusText());
+    EXPECT_EQ(picker->displayItems(),
+              QList<CustomImagePicker::DisplayItem>{QStringLiteral("https://cdn.example/starters.png")});
+
+    const PickedImage file{
+        .path = QStringLiteral("/tmp/new.png"), .name = QStringLiteral("new.png"), .size = 10};
+    categories->pickedFiles = QList<PickedImage>{file};
+    ASSERT_EQ(picker->displayItems().size(), 1);
+    EXPECT_TRUE(std::holds_alternative<PickedImage>(picker->displayItems().first()));
+    EXPECT_EQ(badge->text(), "1 / 5");
 }
 
 TEST_F(CategoryScreens, DeletingFromTheEditFormClosesIt)

@@ -77,7 +77,7 @@ TEST_P(NewOrderDialogContent, ShowsTableMessageTotalAndProducts)
     data.update(c.changes);
     NewOrderDialogWidget dialog(SocketOrderModel::fromJson(data));
 
-    EXPECT_EQ(textOf(&dialog, "newOrderTitle"), "New Order Default");
+    EXPECT_EQ(textOf(&dialog, "newOrderTitle"), trKey(QStringLiteral("newOrderDefault")));
     EXPECT_EQ(textOf(&dialog, "newOrderTableText"), QString::fromUtf8(c.table));
     EXPECT_EQ(textOf(&dialog, "newOrderMessage"), QString::fromUtf8(c.message));
     EXPECT_EQ(textOf(&dialog, "newOrderTotal"), QString::fromUtf8(c.total));

@@ -10,6 +10,7 @@
 #include "gui/frame/printer_status_badge.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
+#include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ protected:
         for (QWidget *card : dialog.findChildren<QWidget *>("printerCard")) {
             if (card->isHidden())
                 continue; // retired, deleted later
-            const QLabel *text = card->findChild<QLabel *>();
+            const QLabel *text = card->findChild<QLabel *>("printerCardText");
             out << text->text() + (card->findChild<QLabel *>("activePrinter") ? " [Active]" : " [Connect]");
         }
         return out;
@@ -173,7 +175,59 @@ TEST_F(PrinterSettingsModalTest, TheBadgeFollowsTheStatusAndOpensTheDialog)
         EXPECT_EQ(badge->toolTip(), c.tooltip);
     }
     QTest::mouseClick(badge, Qt::LeftButton);
-    QTRY_VERIFY(window.findChild<PrinterSettingsModal *>() != nullptr);
+    QTRY_VERIFY(Navigator::instance().root()->findChild<PrinterSettingsModal *>() != nullptr);
+    Navigator::instance().closeDialog();
+}
+
+// The dialog is a card over the window: a click on the barrier beside it closes it, a click on the card
+// does not; Esc closes it too.
+TEST_F(PrinterSettingsModalTest, ATapOutsideTheCardClosesIt)
+{
+    QWidget *root = Navigator::instance().root();
+    root->resize(1280, 800);
+    root->show();
+    for (const bool byEscape : {false, true}) {
+        QPointer<PrinterSettingsModal> dialog = PrinterSettingsModal::openOver(root);
+        QTRY_VERIFY(dialog->isVisible());
+        QWidget *barrier = dialog->parentWidget();
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, dialog->geometry().center());
+        ASSERT_FALSE(dialog.isNull()) << "a click on the card keeps it open";
+        if (byEscape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(dialog.isNull());
+        EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    }
+}
+
+// Each tab and each printer card carries its kind's icon; the scan's report (about the Bluetooth and USB
+// lists) is not shown under the network tab, while a network connection's own outcome is.
+TEST_F(PrinterSettingsModalTest, IconsOnTabsAndCardsAndTheFooterFollowsTheTab)
+{
+    PrinterSettingsModal dialog;
+    auto *tabs = dialog.findChild<QTabWidget *>("printerTabs");
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_FALSE(tabs->tabIcon(tab).isNull()) << tabs->tabText(tab).toStdString();
+    QTRY_VERIFY(!controller->isScanning.value() && !controller->discoveredPrinters.value().isEmpty());
+    QList<QLabel *> icons = dialog.findChildren<QLabel *>("bluetoothPrinterIcon");
+    icons.removeIf([](const QLabel *icon) { return icon->parentWidget()->isHidden(); }); // retired cards
+    EXPECT_EQ(icons.size(), 2);
+    for (const QLabel *icon : icons)
+        EXPECT_FALSE(icon->pixmap().isNull());
+
+    auto *footer = dialog.findChild<QLabel *>("printerStatusText");
+    EXPECT_EQ(footer->text(), "Found 2 printer(s)");
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(footer->text(), "");
+    controller->statusText =
+        QStringLiteral("No printers found. Make sure Bluetooth is ON and printer is paired.");
+    EXPECT_EQ(footer->text(), "");
+    controller->statusText = QStringLiteral("Port must be between 1 and 65535");
+    EXPECT_EQ(footer->text(), "Port must be between 1 and 65535");
+    tabs->setCurrentIndex(0);
+    controller->statusText = QStringLiteral("Scanning for printers...");
+    EXPECT_EQ(footer->text(), "Scanning for printers...");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/admin/tables/widgets/amenities_sheet.h"
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
+#include "features/admin/tables/widgets/qr_token_tiles.h"
 #include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
@@ -100,6 +101,32 @@ TEST_F(TableViews, CardShowsOnlyTheRowsItHasValuesFor)
     }
     TableCard hall(controller, table(cases[1].json), TableCard::Variant::desktop);
     EXPECT_TRUE(hall.infoText().contains(QStringLiteral("Hall")));
+}
+
+// The header carries the table icon and each info row its own icon; under the pointer the card rises 5 px
+// and its border and shadow take the status colour, and it settles back when the pointer leaves.
+TEST_F(TableViews, CardIconsAndItsHoverLift)
+{
+    makeController();
+    TableCard card(controller, table(R"({"_id":"a","status":"occupied","capacity":4,"pricePerHour":150,
+                                        "amenities":["AC"]})"),
+                   TableCard::Variant::desktop);
+    card.resize(240, 200);
+    card.show();
+    EXPECT_FALSE(card.findChild<QLabel *>("tableCardIcon")->pixmap().isNull());
+    for (int row = 1; row <= 4; ++row) {
+        const QLabel *icon = card.findChild<QLabel *>(QStringLiteral("tableInfoIcon%1").arg(row));
+        ASSERT_NE(icon, nullptr) << row;
+        EXPECT_FALSE(icon->pixmap().isNull()) << row;
+    }
+    const QRectF rest = card.cardRect();
+    WidgetTest::hover(&card, true);
+    QTRY_COMPARE(card.hoverProgress(), 1.0);
+    EXPECT_EQ(card.cardRect().top(), rest.top() - 5);
+    EXPECT_EQ(card.borderColour(), OrderStatusStyle::tableStatusColor(QStringLiteral("occupied")));
+    WidgetTest::hover(&card, false);
+    QTRY_COMPARE(card.hoverProgress(), 0.0);
+    EXPECT_EQ(card.cardRect(), rest);
 }
 
 TEST_F(TableViews, StatusChangeSendsTheWholeTableWithoutTokensAndSameStatusSendsNothing)
@@ -271,7 +298,7 @@ TEST_F(TableViews, StatusChipSpellsTheStatusWhereItFitsAndItsMenuMarksTheCurrent
     card.resize(240, 200);
     auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
     EXPECT_EQ(chip->text(), TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾"));
-    card.resize(90, 200);
+    card.resize(140, 200); // the narrowest a card with its table icon gets
     EXPECT_EQ(chip->text(), QStringLiteral("Occ ▾"));
 
     QStringList labels;
@@ -360,6 +387,28 @@ TEST_F(TableViews, TokenTilesCopyTheirToken)
     EXPECT_TRUE(form.findChild<QToolButton *>(QStringLiteral("qrTokenTile2"))->text().endsWith("QR 2"));
     form.findChild<QToolButton *>(QStringLiteral("qrTokenTile2"))->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "tok-two");
+}
+
+// Tiles that do not fit beside each other wrap onto the next row, 12 px below, and stay inside the form.
+TEST_F(TableViews, TokenTilesWrapOnANarrowForm)
+{
+    makeController();
+    controller->onEditTableTap(table(R"({"_id":"a","qrCode":["tok-one","tok-two","tok-three"]})"));
+    QrTokenTiles tiles(controller);
+    tiles.setTokens(controller->qrCodeList.value());
+    tiles.resize(250, tiles.heightForWidth(250));
+    auto geometry = [&](int n) {
+        return tiles.findChild<QToolButton *>(QStringLiteral("qrTokenTile%1").arg(n))->geometry();
+    };
+    EXPECT_EQ(geometry(1).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(geometry(2).topLeft(), QPoint(107, 0));
+    EXPECT_EQ(geometry(3).topLeft(), QPoint(0, 107));
+    EXPECT_EQ(tiles.heightForWidth(250), 202);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_LE(geometry(n).right(), 249) << n;
+    tiles.resize(400, tiles.heightForWidth(400));
+    EXPECT_EQ(geometry(3).topLeft(), QPoint(214, 0));
+    EXPECT_EQ(tiles.heightForWidth(400), 95);
 }
 
 TEST_F(TableViews, SavedQrPosterDecodesToTheTableAddressAndHidesItsButtons)

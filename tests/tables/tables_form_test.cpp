@@ -103,6 +103,7 @@ TEST_F(TablesForm, ConfirmedRemovalTakesOnlyThatToken)
     await(controller->confirmAndRemoveQrCode(7));
     EXPECT_EQ(controller->qrCodeList.value(), (QStringList{"one", "three"}));
     EXPECT_TRUE(feedback->questions.first().contains(QStringLiteral(" QR 2?")));
+    EXPECT_EQ(feedback->buttonTexts.first(), QStringLiteral("Yes, Remove / "));
 }
 
 TEST_F(TablesForm, CopyPutsTheTokenOnTheClipboard)

@@ -1,14 +1,17 @@
 #include "gui/frame/printer_settings_modal.h"
 
 #include "app_services/printer_controller.h"
+#include "gen/line_glyphs.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
+#include "platform/navigator.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +23,9 @@
 
 namespace
 {
+
+constexpr int kIconSize = 22;
+constexpr int kTabIconSize = 18;
 
 struct PaperChoice {
     double mm;
@@ -44,6 +50,11 @@ QLabel *guide(const QString &title, const QStringList &bullets)
     auto *label = new QLabel(text);
     label->setWordWrap(true);
     return label;
+}
+
+QIcon glyphIcon(const SvgGenImage &glyph, const QColor &colour)
+{
+    return QIcon(glyph.pixmap(QSize(kTabIconSize, kTabIconSize), colour, 2.0));
 }
 
 QString typeName(PrinterConnectionType type)
@@ -82,37 +93,43 @@ std::pair<QColor, AppIcon> statusLook(PrinterConnectionStatus status)
 
 } // namespace
 
-PrinterSettingsModal *PrinterSettingsModal::openOver(QWidget *parent)
+PrinterSettingsModal *PrinterSettingsModal::openOver(QWidget *)
 {
-    auto *dialog = new PrinterSettingsModal(parent ? parent->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    auto *dialog = new PrinterSettingsModal(Navigator::instance().root());
+    Navigator::instance().openDialog(dialog, {.name = QStringLiteral("printerSettings")});
     return dialog;
 }
 
 PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
-    : QDialog(parent),
+    : QWidget(parent),
       _controller(Get::findOrPut<PrinterController>([] { return new PrinterController; }, true))
 {
     setObjectName(QStringLiteral("printerSettingsModal"));
-    setWindowTitle(QStringLiteral("Printer Settings & Setup"));
-    setModal(true);
+    setAccessibleName(QStringLiteral("Printer Settings & Setup"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#printerSettingsModal { background: white; border-radius: %1px; }")
+                      .arg(AppTheme::dialogRadius));
     // As wide as the window allows up to 520, at most 88 % of its height; only the middle scrolls.
     const QWidget *over = parent ? parent->window() : nullptr;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize room = over ? over->size() : screen ? screen->availableSize() : QSize(548, 800);
     setFixedWidth(std::clamp(room.width() - 28, 200, 520));
-    setMaximumHeight(std::max(200, int(room.height() * 0.88)));
+    _maxHeight = std::max(200, int(room.height() * 0.88));
+    setMaximumHeight(_maxHeight);
 
     auto *root = new QVBoxLayout(this);
     auto *header = new QHBoxLayout;
+    auto *headerIcon = new QLabel;
+    headerIcon->setPixmap(
+        AppIcons::pixmap(AppIcon::print, AppTheme::primary, kIconSize, devicePixelRatioF()));
+    header->addWidget(headerIcon);
     auto *title = new QLabel(QStringLiteral("Printer Settings & Setup"));
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(title, QStringLiteral("title"));
     header->addWidget(title, 1);
     QPushButton *close = button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"));
     close->setAccessibleName(QStringLiteral("Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(close, &QPushButton::clicked, this, &PrinterSettingsModal::closeDialog);
     header->addWidget(close);
     root->addLayout(header);
 
@@ -121,12 +138,16 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     body->addWidget(buildStatusCard());
     body->addWidget(new QLabel(QStringLiteral("Receipt Paper Width:")));
     body->addWidget(buildPaperChips());
-    auto *tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("printerTabs"));
-    tabs->addTab(buildBluetoothTab(), QStringLiteral("Bluetooth"));
-    tabs->addTab(buildUsbTab(), QStringLiteral("Wired USB"));
-    tabs->addTab(buildNetworkTab(), QStringLiteral("Wi-Fi / LAN"));
-    body->addWidget(tabs);
+    _tabs = new QTabWidget;
+    _tabs->setObjectName(QStringLiteral("printerTabs"));
+    _tabs->addTab(buildBluetoothTab(), glyphIcon(Assets::glyphs::bluetooth, AppTheme::primary),
+                  QStringLiteral("Bluetooth"));
+    _tabs->addTab(buildUsbTab(), glyphIcon(Assets::glyphs::usb, AppTheme::primary),
+                  QStringLiteral("Wired USB"));
+    _tabs->addTab(buildNetworkTab(), glyphIcon(Assets::glyphs::wifi, AppTheme::primary),
+                  QStringLiteral("Wi-Fi / LAN"));
+    connect(_tabs, &QTabWidget::currentChanged, this, &PrinterSettingsModal::refreshFooter);
+    body->addWidget(_tabs);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -138,9 +159,9 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     _footerStatus = new QLabel;
     _footerStatus->setObjectName(QStringLiteral("printerStatusText"));
     _footerStatus->setWordWrap(true);
-    QFont italic = AppTheme::font(11);
-    italic.setItalic(true);
-    _footerStatus->setFont(italic);
+    QFont footerFont = AppTheme::font(AppTheme::textSmall);
+    footerFont.setItalic(true);
+    _footerStatus->setFont(footerFont);
     StyleRole::set(_footerStatus, QStringLiteral("hint"));
     footer->addWidget(_footerStatus, 1);
     _testPrint = button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"));
@@ -326,8 +347,15 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         auto *card = new QWidget;
         card->setObjectName(QStringLiteral("printerCard"));
         auto *row = new QHBoxLayout(card);
+        auto *icon = new QLabel;
+        icon->setObjectName(bluetooth ? QStringLiteral("bluetoothPrinterIcon")
+                                      : QStringLiteral("usbPrinterIcon"));
+        icon->setPixmap((bluetooth ? Assets::glyphs::bluetooth : Assets::glyphs::usb)
+                            .pixmap(QSize(kIconSize, kIconSize), AppTheme::primary, devicePixelRatioF()));
+        row->addWidget(icon);
         auto *text = new QLabel(QStringLiteral("<b>%1</b><br>%2")
                                     .arg(device.name.toHtmlEscaped(), device.address.toHtmlEscaped()));
+        text->setObjectName(QStringLiteral("printerCardText"));
         row->addWidget(text, 1);
         const bool active = remembered && remembered->address == device.address &&
                             _controller->status.value() == PrinterConnectionStatus::connected;
@@ -407,8 +435,35 @@ void PrinterSettingsModal::refresh()
     fillList(_bluetoothList, true);
     fillList(_usbList, false);
 
-    _footerStatus->setText(_controller->statusText.value());
+    refreshFooter();
     const bool printing = _controller->isTestPrinting.value();
     _testPrint->setText(printing ? QStringLiteral("Printing...") : QStringLiteral("Send Test Receipt"));
     _testPrint->setEnabled(!printing);
+}
+
+void PrinterSettingsModal::refreshFooter()
+{
+    // A scan's report speaks of the Bluetooth and USB lists; the network tab has no list.
+    const QString text = _controller->statusText.value();
+    const bool onNetworkTab = _tabs && _tabs->currentIndex() == 2;
+    _footerStatus->setText(onNetworkTab && PrinterController::isScanReport(text) ? QString() : text);
+}
+
+QSize PrinterSettingsModal::sizeHint() const
+{
+    return {width(), std::min(QWidget::sizeHint().height(), _maxHeight)};
+}
+
+void PrinterSettingsModal::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        closeDialog();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PrinterSettingsModal::closeDialog()
+{
+    Navigator::instance().closeDialog(QVariant(), this);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The printer dialog: the connection state, the paper width, finding and connecting a Bluetooth, installed
 // (USB) or network printer, forgetting it and the test print. It only shows PrinterController and calls its
-// operations; every opening starts a scan.
+// operations; every opening starts a scan. It is a card over the window's barrier: the close button, Esc and
+// a tap outside the card close it.
 
-#include <QDialog>
 #include <QProperty>
+#include <QWidget>
 #include <vector>
 
 class PrinterController;
@@ -14,14 +15,19 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
-class PrinterSettingsModal : public QDialog
+class PrinterSettingsModal : public QWidget
 {
     Q_OBJECT
 public:
     explicit PrinterSettingsModal(QWidget *parent = nullptr);
 
-    // Opens the dialog over `parent`'s window; it deletes itself when closed.
+    // Opens the dialog over the application's window; the navigator deletes it when it closes.
     static PrinterSettingsModal *openOver(QWidget *parent);
+
+    QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildStatusCard();
@@ -32,6 +38,8 @@ private:
     void refresh();
     void fillList(QVBoxLayout *list, bool bluetooth);
     void connectNetwork();
+    void closeDialog();
+    void refreshFooter();
 
     PrinterController *_controller;
     std::vector<QPropertyNotifier> _notifiers;
@@ -49,4 +57,6 @@ private:
     QLineEdit *_port = nullptr;
     QLabel *_footerStatus = nullptr;
     QPushButton *_testPrint = nullptr;
+    QTabWidget *_tabs = nullptr;
+    int _maxHeight = 0;
 };

@@ -33,8 +33,7 @@ const QString kPluginMissing = QStringLiteral("pluginMissingError");
 const QString kInvalidFormat = QStringLiteral("invalidFormatError");
 const QString kTypeMismatch = QStringLiteral("typeMismatchError");
 const QString kUnknownError = QStringLiteral("unknownError");
-const QString kLocalDataBusy =
-    QStringLiteral("The data on this device is in use by another program. Please try again in a moment.");
+const QString kLocalDataBusy = QStringLiteral("localDataBusy");
 
 struct Outcome {
     QString message;

@@ -1,8 +1,8 @@
 #include "features/admin/categories/view/add_categories_screen.h"
 
 #include "features/admin/categories/controller/categories_controller.h"
-#include "features/admin/categories/widgets/category_image_field.h"
 #include "features/admin/categories/widgets/category_visuals.h"
+#include "features/admin/menu/widgets/custom_image_picker.h"
 #include "gui/frame/form_page_frame.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
@@ -11,6 +11,7 @@
 #include "platform/translator.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPropertyNotifier>
 #include <QVBoxLayout>
 
@@ -115,7 +116,10 @@ QWidget *AddCategoriesScreen::formFields(CategoriesController *controller)
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(24);
     column->addWidget(nameField(controller, form));
-    column->addWidget(new CategoryImageField(controller, form));
+    auto *image =
+        CustomImagePicker::boundTo(controller, trKey(QStringLiteral("categoryImage")), /*single=*/true, form);
+    image->setObjectName(QStringLiteral("categoryImagePicker"));
+    column->addWidget(image);
     column->addStretch();
     return form;
 }

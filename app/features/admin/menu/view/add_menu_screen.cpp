@@ -60,20 +60,8 @@ QWidget *AddMenuScreen::formBody(AppMenuController *controller, int twoColumnMin
                            MenuFormFields::descriptionField(controller), new FoodTypeTiles(controller)},
                           twoColumnMinWidth, body));
     column->addWidget(new MenuVariantsWidget(controller, body));
-    QPointer<AppMenuController> c = controller;
-    column->addWidget(new CustomImagePicker({.owner = controller,
-                                             .existingImageUrls = &controller->existingImageUrls,
-                                             .pickedFiles = &controller->pickedFiles,
-                                             .onFilesChanged =
-                                                 [c](QList<PickedImage> files) {
-                                                     if (c)
-                                                         c->pickedFiles = std::move(files);
-                                                 },
-                                             .title = trKey(QStringLiteral("foodImage")),
-                                             .height = 45,
-                                             .isSingle = false,
-                                             .maxImages = 5},
-                                            body));
+    column->addWidget(
+        CustomImagePicker::boundTo(controller, trKey(QStringLiteral("foodImage")), /*single=*/false, body));
     column->addStretch();
     return body;
 }

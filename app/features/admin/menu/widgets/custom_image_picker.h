@@ -43,6 +43,27 @@ public:
 
     explicit CustomImagePicker(Options options, QWidget *parent = nullptr);
 
+    // The field of a form controller that holds `existingImageUrls` and `pickedFiles`: a 45-pixel pick bar,
+    // up to five images (one when `single`), picks stored in the controller's `pickedFiles`.
+    template <class Owner>
+    static CustomImagePicker *boundTo(Owner *owner, const QString &title, bool single, QWidget *parent)
+    {
+        QPointer<Owner> kept(owner);
+        return new CustomImagePicker({.owner = owner,
+                                      .existingImageUrls = &owner->existingImageUrls,
+                                      .pickedFiles = &owner->pickedFiles,
+                                      .onFilesChanged =
+                                          [kept](QList<PickedImage> files) {
+                                              if (kept)
+                                                  kept->pickedFiles = std::move(files);
+                                          },
+                                      .title = title,
+                                      .height = 45,
+                                      .isSingle = single,
+                                      .maxImages = 5},
+                                     parent);
+    }
+
     // Single mode with a picked file: the picked files only; otherwise the stored addresses, then the files.
     QList<DisplayItem> displayItems() const;
     // Opens the platform picker unless a pick is already open or the limit is reached.

@@ -38,9 +38,13 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setToolTip(accessible);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2pt; border: none; }")
+    // Under the pointer the icon grows by two points and fades to 70 %.
+    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2pt; border: none; }"
+                                         "QToolButton:hover { color: %3; font-size: %4pt; }")
                               .arg(colour.name())
-                              .arg(points - 6));
+                              .arg(points - 6)
+                              .arg(AppTheme::css(AppTheme::withOpacity(colour, 0.7)))
+                              .arg(points - 4));
     return button;
 }
 
@@ -80,7 +84,10 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     const QString arrow = _item.variants.size() > 1 ? QStringLiteral(" \u25BE") : QString();
     _variantTag->setText(style.variantTag(_item) + arrow);
     _variantTag->setAccessibleName(_variantTag->text());
-    _variantTag->setStyleSheet(QStringLiteral("text-align: left; border: none; padding: 0;"));
+    // The application's button text is white: the tag names its own colour so the price shows on the card.
+    _variantTag->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; border: none; padding: 0; color: %1; }")
+            .arg(AppTheme::nearBlack.name()));
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
     body->addWidget(_variantTag);
 
@@ -104,7 +111,7 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
                                    QStringLiteral("Edit"), AppTheme::primary, style.iconPoints);
     connect(edit, &QToolButton::clicked, this, &MenuItemCard::openEditor);
     bottom->addWidget(edit);
-    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), QStringLiteral("\u2716"),
+    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), QStringLiteral("🗑"),
                                      QStringLiteral("Delete"), AppTheme::errorRed, style.iconPoints);
     connect(remove, &QToolButton::clicked, this, &MenuItemCard::askToDelete);
     bottom->addWidget(remove);

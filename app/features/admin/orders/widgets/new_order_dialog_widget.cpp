@@ -26,7 +26,9 @@
 namespace
 {
 
-const QString kDefaultTitle = QStringLiteral("New Order Default");
+// The message the backend sends when it has none of its own; the title is looked up by its key.
+const QString kDefaultMessage = QStringLiteral("New Order Default");
+const QString kTitleKey = QStringLiteral("newOrderDefault");
 
 QLabel *plainLabel(const QString &text, const QString &objectName, QWidget *parent)
 {
@@ -69,7 +71,7 @@ NewOrderDialogWidget::NewOrderDialogWidget(SocketOrderModel order, QWidget *pare
     : QWidget(parent), _order(std::move(order))
 {
     setObjectName(QStringLiteral("newOrderDialog"));
-    setAccessibleName(trKey(kDefaultTitle));
+    setAccessibleName(trKey(kTitleKey));
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("newOrderCard"));
 
     auto *column = new QVBoxLayout(card);
@@ -91,7 +93,7 @@ QWidget *NewOrderDialogWidget::buildHeader(QWidget *parent)
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(DialogParts::iconBadge(header, AppIcon::bell, AppTheme::orange, 40));
-    auto *title = plainLabel(trKey(kDefaultTitle), QStringLiteral("newOrderTitle"), header);
+    auto *title = plainLabel(trKey(kTitleKey), QStringLiteral("newOrderTitle"), header);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     title->setWordWrap(false);
     row->addWidget(title, 1);
@@ -125,7 +127,7 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
     }
 
     if (const QString message = _order.message.value_or(QString());
-        !message.isEmpty() && message != kDefaultTitle) {
+        !message.isEmpty() && message != kDefaultMessage) {
         auto *label = plainLabel(trKey(message), QStringLiteral("newOrderMessage"), body);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);

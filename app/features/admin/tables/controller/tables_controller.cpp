@@ -504,8 +504,10 @@ QCoro::Task<> TablesController::confirmAndRemoveQrCode(int index)
     QPointer<TablesController> self(this);
     const QString message = trKey(QStringLiteral("Are you sure you want to remove")) +
                             QStringLiteral(" QR ") + QString::number(index + 1) + QStringLiteral("?");
-    const bool confirmed =
-        co_await UserFeedback::instance().confirm(trKey(QStringLiteral("Remove QR Code")), message);
+    const ConfirmButtons buttons{.confirm = trKey(QStringLiteral("Yes, Remove")), .cancel = {}};
+    QCoro::Task<bool> question =
+        UserFeedback::instance().confirm(trKey(QStringLiteral("Remove QR Code")), message, buttons);
+    const bool confirmed = co_await std::move(question);
     if (self && confirmed)
         removeQrCodeFromList(index);
 }

@@ -2,6 +2,7 @@
 
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/amenities_sheet.h"
+#include "features/admin/tables/widgets/qr_token_tiles.h"
 #include "features/admin/tables/widgets/table_card.h"
 #include "features/admin/tables/widgets/table_visual_widget.h"
 #include "gui/kit/app_dropdown.h"
@@ -191,11 +192,7 @@ QWidget *AddTableForm::buildQrCodes()
                           .onTap = scan},
                          box);
     field->setObjectName(QStringLiteral("tableQrCodesField"));
-    _tiles = new QWidget(box);
-    _tiles->setObjectName(QStringLiteral("qrTokenTiles"));
-    new QHBoxLayout(_tiles);
-    _tiles->layout()->setContentsMargins(0, 0, 0, 0);
-    _tiles->layout()->setSpacing(12);
+    _tiles = new QrTokenTiles(_controller, box);
     column->addWidget(field);
     column->addWidget(_tiles);
     return box;
@@ -208,37 +205,7 @@ void AddTableForm::refreshTokens()
                                         : QString::number(tokens.size()) + QLatin1Char(' ') +
                                               trKey(QStringLiteral("Attached")));
     _attached->setVisible(!tokens.isEmpty());
-    QLayout *row = _tiles->layout();
-    while (QLayoutItem *item = row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    QPointer<TablesController> c = _controller;
-    for (int i = 0; i < tokens.size(); ++i) {
-        auto *tile = new QToolButton(_tiles);
-        tile->setObjectName(QStringLiteral("qrTokenTile%1").arg(i + 1));
-        tile->setText(QStringLiteral("▦\nQR %1").arg(i + 1));
-        tile->setFixedSize(95, 95);
-        tile->setToolTip(trKey(QStringLiteral("Tap to copy:")) + QLatin1Char(' ') + tokens[i]);
-        const QString token = tokens[i];
-        QObject::connect(tile, &QToolButton::clicked, tile, [c, token] {
-            if (c)
-                c->copyQrCodeToClipboard(token);
-        });
-        auto *remove = new QToolButton(tile);
-        remove->setObjectName(QStringLiteral("qrTokenRemove%1").arg(i + 1));
-        remove->setText(QStringLiteral("✕"));
-        remove->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 9px;")
-                                  .arg(AppTheme::errorRed.name()));
-        remove->setGeometry(95 - 20, 2, 18, 18);
-        QObject::connect(remove, &QToolButton::clicked, remove, [c, i] {
-            if (c)
-                c->confirmAndRemoveQrCode(i);
-        });
-        row->addWidget(tile);
-    }
-    static_cast<QHBoxLayout *>(row)->addStretch();
-    _tiles->setVisible(!tokens.isEmpty());
+    _tiles->setTokens(tokens);
 }
 
 QWidget *AddTableForm::buildAmenities()

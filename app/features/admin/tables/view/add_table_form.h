@@ -10,6 +10,7 @@
 class AppTextField;
 class QLabel;
 class QGridLayout;
+class QrTokenTiles;
 class TablesController;
 class TableVisualWidget;
 
@@ -37,6 +38,6 @@ private:
     AppTextField *_name = nullptr;
     QLabel *_statusError = nullptr;
     QLabel *_attached = nullptr;
-    QWidget *_tiles = nullptr;
+    QrTokenTiles *_tiles = nullptr;
     std::vector<QPropertyNotifier> _notifiers;
 };

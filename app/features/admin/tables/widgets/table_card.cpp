@@ -4,6 +4,7 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
+#include "gen/line_glyphs.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
 #include "platform/translator.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
@@ -25,21 +25,32 @@ QString TableCard::statusLabel(const QString &key)
 }
 
 TableCard::TableCard(TablesController *controller, TableModel table, Variant variant, QWidget *parent)
-    : QFrame(parent), _controller(controller), _table(std::move(table)), _variant(variant),
-      _number(new QLabel(this)), _chip(new QToolButton(this)), _info(new QLabel(this))
+    : HoverCard(lookFor(OrderStatusStyle::tableStatusColor(table.status.value_or(QString()))), {}, parent),
+      _controller(controller), _table(std::move(table)), _variant(variant), _icon(new QLabel(this)),
+      _number(new QLabel(this)), _chip(new QToolButton(this)), _info(new QWidget(this))
 {
+    setOnTap([this] {
+        if (_controller)
+            _controller->onEditTableTap(current());
+    });
     setObjectName(QStringLiteral("tableCard_") + _table.id.value_or(QString()));
     setAccessibleName(_table.tableNumber.value_or(QString()));
-    setAttribute(Qt::WA_Hover);
+    _icon->setObjectName(QStringLiteral("tableCardIcon"));
+    _icon->setFixedSize(kTableIconBox, kTableIconBox);
+    _icon->setAlignment(Qt::AlignCenter);
     _number->setObjectName(QStringLiteral("tableCardNumber"));
     _number->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    _number->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _chip->setObjectName(QStringLiteral("tableStatusChip"));
     _chip->setPopupMode(QToolButton::InstantPopup);
     _chip->setCursor(Qt::PointingHandCursor);
     _info->setObjectName(QStringLiteral("tableCardInfo"));
-    _info->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    auto *infoRows = new QVBoxLayout(_info);
+    infoRows->setContentsMargins(0, 0, 0, 0);
+    infoRows->setSpacing(4);
 
     auto *header = new QHBoxLayout;
+    header->addWidget(_icon);
     header->addWidget(_number, 1);
     header->addWidget(_chip);
     auto *actions = new QHBoxLayout;
@@ -118,8 +129,8 @@ void TableCard::rebuild()
     delete _chip->menu();
     _chip->setMenu(menu);
     updateChipText();
-    _info->setText(infoText());
-    restyle(underMouse());
+    fillInfoRows();
+    restyle();
 }
 
 QIcon TableCard::statusDot(const QColor &colour)
@@ -147,24 +158,76 @@ void TableCard::updateChipText()
 
 void TableCard::resizeEvent(QResizeEvent *event)
 {
-    QFrame::resizeEvent(event);
+    HoverCard::resizeEvent(event);
     updateChipText();
+    fillInfoRows();
 }
+
+namespace
+{
+
+struct InfoRow {
+    const SvgGenImage *glyph;
+    QString text;
+};
+
+QList<InfoRow> infoRowsOf(const TableModel &table)
+{
+    QList<InfoRow> rows;
+    rows.push_back({&Assets::glyphs::people,
+                    trKey(QStringLiteral("capacity")) + QLatin1Char(' ') +
+                        (table.capacity ? QString::number(*table.capacity) : QStringLiteral("-"))});
+    rows.push_back({&Assets::glyphs::locationPin,
+                    trKey(QStringLiteral("location")) + QLatin1Char(' ') +
+                        (table.location ? CustomStringCase::capitalizeFirstLetter(*table.location)
+                                        : trKey(QStringLiteral("na")))});
+    if (table.pricePerHour && *table.pricePerHour > 0)
+        rows.push_back({&Assets::glyphs::rupee, QStringLiteral("₹") + NumberText::plain(*table.pricePerHour) +
+                                                    QStringLiteral("/hr")});
+    if (!table.amenities.isEmpty())
+        rows.push_back({&Assets::glyphs::widgets, table.amenities.join(QStringLiteral(", "))});
+    return rows;
+}
+
+} // namespace
 
 QString TableCard::infoText() const
 {
-    const TableModel table = current();
-    QStringList rows;
-    rows << trKey(QStringLiteral("capacity")) + QLatin1Char(' ') +
-                (table.capacity ? QString::number(*table.capacity) : QStringLiteral("-"));
-    rows << trKey(QStringLiteral("location")) + QLatin1Char(' ') +
-                (table.location ? CustomStringCase::capitalizeFirstLetter(*table.location)
-                                : trKey(QStringLiteral("na")));
-    if (table.pricePerHour && *table.pricePerHour > 0)
-        rows << QStringLiteral("₹") + NumberText::plain(*table.pricePerHour) + QStringLiteral("/hr");
-    if (!table.amenities.isEmpty())
-        rows << table.amenities.join(QStringLiteral(", "));
-    return rows.join(QLatin1Char('\n'));
+    QStringList lines;
+    for (const InfoRow &row : infoRowsOf(current()))
+        lines << row.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TableCard::fillInfoRows()
+{
+    QLayout *rows = _info->layout();
+    // Each item is a row layout: deleting it leaves its widgets, which are retired below.
+    while (QLayoutItem *item = rows->takeAt(0))
+        delete item;
+    for (QWidget *old : _info->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->deleteLater();
+    }
+    const QList<InfoRow> shown = infoRowsOf(current());
+    for (int i = 0; i < shown.size(); ++i) {
+        auto *icon = new QLabel(_info);
+        icon->setObjectName(QStringLiteral("tableInfoIcon%1").arg(i + 1));
+        icon->setPixmap(shown[i].glyph->pixmap(QSize(kInfoIconSize, kInfoIconSize), AppTheme::greyText,
+                                               devicePixelRatioF()));
+        auto *text = new QLabel(_info);
+        text->setObjectName(QStringLiteral("tableInfoText%1").arg(i + 1));
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+        text->setText(
+            text->fontMetrics().elidedText(shown[i].text, Qt::ElideRight, std::max(0, width() - 60)));
+        text->setToolTip(shown[i].text);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // elided to the card's width
+        auto *line = new QHBoxLayout;
+        line->setSpacing(6);
+        line->addWidget(icon);
+        line->addWidget(text, 1);
+        static_cast<QVBoxLayout *>(rows)->addLayout(line);
+    }
 }
 
 void TableCard::_onStatusChanged(const QString &value)
@@ -214,30 +277,25 @@ QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, 
     return button;
 }
 
-void TableCard::restyle(bool hovered)
+HoverCard::Look TableCard::lookFor(const QColor &statusColour)
+{
+    return {.border = AppTheme::lightGrey,
+            .hoverBorder = statusColour,
+            .borderWidth = 1,
+            .hoverBorderWidth = 2,
+            .shadow = AppTheme::withOpacity(AppTheme::black, 0.06),
+            .hoverShadow = AppTheme::withOpacity(statusColour, 0.35),
+            .radius = AppTheme::cardRadius,
+            .rise = kRise};
+}
+
+void TableCard::restyle()
 {
     const QColor colour = OrderStatusStyle::tableStatusColor(current().status.value_or(QString()));
-    setStyleSheet(
-        QStringLiteral("TableCard { background: white; border-radius: 16px; border: %1px solid %2; }")
-            .arg(hovered ? 2 : 1)
-            .arg(hovered ? colour.name() : AppTheme::lightGrey.name()));
-}
-
-void TableCard::enterEvent(QEnterEvent *event)
-{
-    QFrame::enterEvent(event);
-    restyle(true);
-}
-
-void TableCard::leaveEvent(QEvent *event)
-{
-    QFrame::leaveEvent(event);
-    restyle(false);
-}
-
-void TableCard::mouseReleaseEvent(QMouseEvent *event)
-{
-    QFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _controller)
-        _controller->onEditTableTap(current());
+    setLook(lookFor(colour));
+    _icon->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                             .arg(AppTheme::css(AppTheme::withOpacity(colour, 0.15)))
+                             .arg(AppTheme::chipRadius));
+    _icon->setPixmap(
+        Assets::svg::tables.pixmap(QSize(kTableIconSize, kTableIconSize), colour, devicePixelRatioF()));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // One table of the tables pages: its number, a status chip that doubles as the status switch, capacity,
-// location, hourly price and amenities, and the edit, delete and QR buttons. The card always shows the
-// current version of its table in the tables controller's list.
+// location, hourly price and amenities (each row with its icon), and the edit, delete and QR buttons. Under
+// the pointer it rises and takes a border and shadow in the status colour. The card always shows the current
+// version of its table in the tables controller's list.
 
 #include "core/models/response_model/table/table_response.h"
 #include "features/admin/tables/widgets/table_qr_poster.h"
 
-#include <QFrame>
+#include "gui/kit/hover_card.h"
+
 #include <QPropertyNotifier>
 #include <QString>
 
@@ -15,7 +17,7 @@ class QLabel;
 class QToolButton;
 class TablesController;
 
-class TableCard : public QFrame
+class TableCard : public HoverCard
 {
     Q_OBJECT
 public:
@@ -36,26 +38,30 @@ public:
     QString infoText() const; // the info rows, one per line
 
 protected:
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     static constexpr int kStatusDotSize = 10;
     static constexpr int kChipPadding = 24; // the chip's side padding and border around its text
+    static constexpr int kRise = 5;
+    static constexpr int kTableIconBox = 36;
+    static constexpr int kTableIconSize = 22;
+    static constexpr int kInfoIconSize = 14;
 
     void rebuild();
     void updateChipText();
     static QIcon statusDot(const QColor &colour);
-    void restyle(bool hovered);
+    void restyle();
+    void fillInfoRows();
+    static Look lookFor(const QColor &statusColour);
     QToolButton *actionButton(const QString &name, const QString &glyph, const QColor &hover);
 
     TablesController *_controller;
     TableModel _table;
     Variant _variant;
+    QLabel *_icon;
     QLabel *_number;
     QToolButton *_chip;
-    QLabel *_info;
+    QWidget *_info;
     QPropertyNotifier _listWatch;
 };
