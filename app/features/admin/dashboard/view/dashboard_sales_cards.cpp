@@ -1,26 +1,20 @@
 #include "features/admin/dashboard/view/dashboard_sales_cards.h"
 
+#include "platform/installed.h"
+
 namespace DashboardSalesCards
 {
-namespace
-{
-
-Builder &installedBuilder()
-{
-    static Builder builder;
-    return builder;
-}
-
-} // namespace
+// The root installs it once, before the first page is built.
+using Slot = Installed<struct SalesCardsSlot, Builder>;
 
 void setBuilder(Builder builder)
 {
-    installedBuilder() = std::move(builder);
+    Slot::value() = std::move(builder);
 }
 
 QList<QWidget *> build()
 {
-    return installedBuilder() ? installedBuilder()() : QList<QWidget *>{};
+    return Slot::value() ? Slot::value()() : QList<QWidget *>{};
 }
 
 } // namespace DashboardSalesCards

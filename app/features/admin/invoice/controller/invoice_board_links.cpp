@@ -1,43 +1,37 @@
 #include "features/admin/invoice/controller/invoice_board_links.h"
 
+#include "platform/installed.h"
+
 namespace InvoiceBoardLinks
 {
-namespace
-{
-
-Links &installed()
-{
-    static Links links;
-    return links;
-}
-
-} // namespace
+// The root installs it once, before the first page is built.
+using Slot = Installed<struct BoardLinksSlot, Links>;
 
 void install(Links links)
 {
-    installed() = std::move(links);
+    Slot::value() = std::move(links);
 }
 
 QCoro::Task<void> completeOrder(QString orderId)
 {
-    if (installed().completeOrder) {
-        auto completing = installed().completeOrder(std::move(orderId));
+    if (Slot::value().completeOrder) {
+        auto completing = Slot::value().completeOrder(std::move(orderId));
         co_await std::move(completing);
     }
 }
 
 QCoro::Task<void> reloadOrders()
 {
-    if (installed().reloadOrders) {
-        auto reloading = installed().reloadOrders();
+    if (Slot::value().reloadOrders) {
+        auto reloading = Slot::value().reloadOrders();
         co_await std::move(reloading);
     }
 }
 
 QCoro::Task<void> openOrderInvoice(AdminOrder order)
 {
-    if (installed().openOrderInvoice) {
-        auto opening = installed().openOrderInvoice(std::move(order));
+    if (Slot::value().openOrderInvoice) {
+        auto opening = Slot::value().openOrderInvoice(std::move(order));
         co_await std::move(opening);
     }
 }

@@ -1,26 +1,20 @@
 #include "features/admin/settings/view/settings_panels.h"
 
+#include "platform/installed.h"
+
 namespace SettingsPanels
 {
-namespace
-{
-
-Builder &installedBuilder()
-{
-    static Builder builder;
-    return builder;
-}
-
-} // namespace
+// The root installs it once, before the first page is built.
+using Slot = Installed<struct SettingsPanelsSlot, Builder>;
 
 void setBuilder(Builder builder)
 {
-    installedBuilder() = std::move(builder);
+    Slot::value() = std::move(builder);
 }
 
 QWidget *build(SettingsSection section)
 {
-    return installedBuilder() ? installedBuilder()(section) : nullptr;
+    return Slot::value() ? Slot::value()(section) : nullptr;
 }
 
 } // namespace SettingsPanels
