@@ -107,8 +107,7 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     setObjectName(QStringLiteral("printerSettingsModal"));
     setAccessibleName(QStringLiteral("Printer Settings & Setup"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#printerSettingsModal { background: white; border-radius: %1px; }")
-                      .arg(AppTheme::dialogRadius));
+    StyleRole::set(this, QStringLiteral("dialog"));
     // As wide as the window allows up to 520, at most 88 % of its height; only the middle scrolls.
     const QWidget *over = parent ? parent->window() : nullptr;
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -8,6 +8,7 @@
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -148,13 +149,7 @@ QWidget *descriptionField(AppMenuController *controller)
     edit->setPlainText(controller->descriptionController.value());
     const int lineHeight = edit->fontMetrics().lineSpacing();
     edit->setFixedHeight(kDescriptionLines * lineHeight + 2 * kDescriptionPadding);
-    edit->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: "
-                       "%3px; padding: %4px; color: %5; }")
-            .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::lightGrey))
-            .arg(AppTheme::fieldRadius)
-            .arg(kDescriptionPadding / 2)
-            .arg(AppTheme::css(AppTheme::nearBlack)));
+    StyleRole::set(edit, QStringLiteral("field"));
     title->setBuddy(edit);
     column->addWidget(title);
     column->addWidget(edit);
