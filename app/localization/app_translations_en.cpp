@@ -429,6 +429,8 @@ constexpr Entry kEnglish[] = {
     {"editYourProfile", "Edit Your Profile"},
     {"adminInformation", "Admin Information"},
     {"enterUserName", "Enter User Name"},
+    {"userNameLabel", "User Name"},
+    {"enterEmailHint", "Enter Email"},
     {"supportDescription", "For any queries regarding the app, payments, or features, reach out via chat, call, or email."},
     {"frequentlyAskedQuestions", "Frequently Asked Questions"},
     {"faqUpdateQrUpi", "How do I update QR / UPI?"},

@@ -428,6 +428,8 @@ constexpr Entry kHindi[] = {
     {"editYourProfile", "अपनी प्रोफ़ाइल संपादित करें"},
     {"adminInformation", "एडमिन की जानकारी"},
     {"enterUserName", "यूज़रनेम दर्ज करें"},
+    {"userNameLabel", "यूज़र नेम"},
+    {"enterEmailHint", "ईमेल दर्ज करें"},
     {"supportDescription", "ऐप, भुगतान या फ़ीचर से जुड़े किसी भी प्रश्न के लिए चैट, कॉल या ईमेल से संपर्क करें।"},
     {"frequentlyAskedQuestions", "अक्सर पूछे जाने वाले प्रश्न"},
     {"faqUpdateQrUpi", "मैं QR / UPI कैसे अपडेट करूँ?"},

@@ -31,6 +31,7 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
         AppClock::setNow([] { return kExportNow; });
         Navigator::instance().root()->resize(1280, 800);
         Navigator::instance().root()->show();

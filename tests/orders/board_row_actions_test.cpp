@@ -21,7 +21,7 @@
 namespace
 {
 
-using Action = RowActionsDelegate::Action;
+using RowAction = RowActionsDelegate::Action;
 
 const std::string kActionsRoot = "665f000000000000000000d1";
 const std::string kAddOn = "665f000000000000000000d2";
@@ -33,7 +33,7 @@ struct ActionsCase {
     bool printRight;
     bool whatsAppRight;
     bool addOn;
-    QList<Action> expected;
+    QList<RowAction> expected;
 };
 
 class RowActionButtons : public testing::TestWithParam<ActionsCase>
@@ -58,7 +58,7 @@ TEST_P(RowActionButtons, FollowTheOrderKindAndTheRights)
     if (c.addOn)
         order.parentOrderId = QStringLiteral("o0");
 
-    QList<Action> shown;
+    QList<RowAction> shown;
     for (const auto &[action, rect] : RowActionsDelegate::buttons(order, QRect(0, 0, 300, 40)))
         shown << action;
 
@@ -68,10 +68,14 @@ TEST_P(RowActionButtons, FollowTheOrderKindAndTheRights)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RowActionButtons,
     testing::Values(
-        ActionsCase{
-            "RootOrder", "waiter", true, true, false, {Action::print, Action::whatsApp, Action::details}},
-        ActionsCase{"AddOnOrder", "waiter", true, true, true, {Action::details}},
-        ActionsCase{"NoWhatsAppRight", "waiter", true, false, false, {Action::print, Action::details}},
+        ActionsCase{"RootOrder",
+                    "waiter",
+                    true,
+                    true,
+                    false,
+                    {RowAction::print, RowAction::whatsApp, RowAction::details}},
+        ActionsCase{"AddOnOrder", "waiter", true, true, true, {RowAction::details}},
+        ActionsCase{"NoWhatsAppRight", "waiter", true, false, false, {RowAction::print, RowAction::details}},
         ActionsCase{"NoPrintRight", "waiter", false, true, false, {}},
         ActionsCase{"NobodySignedIn", nullptr, true, true, false, {}},
         ActionsCase{"AdminAlwaysMay",
@@ -79,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     false,
-                    {Action::print, Action::whatsApp, Action::details}}),
+                    {RowAction::print, RowAction::whatsApp, RowAction::details}}),
     [](const testing::TestParamInfo<ActionsCase> &info) { return std::string(info.param.name); });
 
 // The pointer moving over `target` with no button held.
@@ -128,7 +132,7 @@ protected:
         return 0;
     }
 
-    void clickAction(const std::string &id, Action action)
+    void clickAction(const std::string &id, RowAction action)
     {
         QTableView *view = table->view();
         const int row = rowOf(id);
@@ -146,14 +150,14 @@ protected:
 
 TEST_F(BoardRowClicks, DetailsOpenTheOrderAndPrintStartsPrintToComplete)
 {
-    clickAction(kAddOn, Action::details);
+    clickAction(kAddOn, RowAction::details);
     ASSERT_TRUE(board->selectedOrder());
     EXPECT_EQ(board->selectedOrder()->id, QString::fromStdString(kAddOn));
     EXPECT_TRUE(waitUntil(
         [&] { return !server.requestsTo(QString::fromStdString("/api/orders/" + kAddOn)).isEmpty(); }));
 
-    clickAction(kCancelled, Action::print); // greyed out: nothing starts
-    clickAction(kActionsRoot, Action::print);
+    clickAction(kCancelled, RowAction::print); // greyed out: nothing starts
+    clickAction(kActionsRoot, RowAction::print);
     EXPECT_TRUE(waitUntil(
         [&] { return !board->isDirectPrinting() && !server.requestsTo("/api/invoices").isEmpty(); }));
     const QList<CapturedRequest> lookups = server.requestsTo("/api/invoices");
@@ -190,9 +194,9 @@ TEST_F(BoardRowClicks, AButtonUnderThePointerShowsItsTooltipAndHoverLook)
     const int row = rowOf(kActionsRoot);
     const QModelIndex cell = table->model()->index(row, OrderTableModel::actions);
     EXPECT_FALSE(cell.data().isValid()) << "the buttons alone fill the cell";
-    const QList<std::pair<Action, QString>> tips{{Action::print, "Print Bill / Invoice"},
-                                                 {Action::whatsApp, "Send Digital Bill via WhatsApp"},
-                                                 {Action::details, "View Details"}};
+    const QList<std::pair<RowAction, QString>> tips{{RowAction::print, "Print Bill / Invoice"},
+                                                    {RowAction::whatsApp, "Send Digital Bill via WhatsApp"},
+                                                    {RowAction::details, "View Details"}};
     const auto placed = RowActionsDelegate::buttons(table->model()->orderAt(row), view->visualRect(cell));
     ASSERT_EQ(placed.size(), tips.size());
     for (qsizetype i = 0; i < placed.size(); ++i) {

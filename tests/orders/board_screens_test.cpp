@@ -218,7 +218,7 @@ TEST_F(BoardScreens, AStatusPickedInACardsListChangesThatOrderAlone)
 }
 
 // The list of a card's status dropdown shows its five entries on a tablet and on a phone: none is left out
-// or cut at the list's top or bottom, and the list stays on the screen.
+// or cut at the list's edges, and the list stays on the screen.
 class CardStatusListAtWidth : public BoardScreens, public testing::WithParamInterface<int>
 {
 };
@@ -242,6 +242,8 @@ TEST_P(CardStatusListAtWidth, ShowsEveryEntry)
         EXPECT_TRUE(box.top() >= viewport.top() && box.bottom() <= viewport.bottom())
             << row << " is cut at the list's top or bottom";
     }
+    // As wide as its entries ask, whatever the chip's width.
+    EXPECT_GE(viewport.width(), list->sizeHintForColumn(0)) << "the entries are cut at the list's side";
     const QRect popup(list->window()->mapToGlobal(QPoint()), list->window()->size());
     EXPECT_TRUE(list->screen()->availableGeometry().contains(popup));
     dropdown->hidePopup();

@@ -9,8 +9,8 @@ namespace
 {
 
 const std::string kPrintRoot = "665f000000000000000000a1";
-const std::string kAddOn1 = "665f000000000000000000a2";
-const std::string kAddOn2 = "665f000000000000000000a3";
+const std::string kPrintAddOn1 = "665f000000000000000000a2";
+const std::string kPrintAddOn2 = "665f000000000000000000a3";
 const std::string kOther = "665f000000000000000000b1";
 
 Json customer()
@@ -39,15 +39,16 @@ protected:
         root["user"] = customer();
         root["tableId"] = {{"_id", "t3"}, {"tableNumber", "T3"}};
         root["items"] = Json::array({{{"name", "Masala Dosa"}, {"quantity", 2}, {"priceAtOrderTime", 120}}});
-        Json addOn1 = order(kAddOn1, "ready", kPrintRoot);
+        Json addOn1 = order(kPrintAddOn1, "ready", kPrintRoot);
         addOn1["user"] = customer();
         addOn1["invoiceId"] = "inv-old";
-        serveOrders(page(Json::array({order(kAddOn2, "pending", kPrintRoot), addOn1, root, order(kOther)})));
+        serveOrders(
+            page(Json::array({order(kPrintAddOn2, "pending", kPrintRoot), addOn1, root, order(kOther)})));
         load();
         server.reply(
             "GET", QString::fromStdString("/api/orders/" + kPrintRoot),
             jsonReply(200, QByteArray::fromStdString(Json{{"success", true}, {"data", root}}.dump())));
-        for (const std::string &id : {kPrintRoot, kAddOn1, kAddOn2})
+        for (const std::string &id : {kPrintRoot, kPrintAddOn1, kPrintAddOn2})
             server.reply("PUT", QString::fromStdString("/api/orders/status/" + id),
                          jsonReply(200, R"({"success":true,"message":"Order status updated"})"));
         server.clearRequests();
@@ -85,8 +86,8 @@ protected:
 
     static QStringList wholeGroup()
     {
-        QStringList ids{QString::fromStdString(kPrintRoot), QString::fromStdString(kAddOn1),
-                        QString::fromStdString(kAddOn2)};
+        QStringList ids{QString::fromStdString(kPrintRoot), QString::fromStdString(kPrintAddOn1),
+                        QString::fromStdString(kPrintAddOn2)};
         ids.sort();
         return ids;
     }
@@ -110,8 +111,8 @@ TEST_P(InvoiceLookup, FindsTheGroupsInvoiceAndSetsOnlyTheListedInvoiceId)
 {
     const LookupCase &c = GetParam();
     server.reply("GET", "/api/invoices", jsonReply(c.status, c.body));
-    board->setSelectedOrder(listed(kAddOn1));
-    AdminOrder stale = listed(kAddOn1);
+    board->setSelectedOrder(listed(kPrintAddOn1));
+    AdminOrder stale = listed(kPrintAddOn1);
     stale.status = OrderStatus::pending; // an older copy than the one the last load listed
 
     const std::optional<GetInvoicesResponce> answer = await(board->checkInvoiceExists(stale));
@@ -124,7 +125,7 @@ TEST_P(InvoiceLookup, FindsTheGroupsInvoiceAndSetsOnlyTheListedInvoiceId)
     EXPECT_EQ(lookups[0].query.queryItemValue("page"), "1");
     EXPECT_EQ(lookups[0].query.queryItemValue("limit"), "10");
 
-    const AdminOrder after = listed(kAddOn1);
+    const AdminOrder after = listed(kPrintAddOn1);
     EXPECT_EQ(after.invoiceId, c.invoiceIdAfter);
     EXPECT_EQ(after.status, OrderStatus::ready) << "the stale copy was written back";
     EXPECT_EQ(board->selectedOrder()->invoiceId, c.invoiceIdAfter);
@@ -214,7 +215,7 @@ TEST(MergeDuplicateItems, SameNameVariantAndPriceBecomeOneLine)
 TEST(GroupInvoiceRequestTest, LinesAndCustomerFallBackAsTheBackendExpects)
 {
     AdminOrder source = AdminOrder::fromJson(
-        Json{{"_id", kAddOn1},
+        Json{{"_id", kPrintAddOn1},
              {"tableId", {{"tableNumber", "T7"}}},
              {"charges", {{"discount", 15.5}}},
              {"items", Json::array({
@@ -286,7 +287,7 @@ TEST_P(PrintToComplete, PrintsTheGroupsInvoiceAndCompletesTheGroupWhenPrinted)
     if (c.offline)
         goOffline();
 
-    await(board->handleInvoiceButtonClick(listed(kAddOn1)));
+    await(board->handleInvoiceButtonClick(listed(kPrintAddOn1)));
 
     const bool created = !server.requestsTo("/api/invoices/create").isEmpty();
     EXPECT_EQ(created, !c.invoiceListed);
@@ -299,7 +300,7 @@ TEST_P(PrintToComplete, PrintsTheGroupsInvoiceAndCompletesTheGroupWhenPrinted)
     }
     const OrderStatus groupStatus = c.completed ? OrderStatus::completed : OrderStatus::pending;
     EXPECT_EQ(listed(kPrintRoot).status, groupStatus);
-    EXPECT_EQ(listed(kAddOn2).status, groupStatus);
+    EXPECT_EQ(listed(kPrintAddOn2).status, groupStatus);
     EXPECT_EQ(listed(kOther).status, OrderStatus::pending);
     EXPECT_EQ(messages, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
     EXPECT_FALSE(board->isDirectPrinting());
@@ -378,14 +379,14 @@ TEST_P(BackgroundCompletion, WaitsInTheOutboxWhenTheBackendCannotTakeIt)
     load();
     server.reply("GET", "/api/invoices",
                  jsonReply(200, invoicesPage(Json::array({listedInvoice("inv1", kPrintRoot)}))));
-    for (const std::string &id : {kPrintRoot, kAddOn1, kAddOn2})
+    for (const std::string &id : {kPrintRoot, kPrintAddOn1, kPrintAddOn2})
         server.reply("PUT", QString::fromStdString("/api/orders/status/" + id), GetParam().answer);
 
     await(board->directPrintOrderInvoice(listed(kPrintRoot)));
 
-    EXPECT_EQ(listed(kAddOn1).status, OrderStatus::completed);
+    EXPECT_EQ(listed(kPrintAddOn1).status, OrderStatus::completed);
     ASSERT_TRUE(waitUntil([&] {
-        return server.requestsTo("/api/orders/status/" + QString::fromStdString(kAddOn2)).size() == 1;
+        return server.requestsTo("/api/orders/status/" + QString::fromStdString(kPrintAddOn2)).size() == 1;
     }));
     const QStringList expected = GetParam().queued ? wholeGroup() : QStringList{};
     EXPECT_TRUE(waitUntil([&] { return queuedCompletions() == expected; }))

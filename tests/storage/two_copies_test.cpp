@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr auto kChildSettings = "TUNZO_TEST_COPY_SETTINGS";
+constexpr auto kCopySettingsVariable = "TUNZO_TEST_COPY_SETTINGS";
 constexpr int kNumbersPerCopy = 40;
 
 TEST(TwoCopies, SettingsOfOneAreNotOverwrittenByTheOthersStaleCopy)
@@ -92,9 +92,9 @@ TEST(TwoCopies, ACounterIsNeverTakenWithoutTheLock)
 
 TEST(TwoCopiesChild, TakeInvoiceNumbers)
 {
-    if (!qEnvironmentVariableIsSet(kChildSettings))
+    if (!qEnvironmentVariableIsSet(kCopySettingsVariable))
         GTEST_SKIP() << "run by TwoCopies.ProcessesTakingNumbersAtOnceNeverShareOne";
-    Get::put(new KeyValueContainer(qEnvironmentVariable(kChildSettings)), true);
+    Get::put(new KeyValueContainer(qEnvironmentVariable(kCopySettingsVariable)), true);
     StorageService storage;
     for (int i = 0; i < kNumbersPerCopy; ++i)
         std::cout << "NUMBER " << storage.nextInvoiceSeq() << std::endl;
@@ -104,7 +104,7 @@ TEST(TwoCopiesChild, TakeInvoiceNumbers)
 TEST(TwoCopies, ProcessesTakingNumbersAtOnceNeverShareOne)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kChildSettings, KeyValueContainer::defaultFilePath());
+    env.insert(kCopySettingsVariable, KeyValueContainer::defaultFilePath());
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 0; i < 3; ++i) {
         auto copy = std::make_unique<QProcess>();

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace WidgetTest;
 
@@ -163,6 +164,49 @@ TEST(DateRangePicker, AnInitialRangeIsSelectedWhileTheCalendarsShowTheRecentMont
     EXPECT_EQ(f.overlay.leftMonth(), QDate(2025, 2, 1));
     EXPECT_TRUE(f.apply()->isEnabled());
     EXPECT_EQ(f.status(), "10 days selected");
+}
+
+TEST(DateRangePicker, ANarrowWindowShowsOneMonthWithEveryControlInsideTheCard)
+{
+    PickerFixture f; // 15 March 2025, a Saturday
+    const auto shownCalendars = [&] {
+        QList<MonthCalendar *> shown;
+        for (auto *calendar : f.overlay.findChildren<MonthCalendar *>())
+            if (calendar->isVisible())
+                shown << calendar;
+        return shown;
+    };
+    f.overlay.resize(600, 900);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.overlay.isNarrow());
+    auto *card = named<QWidget>(&f.overlay, "dateRangeCard");
+    EXPECT_TRUE(f.overlay.rect().contains(card->geometry()));
+    const auto insideCard = [card](QWidget *w) {
+        return card->rect().contains(QRect(w->mapTo(card, QPoint()), w->size()));
+    };
+    QList<QWidget *> controls{f.apply(), named<QWidget>(&f.overlay, "dateRangeCancel"),
+                              named<QWidget>(&f.overlay, "day_2025-03-15")};
+    for (auto *preset : card->findChildren<QPushButton *>(QRegularExpression("^preset_"))) {
+        controls << preset;
+        EXPECT_GE(preset->width(), preset->sizeHint().width()) << preset->text().toStdString();
+    }
+    for (QWidget *control : controls)
+        EXPECT_TRUE(insideCard(control)) << control->objectName().toStdString();
+
+    const auto calendars = shownCalendars();
+    ASSERT_EQ(calendars.size(), 1);
+    EXPECT_EQ(calendars[0]->objectName(), "monthCalendar_2025-03");
+    QTest::mouseClick(visibleChild<QWidget>(&f.overlay, "calendarPreviousMonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f.overlay.rightMonth(), QDate(2025, 2, 1));
+    QTest::mouseClick(visibleChild<QWidget>(&f.overlay, "calendarNextMonth"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f.overlay.rightMonth(), QDate(2025, 3, 1));
+
+    f.overlay.resize(1100, 760);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.overlay.isNarrow());
+    EXPECT_EQ(shownCalendars().size(), 2);
 }
 
 TEST(MonthCalendar, GridStartsOnSundayAndFillsWholeWeeks)

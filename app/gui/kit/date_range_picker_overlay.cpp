@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 
 namespace
 {
@@ -47,8 +49,8 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
                                                std::function<void(DateRange)> onApply,
                                                std::function<void()> onClose, QWidget *parent)
     : QWidget(parent), _onApply(std::move(onApply)), _onClose(std::move(onClose)), _card(new QFrame(this)),
-      _tag(new QLabel), _presets(new QVBoxLayout), _calendars(new QHBoxLayout), _status(new QLabel),
-      _applyButton(new QPushButton(QStringLiteral("Apply Range"))),
+      _tag(new QLabel), _presets(new QGridLayout), _body(new QHBoxLayout), _calendars(new QHBoxLayout),
+      _status(new QLabel), _applyButton(new QPushButton(QStringLiteral("Apply Range"))),
       _applyFade(new QGraphicsOpacityEffect(this)), _entrance(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("dateRangePickerOverlay"));
@@ -81,26 +83,25 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     header->addWidget(_tag);
     column->addLayout(header);
 
-    auto *body = new QHBoxLayout;
-    body->setSpacing(8);
-    auto *presetColumn = new QWidget(_card);
-    presetColumn->setFixedWidth(140);
-    auto *presetLayout = new QVBoxLayout(presetColumn);
+    _body->setSpacing(8);
+    _presetColumn = new QWidget(_card);
+    _presetColumn->setFixedWidth(140);
+    auto *presetLayout = new QVBoxLayout(_presetColumn);
     presetLayout->setContentsMargins(0, 0, 0, 0);
-    auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), presetColumn);
+    auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), _presetColumn);
     caption->setFont(AppTheme::font(11, QFont::Bold));
     StyleRole::set(caption, QStringLiteral("hint"));
     presetLayout->addWidget(caption);
     _presets->setSpacing(2);
     presetLayout->addLayout(_presets);
     presetLayout->addStretch(1);
-    body->addWidget(presetColumn);
-    auto *divider = new QFrame(_card);
-    divider->setFrameShape(QFrame::VLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
-    body->addWidget(divider);
-    body->addLayout(_calendars, 1);
-    column->addLayout(body);
+    _body->addWidget(_presetColumn);
+    _divider = new QFrame(_card);
+    _divider->setFrameShape(QFrame::VLine);
+    StyleRole::set(_divider, QStringLiteral("divider"));
+    _body->addWidget(_divider);
+    _body->addLayout(_calendars, 1);
+    column->addLayout(_body);
 
     auto *footer = new QHBoxLayout;
     _status->setParent(_card);
@@ -145,13 +146,31 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
 void DateRangePickerOverlay::placeCard()
 {
     const qreal scale = 0.95 + 0.05 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(_entranceValue);
-    const QSize full(kCardWidth, _card->sizeHint().height());
+    const int cardWidth = std::clamp(width() - 2 * kMargin, 0, kCardWidth);
+    const QSize full(cardWidth, std::clamp(height() - 2 * kMargin, 0, _card->sizeHint().height()));
     const QSize size(qRound(full.width() * scale), qRound(full.height() * scale));
     _card->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
+void DateRangePickerOverlay::setNarrow(bool narrow)
+{
+    if (narrow == _narrow)
+        return;
+    _narrow = narrow;
+    // Narrow: the presets span the card above the calendar, and one month is shown with both month buttons.
+    _body->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    if (narrow)
+        _presetColumn->setMinimumWidth(0), _presetColumn->setMaximumWidth(QWIDGETSIZE_MAX);
+    else
+        _presetColumn->setFixedWidth(140);
+    _divider->setFrameShape(narrow ? QFrame::HLine : QFrame::VLine);
+    rebuildCalendars();
+    refresh();
+}
+
 void DateRangePickerOverlay::resizeEvent(QResizeEvent *)
 {
+    setNarrow(width() < kCardWidth + 2 * kMargin);
     placeCard();
 }
 
@@ -194,6 +213,19 @@ void DateRangePickerOverlay::rebuildCalendars()
     const MonthCalendarState state{_start, _end, _hovered, AppClock::now().date()};
     const auto tap = [this](QDate d) { onDayTap(d); };
     const auto hover = [this](std::optional<QDate> d) { setHoveredDay(d); };
+    if (_narrow) {
+        _left = nullptr;
+        _right = new MonthCalendar({.month = rightMonth(),
+                                    .showPrevious = true,
+                                    .showNext = true,
+                                    .onDayTap = tap,
+                                    .onHover = hover,
+                                    .onPrevious = [this] { prevMonth(); },
+                                    .onNext = [this] { nextMonth(); }},
+                                   state, _card);
+        _calendars->addWidget(_right);
+        return;
+    }
     _left = new MonthCalendar({.month = _leftMonth,
                                .showPrevious = true,
                                .showNext = false,
@@ -220,10 +252,13 @@ void DateRangePickerOverlay::refresh()
         delete item->widget();
         delete item;
     }
+    const int columns = _narrow ? 2 : 1;
+    int index = 0;
     for (const auto &preset : DateRangePresets::build(now)) {
         auto *b = presetButton(_card, preset.label, DateRangePresets::isActive(preset, _start, _end));
         connect(b, &QPushButton::clicked, this, [this, range = preset.range] { selectPreset(range); });
-        _presets->addWidget(b);
+        _presets->addWidget(b, index / columns, index % columns);
+        ++index;
     }
     if (_start) {
         _tag->setText(_end ? shortDay(*_start) + QStringLiteral(" \u2013 ") + shortDay(*_end)
@@ -242,8 +277,10 @@ void DateRangePickerOverlay::refresh()
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     }
     const MonthCalendarState state{_start, _end, _hovered, now.date()};
-    _left->setState(state);
-    _right->setState(state);
+    for (MonthCalendar *calendar : {_left, _right}) {
+        if (calendar)
+            calendar->setState(state);
+    }
 }
 
 void DateRangePickerOverlay::selectPreset(const DateRange &range)

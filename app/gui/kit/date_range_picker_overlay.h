@@ -14,6 +14,9 @@ class QLabel;
 class QPushButton;
 class QHBoxLayout;
 class QVBoxLayout;
+class QGridLayout;
+class QBoxLayout;
+class QFrame;
 class QVariantAnimation;
 class QGraphicsOpacityEffect;
 class MonthCalendar;
@@ -26,6 +29,10 @@ public:
                            std::function<void()> onClose, QWidget *parent = nullptr);
 
     static constexpr int kCardWidth = 680;
+    // The backdrop keeps this much free on each side; a window too narrow for the whole card gets the narrow
+    // card: presets in two columns above one month.
+    static constexpr int kMargin = 16;
+    bool isNarrow() const { return _narrow; }
 
     std::optional<QDateTime> selectionStart() const { return _start; }
     std::optional<QDateTime> selectionEnd() const { return _end; }
@@ -50,6 +57,7 @@ private:
     void rebuildCalendars();
     void refresh();
     void placeCard();
+    void setNarrow(bool narrow);
 
     std::function<void(DateRange)> _onApply;
     std::function<void()> _onClose;
@@ -60,7 +68,10 @@ private:
 
     QWidget *_card;
     QLabel *_tag;
-    QVBoxLayout *_presets;
+    QGridLayout *_presets;
+    QBoxLayout *_body;
+    QWidget *_presetColumn = nullptr;
+    QFrame *_divider = nullptr;
     QHBoxLayout *_calendars;
     MonthCalendar *_left = nullptr;
     MonthCalendar *_right = nullptr;
@@ -69,4 +80,5 @@ private:
     QGraphicsOpacityEffect *_applyFade;
     QVariantAnimation *_entrance;
     qreal _entranceValue = 0.0;
+    bool _narrow = false;
 };

@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
-#include <algorithm>
+#include <QScreen>
 
 namespace
 {
@@ -25,24 +25,46 @@ QString chipStyle(const QString &selector, const QColor &colour, qreal fill, qre
              AppTheme::css(AppTheme::withOpacity(colour, outline)));
 }
 
+// QComboBox sizes its list to the drop-down's own width, so a narrow chip cut its entries at the side: the
+// list widens to its entries once open, moved left where it would leave the screen.
+class StatusListBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget *popup = view()->window();
+        const int chrome = popup->width() - view()->viewport()->width();
+        const int needed = view()->sizeHintForColumn(0) + chrome;
+        if (popup->width() >= needed)
+            return;
+        QRect geometry = popup->geometry();
+        geometry.setWidth(needed);
+        const QRect screenArea = screen()->availableGeometry();
+        if (geometry.right() > screenArea.right())
+            geometry.moveRight(screenArea.right());
+        popup->setGeometry(geometry);
+    }
+};
+
 } // namespace
 
 namespace OrderStatusDropdown
 {
 
-void addEditableStatuses(QComboBox *box)
+QComboBox *editableStatusBox(QWidget *parent)
 {
+    auto *box = new StatusListBox(parent);
+    box->setObjectName(QStringLiteral("statusDropdown"));
+    box->setAccessibleName(QStringLiteral("Status"));
     for (OrderStatus entry : AdminOrderController::editableStatuses()) {
         box->addItem(BoardRow::statusLabel(entry), static_cast<int>(entry));
         box->setItemData(box->count() - 1, BoardRow::statusColor(entry), Qt::ForegroundRole);
     }
-    // Every entry shown whole, however narrow the chip.
     box->setMaxVisibleItems(box->count());
-    const QFontMetrics metrics(box->view()->font());
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
-    box->view()->setMinimumWidth(widest + 40);
+    return box;
 }
 
 QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
@@ -55,11 +77,8 @@ QWidget *build(AdminOrderController *board, const QString &orderId, std::optiona
         chip->setStyleSheet(status ? chipStyle(QStringLiteral("QLabel"), colour, 0.15, 0.20) : QString());
         return chip;
     }
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QStringLiteral("statusDropdown"));
-    box->setAccessibleName(QStringLiteral("Status"));
+    QComboBox *box = editableStatusBox(parent);
     box->setStyleSheet(chipStyle(QStringLiteral("QComboBox"), colour, 0.12, 0.30));
-    addEditableStatuses(box);
     const int shown = box->findData(static_cast<int>(*status));
     box->setCurrentIndex(shown);
     QPointer<AdminOrderController> guard(board);

@@ -15,8 +15,9 @@ class QWidget;
 namespace OrderStatusDropdown
 {
 
-// The editable statuses as entries in their colours, each carrying its status as an int.
-void addEditableStatuses(QComboBox *box);
+// A drop-down of the editable statuses as entries in their colours, each carrying its status as an int. Its
+// list opens wide enough for every entry, however narrow the drop-down, and stays on the screen.
+QComboBox *editableStatusBox(QWidget *parent);
 
 QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
                QWidget *parent);

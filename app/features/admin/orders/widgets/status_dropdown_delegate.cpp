@@ -13,10 +13,7 @@ constexpr const char *kChosen = "statusChosen";
 QWidget *StatusDropdownDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                               const QModelIndex &) const
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QStringLiteral("statusDropdown"));
-    box->setAccessibleName(QStringLiteral("Status"));
-    OrderStatusDropdown::addEditableStatuses(box);
+    QComboBox *box = OrderStatusDropdown::editableStatusBox(parent);
     connect(box, &QComboBox::activated, this, [this, box](int index) {
         auto *self = const_cast<StatusDropdownDelegate *>(this);
         box->setProperty(kChosen, index);

@@ -11,8 +11,8 @@ namespace
 
 struct FieldSpec {
     TextFieldController AdminProfileController::*field;
-    const char *label;
-    const char *hint;
+    const char *labelKey; // keys of the translation table
+    const char *hintKey;
     bool starredOnWideForm;
     AppIcon icon;
     KeyboardType keyboard;
@@ -20,21 +20,21 @@ struct FieldSpec {
 };
 
 const FieldSpec fieldSpecs[] = {
-    {&AdminProfileController::usernameCtrl, "User Name", "Enter User Name", true, AppIcon::person,
+    {&AdminProfileController::usernameCtrl, "userNameLabel", "enterUserName", true, AppIcon::person,
      KeyboardType::text, "usernameField"},
-    {&AdminProfileController::emailCtrl, "Email", "Enter Email", true, AppIcon::chat,
+    {&AdminProfileController::emailCtrl, "email", "enterEmailHint", true, AppIcon::chat,
      KeyboardType::emailAddress, "emailField"},
-    {&AdminProfileController::mobileCtrl, "Mobile Number", "Enter Mobile Number", false, AppIcon::support,
+    {&AdminProfileController::mobileCtrl, "mobileNumber", "enterMobileNumberHint", false, AppIcon::support,
      KeyboardType::phone, "mobileField"},
-    {&AdminProfileController::restaurantNameCtrl, "Restaurant Name", "Enter Restaurant Name", true,
+    {&AdminProfileController::restaurantNameCtrl, "restaurantName", "enterRestaurantName", true,
      AppIcon::restaurantMenu, KeyboardType::text, "restaurantNameField"},
-    {&AdminProfileController::phoneCtrl, "Restaurant Phone", "Enter Restaurant Phone", false,
-     AppIcon::support, KeyboardType::phone, "phoneField"},
-    {&AdminProfileController::addressCtrl, "Address", "Enter Restaurant Address", false, AppIcon::home,
+    {&AdminProfileController::phoneCtrl, "restaurantPhone", "enterRestaurantPhone", false, AppIcon::support,
+     KeyboardType::phone, "phoneField"},
+    {&AdminProfileController::addressCtrl, "address", "enterRestaurantAddress", false, AppIcon::home,
      KeyboardType::text, "addressField"},
-    {&AdminProfileController::latitudeCtrl, "Latitude", "Enter Latitude", false, AppIcon::search,
+    {&AdminProfileController::latitudeCtrl, "latitude", "enterLatitude", false, AppIcon::search,
      KeyboardType::signedDecimal, "latitudeField"},
-    {&AdminProfileController::longitudeCtrl, "Longitude", "Enter Longitude", false, AppIcon::search,
+    {&AdminProfileController::longitudeCtrl, "longitude", "enterLongitude", false, AppIcon::search,
      KeyboardType::signedDecimal, "longitudeField"},
 };
 
@@ -45,11 +45,11 @@ QList<AppTextField *> build(AdminProfileController &controller, Stars stars, QWi
     QList<AppTextField *> fields;
     for (const FieldSpec &spec : fieldSpecs) {
         AppTextField::Options options;
-        options.label = trKey(QString::fromLatin1(spec.label));
+        options.label = trKey(QString::fromLatin1(spec.labelKey));
         if (stars == Stars::wideForm && spec.starredOnWideForm)
             options.label += QStringLiteral(" *");
         options.isRequired = stars == Stars::everyField;
-        options.hint = trKey(QString::fromLatin1(spec.hint));
+        options.hint = trKey(QString::fromLatin1(spec.hintKey));
         options.prefixIcon = spec.icon;
         options.keyboardType = spec.keyboard;
         fields << boundTextField(controller.*spec.field, options, QString::fromLatin1(spec.name), parent);
