@@ -39,7 +39,10 @@
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -201,6 +204,8 @@ QVector<RouteDefinition> appRoutes()
                                   Get::findOrPut<UserOrderController>(
                                       [] { return wireGuestVisit(new UserOrderController); });
                               }),
+        // The payment page brings its own payment controller, which leaves with the page.
+        page<UserPaymentScreen>(GuestRoutes::payment, [] { Get::put(new UserPaymentController); }),
     };
 }
 
