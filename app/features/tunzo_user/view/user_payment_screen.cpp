@@ -18,12 +18,16 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
 // Where the shared picture is laid out and painted: far outside the page, so it is never seen.
 constexpr int kOutOfSight = -10000;
 constexpr int kShareButtonInset = 16;
+constexpr int kSideSpacing = 20;
+constexpr int kCardWidth = 380;
+constexpr int kScrollBarAllowance = 12;
 } // namespace
 
 UserPaymentScreen::UserPaymentScreen(QWidget *parent)
@@ -74,32 +78,45 @@ QWidget *UserPaymentScreen::paymentLayout()
 {
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("paymentLayout"));
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 20, 20, 30);
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(kSideSpacing, 20, kSideSpacing, 30);
+    // One centred column at most as wide as a card, so the cards line up.
+    _cardColumn = new QWidget(content);
+    _cardColumn->setObjectName(QStringLiteral("paymentColumn"));
+    outer->addWidget(_cardColumn, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    auto *column = new QVBoxLayout(_cardColumn);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(PaymentPageParts::restaurantLogo(_payment, content), 0, Qt::AlignHCenter);
-    column->addWidget(PaymentPageParts::restaurantName(_payment, content));
-    column->addWidget(new PaymentTotalAmount(_payment, content), 0, Qt::AlignHCenter);
-    column->addWidget(new PaymentQrCodeCard(_payment, content), 0, Qt::AlignHCenter);
-    column->addWidget(new PaymentInvoicePreviewCard(_payment, content), 0, Qt::AlignHCenter);
-    column->addWidget(PaymentPageParts::instructions(content));
+    column->addWidget(PaymentPageParts::restaurantLogo(_payment, _cardColumn), 0, Qt::AlignHCenter);
+    column->addWidget(PaymentPageParts::restaurantName(_payment, _cardColumn));
+    column->addWidget(new PaymentTotalAmount(_payment, _cardColumn), 0, Qt::AlignHCenter);
+    column->addWidget(new PaymentQrCodeCard(_payment, _cardColumn));
+    column->addWidget(new PaymentInvoicePreviewCard(_payment, _cardColumn));
+    column->addWidget(PaymentPageParts::instructions(_cardColumn));
     QPushButton *back =
-        DialogParts::outlinedButton(content, QStringLiteral("← Back to Order Details"), AppTheme::primary,
+        DialogParts::outlinedButton(_cardColumn, QStringLiteral("← Back to Order Details"), AppTheme::primary,
                                     AppTheme::primary, QStringLiteral("backToOrderDetails"));
     back->setAccessibleName(QStringLiteral("Back to Order Details"));
-    back->setMaximumWidth(380);
-    back->setMinimumWidth(240);
     connect(back, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
-    column->addWidget(back, 0, Qt::AlignHCenter);
-    column->addWidget(PaymentPageParts::poweredBy(content));
-    column->addStretch(1);
+    column->addWidget(back);
+    column->addWidget(PaymentPageParts::poweredBy(_cardColumn));
+    fitCardColumn();
     return content;
+}
+
+void UserPaymentScreen::fitCardColumn()
+{
+    if (_cardColumn)
+        _cardColumn->setFixedWidth(
+            std::clamp(width() - 2 * kSideSpacing - kScrollBarAllowance, 0, kCardWidth));
 }
 
 void UserPaymentScreen::resizeEvent(QResizeEvent *event)
 {
     if (event)
         QWidget::resizeEvent(event);
+    fitCardColumn();
     if (_share)
         _share->move(width() - _share->width() - kShareButtonInset,
                      AppTheme::appBarHeight + kShareButtonInset);

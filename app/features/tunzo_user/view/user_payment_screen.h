@@ -26,6 +26,7 @@ protected:
 private:
     void showBody();
     QWidget *paymentLayout();
+    void fitCardColumn();
 
     UserPaymentController &_payment;
     QVBoxLayout *_column;
@@ -33,4 +34,5 @@ private:
     std::optional<bool> _online; // which body is shown
     QPointer<PaymentShareButton> _share;
     QPointer<ShareableQrWidget> _shareable;
+    QPointer<QWidget> _cardColumn;
 };

@@ -53,7 +53,6 @@ PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(UserPaymentController &paym
     setObjectName(QStringLiteral("paymentInvoicePreviewCard"));
     setAccessibleName(QStringLiteral("Invoice preview"));
     StyleRole::set(this, QStringLiteral("card"));
-    setMaximumWidth(380);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(10);
     rebuild();

@@ -19,7 +19,7 @@
 namespace
 {
 constexpr int kCardQrSide = 200;
-constexpr int kCardFrameSide = 220;
+constexpr int kCardFrameSide = 224; // the QR, its spacing of 10 and the border
 } // namespace
 
 PaymentQrCodeCard::PaymentQrCodeCard(UserPaymentController &payment, QWidget *parent)
@@ -27,9 +27,8 @@ PaymentQrCodeCard::PaymentQrCodeCard(UserPaymentController &payment, QWidget *pa
 {
     setObjectName(QStringLiteral("paymentQrCodeCard"));
     StyleRole::set(this, QStringLiteral("card"));
-    setMaximumWidth(380);
     _column->setContentsMargins(20, 20, 20, 20);
-    _column->setSpacing(12);
+    _column->setSpacing(14);
     rebuild();
     connect(&payment, &UserPaymentController::sourcesChanged, this, &PaymentQrCodeCard::rebuild);
     _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
