@@ -9,6 +9,12 @@ namespace QrCodeImage
 
 QImage render(const QString &data, int side, int margin, Correction correction)
 {
+    return render(data, side, margin, correction, Qt::black, Qt::white);
+}
+
+QImage render(const QString &data, int side, int margin, Correction correction, const QColor &ink,
+              const QColor &ground)
+{
     static constexpr QRecLevel kLevels[] = {QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H};
     const QByteArray utf8 = data.toUtf8();
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
@@ -18,11 +24,12 @@ QImage render(const QString &data, int side, int margin, Correction correction)
         &QRcode_free);
     if (!code || side <= 2 * margin)
         return {};
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(side, side,
+                 ground.alpha() < 255 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(ink);
     const int modules = code->width;
     const double size = double(side - 2 * margin) / modules;
     for (int y = 0; y < modules; ++y)

@@ -1163,6 +1163,9 @@ constexpr Entry kEnglish[] = {
     {"lyFreeRewardPlain", "Free - loyalty reward"},
     {"posSkipTables", "Skip tables"},
     {"posSkipTablesHint", "POS opens the menu directly with the first table (@table)"},
+    {"paymentUnderReview", "Payment Under Review"},
+    {"invalidTableLink", "Invalid table link"},
+    {"invalidTableLinkMessage", "This table link is incomplete or damaged. Please scan the QR code on your table again, or ask the staff for help."},
 };
 // clang-format on
 

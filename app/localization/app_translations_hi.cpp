@@ -1144,6 +1144,9 @@ constexpr Entry kHindi[] = {
     {"lyFreeRewardPlain", "मुफ़्त - लॉयल्टी इनाम"},
     {"posSkipTables", "टेबल छोड़ें"},
     {"posSkipTablesHint", "POS सीधे पहली टेबल (@table) के साथ मेन्यू खोलता है"},
+    {"paymentUnderReview", "भुगतान की जाँच चल रही है"},
+    {"invalidTableLink", "अमान्य टेबल लिंक"},
+    {"invalidTableLinkMessage", "यह टेबल लिंक अधूरा या खराब है। कृपया अपनी टेबल का QR कोड फिर से स्कैन करें, या स्टाफ से मदद लें।"},
 };
 // clang-format on
 

@@ -20,6 +20,12 @@ std::optional<QString> &storedData()
     return data;
 }
 
+bool &refusedData()
+{
+    static bool refused = false;
+    return refused;
+}
+
 bool isStartupAddress(const QUrl &url)
 {
     return url.isValid() && !url.isRelative() && !url.scheme().isEmpty() && url.hasQuery();
@@ -52,6 +58,7 @@ void set(const QUrl &address)
 {
     stored() = address;
     storedData().reset();
+    refusedData() = false;
     QUrlQuery query(address);
     if (!query.hasQueryItem(QStringLiteral("data")))
         return;
@@ -64,6 +71,7 @@ void set(const QUrl &address)
     // logged: it is outside input of unknown content.
     query.removeAllQueryItems(QStringLiteral("data"));
     stored().setQuery(query);
+    refusedData() = true;
     devLog(QStringLiteral("⚠️ Start-up data parameter ignored: not a table payload (%1 characters).")
                .arg(payload.size()));
 }
@@ -72,6 +80,12 @@ void clear()
 {
     stored() = QUrl();
     storedData().reset();
+    refusedData() = false;
+}
+
+bool hasRefusedCustomerData()
+{
+    return refusedData();
 }
 
 QUrl address()

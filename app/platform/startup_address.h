@@ -4,7 +4,7 @@
 // and switches the program into customer mode.
 //
 // The payload is checked against a strict pattern (letters, digits, "-" and "_", 1 to 128 characters) before
-// anything uses it; a payload that fails is treated as absent (and removed from the kept address).
+// anything uses it; a payload that fails is removed from the kept address and only remembered as refused.
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +27,9 @@ QUrl address();
 QString routeName();
 // The checked `data` payload, or none (absent, empty or refused by the pattern).
 std::optional<QString> customerData();
+// True when the address carried a `data` parameter that was empty or refused: a damaged table link, which
+// opens the "invalid table link" page instead of customer mode (and sends no request).
+bool hasRefusedCustomerData();
 
 // True when `payload` may be used as a table payload.
 bool isValidPayload(const QString &payload);

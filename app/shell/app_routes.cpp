@@ -2,6 +2,7 @@
 
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/analytics/view/analytics_screen.h"
+#include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
@@ -39,7 +40,11 @@
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -201,6 +206,10 @@ QVector<RouteDefinition> appRoutes()
                                   Get::findOrPut<UserOrderController>(
                                       [] { return wireGuestVisit(new UserOrderController); });
                               }),
+        // A damaged table link: no visit is registered, so nothing is loaded.
+        page<InvalidTableLinkScreen>(AuthNavigation::invalidTableLinkRoute),
+        // The payment page brings its own payment controller, which leaves with the page.
+        page<UserPaymentScreen>(GuestRoutes::payment, [] { Get::put(new UserPaymentController); }),
     };
 }
 

@@ -188,6 +188,10 @@ TEST_F(StartupTest, TheDataParameterSwitchesToCustomerModeOnlyWhenItIsATablePayl
         // A refused payload is gone from the kept address too.
         EXPECT_EQ(QUrlQuery(StartupAddress::address()).hasQueryItem("data"), c.data.has_value())
             << c.arguments.join(' ').toStdString();
+        // ... and remembered as a damaged table link.
+        EXPECT_EQ(StartupAddress::hasRefusedCustomerData(),
+                  !c.data && c.arguments.join(' ').contains("?data="))
+            << c.arguments.join(' ').toStdString();
     }
     EXPECT_TRUE(log.contains("⚠️ Start-up data parameter ignored"));
     EXPECT_FALSE(log.contains("forged")) << "the refused payload is not written to the log";

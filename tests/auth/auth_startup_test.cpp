@@ -2,6 +2,7 @@
 
 #include "auth_fixture.h"
 
+#include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
@@ -156,18 +157,20 @@ TEST_F(AuthFixture, ATablePayloadOpensTheCustomerHomeWithoutReadingTheSession)
     StartupAddress::clear();
 }
 
-// The start-up address drops a data parameter that is not a table payload (an empty one included), so
-// such an address starts the staff application.
-TEST_F(AuthFixture, ARefusedDataParameterLeavesTheStaffStartup)
+// A data parameter that is not a table payload (an empty one included) is a damaged table link: the invalid
+// table link page opens, no visit is registered and nothing is sent.
+TEST_F(AuthFixture, ARefusedDataParameterOpensTheInvalidTableLinkPage)
 {
     for (const char *address : {"https://tunzo.app/?data=", "https://tunzo.app/?data=%3Cscript%3E"}) {
         StartupAddress::set(QUrl(QString::fromUtf8(address)));
         Get::put(new DashboardController, true);
+        storeToken(QStringLiteral("stored-token"));
 
         await(auth->checkForQueryParameters());
 
-        EXPECT_EQ(route(), QStringLiteral("/LoginScreen")) << address;
+        EXPECT_EQ(route(), AuthNavigation::invalidTableLinkRoute) << address;
         EXPECT_FALSE(Get::isRegistered<UserOrderController>()) << address;
+        EXPECT_TRUE(server.requests().isEmpty()) << address;
         Get::remove<DashboardController>(true);
     }
     StartupAddress::clear();

@@ -22,6 +22,7 @@ import api_auth  # noqa: E402
 import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
 import api_guest  # noqa: E402
+import api_guest_payment  # noqa: E402
 import api_inventory  # noqa: E402
 import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
@@ -71,6 +72,7 @@ def build_app(args):
     ):
         app.add_routes(module.routes(state))
     app.add_routes(control.routes(state, sio))
+    app.add_routes(api_guest_payment.control_routes(state, sio))
     return app
 
 

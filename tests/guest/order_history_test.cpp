@@ -2,6 +2,7 @@
 
 #include "guest_fixture.h"
 
+#include "features/tunzo_user/controller/guest_live_events.h"
 #include "services/local_db_service/local_database_service.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,35 @@ TEST_F(OrderHistoryTest, ActiveOrderQueries)
     await(history->getOrderHistory(kRestaurant, false));
     EXPECT_FALSE(history->isAnyOrderPending());
     EXPECT_EQ(history->getFirstActiveOrderStatus(), std::nullopt);
+}
+
+// The guest's live events reach the order history: an order status, a payment status and an invoice each
+// load the orders again, and the list shows the backend's new state.
+TEST_F(OrderHistoryTest, LiveEventsReloadTheHistory)
+{
+    makeHistory();
+    auto *service = Get::put(new UserSocketService, true);
+    GuestLiveEvents::follow(*service);
+    struct Case {
+        const char *event;
+        Json data;
+        const char *status; // what the backend answers next
+    };
+    const Case cases[] = {
+        {"orderStatus", {{"orderId", "o8"}, {"status", "preparing"}}, "preparing"},
+        {"order_status", {{"orderId", "o8"}, {"status", "ready"}}, "ready"},
+        {"payment_status_updated", {{"status", "pending"}}, "delivered"},
+        {"invoiceGenerated", {{"invoiceId", "inv-8"}}, "completed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.event);
+        server.reply("GET", QStringLiteral("/api/user/orders"), ordersReply({order("8", c.status)}));
+        await(service->handleEvent(QString::fromLatin1(c.event), c.data));
+        ASSERT_EQ(history->orders.value().size(), 1);
+        EXPECT_EQ(history->orders.value().first().status,
+                  OrderStatusX::fromString(QString::fromLatin1(c.status)));
+    }
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/user/orders")).size(), 4);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
                           Case{"userDialogSecondary", OrderStatusDialogs::preparationRoute}}) {
         SCOPED_TRACE(c.button);
         Navigator::instance().offAll(QStringLiteral("/home"));
-        StorageService().write(UserSocketService::paymentStatusKey, "submitted");
+        StorageService().write(UserSocketService::paymentStatusKey, "rejected");
         QWidget *dialog = dialogFor({{"orderId", "o1"}, {"status", "delivered"}});
         ASSERT_TRUE(dialog);
         EXPECT_EQ(text(dialog, "userDialogTitle"), QStringLiteral("Order Delivered! 😋"));
@@ -114,7 +114,7 @@ TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
         QTest::mouseClick(button(dialog, c.button), Qt::LeftButton);
         EXPECT_FALSE(Navigator::instance().isDialogOpen());
         EXPECT_EQ(Navigator::instance().currentRoute(), c.route);
-        // Only paying clears the stored payment status.
+        // Only paying clears the stored outcome.
         EXPECT_EQ(StorageService().read(UserSocketService::paymentStatusKey).is_null(),
                   c.route == OrderStatusDialogs::paymentRoute);
     }

@@ -160,7 +160,7 @@ TEST_F(UserSocketServiceTest, PaymentStatusEventsStoreTheStatusAndShowTheDialog)
         {"paymentStatusUpdated",
          {{"status", "Rejected"}, {"rejectionReason", "Blurred screenshot"}},
          "Rejected",
-         nullptr,
+         "Rejected", // kept until the guest acts on the dialog
          "Payment status updated"},
     };
     for (const auto &c : cases) {
@@ -202,7 +202,8 @@ TEST_F(UserSocketServiceTest, AnInvoiceClosesThePaymentScreenAndShowsTheVerified
     EXPECT_EQ(invoices.first().first().toString(), "inv-7");
     EXPECT_EQ(Navigator::instance().currentRoute(), "/home");
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
-    EXPECT_TRUE(StorageService().read(UserSocketService::paymentStatusKey).is_null());
+    EXPECT_EQ(StorageService().read(UserSocketService::paymentStatusKey), "verified")
+        << "kept until the guest acts on the dialog";
     EXPECT_EQ(reloads.last(), UserSocketService::HistoryReload::IfRegistered);
 
     send("invoiceGenerated", {{"message", "Paid, thank you"}});

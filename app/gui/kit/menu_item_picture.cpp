@@ -1,61 +1,21 @@
 #include "gui/kit/menu_item_picture.h"
 
 #include "gui/helpers/helpers.h"
+#include "gui/kit/remote_image.h"
 #include "platform/guarded_zone.h"
-#include "services/network/plain_http_client.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QFuture>
-#include <QImage>
-#include <QImageReader>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPointer>
-#include <QPromise>
-#include <QThreadPool>
 #include <QUrl>
-#include <algorithm>
-#include <memory>
-#include <qcorofuture.h>
 
 const QString MenuItemPicture::fallbackAsset = QStringLiteral(":/assets/icons/default_food_image.jpeg");
 
 namespace
 {
 
-constexpr qsizetype kMaxImageBytes = 5 * 1024 * 1024;
-
-PlainHttpClient &imageClient()
-{
-    static QPointer<PlainHttpClient> client;
-    if (!client)
-        client = new PlainHttpClient(QCoreApplication::instance());
-    return *client;
-}
-
 // A picture is shown at most a card wide: larger ones are decoded at this size on their longer side, so a
 // menu of camera photos does not hold each at full size.
 constexpr int kLargestDecodedSide = 640;
-
-// Decodes on a pool thread, so a large picture never holds up scrolling.
-QFuture<QImage> decodeOffThread(QByteArray bytes)
-{
-    auto promise = std::make_shared<QPromise<QImage>>();
-    QFuture<QImage> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer);
-        const QSize full = reader.size();
-        if (full.isValid() && std::max(full.width(), full.height()) > kLargestDecodedSide)
-            reader.setScaledSize(full.scaled(kLargestDecodedSide, kLargestDecodedSide, Qt::KeepAspectRatio));
-        promise->addResult(reader.read());
-        promise->finish();
-    });
-    return future;
-}
 
 } // namespace
 
@@ -70,37 +30,26 @@ MenuItemPicture::MenuItemPicture(const QString &imageUrl, int height, QWidget *p
 
 void MenuItemPicture::load(const QString &address)
 {
-    const QUrl url(Helpers::formatImageUrl(address));
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
+    const std::optional<QUrl> url = RemoteImage::fetchableUrl(Helpers::formatImageUrl(address));
+    if (!url)
         return;
-    QPixmap cached;
-    if (QPixmapCache::find(url.toString(), &cached)) {
-        _pixmap = cached;
+    if (const std::optional<QPixmap> cached = RemoteImage::cached(*url, kLargestDecodedSide)) {
+        _pixmap = *cached;
         _fallback = false;
         return;
     }
-    GuardedZone::spawn(fetch(url));
+    GuardedZone::spawn(fetch(*url));
 }
 
 QCoro::Task<void> MenuItemPicture::fetch(QUrl url)
 {
     QPointer<MenuItemPicture> self(this);
-    PlainHttpClient::Options options;
-    options.connectTimeout = std::chrono::seconds(10);
-    PlainHttpClient::Response answer;
-    try {
-        answer = co_await imageClient().get(url, options);
-    } catch (...) {
+    QCoro::Task<QPixmap> fetching = RemoteImage::fetch(std::move(url), kLargestDecodedSide);
+    const QPixmap pixmap = co_await std::move(fetching);
+    if (!self || pixmap.isNull())
         co_return; // the default picture stays
-    }
-    if (!self || answer.body.size() > kMaxImageBytes)
-        co_return;
-    const QImage image = co_await decodeOffThread(std::move(answer.body));
-    if (!self || image.isNull())
-        co_return;
-    _pixmap = QPixmap::fromImage(image);
+    _pixmap = pixmap;
     _fallback = false;
-    QPixmapCache::insert(url.toString(), _pixmap);
     update();
 }
 

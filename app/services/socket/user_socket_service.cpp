@@ -218,12 +218,8 @@ QCoro::Task<void> UserSocketService::onPaymentStatus(Json data)
     const QString status =
         payment.status.value_or(QString()).isEmpty() ? QStringLiteral("pending") : *payment.status;
     const QString lower = status.toLower();
-
-    StorageService storage;
-    if (lower == QLatin1String("rejected"))
-        storage.remove(QString::fromLatin1(paymentStatusKey));
-    else
-        storage.write(QString::fromLatin1(paymentStatusKey), status.toStdString());
+    // Kept until the guest has acted on the outcome (the payment status dialog forgets it then).
+    StorageService().write(QString::fromLatin1(paymentStatusKey), status.toStdString());
     Q_EMIT paymentStatusChanged(status);
 
     QPointer<UserSocketService> self(this);
@@ -247,7 +243,7 @@ QCoro::Task<void> UserSocketService::onInvoiceGenerated(Json data)
     const auto message = textField(data, "message");
     const auto invoiceId = textField(data, "invoiceId");
 
-    StorageService().remove(QString::fromLatin1(paymentStatusKey));
+    StorageService().write(QString::fromLatin1(paymentStatusKey), std::string("verified"));
     Q_EMIT invoiceGenerated(invoiceId.value_or(QString()));
 
     QPointer<UserSocketService> self(this);

@@ -7,12 +7,13 @@
 //       notice (orderCancelledNoticeRequested) or, once no order of the guest is still pending, preparing or
 //       ready, the "Order Delivered! 😋" notice (orderDeliveredNoticeRequested)
 //   "payment_status_updated", "paymentStatusUpdated", "payment_status"
-//       stores the payment status ("payment_verification_status"; removed when rejected), tells the payment
-//       controller (paymentStatusChanged), reloads the history, leaves the payment screen when verified, and
-//       asks for the payment status dialog (paymentStatusNoticeRequested)
+//       stores the payment status ("payment_verification_status", kept until the guest has acted on a
+//       verified or rejected outcome in the payment status dialog), tells the payment controller
+//       (paymentStatusChanged), reloads the history, leaves the payment screen when verified, and asks for
+//       the payment status dialog (paymentStatusNoticeRequested)
 //   "invoiceGenerated", "invoice_generated"
-//       the payment counts as verified (invoiceGenerated), the history reloads, the payment screen and an
-//       open dialog close, and the payment status dialog shows the invoice
+//       the payment counts as verified (stored, invoiceGenerated), the history reloads, the payment screen
+//       and an open dialog close, and the payment status dialog shows the invoice
 //   "newNotification"      notificationsRefreshRequested() → the notification controller's refreshAll
 //   "connectionRejected"   the connection flag goes off
 //
@@ -98,8 +99,7 @@ Q_SIGNALS:
     void lastOrderStatusChanged();
     // A new connection was made; listeners of other parts attach to it here.
     void socketChanged(SocketIoClient *socket);
-    // The payment controller: clear the busy flags; "rejected" (any case) clears the payment status and the
-    // screenshot, any other status becomes the payment status.
+    // The payment controller: clear the busy flags; the status becomes the payment status.
     void paymentStatusChanged(const QString &status);
     // The payment controller: the payment status becomes "verified".
     void invoiceGenerated(const QString &invoiceId);

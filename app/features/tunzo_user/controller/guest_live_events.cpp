@@ -3,6 +3,7 @@
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
+#include "features/tunzo_user/view/payment_status_dialog.h"
 #include "platform/get.h"
 #include "services/socket/user_socket_service.h"
 
@@ -39,6 +40,7 @@ QCoro::Task<QList<OrderStatus>> reloadHistory(UserSocketService::HistoryReload m
 void follow(UserSocketService &service)
 {
     OrderStatusDialogs::listenTo(service);
+    PaymentStatusDialog::listenTo(service);
     service.setOrderHistoryReload(&reloadHistory);
 }
 

@@ -1,12 +1,12 @@
 #include "features/tunzo_user/view/order_status_dialogs.h"
 
 #include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/payment_outcome.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
-#include "services/storage_service/storage_service.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -77,7 +77,8 @@ QCoro::Task<void> showDelivered()
         trKey(QStringLiteral("Pay Bill 📄")),
         [] {
             Navigator::instance().closeDialog();
-            StorageService().remove(QString::fromLatin1(UserSocketService::paymentStatusKey));
+            // Paying again acts on a known outcome; a payment still under review stays recorded.
+            PaymentStatusRecord::forgetIfFinal();
             // The payment page's route registers its own payment controller.
             Navigator::instance().to(paymentRoute);
         },

@@ -16,6 +16,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/stack_trace.h"
+#include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
@@ -186,6 +187,10 @@ void AuthController::onSettingsUpdated()
 
 QCoro::Task<void> AuthController::checkForQueryParameters()
 {
+    if (StartupAddress::hasRefusedCustomerData()) {
+        AuthNavigation::goToInvalidTableLink();
+        co_return;
+    }
     if (isCustomerMode()) {
         AuthNavigation::goToCustomerHome();
         co_return;

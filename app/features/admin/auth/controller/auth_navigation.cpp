@@ -25,6 +25,11 @@ void goToCustomerHome()
     Navigator::instance().offAll(customerHomeRoute);
 }
 
+void goToInvalidTableLink()
+{
+    Navigator::instance().offAll(invalidTableLinkRoute);
+}
+
 void openForgotPassword()
 {
     Navigator::instance().to(forgotPasswordRoute);

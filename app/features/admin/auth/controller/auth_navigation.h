@@ -16,11 +16,14 @@ inline const QString &waiterDashboardRoute = PageRoutes::waiterDashboard;
 inline const QString &customerHomeRoute = PageRoutes::customerHome;
 inline const QString &forgotPasswordRoute = PageRoutes::forgotPassword;
 inline const QString &setNewPasswordRoute = PageRoutes::setNewPassword;
+// The page of a damaged table link (a start-up `data` parameter that is empty or malformed).
+inline const QString invalidTableLinkRoute = QStringLiteral("/InvalidTableLinkScreen");
 
 void goToLogin();
 void goToAdminDashboard();
 void goToWaiterDashboard();
 void goToCustomerHome();
+void goToInvalidTableLink();
 void openForgotPassword();
 void openSetNewPassword();
 

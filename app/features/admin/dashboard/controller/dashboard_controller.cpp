@@ -63,9 +63,10 @@ void DashboardController::onInit()
     resetAdminHome(SessionState::instance(), true);
     _showBottomNav = true;
     const QUrlQuery query(StartupAddress::address());
-    if (query.hasQueryItem(QStringLiteral("data"))) {
+    if (query.hasQueryItem(QStringLiteral("data")) || StartupAddress::hasRefusedCustomerData()) {
         // The parameter's presence means customer mode. The start-up address keeps it only when it holds a
-        // table payload (an empty or malformed one is dropped there and the staff application starts).
+        // table payload; an empty or malformed one leaves no payload, and the guest sees the invalid table
+        // link page.
         SessionState::instance().setCustomerMode(true);
         _data = StartupAddress::customerData().value_or(QString());
     }

@@ -5,9 +5,9 @@
 #include "core/utils/clock.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
-#include "platform/file_share.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/temporary_share.h"
 #include "platform/translator.h"
 #include "platform/url_launcher.h"
 #include "platform/user_feedback.h"
@@ -16,29 +16,9 @@
 #include "session/session_state.h"
 #include "session/settings_rights.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 #include <stdexcept>
-
-namespace
-{
-
-// On the desktop the share sheet is the save dialog: the file is offered under its own name.
-QCoro::Task<void> saveSharedFile(QString path, QString)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the shared file cannot be read");
-    const QByteArray bytes = file.readAll();
-    FileShare *share = Get::maybeFind<FileShare>();
-    if (!share)
-        throw std::runtime_error("no share sheet");
-    co_await share->shareFile(bytes, QFileInfo(path).fileName());
-}
-
-} // namespace
 
 GoogleReviewController::GoogleReviewController(QObject *parent) : GoogleReviewController(Options{}, parent) {}
 
@@ -47,7 +27,7 @@ GoogleReviewController::GoogleReviewController(Options options, QObject *parent)
       _options(std::move(options))
 {
     if (!_options.shareFile)
-        _options.shareFile = saveSharedFile;
+        _options.shareFile = TemporaryShare::offerThroughFileShare;
     if (!_options.nowMs)
         _options.nowMs = [] { return AppClock::now().toMSecsSinceEpoch(); };
 }

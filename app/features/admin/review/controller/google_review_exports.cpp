@@ -8,13 +8,13 @@
 #include "platform/exception_text.h"
 #include "platform/file_share.h"
 #include "platform/get.h"
+#include "platform/temporary_share.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <stdexcept>
 
@@ -27,21 +27,6 @@ template <class Facility> Facility &registeredFacility(const char *what)
     if (!facility)
         throw std::runtime_error(std::string("no ") + what);
     return *facility;
-}
-
-// The picture in a folder of its own in the temporary folder, handed to the share sheet and removed once the
-// sheet is done with it: nobody else can put a file of that name there first or read it afterwards.
-QCoro::Task<void> sharePicture(QByteArray png, QString text, GoogleReviewController::ShareFile share)
-{
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw std::runtime_error("no temporary folder");
-    QFile file(folder.filePath(GoogleReviewController::kSharedFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(png) != png.size())
-        throw std::runtime_error("the shared picture could not be written");
-    file.close();
-    const QString path = file.fileName();
-    co_await share(path, text);
 }
 
 QCoro::Task<void> printPicture(QByteArray png, QString jobName)
@@ -96,7 +81,8 @@ QCoro::Task<void> GoogleReviewController::exportPoster(PosterExport kind)
             co_await registeredFacility<FileShare>("share sheet").shareFile(picture, pngName);
             break;
         case PosterExport::share:
-            co_await sharePicture(picture, text, share);
+            co_await TemporaryShare::shareBytes(picture, GoogleReviewController::kSharedFileName, text,
+                                                share);
             break;
         case PosterExport::print:
             co_await printPicture(picture, fileName);

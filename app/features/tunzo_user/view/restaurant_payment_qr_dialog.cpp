@@ -1,0 +1,323 @@
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
+
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/payment_page_parts.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/kit/remote_picture.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/payment_palette.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kDialogQrSide = 190;
+constexpr int kDialogImageSide = 194;
+constexpr int kDialogFrameSide = 210;
+
+QLabel *plain(const QString &text, QWidget *parent, int size, QFont::Weight weight, const QString &role)
+{
+    QLabel *label = PaymentPageParts::text(text, parent, size, weight, role);
+    return label;
+}
+
+QLabel *appChip(const QString &name, const QColor &colour, QWidget *parent)
+{
+    auto *chip = new QLabel(name, parent);
+    chip->setObjectName(QStringLiteral("upiAppChip"));
+    chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
+    chip->setStyleSheet(QStringLiteral("#upiAppChip { color: %1; background: %2; border: 1px solid %3;"
+                                       " border-radius: %4px; padding: 3px 8px; }")
+                            .arg(AppTheme::css(colour), AppTheme::css(AppTheme::withOpacity(colour, 0.1)),
+                                 AppTheme::css(AppTheme::withOpacity(colour, 0.3)))
+                            .arg(AppTheme::chipRadius));
+    return chip;
+}
+
+} // namespace
+
+RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(QWidget *parent)
+    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>()), _column(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("restaurantPaymentQrDialog"));
+    setAccessibleName(trKey(QStringLiteral("Restaurant Payment QR")));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 24, 20, 24);
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("restaurantPaymentQrCard"));
+    card->setMaximumWidth(380);
+    card->setMinimumWidth(300);
+    card->setStyleSheet(QStringLiteral("#restaurantPaymentQrCard { background: %1; border-radius: 24px; }")
+                            .arg(AppTheme::css(AppTheme::white)));
+    card->setLayout(_column);
+    _column->setContentsMargins(0, 0, 0, 16);
+    _column->setSpacing(12);
+    outer->addWidget(card, 0, Qt::AlignCenter);
+    rebuild();
+    if (_visit) {
+        connect(_visit, &UserOrderController::qrResponseApplied, this, &RestaurantPaymentQrDialog::rebuild);
+        _refreshWatch = _visit->isRefreshingQrInfo.addNotifier([this] { rebuild(); });
+        _settingsWatch = _visit->paymentSettings.addNotifier([this] { rebuild(); });
+    }
+}
+
+void RestaurantPaymentQrDialog::rebuild()
+{
+    clearLayoutLater(_column);
+    _shown = RestaurantPaymentQr::read(_visit);
+    _column->addWidget(header());
+    auto *body = new QWidget;
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(16, 0, 16, 0);
+    inner->setSpacing(12);
+    if (_shown.hasImage() || _shown.hasUpiId()) {
+        inner->addWidget(qrCard());
+        if (_shown.hasUpiId())
+            inner->addWidget(upiBox());
+        inner->addWidget(appsBand());
+    } else {
+        inner->addWidget(emptyBlock());
+    }
+    inner->addWidget(buttons());
+    _column->addWidget(body);
+}
+
+QWidget *RestaurantPaymentQrDialog::header()
+{
+    auto *bar = new QFrame;
+    bar->setObjectName(QStringLiteral("qrDialogHeader"));
+    bar->setStyleSheet(QStringLiteral("#qrDialogHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                                      " stop:0 %1, stop:1 %2); border-top-left-radius: 24px;"
+                                      " border-top-right-radius: 24px; }")
+                           .arg(AppTheme::css(AppTheme::primary), AppTheme::css(PaymentPalette::tealDeep)));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 14, 12, 14);
+    row->setSpacing(10);
+    RemotePicture::Look look;
+    look.shape = RemotePicture::Shape::circle;
+    look.fallbackSize = 24;
+    look.ground = AppTheme::white;
+    auto *logo = new RemotePicture(QSize(44, 44), look, bar);
+    logo->setAddress(_shown.logoUrl);
+    row->addWidget(logo);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    QLabel *name =
+        plain(_shown.restaurantName, bar, AppTheme::textTitle, QFont::Bold, QStringLiteral("onPrimary"));
+    name->setObjectName(QStringLiteral("qrDialogRestaurant"));
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    name->setWordWrap(false);
+    titles->addWidget(name);
+    if (!_shown.tableNumber.isEmpty()) {
+        QLabel *table =
+            plain(_shown.tableNumber, bar, AppTheme::textSmall, QFont::DemiBold, QStringLiteral("onPrimary"));
+        table->setObjectName(QStringLiteral("qrDialogTable"));
+        table->setAlignment(Qt::AlignLeft);
+        titles->addWidget(table);
+    }
+    QLabel *subtitle = plain(trKey(QStringLiteral("Restaurant Payment QR")), bar, AppTheme::textSmall,
+                             QFont::Normal, QStringLiteral("onDrawerMuted"));
+    subtitle->setAlignment(Qt::AlignLeft);
+    titles->addWidget(subtitle);
+    row->addLayout(titles, 1);
+    auto *close = new QPushButton(QStringLiteral("✕"), bar);
+    close->setObjectName(QStringLiteral("qrDialogCloseCross"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
+    close->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(close, QStringLiteral("icon"));
+    close->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::white)));
+    connect(close, &QPushButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    row->addWidget(close, 0, Qt::AlignTop);
+    return bar;
+}
+
+QWidget *RestaurantPaymentQrDialog::qrArea()
+{
+    auto *area = new QWidget;
+    area->setObjectName(QStringLiteral("qrDialogArea"));
+    auto *stack = new QStackedLayout(area);
+    const QString link = _shown.upiLink();
+    QWidget *generated = nullptr;
+    if (_shown.hasUpiId())
+        generated = PaymentPageParts::upiQrCode(link, kDialogQrSide, area);
+    if (!_shown.hasImage()) {
+        stack->addWidget(generated);
+        return area;
+    }
+    RemotePicture::Look look;
+    look.cornerRadius = 10;
+    look.fallbackIcon = AppIcon::restaurantMenu;
+    auto *picture = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, area);
+    picture->setObjectName(QStringLiteral("qrDialogStoredImage"));
+    picture->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+    stack->addWidget(picture);
+    if (generated) {
+        stack->addWidget(generated);
+        // A stored image that cannot load gives way to the generated QR.
+        connect(picture, &RemotePicture::stateChanged, area, [stack, generated](RemotePicture::State state) {
+            if (state == RemotePicture::State::failed)
+                stack->setCurrentWidget(generated);
+        });
+    }
+    picture->setAddress(_shown.qrImageUrl);
+    return area;
+}
+
+QWidget *RestaurantPaymentQrDialog::qrCard()
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("qrDialogCard"));
+    card->setStyleSheet(QStringLiteral("#qrDialogCard { background: %1; border-radius: 20px; }")
+                            .arg(AppTheme::css(PaymentPalette::softGrey)));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 14, 12, 12);
+    column->setSpacing(8);
+    auto *frame = new QFrame(card);
+    frame->setObjectName(QStringLiteral("qrDialogFrame"));
+    frame->setFixedSize(kDialogFrameSide, kDialogFrameSide);
+    frame->setStyleSheet(
+        QStringLiteral("#qrDialogFrame { background: %1; border: 2px solid %2; border-radius: %3px; }")
+            .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::primary))
+            .arg(AppTheme::fieldRadius));
+    auto *inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(6, 6, 6, 6);
+    inside->addWidget(qrArea(), 0, Qt::AlignCenter);
+    column->addWidget(frame, 0, Qt::AlignHCenter);
+    column->addWidget(plain(trKey(QStringLiteral("Scan & Pay with any UPI app")), card, AppTheme::textSmall,
+                            QFont::Normal, QStringLiteral("hint")));
+    return card;
+}
+
+QWidget *RestaurantPaymentQrDialog::upiBox()
+{
+    auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("qrDialogUpiBox"));
+    box->setStyleSheet(
+        QStringLiteral("#qrDialogUpiBox { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(AppTheme::css(PaymentPalette::upiBoxBackground),
+                 AppTheme::css(PaymentPalette::upiBoxBorder)));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 8, 8, 8);
+    auto *wallet = new QLabel(box);
+    wallet->setPixmap(
+        AppIcons::pixmap(AppIcon::pointOfSale, PaymentPalette::upiBlue, 20, box->devicePixelRatioF()));
+    row->addWidget(wallet);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    QLabel *caption =
+        plain(QStringLiteral("UPI ID"), box, AppTheme::textSmall, QFont::Normal, QStringLiteral("hint"));
+    caption->setAlignment(Qt::AlignLeft);
+    texts->addWidget(caption);
+    auto *id = new QLabel(box);
+    id->setObjectName(QStringLiteral("qrDialogUpiId"));
+    id->setTextFormat(Qt::PlainText);
+    id->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    id->setText(id->fontMetrics().elidedText(_shown.upiId, Qt::ElideRight, 200));
+    id->setAccessibleName(_shown.upiId);
+    texts->addWidget(id);
+    row->addLayout(texts, 1);
+    auto *copy = new QPushButton(trKey(QStringLiteral("Copy")), box);
+    copy->setObjectName(QStringLiteral("qrDialogCopy"));
+    copy->setAccessibleName(copy->text());
+    copy->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(copy, QStringLiteral("primary"));
+    const QString upiId = _shown.upiId;
+    connect(copy, &QPushButton::clicked, this, [upiId] {
+        Helpers::copyToClipboard(upiId);
+        Navigator::instance().showSnackbar(QStringLiteral("UPI ID: ") +
+                                               trKey(QStringLiteral("UPI ID copied to clipboard!")),
+                                           2, SnackPosition::Bottom);
+    });
+    row->addWidget(copy);
+    return box;
+}
+
+QWidget *RestaurantPaymentQrDialog::appsBand()
+{
+    auto *band = new QWidget;
+    auto *row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addStretch(1);
+    row->addWidget(appChip(QStringLiteral("GPay"), PaymentPalette::gpay, band));
+    row->addWidget(appChip(QStringLiteral("PhonePe"), PaymentPalette::phonePe, band));
+    row->addWidget(appChip(QStringLiteral("Paytm"), PaymentPalette::paytm, band));
+    row->addWidget(appChip(QStringLiteral("BHIM"), PaymentPalette::bhim, band));
+    row->addWidget(appChip(QStringLiteral("UPI"), PaymentPalette::upi, band));
+    row->addStretch(1);
+    return band;
+}
+
+QWidget *RestaurantPaymentQrDialog::emptyBlock()
+{
+    auto *block = new QWidget;
+    block->setObjectName(QStringLiteral("qrDialogEmpty"));
+    auto *column = new QVBoxLayout(block);
+    column->setSpacing(8);
+    auto *icon = new QLabel(block);
+    icon->setPixmap(
+        AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 40, block->devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    column->addWidget(plain(trKey(QStringLiteral("No payment QR configured by restaurant")), block,
+                            AppTheme::textTitle, QFont::Bold, QStringLiteral("title")));
+    column->addWidget(
+        plain(trKey(QStringLiteral("Please pay at the billing counter or ask the restaurant staff.")), block,
+              AppTheme::textBody, QFont::Normal, QStringLiteral("hint")));
+    return block;
+}
+
+QWidget *RestaurantPaymentQrDialog::buttons()
+{
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 4, 0, 0);
+    line->setSpacing(10);
+    const bool refreshing = _visit && _visit->isRefreshingQrInfo.value();
+    QPushButton *refresh =
+        DialogParts::outlinedButton(row, refreshing ? QString() : trKey(QStringLiteral("Refresh")),
+                                    AppTheme::primary, AppTheme::primary, QStringLiteral("qrDialogRefresh"));
+    refresh->setAccessibleName(trKey(QStringLiteral("Refresh")));
+    if (refreshing) {
+        auto *ring = new CircularProgress(AppTheme::primary, 18, 2, refresh);
+        auto *inside = new QHBoxLayout(refresh);
+        inside->addWidget(ring, 0, Qt::AlignCenter);
+    } else {
+        refresh->setIcon(AppIcons::icon(AppIcon::sync, AppTheme::primary));
+    }
+    QPointer<UserOrderController> visit = _visit;
+    connect(refresh, &QPushButton::clicked, this, [visit] {
+        if (visit && !visit->isRefreshingQrInfo.value())
+            GuardedZone::spawn(visit->refreshQrInfo());
+    });
+    line->addWidget(refresh, 1);
+    QPushButton *close = DialogParts::filledButton(row, trKey(QStringLiteral("close")), AppTheme::primary,
+                                                   QStringLiteral("qrDialogClose"));
+    close->setAccessibleName(close->text());
+    connect(close, &QPushButton::clicked, this,
+            [this] { Navigator::instance().closeDialog(QVariant(), this); });
+    line->addWidget(close, 1);
+    return row;
+}
+
+void showRestaurantPaymentQrDialog()
+{
+    DialogOptions options;
+    options.dismissible = true;
+    options.name = RestaurantPaymentQrDialog::dialogName;
+    Navigator::instance().openDialog([] { return new RestaurantPaymentQrDialog; }, options);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The restaurant's payment QR, open at any time of the visit: the restaurant and the table, the stored UPI QR
+// image (or, without one or when it fails to load, a QR generated from the UPI identifier without amount or
+// note), the UPI identifier with "Copy", the UPI apps, "Refresh" (the table information again) and "Close".
+// A tap outside closes it. It follows the visit: a refresh shows the new values.
+
+#include "features/tunzo_user/controller/restaurant_payment_qr.h"
+
+#include <QPointer>
+#include <QPropertyNotifier>
+#include <QWidget>
+
+class QVBoxLayout;
+class UserOrderController;
+
+class RestaurantPaymentQrDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString dialogName = QStringLiteral("restaurantPaymentQr");
+
+    explicit RestaurantPaymentQrDialog(QWidget *parent = nullptr);
+
+    const RestaurantPaymentQr &shown() const { return _shown; }
+
+private:
+    void rebuild();
+    QWidget *header();
+    QWidget *qrCard();
+    QWidget *qrArea();
+    QWidget *upiBox();
+    QWidget *appsBand();
+    QWidget *emptyBlock();
+    QWidget *buttons();
+
+    QPointer<UserOrderController> _visit;
+    RestaurantPaymentQr _shown;
+    QVBoxLayout *_column;
+    QPropertyNotifier _refreshWatch;
+    QPropertyNotifier _settingsWatch;
+};
+
+// Opens the dialog over the current page.
+void showRestaurantPaymentQrDialog();

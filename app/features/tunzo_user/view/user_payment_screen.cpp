@@ -1,0 +1,123 @@
+#include "features/tunzo_user/view/user_payment_screen.h"
+
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/widgets/payment_invoice_preview_card.h"
+#include "features/tunzo_user/widgets/payment_page_parts.h"
+#include "features/tunzo_user/widgets/payment_qr_code_card.h"
+#include "features/tunzo_user/widgets/shareable_qr_widget.h"
+#include "gui/frame/sub_screen_app_bar.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/kit/plain_scroll_area.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace
+{
+// Where the shared picture is laid out and painted: far outside the page, so it is never seen.
+constexpr int kOutOfSight = -10000;
+constexpr int kShareButtonInset = 16;
+constexpr int kSideSpacing = 20;
+constexpr int kCardWidth = 380;
+constexpr int kScrollBarAllowance = 12;
+} // namespace
+
+UserPaymentScreen::UserPaymentScreen(QWidget *parent)
+    : UserPaymentScreen(*Get::find<UserPaymentController>(), parent)
+{
+}
+
+UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *parent)
+    : QWidget(parent), _payment(payment), _column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("userPaymentScreen"));
+    StyleRole::set(this, QStringLiteral("page"));
+    setAttribute(Qt::WA_StyledBackground);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    _column->addWidget(new SubScreenAppBar({.title = trKey(QStringLiteral("payment"))}, this));
+
+    _shareable = new ShareableQrWidget(payment, this);
+    _shareable->move(kOutOfSight, kOutOfSight);
+    payment.shareImageKey = _shareable.data();
+
+    showBody();
+    connect(&payment, &UserPaymentController::sourcesChanged, this, &UserPaymentScreen::showBody);
+}
+
+void UserPaymentScreen::showBody()
+{
+    const bool online = _payment.offersOnlinePayment();
+    if (_online == online)
+        return;
+    _online = online;
+    QWidget *next = online ? plainScrollArea(paymentLayout())
+                           : plainScrollArea(PaymentPageParts::counterMessage(_payment, nullptr));
+    next->setObjectName(QStringLiteral("paymentBody"));
+    replaceWidgetLater(_column, _body, next);
+    _column->setStretchFactor(next, 1);
+    if (_share)
+        retireLater(_share);
+    if (online) {
+        _share = new PaymentShareButton(_payment, this);
+        _share->show();
+        _share->raise();
+        resizeEvent(nullptr);
+    }
+}
+
+QWidget *UserPaymentScreen::paymentLayout()
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("paymentLayout"));
+    auto *outer = new QVBoxLayout(content);
+    outer->setContentsMargins(kSideSpacing, 20, kSideSpacing, 30);
+    // One centred column at most as wide as a card, so the cards line up.
+    _cardColumn = new QWidget(content);
+    _cardColumn->setObjectName(QStringLiteral("paymentColumn"));
+    outer->addWidget(_cardColumn, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    auto *column = new QVBoxLayout(_cardColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(PaymentPageParts::restaurantLogo(_payment, _cardColumn), 0, Qt::AlignHCenter);
+    column->addWidget(PaymentPageParts::restaurantName(_payment, _cardColumn));
+    column->addWidget(new PaymentTotalAmount(_payment, _cardColumn), 0, Qt::AlignHCenter);
+    column->addWidget(new PaymentQrCodeCard(_payment, _cardColumn));
+    column->addWidget(new PaymentInvoicePreviewCard(_payment, _cardColumn));
+    column->addWidget(PaymentPageParts::instructions(_cardColumn));
+    QPushButton *back =
+        DialogParts::outlinedButton(_cardColumn, QStringLiteral("← Back to Order Details"), AppTheme::primary,
+                                    AppTheme::primary, QStringLiteral("backToOrderDetails"));
+    back->setAccessibleName(QStringLiteral("Back to Order Details"));
+    connect(back, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
+    column->addWidget(back);
+    column->addWidget(PaymentPageParts::poweredBy(_cardColumn));
+    fitCardColumn();
+    return content;
+}
+
+void UserPaymentScreen::fitCardColumn()
+{
+    if (_cardColumn)
+        _cardColumn->setFixedWidth(
+            std::clamp(width() - 2 * kSideSpacing - kScrollBarAllowance, 0, kCardWidth));
+}
+
+void UserPaymentScreen::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QWidget::resizeEvent(event);
+    fitCardColumn();
+    if (_share)
+        _share->move(width() - _share->width() - kShareButtonInset,
+                     AppTheme::appBarHeight + kShareButtonInset);
+}

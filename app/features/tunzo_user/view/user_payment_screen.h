@@ -1,0 +1,38 @@
+#pragma once
+// The guest's payment page: the restaurant, the amount still to pay, the UPI QR card, the bill preview and
+// the instructions, with a share button at the top right; the pay-at-counter message when the restaurant
+// takes no online payment. The route registers the page's UserPaymentController, which goes with the page.
+// The picture that "Share" sends is built out of sight behind the page.
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class QVBoxLayout;
+class UserPaymentController;
+class PaymentShareButton;
+class ShareableQrWidget;
+
+class UserPaymentScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UserPaymentScreen(QWidget *parent = nullptr); // the registered controller
+    explicit UserPaymentScreen(UserPaymentController &payment, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showBody();
+    QWidget *paymentLayout();
+    void fitCardColumn();
+
+    UserPaymentController &_payment;
+    QVBoxLayout *_column;
+    QWidget *_body = nullptr;
+    std::optional<bool> _online; // which body is shown
+    QPointer<PaymentShareButton> _share;
+    QPointer<ShareableQrWidget> _shareable;
+    QPointer<QWidget> _cardColumn;
+};

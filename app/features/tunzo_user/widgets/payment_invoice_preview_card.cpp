@@ -1,0 +1,257 @@
+#include "features/tunzo_user/widgets/payment_invoice_preview_card.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/widgets/payment_page_parts.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/dashed_divider.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/payment_palette.h"
+#include "gui/theme/style_role.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel *cell(const QString &text, QWidget *parent, Qt::Alignment alignment, int size = AppTheme::textSmall,
+             QFont::Weight weight = QFont::Normal, const QString &role = QStringLiteral("body"))
+{
+    QLabel *label = PaymentPageParts::text(text, parent, size, weight, role);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QString rupees(double amount)
+{
+    return QStringLiteral("₹") + NumberText::money(amount);
+}
+
+QWidget *dashes(QWidget *parent)
+{
+    DashedDivider::Options options;
+    options.colour = PaymentPalette::dash;
+    options.thickness = 1;
+    options.gap = 5;
+    auto *divider = new DashedDivider(options, parent);
+    divider->setContentsMargins(16, 0, 16, 0);
+    return divider;
+}
+
+} // namespace
+
+PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(UserPaymentController &payment, QWidget *parent)
+    : QFrame(parent), _payment(payment), _column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("paymentInvoicePreviewCard"));
+    setAccessibleName(QStringLiteral("Invoice preview"));
+    StyleRole::set(this, QStringLiteral("card"));
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(10);
+    rebuild();
+    connect(&payment, &UserPaymentController::sourcesChanged, this, &PaymentInvoicePreviewCard::rebuild);
+    _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
+}
+
+void PaymentInvoicePreviewCard::rebuild()
+{
+    clearLayoutLater(_column);
+    const UserOrderController *visit = _payment.visit();
+    _preview = BillPreview::build(_payment.payableOrders(),
+                                  visit ? visit->qrResponse.value() : std::optional<QrInfoResponse>(),
+                                  AppClock::now());
+    setVisible(!_preview.isEmpty());
+    if (_preview.isEmpty())
+        return;
+    _column->addWidget(header());
+    _column->addWidget(restaurantBlock());
+    _column->addWidget(tableBox());
+    _column->addWidget(dashes(this));
+    _column->addWidget(itemTable());
+    _column->addWidget(dashes(this));
+    _column->addWidget(totals());
+    _column->addWidget(footer());
+}
+
+QWidget *PaymentInvoicePreviewCard::header()
+{
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("previewHeader"));
+    bar->setStyleSheet(QStringLiteral("#previewHeader { background: %1; border-top-left-radius: %2px;"
+                                      " border-top-right-radius: %2px; }")
+                           .arg(AppTheme::css(PaymentPalette::qrInk))
+                           .arg(AppTheme::cardRadius));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 12, 16, 12);
+    auto *icon = new QLabel(bar);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::white, 22, devicePixelRatioF()));
+    row->addWidget(icon);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(cell(QStringLiteral("INVOICE PREVIEW"), bar, Qt::AlignLeft, AppTheme::textBody,
+                           QFont::Bold, QStringLiteral("onPrimary")));
+    titles->addWidget(cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
+                           AppTheme::textSmall, QFont::Normal, QStringLiteral("onDrawerMuted")));
+    row->addLayout(titles, 1);
+    auto *badge = new QLabel(QStringLiteral("DELIVERED"), bar);
+    badge->setObjectName(QStringLiteral("deliveredBadge"));
+    badge->setStyleSheet(QStringLiteral("#deliveredBadge { background: %1; color: %2; border-radius: %3px;"
+                                        " padding: 3px 8px; }")
+                             .arg(AppTheme::css(AppTheme::servedGreen), AppTheme::css(AppTheme::white))
+                             .arg(AppTheme::chipRadius));
+    badge->setFont(AppTheme::font(AppTheme::textSmall - 1, QFont::Bold));
+    row->addWidget(badge);
+    return bar;
+}
+
+QWidget *PaymentInvoicePreviewCard::restaurantBlock()
+{
+    auto *block = new QWidget(this);
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(16, 0, 16, 0);
+    column->setSpacing(2);
+    QLabel *name = cell(_preview.restaurantName, block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold,
+                        QStringLiteral("title"));
+    name->setObjectName(QStringLiteral("previewRestaurantName"));
+    column->addWidget(name);
+    if (!_preview.address.isEmpty()) {
+        QLabel *address = cell(_preview.address, block, Qt::AlignLeft, AppTheme::textSmall, QFont::Normal,
+                               QStringLiteral("hint"));
+        address->setMaximumHeight(address->fontMetrics().lineSpacing() * 2 + 2);
+        column->addWidget(address);
+    }
+    if (!_preview.phone.isEmpty())
+        column->addWidget(cell(QStringLiteral("Phone: ") + _preview.phone, block, Qt::AlignLeft,
+                               AppTheme::textSmall, QFont::Normal, QStringLiteral("hint")));
+    return block;
+}
+
+QWidget *PaymentInvoicePreviewCard::tableBox()
+{
+    auto *box = new QFrame(this);
+    box->setObjectName(QStringLiteral("previewTableBox"));
+    box->setStyleSheet(QStringLiteral("#previewTableBox { background: %1; border-radius: %2px; }")
+                           .arg(AppTheme::css(PaymentPalette::softGrey))
+                           .arg(AppTheme::fieldRadius));
+    auto *outer = new QHBoxLayout;
+    outer->setContentsMargins(16, 0, 16, 0);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 8, 12, 8);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(cell(_preview.tableNumber.isEmpty() ? QStringLiteral("Dine-In")
+                                                        : QStringLiteral("Table ") + _preview.tableNumber,
+                         box, Qt::AlignLeft, AppTheme::textBody, QFont::DemiBold));
+    left->addWidget(cell(Helpers::writeDate(_preview.date, QStringLiteral("dd MMM yyyy, hh:mm a")), box,
+                         Qt::AlignLeft, AppTheme::textSmall, QFont::Normal, QStringLiteral("hint")));
+    row->addLayout(left, 1);
+    if (!_preview.orderReferences.isEmpty()) {
+        auto *chip = new QLabel(box);
+        chip->setObjectName(QStringLiteral("previewOrderRefs"));
+        chip->setTextFormat(Qt::PlainText);
+        chip->setText(chip->fontMetrics().elidedText(_preview.orderReferences, Qt::ElideRight, 150));
+        chip->setToolTip(_preview.orderReferences);
+        chip->setAccessibleName(_preview.orderReferences);
+        StyleRole::set(chip, QStringLiteral("tag"));
+        row->addWidget(chip);
+    }
+    auto *holder = new QWidget(this);
+    holder->setLayout(outer);
+    outer->addWidget(box);
+    return holder;
+}
+
+QWidget *PaymentInvoicePreviewCard::itemTable()
+{
+    auto *table = new QWidget(this);
+    table->setObjectName(QStringLiteral("previewItems"));
+    auto *grid = new QGridLayout(table);
+    grid->setContentsMargins(16, 0, 16, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    const int stretches[] = {5, 2, 2, 2};
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, stretches[column]);
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight};
+    const QString heads[] = {QStringLiteral("ITEM"), QStringLiteral("QTY"), QStringLiteral("PRICE"),
+                             QStringLiteral("TOTAL")};
+    for (int column = 0; column < 4; ++column)
+        grid->addWidget(cell(heads[column], table, alignments[column], AppTheme::textSmall - 1,
+                             QFont::DemiBold, QStringLiteral("hint")),
+                        0, column);
+    int row = 1;
+    for (const BillPreview::Line &line : _preview.lines) {
+        auto *name = new QWidget(table);
+        auto *stack = new QVBoxLayout(name);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        stack->addWidget(cell(line.name, name, Qt::AlignLeft, 13, QFont::Bold));
+        if (!line.variant.isEmpty())
+            stack->addWidget(cell(line.variant, name, Qt::AlignLeft, AppTheme::textSmall - 1, QFont::Normal,
+                                  QStringLiteral("hint")));
+        grid->addWidget(name, row, 0);
+        grid->addWidget(cell(QStringLiteral("x") + QString::number(line.quantity), table, alignments[1]), row,
+                        1);
+        grid->addWidget(cell(QStringLiteral("₹") + NumberText::whole(line.price), table, alignments[2]), row,
+                        2);
+        grid->addWidget(cell(rupees(line.total()), table, alignments[3], AppTheme::textSmall, QFont::Bold),
+                        row, 3);
+        ++row;
+    }
+    return table;
+}
+
+QWidget *PaymentInvoicePreviewCard::totals()
+{
+    auto *block = new QWidget(this);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(16, 0, 16, 0);
+    grid->setVerticalSpacing(6);
+    int row = 0;
+    const auto addRow = [&](const QString &name, double amount) {
+        grid->addWidget(cell(name, block, Qt::AlignLeft, AppTheme::textBody), row, 0);
+        grid->addWidget(cell(rupees(amount), block, Qt::AlignRight, AppTheme::textBody), row, 1);
+        ++row;
+    };
+    addRow(QStringLiteral("Subtotal"), _preview.subtotal);
+    for (const auto &[name, amount] : _preview.charges)
+        addRow(name, amount);
+    auto *rule = new QFrame(block);
+    rule->setFrameShape(QFrame::HLine);
+    StyleRole::set(rule, QStringLiteral("divider"));
+    grid->addWidget(rule, row++, 0, 1, 2);
+    grid->addWidget(
+        cell(QStringLiteral("Grand Total"), block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold), row, 0);
+    QLabel *grand =
+        cell(rupees(_preview.grandTotal), block, Qt::AlignRight, AppTheme::textHeading, QFont::Bold);
+    grand->setObjectName(QStringLiteral("previewGrandTotal"));
+    grand->setAccessibleName(QStringLiteral("Grand Total ") + grand->text());
+    grand->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(PaymentPalette::totalGreen)));
+    grid->addWidget(grand, row, 1);
+    return block;
+}
+
+QWidget *PaymentInvoicePreviewCard::footer()
+{
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("previewFooter"));
+    bar->setStyleSheet(QStringLiteral("#previewFooter { background: %1; border-bottom-left-radius: %2px;"
+                                      " border-bottom-right-radius: %2px; }")
+                           .arg(AppTheme::css(PaymentPalette::softGrey))
+                           .arg(AppTheme::cardRadius));
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(16, 10, 16, 12);
+    column->setSpacing(2);
+    column->addWidget(cell(QStringLiteral("♥ Thank you for dining with us!"), bar, Qt::AlignHCenter,
+                           AppTheme::textSmall, QFont::DemiBold));
+    column->addWidget(cell(QStringLiteral("Scan the QR code above or pay via any UPI app"), bar,
+                           Qt::AlignHCenter, AppTheme::textSmall - 1, QFont::Normal, QStringLiteral("hint")));
+    return bar;
+}

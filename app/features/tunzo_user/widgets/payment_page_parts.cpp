@@ -1,0 +1,189 @@
+#include "features/tunzo_user/widgets/payment_page_parts.h"
+
+#include "app_services/qr_code_image.h"
+#include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/remote_picture.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/payment_palette.h"
+#include "gui/theme/style_role.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace PaymentPageParts
+{
+
+QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weight weight,
+             const QString &role)
+{
+    auto *label = new QLabel(content, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(AppTheme::font(pointSize, weight));
+    StyleRole::set(label, role);
+    return label;
+}
+
+QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent)
+{
+    RemotePicture::Look look;
+    look.shape = RemotePicture::Shape::circle;
+    look.fallbackIcon = AppIcon::restaurantMenu;
+    look.fallbackColour = AppTheme::primary;
+    look.fallbackSize = 40;
+    look.ground = AppTheme::white;
+    auto *logo = new RemotePicture(QSize(80, 80), look, parent);
+    logo->setObjectName(QStringLiteral("paymentRestaurantLogo"));
+    logo->setAddress(payment.restaurantLogoUrl());
+    return logo;
+}
+
+QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent)
+{
+    const QString name = payment.restaurantName();
+    QLabel *label = text(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name, parent,
+                         AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
+    label->setObjectName(QStringLiteral("paymentRestaurantName"));
+    return label;
+}
+
+QWidget *instructions(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(text(trKey(QStringLiteral("scanQrToPay")), box, AppTheme::textTitle));
+    column->addWidget(text(trKey(QStringLiteral("useAnyUpiApp")), box, AppTheme::textBody, QFont::Normal,
+                           QStringLiteral("hint")));
+    return box;
+}
+
+QLabel *poweredBy(QWidget *parent)
+{
+    return text(QStringLiteral("Powered By Tunzo"), parent, AppTheme::textSmall, QFont::Normal,
+                QStringLiteral("hint"));
+}
+
+QWidget *counterMessage(UserPaymentController &payment, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("paymentCounterMessage"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(20, 20, 20, 30);
+    column->setSpacing(16);
+    column->addWidget(restaurantLogo(payment, page), 0, Qt::AlignHCenter);
+    column->addWidget(restaurantName(payment, page));
+    column->addWidget(new PaymentTotalAmount(payment, page), 0, Qt::AlignHCenter);
+    auto *box = new QFrame(page);
+    box->setObjectName(QStringLiteral("payAtCounterBox"));
+    box->setStyleSheet(QStringLiteral("#payAtCounterBox { background: %1; border-radius: %2px; }")
+                           .arg(AppTheme::css(PaymentPalette::chipGreenBackground))
+                           .arg(AppTheme::cardRadius));
+    auto *inside = new QVBoxLayout(box);
+    inside->setContentsMargins(20, 20, 20, 20);
+    inside->setSpacing(8);
+    auto *icon = new QLabel(box);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::pointOfSale, AppTheme::green, 48, box->devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    inside->addWidget(icon);
+    inside->addWidget(
+        text(trKey(QStringLiteral("payAtCounterHindi")), box, AppTheme::textTitle, QFont::Bold));
+    inside->addWidget(text(trKey(QStringLiteral("payAtCounter")), box, AppTheme::textSmall, QFont::Normal,
+                           QStringLiteral("hint")));
+    box->setMaximumWidth(380);
+    column->addWidget(box, 0, Qt::AlignHCenter);
+    column->addWidget(poweredBy(page));
+    column->addStretch(1);
+    return page;
+}
+
+QLabel *upiQrCode(const QString &link, int side, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("upiQrCode"));
+    label->setAccessibleName(QStringLiteral("UPI QR code"));
+    label->setFixedSize(side, side);
+    const QImage image = QrCodeImage::render(link, side, 10, QrCodeImage::Correction::low,
+                                             PaymentPalette::qrInk, Qt::transparent);
+    label->setPixmap(QPixmap::fromImage(image));
+    return label;
+}
+
+QWidget *paymentAtCounter(QWidget *parent)
+{
+    auto *block = new QWidget(parent);
+    block->setObjectName(QStringLiteral("paymentAtCounter"));
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->setSpacing(8);
+    auto *icon = new QLabel(block);
+    icon->setPixmap(
+        AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 48, block->devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    column->addWidget(text(QStringLiteral("Payment at Counter"), block, AppTheme::textTitle, QFont::Bold,
+                           QStringLiteral("title")));
+    column->addWidget(
+        text(QStringLiteral("Online UPI is not currently configured for this restaurant. Please "
+                            "pay your bill directly at the restaurant counter."),
+             block, AppTheme::textBody, QFont::Normal, QStringLiteral("hint")));
+    return block;
+}
+
+} // namespace PaymentPageParts
+
+PaymentTotalAmount::PaymentTotalAmount(UserPaymentController &payment, QWidget *parent)
+    : QFrame(parent), _text(new QLabel(this))
+{
+    setObjectName(QStringLiteral("paymentTotalAmount"));
+    StyleRole::set(this, QStringLiteral("card"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 10);
+    row->setSpacing(8);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::primary, 22, devicePixelRatioF()));
+    row->addWidget(icon);
+    _text->setTextFormat(Qt::PlainText);
+    _text->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    row->addWidget(_text);
+    const auto show = [this, &payment] {
+        _text->setText(trKey(QStringLiteral("totalAmount")) + QStringLiteral(": ₹") +
+                       NumberText::money(payment.totalAmount.value()));
+        _text->setAccessibleName(_text->text());
+    };
+    show();
+    _watch = payment.totalAmount.addNotifier(show);
+}
+
+PaymentShareButton::PaymentShareButton(UserPaymentController &payment, QWidget *parent)
+    : QWidget(parent), _button(new QPushButton(this)),
+      _ring(new CircularProgress(AppTheme::primary, 24, 2.5, this))
+{
+    setObjectName(QStringLiteral("paymentShareButton"));
+    setFixedSize(48, 48);
+    _button->setObjectName(QStringLiteral("sharePaymentQr"));
+    _button->setAccessibleName(QStringLiteral("Share payment QR"));
+    _button->setToolTip(_button->accessibleName());
+    _button->setIcon(AppIcons::icon(AppIcon::share, AppTheme::primary));
+    _button->setIconSize(QSize(22, 22));
+    _button->setFixedSize(48, 48);
+    _button->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(_button, QStringLiteral("secondary"));
+    _ring->move(12, 12);
+    _ring->resize(24, 24);
+    QObject::connect(_button, &QPushButton::clicked, this,
+                     [&payment] { GuardedZone::spawn(payment.shareQr()); });
+    const auto follow = [this, &payment] {
+        const bool sharing = payment.isSharing.value();
+        _button->setVisible(!sharing);
+        _ring->setVisible(sharing);
+    };
+    follow();
+    _watch = payment.isSharing.addNotifier(follow);
+}

@@ -1,0 +1,125 @@
+#include "features/tunzo_user/widgets/payment_qr_code_card.h"
+
+#include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/widgets/payment_page_parts.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/kit/remote_picture.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/payment_palette.h"
+#include "gui/theme/style_role.h"
+#include "platform/guarded_zone.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int kCardQrSide = 200;
+constexpr int kCardFrameSide = 224; // the QR, its spacing of 10 and the border
+} // namespace
+
+PaymentQrCodeCard::PaymentQrCodeCard(UserPaymentController &payment, QWidget *parent)
+    : QFrame(parent), _payment(payment), _column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("paymentQrCodeCard"));
+    StyleRole::set(this, QStringLiteral("card"));
+    _column->setContentsMargins(20, 20, 20, 20);
+    _column->setSpacing(14);
+    rebuild();
+    connect(&payment, &UserPaymentController::sourcesChanged, this, &PaymentQrCodeCard::rebuild);
+    _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
+}
+
+void PaymentQrCodeCard::rebuild()
+{
+    clearLayoutLater(_column);
+    _shownLink.clear();
+    const QString upiId = _payment.upiId();
+    const QString image = _payment.qrImageUrl();
+    if (upiId.isEmpty() && image.isEmpty()) {
+        _column->addWidget(PaymentPageParts::paymentAtCounter(this));
+        return;
+    }
+    _column->addWidget(qrFrame(upiId, image), 0, Qt::AlignHCenter);
+
+    auto *chip = new QLabel(QStringLiteral("Auto-fills ₹") + NumberText::money(_payment.totalAmount.value()) +
+                                QStringLiteral(" in UPI App"),
+                            this);
+    chip->setObjectName(QStringLiteral("autoFillsChip"));
+    chip->setTextFormat(Qt::PlainText);
+    chip->setStyleSheet(QStringLiteral("#autoFillsChip { background: %1; color: %2; border-radius: %3px;"
+                                       " padding: 4px 12px; }")
+                            .arg(AppTheme::css(PaymentPalette::chipGreenBackground),
+                                 AppTheme::css(PaymentPalette::totalGreen))
+                            .arg(AppTheme::chipRadius));
+    _column->addWidget(chip, 0, Qt::AlignHCenter);
+
+    if (!upiId.isEmpty()) {
+        _column->addWidget(upiRow(upiId));
+        QPushButton *pay = DialogParts::filledButton(this, QStringLiteral("Pay via Installed UPI App"),
+                                                     AppTheme::primary, QStringLiteral("payViaUpiApp"));
+        pay->setAccessibleName(pay->text());
+        connect(pay, &QPushButton::clicked, this, [this] { GuardedZone::spawn(_payment.payWithUpiApp()); });
+        _column->addWidget(pay);
+    }
+    _column->addWidget(PaymentPageParts::text(QStringLiteral("Scan with GPay • PhonePe • Paytm • BHIM"), this,
+                                              AppTheme::textSmall, QFont::Normal, QStringLiteral("hint")));
+}
+
+QWidget *PaymentQrCodeCard::qrFrame(const QString &upiId, const QString &image)
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("paymentQrFrame"));
+    frame->setFixedSize(kCardFrameSide, kCardFrameSide);
+    frame->setStyleSheet(
+        QStringLiteral("#paymentQrFrame { background: %1; border: 2px solid %2; border-radius: %3px; }")
+            .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::primary))
+            .arg(AppTheme::fieldRadius));
+    auto *inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(10, 10, 10, 10);
+    if (!upiId.isEmpty()) {
+        _shownLink = _payment.upiLink();
+        inside->addWidget(PaymentPageParts::upiQrCode(_shownLink, kCardQrSide, frame), 0, Qt::AlignCenter);
+        return frame;
+    }
+    RemotePicture::Look look;
+    look.fallbackIcon = AppIcon::receipt;
+    look.fallbackSize = 50;
+    auto *stored = new RemotePicture(QSize(kCardQrSide, kCardQrSide), look, frame);
+    stored->setObjectName(QStringLiteral("storedPaymentQr"));
+    stored->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+    stored->setAddress(image);
+    inside->addWidget(stored, 0, Qt::AlignCenter);
+    return frame;
+}
+
+QWidget *PaymentQrCodeCard::upiRow(const QString &upiId)
+{
+    auto *row = new QWidget(this);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    auto *wallet = new QLabel(row);
+    wallet->setPixmap(AppIcons::pixmap(AppIcon::pointOfSale, AppTheme::primary, 20, devicePixelRatioF()));
+    line->addWidget(wallet);
+    auto *id = new QLabel(row);
+    id->setObjectName(QStringLiteral("paymentUpiId"));
+    id->setTextFormat(Qt::PlainText);
+    id->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    id->setText(fontMetrics().elidedText(upiId, Qt::ElideRight, 220));
+    id->setToolTip(upiId);
+    id->setAccessibleName(upiId);
+    line->addWidget(id, 1);
+    auto *copy = new QPushButton(QStringLiteral("Copy"), row);
+    copy->setObjectName(QStringLiteral("copyUpiId"));
+    copy->setAccessibleName(QStringLiteral("Copy UPI ID"));
+    copy->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(copy, QStringLiteral("chip"));
+    connect(copy, &QPushButton::clicked, this, [this] { _payment.copyUpiId(); });
+    line->addWidget(copy);
+    return row;
+}

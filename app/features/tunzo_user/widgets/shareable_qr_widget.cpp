@@ -1,0 +1,151 @@
+#include "features/tunzo_user/widgets/shareable_qr_widget.h"
+
+#include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/widgets/payment_page_parts.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/remote_picture.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/payment_palette.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kSharedQrSide = 280;
+
+QLabel *onGradient(const QString &text, QWidget *parent, int size, QFont::Weight weight)
+{
+    QLabel *label = PaymentPageParts::text(text, parent, size, weight, QStringLiteral("onPrimary"));
+    return label;
+}
+
+QLabel *appBadge(const QString &letter, const QColor &colour, QWidget *parent)
+{
+    auto *badge = new QLabel(letter, parent);
+    badge->setObjectName(QStringLiteral("shareAppBadge"));
+    badge->setFixedSize(36, 36);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 18px;")
+                             .arg(AppTheme::css(colour), AppTheme::css(AppTheme::white)));
+    return badge;
+}
+
+QWidget *storedQr(const UserPaymentController &payment, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("sharedQrCard"));
+    card->setStyleSheet(QStringLiteral("#sharedQrCard { background: %1; border-radius: 20px; }")
+                            .arg(AppTheme::css(AppTheme::white)));
+    auto *inside = new QVBoxLayout(card);
+    inside->setContentsMargins(16, 16, 16, 16);
+    const QString address = payment.storedQrImageUrl();
+    if (address.isEmpty()) {
+        auto *area = new QWidget(card);
+        area->setFixedSize(kSharedQrSide, kSharedQrSide);
+        auto *ring = new CircularProgress(AppTheme::primary, 36, 3, area);
+        ring->setObjectName(QStringLiteral("sharedQrWaiting"));
+        ring->setGeometry((kSharedQrSide - 36) / 2, (kSharedQrSide - 36) / 2, 36, 36);
+        inside->addWidget(area);
+        return card;
+    }
+    RemotePicture::Look look;
+    look.shape = RemotePicture::Shape::cover;
+    look.fallbackIcon = AppIcon::receipt;
+    auto *picture = new RemotePicture(QSize(kSharedQrSide, kSharedQrSide), look, card);
+    picture->setObjectName(QStringLiteral("sharedStoredQr"));
+    picture->setAddress(address);
+    inside->addWidget(picture);
+    return card;
+}
+
+} // namespace
+
+ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *parent)
+    : QWidget(parent), _total(nullptr)
+{
+    setObjectName(QStringLiteral("shareableQrWidget"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(cardWidth);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(30, 40, 30, 40);
+    column->setSpacing(14);
+
+    RemotePicture::Look logoLook;
+    logoLook.shape = RemotePicture::Shape::circle;
+    logoLook.fallbackColour = AppTheme::orange;
+    logoLook.ground = AppTheme::white;
+    auto *logo = new RemotePicture(QSize(90, 90), logoLook, this);
+    logo->setAddress(payment.restaurantLogoUrl());
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+
+    const QString name = payment.restaurantName();
+    column->addWidget(onGradient(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name, this,
+                                 26, QFont::Normal));
+
+    _total = onGradient(QString(), this, 20, QFont::Bold);
+    _total->setObjectName(QStringLiteral("sharedTotal"));
+    _total->setStyleSheet(
+        QStringLiteral("#sharedTotal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                       " stop:0 %1, stop:1 %2); border-radius: 22px; padding: 8px 20px; }")
+            .arg(AppTheme::css(PaymentPalette::pillStart), AppTheme::css(PaymentPalette::pillEnd)));
+    const auto showTotal = [this, &payment] {
+        _total->setText(QStringLiteral("🧾 ") + trKey(QStringLiteral("total")) + QStringLiteral(": ₹") +
+                        NumberText::money(payment.totalAmount.value()));
+    };
+    showTotal();
+    _watch = payment.totalAmount.addNotifier(showTotal);
+    column->addWidget(_total, 0, Qt::AlignHCenter);
+
+    column->addWidget(storedQr(payment, this), 0, Qt::AlignHCenter);
+
+    auto *apps = new QWidget(this);
+    auto *appRow = new QHBoxLayout(apps);
+    appRow->setContentsMargins(0, 0, 0, 0);
+    appRow->setSpacing(12);
+    appRow->addStretch(1);
+    appRow->addWidget(appBadge(QStringLiteral("G"), PaymentPalette::gpay, apps));
+    appRow->addWidget(appBadge(QStringLiteral("₱"), PaymentPalette::phonePe, apps));
+    appRow->addWidget(appBadge(QStringLiteral("P"), PaymentPalette::paytm, apps));
+    appRow->addWidget(appBadge(QStringLiteral("B"), PaymentPalette::bhim, apps));
+    appRow->addStretch(1);
+    column->addWidget(apps);
+
+    const UserOrderController *visit = payment.visit();
+    const QString upiId = visit && visit->paymentSettings.value()
+                              ? visit->paymentSettings.value()->upiId.value_or(QString())
+                              : QString();
+    if (!upiId.isEmpty())
+        column->addWidget(
+            onGradient(QStringLiteral("💳 ") + upiId, this, AppTheme::textBody, QFont::DemiBold));
+    column->addWidget(
+        onGradient(trKey(QStringLiteral("scanAndPaySecurely")), this, AppTheme::textLarge, QFont::Bold));
+    column->addWidget(onGradient(trKey(QStringLiteral("scanQrToPay")) + QStringLiteral("\n") +
+                                     trKey(QStringLiteral("useAnyUpiApp")),
+                                 this, AppTheme::textTitle, QFont::Normal));
+    column->addWidget(
+        onGradient(trKey(QStringLiteral("tunzoMessage")), this, AppTheme::textTitle, QFont::Bold));
+    adjustSize();
+}
+
+void ShareableQrWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0.0, PaymentPalette::shareTop);
+    ground.setColorAt(0.5, PaymentPalette::shareMiddle);
+    ground.setColorAt(1.0, PaymentPalette::shareBottom);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 24, 24);
+    painter.fillPath(card, ground);
+}

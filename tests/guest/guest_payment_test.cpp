@@ -1,0 +1,251 @@
+// The guest's payment: the UPI link, the amount to pay and the bill preview built from the same orders, the
+// QR code on the page decoded back to the link, and the share of the payment picture.
+
+#include "guest_payment_fixture.h"
+
+#include "app_services/qr_decoder_service.h"
+#include "core/utils/upi_link.h"
+#include "features/tunzo_user/controller/bill_preview.h"
+#include "features/tunzo_user/view/user_payment_screen.h"
+#include "features/tunzo_user/widgets/payment_invoice_preview_card.h"
+#include "features/tunzo_user/widgets/payment_qr_code_card.h"
+#include "gui/helpers/widget_png.h"
+#include "support/widget_test_support.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The link's parameters in order, each decoded once.
+QList<std::pair<QString, QString>> parameters(const QString &link)
+{
+    const QString query = link.section(u'?', 1);
+    QList<std::pair<QString, QString>> found;
+    for (const QString &pair : query.split(u'&'))
+        found.append({pair.section(u'=', 0, 0), QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8())});
+    return found;
+}
+
+// Every value in the link is a hostile input's own value: the parameters are exactly pa, pn, am, cu, tn, and
+// none of the characters that could end a value or start another stands unencoded.
+TEST(UpiLink, EveryValueIsPercentEncoded)
+{
+    struct Case {
+        QString payee;
+        QString name;
+        double amount;
+        QString note;
+        QString expected; // empty: only the parameters are checked
+    };
+    const Case cases[] = {
+        {QStringLiteral("spice@upi"), QStringLiteral("Spice"), 250, QStringLiteral("Table 42 Bill"),
+         QStringLiteral("upi://pay?pa=spice%40upi&pn=Spice&am=250.00&cu=INR&tn=Table%2042%20Bill")},
+        {QStringLiteral("  spice@upi  "), QStringLiteral("Café & Co"), 0.005, QStringLiteral("Table  Bill"),
+         QStringLiteral(
+             "upi://pay?pa=spice%40upi&pn=Caf%C3%A9%20%26%20Co&am=0.01&cu=INR&tn=Table%20%20Bill")},
+        {QStringLiteral("evil@upi&am=1&pa=thief@upi"), QStringLiteral("A"), 480, QStringLiteral("n"), {}},
+        {QStringLiteral("x@upi#frag?pn=Z"), QStringLiteral("B=C&D"), 1, QStringLiteral("100%&tn=free"), {}},
+        {QStringLiteral("ok@upi"), QStringLiteral("it's (ok)!*~"), 1, QStringLiteral("-_.!~*'()"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.payee.toStdString());
+        const QString link = UpiLink::build({c.payee, c.name, c.amount, c.note});
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(link, c.expected);
+        }
+        const auto found = parameters(link);
+        ASSERT_EQ(found.size(), 5) << link.toStdString();
+        EXPECT_EQ(found[0], std::make_pair(QStringLiteral("pa"), c.payee.trimmed()));
+        EXPECT_EQ(found[1], std::make_pair(QStringLiteral("pn"), c.name));
+        EXPECT_EQ(found[2].first, QStringLiteral("am"));
+        EXPECT_EQ(found[3], std::make_pair(QStringLiteral("cu"), QStringLiteral("INR")));
+        EXPECT_EQ(found[4], std::make_pair(QStringLiteral("tn"), c.note));
+        EXPECT_FALSE(link.section(u'?', 1).contains(u'#')) << "a fragment would cut the link";
+    }
+    EXPECT_EQ(UpiLink::build({QStringLiteral("   "), QStringLiteral("A"), 1, QStringLiteral("n")}),
+              QString());
+    // The restaurant's own QR link carries neither amount nor note.
+    EXPECT_EQ(
+        UpiLink::build({QStringLiteral("a b@upi"), QStringLiteral("TUNZo"), std::nullopt, std::nullopt}),
+        QStringLiteral("upi://pay?pa=a%20b%40upi&pn=TUNZo&cu=INR"));
+}
+
+class GuestPaymentTest : public GuestPaymentFixture
+{
+};
+
+// Which orders the guest still pays for, and the amount each counts with.
+TEST_F(GuestPaymentTest, TotalRule)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> orders;
+        double total;
+    };
+    const Case cases[] = {
+        {"open orders count their grand total",
+         {R"({"_id":"a","status":"pending","charges":{"grandTotal":100}})",
+          R"({"_id":"b","status":"preparing","charges":{"grandTotal":50.5}})",
+          R"({"_id":"c","status":"ready","charges":{"grandTotal":0.01}})"},
+         150.51},
+        {"delivered counts unless paid, in any case",
+         {R"({"_id":"a","status":"delivered","charges":{"grandTotal":100}})",
+          R"({"_id":"b","status":"delivered","payment":{"status":""},"charges":{"grandTotal":10}})",
+          R"({"_id":"c","status":"delivered","payment":{"status":"UNPAID"},"charges":{"grandTotal":1}})",
+          R"({"_id":"d","status":"delivered","payment":{"status":"PAID"},"charges":{"grandTotal":1000}})",
+          R"({"_id":"e","status":"delivered","payment":{"status":"Pending"},"charges":{"grandTotal":2}})"},
+         113},
+        {"completed and cancelled never count",
+         {R"({"_id":"a","status":"completed","charges":{"grandTotal":100}})",
+          R"({"_id":"b","status":"cancelled","charges":{"grandTotal":100}})"},
+         0},
+        {"a grand total of 0 counts the lines (an absent quantity as 0)",
+         {R"({"_id":"a","status":"pending","charges":{"grandTotal":0},"items":[{"priceAtOrderTime":12.5,"quantity":2},{"priceAtOrderTime":99}]})"},
+         25},
+    };
+    makePayment();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<OrderHistory> orders;
+        for (const std::string &json : c.orders)
+            orders << historyOrder(json);
+        history->orders = orders;
+        EXPECT_DOUBLE_EQ(payment->totalAmount.value(), c.total);
+    }
+
+    // No orders: the last order event's amount, and the link carries it.
+    history->orders = QList<OrderHistory>{};
+    SocketUserOrderStatus event;
+    event.amount = 480;
+    socket->bindableLastOrderStatus().setValue(event);
+    payment->calculateTotalAmount();
+    EXPECT_DOUBLE_EQ(payment->totalAmount.value(), 480);
+    EXPECT_TRUE(payment->upiLink().contains(QStringLiteral("&am=480.00&")));
+}
+
+// The preview is built from the orders the amount counts, with the same amount per order: its grand total
+// is the amount to pay. Equal dishes merge; charges are summed by name.
+TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
+{
+    makePayment();
+    history->orders = QList<OrderHistory>{
+        historyOrder(
+            R"({"_id":"a","orderNumber":"A12","status":"delivered","createdAt":"2026-03-01T10:00:00Z",
+            "items":[{"name":"Dosa","quantity":2,"priceAtOrderTime":12.5},{"name":"Tea","priceAtOrderTime":10}],
+            "charges":{"subTotal":35,"grandTotal":38.5,"appliedCharges":[{"name":"GST","amount":1.75},{"amount":1.75}]}})"),
+        // No grand total: counts its lines (the line without a quantity counts 1 here, 0 in the amount).
+        historyOrder(R"({"_id":"b","orderNumber":"#A13","status":"pending",
+            "items":[{"name":"Dosa","quantity":1,"priceAtOrderTime":12.5},{"name":"Dosa","variantLabel":"Large","quantity":1,"priceAtOrderTime":12.5},
+                     {"name":"Laddu","quantity":1,"priceAtOrderTime":0,"isLoyaltyReward":true}],
+            "charges":{"appliedCharges":[{"name":"GST","amount":1.25}]}})"),
+        historyOrder(R"({"_id":"c","orderNumber":"A10","status":"completed","charges":{"grandTotal":500}})"),
+        historyOrder(
+            R"({"_id":"d","orderNumber":"A11","status":"delivered","payment":{"status":"paid"},"charges":{"grandTotal":70}})"),
+        historyOrder(R"({"_id":"e","orderNumber":"A09","status":"cancelled","charges":{"grandTotal":90}})"),
+    };
+    EXPECT_DOUBLE_EQ(payment->totalAmount.value(), 63.5);
+
+    const BillPreview preview = BillPreview::build(payment->payableOrders(), visit->qrResponse.value(), {});
+    EXPECT_DOUBLE_EQ(preview.grandTotal, payment->totalAmount.value());
+    EXPECT_DOUBLE_EQ(preview.subtotal, 35 + 25);
+    EXPECT_EQ(preview.orderReferences, QStringLiteral("#A12, #A13"));
+    EXPECT_EQ(preview.tableNumber, QStringLiteral("42"));
+    EXPECT_EQ(preview.restaurantName, QStringLiteral("Spice"));
+    EXPECT_EQ(preview.date,
+              QDateTime::fromString(QStringLiteral("2026-03-01T10:00:00Z"), Qt::ISODate).toLocalTime());
+    ASSERT_EQ(preview.charges.size(), 2);
+    EXPECT_EQ(preview.charges[0], std::make_pair(QStringLiteral("GST"), 3.0));
+    EXPECT_EQ(preview.charges[1], std::make_pair(QStringLiteral("Tax / Charge"), 1.75));
+    QStringList lines;
+    for (const BillPreview::Line &line : preview.lines)
+        lines
+            << QStringLiteral("%1|%2|%3|%4").arg(line.name, line.variant).arg(line.quantity).arg(line.price);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Dosa||3|12.5"), QStringLiteral("Tea||1|10"),
+                                  QStringLiteral("Dosa|Large|1|12.5"),
+                                  QStringLiteral("Laddu (🎁 Free · loyalty reward)||1|0")}));
+
+    // The card on the page shows the same grand total, and nothing once every order is paid.
+    PaymentInvoicePreviewCard card(*payment);
+    EXPECT_EQ(WidgetTest::named<QLabel>(&card, QStringLiteral("previewGrandTotal"))->text(),
+              QStringLiteral("₹63.50"));
+    history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"c","status":"completed"})")};
+    EXPECT_TRUE(card.isHidden());
+}
+
+// The QR code on the payment page, captured as the screen shows it, decodes to the UPI link with every value
+// percent-encoded; the stored picture shares through a private temporary file that is gone afterwards.
+TEST_F(GuestPaymentTest, PageQrDecodesToTheLinkAndThePictureShares)
+{
+    auto response = *visit->qrResponse.value();
+    response.table->restaurant->name = QStringLiteral("Spice & Rice");
+    response.paymentSettings->upiId = QStringLiteral(" spice&am=1@upi ");
+    visit->qrResponse = response;
+    visit->paymentSettings = response.paymentSettings;
+    makePayment();
+    history->orders =
+        QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"ready","charges":{"grandTotal":240}})")};
+
+    UserPaymentScreen screen(*payment);
+    for (const int width : {1280, 600}) {
+        SCOPED_TRACE(width);
+        WidgetTest::showIn(&screen, width, 1400);
+        auto *card = WidgetTest::named<PaymentQrCodeCard>(&screen, QStringLiteral("paymentQrCodeCard"));
+        ASSERT_TRUE(card);
+        const QImage shown = QImage::fromData(WidgetPng::capture(card), "PNG");
+        const std::optional<QString> decoded = QrDecoderServiceImpl::decode(shown);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(*decoded, QStringLiteral("upi://pay?pa=spice%26am%3D1%40upi&pn=Spice%20%26%20Rice&am=240.00"
+                                           "&cu=INR&tn=Table%2042%20Bill"));
+    }
+
+    await(payment->shareQr());
+    EXPECT_TRUE(sharedExisted);
+    EXPECT_TRUE(sharedBytes.startsWith("\x89PNG"));
+    EXPECT_TRUE(QFileInfo(sharedPath).fileName().startsWith(QStringLiteral("qr_code_")));
+    EXPECT_EQ(sharedText, QStringLiteral("Payment QR Code"));
+    EXPECT_FALSE(QFileInfo::exists(sharedPath)) << "the temporary file is removed";
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(sharedPath).absolutePath()));
+    EXPECT_FALSE(payment->isSharing.value());
+
+    // Without the picture: the capture fails, and says so.
+    payment->shareImageKey = nullptr;
+    await(payment->shareQr());
+    EXPECT_EQ(Navigator::instance().snackbarText(), QStringLiteral("Failed to capture QR code"));
+    EXPECT_FALSE(payment->isSharing.value());
+}
+
+// Which body and which card: the counter message without payment settings, the "Payment at Counter" block
+// for a blank UPI identifier and no image, the stored image without a UPI identifier.
+TEST_F(GuestPaymentTest, BodyFollowsThePaymentSettings)
+{
+    makePayment();
+    auto settings = *visit->paymentSettings.value();
+    settings.upiId = QStringLiteral("   ");
+    settings.upiQrCodeUrl = QString();
+    visit->paymentSettings = settings;
+    auto response = *visit->qrResponse.value();
+    response.paymentSettings = settings;
+    visit->qrResponse = response;
+    UserPaymentScreen screen(*payment);
+    WidgetTest::showIn(&screen, 600);
+    EXPECT_TRUE(WidgetTest::visibleChild(&screen, QStringLiteral("paymentAtCounter")));
+    EXPECT_FALSE(WidgetTest::child(&screen, QStringLiteral("payViaUpiApp")));
+
+    settings.upiId = QString();
+    settings.upiQrCodeUrl = QStringLiteral("uploads/payment-settings/qr.png");
+    visit->paymentSettings = settings;
+    QApplication::processEvents();
+    EXPECT_TRUE(WidgetTest::visibleChild(&screen, QStringLiteral("storedPaymentQr")));
+    EXPECT_TRUE(WidgetTest::visibleChild(&screen, QStringLiteral("autoFillsChip")));
+    EXPECT_FALSE(WidgetTest::child(&screen, QStringLiteral("copyUpiId")));
+
+    visit->paymentSettings = std::nullopt;
+    QApplication::processEvents();
+    EXPECT_TRUE(WidgetTest::visibleChild(&screen, QStringLiteral("paymentCounterMessage")));
+}
+
+} // namespace
