@@ -38,8 +38,12 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_invoice_preview_screen.h"
+#include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -67,6 +71,12 @@ template <class Page> RouteDefinition page(const QString &name, std::function<vo
 QWidget *invoicePreviewPage()
 {
     return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
+}
+
+QWidget *userInvoicePreviewPage()
+{
+    return new UserInvoicePreviewScreen(
+        Navigator::instance().arguments().value<UserInvoiceDetailsResponse>());
 }
 
 // The board's controller comes with the staff sign-in; its pages bring one only when none is there.
@@ -201,6 +211,12 @@ QVector<RouteDefinition> appRoutes()
                                   Get::findOrPut<UserOrderController>(
                                       [] { return wireGuestVisit(new UserOrderController); });
                               }),
+        // The guest's bills: the opener registers the controller; a page opened alone makes its own.
+        page<UserInvoiceScreen>(
+            PageRoutes::userInvoices,
+            [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
+        // The preview registers its own controller for the response it is opened with.
+        {GuestRoutes::invoicePreview, userInvoicePreviewPage, {}},
     };
 }
 
