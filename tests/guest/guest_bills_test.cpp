@@ -61,7 +61,8 @@ TEST_F(GuestBillsTest, TheListComesFromTheBackendThenFromTheCacheWhileOffline)
 {
     // onInit loaded the stored mobile's bills once.
     ASSERT_EQ(requestsTo("/api/user/invoices"), 1);
-    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/user/invoices")).first().query.queryItemValue("mobile"), kMobile);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/api/user/invoices")).first().query.queryItemValue("mobile"),
+              kMobile);
     ASSERT_EQ(bills->invoices.value().size(), 2);
     EXPECT_EQ(sync->status(), SyncStatus::synced);
     EXPECT_TRUE(await(LocalDatabaseService::instance().getUserInvoices(kMobile)).has_value());
@@ -98,7 +99,8 @@ TEST_F(GuestBillsTest, ATappedInvoiceOpensWithItsDetailsUnderAnEncodedId)
     ASSERT_EQ(opened.size(), 1);
     const auto &data = *opened.first().data;
     EXPECT_EQ(data.invoiceId, QStringLiteral("INV-DB-2041"));
-    EXPECT_EQ(data.restaurant->id, QStringLiteral("r1")); // the restaurant whole: its GST number can be matched
+    EXPECT_EQ(data.restaurant->id,
+              QStringLiteral("r1")); // the restaurant whole: its GST number can be matched
     EXPECT_EQ(data.restaurant->logoUrl, QStringLiteral("/uploads/spice.png"));
     EXPECT_EQ(bills->selectedInvoice.value()->totalAmount->toDouble(), 472.5);
     EXPECT_TRUE(await(LocalDatabaseService::instance().getInvoiceDetails(QStringLiteral("INV-DB-2041"))));
@@ -145,7 +147,8 @@ TEST_F(GuestBillsTest, TheBillsPageListsCardsAndATapOpensThePreview)
     auto *card = WidgetTest::named(page, "userInvoiceCard_INV-CC-7");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(WidgetTest::named<QLabel>(card, "invoiceAmount")->text(), QStringLiteral("₹99.5"));
-    EXPECT_EQ(WidgetTest::named<QLabel>(card, "invoicePlacedOn")->text(), QStringLiteral("Order Placed On , "));
+    EXPECT_EQ(WidgetTest::named<QLabel>(card, "invoicePlacedOn")->text(),
+              QStringLiteral("Order Placed On , "));
     EXPECT_EQ(WidgetTest::named<QLabel>(page, "invoicePaid")->text(), QStringLiteral("Paid"));
 
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(40, 40));
@@ -161,7 +164,8 @@ TEST_F(GuestBillsTest, TheBillsPageListsCardsAndATapOpensThePreview)
 
 TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
 {
-    UserInvoiceDetailsResponse response = UserInvoiceDetailsResponse::fromJson(Json::parse(kDetails.toStdString()));
+    UserInvoiceDetailsResponse response =
+        UserInvoiceDetailsResponse::fromJson(Json::parse(kDetails.toStdString()));
     struct Step {
         int width;
         bool desktop;
@@ -178,7 +182,8 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
             EXPECT_NE(WidgetTest::child(screen, s.second), nullptr);
         }
         EXPECT_EQ(Get::maybeFind<UserInvoicePreviewController>(), screen->controller());
-        EXPECT_EQ(WidgetTest::named<QLabel>(screen, "receiptRestaurantName")->text(), QStringLiteral("Spice"));
+        EXPECT_EQ(WidgetTest::named<QLabel>(screen, "receiptRestaurantName")->text(),
+                  QStringLiteral("Spice"));
         EXPECT_EQ(WidgetTest::named<QLabel>(screen, "receiptPhone")->text(), QStringLiteral("Tel: 90000"));
         delete screen;
         EXPECT_FALSE(Get::isRegistered<UserInvoicePreviewController>());
@@ -186,7 +191,8 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
 
     auto *empty = new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{});
     WidgetTest::showIn(empty, 1280);
-    EXPECT_EQ(WidgetTest::named<QLabel>(empty, "invoiceEmptyTitle")->text(), QStringLiteral("No Invoice Found"));
+    EXPECT_EQ(WidgetTest::named<QLabel>(empty, "invoiceEmptyTitle")->text(),
+              QStringLiteral("No Invoice Found"));
     EXPECT_EQ(WidgetTest::child(empty, "invoiceActionPrint"), nullptr);
     EXPECT_FALSE(Get::isRegistered<UserInvoicePreviewController>());
     delete empty;

@@ -143,12 +143,19 @@ QWidget *UserInvoicePreviewScreen::emptyState()
     return page;
 }
 
-QWidget *UserInvoicePreviewScreen::receiptCard(int maxWidth)
+QWidget *UserInvoicePreviewScreen::receiptCard(int width)
 {
+    // Centred by stretches, not by an alignment, so the card's height follows its wrapped lines.
+    auto *row = new QWidget;
+    auto *centre = new QHBoxLayout(row);
+    centre->setContentsMargins(0, 0, 0, 0);
     auto *card = new ReceiptCardContainer(new InvoicePreviewWidget(*_response.data));
     card->setObjectName(QStringLiteral("invoiceReceiptCard"));
-    card->setFixedWidth(maxWidth);
-    return card;
+    card->setFixedWidth(width);
+    centre->addStretch();
+    centre->addWidget(card);
+    centre->addStretch();
+    return row;
 }
 
 QWidget *UserInvoicePreviewScreen::desktopLayout()
@@ -184,7 +191,7 @@ QWidget *UserInvoicePreviewScreen::desktopLayout()
     auto *content = new QWidget;
     auto *receipt = new QVBoxLayout(content);
     receipt->setContentsMargins(24, 16, 24, 16);
-    receipt->addWidget(receiptCard(kDesktopCardMaxWidth), 0, Qt::AlignHCenter | Qt::AlignTop);
+    receipt->addWidget(receiptCard(kDesktopCardMaxWidth));
     receipt->addStretch();
     row->addWidget(plainScrollArea(content), 1);
     return page;
@@ -222,7 +229,7 @@ QWidget *UserInvoicePreviewScreen::mobileLayout()
     buttons->addStretch();
     column->addWidget(actions);
     column->addSpacing(12);
-    column->addWidget(receiptCard(kMobileCardMaxWidth), 0, Qt::AlignHCenter);
+    column->addWidget(receiptCard(kMobileCardMaxWidth));
     column->addSpacing(16);
     column->addStretch();
     return plainScrollArea(content);

@@ -31,7 +31,7 @@ private:
     QWidget *emptyState();
     QWidget *desktopLayout();
     QWidget *mobileLayout();
-    QWidget *receiptCard(int maxWidth);
+    QWidget *receiptCard(int width);
     using Action = QCoro::Task<void> (UserInvoicePreviewController::*)();
     std::function<void()> runs(Action action);
 

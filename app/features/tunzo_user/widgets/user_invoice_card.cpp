@@ -6,6 +6,7 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -110,6 +111,7 @@ UserInvoiceCard::UserInvoiceCard(const InvoiceData &invoice, std::function<void(
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
     rule->setObjectName(QStringLiteral("invoiceCardDivider"));
+    StyleRole::set(rule, QStringLiteral("divider"));
     column->addWidget(rule);
     column->addSpacing(6);
 
