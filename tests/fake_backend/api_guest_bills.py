@@ -22,12 +22,18 @@ OTHER_RESTAURANT = {
 }
 
 
+def _number(value):
+    """A whole amount as a JSON integer, as the backend writes it."""
+    return int(value) if float(value).is_integer() else value
+
+
 def _lines(keys):
     lines = []
     for key, quantity in keys:
         dish = seed.MENU[key]
         lines.append({"menuItemId": dish["_id"], "name": dish["name"], "quantity": quantity,
-                      "priceAtOrderTime": dish["price"], "total": dish["price"] * quantity, "variantLabel": None,
+                      "priceAtOrderTime": _number(dish["price"]), "total": _number(dish["price"] * quantity),
+                      "variantLabel": None,
                       "isLoyaltyReward": False})
     return lines
 
@@ -36,10 +42,10 @@ def _invoice(invoice_id, order_id, restaurant, name, mobile, days_ago, keys, met
     items = _lines(keys)
     sub_total = round(sum(line["total"] for line in items), 2)
     tax = round(sub_total * gst_percent / 100, 2)
-    charges = {"subTotal": sub_total, "discount": 0, "loyaltyDiscount": 0, "tableCharge": 0,
+    charges = {"subTotal": _number(sub_total), "discount": 0, "loyaltyDiscount": 0, "tableCharge": 0,
                "appliedCharges": [{"name": "GST", "type": "percentage", "value": gst_percent, "amount": tax}]
                if tax else [],
-               "grandTotal": round(sub_total + tax, 2)}
+               "grandTotal": _number(round(sub_total + tax, 2))}
     when = seed.iso(datetime.now(timezone.utc) - timedelta(days=days_ago))
     return {
         "invoiceId": invoice_id,

@@ -15,6 +15,7 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <functional>
 
 namespace
 {
@@ -56,6 +57,45 @@ void reportFailure(SyncController *sync, const char *what)
            exceptionText(std::current_exception()));
     setStatus(sync, SyncStatus::offline);
     ErrorHandler::handleError(std::current_exception());
+}
+
+// One cache-then-network load: the cached answer shown first, then the backend's when online, which is
+// cached in turn. `apply` runs only while the controller lives; a failure is reported.
+template <class Response> struct CachedLoad {
+    std::function<QCoro::Task<std::optional<Json>>()> readCache;
+    std::function<QCoro::Task<Response>()> fetch;
+    std::function<QCoro::Task<void>(Json)> saveCache;
+    std::function<void(const Response &)> apply;
+    const char *what;
+};
+
+template <class Response>
+QCoro::Task<void> cacheThenNetwork(QPointer<UserInvoiceController> self, CachedLoad<Response> load)
+{
+    SyncController *sync = Get::maybeFind<SyncController>();
+    try {
+        auto reading = load.readCache();
+        const std::optional<Json> cached = co_await std::move(reading);
+        if (!self)
+            co_return;
+        if (cached) {
+            load.apply(Response::fromJson(*cached));
+            setStatus(sync, SyncStatus::partiallySynced);
+        }
+        if (sync && sync->isOnline()) {
+            setStatus(sync, SyncStatus::syncing);
+            auto asking = load.fetch();
+            const Response fresh = co_await std::move(asking);
+            if (!self)
+                co_return;
+            load.apply(fresh);
+            auto saving = load.saveCache(fresh.toJson());
+            co_await std::move(saving);
+            setStatus(sync, SyncStatus::synced);
+        }
+    } catch (...) {
+        reportFailure(sync, load.what);
+    }
 }
 
 InvoiceData fromDetails(const user_invoice_details_response::Data &data)
@@ -133,65 +173,36 @@ void UserInvoiceController::onInit()
 QCoro::Task<void> UserInvoiceController::fetchInvoices(QString mobile)
 {
     QPointer<UserInvoiceController> self(this);
-    SyncController *sync = Get::maybeFind<SyncController>();
     ApiService &api = _api;
     auto &db = LocalDatabaseService::instance();
+    CachedLoad<UserInvoicesResponse> load{
+        .readCache = [&db, mobile] { return db.getUserInvoices(mobile); },
+        .fetch = [&api, mobile] { return api.getUserInvoices(mobile); },
+        .saveCache = [&db, mobile](Json json) { return db.saveUserInvoices(std::move(json), mobile); },
+        .apply = [self](const UserInvoicesResponse &response) { self->invoices = response.data; },
+        .what = "fetchInvoices",
+    };
     LoadScope loading(self, _runningLoads);
-    try {
-        auto reading = db.getUserInvoices(mobile);
-        const std::optional<Json> cached = co_await std::move(reading);
-        if (!self)
-            co_return;
-        if (cached) {
-            invoices = UserInvoicesResponse::fromJson(*cached).data;
-            setStatus(sync, SyncStatus::partiallySynced);
-        }
-        if (sync && sync->isOnline()) {
-            setStatus(sync, SyncStatus::syncing);
-            auto asking = api.getUserInvoices(mobile);
-            const UserInvoicesResponse fresh = co_await std::move(asking);
-            if (!self)
-                co_return;
-            invoices = fresh.data;
-            auto saving = db.saveUserInvoices(fresh.toJson(), mobile);
-            co_await std::move(saving);
-            setStatus(sync, SyncStatus::synced);
-        }
-    } catch (...) {
-        reportFailure(sync, "fetchInvoices");
-    }
+    auto running = cacheThenNetwork(self, std::move(load));
+    co_await std::move(running);
 }
 
 QCoro::Task<void> UserInvoiceController::fetchInvoiceDetails(QString invoiceId)
 {
     QPointer<UserInvoiceController> self(this);
-    SyncController *sync = Get::maybeFind<SyncController>();
     ApiService &api = _api;
     auto &db = LocalDatabaseService::instance();
+    CachedLoad<UserInvoiceDetailsResponse> load{
+        .readCache = [&db, invoiceId] { return db.getInvoiceDetails(invoiceId); },
+        .fetch = [&api, invoiceId] { return api.getUserInvoicesDetails(invoiceId); },
+        .saveCache = [&db,
+                      invoiceId](Json json) { return db.saveInvoiceDetails(std::move(json), invoiceId); },
+        .apply = [self](const UserInvoiceDetailsResponse &response) { self->handleDetails(response); },
+        .what = "fetchInvoiceDetails",
+    };
     LoadScope loading(self, _runningLoads);
-    try {
-        auto reading = db.getInvoiceDetails(invoiceId);
-        const std::optional<Json> cached = co_await std::move(reading);
-        if (!self)
-            co_return;
-        if (cached) {
-            handleDetails(UserInvoiceDetailsResponse::fromJson(*cached));
-            setStatus(sync, SyncStatus::partiallySynced);
-        }
-        if (sync && sync->isOnline()) {
-            setStatus(sync, SyncStatus::syncing);
-            auto asking = api.getUserInvoicesDetails(invoiceId);
-            const UserInvoiceDetailsResponse fresh = co_await std::move(asking);
-            if (!self)
-                co_return;
-            handleDetails(fresh);
-            auto saving = db.saveInvoiceDetails(fresh.toJson(), invoiceId);
-            co_await std::move(saving);
-            setStatus(sync, SyncStatus::synced);
-        }
-    } catch (...) {
-        reportFailure(sync, "fetchInvoiceDetails");
-    }
+    auto running = cacheThenNetwork(self, std::move(load));
+    co_await std::move(running);
 }
 
 void UserInvoiceController::handleDetails(const UserInvoiceDetailsResponse &response)
