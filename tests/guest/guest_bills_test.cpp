@@ -10,10 +10,13 @@
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
+#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "gui/kit/receipt_card_container.h"
+#include "platform/page_routes.h"
 #include "services/local_db_service/local_database_service.h"
+#include "shell/app_routes.h"
 
 #include <QLabel>
 
@@ -196,6 +199,37 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
     EXPECT_EQ(WidgetTest::child(empty, "invoiceActionPrint"), nullptr);
     EXPECT_FALSE(Get::isRegistered<UserInvoicePreviewController>());
     delete empty;
+}
+
+TEST_F(GuestBillsTest, TheRoutesOpenTheBillsPageAndThePreview)
+{
+    for (const RouteDefinition &route : appRoutes())
+        Navigator::instance().addRoute(route);
+    Navigator::instance().addRoute({QStringLiteral("/below"), [] { return new QWidget; }, {}});
+    WidgetTest::windowOfWidth(1280)->show();
+    Navigator::instance().to(QStringLiteral("/below"));
+    Get::remove<UserInvoiceController>(true);
+    bills = Get::put(new UserInvoiceController({.api = api.get()})); // opens the preview by its route
+    ASSERT_TRUE(waitUntil([&] { return !bills->isLoading.value(); }));
+    server.reply("GET", QStringLiteral("/api/user/invoice/INV-DB-2041"), jsonReply(200, kDetails));
+
+    auto *page = qobject_cast<UserInvoiceScreen *>(Navigator::instance().to(PageRoutes::userInvoices));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Get::find<UserInvoiceController>(), bills);
+    QApplication::processEvents();
+    QTest::mouseClick(WidgetTest::named(page, "userInvoiceCard_INV-DB-2041"), Qt::LeftButton, {},
+                      QPoint(40, 40));
+    ASSERT_TRUE(
+        waitUntil([] { return Navigator::instance().currentRoute() == GuestRoutes::invoicePreview; }));
+
+    auto *preview = qobject_cast<UserInvoicePreviewScreen *>(Navigator::instance().currentPage());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(WidgetTest::named<QLabel>(preview, "receiptInvoice")->text(),
+              QStringLiteral("Invoice: INV-DB-2"));
+    EXPECT_EQ(Get::maybeFind<UserInvoicePreviewController>(), preview->controller());
+    Navigator::instance().back();
+    ASSERT_TRUE(waitUntil([] { return !Get::isRegistered<UserInvoicePreviewController>(); }));
+    EXPECT_EQ(Get::maybeFind<UserInvoiceController>(), bills); // the bills page is still open
 }
 
 TEST(ReceiptCardOutline, TeethFollowTheWidth)
