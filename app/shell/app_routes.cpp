@@ -39,11 +39,14 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_invoice_preview_screen.h"
+#include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
@@ -72,6 +75,12 @@ template <class Page> RouteDefinition page(const QString &name, std::function<vo
 QWidget *invoicePreviewPage()
 {
     return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
+}
+
+QWidget *userInvoicePreviewPage()
+{
+    return new UserInvoicePreviewScreen(
+        Navigator::instance().arguments().value<UserInvoiceDetailsResponse>());
 }
 
 // The board's controller comes with the staff sign-in; its pages bring one only when none is there.
@@ -210,6 +219,12 @@ QVector<RouteDefinition> appRoutes()
         page<InvalidTableLinkScreen>(AuthNavigation::invalidTableLinkRoute),
         // The payment page brings its own payment controller, which leaves with the page.
         page<UserPaymentScreen>(GuestRoutes::payment, [] { Get::put(new UserPaymentController); }),
+        // The guest's bills: the opener registers the controller; a page opened alone makes its own.
+        page<UserInvoiceScreen>(
+            PageRoutes::userInvoices,
+            [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
+        // The preview registers its own controller for the response it is opened with.
+        {GuestRoutes::invoicePreview, userInvoicePreviewPage, {}},
     };
 }
 

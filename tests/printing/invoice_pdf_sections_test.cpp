@@ -2,9 +2,9 @@
 // invoice number kept on one line, the footer and loyalty texts through the translation table, and the GST
 // number looked up where the restaurant's payment settings hold none.
 
-#include "pdf_reading.h"
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
+#include "support/pdf_reading.h"
 
 #include "app_services/pdf/invoice_gst_number.h"
 #include "app_services/pdf/invoice_pdf_helper.h"

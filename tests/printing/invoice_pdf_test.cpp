@@ -2,10 +2,10 @@
 // hidden customer row, paging of a long invoice on A4 and Devanagari kept as text.
 
 #include "localization/app_translations.h"
-#include "pdf_reading.h"
 #include "platform/translator.h"
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
+#include "support/pdf_reading.h"
 
 #include "app_services/pdf/invoice_pdf_helper.h"
 

@@ -2,9 +2,9 @@
 // reach the printer are the invoice's own (size, count, text, job name), a cancelled dialog prints nothing, a
 // printer that cannot be opened is an error, and the host's facility registers this dialog.
 
-#include "pdf_reading.h"
 #include "receipt_fixtures.h"
 #include "support/await_task.h"
+#include "support/pdf_reading.h"
 #include "support/wait_until.h"
 
 #include "app_services/pdf/invoice_pdf_helper.h"

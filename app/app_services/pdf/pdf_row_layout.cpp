@@ -49,6 +49,15 @@ PdfRowLayout::PdfRowLayout(double paperWidthMm)
 {
 }
 
+PdfRowLayout PdfRowLayout::rollInPoints(double pageWidth, double margin)
+{
+    PdfRowLayout layout(pageWidth / kPointsPerMm);
+    layout._a4 = false;
+    layout._pageWidth = pageWidth;
+    layout._margin = margin;
+    return layout;
+}
+
 void PdfRowLayout::add(double height, std::function<void(QPainter &, double)> draw)
 {
     _rows.append({height, std::move(draw), _inTable});

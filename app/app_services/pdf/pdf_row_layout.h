@@ -24,6 +24,9 @@ class PdfRowLayout
 {
 public:
     explicit PdfRowLayout(double paperWidthMm);
+    // One roll page `pageWidth` points wide with `margin` points on every side, as tall as its content. The
+    // PDF's page box holds whole points (QPdfWriter rounds it): 226.4 gives a page of 226.
+    static PdfRowLayout rollInPoints(double pageWidth, double margin);
 
     bool isA4() const { return _a4; }
 

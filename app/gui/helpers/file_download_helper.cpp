@@ -1,6 +1,8 @@
 #include "gui/helpers/file_download_helper.h"
 
 #include "platform/download_folder.h"
+#include "platform/file_share.h"
+#include "platform/get.h"
 
 #include <QDir>
 
@@ -22,4 +24,15 @@ QCoro::Task<QString> FileDownloadHelper::downloadFile(QByteArray bytes, QString 
     const QString path = folder + u'/' + safeFileName(fileName);
     DownloadFolder::writeFile(path, bytes);
     co_return path;
+}
+
+QCoro::Task<std::optional<QString>> FileDownloadHelper::shareOrSave(QByteArray bytes, QString fileName)
+{
+    if (FileShare *share = Get::maybeFind<FileShare>()) {
+        auto sharing = share->shareFile(std::move(bytes), std::move(fileName));
+        co_return co_await std::move(sharing);
+    }
+    auto saving = downloadFile(std::move(bytes), std::move(fileName));
+    QString path = co_await std::move(saving);
+    co_return std::optional<QString>(std::move(path));
 }

@@ -11,7 +11,6 @@
 #include "gui/helpers/whatsapp_helper.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
-#include "platform/file_share.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/user_feedback.h"
@@ -28,19 +27,6 @@ QString pdfFileName(const std::optional<create_invoice_response::Invoice> &invoi
 {
     const QString id = invoice && invoice->id ? *invoice->id : QStringLiteral("null");
     return QStringLiteral("invoice_") + id + QStringLiteral(".pdf");
-}
-
-// Hands the bytes to the registered share facility, or saves them into the Downloads folder without one;
-// false when the user cancelled.
-QCoro::Task<bool> shareBytes(QByteArray bytes, QString fileName)
-{
-    if (FileShare *share = Get::maybeFind<FileShare>()) {
-        auto sharing = share->shareFile(std::move(bytes), std::move(fileName));
-        co_return (co_await std::move(sharing)).has_value();
-    }
-    auto saving = FileDownloadHelper::downloadFile(std::move(bytes), std::move(fileName));
-    co_await std::move(saving);
-    co_return true;
 }
 
 } // namespace
@@ -142,8 +128,8 @@ QCoro::Task<bool> AdminInvoiceController::_sharePdf(std::optional<Invoice> invoi
     if (!bytes)
         co_return false;
     try {
-        auto sharing = shareBytes(std::move(*bytes), fileName);
-        co_return co_await std::move(sharing);
+        auto sharing = FileDownloadHelper::shareOrSave(std::move(*bytes), fileName);
+        co_return (co_await std::move(sharing)).has_value();
     } catch (...) {
         UserFeedback::instance().showError(std::current_exception());
     }

@@ -1,7 +1,6 @@
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
-#include "features/admin/invoice/view/invoice_action_buttons.h"
 #include "features/admin/invoice/view/invoice_edit_dialogs.h"
 #include "features/admin/invoice/view/invoice_instant_preview.h"
 #include "features/admin/invoice/view/invoice_paper_size_selector.h"
@@ -10,6 +9,7 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/common_page_header.h"
 #include "gui/frame/sub_screen_app_bar.h"
+#include "gui/kit/invoice_action_buttons.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"

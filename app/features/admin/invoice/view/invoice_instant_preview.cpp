@@ -5,14 +5,13 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "gui/frame/receipt_preview.h"
 #include "gui/kit/hover_widget.h"
+#include "gui/kit/receipt_card_container.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,37 +22,7 @@ constexpr double kPixelsPerMm = 4.25;
 constexpr double kMinWidth = 220;
 constexpr double kMaxWidth = 480;
 constexpr int kMargin = 16;
-constexpr int kToothWidth = 12;
-constexpr int kToothHeight = 6;
 const QString kDateTag = QStringLiteral("date");
-
-// The receipt card: white paper with a teal edge and a zig-zag lower edge.
-class ReceiptCard : public HoverWidget
-{
-public:
-    using HoverWidget::HoverWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QPainterPath paper;
-        paper.moveTo(box.topLeft());
-        paper.lineTo(box.topRight());
-        paper.lineTo(box.right(), box.bottom() - kToothHeight);
-        bool down = true;
-        for (double x = box.right(); x > box.left(); x -= kToothWidth / 2.0, down = !down)
-            paper.lineTo(std::max(box.left(), x - kToothWidth / 2.0),
-                         down ? box.bottom() : box.bottom() - kToothHeight);
-        paper.lineTo(box.left(), box.bottom() - kToothHeight);
-        paper.closeSubpath();
-        painter.setPen(QPen(AppTheme::primary, 1.5));
-        painter.setBrush(AppTheme::white);
-        painter.drawPath(paper);
-    }
-};
 
 } // namespace
 
@@ -109,17 +78,19 @@ void InvoiceInstantPreview::render()
         empty->setFixedSize(width, 200);
         content = empty;
     } else {
-        auto *card = new ReceiptCard([](bool) {}, _onReceiptTap);
-        card->setObjectName(QStringLiteral("invoiceReceiptCard"));
-        card->setFixedWidth(width);
-        auto *inside = new QVBoxLayout(card);
-        inside->setContentsMargins(kMargin, kMargin, kMargin, kMargin + kToothHeight);
+        auto *paper = new HoverWidget([](bool) {}, _onReceiptTap);
+        auto *inside = new QVBoxLayout(paper);
+        inside->setContentsMargins(kMargin, kMargin, kMargin, 0);
         const std::function<void()> onDate = _onDateTap;
         inside->addWidget(new ReceiptPreview(InvoicePrintService::previewInvoice(*_invoice, paperWidth),
-                                             width - 2 * kMargin, [onDate](const QString &tag) {
+                                             ReceiptCardContainer::childWidth(width) - 2 * kMargin,
+                                             [onDate](const QString &tag) {
                                                  if (tag == kDateTag && onDate)
                                                      onDate();
                                              }));
+        auto *card = new ReceiptCardContainer(paper);
+        card->setObjectName(QStringLiteral("invoiceReceiptCard"));
+        card->setFixedWidth(width);
         content = card;
     }
     // The old rendering may be handling the tap that led here: it leaves the layout now and goes later.

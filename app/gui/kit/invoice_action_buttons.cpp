@@ -1,4 +1,4 @@
-#include "features/admin/invoice/view/invoice_action_buttons.h"
+#include "gui/kit/invoice_action_buttons.h"
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"

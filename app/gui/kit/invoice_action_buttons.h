@@ -1,7 +1,8 @@
 #pragma once
-// The action buttons of the invoice preview: full-width coloured tiles for the side panel
-// (InvoiceVerticalActionButton) and small teal icon-and-label buttons for the compact row
-// (InvoiceCompactActionButton). Both lift 2 pixels while hovered and forward taps through HoverWidget.
+// The action buttons of the invoice previews (the counter invoice's and the guest's): full-width coloured
+// tiles for the side panel (InvoiceVerticalActionButton) and small teal icon-and-label buttons for the
+// compact row (InvoiceCompactActionButton). Both lift 2 pixels while hovered and forward taps through
+// HoverWidget.
 
 #include "gui/kit/hover_widget.h"
 

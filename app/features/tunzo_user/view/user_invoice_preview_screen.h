@@ -1,0 +1,40 @@
+#pragma once
+// "View Invoice": one of the guest's invoices as an on-screen receipt on a zig-zag receipt card, with print,
+// share and download. With a window of at least 1024 logical pixels whose body is wider than 900 the actions
+// stand in a column at the left (InvoiceDesktopLayout); otherwise two compact actions head one scrolling
+// column (InvoiceMobileLayout), the second "Share" below 1024 and "Download" from there. Without invoice
+// data the page shows "No Invoice Found" and offers no action.
+//
+// The screen makes the preview controller for its response and registers it while it is shown; it removes
+// only that controller.
+
+#include "core/models/response_model/invoice/user_invoice_details_response.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class UserInvoicePreviewController;
+
+class UserInvoicePreviewScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kDesktopBodyMinWidth = 901;
+
+    explicit UserInvoicePreviewScreen(UserInvoiceDetailsResponse response, QWidget *parent = nullptr);
+    ~UserInvoicePreviewScreen() override;
+
+    UserInvoicePreviewController *controller() const;
+
+private:
+    QWidget *emptyState();
+    QWidget *desktopLayout();
+    QWidget *mobileLayout();
+    QWidget *receiptCard(int width);
+    using Action = QCoro::Task<void> (UserInvoicePreviewController::*)();
+    std::function<void()> runs(Action action);
+
+    UserInvoiceDetailsResponse _response;
+    QPointer<UserInvoicePreviewController> _controller;
+};

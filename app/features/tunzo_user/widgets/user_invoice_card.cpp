@@ -1,0 +1,151 @@
+#include "features/tunzo_user/widgets/user_invoice_card.h"
+
+#include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/widgets/invoice_text_label.h"
+#include "features/tunzo_user/widgets/restaurant_logo_mark.h"
+#include "gui/kit/soft_shadow.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor kPaidGreen = QColor::fromRgba(0xFF2E7D32);
+const QColor kAddressGrey = QColor::fromRgba(0xFF7F7F7F);
+constexpr int kCardSideMargin = 10;
+constexpr int kCardVerticalMargin = 5;
+constexpr int kCardInset = 16;
+constexpr qreal kCardRadius = 12;
+
+QLabel *cardText(const QString &text, int size, const QColor &colour, const QString &objectName,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel *label = invoiceTextLabel(text, size, QFont::Bold, colour, align);
+    label->setObjectName(objectName);
+    return label;
+}
+
+// A label that keeps to one line and ends in an ellipsis when it does not fit.
+class ElidedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString &text)
+    {
+        _full = text;
+        setText(text);
+        setToolTip(text);
+        setMinimumWidth(1);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
+    }
+
+private:
+    QString _full;
+};
+
+ElidedLabel *elided(const QString &text, int size, QFont::Weight weight, const QColor &colour,
+                    const QString &objectName)
+{
+    auto *label = new ElidedLabel;
+    label->setFont(AppTheme::font(size, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setFullText(text);
+    label->setObjectName(objectName);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+} // namespace
+
+UserInvoiceCard::UserInvoiceCard(const InvoiceData &invoice, std::function<void()> onTap, QWidget *parent)
+    : HoverWidget(parent)
+{
+    setOnTap(std::move(onTap));
+    const QString id = invoice.invoiceId.value_or(QString()).toUpper();
+    setObjectName(QStringLiteral("userInvoiceCard_") + id);
+    const QString name = invoice.restaurantName.value_or(QStringLiteral("Default Restaurant Name"));
+    setAccessibleName(name + QStringLiteral(" ") + id);
+
+    auto *column = new QVBoxLayout(this);
+    const int m = kCardInset;
+    column->setContentsMargins(kCardSideMargin + m, kCardVerticalMargin + m, kCardSideMargin + m,
+                               kCardVerticalMargin + m);
+    column->setSpacing(0);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(12);
+    auto *logo = new RestaurantLogoMark(invoice.restaurantLogo.value_or(QString()),
+                                        UserInvoiceController::getRestaurantInitial(name),
+                                        RestaurantLogoMark::Shape::tile, 50);
+    logo->setObjectName(QStringLiteral("invoiceLogoTile"));
+    top->addWidget(logo);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(cardText(name, 16, AppTheme::black, QStringLiteral("invoiceRestaurantName")));
+    const QString address = invoice.restaurantAddress.value_or(QString());
+    if (!address.isEmpty())
+        names->addWidget(
+            elided(address, 12, QFont::Normal, kAddressGrey, QStringLiteral("invoiceRestaurantAddress")));
+    top->addLayout(names, 1);
+    top->addWidget(cardText(QStringLiteral("Paid"), 12, kPaidGreen, QStringLiteral("invoicePaid")), 0,
+                   Qt::AlignTop);
+    column->addLayout(top);
+
+    column->addSpacing(16);
+    auto *rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFixedHeight(1);
+    rule->setObjectName(QStringLiteral("invoiceCardDivider"));
+    StyleRole::set(rule, QStringLiteral("divider"));
+    column->addWidget(rule);
+    column->addSpacing(6);
+
+    auto *bottom = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->setSpacing(2);
+    auto *number = new QHBoxLayout;
+    number->setSpacing(0);
+    number->addWidget(cardText(QStringLiteral("Invoice Number") + QStringLiteral(": "), 14, AppTheme::black,
+                               QStringLiteral("invoiceNumberLabel")));
+    number->addWidget(elided(id, 14, QFont::Bold, AppTheme::grey, QStringLiteral("invoiceNumber")), 1);
+    left->addLayout(number);
+    left->addWidget(cardText(QStringLiteral("Order Placed On") + QStringLiteral(" ") +
+                                 UserInvoiceController::formatInvoiceDate(invoice.invoiceDate) +
+                                 QStringLiteral(", ") +
+                                 UserInvoiceController::formatInvoiceTime(invoice.invoiceDate),
+                             12, AppTheme::grey, QStringLiteral("invoicePlacedOn")));
+    bottom->addLayout(left, 1);
+    bottom->addWidget(cardText(UserInvoiceController::formatAmount(invoice.totalAmount), 16, AppTheme::black,
+                               QStringLiteral("invoiceAmount")));
+    auto *chevron = new QLabel;
+    chevron->setPixmap(AppIcons::pixmap(AppIcon::chevronRight, AppTheme::grey, 20));
+    bottom->addWidget(chevron);
+    column->addLayout(bottom);
+}
+
+void UserInvoiceCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card =
+        QRectF(rect()).adjusted(kCardSideMargin, kCardVerticalMargin, -kCardSideMargin, -kCardVerticalMargin);
+    SoftShadow::paint(painter, card, kCardRadius, AppTheme::withOpacity(Qt::black, 0.06), 4, 1);
+    painter.setPen(QPen(AppTheme::withOpacity(AppTheme::primary, 0.40), 1.2));
+    painter.setBrush(AppTheme::white);
+    painter.drawRoundedRect(card, kCardRadius, kCardRadius);
+}
