@@ -9,6 +9,7 @@
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -85,7 +86,7 @@ FeedbackScreen::FeedbackScreen(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(guestScreenBar(QStringLiteral("Rate your order"), this));
-    QScrollArea *scroll = plainScrollArea(buildBody());
+    QScrollArea *scroll = plainScrollArea(guestReadableColumn(buildBody()));
     scroll->setParent(this);
     column->addWidget(scroll, 1);
     column->addWidget(buildSubmitBar());
@@ -229,6 +230,7 @@ QWidget *FeedbackScreen::buildSubmitBar()
         if (c)
             GuardedZone::spawn(c->submitFeedback());
     });
-    row->addWidget(submit);
+    submit->setMaximumWidth(kGuestReadableWidth - 2 * 16);
+    row->addWidget(submit, 0, Qt::AlignHCenter);
     return bar;
 }

@@ -110,8 +110,8 @@ QWidget *MyRewardsScreen::buildList()
         column->addWidget(new RestaurantRewardsCard(progress, cards));
     column->addStretch(1);
     QPointer<MyRewardsScreen> self(this);
-    return new PullToRefresh(
-        {.child = plainScrollArea(cards), .onRefresh = [self] { return reloadRewards(self); }});
+    return new PullToRefresh({.child = plainScrollArea(guestReadableColumn(cards)),
+                              .onRefresh = [self] { return reloadRewards(self); }});
 }
 
 QWidget *MyRewardsScreen::buildEmpty()

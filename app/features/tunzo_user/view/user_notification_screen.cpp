@@ -85,6 +85,7 @@ UserNotificationScreen::UserNotificationScreen(QWidget *parent)
     _notifiers.push_back(c->totalPages.addNotifier([this] { rebuildPager(); }));
     _notifiers.push_back(c->currentPage.addNotifier([this] { rebuildPager(); }));
     _notifiers.push_back(c->totalNotifications.addNotifier([this] { rebuildPager(); }));
+    _notifiers.push_back(c->limit.addNotifier([this] { rebuildPager(); }));
     rebuildList();
     rebuildPager();
     NextPaint::watch(this, [c = QPointer<NotificationController>(c)] {
@@ -135,7 +136,7 @@ QWidget *UserNotificationScreen::buildCards()
             cards));
     }
     column->addStretch(1);
-    QScrollArea *scroll = plainScrollArea(cards);
+    QScrollArea *scroll = plainScrollArea(guestReadableColumn(cards));
     return new PullToRefresh({.child = scroll, .onRefresh = [c] { return refreshOf(c); }}, this);
 }
 

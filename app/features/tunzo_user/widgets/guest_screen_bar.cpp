@@ -2,7 +2,22 @@
 
 #include "gui/frame/sub_screen_app_bar.h"
 
+#include <QHBoxLayout>
+
 QWidget *guestScreenBar(const QString &title, QWidget *parent)
 {
     return new SubScreenAppBar({.title = title}, parent);
+}
+
+QWidget *guestReadableColumn(QWidget *content)
+{
+    auto *outer = new QWidget;
+    auto *row = new QHBoxLayout(outer);
+    row->setContentsMargins(0, 0, 0, 0);
+    content->setMaximumWidth(kGuestReadableWidth);
+    // The content takes all the width up to its maximum; the two stretches share what is left.
+    row->addStretch(1);
+    row->addWidget(content, 1000);
+    row->addStretch(1);
+    return outer;
 }

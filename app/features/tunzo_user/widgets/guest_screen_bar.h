@@ -1,7 +1,14 @@
 #pragma once
-// The app bar of the guest's notification, feedback and rewards screens: a back arrow and the screen's title.
+// The frame parts of the guest's notification, feedback and rewards screens: the app bar with a back arrow
+// and the screen's title, and the column that keeps a body readable on a wide window.
 
 class QString;
 class QWidget;
 
 QWidget *guestScreenBar(const QString &title, QWidget *parent);
+
+// The widest a body of these screens grows, in logical pixels.
+inline constexpr int kGuestReadableWidth = 760;
+
+// `content` at most kGuestReadableWidth wide, centred in the width it is given.
+QWidget *guestReadableColumn(QWidget *content);
