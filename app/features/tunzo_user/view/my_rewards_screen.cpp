@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace
@@ -77,18 +76,7 @@ void MyRewardsScreen::rebuild()
 {
     QWidget *next = nullptr;
     if (_loading) {
-        auto *spinner = new QProgressBar;
-        spinner->setObjectName(QStringLiteral("myRewardsLoading"));
-        spinner->setAccessibleName(trKey(QStringLiteral("lyMyRewards")));
-        spinner->setRange(0, 0);
-        spinner->setTextVisible(false);
-        spinner->setFixedWidth(160);
-        auto *box = new QWidget;
-        auto *column = new QVBoxLayout(box);
-        column->addStretch(1);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
-        column->addStretch(1);
-        next = box;
+        next = guestLoadingView(QStringLiteral("myRewardsLoading"), trKey(QStringLiteral("lyMyRewards")));
     } else if (!_mobile.isEmpty() && !_restaurants.isEmpty()) {
         next = buildList();
     } else {

@@ -16,32 +16,10 @@
 #include "platform/translator.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace
 {
-
-QWidget *centred(QWidget *content, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->addStretch(1);
-    column->addWidget(content, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return box;
-}
-
-QWidget *loadingView(QWidget *parent)
-{
-    auto *spinner = new QProgressBar(parent);
-    spinner->setObjectName(QStringLiteral("notificationsLoading"));
-    spinner->setAccessibleName(trKey(QStringLiteral("notifications")));
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedWidth(160);
-    return centred(spinner, parent);
-}
 
 QWidget *emptyView(QWidget *parent)
 {
@@ -98,19 +76,14 @@ void UserNotificationScreen::rebuildList()
 {
     QWidget *next = nullptr;
     if (!_controller || _controller->isLoading.value())
-        next = loadingView(this);
+        next =
+            guestLoadingView(QStringLiteral("notificationsLoading"), trKey(QStringLiteral("notifications")));
     else if (_controller->notifications.value().isEmpty())
         next = emptyView(this);
     else
         next = buildCards();
-    if (_list) {
-        const int at = _column->indexOf(_list);
-        retireLater(_list);
-        _column->insertWidget(at, next, 1);
-    } else {
-        _column->addWidget(next, 1);
-    }
-    _list = next;
+    replaceWidgetLater(_column, _list, next);
+    _column->setStretchFactor(next, 1);
 }
 
 QWidget *UserNotificationScreen::buildCards()

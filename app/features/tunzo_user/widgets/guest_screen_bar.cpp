@@ -3,6 +3,8 @@
 #include "gui/frame/sub_screen_app_bar.h"
 
 #include <QHBoxLayout>
+#include <QProgressBar>
+#include <QVBoxLayout>
 
 QWidget *guestScreenBar(const QString &title, QWidget *parent)
 {
@@ -20,4 +22,20 @@ QWidget *guestReadableColumn(QWidget *content)
     row->addWidget(content, 1000);
     row->addStretch(1);
     return outer;
+}
+
+QWidget *guestLoadingView(const QString &name, const QString &label)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    auto *spinner = new QProgressBar(box);
+    spinner->setObjectName(name);
+    spinner->setAccessibleName(label);
+    spinner->setRange(0, 0);
+    spinner->setTextVisible(false);
+    spinner->setFixedWidth(160);
+    column->addStretch(1);
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return box;
 }
