@@ -4,6 +4,7 @@
 
 #include "guest_fixture.h"
 
+#include "core/models/response_model/invoice/user_invoice_details_response.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/widgets/notification_card.h"
@@ -179,7 +180,7 @@ TEST_F(Notifications, OptimisticReadMarkRolledBackOnFailure)
     EXPECT_EQ(controller->unreadCount(), 7) << "an already read notification reloads the count too";
 }
 
-// Ids reach the backend as one percent-encoded path segment.
+// Notification and invoice ids reach the backend as one percent-encoded path segment.
 TEST_F(Notifications, IdsAreOnePathSegment)
 {
     const QString id = QStringLiteral("../history?x=1#y");
@@ -190,10 +191,19 @@ TEST_F(Notifications, IdsAreOnePathSegment)
     server.reply("GET", kNoticeCount, unreadReply(0));
     await(controller->markAsRead(id));
     await(controller->deleteNotification(id));
+    server.reply("GET", QStringLiteral("/api/user/invoice/..%2Fhistory%3Fx%3D1%23y"),
+                 jsonReply(200, R"({"success":true})"));
+    try {
+        await(api->getUserInvoicesDetails(id));
+    } catch (const std::exception &) {
+        // Only the path matters here.
+    }
     QStringList paths;
     for (const CapturedRequest &r : server.requests())
         paths << QString::fromLatin1(r.method) + u' ' + r.path;
     EXPECT_TRUE(paths.contains("PATCH /api/public/notifications/..%2Fhistory%3Fx%3D1%23y/read"))
+        << paths.join(u'\n').toStdString();
+    EXPECT_TRUE(paths.contains("GET /api/user/invoice/..%2Fhistory%3Fx%3D1%23y"))
         << paths.join(u'\n').toStdString();
     EXPECT_TRUE(paths.contains("DELETE /api/public/notifications/..%2Fhistory%3Fx%3D1%23y"))
         << paths.join(u'\n').toStdString();
