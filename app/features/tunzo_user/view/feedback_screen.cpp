@@ -11,6 +11,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -67,6 +69,24 @@ QPlainTextEdit *textBox(TextFieldController &field, const QString &hint, int lin
     });
     return edit;
 }
+
+// The bar under the form: white, with a soft shade along its top edge.
+class SubmitBar : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), AppTheme::white);
+        QLinearGradient shade(0, 0, 0, 6);
+        shade.setColorAt(0, AppTheme::withOpacity(AppTheme::black, 0.08));
+        shade.setColorAt(1, AppTheme::withOpacity(AppTheme::black, 0));
+        p.fillRect(QRect(0, 0, width(), 6), shade);
+    }
+};
 
 QVBoxLayout *blockColumn(QWidget *block)
 {
@@ -213,9 +233,8 @@ QWidget *FeedbackScreen::buildTexts(QWidget *parent)
 
 QWidget *FeedbackScreen::buildSubmitBar()
 {
-    auto *bar = new QWidget(this);
+    auto *bar = new SubmitBar(this);
     bar->setObjectName(QStringLiteral("feedbackSubmitBar"));
-    StyleRole::set(bar, QStringLiteral("surface"));
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(16, 16, 16, 16);
     QPushButton *submit = DialogParts::filledButton(bar, QStringLiteral("SUBMIT FEEDBACK"), kFeedbackOrange,
@@ -230,7 +249,6 @@ QWidget *FeedbackScreen::buildSubmitBar()
         if (c)
             GuardedZone::spawn(c->submitFeedback());
     });
-    submit->setMaximumWidth(kGuestReadableWidth - 2 * 16);
-    row->addWidget(submit, 0, Qt::AlignHCenter);
+    row->addWidget(guestReadableColumn(submit));
     return bar;
 }

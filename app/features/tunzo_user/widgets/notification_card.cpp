@@ -3,7 +3,7 @@
 #include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/confirmation_dialog.h"
-#include "gui/kit/icon_view.h"
+#include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -101,6 +101,7 @@ NotificationCard::NotificationCard(const NotificationItem &item, std::function<v
     setObjectName(QStringLiteral("notificationCard"));
     setAccessibleName(title);
     setAccessibleDescription(item.body.value_or(QString()));
+    PressableAccessible::mark(this);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
 
