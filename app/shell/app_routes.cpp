@@ -39,6 +39,8 @@
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
@@ -87,6 +89,11 @@ void openOrderBoard()
     auto *board = Get::find<AdminOrderController>();
     board->setSelectedStatus(argument.value<OrderStatus>());
     GuardedZone::spawn(board->fetchOrders());
+}
+
+void ensureGuestVisit()
+{
+    Get::findOrPut<UserOrderController>([] { return wireGuestVisit(new UserOrderController); });
 }
 
 void ensureSettingsController()
@@ -196,11 +203,8 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        page<TunzoHomeScreen>(PageRoutes::customerHome,
-                              [] {
-                                  Get::findOrPut<UserOrderController>(
-                                      [] { return wireGuestVisit(new UserOrderController); });
-                              }),
+        page<TunzoHomeScreen>(PageRoutes::customerHome, ensureGuestVisit),
+        page<SearchMenuScreen>(GuestRoutes::searchMenu, ensureGuestVisit),
     };
 }
 
