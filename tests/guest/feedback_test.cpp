@@ -3,6 +3,7 @@
 
 #include "guest_fixture.h"
 
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -24,6 +25,10 @@ protected:
     {
         GuestFixture::SetUp();
         makeHistory();
+        // The app bar's bell asks this controller for the unread count.
+        Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
+        server.reply("GET", QStringLiteral("/api/public/notifications/unread-count"),
+                     jsonReply(200, R"({"success":true,"data":{"unreadCount":0}})"));
         controller =
             Get::put(new FeedbackController({.api = api.get(), .closeScreen = [this] { ++closed; }}));
     }
@@ -32,6 +37,7 @@ protected:
     {
         screen.reset();
         Get::remove<FeedbackController>(true);
+        Get::remove<NotificationController>(true);
         Navigator::instance().reset();
         GuestFixture::TearDown();
     }

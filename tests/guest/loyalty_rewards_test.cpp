@@ -3,6 +3,7 @@
 
 #include "guest_visit_fixture.h"
 
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/tunzo_user/widgets/restaurant_rewards_card.h"
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
@@ -42,9 +43,19 @@ QString rewardJson(const char *id, const char *redeemedAt = nullptr)
 class MyRewards : public GuestFixture
 {
 protected:
+    void SetUp() override
+    {
+        GuestFixture::SetUp();
+        // The app bar's bell asks this controller for the unread count.
+        Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
+        server.reply("GET", QStringLiteral("/api/public/notifications/unread-count"),
+                     jsonReply(200, R"({"success":true,"data":{"unreadCount":0}})"));
+    }
+
     void TearDown() override
     {
         screen.reset();
+        Get::remove<NotificationController>(true);
         GuestFixture::TearDown();
     }
 

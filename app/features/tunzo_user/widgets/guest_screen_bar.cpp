@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/guest_screen_bar.h"
 
-#include "gui/frame/sub_screen_app_bar.h"
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -8,7 +8,7 @@
 
 QWidget *guestScreenBar(const QString &title, QWidget *parent)
 {
-    return new SubScreenAppBar({.title = title}, parent);
+    return new UserAppBarWithDrawer({.title = title}, parent);
 }
 
 QWidget *guestReadableColumn(QWidget *content)

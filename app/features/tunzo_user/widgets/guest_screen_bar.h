@@ -1,6 +1,6 @@
 #pragma once
-// The frame parts of the guest's notification, feedback and rewards screens: the app bar with a back arrow
-// and the screen's title, the column that keeps a body readable on a wide window, and the loading view.
+// The frame parts of the guest's notification, feedback and rewards screens: the customer app bar with a back
+// arrow and the screen's title, the column that keeps a body readable on a wide window, and the loading view.
 
 class QString;
 class QWidget;
