@@ -1166,6 +1166,7 @@ constexpr Entry kEnglish[] = {
     {"paymentUnderReview", "Payment Under Review"},
     {"invalidTableLink", "Invalid table link"},
     {"invalidTableLinkMessage", "This table link is incomplete or damaged. Please scan the QR code on your table again, or ask the staff for help."},
+    {"itemAddedSingular", "Item Added"},
 };
 // clang-format on
 

@@ -1147,6 +1147,7 @@ constexpr Entry kHindi[] = {
     {"paymentUnderReview", "भुगतान की जाँच चल रही है"},
     {"invalidTableLink", "अमान्य टेबल लिंक"},
     {"invalidTableLinkMessage", "यह टेबल लिंक अधूरा या खराब है। कृपया अपनी टेबल का QR कोड फिर से स्कैन करें, या स्टाफ से मदद लें।"},
+    {"itemAddedSingular", "आइटम जोड़ा गया"},
 };
 // clang-format on
 

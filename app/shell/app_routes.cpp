@@ -39,14 +39,19 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
+#include "features/tunzo_user/view/my_rewards_screen.h"
+#include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
+#include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
@@ -101,6 +106,11 @@ void openOrderBoard()
     auto *board = Get::find<AdminOrderController>();
     board->setSelectedStatus(argument.value<OrderStatus>());
     GuardedZone::spawn(board->fetchOrders());
+}
+
+void ensureGuestVisit()
+{
+    Get::findOrPut<UserOrderController>([] { return wireGuestVisit(new UserOrderController); });
 }
 
 void ensureSettingsController()
@@ -210,11 +220,7 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        page<TunzoHomeScreen>(PageRoutes::customerHome,
-                              [] {
-                                  Get::findOrPut<UserOrderController>(
-                                      [] { return wireGuestVisit(new UserOrderController); });
-                              }),
+        page<TunzoHomeScreen>(PageRoutes::customerHome, ensureGuestVisit),
         // A damaged table link: no visit is registered, so nothing is loaded.
         page<InvalidTableLinkScreen>(AuthNavigation::invalidTableLinkRoute),
         // The payment page brings its own payment controller, which leaves with the page.
@@ -225,6 +231,14 @@ QVector<RouteDefinition> appRoutes()
             [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
         // The preview registers its own controller for the response it is opened with.
         {GuestRoutes::invoicePreview, userInvoicePreviewPage, {}},
+        page<SearchMenuScreen>(GuestRoutes::searchMenu, ensureGuestVisit),
+        // The guest's notifications: the bell's controller, or one registered on first use.
+        page<UserNotificationScreen>(
+            PageRoutes::userNotifications,
+            [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }),
+        // The rating form registers its controller itself.
+        page<FeedbackScreen>(GuestRoutes::feedback),
+        page<MyRewardsScreen>(GuestRoutes::myRewards),
     };
 }
 

@@ -56,7 +56,7 @@ public:
         ApiService *api = nullptr;           // the shared client's when none
         std::optional<QString> tablePayload; // the start-up address's `data` when none
         ShowUnavailable showUnavailable;
-        ChooseVariant chooseVariant; // without it a dish of several portions cannot be added
+        ChooseVariant chooseVariant; // the variant sheet when none
         ShowUnavailableItems showUnavailableItems;
         bool followApplicationState = true; // refresh when the program becomes active again
         bool loadWhenReady = true;          // onInit schedules onReady's first load
@@ -100,6 +100,8 @@ public:
     QProperty<std::optional<QString>> parentOrderId;
     // Flips on every change of a line's variant and on every add or removal through the cart's dialogs.
     QProperty<bool> cartChanged{false};
+    // The dish whose details sheet was opened last.
+    QProperty<std::optional<MenuItem>> selectedMenuItem;
 
     TextFieldController nameController;
     TextFieldController mobileController;
@@ -158,6 +160,13 @@ public:
     // The open order a new order joins: the first pending, preparing or ready order's group.
     void checkAndSetParentOrderId();
     QCoro::Task<void> placeOrder();
+
+    // Calls the staff to the table: `reason` is "General Assistance", "Water Request", "Clean Table" or
+    // "Bill Request". Posted with a plain client (no token); only an answer of status 200 with `success`
+    // true counts as the staff notified. A second request may start while one runs.
+    QCoro::Task<void> requestAssistance(QString reason);
+    QProperty<bool> isRequestingAssistance{false};
+    std::optional<QString> tableNumber() const;
 
 Q_SIGNALS:
     void cartItemsChanged();
