@@ -325,8 +325,9 @@ void SearchMenuScreen::followCategory()
     _categoryBar->setVisible(chosen);
     if (chosen) {
         const int count = int(_visit->displayedMenuList.value().size());
+        // The count reads naturally: "(1 item)", "(7 items)".
         _categoryBarText->setText(name + QStringLiteral(" (") + QString::number(count) +
-                                  QStringLiteral(" items)"));
+                                  (count == 1 ? QStringLiteral(" item)") : QStringLiteral(" items)")));
         _categoryBarText->setAccessibleName(_categoryBarText->text());
     }
     rebuildCategoryTiles();

@@ -70,7 +70,8 @@ protected:
         const int arrow = bell ? 0 : 20;
         const int icon = bell ? 22 : 0;
         const bool twoLines = !_message.isEmpty();
-        const int titleWidth = std::min(titleMetrics.horizontalAdvance(text()), int(box.width()) - 60);
+        // A little room beyond the measured width: an emoji drawn from a fallback font can come out wider.
+        const int titleWidth = std::min(titleMetrics.horizontalAdvance(text()) + 8, int(box.width()) - 60);
         const qreal lineTop = twoLines ? box.top() + 5 : box.center().y() - titleMetrics.height() / 2.0;
         qreal x = box.center().x() - (titleWidth + arrow + icon + (arrow || icon ? 8 : 0)) / 2.0;
         if (icon) {
