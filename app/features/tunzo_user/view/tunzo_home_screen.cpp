@@ -2,6 +2,7 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
 #include "features/tunzo_user/widgets/home_search_field.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
@@ -64,16 +65,8 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     : QWidget(parent), _visit(Get::maybeFind<UserOrderController>())
 {
     setObjectName(QStringLiteral("tunzoHomeScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, AppTheme::white);
-    setPalette(palette);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-        new UserAppBarWithDrawer({.showBack = false, .openDrawer = [this] { openDrawer(); }}, this));
+    QVBoxLayout *column = GuestViewParts::pageColumn(
+        this, new UserAppBarWithDrawer({.showBack = false, .openDrawer = [this] { openDrawer(); }}, this));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("homeContent"));

@@ -3,6 +3,7 @@
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/page_dots.h"
 #include "features/tunzo_user/widgets/sliding_pages.h"
 #include "gui/kit/menu_item_picture.h"
@@ -23,17 +24,6 @@ namespace
 {
 
 constexpr int detailThumb = 50;
-
-QLabel *detailLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 // A white cross in a dark translucent circle.
 class SheetCloseButton : public QToolButton
@@ -58,6 +48,18 @@ protected:
         AppIcons::paint(p, AppIcon::close, QRectF(rect()).adjusted(7, 7, -7, -7), AppTheme::white);
     }
 };
+
+// A part of the sheet under its bold heading; `column` receives the part's layout.
+QWidget *section(const QString &heading, QVBoxLayout *&column)
+{
+    auto *box = new QWidget;
+    column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(GuestViewParts::label(heading, AppTheme::font(AppTheme::textTitle, QFont::Bold),
+                                            AppTheme::nearBlack, box));
+    return box;
+}
 
 int pictureAreaHeight()
 {
@@ -153,8 +155,9 @@ QWidget *FoodDetailBottomSheet::headerRow()
     thumb->setFixedSize(detailThumb, detailThumb);
     thumb->setCornerRadius(8);
     layout->addWidget(thumb);
-    auto *name = detailLabel(_item.name.value_or(QString()), AppTheme::font(AppTheme::textTitle, QFont::Bold),
-                             AppTheme::nearBlack, row);
+    auto *name =
+        GuestViewParts::label(_item.name.value_or(QString()),
+                              AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack, row);
     name->setObjectName(QStringLiteral("foodDetailName"));
     name->setWordWrap(true);
     layout->addWidget(name, 1);
@@ -174,8 +177,8 @@ QWidget *FoodDetailBottomSheet::preparationTime()
     const QString text = trKey(QStringLiteral("preparedIn")) + QLatin1Char(' ') +
                          QString::number(GuestMenuTexts::preparationMinutes(_item)) + QLatin1Char(' ') +
                          trKey(QStringLiteral("min"));
-    auto *label =
-        detailLabel(text, AppTheme::font(AppTheme::textBody, QFont::DemiBold), AppTheme::orange, row);
+    auto *label = GuestViewParts::label(text, AppTheme::font(AppTheme::textBody, QFont::DemiBold),
+                                        AppTheme::orange, row);
     label->setObjectName(QStringLiteral("foodDetailPreparation"));
     layout->addWidget(label);
     layout->addStretch(1);
@@ -184,25 +187,22 @@ QWidget *FoodDetailBottomSheet::preparationTime()
 
 QWidget *FoodDetailBottomSheet::menuVariants()
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(6);
-    column->addWidget(detailLabel(trKey(QStringLiteral("variants")),
-                                  AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack,
-                                  box));
+    QVBoxLayout *column = nullptr;
+    QWidget *box = section(trKey(QStringLiteral("variants")), column);
     for (const MenuVariants &variant : _item.variants) {
         auto *row = new QHBoxLayout;
         const QString label = GuestMenuTexts::capitalised(variant.label.value_or(QString()));
         const QString quantity = GuestMenuTexts::capitalised(variant.quantityDesc.value_or(QString()));
         if (!label.isEmpty())
-            row->addWidget(detailLabel(label, AppTheme::font(AppTheme::textBody, QFont::DemiBold),
-                                       AppTheme::nearBlack, box));
+            row->addWidget(GuestViewParts::label(label, AppTheme::font(AppTheme::textBody, QFont::DemiBold),
+                                                 AppTheme::nearBlack, box));
         if (!label.isEmpty() && !quantity.isEmpty())
-            row->addWidget(detailLabel(QStringLiteral("/ ") + quantity, AppTheme::font(AppTheme::textBody),
-                                       AppTheme::greyText, box));
+            row->addWidget(GuestViewParts::label(QStringLiteral("/ ") + quantity,
+                                                 AppTheme::font(AppTheme::textBody), AppTheme::greyText,
+                                                 box));
         row->addStretch(1);
-        auto *price = detailLabel(GuestMenuTexts::wholePrice(variant),
+        auto *price =
+            GuestViewParts::label(GuestMenuTexts::wholePrice(variant),
                                   AppTheme::font(AppTheme::textBody, QFont::Bold), AppTheme::nearBlack, box);
         price->setObjectName(QStringLiteral("foodDetailVariantPrice"));
         row->addWidget(price);
@@ -213,15 +213,10 @@ QWidget *FoodDetailBottomSheet::menuVariants()
 
 QWidget *FoodDetailBottomSheet::menuDescription()
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(detailLabel(trKey(QStringLiteral("description")),
-                                  AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack,
-                                  box));
-    auto *text = detailLabel(_item.description.value_or(QString()), AppTheme::font(AppTheme::textBody),
-                             AppTheme::greyText, box);
+    QVBoxLayout *column = nullptr;
+    QWidget *box = section(trKey(QStringLiteral("description")), column);
+    auto *text = GuestViewParts::label(_item.description.value_or(QString()),
+                                       AppTheme::font(AppTheme::textBody), AppTheme::greyText, box);
     text->setObjectName(QStringLiteral("foodDetailDescription"));
     text->setWordWrap(true);
     column->addWidget(text);
