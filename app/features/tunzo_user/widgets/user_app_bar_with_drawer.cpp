@@ -127,7 +127,7 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
     _tableChip->setContentsMargins(8, 1, 8, 1);
     _tableChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     StyleRole::set(_tableChip, QStringLiteral("onPrimary"));
-    second->addWidget(_tableChip);
+    second->addWidget(_tableChip, 0, Qt::AlignLeft | Qt::AlignVCenter);
     _address = new ElidedLabel(QString(), box);
     _address->setObjectName(QStringLiteral("userAppBarAddress"));
     _address->setFont(AppTheme::font(11));
