@@ -37,7 +37,7 @@ constexpr AssistChoice assistChoices[] = {
     {"Clean Table 🧹", "Clean Table"},
 };
 
-void closeAndRequest(QWidget *content, const QString &reason)
+void closeAndRequestAssistance(QWidget *content, const QString &reason)
 {
     Navigator::instance().closeDialog(QVariant(), content);
     if (auto *visit = Get::maybeFind<UserOrderController>())
@@ -88,7 +88,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
         chip->setObjectName(QStringLiteral("assistChoice"));
         const QString reason = QString::fromUtf8(choice.reason);
         QObject::connect(chip, &QAbstractButton::clicked, card,
-                         [card, reason] { closeAndRequest(card, reason); });
+                         [card, reason] { closeAndRequestAssistance(card, reason); });
         chips->addWidget(chip, cell / 2, cell % 2);
         ++cell;
     }
@@ -125,7 +125,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
     send->setAccessibleName(send->text());
     StyleRole::set(send, QStringLiteral("primary"));
     QObject::connect(send, &QPushButton::clicked, card,
-                     [card] { closeAndRequest(card, QStringLiteral("General Assistance")); });
+                     [card] { closeAndRequestAssistance(card, QStringLiteral("General Assistance")); });
     actions->addWidget(send);
     column->addLayout(actions);
     return card;

@@ -130,7 +130,7 @@ private:
     std::function<void()> _choose;
 };
 
-QWidget *allAvatar()
+QWidget *allCategoriesAvatar()
 {
     auto *avatar = new QLabel;
     avatar->setFixedSize(26, 26);
@@ -139,7 +139,7 @@ QWidget *allAvatar()
     return avatar;
 }
 
-QWidget *categoryAvatar(const FoodCategory &category)
+QWidget *categoryTileAvatar(const FoodCategory &category)
 {
     auto *picture = new MenuItemPicture(formatUserImageUrl(category.imageUrl.value_or(QString())), 26);
     picture->setFixedSize(26, 26);
@@ -147,7 +147,7 @@ QWidget *categoryAvatar(const FoodCategory &category)
     return picture;
 }
 
-int dishesIn(const QList<MenuItem> &menu, const QString &categoryId)
+int dishesInCategory(const QList<MenuItem> &menu, const QString &categoryId)
 {
     int count = 0;
     for (const MenuItem &item : menu)
@@ -395,7 +395,7 @@ void SearchMenuScreen::rebuildCategoryTiles()
     const QString chosen = _visit->selectedCategoryId.value();
     const QList<MenuItem> &menu = _visit->menuList.value();
     _tiles->addWidget(new CategoryTile(
-        allAvatar(), trKey(QStringLiteral("all")), int(menu.size()), chosen.isEmpty(),
+        allCategoriesAvatar(), trKey(QStringLiteral("all")), int(menu.size()), chosen.isEmpty(),
         [this] {
             _visit->clearFilter();
             closeCategoryDrawer();
@@ -404,8 +404,8 @@ void SearchMenuScreen::rebuildCategoryTiles()
     for (const FoodCategory &category : _visit->categoryList.value()) {
         const QString id = category.id.value_or(QString());
         _tiles->addWidget(new CategoryTile(
-            categoryAvatar(category), GuestMenuTexts::capitalised(category.name.value_or(QString())),
-            dishesIn(menu, id), !chosen.isEmpty() && id == chosen,
+            categoryTileAvatar(category), GuestMenuTexts::capitalised(category.name.value_or(QString())),
+            dishesInCategory(menu, id), !chosen.isEmpty() && id == chosen,
             [this, id] {
                 GuardedZone::spawn(_visit->filterByCategory(id));
                 closeCategoryDrawer();

@@ -49,7 +49,7 @@ protected:
     }
 };
 
-int drawerWidthFor(int screenWidth)
+int homeDrawerWidth(int screenWidth)
 {
     return std::min(320, screenWidth * 85 / 100);
 }
@@ -101,7 +101,7 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _drawerBody->setObjectName(QStringLiteral("homeDrawerBody"));
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
     drawerColumn->setContentsMargins(0, 0, 0, 0);
-    _drawer = new SlideInDrawer(this, _drawerBody, drawerWidthFor);
+    _drawer = new SlideInDrawer(this, _drawerBody, homeDrawerWidth);
     if (_visit)
         connect(_visit, &UserOrderController::qrResponseApplied, this, &TunzoHomeScreen::showAvailability);
     showAvailability();

@@ -116,7 +116,7 @@ private:
     QColor _colour;
 };
 
-int cartQuantity(const UserOrderController &visit)
+int barCartQuantity(const UserOrderController &visit)
 {
     int sum = 0;
     for (const CartMenuItem &line : visit.cartItems())
@@ -190,7 +190,7 @@ QString CartBottomButton::title() const
 void CartBottomButton::rebuild()
 {
     QWidget *next = nullptr;
-    const int count = _visit ? cartQuantity(*_visit) : 0;
+    const int count = _visit ? barCartQuantity(*_visit) : 0;
     const std::optional<OrderStatus> status =
         _history ? _history->getFirstActiveOrderStatus() : std::optional<OrderStatus>();
     if (_visit && !_visit->cartItems().isEmpty()) {

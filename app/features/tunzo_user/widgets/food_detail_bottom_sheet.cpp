@@ -50,7 +50,7 @@ protected:
 };
 
 // A part of the sheet under its bold heading; `column` receives the part's layout.
-QWidget *section(const QString &heading, QVBoxLayout *&column)
+QWidget *detailSection(const QString &heading, QVBoxLayout *&column)
 {
     auto *box = new QWidget;
     column = new QVBoxLayout(box);
@@ -61,7 +61,7 @@ QWidget *section(const QString &heading, QVBoxLayout *&column)
     return box;
 }
 
-int pictureAreaHeight()
+int sliderAreaHeight()
 {
     const QWidget *window = Navigator::instance().root();
     return window ? std::max(120, int(window->height() * FoodDetailBottomSheet::pictureHeightShare)) : 180;
@@ -74,7 +74,7 @@ FoodImageSlider::FoodImageSlider(const QList<QString> &imageUrls, std::function<
     : QWidget(parent), _pages(new SlidingPages(this))
 {
     setObjectName(QStringLiteral("foodImageSlider"));
-    setFixedHeight(pictureAreaHeight());
+    setFixedHeight(sliderAreaHeight());
     const QList<QString> entries = imageUrls.isEmpty() ? QList<QString>{QString()} : imageUrls;
     for (const QString &entry : entries) {
         auto *picture = new MenuItemPicture(formatUserImageUrl(entry), height(), _pages);
@@ -188,7 +188,7 @@ QWidget *FoodDetailBottomSheet::preparationTime()
 QWidget *FoodDetailBottomSheet::menuVariants()
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = section(trKey(QStringLiteral("variants")), column);
+    QWidget *box = detailSection(trKey(QStringLiteral("variants")), column);
     for (const MenuVariants &variant : _item.variants) {
         auto *row = new QHBoxLayout;
         const QString label = GuestMenuTexts::capitalised(variant.label.value_or(QString()));
@@ -214,7 +214,7 @@ QWidget *FoodDetailBottomSheet::menuVariants()
 QWidget *FoodDetailBottomSheet::menuDescription()
 {
     QVBoxLayout *column = nullptr;
-    QWidget *box = section(trKey(QStringLiteral("description")), column);
+    QWidget *box = detailSection(trKey(QStringLiteral("description")), column);
     auto *text = GuestViewParts::label(_item.description.value_or(QString()),
                                        AppTheme::font(AppTheme::textBody), AppTheme::greyText, box);
     text->setObjectName(QStringLiteral("foodDetailDescription"));

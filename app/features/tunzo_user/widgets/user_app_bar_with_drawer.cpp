@@ -25,7 +25,8 @@
 namespace
 {
 
-QToolButton *barButton(QWidget *parent, const QIcon &icon, const QString &name, const QString &accessibleName)
+QToolButton *appBarButton(QWidget *parent, const QIcon &icon, const QString &name,
+                          const QString &accessibleName)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -39,7 +40,7 @@ QToolButton *barButton(QWidget *parent, const QIcon &icon, const QString &name, 
     return button;
 }
 
-QIcon whiteQrIcon()
+QIcon appBarQrIcon()
 {
     return QIcon(Assets::glyphs::qrCode.pixmap(QSize(24, 24), AppTheme::white, 2.0));
 }
@@ -84,8 +85,8 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
         StyleRole::set(title, QStringLiteral("onPrimary"));
         row->addWidget(title, 1);
     }
-    auto *qr = barButton(this, whiteQrIcon(), QStringLiteral("userAppBarPaymentQr"),
-                         trKey(QStringLiteral("Show Payment QR")));
+    auto *qr = appBarButton(this, appBarQrIcon(), QStringLiteral("userAppBarPaymentQr"),
+                            trKey(QStringLiteral("Show Payment QR")));
     connect(qr, &QToolButton::clicked, this, [] { PaymentQrLink::open(); });
     row->addWidget(qr);
     row->addWidget(new NotificationIconWithBadge([] { GuestLinks::openNotifications(); }, this));
@@ -94,13 +95,13 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
 QWidget *UserAppBarWithDrawer::leading()
 {
     if (_options.showBack) {
-        auto *back = barButton(this, AppIcons::icon(AppIcon::arrowBack, AppTheme::white),
-                               QStringLiteral("userAppBarBack"), trKey(QStringLiteral("back")));
+        auto *back = appBarButton(this, AppIcons::icon(AppIcon::arrowBack, AppTheme::white),
+                                  QStringLiteral("userAppBarBack"), trKey(QStringLiteral("back")));
         connect(back, &QToolButton::clicked, this, [] { Navigator::instance().back(); });
         return back;
     }
-    auto *menu = barButton(this, AppIcons::icon(AppIcon::menu, AppTheme::white),
-                           QStringLiteral("userAppBarMenu"), QStringLiteral("Menu"));
+    auto *menu = appBarButton(this, AppIcons::icon(AppIcon::menu, AppTheme::white),
+                              QStringLiteral("userAppBarMenu"), QStringLiteral("Menu"));
     connect(menu, &QToolButton::clicked, this, [this] {
         if (_options.openDrawer)
             _options.openDrawer();
