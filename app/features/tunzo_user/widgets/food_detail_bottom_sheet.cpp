@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,6 +100,11 @@ FoodImageSlider::FoodImageSlider(const QList<QString> &imageUrls, std::function<
 
 void FoodImageSlider::resizeEvent(QResizeEvent *)
 {
+    // Rounded top corners, as the sheet's.
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, width(), height() + AppTheme::cardRadius), AppTheme::cardRadius,
+                           AppTheme::cardRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
     _pages->setGeometry(rect());
     if (_dots)
         _dots->move(width() - 15 - _dots->width(), height() - 8 - _dots->height());
