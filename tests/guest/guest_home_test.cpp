@@ -293,7 +293,8 @@ TEST_P(GuestHomeTest, NoticeSwitchAndListStates)
     EXPECT_EQ(list->state(), HomeMenuList::State::empty);
 }
 
-// With no details stored the drawer greets a guest user; the entries close the drawer.
+// With no details stored the drawer greets a guest user, and its notifications entry asks for the details;
+// the entries close the drawer.
 TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
 {
     StorageService storage;
@@ -311,6 +312,14 @@ TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
     WidgetTest::finishAnimations(home);
     press(WidgetTest::named(home, QStringLiteral("drawerFullMenu")));
     EXPECT_FALSE(home->drawer()->isOpen());
+
+    // Without the guest's details the notifications ask for them first.
+    home->openDrawer();
+    WidgetTest::finishAnimations(home);
+    press(shown(home, QStringLiteral("drawerNotifications")));
+    EXPECT_FALSE(home->drawer()->isOpen());
+    EXPECT_TRUE(Navigator::instance().isDialogOpen());
+    EXPECT_NE(Navigator::instance().currentRoute(), PageRoutes::userNotifications);
 }
 
 // The home's app bar names the restaurant and the table once the table information is there, "TUNZo"
