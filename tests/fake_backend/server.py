@@ -25,6 +25,7 @@ import api_guest  # noqa: E402
 import api_guest_bills  # noqa: E402
 import api_guest_notices  # noqa: E402
 import api_guest_payment  # noqa: E402
+import api_guest_shell  # noqa: E402
 import api_inventory  # noqa: E402
 import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
@@ -62,6 +63,7 @@ def build_app(args):
         api_guest,
         api_guest_bills,
         api_guest_notices,
+        api_guest_shell,
         api_inventory,
         api_invoice,
         api_invoice_edits,

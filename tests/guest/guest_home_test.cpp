@@ -10,6 +10,7 @@
 #include "features/tunzo_user/widgets/home_menu_list.h"
 #include "features/tunzo_user/widgets/home_search_field.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "platform/page_routes.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -292,7 +293,8 @@ TEST_P(GuestHomeTest, NoticeSwitchAndListStates)
     EXPECT_EQ(list->state(), HomeMenuList::State::empty);
 }
 
-// With no details stored the drawer greets a guest user; the entries close the drawer.
+// With no details stored the drawer greets a guest user, and its notifications entry asks for the details;
+// the entries close the drawer.
 TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
 {
     StorageService storage;
@@ -310,6 +312,35 @@ TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
     WidgetTest::finishAnimations(home);
     press(WidgetTest::named(home, QStringLiteral("drawerFullMenu")));
     EXPECT_FALSE(home->drawer()->isOpen());
+
+    // Without the guest's details the notifications ask for them first.
+    home->openDrawer();
+    WidgetTest::finishAnimations(home);
+    press(shown(home, QStringLiteral("drawerNotifications")));
+    EXPECT_FALSE(home->drawer()->isOpen());
+    EXPECT_TRUE(Navigator::instance().isDialogOpen());
+    EXPECT_NE(Navigator::instance().currentRoute(), PageRoutes::userNotifications);
+}
+
+// The home's app bar names the restaurant and the table once the table information is there, "TUNZo"
+// without a chip before.
+TEST_P(GuestHomeTest, AppBarFollowsTheTableInformation)
+{
+    makeVisit();
+    auto *appBar = new UserAppBarWithDrawer({.showBack = false});
+    WidgetTest::showIn(appBar, GetParam(), UserAppBarWithDrawer::preferredHeight);
+    EXPECT_EQ(WidgetTest::named(appBar, QStringLiteral("userAppBarRestaurant"))->accessibleName(),
+              QStringLiteral("TUNZo"));
+    EXPECT_FALSE(WidgetTest::named(appBar, QStringLiteral("userAppBarTable"))->isVisible());
+    EXPECT_FALSE(WidgetTest::named(appBar, QStringLiteral("userAppBarAddress"))->isVisible());
+
+    visit->qrResponse = QrInfoResponse::fromJson(Json::parse(tableInfo("r1").toStdString()));
+    Q_EMIT visit->qrResponseApplied();
+    EXPECT_EQ(WidgetTest::named(appBar, QStringLiteral("userAppBarRestaurant"))->accessibleName(),
+              QStringLiteral("Spice"));
+    auto *table = WidgetTest::named<QLabel>(appBar, QStringLiteral("userAppBarTable"));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->text(), QStringLiteral("42"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GuestHomeTest, testing::Values(1280, 600));

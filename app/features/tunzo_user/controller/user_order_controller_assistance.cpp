@@ -15,12 +15,12 @@ namespace
 
 const QString assistancePath = QStringLiteral("/api/user/request-assistance");
 
-Json textOrNull(const std::optional<QString> &text)
+Json assistanceField(const std::optional<QString> &text)
 {
     return text ? Json(text->toStdString()) : Json(nullptr);
 }
 
-QString messageOf(const Json &answer)
+QString assistanceAnswerMessage(const Json &answer)
 {
     if (!answer.is_object() || !answer.contains("message") || !answer["message"].is_string())
         return {};
@@ -51,8 +51,8 @@ QCoro::Task<void> UserOrderController::requestAssistance(QString reason)
     isRequestingAssistance = true;
     Json body = Json::object();
     body["restaurantId"] = restaurant->toStdString();
-    body["tableId"] = textOrNull(table);
-    body["tableNumber"] = textOrNull(number);
+    body["tableId"] = assistanceField(table);
+    body["tableNumber"] = assistanceField(number);
     body["reason"] = reason.toStdString();
     try {
         PlainHttpClient http;
@@ -69,7 +69,7 @@ QCoro::Task<void> UserOrderController::requestAssistance(QString reason)
             feedback.showMessage(QStringLiteral("🔔 Staff notified for Table ") + number.value_or(QString()) +
                                  QStringLiteral("! Someone will assist you shortly."));
         } else {
-            const QString message = messageOf(parsed);
+            const QString message = assistanceAnswerMessage(parsed);
             feedback.showMessage(message.isEmpty() ? QStringLiteral("Could not send assistance request.")
                                                    : message);
         }

@@ -1,8 +1,8 @@
 #include "features/tunzo_user/view/need_assistance_modal.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/guest_colours.h"
-#include "features/tunzo_user/widgets/payment_qr_link.h"
 #include "features/tunzo_user/widgets/tinted_chip.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_icons.h"
@@ -37,7 +37,7 @@ constexpr AssistChoice assistChoices[] = {
     {"Clean Table 🧹", "Clean Table"},
 };
 
-void closeAndRequest(QWidget *content, const QString &reason)
+void closeAndRequestAssistance(QWidget *content, const QString &reason)
 {
     Navigator::instance().closeDialog(QVariant(), content);
     if (auto *visit = Get::maybeFind<UserOrderController>())
@@ -88,7 +88,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
         chip->setObjectName(QStringLiteral("assistChoice"));
         const QString reason = QString::fromUtf8(choice.reason);
         QObject::connect(chip, &QAbstractButton::clicked, card,
-                         [card, reason] { closeAndRequest(card, reason); });
+                         [card, reason] { closeAndRequestAssistance(card, reason); });
         chips->addWidget(chip, cell / 2, cell % 2);
         ++cell;
     }
@@ -105,7 +105,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
         // After the dialog has gone, and only while the screen that opened it is still there.
         QTimer::singleShot(0, [context] {
             if (context && context->isVisible())
-                PaymentQrLink::open();
+                showRestaurantPaymentQrDialog();
         });
     });
     chips->addWidget(qr, cell / 2, cell % 2);
@@ -125,7 +125,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
     send->setAccessibleName(send->text());
     StyleRole::set(send, QStringLiteral("primary"));
     QObject::connect(send, &QPushButton::clicked, card,
-                     [card] { closeAndRequest(card, QStringLiteral("General Assistance")); });
+                     [card] { closeAndRequestAssistance(card, QStringLiteral("General Assistance")); });
     actions->addWidget(send);
     column->addLayout(actions);
     return card;

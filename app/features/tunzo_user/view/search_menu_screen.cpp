@@ -6,6 +6,7 @@
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "gen/assets.h"
@@ -37,17 +38,6 @@ namespace
 
 constexpr int categoryButtonHeight = 40;
 constexpr int categoryLabelWidth = 60;
-
-QLabel *searchLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 // The category button: tinted in the brand colour while a category is chosen, light grey otherwise.
 class CategoryButton : public QPushButton
@@ -99,14 +89,14 @@ public:
         row->setSpacing(10);
         avatar->setParent(this);
         row->addWidget(avatar);
-        auto *label = searchLabel(name, AppTheme::font(13, chosen ? QFont::Bold : QFont::Normal),
-                                  chosen ? AppTheme::primary : AppTheme::nearBlack, this);
+        auto *label = GuestViewParts::label(name, AppTheme::font(13, chosen ? QFont::Bold : QFont::Normal),
+                                            chosen ? AppTheme::primary : AppTheme::nearBlack, this);
         label->setWordWrap(true);
         label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 2 + 2);
         row->addWidget(label, 1);
         if (count > 0) {
-            auto *badge =
-                searchLabel(QString::number(count), AppTheme::font(11, QFont::Bold), AppTheme::primary, this);
+            auto *badge = GuestViewParts::label(QString::number(count), AppTheme::font(11, QFont::Bold),
+                                                AppTheme::primary, this);
             badge->setObjectName(QStringLiteral("categoryCount"));
             StyleRole::set(badge, QStringLiteral("tag"));
             row->addWidget(badge);
@@ -140,7 +130,7 @@ private:
     std::function<void()> _choose;
 };
 
-QWidget *allAvatar()
+QWidget *allCategoriesAvatar()
 {
     auto *avatar = new QLabel;
     avatar->setFixedSize(26, 26);
@@ -149,7 +139,7 @@ QWidget *allAvatar()
     return avatar;
 }
 
-QWidget *categoryAvatar(const FoodCategory &category)
+QWidget *categoryTileAvatar(const FoodCategory &category)
 {
     auto *picture = new MenuItemPicture(formatUserImageUrl(category.imageUrl.value_or(QString())), 26);
     picture->setFixedSize(26, 26);
@@ -157,7 +147,7 @@ QWidget *categoryAvatar(const FoodCategory &category)
     return picture;
 }
 
-int dishesIn(const QList<MenuItem> &menu, const QString &categoryId)
+int dishesInCategory(const QList<MenuItem> &menu, const QString &categoryId)
 {
     int count = 0;
     for (const MenuItem &item : menu)
@@ -172,14 +162,8 @@ SearchMenuScreen::SearchMenuScreen(QWidget *parent)
     : QWidget(parent), _visit(Get::maybeFind<UserOrderController>())
 {
     setObjectName(QStringLiteral("searchMenuScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, AppTheme::white);
-    setPalette(palette);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new UserAppBarWithDrawer({.title = QStringLiteral("Search Menu")}, this));
+    QVBoxLayout *column = GuestViewParts::pageColumn(
+        this, new UserAppBarWithDrawer({.title = QStringLiteral("Search Menu")}, this));
     column->addWidget(topRow());
     column->addWidget(activeCategoryBar());
     column->addWidget(results(), 1);
@@ -256,8 +240,8 @@ QWidget *SearchMenuScreen::activeCategoryBar()
     auto *icon = new QLabel(_categoryBar);
     icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 16, 2.0));
     row->addWidget(icon);
-    _categoryBarText =
-        searchLabel(QString(), AppTheme::font(13, QFont::DemiBold), AppTheme::primary, _categoryBar);
+    _categoryBarText = GuestViewParts::label(QString(), AppTheme::font(13, QFont::DemiBold),
+                                             AppTheme::primary, _categoryBar);
     _categoryBarText->setObjectName(QStringLiteral("activeCategoryText"));
     row->addWidget(_categoryBarText, 1);
     auto *clear = new QToolButton(_categoryBar);
@@ -325,8 +309,9 @@ void SearchMenuScreen::followCategory()
     _categoryBar->setVisible(chosen);
     if (chosen) {
         const int count = int(_visit->displayedMenuList.value().size());
+        // The count reads naturally: "(1 item)", "(7 items)".
         _categoryBarText->setText(name + QStringLiteral(" (") + QString::number(count) +
-                                  QStringLiteral(" items)"));
+                                  (count == 1 ? QStringLiteral(" item)") : QStringLiteral(" items)")));
         _categoryBarText->setAccessibleName(_categoryBarText->text());
     }
     rebuildCategoryTiles();
@@ -347,10 +332,7 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("categoryDrawer"));
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, AppTheme::white);
-    panel->setPalette(palette);
+    GuestViewParts::paintWhite(panel);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 10);
     column->setSpacing(4);
@@ -363,7 +345,8 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
     auto *icon = new QLabel(header);
     icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::white, 20, 2.0));
     headerRow->addWidget(icon);
-    auto *title = searchLabel(trKey(QStringLiteral("categories")),
+    auto *title =
+        GuestViewParts::label(trKey(QStringLiteral("categories")),
                               AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::white, header);
     headerRow->addWidget(title, 1);
     auto *close = new QToolButton(header);
@@ -412,7 +395,7 @@ void SearchMenuScreen::rebuildCategoryTiles()
     const QString chosen = _visit->selectedCategoryId.value();
     const QList<MenuItem> &menu = _visit->menuList.value();
     _tiles->addWidget(new CategoryTile(
-        allAvatar(), trKey(QStringLiteral("all")), int(menu.size()), chosen.isEmpty(),
+        allCategoriesAvatar(), trKey(QStringLiteral("all")), int(menu.size()), chosen.isEmpty(),
         [this] {
             _visit->clearFilter();
             closeCategoryDrawer();
@@ -421,8 +404,8 @@ void SearchMenuScreen::rebuildCategoryTiles()
     for (const FoodCategory &category : _visit->categoryList.value()) {
         const QString id = category.id.value_or(QString());
         _tiles->addWidget(new CategoryTile(
-            categoryAvatar(category), GuestMenuTexts::capitalised(category.name.value_or(QString())),
-            dishesIn(menu, id), !chosen.isEmpty() && id == chosen,
+            categoryTileAvatar(category), GuestMenuTexts::capitalised(category.name.value_or(QString())),
+            dishesInCategory(menu, id), !chosen.isEmpty() && id == chosen,
             [this, id] {
                 GuardedZone::spawn(_visit->filterByCategory(id));
                 closeCategoryDrawer();

@@ -2,12 +2,14 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
 #include "features/tunzo_user/widgets/home_search_field.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/tunzo_banner_slider_widget.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "features/tunzo_user/widgets/user_drawer.h"
+#include "features/tunzo_user/widgets/user_loyalty_banner.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/kit/widget_retiring.h"
@@ -24,12 +26,6 @@
 
 namespace
 {
-
-TunzoHomeScreen::LoyaltyBannerBuilder &loyaltyBannerBuilder()
-{
-    static TunzoHomeScreen::LoyaltyBannerBuilder builder;
-    return builder;
-}
 
 // The red notice box: the error red at 10 % behind, at 30 % around, rounded.
 class UnavailableNotice : public QWidget
@@ -48,32 +44,19 @@ protected:
     }
 };
 
-int drawerWidthFor(int screenWidth)
+int homeDrawerWidth(int screenWidth)
 {
     return std::min(320, screenWidth * 85 / 100);
 }
 
 } // namespace
 
-void TunzoHomeScreen::setLoyaltyBannerBuilder(LoyaltyBannerBuilder builder)
-{
-    loyaltyBannerBuilder() = std::move(builder);
-}
-
 TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     : QWidget(parent), _visit(Get::maybeFind<UserOrderController>())
 {
     setObjectName(QStringLiteral("tunzoHomeScreen"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, AppTheme::white);
-    setPalette(palette);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-        new UserAppBarWithDrawer({.showBack = false, .openDrawer = [this] { openDrawer(); }}, this));
+    QVBoxLayout *column = GuestViewParts::pageColumn(
+        this, new UserAppBarWithDrawer({.showBack = false, .openDrawer = [this] { openDrawer(); }}, this));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("homeContent"));
@@ -84,9 +67,8 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _centred->addWidget(availabilityBanner());
     _centred->addWidget(new HomeSearchField(content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
-    if (loyaltyBannerBuilder())
-        if (QWidget *banner = loyaltyBannerBuilder()(content))
-            _centred->addWidget(banner);
+    if (_visit)
+        _centred->addWidget(new UserLoyaltyBanner(_visit, /*cart=*/false, content));
     _centred->addSpacing(10);
     _scroll = plainScrollArea(content);
     _scroll->setObjectName(QStringLiteral("homeScroll"));
@@ -108,7 +90,7 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _drawerBody->setObjectName(QStringLiteral("homeDrawerBody"));
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
     drawerColumn->setContentsMargins(0, 0, 0, 0);
-    _drawer = new SlideInDrawer(this, _drawerBody, drawerWidthFor);
+    _drawer = new SlideInDrawer(this, _drawerBody, homeDrawerWidth);
     if (_visit)
         connect(_visit, &UserOrderController::qrResponseApplied, this, &TunzoHomeScreen::showAvailability);
     showAvailability();

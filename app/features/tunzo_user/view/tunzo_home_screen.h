@@ -7,7 +7,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class CartBottomButton;
 class PullToRefresh;
@@ -22,10 +21,6 @@ class TunzoHomeScreen : public QWidget
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1200;
-    // Builds the guest loyalty banner of the home; the home shows none until one is installed.
-    using LoyaltyBannerBuilder = std::function<QWidget *(QWidget *parent)>;
-    static void setLoyaltyBannerBuilder(LoyaltyBannerBuilder builder);
-
     explicit TunzoHomeScreen(QWidget *parent = nullptr);
 
     void openDrawer();

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-int quantityOf(const UserOrderController &visit, const QString &itemId)
+int cartQuantityOfDish(const UserOrderController &visit, const QString &itemId)
 {
     const QList<CartMenuItem> &lines = visit.cartItems();
     const auto line =
@@ -73,7 +73,7 @@ void AddItemButtonWidget::rebuild()
     if (!GuestMenuTexts::isAvailable(_item)) {
         next = outOfStockBox();
     } else {
-        const int quantity = _visit ? quantityOf(*_visit, _item.id.value_or(QString())) : 0;
+        const int quantity = _visit ? cartQuantityOfDish(*_visit, _item.id.value_or(QString())) : 0;
         next = quantity > 0 ? counter(quantity) : addButton();
     }
     // The counter's own minus may be the sender: the old face is retired after its click returns.

@@ -70,7 +70,8 @@ protected:
         const int arrow = bell ? 0 : 20;
         const int icon = bell ? 22 : 0;
         const bool twoLines = !_message.isEmpty();
-        const int titleWidth = std::min(titleMetrics.horizontalAdvance(text()), int(box.width()) - 60);
+        // A little room beyond the measured width: an emoji drawn from a fallback font can come out wider.
+        const int titleWidth = std::min(titleMetrics.horizontalAdvance(text()) + 8, int(box.width()) - 60);
         const qreal lineTop = twoLines ? box.top() + 5 : box.center().y() - titleMetrics.height() / 2.0;
         qreal x = box.center().x() - (titleWidth + arrow + icon + (arrow || icon ? 8 : 0)) / 2.0;
         if (icon) {
@@ -115,7 +116,7 @@ private:
     QColor _colour;
 };
 
-int cartQuantity(const UserOrderController &visit)
+int barCartQuantity(const UserOrderController &visit)
 {
     int sum = 0;
     for (const CartMenuItem &line : visit.cartItems())
@@ -189,7 +190,7 @@ QString CartBottomButton::title() const
 void CartBottomButton::rebuild()
 {
     QWidget *next = nullptr;
-    const int count = _visit ? cartQuantity(*_visit) : 0;
+    const int count = _visit ? barCartQuantity(*_visit) : 0;
     const std::optional<OrderStatus> status =
         _history ? _history->getFirstActiveOrderStatus() : std::optional<OrderStatus>();
     if (_visit && !_visit->cartItems().isEmpty()) {

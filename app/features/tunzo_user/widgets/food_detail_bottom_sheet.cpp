@@ -3,6 +3,7 @@
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/page_dots.h"
 #include "features/tunzo_user/widgets/sliding_pages.h"
 #include "gui/kit/menu_item_picture.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,17 +25,6 @@ namespace
 {
 
 constexpr int detailThumb = 50;
-
-QLabel *detailLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 // A white cross in a dark translucent circle.
 class SheetCloseButton : public QToolButton
@@ -59,7 +50,19 @@ protected:
     }
 };
 
-int pictureAreaHeight()
+// A part of the sheet under its bold heading; `column` receives the part's layout.
+QWidget *detailSection(const QString &heading, QVBoxLayout *&column)
+{
+    auto *box = new QWidget;
+    column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(GuestViewParts::label(heading, AppTheme::font(AppTheme::textTitle, QFont::Bold),
+                                            AppTheme::nearBlack, box));
+    return box;
+}
+
+int sliderAreaHeight()
 {
     const QWidget *window = Navigator::instance().root();
     return window ? std::max(120, int(window->height() * FoodDetailBottomSheet::pictureHeightShare)) : 180;
@@ -72,7 +75,7 @@ FoodImageSlider::FoodImageSlider(const QList<QString> &imageUrls, std::function<
     : QWidget(parent), _pages(new SlidingPages(this))
 {
     setObjectName(QStringLiteral("foodImageSlider"));
-    setFixedHeight(pictureAreaHeight());
+    setFixedHeight(sliderAreaHeight());
     const QList<QString> entries = imageUrls.isEmpty() ? QList<QString>{QString()} : imageUrls;
     for (const QString &entry : entries) {
         auto *picture = new MenuItemPicture(formatUserImageUrl(entry), height(), _pages);
@@ -97,6 +100,11 @@ FoodImageSlider::FoodImageSlider(const QList<QString> &imageUrls, std::function<
 
 void FoodImageSlider::resizeEvent(QResizeEvent *)
 {
+    // Rounded top corners, as the sheet's.
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, width(), height() + AppTheme::cardRadius), AppTheme::cardRadius,
+                           AppTheme::cardRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
     _pages->setGeometry(rect());
     if (_dots)
         _dots->move(width() - 15 - _dots->width(), height() - 8 - _dots->height());
@@ -153,8 +161,9 @@ QWidget *FoodDetailBottomSheet::headerRow()
     thumb->setFixedSize(detailThumb, detailThumb);
     thumb->setCornerRadius(8);
     layout->addWidget(thumb);
-    auto *name = detailLabel(_item.name.value_or(QString()), AppTheme::font(AppTheme::textTitle, QFont::Bold),
-                             AppTheme::nearBlack, row);
+    auto *name =
+        GuestViewParts::label(_item.name.value_or(QString()),
+                              AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack, row);
     name->setObjectName(QStringLiteral("foodDetailName"));
     name->setWordWrap(true);
     layout->addWidget(name, 1);
@@ -174,8 +183,8 @@ QWidget *FoodDetailBottomSheet::preparationTime()
     const QString text = trKey(QStringLiteral("preparedIn")) + QLatin1Char(' ') +
                          QString::number(GuestMenuTexts::preparationMinutes(_item)) + QLatin1Char(' ') +
                          trKey(QStringLiteral("min"));
-    auto *label =
-        detailLabel(text, AppTheme::font(AppTheme::textBody, QFont::DemiBold), AppTheme::orange, row);
+    auto *label = GuestViewParts::label(text, AppTheme::font(AppTheme::textBody, QFont::DemiBold),
+                                        AppTheme::orange, row);
     label->setObjectName(QStringLiteral("foodDetailPreparation"));
     layout->addWidget(label);
     layout->addStretch(1);
@@ -184,25 +193,22 @@ QWidget *FoodDetailBottomSheet::preparationTime()
 
 QWidget *FoodDetailBottomSheet::menuVariants()
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(6);
-    column->addWidget(detailLabel(trKey(QStringLiteral("variants")),
-                                  AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack,
-                                  box));
+    QVBoxLayout *column = nullptr;
+    QWidget *box = detailSection(trKey(QStringLiteral("variants")), column);
     for (const MenuVariants &variant : _item.variants) {
         auto *row = new QHBoxLayout;
         const QString label = GuestMenuTexts::capitalised(variant.label.value_or(QString()));
         const QString quantity = GuestMenuTexts::capitalised(variant.quantityDesc.value_or(QString()));
         if (!label.isEmpty())
-            row->addWidget(detailLabel(label, AppTheme::font(AppTheme::textBody, QFont::DemiBold),
-                                       AppTheme::nearBlack, box));
+            row->addWidget(GuestViewParts::label(label, AppTheme::font(AppTheme::textBody, QFont::DemiBold),
+                                                 AppTheme::nearBlack, box));
         if (!label.isEmpty() && !quantity.isEmpty())
-            row->addWidget(detailLabel(QStringLiteral("/ ") + quantity, AppTheme::font(AppTheme::textBody),
-                                       AppTheme::greyText, box));
+            row->addWidget(GuestViewParts::label(QStringLiteral("/ ") + quantity,
+                                                 AppTheme::font(AppTheme::textBody), AppTheme::greyText,
+                                                 box));
         row->addStretch(1);
-        auto *price = detailLabel(GuestMenuTexts::wholePrice(variant),
+        auto *price =
+            GuestViewParts::label(GuestMenuTexts::wholePrice(variant),
                                   AppTheme::font(AppTheme::textBody, QFont::Bold), AppTheme::nearBlack, box);
         price->setObjectName(QStringLiteral("foodDetailVariantPrice"));
         row->addWidget(price);
@@ -213,15 +219,10 @@ QWidget *FoodDetailBottomSheet::menuVariants()
 
 QWidget *FoodDetailBottomSheet::menuDescription()
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(detailLabel(trKey(QStringLiteral("description")),
-                                  AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack,
-                                  box));
-    auto *text = detailLabel(_item.description.value_or(QString()), AppTheme::font(AppTheme::textBody),
-                             AppTheme::greyText, box);
+    QVBoxLayout *column = nullptr;
+    QWidget *box = detailSection(trKey(QStringLiteral("description")), column);
+    auto *text = GuestViewParts::label(_item.description.value_or(QString()),
+                                       AppTheme::font(AppTheme::textBody), AppTheme::greyText, box);
     text->setObjectName(QStringLiteral("foodDetailDescription"));
     text->setWordWrap(true);
     column->addWidget(text);

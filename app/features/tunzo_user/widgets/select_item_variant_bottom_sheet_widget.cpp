@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/pressable_accessible.h"
@@ -25,17 +26,6 @@ namespace
 
 constexpr int variantSheetThumb = 44;
 
-QLabel *sheetLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
 // One portion: its caption and price, and the radio button; a click anywhere on the row chooses it.
 class VariantRow : public QWidget
 {
@@ -49,17 +39,18 @@ public:
         const QString label = GuestMenuTexts::capitalised(variant.label.value_or(QString()).trimmed());
         const QString quantity =
             GuestMenuTexts::capitalised(variant.quantityDesc.value_or(QString()).trimmed());
-        row->addWidget(sheetLabel(label.isEmpty() ? quantity : label,
-                                  AppTheme::font(AppTheme::textBody, QFont::Bold), AppTheme::nearBlack,
-                                  this));
+        row->addWidget(GuestViewParts::label(label.isEmpty() ? quantity : label,
+                                             AppTheme::font(AppTheme::textBody, QFont::Bold),
+                                             AppTheme::nearBlack, this));
         if (!label.isEmpty() && !quantity.isEmpty())
-            row->addWidget(sheetLabel(QStringLiteral("/ ") + quantity, AppTheme::font(AppTheme::textBody),
-                                      AppTheme::greyText, this));
+            row->addWidget(GuestViewParts::label(QStringLiteral("/ ") + quantity,
+                                                 AppTheme::font(AppTheme::textBody), AppTheme::greyText,
+                                                 this));
         row->addStretch(1);
         const QString price =
             trKey(QStringLiteral("rupee")) + QLatin1Char(' ') + NumberText::whole(variant.price.value_or(0));
-        row->addWidget(
-            sheetLabel(price, AppTheme::font(AppTheme::textBody, QFont::Bold), AppTheme::nearBlack, this));
+        row->addWidget(GuestViewParts::label(price, AppTheme::font(AppTheme::textBody, QFont::Bold),
+                                             AppTheme::nearBlack, this));
         radio = new QRadioButton(this);
         radio->setObjectName(QStringLiteral("variantOption"));
         radio->setAccessibleName(GuestMenuTexts::variantCaption(variant) + QLatin1Char(' ') + price);
@@ -113,8 +104,9 @@ QWidget *SelectItemVariantBottomSheetWidget::header()
     picture->setFixedSize(variantSheetThumb, variantSheetThumb);
     picture->setCornerRadius(8);
     row->addWidget(picture);
-    auto *name = sheetLabel(GuestMenuTexts::dishName(_item), AppTheme::font(AppTheme::textTitle, QFont::Bold),
-                            AppTheme::nearBlack, header);
+    auto *name =
+        GuestViewParts::label(GuestMenuTexts::dishName(_item),
+                              AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack, header);
     name->setObjectName(QStringLiteral("variantSheetDish"));
     row->addWidget(name, 1);
     auto *close = new QToolButton(header);
@@ -135,14 +127,14 @@ QWidget *SelectItemVariantBottomSheetWidget::heading()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     // Only "Quantity" has an entry in the translation table; the other lines show as written.
-    auto *title =
-        sheetLabel(isChangeMode() ? QStringLiteral("Change Variant") : trKey(QStringLiteral("keyQuantity")),
-                   AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack, box);
+    auto *title = GuestViewParts::label(
+        isChangeMode() ? QStringLiteral("Change Variant") : trKey(QStringLiteral("keyQuantity")),
+        AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::nearBlack, box);
     title->setObjectName(QStringLiteral("variantSheetTitle"));
     column->addWidget(title);
-    auto *line = sheetLabel(isChangeMode() ? QStringLiteral("Select A Different Variant")
-                                           : QStringLiteral("Select Any 1"),
-                            AppTheme::font(AppTheme::textSmall), AppTheme::greyText, box);
+    auto *line = GuestViewParts::label(isChangeMode() ? QStringLiteral("Select A Different Variant")
+                                                      : QStringLiteral("Select Any 1"),
+                                       AppTheme::font(AppTheme::textSmall), AppTheme::greyText, box);
     line->setObjectName(QStringLiteral("variantSheetSubtitle"));
     column->addWidget(line);
     return box;

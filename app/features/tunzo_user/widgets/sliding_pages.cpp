@@ -11,7 +11,7 @@ namespace
 // A drag at least this long, mostly sideways, turns the page.
 constexpr int swipeDistance = 40;
 
-int wrapped(int page, int count)
+int pageIndexOf(int page, int count)
 {
     return count > 0 ? ((page % count) + count) % count : 0;
 }
@@ -40,7 +40,7 @@ void SlidingPages::addPage(QWidget *page)
 
 int SlidingPages::currentIndex() const
 {
-    return wrapped(_page, count());
+    return pageIndexOf(_page, count());
 }
 
 bool SlidingPages::isAutoAdvancing() const
@@ -99,7 +99,7 @@ void SlidingPages::place()
     }
     const int direction = _page > _from ? 1 : -1;
     const int moved = int(w * _travel);
-    QWidget *leaving = _pages.at(wrapped(_from, count()));
+    QWidget *leaving = _pages.at(pageIndexOf(_from, count()));
     leaving->setGeometry(-direction * moved, 0, w, height());
     leaving->show();
     shown->setGeometry(direction * (w - moved), 0, w, height());

@@ -11,19 +11,19 @@ constexpr int chipPadding = 12;
 constexpr int chipHeight = 36;
 constexpr int badgeGap = 6;
 
-QFont chipFont()
+QFont tintedChipFont()
 {
     return AppTheme::font(13, QFont::DemiBold);
 }
 
-QFont badgeFont()
+QFont tintedChipBadgeFont()
 {
     return AppTheme::font(10, QFont::Bold);
 }
 
-int badgeWidth(const QString &badge)
+int tintedChipBadgeWidth(const QString &badge)
 {
-    return badge.isEmpty() ? 0 : QFontMetrics(badgeFont()).horizontalAdvance(badge) + 10;
+    return badge.isEmpty() ? 0 : QFontMetrics(tintedChipBadgeFont()).horizontalAdvance(badge) + 10;
 }
 
 } // namespace
@@ -38,8 +38,8 @@ TintedChip::TintedChip(const QString &text, Look look, QWidget *parent) : QAbstr
 
 QSize TintedChip::sizeHint() const
 {
-    const int badge = badgeWidth(_look.badge);
-    return {QFontMetrics(chipFont()).horizontalAdvance(text()) + 2 * chipPadding +
+    const int badge = tintedChipBadgeWidth(_look.badge);
+    return {QFontMetrics(tintedChipFont()).horizontalAdvance(text()) + 2 * chipPadding +
                 (badge ? badge + badgeGap : 0),
             chipHeight};
 }
@@ -53,11 +53,11 @@ void TintedChip::paintEvent(QPaintEvent *)
     p.setBrush(fill);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
-    const int badge = badgeWidth(_look.badge);
-    const int textWidth = QFontMetrics(chipFont()).horizontalAdvance(text());
+    const int badge = tintedChipBadgeWidth(_look.badge);
+    const int textWidth = QFontMetrics(tintedChipFont()).horizontalAdvance(text());
     const int start = (width() - textWidth - (badge ? badge + badgeGap : 0)) / 2;
     p.setPen(_look.text);
-    p.setFont(chipFont());
+    p.setFont(tintedChipFont());
     p.drawText(QRect(start, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     if (!badge)
         return;
@@ -66,6 +66,6 @@ void TintedChip::paintEvent(QPaintEvent *)
     p.setBrush(_look.badgeFill);
     p.drawRoundedRect(mark, 4, 4);
     p.setPen(AppTheme::white);
-    p.setFont(badgeFont());
+    p.setFont(tintedChipBadgeFont());
     p.drawText(mark, Qt::AlignCenter, _look.badge);
 }

@@ -14,7 +14,7 @@
 namespace
 {
 
-struct Banner {
+struct HomeBanner {
     const char *title;
     const char *subtitle;
     const char *tag;
@@ -25,7 +25,7 @@ struct Banner {
 };
 
 // The texts are keys of the translation table.
-const Banner homeBanners[] = {
+const HomeBanner homeBanners[] = {
     {"⚡ Today's Chef Specials", "Explore delicious curated meals & table offers!", "SPECIAL OFFER",
      0xFF0F172A, 0xFF1E293B, 0xFFFF6B35, AppIcon::restaurantMenu},
     {"🌿 Eco-Friendly Digital Receipts", "Get your bill delivered instantly on WhatsApp!", "TUNZo GREEN",
@@ -39,7 +39,7 @@ constexpr int bannerShadow = 6;
 class BannerPage : public QWidget
 {
 public:
-    BannerPage(const Banner &banner, QWidget *parent)
+    BannerPage(const HomeBanner &banner, QWidget *parent)
         : QWidget(parent), _banner(banner), _title(trKey(QString::fromUtf8(banner.title))),
           _subtitle(trKey(QString::fromUtf8(banner.subtitle))), _tag(trKey(QString::fromUtf8(banner.tag)))
     {
@@ -99,7 +99,7 @@ protected:
     }
 
 private:
-    Banner _banner;
+    HomeBanner _banner;
     QString _title;
     QString _subtitle;
     QString _tag;
@@ -115,7 +115,7 @@ TunzoBannerSliderWidget::TunzoBannerSliderWidget(QWidget *parent)
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(6);
     _pages->setFixedHeight(bannerHeight);
-    for (const Banner &banner : homeBanners)
+    for (const HomeBanner &banner : homeBanners)
         _pages->addPage(new BannerPage(banner, _pages));
     column->addWidget(_pages);
     _dots = new PageDots(int(std::size(homeBanners)),

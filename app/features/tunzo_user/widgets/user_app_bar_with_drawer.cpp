@@ -1,11 +1,11 @@
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
-#include "features/tunzo_user/widgets/payment_qr_link.h"
 #include "gen/line_glyphs.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -25,7 +25,8 @@
 namespace
 {
 
-QToolButton *barButton(QWidget *parent, const QIcon &icon, const QString &name, const QString &accessibleName)
+QToolButton *appBarButton(QWidget *parent, const QIcon &icon, const QString &name,
+                          const QString &accessibleName)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -39,7 +40,7 @@ QToolButton *barButton(QWidget *parent, const QIcon &icon, const QString &name, 
     return button;
 }
 
-QIcon whiteQrIcon()
+QIcon appBarQrIcon()
 {
     return QIcon(Assets::glyphs::qrCode.pixmap(QSize(24, 24), AppTheme::white, 2.0));
 }
@@ -84,9 +85,9 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
         StyleRole::set(title, QStringLiteral("onPrimary"));
         row->addWidget(title, 1);
     }
-    auto *qr = barButton(this, whiteQrIcon(), QStringLiteral("userAppBarPaymentQr"),
-                         trKey(QStringLiteral("Show Payment QR")));
-    connect(qr, &QToolButton::clicked, this, [] { PaymentQrLink::open(); });
+    auto *qr = appBarButton(this, appBarQrIcon(), QStringLiteral("userAppBarPaymentQr"),
+                            trKey(QStringLiteral("Show Payment QR")));
+    connect(qr, &QToolButton::clicked, this, [] { showRestaurantPaymentQrDialog(); });
     row->addWidget(qr);
     row->addWidget(new NotificationIconWithBadge([] { GuestLinks::openNotifications(); }, this));
 }
@@ -94,13 +95,13 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
 QWidget *UserAppBarWithDrawer::leading()
 {
     if (_options.showBack) {
-        auto *back = barButton(this, AppIcons::icon(AppIcon::arrowBack, AppTheme::white),
-                               QStringLiteral("userAppBarBack"), trKey(QStringLiteral("back")));
+        auto *back = appBarButton(this, AppIcons::icon(AppIcon::arrowBack, AppTheme::white),
+                                  QStringLiteral("userAppBarBack"), trKey(QStringLiteral("back")));
         connect(back, &QToolButton::clicked, this, [] { Navigator::instance().back(); });
         return back;
     }
-    auto *menu = barButton(this, AppIcons::icon(AppIcon::menu, AppTheme::white),
-                           QStringLiteral("userAppBarMenu"), QStringLiteral("Menu"));
+    auto *menu = appBarButton(this, AppIcons::icon(AppIcon::menu, AppTheme::white),
+                              QStringLiteral("userAppBarMenu"), QStringLiteral("Menu"));
     connect(menu, &QToolButton::clicked, this, [this] {
         if (_options.openDrawer)
             _options.openDrawer();
@@ -127,7 +128,7 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
     _tableChip->setContentsMargins(8, 1, 8, 1);
     _tableChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     StyleRole::set(_tableChip, QStringLiteral("onPrimary"));
-    second->addWidget(_tableChip);
+    second->addWidget(_tableChip, 0, Qt::AlignLeft | Qt::AlignVCenter);
     _address = new ElidedLabel(QString(), box);
     _address->setObjectName(QStringLiteral("userAppBarAddress"));
     _address->setFont(AppTheme::font(11));

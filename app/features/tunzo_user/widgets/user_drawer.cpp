@@ -2,9 +2,9 @@
 
 #include "features/app_update/app_update_repository.h"
 #include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_links.h"
-#include "features/tunzo_user/widgets/payment_qr_link.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
@@ -29,10 +29,10 @@ namespace
 constexpr int drawerIconSide = 20;
 
 // An entry: the icon on a tinted square, the text and a forward arrow; a click runs the action.
-class DrawerEntry : public QWidget
+class UserDrawerEntry : public QWidget
 {
 public:
-    DrawerEntry(const QPixmap &icon, const QString &text, std::function<void()> action, QWidget *parent)
+    UserDrawerEntry(const QPixmap &icon, const QString &text, std::function<void()> action, QWidget *parent)
         : QWidget(parent), _action(std::move(action))
     {
         setAccessibleName(text);
@@ -67,7 +67,7 @@ private:
     std::function<void()> _action;
 };
 
-QPixmap drawerIcon(AppIcon icon)
+QPixmap userDrawerIcon(AppIcon icon)
 {
     return AppIcons::pixmap(icon, AppTheme::primary, drawerIconSide, 2.0);
 }
@@ -85,28 +85,28 @@ UserDrawer::UserDrawer(std::function<void()> closeDrawer, QWidget *parent)
     column->addWidget(profile());
     column->addSpacing(8);
     auto &navigator = Navigator::instance();
-    column->addWidget(entry(drawerIcon(AppIcon::restaurantMenu), trKey(QStringLiteral("fullMenu")),
+    column->addWidget(entry(userDrawerIcon(AppIcon::restaurantMenu), trKey(QStringLiteral("fullMenu")),
                             QStringLiteral("drawerFullMenu"),
                             [&navigator] { navigator.to(GuestRoutes::fullMenu); }));
-    column->addWidget(entry(drawerIcon(AppIcon::receipt), trKey(QStringLiteral("yourBills")),
+    column->addWidget(entry(userDrawerIcon(AppIcon::receipt), trKey(QStringLiteral("yourBills")),
                             QStringLiteral("drawerBills"), [] { GuestLinks::openBills(); }));
-    column->addWidget(entry(drawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
+    column->addWidget(entry(userDrawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
                             QStringLiteral("drawerRewards"),
                             [&navigator] { navigator.to(GuestRoutes::myRewards); }));
     column->addWidget(
         entry(Assets::glyphs::qrCode.pixmap(QSize(drawerIconSide, drawerIconSide), AppTheme::primary, 2.0),
               trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"),
-              [] { PaymentQrLink::open(); }));
-    column->addWidget(entry(drawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
+              [] { showRestaurantPaymentQrDialog(); }));
+    column->addWidget(entry(userDrawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
                             QStringLiteral("drawerNotifications"), [] { GuestLinks::openNotifications(); }));
-    column->addWidget(entry(drawerIcon(AppIcon::chat), trKey(QStringLiteral("feedback")),
+    column->addWidget(entry(userDrawerIcon(AppIcon::chat), trKey(QStringLiteral("feedback")),
                             QStringLiteral("drawerFeedback"),
                             [&navigator] { navigator.to(GuestRoutes::feedback); }));
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
-    column->addWidget(entry(drawerIcon(AppIcon::errorCircle), trKey(QStringLiteral("about")),
+    column->addWidget(entry(userDrawerIcon(AppIcon::errorCircle), trKey(QStringLiteral("about")),
                             QStringLiteral("drawerAbout"),
                             [&navigator] { navigator.to(PageRoutes::aboutTunzo); }));
     column->addStretch(1);
@@ -170,7 +170,7 @@ QWidget *UserDrawer::profile()
 QWidget *UserDrawer::entry(const QPixmap &icon, const QString &text, const QString &name,
                            std::function<void()> action)
 {
-    auto *row = new DrawerEntry(
+    auto *row = new UserDrawerEntry(
         icon, text,
         [this, action = std::move(action)] {
             if (_closeDrawer)

@@ -28,7 +28,7 @@ namespace
 constexpr int foodCardRadius = 16;
 constexpr int foodCardShadow = 4;
 
-void paintText(QLabel *label, const QColor &colour)
+void paintCardText(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -107,7 +107,7 @@ QWidget *UserFoodCard::texts()
     auto *name = new ElidedLabel(GuestMenuTexts::dishName(_item), box);
     name->setObjectName(QStringLiteral("foodCardName"));
     name->setFont(AppTheme::font(15, QFont::Bold));
-    paintText(name, strong);
+    paintCardText(name, strong);
     titleRow->addWidget(name, 1);
     column->addLayout(titleRow);
 
@@ -120,7 +120,7 @@ QWidget *UserFoodCard::texts()
         text->setFont(AppTheme::font(AppTheme::textSmall));
         // At most two lines.
         text->setMaximumHeight(QFontMetrics(text->font()).lineSpacing() * 2 + 2);
-        paintText(text, soft);
+        paintCardText(text, soft);
         column->addWidget(text);
     }
     column->addStretch(1);
@@ -142,14 +142,14 @@ QWidget *UserFoodCard::priceColumn()
         auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), box);
         price->setObjectName(QStringLiteral("foodCardPrice"));
         price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
-        paintText(price, isAvailable() ? AppTheme::nearBlack : AppTheme::grey);
+        paintCardText(price, isAvailable() ? AppTheme::nearBlack : AppTheme::grey);
         column->addWidget(price);
         const QString caption = GuestMenuTexts::variantCaption(_item.variants.first());
         if (!caption.isEmpty()) {
             auto *portion = new QLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
             portion->setObjectName(QStringLiteral("foodCardPortion"));
             portion->setFont(AppTheme::font(11));
-            paintText(portion, AppTheme::grey);
+            paintCardText(portion, AppTheme::grey);
             column->addWidget(portion);
         }
     }
