@@ -1,6 +1,7 @@
 // The analytics page for a month of figures (30 days of revenue and orders by status, 24 hours, 7 weekdays,
 // 8 dishes, 6 categories, 4 payment methods), offscreen: one frame re-lays out and paints the whole page
-// body; building it anew from the controller's records is measured apart (budget: 16 ms per frame).
+// body after a resize, or after another month's figures arrive (a new range); building the page anew from
+// the controller's records is measured apart (budget: 16 ms per frame).
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,8 @@
 namespace
 {
 
-Json monthOfFigures(const char *what)
+// `month` shifts every figure, so that another month's figures differ from the first's.
+Json monthOfFigures(const char *what, int month = 0)
 {
     const std::string kind = what;
     const char *statuses[] = {"completed", "delivered", "pending", "preparing", "cancelled"};
@@ -26,7 +28,7 @@ Json monthOfFigures(const char *what)
     if (kind == "dashboard") {
         data["period"] = {{"start", "2026-03-01T00:00:00.000Z"}, {"end", "2026-03-30T23:59:59.999Z"}};
         data["summary"] = {
-            {"totalRevenue", 482000.5},
+            {"totalRevenue", 482000.5 + month * 1000},
             {"totalOrders", 1204},
             {"avgOrderValue", 400.3},
             {"revenueBreakdown",
@@ -40,7 +42,7 @@ Json monthOfFigures(const char *what)
     } else if (kind == "revenue") {
         for (int day = 1; day <= 30; ++day)
             data["timeSeries"].push_back({{"date", {{"year", 2026}, {"month", 3}, {"day", day}}},
-                                          {"totalRevenue", 9000 + day * 331 % 7000}});
+                                          {"totalRevenue", 9000 + (day + month) * 331 % 7000}});
         for (const char *m : methods)
             data["paymentMethodRevenue"].push_back({{"_id", m}, {"totalRevenue", 120000}});
     } else if (kind == "orders") {
@@ -48,13 +50,13 @@ Json monthOfFigures(const char *what)
             for (const char *s : statuses)
                 data["timeSeries"].push_back(
                     {{"_id", {{"date", {{"year", 2026}, {"month", 3}, {"day", day}}}, {"status", s}}},
-                     {"count", 3 + day * 7 % 11}});
+                     {"count", 3 + (day + month) * 7 % 11}});
         for (const char *s : statuses)
             data["statusDistribution"].push_back({{"_id", s}, {"count", 240}});
     } else if (kind == "menu") {
         for (int i = 0; i < 8; ++i)
             data["topItems"].push_back({{"itemName", "Dish " + std::to_string(i)},
-                                        {"totalQuantity", 90 - i},
+                                        {"totalQuantity", 90 - i + month},
                                         {"totalRevenue", 30000 - i * 2000}});
         for (int i = 0; i < 6; ++i)
             data["categoryPerformance"].push_back({{"categoryName", "Category " + std::to_string(i)},
@@ -68,7 +70,7 @@ Json monthOfFigures(const char *what)
                            {"pendingPayments", {{"count", 4}, {"totalAmount", 1600}}}};
     } else {
         for (int hour = 0; hour < 24; ++hour)
-            data["hourlyData"].push_back({{"hour", hour}, {"orderCount", hour * 13 % 60}});
+            data["hourlyData"].push_back({{"hour", hour}, {"orderCount", (hour + month) * 13 % 60}});
         for (const char *d : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
             data["dayOfWeekData"].push_back({{"dayName", d}, {"orderCount", 170}, {"totalRevenue", 68000}});
         data["insights"] = {{"peakHour", {{"hour", 20}, {"orderCount", 59}}}};
@@ -94,19 +96,30 @@ public:
                 analytics->isPaymentLoading() || analytics->isHourlyLoading()) &&
                waited.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        analytics->bindableDashboardData().setValue(
-            AnalyticsDashboardResponse::fromJson(monthOfFigures("dashboard")));
-        analytics->bindableRevenueAnalytics().setValue(RevenueAnalytics::fromJson(monthOfFigures("revenue")));
-        analytics->bindableOrderAnalytics().setValue(OrderAnalytics::fromJson(monthOfFigures("orders")));
-        analytics->bindableMenuPerformance().setValue(MenuAnalysis::fromJson(monthOfFigures("menu")));
-        analytics->bindablePaymentStats().setValue(PaymentStats::fromJson(monthOfFigures("payments")));
-        analytics->bindableHourlyTrends().setValue(HourlyTrends::fromJson(monthOfFigures("hourly")));
+        _analytics = analytics;
+        showMonth(0);
         WidgetTest::windowOfWidth(1280, 900);
     }
     ~MonthOnScreen() { Get::reset(); }
 
+    // The figures of another month arrive, every dataset at once, as after a new range is chosen.
+    void showMonth(int month)
+    {
+        _analytics->bindableDashboardData().setValue(
+            AnalyticsDashboardResponse::fromJson(monthOfFigures("dashboard", month)));
+        _analytics->bindableRevenueAnalytics().setValue(
+            RevenueAnalytics::fromJson(monthOfFigures("revenue", month)));
+        _analytics->bindableOrderAnalytics().setValue(
+            OrderAnalytics::fromJson(monthOfFigures("orders", month)));
+        _analytics->bindableMenuPerformance().setValue(MenuAnalysis::fromJson(monthOfFigures("menu", month)));
+        _analytics->bindablePaymentStats().setValue(
+            PaymentStats::fromJson(monthOfFigures("payments", month)));
+        _analytics->bindableHourlyTrends().setValue(HourlyTrends::fromJson(monthOfFigures("hourly", month)));
+    }
+
 private:
     QTemporaryDir _home;
+    AnalyticsController *_analytics = nullptr;
 };
 
 // The page's whole scrolling body, laid out at `width` and painted.
@@ -116,6 +129,17 @@ void paintBody(AnalyticsWidget &page, int width)
     QWidget *body = page.findChild<QScrollArea *>(QStringLiteral("analyticsScroll"))->widget();
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     benchmark::DoNotOptimize(body->grab());
+}
+
+// The event loop's turn between two frames, left out of the measured time: what the frame posted (update and
+// polish requests, deferred deletions) is handled, as the program's loop does after every frame, so the
+// queue of posted events does not grow from frame to frame.
+void betweenFrames(benchmark::State &state)
+{
+    state.PauseTiming();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
 }
 
 void layOutAndPaintAnalyticsPage(benchmark::State &state)
@@ -128,6 +152,7 @@ void layOutAndPaintAnalyticsPage(benchmark::State &state)
     for (auto _ : state) {
         width = width == 1280 ? 1279 : 1280; // a new width: every row lays out again
         paintBody(page, width);
+        betweenFrames(state);
     }
 }
 BENCHMARK(layOutAndPaintAnalyticsPage)->Unit(benchmark::kMillisecond);
@@ -137,11 +162,33 @@ void buildAndPaintAnalyticsPage(benchmark::State &state)
     state.SetLabel("budget 16 ms (one frame)");
     MonthOnScreen month;
     for (auto _ : state) {
-        AnalyticsWidget page;
-        page.show();
-        paintBody(page, 1280);
+        {
+            AnalyticsWidget page;
+            page.show();
+            paintBody(page, 1280);
+        }
+        betweenFrames(state);
     }
 }
 BENCHMARK(buildAndPaintAnalyticsPage)->Unit(benchmark::kMillisecond);
+
+// A new range on the open page: the six datasets of another month arrive together, the cards that show
+// them follow, and the page is painted.
+void newRangeAndPaintAnalyticsPage(benchmark::State &state)
+{
+    state.SetLabel("budget 16 ms (one frame)");
+    MonthOnScreen month;
+    AnalyticsWidget page;
+    page.show();
+    paintBody(page, 1280);
+    int shown = 0;
+    for (auto _ : state) {
+        shown = shown == 0 ? 1 : 0;
+        month.showMonth(shown);
+        paintBody(page, 1280);
+        betweenFrames(state);
+    }
+}
+BENCHMARK(newRangeAndPaintAnalyticsPage)->Unit(benchmark::kMillisecond);
 
 } // namespace

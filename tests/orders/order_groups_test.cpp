@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"DuplicateIdStaysAnAddOn", {order("A"), order("A")}, "A:A"},
         GroupCase{"TwoOrderCycleIsOneGroup", {order("B", "A"), order("A", "B")}, "A:B"},
         GroupCase{"SelfParentEndsTheChain", {order("A", "A"), order("B", "A")}, "A:B"},
+        // The last order listed with an identifier is the one links lead to; an earlier copy follows its own
+        // chain, which closes a loop through its own identifier.
+        GroupCase{"EarlierCopyOfARepeatedIdFollowsItsOwnChain",
+                  {order("B", "C"), order("C", "B"), order("B", "X")},
+                  "B: | C:B"},
         GroupCase{"ChainIntoACycle",
                   {order("D", "C"), order("C", "B"), order("B", "C"), order("E")},
                   "B:D,C | E:"}),

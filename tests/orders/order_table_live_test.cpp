@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -99,6 +100,63 @@ INSTANTIATE_TEST_SUITE_P(OrderTableLive, LiveTable,
                                                   "A(1) +A X(0)",
                                                   false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct ChangeCase {
+    const char *name;
+    std::function<void(OrderBoardModel &)> change; // on the board "X", "B" (add-on of "A"), "A"
+    const char *rows;                              // the table afterwards
+    bool placed; // the table changed rows in place instead of starting afresh
+};
+
+class ChangedTable : public testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(ChangedTable, ChangedOrdersGiveTheRowsOfAFreshTable)
+{
+    const ChangeCase &c = GetParam();
+    OrderBoardModel board;
+    board.resetRows({boardOrder("X"), boardOrder("B", "A"), boardOrder("A")});
+    OrderTableModel table(&board);
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+
+    c.change(board);
+
+    EXPECT_EQ(tableRows(table), QString::fromUtf8(c.rows));
+    OrderTableModel fresh(&board);
+    EXPECT_EQ(tableRows(table), tableRows(fresh));
+    for (int row = 0; row < table.rowCount(); ++row)
+        EXPECT_EQ(table.index(row, OrderTableModel::status).data(OrderTableModel::StatusRole),
+                  fresh.index(row, OrderTableModel::status).data(OrderTableModel::StatusRole))
+            << "row " << row;
+    EXPECT_EQ(reset.count(), c.placed ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrderTableLive, ChangedTable,
+    testing::Values(
+        ChangeCase{"AddOnStatus",
+                   [](OrderBoardModel &b) { b.upsert(boardOrder("B", "A", OrderStatus::ready)); },
+                   "X(0) A(1) +B", true},
+        ChangeCase{"RootStatus",
+                   [](OrderBoardModel &b) { b.upsert(boardOrder("A", nullptr, OrderStatus::cancelled)); },
+                   "X(0) A(1) +B", true},
+        ChangeCase{"SeveralRowsInOneChange",
+                   [](OrderBoardModel &b) {
+                       b.replaceRows({boardOrder("X", nullptr, OrderStatus::completed),
+                                      boardOrder("B", "A", OrderStatus::preparing), boardOrder("A")});
+                   },
+                   "X(0) A(1) +B", true},
+        ChangeCase{"AddOnMovesToAnotherGroup", [](OrderBoardModel &b) { b.upsert(boardOrder("B", "X")); },
+                   "X(1) +B A(0)", false},
+        ChangeCase{"AddOnLosesItsParent", [](OrderBoardModel &b) { b.upsert(boardOrder("B")); },
+                   "X(0) B(0) A(0)", false},
+        ChangeCase{"RootBecomesAnAddOn", [](OrderBoardModel &b) { b.upsert(boardOrder("A", "X")); },
+                   "X(2) +B +A", false},
+        ChangeCase{"RootRemoved", [](OrderBoardModel &b) { b.remove(QStringLiteral("A")); }, "X(0) B(0)",
+                   false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OrderTableLive, StatusChangeChangesOneRowInPlace)
 {

@@ -7,6 +7,37 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
+#include <qdrawutil.h>
+
+namespace
+{
+
+constexpr int kPanelRadius = 20;
+constexpr int kPanelCorner = kPanelRadius + 1; // the corner pieces: the arc and the border's half pixel
+
+// The white panel with its border, drawn once for the smallest box with the same corners and stretched to
+// a card's size by its edges (nine pieces): the antialiased rounded outline is not rasterised again on
+// every paint of every card.
+const QPixmap &panelTile(qreal pixelRatio)
+{
+    static QPixmap tile;
+    if (tile.isNull() || tile.devicePixelRatio() != pixelRatio) {
+        const int side = 2 * kPanelCorner + 1;
+        tile = QPixmap(QSize(side, side) * pixelRatio);
+        tile.setDevicePixelRatio(pixelRatio);
+        tile.fill(Qt::transparent);
+        QPainter painter(&tile);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(0xFFE5E7EB), 1));
+        painter.setBrush(AppTheme::white);
+        painter.drawRoundedRect(QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius,
+                                kPanelRadius);
+    }
+    return tile;
+}
+
+} // namespace
 
 AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const QColor &accent,
                                        const QString &title, const QString &caption, QWidget *parent)
@@ -53,10 +84,13 @@ void AnalyticsCardFrame::setHeaderRight(QWidget *element)
 void AnalyticsCardFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (width() > 2 * kPanelCorner && height() > 2 * kPanelCorner) {
+        const QMargins corners(kPanelCorner, kPanelCorner, kPanelCorner, kPanelCorner);
+        const QPixmap &tile = panelTile(devicePixelRatioF());
+        qDrawBorderPixmap(&painter, rect(), corners, tile,
+                          QRect(QPoint(0, 0), tile.deviceIndependentSize().toSize()), corners);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(0xFFE5E7EB), 1));
-    painter.setBrush(AppTheme::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
     // The divider: a 1-pixel line in the middle of its band.
     if (const QWidget *divider = findChild<QWidget *>(QStringLiteral("cardDivider"))) {
         const double y = divider->geometry().center().y() + 0.5;

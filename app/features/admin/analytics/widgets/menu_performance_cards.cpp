@@ -8,7 +8,10 @@
 #include "platform/translator.h"
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 namespace
 {
@@ -21,6 +24,26 @@ QLabel *elidedName(const QString &name)
     return label;
 }
 
+// A medal drawn once per medal and size: the colour-emoji font stores its glyphs as PNG pictures, which
+// would otherwise be decoded on every paint of the card.
+QPixmap medalPicture(const QString &medal, int size, qreal pixelRatio)
+{
+    static QHash<QString, QPixmap> drawn;
+    const QString key = medal + u'/' + QString::number(size) + u'/' + QString::number(pixelRatio);
+    QPixmap &picture = drawn[key];
+    if (picture.isNull()) {
+        const QFont font = AppTheme::font(size, QFont::Bold);
+        const QSize box = QFontMetrics(font).boundingRect(medal).size();
+        picture = QPixmap(box * pixelRatio);
+        picture.setDevicePixelRatio(pixelRatio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(0, 0), box), Qt::AlignCenter, medal);
+    }
+    return picture;
+}
+
 QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
 {
     auto *line = new QHBoxLayout;
@@ -31,6 +54,10 @@ QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
                                                  QColor::fromRgba(0xFFF1F5F9), Qt::transparent, 8);
     badge->setFixedSize(32, 32);
     badge->setAlignment(Qt::AlignCenter);
+    if (row.medal) {
+        badge->setAccessibleName(row.badge);
+        badge->setPixmap(medalPicture(row.badge, 15, badge->devicePixelRatioF()));
+    }
     line->addWidget(badge);
     line->addWidget(elidedName(row.name), 1);
     line->addSpacing(12);

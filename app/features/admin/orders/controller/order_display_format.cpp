@@ -23,13 +23,12 @@ namespace OrderTable
 
 QString formatDisplayOrderId(const std::optional<QString> &orderNumber)
 {
-    const QString text = orderNumber.value_or(QString()).trimmed();
+    const QString text = orderNumber ? orderNumber->trimmed() : QString();
     if (text.isEmpty())
         return dash();
-    if (text.startsWith(QLatin1String("ORD-"))) {
-        const QStringList parts = text.split(u'-');
-        return QStringLiteral("#") + (parts.size() >= 3 ? parts.last() : parts.at(1));
-    }
+    // "ORD-17-42" and "ORD-42" both show the part after the last dash.
+    if (text.startsWith(QLatin1String("ORD-")))
+        return QChar(u'#') + QStringView(text).mid(text.lastIndexOf(u'-') + 1);
     if (text.size() > kShortIdLength)
         return QStringLiteral("#") + text.right(kIdTailLength);
     return text.startsWith(u'#') ? text : QStringLiteral("#") + text;
@@ -37,7 +36,7 @@ QString formatDisplayOrderId(const std::optional<QString> &orderNumber)
 
 QString formatTableNumber(const std::optional<QString> &table)
 {
-    const QString text = table.value_or(QString()).trimmed();
+    const QString text = table ? table->trimmed() : QString();
     if (text.isEmpty())
         return dash();
     return text.left(kTableNumberLength);
@@ -45,7 +44,7 @@ QString formatTableNumber(const std::optional<QString> &table)
 
 QString formatCustomerName(const std::optional<QString> &name)
 {
-    const QString text = name.value_or(QString()).trimmed();
+    const QString text = name ? name->trimmed() : QString();
     if (text.isEmpty() || text.compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("POS");
     const auto firstSpace = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });

@@ -1,12 +1,13 @@
 #include "features/admin/orders/controller/order_groups.h"
 
 #include "core/models/response_model/admin_order/order_item_name.h"
+#include "features/admin/orders/controller/order_group_keys.h"
 #include "platform/translator.h"
 
 #include <QHash>
 #include <QSet>
-#include <QVarLengthArray>
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -16,32 +17,12 @@ bool hasText(const std::optional<QString> &text)
     return text && !text->isEmpty();
 }
 
-using OrderIndex = QHash<QString, const AdminOrder *>;
-
-// Follows the parent chain of `order` up to the first order not on the board, or to a loop. Chains are a
-// few links long, so the identifiers met are kept on the stack and searched in turn.
-QString rootIdOf(const AdminOrder &order, const OrderIndex &index)
+// The group identifier of groupIdOf, as a view of the order's own text.
+QStringView groupIdView(const AdminOrder &order)
 {
-    QVarLengthArray<const QString *, 8> chain;
-    const AdminOrder *current = &order;
-    while (true) {
-        if (!hasText(current->parentOrderId))
-            return current->id.value_or(QString());
-        const QString &parentId = *current->parentOrderId;
-        const auto parent = index.constFind(parentId);
-        if (parent == index.cend())
-            return parentId;
-        if (current->id)
-            chain.append(&*current->id);
-        const auto met = std::find_if(chain.cbegin(), chain.cend(),
-                                      [&parentId](const QString *id) { return *id == parentId; });
-        if (met != chain.cend()) {
-            const auto smallest = std::min_element(
-                met, chain.cend(), [](const QString *a, const QString *b) { return *a < *b; });
-            return **smallest;
-        }
-        current = parent.value();
-    }
+    if (hasText(order.parentOrderId))
+        return *order.parentOrderId;
+    return order.id ? QStringView(*order.id) : QStringView();
 }
 
 bool isOpen(const AdminOrder &order)
@@ -54,7 +35,7 @@ bool isOpen(const AdminOrder &order)
 
 QString OrderTable::groupIdOf(const AdminOrder &order)
 {
-    if (order.parentOrderId && !order.parentOrderId->isEmpty())
+    if (hasText(order.parentOrderId))
         return *order.parentOrderId;
     return order.id.value_or(QString());
 }
@@ -72,41 +53,49 @@ namespace OrderTable
 
 QList<OrderGroupRows> groupRowsByParent(const QList<AdminOrder> &orders)
 {
-    OrderIndex index;
-    index.reserve(orders.size());
-    for (const AdminOrder &order : orders) {
-        if (hasText(order.id))
-            index.insert(*order.id, &order);
-    }
+    const auto count = static_cast<int>(orders.size());
+    const OrderGroupKeys keys(orders);
 
-    QList<OrderGroupRows> groups;
-    QHash<QString, int> groupOfRoot;
-    groupOfRoot.reserve(orders.size());
-    QList<QList<int>> members;
-    for (int row = 0; row < orders.size(); ++row) {
-        QString root = rootIdOf(orders.at(row), index);
-        auto group = groupOfRoot.constFind(root);
-        if (group == groupOfRoot.cend()) {
-            group = groupOfRoot.insert(root, static_cast<int>(groups.size()));
-            groups.append({-1, {}, std::move(root)});
-            members.emplaceBack();
+    // Each row's group, numbered as the groups first appear; then the rows of each group, ascending.
+    std::vector<int> groupOfKey(keys.keyCount(), -1);
+    std::vector<int> groupOfRow(count);
+    std::vector<int> keyOfGroup;
+    std::vector<int> sizes;
+    for (int row = 0; row < count; ++row) {
+        int &group = groupOfKey[keys.keyOf(row)];
+        if (group < 0) {
+            group = static_cast<int>(keyOfGroup.size());
+            keyOfGroup.push_back(keys.keyOf(row));
+            sizes.push_back(0);
         }
-        members[*group].append(row);
+        groupOfRow[row] = group;
+        ++sizes[group];
     }
+    std::vector<int> firstOf(sizes.size() + 1, 0);
+    for (std::size_t g = 0; g < sizes.size(); ++g)
+        firstOf[g + 1] = firstOf[g] + sizes[g];
+    std::vector<int> rowsByGroup(count);
+    std::vector<int> filled(firstOf.begin(), firstOf.end() - 1);
+    for (int row = 0; row < count; ++row)
+        rowsByGroup[filled[groupOfRow[row]]++] = row;
 
+    QList<OrderGroupRows> groups(static_cast<qsizetype>(keyOfGroup.size()));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         OrderGroupRows &group = groups[g];
-        const QList<int> &rows = members.at(g);
+        const int key = keyOfGroup[g];
+        group.rootId = keys.rootIdOf(key);
+        const auto rows = rowsByGroup.cbegin() + firstOf[g];
+        const auto end = rowsByGroup.cbegin() + firstOf[g + 1];
+        // The order carrying the root's identifier, else the first without a parent, else the first.
         const auto isParent = [&](int row) {
-            const AdminOrder &o = orders.at(row);
-            return (o.id && *o.id == group.rootId) || !hasText(o.parentOrderId);
+            return keys.carriesKey(row, key) || !hasText(orders.at(row).parentOrderId);
         };
-        const auto found = std::find_if(rows.cbegin(), rows.cend(), isParent);
-        group.parent = found != rows.cend() ? *found : rows.first();
-        group.addOns.reserve(rows.size() - 1);
-        for (int row : rows) {
-            if (row != group.parent)
-                group.addOns.append(row);
+        const auto found = std::find_if(rows, end, isParent);
+        group.parent = found != end ? *found : *rows;
+        group.addOns.reserve(end - rows - 1);
+        for (auto row = rows; row != end; ++row) {
+            if (*row != group.parent)
+                group.addOns.append(*row);
         }
     }
     return groups;
@@ -126,18 +115,18 @@ QList<OrderGroup> groupOrdersByParent(const QList<AdminOrder> &orders)
 
 QList<int> openGroupRows(const QList<AdminOrder> &orders)
 {
-    QSet<QString> open;
+    QSet<QStringView> open;
     for (const AdminOrder &order : orders) {
         if (!isOpen(order))
             continue;
-        open.insert(OrderTable::groupIdOf(order));
-        if (order.id && !order.id->isEmpty())
+        open.insert(groupIdView(order));
+        if (hasText(order.id))
             open.insert(*order.id);
     }
     QList<int> kept;
     for (int row = 0; row < orders.size(); ++row) {
         const AdminOrder &order = orders.at(row);
-        if (open.contains(OrderTable::groupIdOf(order)) || (order.id && open.contains(*order.id)))
+        if (open.contains(groupIdView(order)) || (order.id && open.contains(*order.id)))
             kept.append(row);
     }
     return kept;

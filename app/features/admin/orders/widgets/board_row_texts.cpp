@@ -8,6 +8,35 @@
 #include "platform/translator.h"
 #include "session/session_state.h"
 
+namespace
+{
+
+// The decimal digits of a whole number, on the stack: counts in the board's texts skip QLocale's general
+// number formatting and an allocation each.
+class SmallNumberText
+{
+public:
+    explicit SmallNumberText(qint64 value)
+    {
+        const bool negative = value < 0;
+        quint64 rest = negative ? 0 - quint64(value) : quint64(value);
+        do {
+            _digits[--_first] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        if (negative)
+            _digits[--_first] = u'-';
+    }
+    QStringView view() const { return QStringView(_digits + _first, kSize - _first); }
+
+private:
+    static constexpr int kSize = 24;
+    char16_t _digits[kSize];
+    int _first = kSize;
+};
+
+} // namespace
+
 namespace BoardRow
 {
 
@@ -43,13 +72,15 @@ QString itemsPreview(const AdminOrder &order)
     if (items.isEmpty())
         return QStringLiteral("0");
     const qsizetype count = items.size();
-    QString text = QString::number(count) + u' ' +
-                   trKey(count == 1 ? QStringLiteral("itemSingular") : QStringLiteral("items"));
-    QStringList shown;
-    for (qsizetype i = 0; i < std::min<qsizetype>(2, count); ++i)
-        shown << OrderTable::getItemDisplayName(items.at(i)) + QStringLiteral(" x") +
-                     QString::number(items.at(i).quantity.value_or(1));
-    text += QStringLiteral(" · ") + shown.join(QStringLiteral(", "));
+    // One text built in one piece: the board works this out for every order it lists.
+    const QString word = trKey(count == 1 ? QStringLiteral("itemSingular") : QStringLiteral("items"));
+    const SmallNumberText firstQuantity(items.at(0).quantity.value_or(1));
+    QString text = SmallNumberText(count).view() + u' ' + word + u" · " +
+                   OrderTable::getItemDisplayName(items.at(0)) + u" x" + firstQuantity.view();
+    if (count >= 2) {
+        const SmallNumberText secondQuantity(items.at(1).quantity.value_or(1));
+        text += u", " + OrderTable::getItemDisplayName(items.at(1)) + u" x" + secondQuantity.view();
+    }
     if (count >= 3)
         text += QStringLiteral(" (+%1 %2)").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
     return text;

@@ -7,9 +7,10 @@
 
 OrderRowFormat OrderRowFormat::of(const AdminOrder &order)
 {
+    static const std::optional<QString> none;
     return {OrderTable::formatDisplayOrderId(order.orderNumber),
-            OrderTable::formatCustomerName(order.user ? order.user->name : std::nullopt),
-            OrderTable::formatTableNumber(order.tableId ? order.tableId->tableNumber : std::nullopt),
+            OrderTable::formatCustomerName(order.user ? order.user->name : none),
+            OrderTable::formatTableNumber(order.tableId ? order.tableId->tableNumber : none),
             BoardRow::itemsPreview(order),
             BoardRow::amount(OrderTable::getOrderTotal(order)),
             OrderTable::dueAtMs(order)};
