@@ -79,6 +79,10 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     column->addWidget(new PullToRefresh({.child = _scroll,
                                          .list = _scroll,
                                          .onRefresh = [visit]() -> QCoro::Task<> {
+                                             // A guest who started offline with nothing cached gets the
+                                             // table's information first.
+                                             if (visit && !visit->qrResponse.value())
+                                                 co_await visit->getQrResponse();
                                              if (visit)
                                                  co_await visit->getMenuList();
                                          }},
