@@ -38,7 +38,12 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/full_menu_screen.h"
+#include "features/tunzo_user/view/my_cart_screen.h"
+#include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
@@ -201,6 +206,12 @@ QVector<RouteDefinition> appRoutes()
                                   Get::findOrPut<UserOrderController>(
                                       [] { return wireGuestVisit(new UserOrderController); });
                               }),
+        page<MyCartScreen>(PageRoutes::myCart),
+        // The full menu table brings its controller when none is registered.
+        page<FullMenuScreen>(
+            GuestRoutes::fullMenu,
+            [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }),
+        page<PrepaarationDetails>(GuestRoutes::orderProgress),
     };
 }
 
