@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPromise>
@@ -104,15 +105,36 @@ QCoro::Task<void> MenuItemPicture::fetch(QUrl url)
     update();
 }
 
+void MenuItemPicture::setCornerRadius(int radius)
+{
+    _cornerRadius = radius;
+    update();
+}
+
+void MenuItemPicture::setGreyscale(bool greyscale)
+{
+    _greyscale = greyscale;
+    update();
+}
+
 void MenuItemPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (_pixmap.isNull())
         return;
+    if (_cornerRadius > 0) {
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), _cornerRadius, _cornerRadius);
+        painter.setClipPath(clip);
+    }
     // Cover: scale to fill, crop the overflow around the centre.
     const QSize scaled = _pixmap.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRect target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
                        scaled.height());
-    painter.drawPixmap(target, _pixmap);
+    if (_greyscale)
+        painter.drawImage(target, _pixmap.toImage().convertToFormat(QImage::Format_Grayscale8));
+    else
+        painter.drawPixmap(target, _pixmap);
 }

@@ -18,6 +18,10 @@ public:
     static const QString fallbackAsset;
     // True while the default picture is shown.
     bool showsFallback() const { return _fallback; }
+    // Rounds the picture's corners (0: square).
+    void setCornerRadius(int radius);
+    // Draws the picture in shades of grey (a dish that cannot be ordered).
+    void setGreyscale(bool greyscale);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -28,4 +32,6 @@ private:
 
     QPixmap _pixmap;
     bool _fallback = true;
+    int _cornerRadius = 0;
+    bool _greyscale = false;
 };

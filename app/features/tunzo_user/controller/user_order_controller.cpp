@@ -3,6 +3,7 @@
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/view/ordering_offline_dialog.h"
+#include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -43,6 +44,8 @@ UserOrderController::UserOrderController(Options options, QObject *parent)
         _options.tablePayload = StartupAddress::customerData();
     if (!_options.showUnavailable)
         _options.showUnavailable = &OrderingOfflineDialog::showUnlessDialogOpen;
+    if (!_options.chooseVariant)
+        _options.chooseVariant = &SelectItemVariantBottomSheetWidget::choose;
     _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
     bindDisplayedMenuList();
     connect(this, &UserOrderController::restaurantChanged, this,

@@ -56,7 +56,7 @@ public:
         ApiService *api = nullptr;           // the shared client's when none
         std::optional<QString> tablePayload; // the start-up address's `data` when none
         ShowUnavailable showUnavailable;
-        ChooseVariant chooseVariant; // without it a dish of several portions cannot be added
+        ChooseVariant chooseVariant; // the variant sheet when none
         ShowUnavailableItems showUnavailableItems;
         bool followApplicationState = true; // refresh when the program becomes active again
         bool loadWhenReady = true;          // onInit schedules onReady's first load
@@ -100,6 +100,8 @@ public:
     QProperty<std::optional<QString>> parentOrderId;
     // Flips on every change of a line's variant and on every add or removal through the cart's dialogs.
     QProperty<bool> cartChanged{false};
+    // The dish whose details sheet was opened last.
+    QProperty<std::optional<MenuItem>> selectedMenuItem;
 
     TextFieldController nameController;
     TextFieldController mobileController;

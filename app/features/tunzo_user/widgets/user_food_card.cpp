@@ -1,0 +1,188 @@
+#include "features/tunzo_user/widgets/user_food_card.h"
+
+#include "core/utils/user_image_url.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/add_item_button_widget.h"
+#include "features/tunzo_user/widgets/elided_label.h"
+#include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
+#include "features/tunzo_user/widgets/guest_colours.h"
+#include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "gui/kit/food_type_indicator.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/kit/pressable_accessible.h"
+#include "gui/kit/soft_shadow.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int foodCardRadius = 16;
+constexpr int foodCardShadow = 4;
+
+void paintText(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// The orange-red preparation time: a clock and "n Mins".
+class PreparationBadge : public QWidget
+{
+public:
+    PreparationBadge(int minutes, QWidget *parent)
+        : QWidget(parent), _text(QString::number(minutes) + QLatin1Char(' ') + trKey(QStringLiteral("mins")))
+    {
+        setObjectName(QStringLiteral("foodCardPreparation"));
+        setAccessibleName(_text);
+        const QFontMetrics metrics(AppTheme::font(11, QFont::Bold));
+        setFixedSize(metrics.horizontalAdvance(_text) + 30, 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(GuestColours::preparationBadge);
+        p.drawRoundedRect(rect(), 6, 6);
+        AppIcons::paint(p, AppIcon::schedule, QRectF(5, 3, 14, 14), AppTheme::white);
+        p.setPen(AppTheme::white);
+        p.setFont(AppTheme::font(11, QFont::Bold));
+        p.drawText(QRect(22, 0, width() - 24, height()), Qt::AlignVCenter | Qt::AlignLeft, _text);
+    }
+
+private:
+    QString _text;
+};
+
+} // namespace
+
+UserFoodCard::UserFoodCard(MenuItem item, QWidget *parent) : QWidget(parent), _item(std::move(item))
+{
+    setObjectName(QStringLiteral("userFoodCard_") + _item.id.value_or(QString()));
+    setAccessibleName(GuestMenuTexts::dishName(_item));
+    PressableAccessible::mark(this, isAvailable());
+    if (isAvailable())
+        setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10 + foodCardShadow, 10 + foodCardShadow, 10 + foodCardShadow,
+                            10 + foodCardShadow);
+    row->setSpacing(12);
+    auto *picture = new MenuItemPicture(formatUserImageUrl(_item.imageUrls.value(0)), pictureSide, this);
+    picture->setFixedSize(pictureSide, pictureSide);
+    picture->setCornerRadius(12);
+    picture->setGreyscale(!isAvailable());
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addWidget(texts(), 1);
+}
+
+bool UserFoodCard::isAvailable() const
+{
+    return GuestMenuTexts::isAvailable(_item);
+}
+
+QWidget *UserFoodCard::texts()
+{
+    const QColor strong = isAvailable() ? AppTheme::nearBlack : AppTheme::grey;
+    const QColor soft = isAvailable() ? AppTheme::greyText : AppTheme::grey;
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(6);
+    titleRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), 13, box));
+    auto *name = new ElidedLabel(GuestMenuTexts::dishName(_item), box);
+    name->setObjectName(QStringLiteral("foodCardName"));
+    name->setFont(AppTheme::font(15, QFont::Bold));
+    paintText(name, strong);
+    titleRow->addWidget(name, 1);
+    column->addLayout(titleRow);
+
+    const QString description = _item.description.value_or(QString()).trimmed();
+    if (!description.isEmpty()) {
+        auto *text = new QLabel(description, box);
+        text->setObjectName(QStringLiteral("foodCardDescription"));
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setFont(AppTheme::font(AppTheme::textSmall));
+        // At most two lines.
+        text->setMaximumHeight(QFontMetrics(text->font()).lineSpacing() * 2 + 2);
+        paintText(text, soft);
+        column->addWidget(text);
+    }
+    column->addStretch(1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(priceColumn(), 1, Qt::AlignBottom);
+    bottom->addWidget(new AddItemButtonWidget(_item, {}, box), 0, Qt::AlignBottom | Qt::AlignRight);
+    column->addLayout(bottom);
+    return box;
+}
+
+QWidget *UserFoodCard::priceColumn()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    if (!_item.variants.isEmpty()) {
+        auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), box);
+        price->setObjectName(QStringLiteral("foodCardPrice"));
+        price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+        paintText(price, isAvailable() ? AppTheme::nearBlack : AppTheme::grey);
+        column->addWidget(price);
+        const QString caption = GuestMenuTexts::variantCaption(_item.variants.first());
+        if (!caption.isEmpty()) {
+            auto *portion = new QLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
+            portion->setObjectName(QStringLiteral("foodCardPortion"));
+            portion->setFont(AppTheme::font(11));
+            paintText(portion, AppTheme::grey);
+            column->addWidget(portion);
+        }
+    }
+    column->addWidget(new PreparationBadge(GuestMenuTexts::preparationMinutes(_item), box));
+    return box;
+}
+
+void UserFoodCard::open()
+{
+    if (!isAvailable())
+        return;
+    if (auto *visit = Get::maybeFind<UserOrderController>())
+        visit->selectedMenuItem = _item;
+    FoodDetailBottomSheet::open(_item);
+}
+
+void UserFoodCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        open();
+}
+
+void UserFoodCard::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box =
+        QRectF(rect()).adjusted(foodCardShadow, foodCardShadow - 2, -foodCardShadow, -foodCardShadow - 2);
+    SoftShadow::paint(p, box, foodCardRadius, AppTheme::withOpacity(AppTheme::black, 0.06), foodCardShadow,
+                      2);
+    p.setPen(QPen(isAvailable() ? AppTheme::withOpacity(AppTheme::primary, 0.22)
+                                : AppTheme::withOpacity(AppTheme::grey, 0.3),
+                  1));
+    p.setBrush(AppTheme::pageBackground);
+    p.drawRoundedRect(box, foodCardRadius, foodCardRadius);
+}
