@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -71,17 +72,7 @@ protected:
         GuestVisitFixture::TearDown();
     }
 
-    UserOrderController *openVisit()
-    {
-        UserOrderController::Options options;
-        options.chooseVariant =
-            [this](MenuItem,
-                   std::optional<MenuVariants> current) -> QCoro::Task<std::optional<MenuVariants>> {
-            preselected << (current ? current->label.value_or(QString()) : QStringLiteral("(none)"));
-            co_return sheetChoice;
-        };
-        return visitAt("r1", std::move(options));
-    }
+    UserOrderController *openVisit() { return visitAt("r1"); }
 
     void setCharges(const char *chargesJson, double tablePrice = 0)
     {
@@ -115,8 +106,6 @@ protected:
     }
 
     QPointer<MyCartScreen> screen;
-    std::optional<MenuVariants> sheetChoice;
-    QStringList preselected;
 };
 
 // Item total, active charges (percentages of the item total, other types as amounts), the table charge
@@ -193,12 +182,14 @@ TEST_F(CartScreenTest, SummaryFollowsTheCart)
     EXPECT_EQ(deduction->palette().color(QPalette::WindowText), AppTheme::green);
 }
 
-// The chip of a dish with several portions opens the variant sheet with the line's portion chosen; the
-// new portion's price shows, the quantity stays. A dish of one portion shows its portion as plain text.
+// The chip of a dish with several portions opens the variant sheet with the line's portion marked; the
+// portion chosen there shows with its price, the quantity stays. A dish of one portion shows its portion as
+// plain text.
 TEST_F(CartScreenTest, VariantChangeInTheCart)
 {
-    openVisit();
-    const MenuItem paneer = dishOf("p", {{"half", 140}, {"full", 240}, {"family", 480}});
+    visitAt("r1");
+    MenuItem paneer = dishOf("p", {{"half", 140}, {"full", 240}, {"family", 480}});
+    paneer.variants[1].quantityDesc = QStringLiteral("4 pcs");
     visit->menuList = {paneer, dishOf("t", {{"cup", 20}})};
     visit->setCartItems({cartLine("p", 240, 3, "full", "4 pcs"), cartLine("t", 20, 1, "cup")});
     openScreen();
@@ -211,10 +202,16 @@ TEST_F(CartScreenTest, VariantChangeInTheCart)
         << "one portion: nothing to change";
     EXPECT_EQ(named<QLabel>(teaTile, QStringLiteral("cartItemVariant"))->text(), QStringLiteral("Cup"));
 
-    sheetChoice = paneer.variants[2];
     QTest::mouseClick(chip, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
+    QWidget *sheet = Navigator::instance().topDialog()->content();
+    const QList<QRadioButton *> options =
+        sheet->findChildren<QRadioButton *>(QStringLiteral("variantOption"));
+    ASSERT_EQ(options.size(), 3);
+    EXPECT_TRUE(options[1]->isChecked()) << "the line's portion is marked";
+    QTest::mouseClick(options[2], Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return visit->cartItems().first().price == 480; }));
-    EXPECT_EQ(preselected, QStringList{"full"});
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
     QWidget *changed = named(screen, QStringLiteral("cartItem_p"));
     EXPECT_EQ(named<QLabel>(changed, QStringLiteral("cartItemPrice"))->text(), QStringLiteral("₹480.00"));
     EXPECT_EQ(named<QLabel>(changed, QStringLiteral("cartItemTotal"))->text(),

@@ -1,9 +1,9 @@
 #include "features/tunzo_user/widgets/cart_item_tile.h"
 
-#include "core/utils/string_extensions.h"
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
+#include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_icons.h"
@@ -24,11 +24,6 @@ constexpr int cartCounterWidth = 84;
 constexpr int cartCounterHeight = 32;
 constexpr int cartCounterIcon = 16;
 
-QString capitalised(const std::optional<QString> &text)
-{
-    return CustomStringCase::capitalizeFirstLetter(text.value_or(QString()));
-}
-
 } // namespace
 
 CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidget *parent)
@@ -47,7 +42,7 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidge
     auto *details = new QVBoxLayout;
     details->setSpacing(2);
     auto *name =
-        guestLabel(capitalised(_line.name), AppTheme::nearBlack,
+        guestLabel(GuestMenuTexts::capitalised(_line.name.value_or(QString())), AppTheme::nearBlack,
                    AppTheme::font(AppTheme::textBody, QFont::Bold), this, QStringLiteral("cartItemName"));
     name->setMinimumWidth(0);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -82,15 +77,6 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidge
     row->addLayout(counterColumn);
 }
 
-QString CartItemTile::variantText(const MenuVariants &variant)
-{
-    QStringList parts;
-    for (const QString &part : {capitalised(variant.label), capitalised(variant.quantityDesc)})
-        if (!part.isEmpty())
-            parts << part;
-    return parts.join(QStringLiteral(" / "));
-}
-
 bool CartItemTile::dishHasSeveralVariants() const
 {
     if (!_visit)
@@ -103,7 +89,7 @@ bool CartItemTile::dishHasSeveralVariants() const
 
 QWidget *CartItemTile::variantChip(const MenuVariants &variant)
 {
-    const QString text = variantText(variant);
+    const QString text = GuestMenuTexts::variantCaption(variant);
     if (!dishHasSeveralVariants())
         return guestLabel(text, AppTheme::greyText, AppTheme::font(AppTheme::textSmall), this,
                           QStringLiteral("cartItemVariant"));

@@ -16,10 +16,6 @@ class CartItemTile : public QWidget
 public:
     CartItemTile(UserOrderController *visit, CartMenuItem line, QWidget *parent = nullptr);
 
-    // "Label / Quantity" of a portion, each part with its first letter upper-cased; the parts that are
-    // missing or empty are left out.
-    static QString variantText(const MenuVariants &variant);
-
 private:
     QWidget *variantChip(const MenuVariants &variant);
     bool dishHasSeveralVariants() const;

@@ -1,9 +1,10 @@
 #include "features/tunzo_user/widgets/full_menu_table.h"
 
 #include "core/utils/number_text.h"
-#include "core/utils/string_extensions.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
+#include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
@@ -20,6 +21,8 @@ namespace
 constexpr int fullMenuFlex[] = {4, 3, 2, 3};
 constexpr int fullMenuNamePixels = 12;
 constexpr int fullMenuVariantPixels = 13;
+constexpr int fullMenuAddWidth = 75;
+constexpr int fullMenuAddHeight = 30;
 const QColor fullMenuBands[] = {QColor::fromRgba(0xFFFFE0B2), QColor::fromRgba(0xFFF8BBD0),
                                 QColor::fromRgba(0xFFFFF9C4), QColor::fromRgba(0xFFDCEDC8)};
 const QColor fullMenuHeaderFill = QColor::fromRgba(0xFFF5F5F5);
@@ -32,11 +35,6 @@ QLabel *cellText(const QString &text, const QColor &colour, const QFont &font, i
     label->setWordWrap(true);
     label->setMaximumHeight(QFontMetrics(font).lineSpacing() * lines);
     return label;
-}
-
-QString capitalised(const std::optional<QString> &text)
-{
-    return CustomStringCase::capitalizeFirstLetter(text.value_or(QString()));
 }
 
 void ruleBelow(QWidget *widget)
@@ -121,7 +119,7 @@ void FullMenuCategoryHeader::paintEvent(QPaintEvent *)
 }
 
 FullMenuItemRow::FullMenuItemRow(const MenuItem &dish, UserOrderController *visit, QWidget *parent)
-    : QWidget(parent), _dish(dish), _available(dish.isAvailable.value_or(true))
+    : QWidget(parent), _dish(dish), _available(GuestMenuTexts::isAvailable(dish))
 {
     setObjectName(QStringLiteral("fullMenuRow_") + dish.id.value_or(QString()));
     setAccessibleName(dish.name.value_or(QString()));
@@ -132,20 +130,18 @@ FullMenuItemRow::FullMenuItemRow(const MenuItem &dish, UserOrderController *visi
     cells << variantCell(visit);
     cells << cellText(priceText(dish), text, AppTheme::font(fullMenuVariantPixels, QFont::DemiBold), 1, this,
                       QStringLiteral("fullMenuPrice"));
-    cells << new QWidget(this); // the add control
+    cells << new AddItemButtonWidget(
+        dish,
+        {.width = fullMenuAddWidth, .height = fullMenuAddHeight, .textFont = AppTheme::font(12, QFont::Bold)},
+        this);
     addFullMenuCells(this, cells);
 }
 
 QString FullMenuItemRow::variantText(const MenuItem &dish)
 {
-    if (dish.variants.isEmpty())
-        return QStringLiteral("-");
-    const MenuVariants &first = dish.variants.first();
-    QStringList parts;
-    for (const QString &part : {capitalised(first.label), capitalised(first.quantityDesc)})
-        if (!part.isEmpty())
-            parts << part;
-    return parts.isEmpty() ? QStringLiteral("-") : parts.join(QStringLiteral(" / "));
+    const QString caption =
+        dish.variants.isEmpty() ? QString() : GuestMenuTexts::variantCaption(dish.variants.first());
+    return caption.isEmpty() ? QStringLiteral("-") : caption;
 }
 
 QString FullMenuItemRow::priceText(const MenuItem &dish)
