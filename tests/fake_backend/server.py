@@ -22,6 +22,7 @@ import api_auth  # noqa: E402
 import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
 import api_guest  # noqa: E402
+import api_guest_cart  # noqa: E402
 import api_inventory  # noqa: E402
 import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
@@ -57,6 +58,7 @@ def build_app(args):
         api_counter,
         api_dashboard,
         api_guest,
+        api_guest_cart,
         api_inventory,
         api_invoice,
         api_invoice_edits,
