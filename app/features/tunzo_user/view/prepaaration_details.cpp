@@ -97,9 +97,9 @@ QWidget *PrepaarationDetails::buildBottomBar()
     bar->setObjectName(QStringLiteral("prepBottomBar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 8, 16, 12);
-    QPushButton *pay = DialogParts::filledButton(bar, QStringLiteral("Request Bill & Pay"), AppTheme::green,
+    QPushButton *pay = DialogParts::filledButton(bar, QStringLiteral("Request Bill && Pay"), AppTheme::green,
                                                  QStringLiteral("prepBottomRequestBill"));
-    pay->setAccessibleName(pay->text());
+    pay->setAccessibleName(QStringLiteral("Request Bill & Pay"));
     pay->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
     connect(pay, &QPushButton::clicked, this, &PrepaarationDetails::requestBillAndPay);
     row->addWidget(pay);

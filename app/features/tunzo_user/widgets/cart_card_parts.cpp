@@ -23,6 +23,17 @@ constexpr int emptyCartPicture = 100;
 constexpr int instructionLines = 5;
 constexpr int notePreviewLines = 3;
 
+// A button as tall as the heading and the note it holds.
+class CartNoteBox : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
+};
+
 void flipCartChanged(UserOrderController *visit)
 {
     if (visit)
@@ -91,7 +102,7 @@ void CartInstructionsButton::rebuild()
         _column->addWidget(add);
         return;
     }
-    auto *box = new QPushButton(this);
+    auto *box = new CartNoteBox(this);
     box->setObjectName(QStringLiteral("cartNoteBox"));
     box->setAccessibleName(QStringLiteral("Note For Restaurant"));
     box->setAccessibleDescription(note);

@@ -2,6 +2,7 @@
 
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/item_counter_button.h"
@@ -41,11 +42,9 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidge
 
     auto *details = new QVBoxLayout;
     details->setSpacing(2);
-    auto *name =
-        guestLabel(GuestMenuTexts::capitalised(_line.name.value_or(QString())), AppTheme::nearBlack,
-                   AppTheme::font(AppTheme::textBody, QFont::Bold), this, QStringLiteral("cartItemName"));
-    name->setMinimumWidth(0);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *name = new ElidedLabel(GuestMenuTexts::capitalised(_line.name.value_or(QString())), this);
+    name->setObjectName(QStringLiteral("cartItemName"));
+    name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     details->addWidget(name);
     details->addWidget(guestLabel(rupeeText(_line.price), AppTheme::green,
                                   AppTheme::font(AppTheme::textSmall, QFont::DemiBold), this,

@@ -175,9 +175,9 @@ PrepAllDeliveredCard::PrepAllDeliveredCard(std::function<void()> requestBill, QW
                                     AppTheme::greyText, AppTheme::font(AppTheme::textBody), this));
     line->setAlignment(Qt::AlignCenter);
     column()->addWidget(line);
-    QPushButton *pay = DialogParts::filledButton(this, QStringLiteral("Request Bill & Pay"), AppTheme::green,
+    QPushButton *pay = DialogParts::filledButton(this, QStringLiteral("Request Bill && Pay"), AppTheme::green,
                                                  QStringLiteral("prepRequestBill"));
-    pay->setAccessibleName(pay->text());
+    pay->setAccessibleName(QStringLiteral("Request Bill & Pay"));
     connect(pay, &QPushButton::clicked, this, [requestBill = std::move(requestBill)] { requestBill(); });
     column()->addWidget(pay);
 }
