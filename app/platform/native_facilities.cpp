@@ -6,6 +6,7 @@
 #include "platform/get.h"
 #include "platform/image_picker.h"
 #include "platform/pdf_print_dialog.h"
+#include "platform/push_messaging.h"
 #include "platform/url_launcher.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ const QHash<QString, std::function<void()>> &registrations()
          [] { Get::put<ConnectivityMonitor>(new SystemConnectivityMonitor, true); }},
         {QStringLiteral("file_drop"), [] {}},
         {QStringLiteral("file_picker"), [] { Get::put<ImagePicker>(new DesktopImagePicker, true); }},
-        {QStringLiteral("push_messaging"), [] {}},
+        {QStringLiteral("push_messaging"), [] { Get::put<PushMessaging>(new DesktopPushMessaging, true); }},
         {QStringLiteral("lazy_list"), [] {}},
         {QStringLiteral("permission_handler"), [] {}},
         {QStringLiteral("bluetooth_printer"), [] {}},

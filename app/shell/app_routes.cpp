@@ -39,12 +39,16 @@
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
+#include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -212,6 +216,13 @@ QVector<RouteDefinition> appRoutes()
             GuestRoutes::fullMenu,
             [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }),
         page<PrepaarationDetails>(GuestRoutes::orderProgress),
+        // The guest's notifications: the bell's controller, or one registered on first use.
+        page<UserNotificationScreen>(
+            PageRoutes::userNotifications,
+            [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }),
+        // The rating form registers its controller itself.
+        page<FeedbackScreen>(GuestRoutes::feedback),
+        page<MyRewardsScreen>(GuestRoutes::myRewards),
     };
 }
 

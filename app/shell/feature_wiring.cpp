@@ -26,6 +26,8 @@
 #include "services/socket/admin_socket_service.h"
 #include "session/session_state.h"
 
+#include <QPointer>
+
 namespace
 {
 
@@ -165,16 +167,22 @@ void showNewOrders(QObject *context)
 }
 
 // Push messaging registers its token for every account loaded, and the backend forgets it at a sign-out.
+QCoro::Task<void> registerTokenOf(QPointer<FcmController> fcm)
+{
+    if (fcm)
+        co_await fcm->updateAndRegisterToken();
+}
+
 void registerPushToken()
 {
     if (auto *fcm = FcmController::instance())
-        GuardedZone::spawn(fcm->updateAndRegisterToken());
+        GuardedZone::spawn(registerTokenOf(fcm));
 }
 
 void forgetPushToken()
 {
     if (auto *fcm = FcmController::instance())
-        fcm->deleteTokenFromApi();
+        GuardedZone::spawn(fcm->deleteTokenFromApi());
 }
 
 // The admin home starts afresh with each admin sign-in and forgets its stock totals at the sign-out.

@@ -23,6 +23,7 @@ import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
 import api_guest  # noqa: E402
 import api_guest_cart  # noqa: E402
+import api_guest_notices  # noqa: E402
 import api_inventory  # noqa: E402
 import api_invoice  # noqa: E402
 import api_invoice_edits  # noqa: E402
@@ -59,6 +60,7 @@ def build_app(args):
         api_dashboard,
         api_guest,
         api_guest_cart,
+        api_guest_notices,
         api_inventory,
         api_invoice,
         api_invoice_edits,

@@ -1,9 +1,11 @@
 #include "features/tunzo_user/controller/guest_live_events.h"
 
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "services/socket/user_socket_service.h"
 
 #include <QPointer>
@@ -40,6 +42,11 @@ void follow(UserSocketService &service)
 {
     OrderStatusDialogs::listenTo(service);
     service.setOrderHistoryReload(&reloadHistory);
+    // "newNotification": the guest's notifications reload while their controller is registered.
+    QObject::connect(&service, &UserSocketService::notificationsRefreshRequested, &service, [] {
+        if (auto *notifications = Get::maybeFind<NotificationController>())
+            GuardedZone::spawn(notifications->refreshAll());
+    });
 }
 
 } // namespace GuestLiveEvents

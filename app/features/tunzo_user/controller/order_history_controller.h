@@ -69,6 +69,9 @@ public:
     void connectUserSocket();
 
     bool isStatusDialogOpen() const { return _isStatusDialogOpen; }
+    // The guest's name and number as the last history load read them from the key-value store.
+    std::optional<QString> userFullName() const { return _userFullName; }
+    std::optional<QString> userMobile() const { return _userMobile; }
     // Some order is pending, preparing or ready.
     bool isAnyOrderPending() const;
     // The group a new order of this visit joins: the first pending, preparing or ready order's parent

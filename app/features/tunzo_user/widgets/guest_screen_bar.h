@@ -1,0 +1,17 @@
+#pragma once
+// The frame parts of the guest's notification, feedback and rewards screens: the app bar with a back arrow
+// and the screen's title, the column that keeps a body readable on a wide window, and the loading view.
+
+class QString;
+class QWidget;
+
+QWidget *guestScreenBar(const QString &title, QWidget *parent);
+
+// The widest a body of these screens grows, in logical pixels.
+inline constexpr int kGuestReadableWidth = 760;
+
+// `content` at most kGuestReadableWidth wide, centred in the width it is given.
+QWidget *guestReadableColumn(QWidget *content);
+
+// The centred spinner of a body that loads; `name` is its object name, `label` what screen readers say.
+QWidget *guestLoadingView(const QString &name, const QString &label);

@@ -1,0 +1,67 @@
+#include "features/tunzo_user/widgets/star_rating_row.h"
+
+#include "features/tunzo_user/widgets/guest_glyphs.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace
+{
+
+const QColor kStarFilled = QColor::fromRgba(0xFFFF6B35);
+const QColor kStarEmpty = QColor::fromRgba(0xFFE0E0E0);
+
+class StarButton : public QAbstractButton
+{
+public:
+    StarButton(int size, QWidget *parent) : QAbstractButton(parent)
+    {
+        setFixedSize(size, size);
+        setCursor(Qt::PointingHandCursor);
+        setCheckable(false);
+    }
+    void setFilled(bool filled)
+    {
+        _filled = filled;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        GuestGlyphs::paint(p, _filled ? GuestGlyph::star : GuestGlyph::starOutline, QRectF(rect()),
+                           _filled ? kStarFilled : kStarEmpty);
+    }
+
+private:
+    bool _filled = false;
+};
+
+} // namespace
+
+StarRatingRow::StarRatingRow(QProperty<int> &rating, Options options, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(options.name + QStringLiteral("Stars"));
+    setAccessibleName(options.label);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2 * options.gap);
+    QList<StarButton *> stars;
+    for (int k = 1; k <= 5; ++k) {
+        auto *star = new StarButton(options.size, this);
+        star->setObjectName(options.name + QStringLiteral("Star") + QString::number(k));
+        star->setAccessibleName(options.label + QStringLiteral(": ") + QString::number(k) +
+                                (k == 1 ? QStringLiteral(" star") : QStringLiteral(" stars")));
+        connect(star, &QAbstractButton::clicked, this, [&rating, k] { rating = k; });
+        row->addWidget(star);
+        stars << star;
+    }
+    auto show = [stars, &rating] {
+        for (int k = 0; k < stars.size(); ++k)
+            stars[k]->setFilled(k + 1 <= rating.value());
+    };
+    show();
+    _follow = rating.addNotifier(show);
+}
