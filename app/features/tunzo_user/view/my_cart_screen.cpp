@@ -5,6 +5,7 @@
 #include "features/tunzo_user/widgets/cart_card_parts.h"
 #include "features/tunzo_user/widgets/cart_item_tile.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
+#include "features/tunzo_user/widgets/user_loyalty_banner.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
@@ -48,6 +49,7 @@ QWidget *MyCartScreen::buildBody()
     cardColumn->addLayout(_lines);
     cardColumn->addWidget(new CartAddMoreRow(_card), 0, Qt::AlignLeft);
     cardColumn->addWidget(new CartInstructionsButton(_visit, _card));
+    cardColumn->addWidget(new UserLoyaltyBanner(_visit, true, _card));
 
     _empty = new CartEmptyWidget(content);
     auto *stackHost = new QWidget(content);

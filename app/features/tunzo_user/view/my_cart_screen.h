@@ -1,7 +1,7 @@
 #pragma once
-// The guest's cart: one card with the cart lines, "Add More Items" and the note for the restaurant (or the
-// empty basket), and the bill summary with "Place Order" pinned below. Everything it shows lives in the
-// visit, so the cart survives leaving and coming back.
+// The guest's cart: one card with the cart lines, "Add More Items", the note for the restaurant and the
+// loyalty rewards the order may use (or the empty basket), and the bill summary with "Place Order" pinned
+// below. Everything it shows lives in the visit, so the cart survives leaving and coming back.
 
 #include <QPointer>
 #include <QWidget>
