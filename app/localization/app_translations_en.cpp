@@ -1161,6 +1161,7 @@ constexpr Entry kEnglish[] = {
     {"lyFreeRewardPlain", "Free - loyalty reward"},
     {"posSkipTables", "Skip tables"},
     {"posSkipTablesHint", "POS opens the menu directly with the first table (@table)"},
+    {"itemAddedSingular", "Item Added"},
 };
 // clang-format on
 

@@ -1142,6 +1142,7 @@ constexpr Entry kHindi[] = {
     {"lyFreeRewardPlain", "मुफ़्त - लॉयल्टी इनाम"},
     {"posSkipTables", "टेबल छोड़ें"},
     {"posSkipTablesHint", "POS सीधे पहली टेबल (@table) के साथ मेन्यू खोलता है"},
+    {"itemAddedSingular", "आइटम जोड़ा गया"},
 };
 // clang-format on
 

@@ -47,6 +47,7 @@
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
+#include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
@@ -96,6 +97,11 @@ void openOrderBoard()
     auto *board = Get::find<AdminOrderController>();
     board->setSelectedStatus(argument.value<OrderStatus>());
     GuardedZone::spawn(board->fetchOrders());
+}
+
+void ensureGuestVisit()
+{
+    Get::findOrPut<UserOrderController>([] { return wireGuestVisit(new UserOrderController); });
 }
 
 void ensureSettingsController()
@@ -205,11 +211,8 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        page<TunzoHomeScreen>(PageRoutes::customerHome,
-                              [] {
-                                  Get::findOrPut<UserOrderController>(
-                                      [] { return wireGuestVisit(new UserOrderController); });
-                              }),
+        page<TunzoHomeScreen>(PageRoutes::customerHome, ensureGuestVisit),
+        page<SearchMenuScreen>(GuestRoutes::searchMenu, ensureGuestVisit),
         page<MyCartScreen>(PageRoutes::myCart),
         // The full menu table brings its controller when none is registered.
         page<FullMenuScreen>(

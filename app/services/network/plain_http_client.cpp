@@ -116,17 +116,40 @@ PlainHttpClient::PlainHttpClient(QObject *parent) : QObject(parent), _manager(ne
 
 PlainHttpClient::~PlainHttpClient() = default;
 
-QCoro::Task<PlainHttpClient::Response> PlainHttpClient::get(const QUrl &url, const Options &options)
+namespace
+{
+
+QNetworkRequest requestFor(const QUrl &url, const PlainHttpOptions &options)
 {
     QNetworkRequest request(url);
     if (!options.accept.isEmpty())
         request.setRawHeader("Accept", options.accept);
     if (options.transferTimeout.count() > 0)
         request.setTransferTimeout(static_cast<int>(options.transferTimeout.count()));
-    QNetworkReply *reply = _manager->get(request);
+    return request;
+}
+
+// Arms the reply's limits.
+QNetworkReply *started(QNetworkReply *reply, const PlainHttpOptions &options)
+{
     armConnectTimeout(reply, options.connectTimeout);
     armSizeCap(reply, options.maxBytes);
-    return finishGet(reply);
+    return reply;
+}
+
+} // namespace
+
+QCoro::Task<PlainHttpClient::Response> PlainHttpClient::get(const QUrl &url, const Options &options)
+{
+    return finishGet(started(_manager->get(requestFor(url, options)), options));
+}
+
+QCoro::Task<PlainHttpClient::Response> PlainHttpClient::postJson(const QUrl &url, const QByteArray &body,
+                                                                 const Options &options)
+{
+    QNetworkRequest request = requestFor(url, options);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    return finishGet(started(_manager->post(request, body), options));
 }
 
 QCoro::Task<PlainHttpClient::Response> PlainHttpClient::finishGet(QNetworkReply *raw)

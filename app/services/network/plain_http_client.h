@@ -61,6 +61,8 @@ public:
     ~PlainHttpClient() override;
 
     QCoro::Task<Response> get(const QUrl &url, const Options &options = {});
+    // POSTs `body` as "application/json"; the answer as `get` gives it.
+    QCoro::Task<Response> postJson(const QUrl &url, const QByteArray &body, const Options &options = {});
 
     // Streams the body of a GET into `filePath` (created or truncated). Throws PlainHttpError for a
     // network failure and std::runtime_error when the file cannot be written; the file is left as it is.

@@ -161,6 +161,13 @@ public:
     void checkAndSetParentOrderId();
     QCoro::Task<void> placeOrder();
 
+    // Calls the staff to the table: `reason` is "General Assistance", "Water Request", "Clean Table" or
+    // "Bill Request". Posted with a plain client (no token); only an answer of status 200 with `success`
+    // true counts as the staff notified. A second request may start while one runs.
+    QCoro::Task<void> requestAssistance(QString reason);
+    QProperty<bool> isRequestingAssistance{false};
+    std::optional<QString> tableNumber() const;
+
 Q_SIGNALS:
     void cartItemsChanged();
     // An order was accepted; the guest's notifications refresh.

@@ -1,10 +1,8 @@
 #include "features/tunzo_user/widgets/user_header_widget.h"
 
-#include "features/tunzo_user/controller/notification_controller.h"
-#include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
-#include "features/tunzo_user/widgets/user_details_dialog.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -12,8 +10,6 @@
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
-#include "services/socket/user_socket_service.h"
-#include "services/storage_service/storage_service.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -25,14 +21,6 @@
 
 namespace
 {
-
-void openNotifications()
-{
-    if (auto *notifications = Get::maybeFind<NotificationController>())
-        (void)notifications->refreshAll();
-    Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
-    Navigator::instance().to(PageRoutes::userNotifications);
-}
 
 // The brand name in an orange gradient with a soft shadow.
 class BrandName : public QWidget
@@ -87,31 +75,12 @@ UserHeaderWidget::UserHeaderWidget(QWidget *parent) : QWidget(parent)
 
 void UserHeaderWidget::openBills()
 {
-    StorageService storage;
-    auto *controller = new UserInvoiceController;
-    controller->customerNameField = storage.userFullName().value_or(QString());
-    controller->customerMobileField = storage.userMobile().value_or(QString());
-    showUserDetailsDialogForInvoice(controller);
+    GuestLinks::openBills();
 }
 
 void UserHeaderWidget::onNotificationTap()
 {
-    StorageService storage;
-    const auto name = storage.userFullName();
-    const auto mobile = storage.userMobile();
-    if (name && !name->isEmpty() && mobile && !mobile->isEmpty()) {
-        openNotifications();
-        return;
-    }
-    showUserDetailsDialog(
-        QStringLiteral(" to receive notifications"),
-        [](const QString &n, const QString &m) {
-            StorageService().setUserInfo({n, m});
-            if (auto *socket = Get::maybeFind<UserSocketService>())
-                socket->ensureConnection(m, n);
-            openNotifications();
-        },
-        mobile, name);
+    GuestLinks::openNotifications();
 }
 
 CartIconWithBadge::CartIconWithBadge(QWidget *parent) : QWidget(parent)

@@ -1,0 +1,434 @@
+#include "features/tunzo_user/view/search_menu_screen.h"
+
+#include "core/utils/user_image_url.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/widgets/food_card_list.h"
+#include "features/tunzo_user/widgets/guest_colours.h"
+#include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "features/tunzo_user/widgets/slide_in_drawer.h"
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
+#include "gen/assets.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/empty_state_widget.h"
+#include "gui/kit/menu_item_picture.h"
+#include "gui/kit/plain_scroll_area.h"
+#include "gui/kit/pressable_accessible.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int categoryButtonHeight = 40;
+constexpr int categoryLabelWidth = 60;
+
+QLabel *searchLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// The category button: tinted in the brand colour while a category is chosen, light grey otherwise.
+class CategoryButton : public QPushButton
+{
+public:
+    explicit CategoryButton(QWidget *parent) : QPushButton(parent)
+    {
+        setObjectName(QStringLiteral("searchCategoryButton"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(categoryButtonHeight);
+    }
+    bool chosen = false;
+
+    QSize sizeHint() const override { return {categoryLabelWidth + 62, categoryButtonHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = chosen ? AppTheme::primary : AppTheme::greyText;
+        p.setPen(QPen(chosen ? AppTheme::primary : AppTheme::lightGrey, chosen ? 1.2 : 1));
+        p.setBrush(chosen ? AppTheme::withOpacity(AppTheme::primary, 0.12) : GuestColours::categoryIdle);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6), 10, 10);
+        AppIcons::paint(p, AppIcon::menu, QRectF(10, (height() - 18) / 2.0, 18, 18), ink);
+        p.setPen(ink);
+        p.setFont(AppTheme::font(13, QFont::DemiBold));
+        const QRect label(32, 0, categoryLabelWidth, height());
+        p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
+                   p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
+        AppIcons::paint(p, AppIcon::chevronRight, QRectF(width() - 24, (height() - 16) / 2.0, 16, 16), ink);
+    }
+};
+
+// One tile of the category drawer: avatar, name, count badge and check mark; tinted when chosen.
+class CategoryTile : public QWidget
+{
+public:
+    CategoryTile(QWidget *avatar, const QString &name, int count, bool chosen, std::function<void()> choose,
+                 QWidget *parent)
+        : QWidget(parent), _chosen(chosen), _choose(std::move(choose))
+    {
+        setObjectName(QStringLiteral("categoryTile"));
+        setAccessibleName(name);
+        setCursor(Qt::PointingHandCursor);
+        PressableAccessible::mark(this);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 8, 12, 8);
+        row->setSpacing(10);
+        avatar->setParent(this);
+        row->addWidget(avatar);
+        auto *label = searchLabel(name, AppTheme::font(13, chosen ? QFont::Bold : QFont::Normal),
+                                  chosen ? AppTheme::primary : AppTheme::nearBlack, this);
+        label->setWordWrap(true);
+        label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 2 + 2);
+        row->addWidget(label, 1);
+        if (count > 0) {
+            auto *badge =
+                searchLabel(QString::number(count), AppTheme::font(11, QFont::Bold), AppTheme::primary, this);
+            badge->setObjectName(QStringLiteral("categoryCount"));
+            StyleRole::set(badge, QStringLiteral("tag"));
+            row->addWidget(badge);
+        }
+        if (chosen) {
+            auto *check = new QLabel(this);
+            check->setPixmap(AppIcons::pixmap(AppIcon::checkCircle, AppTheme::primary, 18, 2.0));
+            row->addWidget(check);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!_chosen)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(AppTheme::withOpacity(AppTheme::primary, 0.1));
+        p.drawRoundedRect(QRectF(rect()).adjusted(6, 2, -6, -2), 10, 10);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _choose();
+    }
+
+private:
+    bool _chosen;
+    std::function<void()> _choose;
+};
+
+QWidget *allAvatar()
+{
+    auto *avatar = new QLabel;
+    avatar->setFixedSize(26, 26);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 16, 2.0));
+    return avatar;
+}
+
+QWidget *categoryAvatar(const FoodCategory &category)
+{
+    auto *picture = new MenuItemPicture(formatUserImageUrl(category.imageUrl.value_or(QString())), 26);
+    picture->setFixedSize(26, 26);
+    picture->setCornerRadius(13);
+    return picture;
+}
+
+int dishesIn(const QList<MenuItem> &menu, const QString &categoryId)
+{
+    int count = 0;
+    for (const MenuItem &item : menu)
+        if (item.categoryId && item.categoryId->id == categoryId)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+SearchMenuScreen::SearchMenuScreen(QWidget *parent)
+    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>())
+{
+    setObjectName(QStringLiteral("searchMenuScreen"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, AppTheme::white);
+    setPalette(palette);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new UserAppBarWithDrawer({.title = QStringLiteral("Search Menu")}, this));
+    column->addWidget(topRow());
+    column->addWidget(activeCategoryBar());
+    column->addWidget(results(), 1);
+    new CartBottomButton(this);
+    _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
+                                [this](int) { return categoryDrawerWidth(window()->width()); });
+    if (_visit) {
+        _notifiers.push_back(_visit->selectedCategoryId.addNotifier([this] { followCategory(); }));
+        _notifiers.push_back(_visit->categoryList.addNotifier([this] { followCategory(); }));
+        _notifiers.push_back(_visit->menuList.addNotifier([this] { followCategory(); }));
+        _notifiers.push_back(_visit->isLoading.addNotifier([this] { followResults(); }));
+        _notifiers.push_back(_visit->displayedMenuList.addNotifier([this] {
+            followResults();
+            followCategory();
+        }));
+    }
+    followCategory();
+    followResults();
+}
+
+int SearchMenuScreen::categoryDrawerWidth(int windowWidth)
+{
+    return windowWidth > 600 ? 250 : windowWidth * 45 / 100;
+}
+
+void SearchMenuScreen::toggleCategoryDrawer()
+{
+    _drawer->toggle();
+}
+
+void SearchMenuScreen::closeCategoryDrawer()
+{
+    _drawer->close();
+}
+
+bool SearchMenuScreen::isCategoryDrawerOpen() const
+{
+    return _drawer->isOpen();
+}
+
+QWidget *SearchMenuScreen::topRow()
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 10, 10, 6);
+    row->setSpacing(8);
+    _categoryButton = new CategoryButton(box);
+    connect(_categoryButton, &QPushButton::clicked, this, &SearchMenuScreen::toggleCategoryDrawer);
+    row->addWidget(_categoryButton);
+    auto *search = new QLineEdit(box);
+    search->setObjectName(QStringLiteral("searchMenuField"));
+    search->setAccessibleName(QStringLiteral("Search Menu"));
+    search->setPlaceholderText(QStringLiteral("Search Menu"));
+    search->addAction(AppIcons::icon(AppIcon::search, AppTheme::primary), QLineEdit::LeadingPosition);
+    search->setMinimumHeight(categoryButtonHeight);
+    StyleRole::set(search, QStringLiteral("field"));
+    if (_visit)
+        search->setText(_visit->searchQuery.value());
+    connect(search, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (_visit)
+            _visit->onSearch(text);
+    });
+    row->addWidget(search, 1);
+    return box;
+}
+
+QWidget *SearchMenuScreen::activeCategoryBar()
+{
+    _categoryBar = new QWidget(this);
+    _categoryBar->setObjectName(QStringLiteral("activeCategoryBar"));
+    auto *row = new QHBoxLayout(_categoryBar);
+    row->setContentsMargins(14, 2, 10, 4);
+    row->setSpacing(8);
+    auto *icon = new QLabel(_categoryBar);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 16, 2.0));
+    row->addWidget(icon);
+    _categoryBarText =
+        searchLabel(QString(), AppTheme::font(13, QFont::DemiBold), AppTheme::primary, _categoryBar);
+    _categoryBarText->setObjectName(QStringLiteral("activeCategoryText"));
+    row->addWidget(_categoryBarText, 1);
+    auto *clear = new QToolButton(_categoryBar);
+    clear->setObjectName(QStringLiteral("activeCategoryClear"));
+    clear->setAccessibleName(trKey(QStringLiteral("clearFilter")));
+    clear->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    clear->setIconSize(QSize(16, 16));
+    clear->setAutoRaise(true);
+    connect(clear, &QToolButton::clicked, this, [this] {
+        if (_visit)
+            _visit->clearFilter();
+    });
+    row->addWidget(clear);
+    return _categoryBar;
+}
+
+QWidget *SearchMenuScreen::results()
+{
+    auto *area = new QWidget(this);
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    _spinner = new CircularProgress(AppTheme::primary, 36, 3, area);
+    column->addWidget(_spinner, 0, Qt::AlignCenter);
+    _empty = new EmptyStateWidget({.imagePath = Assets::icons::emptyMenu.resourcePath(),
+                                   .title = trKey(QStringLiteral("noMenuItemsFound")),
+                                   .subtitle = trKey(QStringLiteral("tryChangingCategory"))},
+                                  area);
+    _empty->setObjectName(QStringLiteral("searchMenuEmpty"));
+    column->addWidget(_empty, 1);
+    auto *list = new QWidget;
+    auto *listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(10, 8, 10, 80);
+    _cards = new FoodCardList(list);
+    listColumn->addWidget(_cards);
+    listColumn->addStretch(1);
+    QScrollArea *scroll = plainScrollArea(list);
+    scroll->setObjectName(QStringLiteral("searchResults"));
+    StyleRole::set(scroll, QStringLiteral("bare"));
+    _cards->watch(scroll);
+    _dishes = scroll;
+    column->addWidget(_dishes, 1);
+    return area;
+}
+
+QString SearchMenuScreen::selectedCategoryName() const
+{
+    if (!_visit)
+        return {};
+    const QString chosen = _visit->selectedCategoryId.value();
+    for (const FoodCategory &category : _visit->categoryList.value())
+        if (category.id == chosen)
+            return GuestMenuTexts::capitalised(category.name.value_or(QString()));
+    return {};
+}
+
+void SearchMenuScreen::followCategory()
+{
+    const bool chosen = _visit && !_visit->selectedCategoryId.value().isEmpty();
+    const QString name = selectedCategoryName();
+    auto *button = static_cast<CategoryButton *>(_categoryButton);
+    button->chosen = chosen && !name.isEmpty();
+    button->setText(button->chosen ? name : trKey(QStringLiteral("category")));
+    button->setAccessibleName(button->text());
+    button->update();
+    _categoryBar->setVisible(chosen);
+    if (chosen) {
+        const int count = int(_visit->displayedMenuList.value().size());
+        _categoryBarText->setText(name + QStringLiteral(" (") + QString::number(count) +
+                                  QStringLiteral(" items)"));
+        _categoryBarText->setAccessibleName(_categoryBarText->text());
+    }
+    rebuildCategoryTiles();
+}
+
+void SearchMenuScreen::followResults()
+{
+    const bool loading = !_visit || _visit->isLoading.value();
+    const bool empty = _visit && _visit->displayedMenuList.value().isEmpty();
+    _spinner->setVisible(loading);
+    _empty->setVisible(!loading && empty);
+    _dishes->setVisible(!loading && !empty);
+    if (!loading && !empty)
+        _cards->setItems(_visit->displayedMenuList.value());
+}
+
+QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("categoryDrawer"));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, AppTheme::white);
+    panel->setPalette(palette);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(4);
+
+    auto *header = new QWidget(panel);
+    StyleRole::set(header, QStringLiteral("tile"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(14, 14, 6, 14);
+    auto *icon = new QLabel(header);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::white, 20, 2.0));
+    headerRow->addWidget(icon);
+    auto *title = searchLabel(trKey(QStringLiteral("categories")),
+                              AppTheme::font(AppTheme::textTitle, QFont::Bold), AppTheme::white, header);
+    headerRow->addWidget(title, 1);
+    auto *close = new QToolButton(header);
+    close->setObjectName(QStringLiteral("categoryDrawerClose"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &SearchMenuScreen::closeCategoryDrawer);
+    headerRow->addWidget(close);
+    column->addWidget(header);
+
+    auto *list = new QWidget;
+    _tiles = new QVBoxLayout(list);
+    _tiles->setContentsMargins(0, 4, 0, 4);
+    _tiles->setSpacing(2);
+    QScrollArea *scroll = plainScrollArea(list);
+    StyleRole::set(scroll, QStringLiteral("bare"));
+    column->addWidget(scroll, 1);
+
+    _clearFilter = new QPushButton(trKey(QStringLiteral("clearFilter")), panel);
+    _clearFilter->setObjectName(QStringLiteral("categoryClearFilter"));
+    _clearFilter->setAccessibleName(_clearFilter->text());
+    _clearFilter->setIcon(AppIcons::icon(AppIcon::sync, AppTheme::errorRed));
+    StyleRole::set(_clearFilter, QStringLiteral("secondary"));
+    QPalette red = _clearFilter->palette();
+    red.setColor(QPalette::ButtonText, AppTheme::errorRed);
+    _clearFilter->setPalette(red);
+    connect(_clearFilter, &QPushButton::clicked, this, [this] {
+        if (_visit)
+            _visit->clearFilter();
+        closeCategoryDrawer();
+    });
+    auto *clearRow = new QHBoxLayout;
+    clearRow->setContentsMargins(12, 0, 12, 0);
+    clearRow->addWidget(_clearFilter);
+    column->addLayout(clearRow);
+    return panel;
+}
+
+void SearchMenuScreen::rebuildCategoryTiles()
+{
+    if (!_tiles || !_visit)
+        return;
+    // A tile may be the sender of the change: the old tiles go once its click returns.
+    clearLayoutLater(_tiles);
+    const QString chosen = _visit->selectedCategoryId.value();
+    const QList<MenuItem> &menu = _visit->menuList.value();
+    _tiles->addWidget(new CategoryTile(
+        allAvatar(), trKey(QStringLiteral("all")), int(menu.size()), chosen.isEmpty(),
+        [this] {
+            _visit->clearFilter();
+            closeCategoryDrawer();
+        },
+        _tiles->parentWidget()));
+    for (const FoodCategory &category : _visit->categoryList.value()) {
+        const QString id = category.id.value_or(QString());
+        _tiles->addWidget(new CategoryTile(
+            categoryAvatar(category), GuestMenuTexts::capitalised(category.name.value_or(QString())),
+            dishesIn(menu, id), !chosen.isEmpty() && id == chosen,
+            [this, id] {
+                GuardedZone::spawn(_visit->filterByCategory(id));
+                closeCategoryDrawer();
+            },
+            _tiles->parentWidget()));
+    }
+    _tiles->addStretch(1);
+    _clearFilter->setVisible(!chosen.isEmpty());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The floating bar at the bottom of the customer home, search and full menu screens. It shows one button:
+// the cart while it holds lines ("n Items Added", opens the cart), else the status of the first open order
+// (opens the order progress, or for a delivered order asks whether to pay now), else "Need Assistance?"
+// (the assistance dialog). It follows the cart and the order history, and keeps itself centred at the
+// bottom of its parent, 80 % of the parent's width wide and 10 pixels above the edge.
+
+#include "core/utils/order_status.h"
+
+#include <QPointer>
+#include <QProperty>
+#include <QWidget>
+#include <optional>
+
+class OrderHistoryController;
+class UserOrderController;
+
+class CartBottomButton : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Shown { cart, orderStatus, assistance };
+
+    explicit CartBottomButton(QWidget *parent);
+
+    Shown shown() const { return _shown; }
+    // The first line of the shown button.
+    QString title() const;
+
+    static QString itemsAddedText(int count);
+    static QString statusTitle(OrderStatus status);
+    static QString statusMessage(OrderStatus status);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rebuild();
+    void place();
+    QWidget *cartButton(int count);
+    QWidget *orderStatusButton(OrderStatus status);
+    QWidget *assistButton();
+
+    QPointer<UserOrderController> _visit;
+    QPointer<OrderHistoryController> _history;
+    QPropertyNotifier _ordersNotifier;
+    QWidget *_face = nullptr;
+    Shown _shown = Shown::assistance;
+};

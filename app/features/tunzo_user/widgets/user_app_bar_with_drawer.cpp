@@ -1,0 +1,169 @@
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
+
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/elided_label.h"
+#include "features/tunzo_user/widgets/guest_colours.h"
+#include "features/tunzo_user/widgets/guest_links.h"
+#include "features/tunzo_user/widgets/notification_icon_with_badge.h"
+#include "features/tunzo_user/widgets/payment_qr_link.h"
+#include "gen/line_glyphs.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QToolButton *barButton(QWidget *parent, const QIcon &icon, const QString &name, const QString &accessibleName)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(button, QStringLiteral("icon"));
+    return button;
+}
+
+QIcon whiteQrIcon()
+{
+    return QIcon(Assets::glyphs::qrCode.pixmap(QSize(24, 24), AppTheme::white, 2.0));
+}
+
+// The table number on a faint white chip over the gradient.
+class LightChip : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(AppTheme::withOpacity(AppTheme::white, 0.22));
+        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        p.end();
+        QLabel::paintEvent(event);
+    }
+};
+
+} // namespace
+
+UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
+    : QWidget(parent), _options(std::move(options)), _visit(Get::maybeFind<UserOrderController>())
+{
+    setObjectName(QStringLiteral("userAppBar"));
+    setFixedHeight(preferredHeight);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 0, 8, 0);
+    row->setSpacing(6);
+    row->addWidget(leading());
+    if (_options.title.isEmpty()) {
+        row->addWidget(restaurantHeader(), 1);
+    } else {
+        auto *title = new ElidedLabel(_options.title, this);
+        title->setObjectName(QStringLiteral("userAppBarTitle"));
+        QFont font = AppTheme::font(17, QFont::Bold);
+        title->setFont(font);
+        StyleRole::set(title, QStringLiteral("onPrimary"));
+        row->addWidget(title, 1);
+    }
+    auto *qr = barButton(this, whiteQrIcon(), QStringLiteral("userAppBarPaymentQr"),
+                         trKey(QStringLiteral("Show Payment QR")));
+    connect(qr, &QToolButton::clicked, this, [] { PaymentQrLink::open(); });
+    row->addWidget(qr);
+    row->addWidget(new NotificationIconWithBadge([] { GuestLinks::openNotifications(); }, this));
+}
+
+QWidget *UserAppBarWithDrawer::leading()
+{
+    if (_options.showBack) {
+        auto *back = barButton(this, AppIcons::icon(AppIcon::arrowBack, AppTheme::white),
+                               QStringLiteral("userAppBarBack"), trKey(QStringLiteral("back")));
+        connect(back, &QToolButton::clicked, this, [] { Navigator::instance().back(); });
+        return back;
+    }
+    auto *menu = barButton(this, AppIcons::icon(AppIcon::menu, AppTheme::white),
+                           QStringLiteral("userAppBarMenu"), QStringLiteral("Menu"));
+    connect(menu, &QToolButton::clicked, this, [this] {
+        if (_options.openDrawer)
+            _options.openDrawer();
+    });
+    return menu;
+}
+
+QWidget *UserAppBarWithDrawer::restaurantHeader()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(4, 6, 0, 6);
+    column->setSpacing(2);
+    _name = new ElidedLabel(QString(), box);
+    _name->setObjectName(QStringLiteral("userAppBarRestaurant"));
+    _name->setFont(AppTheme::font(16, QFont::Bold));
+    StyleRole::set(_name, QStringLiteral("onPrimary"));
+    column->addWidget(_name);
+    auto *second = new QHBoxLayout;
+    second->setSpacing(6);
+    _tableChip = new LightChip(box);
+    _tableChip->setObjectName(QStringLiteral("userAppBarTable"));
+    _tableChip->setFont(AppTheme::font(11, QFont::Bold));
+    _tableChip->setContentsMargins(8, 1, 8, 1);
+    _tableChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    StyleRole::set(_tableChip, QStringLiteral("onPrimary"));
+    second->addWidget(_tableChip);
+    _address = new ElidedLabel(QString(), box);
+    _address->setObjectName(QStringLiteral("userAppBarAddress"));
+    _address->setFont(AppTheme::font(11));
+    StyleRole::set(_address, QStringLiteral("onPrimary"));
+    second->addWidget(_address, 1);
+    column->addLayout(second);
+    if (_visit)
+        connect(_visit, &UserOrderController::qrResponseApplied, this, &UserAppBarWithDrawer::showRestaurant);
+    showRestaurant();
+    return box;
+}
+
+void UserAppBarWithDrawer::showRestaurant()
+{
+    const std::optional<QrInfoResponse> response = _visit ? _visit->qrResponse.value() : std::nullopt;
+    const auto &table = response ? response->table : std::nullopt;
+    const auto &restaurant = table ? table->restaurant : std::nullopt;
+    const QString name = restaurant ? restaurant->name.value_or(QString()).trimmed() : QString();
+    _name->setFullText(name.isEmpty() ? trKey(QStringLiteral("TUNZo")) : name);
+    const QString number = table ? table->tableNumber.value_or(QString()).trimmed() : QString();
+    const QString address = restaurant ? restaurant->address.value_or(QString()).trimmed() : QString();
+    _tableChip->setText(number);
+    _tableChip->setAccessibleName(number);
+    _tableChip->setVisible(!number.isEmpty());
+    _address->setFullText((!number.isEmpty() && !address.isEmpty() ? QStringLiteral("• ") : QString()) +
+                          address);
+    _address->setVisible(!address.isEmpty());
+}
+
+void UserAppBarWithDrawer::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient gradient(0, 0, width(), height());
+    gradient.setColorAt(0, AppTheme::primary);
+    gradient.setColorAt(1, GuestColours::brandDeep);
+    p.fillRect(rect(), gradient);
+    p.setPen(AppTheme::withOpacity(AppTheme::black, 0.12));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}

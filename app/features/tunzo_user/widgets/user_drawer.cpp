@@ -1,0 +1,203 @@
+#include "features/tunzo_user/widgets/user_drawer.h"
+
+#include "features/app_update/app_update_repository.h"
+#include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/widgets/guest_colours.h"
+#include "features/tunzo_user/widgets/guest_links.h"
+#include "features/tunzo_user/widgets/payment_qr_link.h"
+#include "gen/line_glyphs.h"
+#include "gui/kit/pressable_accessible.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "platform/translator.h"
+#include "services/storage_service/storage_service.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int drawerIconSide = 20;
+
+// An entry: the icon on a tinted square, the text and a forward arrow; a click runs the action.
+class DrawerEntry : public QWidget
+{
+public:
+    DrawerEntry(const QPixmap &icon, const QString &text, std::function<void()> action, QWidget *parent)
+        : QWidget(parent), _action(std::move(action))
+    {
+        setAccessibleName(text);
+        setCursor(Qt::PointingHandCursor);
+        PressableAccessible::mark(this);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(16, 10, 14, 10);
+        row->setSpacing(14);
+        auto *square = new QLabel(this);
+        square->setFixedSize(36, 36);
+        square->setAlignment(Qt::AlignCenter);
+        square->setPixmap(icon);
+        StyleRole::set(square, QStringLiteral("tag"));
+        row->addWidget(square);
+        auto *label = new QLabel(text, this);
+        label->setFont(AppTheme::font(15, QFont::DemiBold));
+        StyleRole::set(label, QStringLiteral("body"));
+        row->addWidget(label, 1);
+        auto *arrow = new QLabel(this);
+        arrow->setPixmap(AppIcons::pixmap(AppIcon::chevronRight, AppTheme::grey, 18, devicePixelRatioF()));
+        row->addWidget(arrow);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _action();
+    }
+
+private:
+    std::function<void()> _action;
+};
+
+QPixmap drawerIcon(AppIcon icon)
+{
+    return AppIcons::pixmap(icon, AppTheme::primary, drawerIconSide, 2.0);
+}
+
+} // namespace
+
+UserDrawer::UserDrawer(std::function<void()> closeDrawer, QWidget *parent)
+    : QWidget(parent), _closeDrawer(std::move(closeDrawer))
+{
+    setObjectName(QStringLiteral("userDrawer"));
+    setAccessibleName(QStringLiteral("Menu"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->setSpacing(2);
+    column->addWidget(profile());
+    column->addSpacing(8);
+    auto &navigator = Navigator::instance();
+    column->addWidget(entry(drawerIcon(AppIcon::restaurantMenu), trKey(QStringLiteral("fullMenu")),
+                            QStringLiteral("drawerFullMenu"),
+                            [&navigator] { navigator.to(GuestRoutes::fullMenu); }));
+    column->addWidget(entry(drawerIcon(AppIcon::receipt), trKey(QStringLiteral("yourBills")),
+                            QStringLiteral("drawerBills"), [] { GuestLinks::openBills(); }));
+    column->addWidget(entry(drawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
+                            QStringLiteral("drawerRewards"),
+                            [&navigator] { navigator.to(GuestRoutes::myRewards); }));
+    column->addWidget(
+        entry(Assets::glyphs::qrCode.pixmap(QSize(drawerIconSide, drawerIconSide), AppTheme::primary, 2.0),
+              trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"),
+              [] { PaymentQrLink::open(); }));
+    column->addWidget(entry(drawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
+                            QStringLiteral("drawerNotifications"), [] { GuestLinks::openNotifications(); }));
+    column->addWidget(entry(drawerIcon(AppIcon::chat), trKey(QStringLiteral("feedback")),
+                            QStringLiteral("drawerFeedback"),
+                            [&navigator] { navigator.to(GuestRoutes::feedback); }));
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    StyleRole::set(divider, QStringLiteral("divider"));
+    column->addWidget(divider);
+    column->addWidget(entry(drawerIcon(AppIcon::errorCircle), trKey(QStringLiteral("about")),
+                            QStringLiteral("drawerAbout"),
+                            [&navigator] { navigator.to(PageRoutes::aboutTunzo); }));
+    column->addStretch(1);
+    auto *version = new QLabel(versionLine(), this);
+    version->setObjectName(QStringLiteral("drawerVersion"));
+    version->setAlignment(Qt::AlignCenter);
+    version->setFont(AppTheme::font(AppTheme::textSmall));
+    StyleRole::set(version, QStringLiteral("hint"));
+    column->addWidget(version);
+}
+
+QString UserDrawer::versionLine()
+{
+    try {
+        const AppUpdateRepository::VersionInfo info = AppUpdateRepository::builtInVersion();
+        const QString version = info.version.trimmed();
+        if (version.isEmpty())
+            return QStringLiteral("v1.0.0");
+        const QString build = info.buildNumber.trimmed();
+        return QStringLiteral("v") + version +
+               (build.isEmpty() ? QString() : QStringLiteral(" (") + build + QLatin1Char(')'));
+    } catch (...) {
+        return QStringLiteral("v1.0.0");
+    }
+}
+
+QWidget *UserDrawer::profile()
+{
+    StorageService storage;
+    const QString name = storage.userFullName().value_or(QString()).trimmed();
+    const QString mobile = storage.userMobile().value_or(QString()).trimmed();
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("drawerProfile"));
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(20, 28, 20, 20);
+    column->setSpacing(6);
+    auto *avatar = new QLabel(header);
+    avatar->setFixedSize(56, 56);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::white, 34, 2.0));
+    column->addWidget(avatar);
+    auto *who = new QLabel(name.isEmpty() ? trKey(QStringLiteral("guestUser")) : name, header);
+    who->setObjectName(QStringLiteral("drawerGuestName"));
+    who->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    StyleRole::set(who, QStringLiteral("onPrimary"));
+    column->addWidget(who);
+    auto *phoneRow = new QHBoxLayout;
+    phoneRow->setSpacing(6);
+    auto *phone = new QLabel(header);
+    phone->setPixmap(AppIcons::pixmap(AppIcon::support, AppTheme::white, 14, 2.0));
+    phoneRow->addWidget(phone);
+    auto *number = new QLabel(mobile.isEmpty() ? trKey(QStringLiteral("notAvailableFull")) : mobile, header);
+    number->setObjectName(QStringLiteral("drawerGuestMobile"));
+    number->setFont(AppTheme::font(13));
+    StyleRole::set(number, QStringLiteral("onPrimary"));
+    phoneRow->addWidget(number, 1);
+    column->addLayout(phoneRow);
+    return header;
+}
+
+QWidget *UserDrawer::entry(const QPixmap &icon, const QString &text, const QString &name,
+                           std::function<void()> action)
+{
+    auto *row = new DrawerEntry(
+        icon, text,
+        [this, action = std::move(action)] {
+            if (_closeDrawer)
+                _closeDrawer();
+            action();
+        },
+        this);
+    row->setObjectName(name);
+    return row;
+}
+
+void UserDrawer::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), AppTheme::white);
+    const QWidget *header = findChild<QWidget *>(QStringLiteral("drawerProfile"));
+    if (!header)
+        return;
+    QLinearGradient gradient(0, 0, width(), header->height());
+    gradient.setColorAt(0, AppTheme::primary);
+    gradient.setColorAt(1, GuestColours::brandDeep);
+    p.fillRect(header->geometry(), gradient);
+    // The avatar's circle.
+    if (const QWidget *avatar = header->findChild<QLabel *>()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(AppTheme::withOpacity(AppTheme::white, 0.2));
+        p.drawEllipse(QRectF(avatar->geometry().translated(header->pos())));
+    }
+}

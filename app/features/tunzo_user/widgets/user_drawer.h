@@ -1,0 +1,29 @@
+#pragma once
+// The side menu of the customer home: the guest's stored name and mobile number on the brand gradient,
+// the entries to the full menu, bills, rewards, payment QR, notifications, feedback and the About page,
+// and the program's version. Each entry closes the drawer first. The stored details are read each time the
+// drawer is built, so details entered anywhere show the next time it opens.
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class UserDrawer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UserDrawer(std::function<void()> closeDrawer, QWidget *parent = nullptr);
+
+    // "v1.2.0 (1035)": the version and, when there is one, the build number; "v1.0.0" when unreadable.
+    static QString versionLine();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QWidget *profile();
+    QWidget *entry(const QPixmap &icon, const QString &text, const QString &name,
+                   std::function<void()> action);
+
+    std::function<void()> _closeDrawer;
+};

@@ -1,0 +1,315 @@
+// The customer home driven as a guest does, on a wide and a narrow window: dishes added from the home's
+// cards, the bottom bar's three buttons and where they lead, the assistance dialog and its request on the
+// wire (only a 200 answer with `success` true tells the guest the staff were notified), the red notice of
+// a closed restaurant, the food-type switch, and the drawer's guest details.
+
+#include "guest_visit_fixture.h"
+
+#include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/widgets/home_menu_list.h"
+#include "features/tunzo_user/widgets/home_search_field.h"
+#include "features/tunzo_user/widgets/slide_in_drawer.h"
+#include "platform/page_routes.h"
+#include "support/wait_until.h"
+#include "support/widget_test_support.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString kAssistance = QStringLiteral("/api/user/request-assistance");
+
+MenuItem homeDish(const char *id, double price, const char *foodType = "veg")
+{
+    MenuItem item;
+    item.id = QString::fromLatin1(id);
+    item.name = QStringLiteral("dish ") + QString::fromLatin1(id);
+    item.foodType = QString::fromLatin1(foodType);
+    item.variants.append(MenuVariants{QStringLiteral("regular"), QString(), price});
+    return item;
+}
+
+void press(QWidget *w)
+{
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The control once it is on screen (a control put in a shown layout shows on the next turn of the loop).
+QWidget *shown(QWidget *root, const QString &name)
+{
+    QWidget *found = nullptr;
+    waitUntil([&] { return (found = WidgetTest::visibleChild(root, name)) != nullptr; });
+    return found;
+}
+
+QWidget *dialogNamed(const QString &name)
+{
+    DialogHandle *top = Navigator::instance().topDialog();
+    return top && top->name() == name ? top->content() : nullptr;
+}
+
+class GuestHomeTest : public GuestVisitFixture, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        GuestVisitFixture::SetUp();
+        qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
+        // Stand-ins for the pages the bar opens, so the test sees where it leads.
+        for (const QString &route : {PageRoutes::myCart, QStringLiteral("/PrepaarationDetails")})
+            Navigator::instance().addRoute({route, [] { return new QWidget; }, {}});
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("TUNZO_API_BASE_URL");
+        GuestVisitFixture::TearDown();
+    }
+
+    TunzoHomeScreen *openHome()
+    {
+        visitAt("r1");
+        visit->menuList = {homeDish("m1", 120), homeDish("m2", 220, "non_veg")};
+        visit->isLoading = false;
+        auto *home = new TunzoHomeScreen;
+        WidgetTest::showIn(home, GetParam(), 900);
+        return home;
+    }
+
+    static CartBottomButton *bar(QWidget *screen) { return screen->findChild<CartBottomButton *>(); }
+
+    void setOrders(QList<QByteArray> orders)
+    {
+        history->orders =
+            OrderHistoryResponse::fromJson(Json::parse(ordersReply(orders).body.toStdString())).orders;
+    }
+};
+
+} // namespace
+
+// A card's "Add" on the home puts the dish in the cart; the bar turns into the cart button, whose count
+// reads naturally, and leads to the cart.
+TEST_P(GuestHomeTest, AddingFromTheHomeFillsTheCartButton)
+{
+    TunzoHomeScreen *home = openHome();
+    EXPECT_EQ(bar(home)->shown(), CartBottomButton::Shown::assistance);
+    QWidget *card = WidgetTest::named(home, QStringLiteral("userFoodCard_m1"));
+    press(shown(card, QStringLiteral("addItemAdd")));
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == CartBottomButton::Shown::cart; }));
+    EXPECT_EQ(bar(home)->title(), QStringLiteral("1 Item Added"));
+    press(shown(card, QStringLiteral("counterIncrement")));
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->title() == QStringLiteral("2 Items Added"); }));
+
+    press(shown(home, QStringLiteral("bottomCartButton")));
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::myCart);
+}
+
+// The cart wins over an open order; without lines the first active order decides (a delivered one before
+// a later pending one); only finished orders leave the assistance button.
+TEST_P(GuestHomeTest, BottomBarShowsOneOfThreeButtons)
+{
+    TunzoHomeScreen *home = openHome();
+    struct Case {
+        const char *what;
+        QList<QByteArray> orders;
+        QList<std::pair<const char *, int>> cart; // dish and quantity
+        CartBottomButton::Shown shown;
+        QString title;
+    };
+    const QList<Case> cases = {
+        {"finished orders only",
+         {order("1", "completed"), order("2", "cancelled")},
+         {},
+         CartBottomButton::Shown::assistance,
+         QStringLiteral("Need Assistance? 🔔")},
+        {"first active order delivered",
+         {order("3", "delivered"), order("4", "pending")},
+         {},
+         CartBottomButton::Shown::orderStatus,
+         QStringLiteral("1 Order Delivered")},
+        {"an order preparing",
+         {order("5", "completed"), order("6", "preparing")},
+         {},
+         CartBottomButton::Shown::orderStatus,
+         QStringLiteral("Order Preparing")},
+        {"lines while preparing",
+         {order("6", "preparing")},
+         {{"m1", 2}, {"m2", 3}},
+         CartBottomButton::Shown::cart,
+         QStringLiteral("5 Items Added")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        visit->onQuantityChanged(0, QStringLiteral("m1"));
+        visit->onQuantityChanged(0, QStringLiteral("m2"));
+        setOrders(c.orders);
+        for (const auto &[id, quantity] : c.cart) {
+            visit->onAddPressed(homeDish(id, 100));
+            visit->onQuantityChanged(quantity, QString::fromLatin1(id));
+        }
+        ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == c.shown; }));
+        EXPECT_EQ(bar(home)->title(), c.title);
+    }
+}
+
+// Where each button leads: the status of an order in the kitchen to its progress, a delivered order to the
+// question whether to pay now, the assistance button to its dialog.
+TEST_P(GuestHomeTest, BottomBarButtonsLeadOn)
+{
+    TunzoHomeScreen *home = openHome();
+    setOrders({order("7", "ready")});
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->title() == QStringLiteral("Order Ready"); }));
+    press(shown(home, QStringLiteral("bottomOrderStatusButton")));
+    EXPECT_EQ(Navigator::instance().currentRoute(), QStringLiteral("/PrepaarationDetails"));
+    Navigator::instance().back();
+
+    setOrders({order("8", "delivered")});
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->title() == QStringLiteral("1 Order Delivered"); }));
+    press(shown(home, QStringLiteral("bottomOrderStatusButton")));
+    ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
+    Navigator::instance().closeDialog();
+
+    setOrders({});
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == CartBottomButton::Shown::assistance; }));
+    press(shown(home, QStringLiteral("bottomAssistButton")));
+    ASSERT_TRUE(waitUntil([] { return dialogNamed(QStringLiteral("needAssistance")) != nullptr; }));
+    EXPECT_EQ(WidgetTest::named<QLabel>(dialogNamed(QStringLiteral("needAssistance")),
+                                        QStringLiteral("needAssistanceLine"))
+                  ->text(),
+              QStringLiteral("Request staff assistance for Table 42?"));
+}
+
+// A choice in the dialog posts the table and the reason; only 200 with `success` true is the confirmed
+// case, any other answer shows its message, a failed request the retry hint.
+TEST_P(GuestHomeTest, AssistanceRequestOnTheWire)
+{
+    TunzoHomeScreen *home = openHome();
+    struct Case {
+        const char *chip; // the dialog's control, by object name and index
+        int index;
+        ScriptedReply answer;
+        const char *reason;
+        QString told;
+    };
+    const QList<Case> cases = {
+        {"assistChoice", 1, jsonReply(200, R"({"success":true,"message":"ok"})"), "Water Request",
+         QStringLiteral("🔔 Staff notified for Table 42! Someone will assist you shortly.")},
+        {"assistChoice", 2, jsonReply(201, R"({"success":true,"message":"Queued for the waiter"})"),
+         "Clean Table", QStringLiteral("Queued for the waiter")},
+        {"needAssistanceSend", 0, jsonReply(200, R"({"success":false})"), "General Assistance",
+         QStringLiteral("Could not send assistance request.")},
+        {"assistChoice", 0, jsonReply(500, R"({"message":"down"})"), "General Assistance",
+         QStringLiteral("Failed to reach staff. Please try again.")},
+    };
+    int sent = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reason);
+        server.reply("POST", kAssistance, c.answer);
+        press(shown(home, QStringLiteral("bottomAssistButton")));
+        QWidget *dialog = nullptr;
+        ASSERT_TRUE(
+            waitUntil([&] { return (dialog = dialogNamed(QStringLiteral("needAssistance"))) != nullptr; }));
+        press(dialog->findChildren<QAbstractButton *>(QString::fromLatin1(c.chip)).value(c.index));
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo(kAssistance).size() == sent + 1; }));
+        ++sent;
+        const Json body = Json::parse(server.requestsTo(kAssistance).last().body.toStdString());
+        EXPECT_EQ(
+            body,
+            Json::parse(std::string(R"({"restaurantId":"r1","tableId":"t42","tableNumber":"42","reason":")") +
+                        c.reason + "\"}"));
+        EXPECT_FALSE(server.requestsTo(kAssistance).last().hasHeader("Authorization"))
+            << "the request carries no bearer token";
+        ASSERT_TRUE(waitUntil(
+            [&] { return !visit->isRequestingAssistance.value() && !feedback->messages.isEmpty(); }));
+        EXPECT_EQ(feedback->messages.last(), c.told);
+        feedback->messages.clear();
+    }
+}
+
+// Without a table id the number alone is sent; without table information nothing is sent.
+TEST_P(GuestHomeTest, AssistanceNeedsTheTable)
+{
+    makeVisit();
+    server.reply("POST", kAssistance, jsonReply(200, R"({"success":true})"));
+    WidgetTest::windowOfWidth(GetParam())->show();
+    auto told = WidgetTest::start([this]() -> QCoro::Task<bool> {
+        co_await visit->requestAssistance(QStringLiteral("Water Request"));
+        co_return true;
+    }());
+    ASSERT_TRUE(waitUntil([&] { return told->has_value(); }));
+    EXPECT_EQ(feedback->messages, QStringList{"Table information not available."});
+    EXPECT_TRUE(server.requestsTo(kAssistance).isEmpty());
+
+    visit->qrResponse =
+        QrInfoResponse::fromJson(Json::parse(R"({"table":{"tableNumber":"7","restaurant":{"_id":"r1"}}})"));
+    auto sent = WidgetTest::start([this]() -> QCoro::Task<bool> {
+        co_await visit->requestAssistance(QStringLiteral("Clean Table"));
+        co_return true;
+    }());
+    ASSERT_TRUE(waitUntil([&] { return sent->has_value(); }));
+    ASSERT_EQ(server.requestsTo(kAssistance).size(), 1);
+    EXPECT_EQ(
+        Json::parse(server.requestsTo(kAssistance).first().body.toStdString()),
+        Json::parse(R"({"restaurantId":"r1","tableId":null,"tableNumber":"7","reason":"Clean Table"})"));
+    EXPECT_EQ(feedback->messages.last(),
+              QStringLiteral("🔔 Staff notified for Table 7! Someone will assist you shortly."));
+}
+
+// The red notice follows the table information; the switch shows non-veg dishes, then veg ones; the menu
+// list shows its loading view, then its empty state.
+TEST_P(GuestHomeTest, NoticeSwitchAndListStates)
+{
+    TunzoHomeScreen *home = openHome();
+    QWidget *notice = WidgetTest::named(home, QStringLiteral("homeUnavailableBanner"));
+    EXPECT_FALSE(notice->isVisible());
+    visit->qrResponse = QrInfoResponse::fromJson(
+        Json::parse(tableInfo("r1", R"(,"availability":{"isAvailable":false})").toStdString()));
+    Q_EMIT visit->qrResponseApplied();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(WidgetTest::named<QLabel>(home, QStringLiteral("homeUnavailableText"))->text(),
+              QStringLiteral("This restaurant is currently not accepting online orders."));
+
+    auto *toggle = WidgetTest::named<FoodTypeSwitch>(home, QStringLiteral("foodTypeSwitch"));
+    EXPECT_EQ(toggle->text(), QStringLiteral("Veg"));
+    press(toggle);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Non-Veg"));
+    EXPECT_EQ(idsOf(visit->displayedMenuList.value()), QStringList{"m2"});
+    EXPECT_NE(shown(home, QStringLiteral("userFoodCard_m2")), nullptr);
+    press(toggle);
+    EXPECT_EQ(idsOf(visit->displayedMenuList.value()), QStringList{"m1"});
+
+    auto *list = home->findChild<HomeMenuList *>();
+    visit->isLoading = true;
+    visit->menuList = QList<MenuItem>();
+    EXPECT_EQ(list->state(), HomeMenuList::State::loading);
+    visit->isLoading = false;
+    EXPECT_EQ(list->state(), HomeMenuList::State::empty);
+}
+
+// With no details stored the drawer greets a guest user; the entries close the drawer.
+TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
+{
+    StorageService storage;
+    storage.remove(QStringLiteral("_userFullName"));
+    storage.remove(QStringLiteral("_userMobile"));
+    storage.remove(QStringLiteral("user_name"));
+    storage.remove(QStringLiteral("user_mobile"));
+    TunzoHomeScreen *home = openHome();
+    press(WidgetTest::named(home, QStringLiteral("userAppBarMenu")));
+    ASSERT_TRUE(home->drawer()->isOpen());
+    EXPECT_EQ(WidgetTest::named<QLabel>(home, QStringLiteral("drawerGuestName"))->text(),
+              QStringLiteral("Guest User"));
+    EXPECT_EQ(WidgetTest::named<QLabel>(home, QStringLiteral("drawerGuestMobile"))->text(),
+              QStringLiteral("Not Available"));
+    WidgetTest::finishAnimations(home);
+    press(WidgetTest::named(home, QStringLiteral("drawerFullMenu")));
+    EXPECT_FALSE(home->drawer()->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GuestHomeTest, testing::Values(1280, 600));
