@@ -10,6 +10,7 @@
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
 #include "support/fake_repeating_timer.h"
+#include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
@@ -43,6 +44,8 @@ protected:
     void SetUp() override
     {
         GuestVisitFixture::SetUp();
+        // The staff call goes to the configured backend with a plain client.
+        qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
         WidgetTest::putSyncController();
         now = kNow;
         AppClock::setNow([this] { return now; });
@@ -54,6 +57,7 @@ protected:
     {
         delete screen;
         AppClock::setNow({});
+        qunsetenv("TUNZO_API_BASE_URL");
         GuestVisitFixture::TearDown();
     }
 
@@ -164,13 +168,21 @@ TEST_F(OrderProgressTest, AlmostReadyThreshold)
     EXPECT_EQ(fresh.findChild<QLabel *>(QStringLiteral("timerUnit"))->text(), QStringLiteral("Soon"));
 }
 
-// One timer per open order; a new history replaces them, and none is left once the page is gone.
+// One timer and one assistance card (opening the assistance dialog) per open order; a new history replaces
+// them, and no timer is left once the page is gone.
 TEST_F(OrderProgressTest, TimersStopWhenTheScreenGoes)
 {
     openScreen({orderOf("3", "pending"), orderOf("2", "preparing"), orderOf("1", "delivered")});
     EXPECT_EQ(screen->findChildren<OrderTimerCard *>().size(), 2);
     EXPECT_EQ(timers.activeTimers(), 2);
     EXPECT_EQ(screen->findChildren<QWidget *>(QStringLiteral("prepAssistanceCard")).size(), 2);
+    QTest::mouseClick(screen->findChildren<QPushButton *>(QStringLiteral("prepAssist")).first(),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    EXPECT_NE(WidgetTest::child(Navigator::instance().topDialog()->content(),
+                                QStringLiteral("needAssistanceTitle")),
+              nullptr);
+    Navigator::instance().closeDialog();
 
     history->orders = {orderOf("2", "ready"), orderOf("1", "delivered")};
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -268,6 +280,10 @@ TEST_F(OrderProgressTest, CombinedBillAndAllDelivered)
     openScreen({orderOf("1", "delivered")});
     QTest::mouseClick(named<QPushButton>(screen, QStringLiteral("prepBottomRequestBill")), Qt::LeftButton);
     EXPECT_EQ(Navigator::instance().currentRoute(), GuestRoutes::payment);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/user/request-assistance") == 1; }));
+    const Json asked = Json::parse(
+        server.requestsTo(QStringLiteral("/api/user/request-assistance")).first().body.toStdString());
+    EXPECT_EQ(asked["reason"], "Bill Request");
 }
 
 // "Add More Items" and leaving the page make the next order join the first order's group (its parent

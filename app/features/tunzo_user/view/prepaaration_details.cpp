@@ -5,6 +5,7 @@
 #include "features/tunzo_user/controller/order_progress_rules.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
 #include "features/tunzo_user/widgets/prep_sections.h"
@@ -14,6 +15,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -32,9 +34,10 @@ const QList<MenuItem> *guestMenu()
     return visit ? &visit->menuList.value() : nullptr;
 }
 
-QWidget *assistanceCard(QWidget *parent)
+// Opens the "Need Assistance?" dialog for the page `page`.
+QWidget *assistanceCard(QWidget *page)
 {
-    auto *card = new PrepCard(parent);
+    auto *card = new PrepCard(page);
     card->setObjectName(QStringLiteral("prepAssistanceCard"));
     auto *row = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
@@ -48,6 +51,11 @@ QWidget *assistanceCard(QWidget *parent)
     QPushButton *assist = DialogParts::filledButton(card, trKey(QStringLiteral("Assist 🔔")),
                                                     AppTheme::primary, QStringLiteral("prepAssist"));
     assist->setAccessibleName(assist->text());
+    QPointer<QWidget> opener(page);
+    QObject::connect(assist, &QPushButton::clicked, card, [opener] {
+        if (opener)
+            showNeedAssistanceModal(opener);
+    });
     row->addWidget(assist, 0, Qt::AlignVCenter);
     card->column()->addLayout(row);
     return card;
@@ -149,5 +157,8 @@ void PrepaarationDetails::addOrderSection(const OrderHistory &order)
 
 void PrepaarationDetails::requestBillAndPay()
 {
+    if (auto *visit = Get::maybeFind<UserOrderController>())
+        GuardedZone::spawn(visit->requestAssistance(QStringLiteral("Bill Request")));
+    // The payment page's route registers its own payment controller.
     Navigator::instance().to(GuestRoutes::payment);
 }

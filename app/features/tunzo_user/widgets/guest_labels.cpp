@@ -1,7 +1,8 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
+
 #include "core/utils/number_text.h"
-#include "gui/frame/sub_screen_app_bar.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 
@@ -42,7 +43,7 @@ QWidget *guestSubPage(QWidget *page, const QString &title, QWidget *body, QWidge
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new SubScreenAppBar({.title = title}, page));
+    column->addWidget(new UserAppBarWithDrawer({.title = title}, page));
     column->addWidget(body, 1);
     if (bottomBar)
         column->addWidget(bottomBar);
