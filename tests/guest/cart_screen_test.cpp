@@ -182,17 +182,19 @@ TEST_F(CartScreenTest, SummaryFollowsTheCart)
     EXPECT_EQ(deduction->palette().color(QPalette::WindowText), AppTheme::green);
 }
 
-// The chip of a dish with several portions opens the variant sheet with the line's portion marked; the
-// portion chosen there shows with its price, the quantity stays. A dish of one portion shows its portion as
-// plain text.
+// The chip of a dish with several portions (once the menu shows it) opens the variant sheet with the line's
+// portion marked; the portion chosen there shows with its price, the quantity stays. A dish of one portion
+// shows its portion as plain text.
 TEST_F(CartScreenTest, VariantChangeInTheCart)
 {
     visitAt("r1");
     MenuItem paneer = dishOf("p", {{"half", 140}, {"full", 240}, {"family", 480}});
     paneer.variants[1].quantityDesc = QStringLiteral("4 pcs");
-    visit->menuList = {paneer, dishOf("t", {{"cup", 20}})};
     visit->setCartItems({cartLine("p", 240, 3, "full", "4 pcs"), cartLine("t", 20, 1, "cup")});
     openScreen();
+    EXPECT_EQ(WidgetTest::child(screen, QStringLiteral("cartItemVariantChip")), nullptr)
+        << "the dish is not on the menu (yet)";
+    visit->menuList = {paneer, dishOf("t", {{"cup", 20}})};
 
     QWidget *paneerTile = named(screen, QStringLiteral("cartItem_p"));
     auto *chip = named<QToolButton>(paneerTile, QStringLiteral("cartItemVariantChip"));

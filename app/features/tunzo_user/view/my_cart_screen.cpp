@@ -21,8 +21,11 @@ MyCartScreen::MyCartScreen(UserOrderController *visit, QWidget *parent) : QWidge
     setObjectName(QStringLiteral("myCartScreen"));
     StyleRole::set(this, QStringLiteral("page"));
     guestSubPage(this, QStringLiteral("My Cart"), buildBody(), new CartBottomSummary(visit, this));
-    if (_visit)
+    if (_visit) {
         connect(_visit, &UserOrderController::cartItemsChanged, this, &MyCartScreen::rebuildLines);
+        // Whether a line's portion can be changed depends on its dish in the menu.
+        _menuNotifier = _visit->menuList.addNotifier([this] { rebuildLines(); });
+    }
     rebuildLines();
 }
 

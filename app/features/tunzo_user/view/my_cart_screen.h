@@ -4,6 +4,7 @@
 // below. Everything it shows lives in the visit, so the cart survives leaving and coming back.
 
 #include <QPointer>
+#include <QProperty>
 #include <QWidget>
 
 class QStackedLayout;
@@ -27,4 +28,5 @@ private:
     QWidget *_card = nullptr;
     QWidget *_empty = nullptr;
     QVBoxLayout *_lines = nullptr;
+    QPropertyNotifier _menuNotifier;
 };
