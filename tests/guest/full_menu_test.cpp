@@ -7,6 +7,7 @@
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/widgets/full_menu_table.h"
+#include "support/fake_backend.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -218,6 +219,30 @@ TEST_F(FullMenuTest, TableRowsAndBands)
     QTest::mouseClick(options[1], Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return visit->cartItems().size() == 1; }));
     EXPECT_DOUBLE_EQ(visit->cartItems().first().price, 240);
+}
+
+// The demo backend's full menu: its categories in order, each dish under its own category, read by the
+// same controller the page uses.
+TEST_F(FullMenuTest, DemoBackendGroupsTheMenu)
+{
+    FakeBackend backend;
+    if (!backend.start())
+        GTEST_SKIP() << "the fake backend did not start";
+    std::unique_ptr<HttpClient> demoClient = makeClient(backend.baseUrl());
+    ApiService demoApi(*demoClient);
+    const QrInfoResponse info = await(demoApi.getTableInfo(QStringLiteral("665f00000000000000000201")));
+    visit->qrResponse = info;
+    menu = Get::put(new FullMenuController(&demoApi));
+    ASSERT_TRUE(waitUntil([&] { return !menu->categories.value().isEmpty() && !menu->isLoading.value(); }));
+    const QList<MenuCategory> categories = menu->categories.value();
+    EXPECT_EQ(categoryNames(categories), (QStringList{"starters", "mains", "beverages"}));
+    for (const MenuCategory &category : categories)
+        for (const MenuItem &dish : category.items)
+            EXPECT_EQ(dish.categoryId->id, category.categoryId) << dish.name->toStdString();
+    EXPECT_EQ(categories.first().items.first().name, QStringLiteral("Paneer Tikka"));
+    Get::remove<FullMenuController>(true);
+    demoClient.reset();
+    QTest::qWait(50);
 }
 
 } // namespace
