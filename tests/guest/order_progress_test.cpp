@@ -9,6 +9,7 @@
 #include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
+#include "gui/kit/lottie_view.h"
 #include "support/fake_repeating_timer.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -203,6 +204,7 @@ TEST_F(OrderProgressTest, ItemsWithTheirTimes)
                   {"name":"Chai","quantity":1,"priceAtOrderTime":0,"isLoyaltyReward":true},
                   {"quantity":1}])"))});
     QWidget *card = named(screen, QStringLiteral("prepOrderItems"));
+    EXPECT_TRUE(named<LottieView>(screen, QStringLiteral("prepCookingAnimation"))->isLoaded());
     EXPECT_EQ(named<QLabel>(card, QStringLiteral("prepOrderNumber"))->text(), QStringLiteral("#1042"));
     QStringList shown;
     for (QWidget *row : card->findChildren<QWidget *>(QStringLiteral("prepOrderedItem")))

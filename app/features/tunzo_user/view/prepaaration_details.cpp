@@ -9,8 +9,10 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
 #include "features/tunzo_user/widgets/prep_sections.h"
+#include "gen/assets.h"
 #include "gui/kit/animated_shimmer.h"
 #include "gui/kit/dialog_parts.h"
+#include "gui/kit/lottie_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -27,6 +29,10 @@
 
 namespace
 {
+
+constexpr AssetFile cookingAnimation{"assets/lottie/coking.json"};
+constexpr int cookingWidth = 150;
+constexpr int cookingHeight = 200;
 
 const QList<MenuItem> *guestMenu()
 {
@@ -128,6 +134,10 @@ void PrepaarationDetails::rebuild()
         _sections->addWidget(none, 1);
         return;
     }
+    auto *cooking = new LottieView(cookingAnimation.resourcePath(), this);
+    cooking->setObjectName(QStringLiteral("prepCookingAnimation"));
+    cooking->setFixedSize(cookingWidth, cookingHeight);
+    _sections->addWidget(cooking, 0, Qt::AlignHCenter);
     for (const OrderHistory &order : orders)
         addOrderSection(order);
     _sections->addWidget(new PrepAddMoreItems(_history, this));
