@@ -39,14 +39,18 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
+#include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/feedback_screen.h"
+#include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
+#include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
+#include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
@@ -232,6 +236,12 @@ QVector<RouteDefinition> appRoutes()
         // The preview registers its own controller for the response it is opened with.
         {GuestRoutes::invoicePreview, userInvoicePreviewPage, {}},
         page<SearchMenuScreen>(GuestRoutes::searchMenu, ensureGuestVisit),
+        page<MyCartScreen>(PageRoutes::myCart),
+        // The full menu table brings its controller when none is registered.
+        page<FullMenuScreen>(
+            GuestRoutes::fullMenu,
+            [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }),
+        page<PrepaarationDetails>(GuestRoutes::orderProgress),
         // The guest's notifications: the bell's controller, or one registered on first use.
         page<UserNotificationScreen>(
             PageRoutes::userNotifications,

@@ -9,7 +9,7 @@
 #include "features/admin/auth/widgets/bottom_wave_clipper.h"
 #include "features/admin/auth/widgets/left_login_banner.h"
 #include "features/admin/auth/widgets/login_banner_artwork.h"
-#include "features/admin/auth/widgets/lottie_view.h"
+#include "gui/kit/lottie_view.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -23,6 +23,7 @@ import api_counter  # noqa: E402
 import api_dashboard  # noqa: E402
 import api_guest  # noqa: E402
 import api_guest_bills  # noqa: E402
+import api_guest_cart  # noqa: E402
 import api_guest_notices  # noqa: E402
 import api_guest_payment  # noqa: E402
 import api_guest_shell  # noqa: E402
@@ -62,6 +63,7 @@ def build_app(args):
         api_dashboard,
         api_guest,
         api_guest_bills,
+        api_guest_cart,
         api_guest_notices,
         api_guest_shell,
         api_inventory,

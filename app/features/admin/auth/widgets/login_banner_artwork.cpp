@@ -3,7 +3,7 @@
 #include "features/admin/auth/widgets/auth_style.h"
 #include "features/admin/auth/widgets/banner_motion.h"
 #include "features/admin/auth/widgets/bottom_wave_clipper.h"
-#include "features/admin/auth/widgets/lottie_view.h"
+#include "gui/kit/lottie_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 

@@ -1,4 +1,4 @@
-#include "features/admin/auth/widgets/lottie_view.h"
+#include "gui/kit/lottie_view.h"
 
 #include "platform/dev_log.h"
 

@@ -1,0 +1,62 @@
+#include "features/tunzo_user/controller/cart_bill_summary.h"
+
+#include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "platform/translator.h"
+
+namespace
+{
+
+const QString defaultChargeLabel = QStringLiteral("Charge");
+const QString tableChargeLabel = QStringLiteral("Table Charge");
+const QString percentageType = QStringLiteral("percentage");
+
+CartChargeRow chargeRow(const qr_info_response::Charge &charge, double subtotal)
+{
+    CartChargeRow row;
+    row.isPercentage = charge.type == percentageType;
+    if (charge.value)
+        row.value = charge.value->toDouble();
+    const double value = row.value.value_or(0);
+    row.amount = row.isPercentage ? subtotal * value / 100 : value;
+    row.label = charge.name.value_or(defaultChargeLabel);
+    if (row.isPercentage && row.value)
+        row.label += QStringLiteral(" (") + NumberText::fixed(*row.value, 1) + QStringLiteral("%)");
+    return row;
+}
+
+} // namespace
+
+CartBill CartBill::compute(const QList<CartMenuItem> &lines, const QList<qr_info_response::Charge> &charges,
+                           double tablePrice, double loyaltyDiscount)
+{
+    CartBill bill;
+    for (const CartMenuItem &line : lines)
+        bill.subtotal += line.price * line.quantity;
+    for (const qr_info_response::Charge &charge : charges) {
+        if (charge.isActive != true)
+            continue;
+        CartChargeRow row = chargeRow(charge, bill.subtotal);
+        bill.chargeTotal += row.amount;
+        bill.rows.append(std::move(row));
+    }
+    if (tablePrice > 0) {
+        bill.rows.append({tableChargeLabel, tablePrice, false, tablePrice});
+        bill.chargeTotal += tablePrice;
+    }
+    if (loyaltyDiscount > 0) {
+        bill.discount = loyaltyDiscount;
+        bill.rows.append({trKey(QStringLiteral("lyRewardLine")), -loyaltyDiscount, false, std::nullopt});
+    }
+    bill.toPay = bill.subtotal + bill.chargeTotal - bill.discount;
+    return bill;
+}
+
+CartBill CartBill::of(const UserOrderController &visit)
+{
+    const auto &settings = visit.paymentSettings.value();
+    const auto &info = visit.qrResponse.value();
+    const double tablePrice = info && info->table ? info->table->pricePerHour.value_or(0) : 0;
+    return compute(visit.cartItems(), settings ? settings->charges : QList<qr_info_response::Charge>{},
+                   tablePrice, visit.loyaltyDiscount());
+}

@@ -1,0 +1,111 @@
+#include "features/tunzo_user/view/full_menu_screen.h"
+
+#include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/widgets/full_menu_table.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
+#include "gui/kit/circular_progress.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+#include "platform/translator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int fullMenuBottomSpace = 100;
+} // namespace
+
+FullMenuScreen::FullMenuScreen(QWidget *parent)
+    : FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>(), parent)
+{
+}
+
+FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent)
+    : QWidget(parent), _menu(menu), _visit(visit)
+{
+    setObjectName(QStringLiteral("fullMenuScreen"));
+    StyleRole::set(this, QStringLiteral("page"));
+    auto *body = new QWidget(this);
+    _states = new QStackedLayout(body);
+
+    _loading = new QWidget(body);
+    auto *loadingLayout = new QVBoxLayout(_loading);
+    loadingLayout->addWidget(new CircularProgress(AppTheme::primary, 40, 4, _loading), 0, Qt::AlignCenter);
+
+    _empty = guestLabel(trKey(QStringLiteral("noMenuItemFound")), AppTheme::greyText,
+                        AppTheme::font(AppTheme::textTitle, QFont::DemiBold), body,
+                        QStringLiteral("fullMenuEmpty"));
+    static_cast<QLabel *>(_empty)->setAlignment(Qt::AlignCenter);
+
+    auto *scroll = new QScrollArea(body);
+    scroll->setObjectName(QStringLiteral("fullMenuScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    StyleRole::set(scroll, QStringLiteral("bare"));
+    auto *content = new QWidget;
+    auto *contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(16, 16, 16, fullMenuBottomSpace);
+    auto *card = new QWidget(content);
+    card->setObjectName(QStringLiteral("fullMenuTable"));
+    card->setAccessibleName(trKey(QStringLiteral("fullMenu")));
+    StyleRole::set(card, QStringLiteral("card"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    auto *cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(1, 1, 1, 1);
+    cardColumn->setSpacing(0);
+    cardColumn->addWidget(new FullMenuTableHeader(card));
+    _rows = new QVBoxLayout;
+    _rows->setSpacing(0);
+    cardColumn->addLayout(_rows);
+    contentColumn->addWidget(card);
+    contentColumn->addStretch(1);
+    scroll->setWidget(content);
+    _tablePage = scroll;
+
+    _states->addWidget(_loading);
+    _states->addWidget(_empty);
+    _states->addWidget(_tablePage);
+    guestSubPage(this, trKey(QStringLiteral("fullMenu")), body);
+    // Floats over the table at the bottom centre and places itself.
+    new CartBottomButton(body);
+
+    if (_menu) {
+        const auto follow = [this] { rebuild(); };
+        _notifiers.push_back(_menu->isLoading.addNotifier(follow));
+        _notifiers.push_back(_menu->categories.addNotifier(follow));
+    }
+    rebuild();
+}
+
+void FullMenuScreen::rebuild()
+{
+    const bool loading = _menu && _menu->isLoading.value();
+    const QList<MenuCategory> categories = _menu ? _menu->categories.value() : QList<MenuCategory>{};
+    if (loading) {
+        _states->setCurrentWidget(_loading);
+        return;
+    }
+    if (categories.isEmpty()) {
+        _states->setCurrentWidget(_empty);
+        return;
+    }
+    clearLayoutLater(_rows);
+    for (qsizetype position = 0; position < categories.size(); ++position) {
+        const MenuCategory &category = categories.at(position);
+        if (category.items.isEmpty())
+            continue;
+        _rows->addWidget(new FullMenuCategoryHeader(category.categoryName.value_or(QString()),
+                                                    FullMenuCategoryHeader::colourAt(int(position)), this));
+        for (const MenuItem &dish : category.items)
+            _rows->addWidget(new FullMenuItemRow(dish, _visit, this));
+    }
+    _states->setCurrentWidget(_tablePage);
+}

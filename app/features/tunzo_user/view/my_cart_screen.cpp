@@ -1,0 +1,76 @@
+#include "features/tunzo_user/view/my_cart_screen.h"
+
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/cart_bottom_summary.h"
+#include "features/tunzo_user/widgets/cart_card_parts.h"
+#include "features/tunzo_user/widgets/cart_item_tile.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
+#include "features/tunzo_user/widgets/user_loyalty_banner.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+MyCartScreen::MyCartScreen(QWidget *parent) : MyCartScreen(Get::maybeFind<UserOrderController>(), parent) {}
+
+MyCartScreen::MyCartScreen(UserOrderController *visit, QWidget *parent) : QWidget(parent), _visit(visit)
+{
+    setObjectName(QStringLiteral("myCartScreen"));
+    StyleRole::set(this, QStringLiteral("page"));
+    guestSubPage(this, QStringLiteral("My Cart"), buildBody(), new CartBottomSummary(visit, this));
+    if (_visit) {
+        connect(_visit, &UserOrderController::cartItemsChanged, this, &MyCartScreen::rebuildLines);
+        // Whether a line's portion can be changed depends on its dish in the menu.
+        _menuNotifier = _visit->menuList.addNotifier([this] { rebuildLines(); });
+    }
+    rebuildLines();
+}
+
+QWidget *MyCartScreen::buildBody()
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("myCartScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    StyleRole::set(scroll, QStringLiteral("bare"));
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+
+    _card = new QWidget(content);
+    _card->setObjectName(QStringLiteral("myCartCard"));
+    StyleRole::set(_card, QStringLiteral("card"));
+    _card->setAttribute(Qt::WA_StyledBackground);
+    auto *cardColumn = new QVBoxLayout(_card);
+    cardColumn->setContentsMargins(14, 14, 14, 14);
+    cardColumn->setSpacing(12);
+    _lines = new QVBoxLayout;
+    _lines->setSpacing(8);
+    cardColumn->addLayout(_lines);
+    cardColumn->addWidget(new CartAddMoreRow(_card), 0, Qt::AlignLeft);
+    cardColumn->addWidget(new CartInstructionsButton(_visit, _card));
+    cardColumn->addWidget(new UserLoyaltyBanner(_visit, true, _card));
+
+    _empty = new CartEmptyWidget(content);
+    auto *stackHost = new QWidget(content);
+    _body = new QStackedLayout(stackHost);
+    _body->addWidget(_card);
+    _body->addWidget(_empty);
+    column->addWidget(stackHost);
+    column->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+void MyCartScreen::rebuildLines()
+{
+    // A counter's own click may have started this: the old tiles are retired after it returns.
+    clearLayoutLater(_lines);
+    const QList<CartMenuItem> lines = _visit ? _visit->cartItems() : QList<CartMenuItem>{};
+    for (const CartMenuItem &line : lines)
+        _lines->addWidget(new CartItemTile(_visit, line, _card));
+    _body->setCurrentWidget(lines.isEmpty() ? _empty : _card);
+}

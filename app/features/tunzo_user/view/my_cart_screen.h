@@ -1,0 +1,32 @@
+#pragma once
+// The guest's cart: one card with the cart lines, "Add More Items", the note for the restaurant and the
+// loyalty rewards the order may use (or the empty basket), and the bill summary with "Place Order" pinned
+// below. Everything it shows lives in the visit, so the cart survives leaving and coming back.
+
+#include <QPointer>
+#include <QProperty>
+#include <QWidget>
+
+class QStackedLayout;
+class QVBoxLayout;
+class UserOrderController;
+
+class MyCartScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    // The registered visit's cart.
+    explicit MyCartScreen(QWidget *parent = nullptr);
+    explicit MyCartScreen(UserOrderController *visit, QWidget *parent = nullptr);
+
+private:
+    QWidget *buildBody();
+    void rebuildLines();
+
+    QPointer<UserOrderController> _visit;
+    QStackedLayout *_body = nullptr;
+    QWidget *_card = nullptr;
+    QWidget *_empty = nullptr;
+    QVBoxLayout *_lines = nullptr;
+    QPropertyNotifier _menuNotifier;
+};

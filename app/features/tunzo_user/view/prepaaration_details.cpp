@@ -1,0 +1,174 @@
+#include "features/tunzo_user/view/prepaaration_details.h"
+
+#include "core/utils/clock.h"
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/order_progress_rules.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/view/need_assistance_modal.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
+#include "features/tunzo_user/widgets/order_timer_card.h"
+#include "features/tunzo_user/widgets/prep_sections.h"
+#include "gen/assets.h"
+#include "gui/kit/animated_shimmer.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/kit/lottie_view.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/get.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr AssetFile cookingAnimation{"assets/lottie/coking.json"};
+constexpr int cookingWidth = 150;
+constexpr int cookingHeight = 200;
+
+const QList<MenuItem> *guestMenu()
+{
+    const auto *visit = Get::maybeFind<UserOrderController>();
+    return visit ? &visit->menuList.value() : nullptr;
+}
+
+// Opens the "Need Assistance?" dialog for the page `page`.
+QWidget *assistanceCard(QWidget *page)
+{
+    auto *card = new PrepCard(page);
+    card->setObjectName(QStringLiteral("prepAssistanceCard"));
+    auto *row = new QHBoxLayout;
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(guestLabel(trKey(QStringLiteral("Need Staff Assistance?")), AppTheme::nearBlack,
+                                AppTheme::font(AppTheme::textBody, QFont::Bold), card));
+    auto *line = guestLabel(trKey(QStringLiteral("Request water, napkins, or table help anytime")),
+                            AppTheme::greyText, AppTheme::font(AppTheme::textSmall), card);
+    line->setWordWrap(true);
+    texts->addWidget(line);
+    row->addLayout(texts, 1);
+    QPushButton *assist = DialogParts::filledButton(card, trKey(QStringLiteral("Assist 🔔")),
+                                                    AppTheme::primary, QStringLiteral("prepAssist"));
+    assist->setAccessibleName(assist->text());
+    QPointer<QWidget> opener(page);
+    QObject::connect(assist, &QPushButton::clicked, card, [opener] {
+        if (opener)
+            showNeedAssistanceModal(opener);
+    });
+    row->addWidget(assist, 0, Qt::AlignVCenter);
+    card->column()->addLayout(row);
+    return card;
+}
+
+} // namespace
+
+PrepaarationDetails::PrepaarationDetails(QWidget *parent)
+    : PrepaarationDetails(Get::maybeFind<OrderHistoryController>(), parent)
+{
+}
+
+PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, QWidget *parent)
+    : QWidget(parent), _history(history)
+{
+    setObjectName(QStringLiteral("prepaarationDetails"));
+    StyleRole::set(this, QStringLiteral("page"));
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("prepScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    StyleRole::set(scroll, QStringLiteral("bare"));
+    auto *inner = new QWidget;
+    _sections = new QVBoxLayout(inner);
+    _sections->setContentsMargins(16, 16, 16, 16);
+    _sections->setSpacing(12);
+    scroll->setWidget(new AnimatedShimmer(inner, {.loading = false, .durationMs = 450}));
+
+    _bottomBar = buildBottomBar();
+    guestSubPage(this, trKey(QStringLiteral("preprationDetails")), scroll, _bottomBar);
+    if (_history)
+        _ordersNotifier = _history->orders.addNotifier([this] { rebuild(); });
+    rebuild();
+}
+
+PrepaarationDetails::~PrepaarationDetails()
+{
+    // A language switch builds the page again while its route stays; only a real pop joins the group.
+    if (_history && !Navigator::instance().routeStack().contains(GuestRoutes::orderProgress))
+        joinFirstOrderGroup(_history->orders.value());
+}
+
+QWidget *PrepaarationDetails::buildBottomBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("prepBottomBar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 16, 12);
+    QPushButton *pay = DialogParts::filledButton(bar, QStringLiteral("Request Bill && Pay"), AppTheme::green,
+                                                 QStringLiteral("prepBottomRequestBill"));
+    pay->setAccessibleName(QStringLiteral("Request Bill & Pay"));
+    pay->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
+    connect(pay, &QPushButton::clicked, this, &PrepaarationDetails::requestBillAndPay);
+    row->addWidget(pay);
+    return bar;
+}
+
+void PrepaarationDetails::rebuild()
+{
+    clearLayoutLater(_sections);
+    const QList<OrderHistory> orders = _history ? _history->orders.value() : QList<OrderHistory>{};
+    const bool allDelivered = OrderProgressRules::allDelivered(orders);
+    _bottomBar->setVisible(allDelivered);
+    if (orders.isEmpty()) {
+        auto *none = guestLabel(QStringLiteral("No Orders Found"), AppTheme::greyText,
+                                AppTheme::font(AppTheme::textTitle, QFont::DemiBold), this,
+                                QStringLiteral("prepNoOrders"));
+        none->setAlignment(Qt::AlignCenter);
+        _sections->addWidget(none, 1);
+        return;
+    }
+    auto *cooking = new LottieView(cookingAnimation.resourcePath(), this);
+    cooking->setObjectName(QStringLiteral("prepCookingAnimation"));
+    cooking->setFixedSize(cookingWidth, cookingHeight);
+    _sections->addWidget(cooking, 0, Qt::AlignHCenter);
+    for (const OrderHistory &order : orders)
+        addOrderSection(order);
+    _sections->addWidget(new PrepAddMoreItems(_history, this));
+    if (QWidget *bill = PrepChargesSummary::create(orders, this))
+        _sections->addWidget(bill);
+    if (allDelivered)
+        _sections->addWidget(new PrepAllDeliveredCard(&PrepaarationDetails::requestBillAndPay, this));
+    _sections->addStretch(1);
+}
+
+void PrepaarationDetails::addOrderSection(const OrderHistory &order)
+{
+    const QList<MenuItem> *menu = guestMenu();
+    if (OrderProgressRules::isOpen(order.status)) {
+        _sections->addWidget(new OrderTimerCard(OrderProgressRules::orderStart(order, AppClock::now()),
+                                                OrderProgressRules::orderMinutes(order, menu), order.status,
+                                                this));
+        _sections->addWidget(assistanceCard(this));
+    }
+    _sections->addWidget(new PrepOrderItemsGrouped(
+        order, [](const QString &name) { return OrderProgressRules::itemDuration(name, guestMenu()); },
+        this));
+    const QString instructions = order.specialInstructions.value_or(QString()).trimmed();
+    if (!instructions.isEmpty())
+        _sections->addWidget(new PrepSpecialInstructions(instructions, this));
+}
+
+void PrepaarationDetails::requestBillAndPay()
+{
+    if (auto *visit = Get::maybeFind<UserOrderController>())
+        GuardedZone::spawn(visit->requestAssistance(QStringLiteral("Bill Request")));
+    // The payment page's route registers its own payment controller.
+    Navigator::instance().to(GuestRoutes::payment);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The bill summary pinned under the guest's cart: "Item Total", a row per active charge, the table charge
+// and the loyalty reward, then "To Pay" with the "Place Order" button. It follows the cart, the payment
+// settings, the table information and the chosen reward.
+//
+// "Place Order" takes the stored name and mobile number into the visit; when either is missing it asks
+// for them in the customer details dialog first, then places the order.
+
+#include <QPointer>
+#include <QProperty>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+class UserOrderController;
+
+class CartBottomSummary : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CartBottomSummary(UserOrderController *visit, QWidget *parent = nullptr);
+
+private:
+    void rebuild();
+    void addRow(const QString &label, double amount);
+
+    QPointer<UserOrderController> _visit;
+    QVBoxLayout *_rows;
+    QLabel *_toPay;
+    std::vector<QPropertyNotifier> _notifiers;
+};
+
+// The green "Place Order" button of the summary.
+class CartPlaceOrderButton : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CartPlaceOrderButton(UserOrderController *visit, QWidget *parent = nullptr);
+
+    void onPressed();
+
+private:
+    void showUserDetailsDialog();
+
+    QPointer<UserOrderController> _visit;
+};

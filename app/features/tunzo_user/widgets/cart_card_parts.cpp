@@ -1,0 +1,181 @@
+#include "features/tunzo_user/widgets/cart_card_parts.h"
+
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
+#include "gui/kit/dialog_parts.h"
+#include "gui/kit/icon_view.h"
+#include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "platform/navigator.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int emptyCartPicture = 100;
+constexpr int instructionLines = 5;
+constexpr int notePreviewLines = 3;
+
+// A button as tall as the heading and the note it holds.
+class CartNoteBox : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
+};
+
+void flipCartChanged(UserOrderController *visit)
+{
+    if (visit)
+        visit->cartChanged = !visit->cartChanged.value();
+}
+
+QPushButton *textButton(const QString &text, const QString &objectName, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(button, QStringLiteral("text"));
+    return button;
+}
+
+} // namespace
+
+CartAddMoreRow::CartAddMoreRow(QWidget *parent) : QPushButton(QStringLiteral("Add More Items"), parent)
+{
+    setObjectName(QStringLiteral("cartAddMoreItems"));
+    setAccessibleName(text());
+    setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
+    setCursor(Qt::PointingHandCursor);
+    StyleRole::set(this, QStringLiteral("text"));
+    connect(this, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
+}
+
+CartEmptyWidget::CartEmptyWidget(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cartEmpty"));
+    auto *column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    column->addWidget(new IconView(AppIcon::cart, AppTheme::grey, emptyCartPicture, this), 0,
+                      Qt::AlignHCenter);
+    column->addWidget(guestLabel(QStringLiteral("Your Basket Empty"), AppTheme::nearBlack,
+                                 AppTheme::font(AppTheme::textTitle, QFont::Bold), this,
+                                 QStringLiteral("cartEmptyTitle")),
+                      0, Qt::AlignHCenter);
+    auto *addSome = textButton(QStringLiteral("Add Some Items"), QStringLiteral("cartAddSomeItems"), this);
+    connect(addSome, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
+    column->addWidget(addSome, 0, Qt::AlignHCenter);
+}
+
+CartInstructionsButton::CartInstructionsButton(UserOrderController *visit, QWidget *parent)
+    : QWidget(parent), _visit(visit), _column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("cartInstructions"));
+    _column->setContentsMargins(0, 0, 0, 0);
+    if (_visit)
+        _cartChangedNotifier = _visit->cartChanged.addNotifier([this] { rebuild(); });
+    rebuild();
+}
+
+void CartInstructionsButton::rebuild()
+{
+    // The sheet's buttons flip `cartChanged`, and the tapped box may still be in its click.
+    clearLayoutLater(_column);
+    const QString note = _visit ? _visit->instructionsController.trimmed() : QString();
+    if (note.isEmpty()) {
+        QPushButton *add = DialogParts::outlinedButton(this, QStringLiteral("Add Note"), AppTheme::primary,
+                                                       AppTheme::primary, QStringLiteral("cartAddNote"));
+        add->setAccessibleName(add->text());
+        add->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
+        connect(add, &QPushButton::clicked, this, &CartInstructionsButton::showBottomSheet);
+        _column->addWidget(add);
+        return;
+    }
+    auto *box = new CartNoteBox(this);
+    box->setObjectName(QStringLiteral("cartNoteBox"));
+    box->setAccessibleName(QStringLiteral("Note For Restaurant"));
+    box->setAccessibleDescription(note);
+    box->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(box, QStringLiteral("option"));
+    auto *texts = new QVBoxLayout(box);
+    auto *heading = guestLabel(QStringLiteral("Note For Restaurant"), AppTheme::primary,
+                               AppTheme::font(AppTheme::textSmall, QFont::Bold), box);
+    auto *text = guestLabel(QString(), AppTheme::nearBlack, AppTheme::font(AppTheme::textBody), box,
+                            QStringLiteral("cartNoteText"));
+    text->setWordWrap(true);
+    // At most three lines, the last one cut with an ellipsis.
+    const QFontMetrics metrics(text->font());
+    text->setMaximumHeight(metrics.lineSpacing() * notePreviewLines);
+    text->setText(note);
+    for (QLabel *label : {heading, text}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texts->addWidget(label);
+    }
+    connect(box, &QPushButton::clicked, this, &CartInstructionsButton::showBottomSheet);
+    _column->addWidget(box);
+}
+
+void CartInstructionsButton::showBottomSheet()
+{
+    QPointer<UserOrderController> visit = _visit;
+    if (!visit)
+        return;
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("cartInstructionsSheet"));
+    StyleRole::set(sheet, QStringLiteral("sheet"));
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(12);
+    column->addWidget(guestLabel(QStringLiteral("Add Instructions"), AppTheme::nearBlack,
+                                 AppTheme::font(AppTheme::textHeading, QFont::Bold), sheet));
+    auto *caption = guestLabel(QStringLiteral("Instructions"), AppTheme::greyText,
+                               AppTheme::font(AppTheme::textSmall, QFont::DemiBold), sheet);
+    column->addWidget(caption);
+    auto *edit = new QPlainTextEdit(visit->instructionsController.text(), sheet);
+    edit->setObjectName(QStringLiteral("cartInstructionsEdit"));
+    edit->setAccessibleName(QStringLiteral("Instructions"));
+    edit->setPlaceholderText(QStringLiteral("Write Instructions"));
+    StyleRole::set(edit, QStringLiteral("field"));
+    edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * instructionLines + 16);
+    caption->setBuddy(edit);
+    connect(edit, &QPlainTextEdit::textChanged, sheet, [visit, edit] {
+        if (visit)
+            visit->instructionsController.setText(edit->toPlainText());
+    });
+    column->addWidget(edit);
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *clear =
+        DialogParts::outlinedButton(sheet, QStringLiteral("Clear"), AppTheme::primary, AppTheme::primary,
+                                    QStringLiteral("cartInstructionsClear"));
+    QPushButton *save = DialogParts::filledButton(sheet, QStringLiteral("Save"), AppTheme::primary,
+                                                  QStringLiteral("cartInstructionsSave"));
+    for (QPushButton *button : {clear, save}) {
+        button->setAccessibleName(button->text());
+        buttons->addWidget(button, 1);
+    }
+    connect(clear, &QPushButton::clicked, sheet, [visit, sheet] {
+        Navigator::instance().closeDialog(QVariant(), sheet);
+        if (!visit)
+            return;
+        visit->instructionsController.clear();
+        flipCartChanged(visit);
+    });
+    connect(save, &QPushButton::clicked, sheet, [visit, sheet] {
+        Navigator::instance().closeDialog(QVariant(), sheet);
+        flipCartChanged(visit);
+    });
+    column->addLayout(buttons);
+    Navigator::instance().openBottomSheet(sheet);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One line of the guest's cart: the dish's picture, its name and unit price, the chosen portion, the
+// quantity counter and the line total. The portion is a chip that opens the variant sheet when the dish
+// has more than one portion on the menu; otherwise it is plain text.
+
+#include "core/models/response_model/menu/menu_cart_item.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class UserOrderController;
+
+class CartItemTile : public QWidget
+{
+    Q_OBJECT
+public:
+    CartItemTile(UserOrderController *visit, CartMenuItem line, QWidget *parent = nullptr);
+
+private:
+    QWidget *variantChip(const MenuVariants &variant);
+    bool dishHasSeveralVariants() const;
+
+    QPointer<UserOrderController> _visit;
+    CartMenuItem _line;
+};
