@@ -44,7 +44,7 @@ int unreadOf(const CountNotificationResponce &answer)
     return answer.data ? answer.data->unreadCount.value_or(0) : 0;
 }
 
-void setStatus(SyncController *sync, SyncStatus status)
+void setNoticesSyncStatus(SyncController *sync, SyncStatus status)
 {
     if (sync)
         sync->setStatus(status);
@@ -92,7 +92,7 @@ QCoro::Task<void> NotificationController::getNotificationHistory()
                 co_return;
             if (cached) {
                 applyHistory(NotificationHistoryResponce::fromJson(*cached));
-                setStatus(sync, SyncStatus::partiallySynced);
+                setNoticesSyncStatus(sync, SyncStatus::partiallySynced);
                 isLoading = false;
             }
         }
@@ -106,11 +106,11 @@ QCoro::Task<void> NotificationController::getNotificationHistory()
             applyHistory(answer);
             if (page == 1)
                 co_await db.saveNotifications(answer.toJson(), *mobile);
-            setStatus(sync, SyncStatus::synced);
+            setNoticesSyncStatus(sync, SyncStatus::synced);
         }
     } catch (...) {
         devLog(QStringLiteral("❌ [NotificationHistory] Error: ") + exceptionText(std::current_exception()));
-        setStatus(sync, SyncStatus::offline);
+        setNoticesSyncStatus(sync, SyncStatus::offline);
         ErrorHandler::handleError(std::current_exception());
     }
     if (self)
@@ -132,7 +132,7 @@ QCoro::Task<void> NotificationController::getUnreadNotificationCount()
             co_return;
         if (cached) {
             setUnreadCount(unreadOf(CountNotificationResponce::fromJson(*cached)));
-            setStatus(sync, SyncStatus::partiallySynced);
+            setNoticesSyncStatus(sync, SyncStatus::partiallySynced);
         }
         if (sync && sync->isOnline()) {
             sync->setStatus(SyncStatus::syncing);
@@ -141,10 +141,10 @@ QCoro::Task<void> NotificationController::getUnreadNotificationCount()
                 co_return;
             setUnreadCount(unreadOf(answer));
             co_await db.saveNotificationCount(answer.toJson(), *mobile);
-            setStatus(sync, SyncStatus::synced);
+            setNoticesSyncStatus(sync, SyncStatus::synced);
         }
     } catch (...) {
-        setStatus(sync, SyncStatus::offline);
+        setNoticesSyncStatus(sync, SyncStatus::offline);
         ErrorHandler::handleError(std::current_exception());
     }
     if (self)

@@ -45,7 +45,7 @@ private:
     int *_running;
 };
 
-void setStatus(SyncController *sync, SyncStatus status)
+void setBillsSyncStatus(SyncController *sync, SyncStatus status)
 {
     if (sync)
         sync->setStatus(status);
@@ -55,7 +55,7 @@ void reportFailure(SyncController *sync, const char *what)
 {
     devLog(QStringLiteral("❌ ") + QLatin1String(what) + QStringLiteral(": ") +
            exceptionText(std::current_exception()));
-    setStatus(sync, SyncStatus::offline);
+    setBillsSyncStatus(sync, SyncStatus::offline);
     ErrorHandler::handleError(std::current_exception());
 }
 
@@ -80,10 +80,10 @@ QCoro::Task<void> cacheThenNetwork(QPointer<UserInvoiceController> self, CachedL
             co_return;
         if (cached) {
             load.apply(Response::fromJson(*cached));
-            setStatus(sync, SyncStatus::partiallySynced);
+            setBillsSyncStatus(sync, SyncStatus::partiallySynced);
         }
         if (sync && sync->isOnline()) {
-            setStatus(sync, SyncStatus::syncing);
+            setBillsSyncStatus(sync, SyncStatus::syncing);
             auto asking = load.fetch();
             const Response fresh = co_await std::move(asking);
             if (!self)
@@ -91,7 +91,7 @@ QCoro::Task<void> cacheThenNetwork(QPointer<UserInvoiceController> self, CachedL
             load.apply(fresh);
             auto saving = load.saveCache(fresh.toJson());
             co_await std::move(saving);
-            setStatus(sync, SyncStatus::synced);
+            setBillsSyncStatus(sync, SyncStatus::synced);
         }
     } catch (...) {
         reportFailure(sync, load.what);
