@@ -2,13 +2,16 @@
 #include "gui/theme/application_style_sheet.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tokens.h"
+#include "gui/theme/style_tone.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -64,12 +67,18 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QPlainTextEdit[role=\"field\"]:focus",
           "QAbstractButton[role=\"option\"][state=\"selected\"]",
           "QWidget[role=\"fieldBox\"][state=\"focused\"]", "QWidget[role=\"tile\"]", "QLabel[role=\"tag\"]",
-          "QLabel[role=\"accent\"]", "QLabel[state=\"selected\"]"}},
+          "QLabel[role=\"accent\"]", "QLabel[state=\"selected\"]",
+          "QCheckBox[role=\"switch\"]::indicator:checked", "QComboBox[role=\"link\"]",
+          "QWidget[tone=\"primary\"]", "QWidget[role=\"tint\"][tone=\"primary\"]",
+          "QWidget[role=\"outline\"][tone=\"primary\"]",
+          "QWidget[role=\"solid\"][tone=\"primary\"], QWidget[role=\"dot\"][tone=\"primary\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),
          {"QAbstractButton[role=\"danger\"]", "QWidget[role=\"field\"][state=\"error\"]",
-          "QWidget[role=\"fieldBox\"][state=\"error\"]", "QLabel[role=\"error\"]"}},
+          "QWidget[role=\"fieldBox\"][state=\"error\"]", "QLabel[role=\"error\"]", "QWidget[tone=\"danger\"]",
+          "QWidget[role=\"tint\"][tone=\"danger\"]", "QWidget[role=\"outline\"][tone=\"danger\"]",
+          "QWidget[role=\"solid\"][tone=\"danger\"], QWidget[role=\"dot\"][tone=\"danger\"]"}},
         {"drawer",
          [&](StyleTokens &t) { t.drawer = marker; },
          AppTheme::css(marker),
@@ -81,7 +90,9 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
           "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
           "QWidget[role=\"fieldBox\"]", "QWidget[role=\"card\"]", "QWidget[role=\"dialog\"]",
-          "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator"}},
+          "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator",
+          "QWidget[role=\"rule\"]", "QWidget[role=\"footer\"]", "QWidget[role=\"sidePanel\"]",
+          "QCheckBox[role=\"switch\"]::indicator"}},
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
@@ -123,6 +134,32 @@ TEST(ApplicationStyleSheet, ARoleOrStateGivesAButtonItsColourAtOnce)
     EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
     StyleRole::setState(&button, QStringLiteral("selected"), false);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
+{
+    QLabel label(QStringLiteral("Paid"));
+    label.resize(120, 30);
+    StyleRole::set(&label, QStringLiteral("tint"));
+    StyleRole::setTone(&label, QStringLiteral("success"));
+    label.show();
+    const QColor tint = pixelOf(label, QPoint(label.width() / 2, 2));
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 6; };
+    EXPECT_TRUE(near(tint.red(), AppTheme::green.red()) && near(tint.green(), AppTheme::green.green()) &&
+                near(tint.blue(), AppTheme::green.blue()))
+        << "the chip is tinted with its tone: " << tint.name().toStdString();
+    EXPECT_LT(tint.alphaF(), 0.5);
+
+    QPushButton button(QStringLiteral("Print"));
+    button.resize(160, 44);
+    StyleRole::set(&button, QStringLiteral("solid"));
+    StyleRole::setTone(&button, QStringLiteral("danger"));
+    button.show();
+    const QPoint inside(button.width() / 2, 4);
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::errorRed);
+    StyleRole::setTone(&button, QStringLiteral("pending"));
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

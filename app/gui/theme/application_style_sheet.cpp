@@ -3,6 +3,7 @@
 #include "gui/theme/app_theme.h"
 
 #include <QApplication>
+#include <QList>
 #include <QStringList>
 
 namespace
@@ -218,8 +219,77 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
            QStringLiteral("color: ") + sheetColour(t.primary),
            QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius),
            QStringLiteral("padding: 3px ") + sheetPx(t.spaceMedium + 2)});
-    // A line frame draws in its foreground colour.
+    // A line frame draws in its foreground colour; a rule is a thin widget filled with the line colour.
     r.add(QStringLiteral("QFrame[role=\"divider\"]"), {QStringLiteral("color: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"rule\"]"), {QStringLiteral("background: ") + sheetColour(t.border)});
+    // A white dialog card without an outline.
+    r.add(QStringLiteral("QWidget[role=\"modal\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-radius: ") + sheetPx(t.dialogRadius)});
+    // A bar along the bottom of a pane and a pane beside the page, parted from it by a line.
+    r.add(QStringLiteral("QWidget[role=\"footer\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-top: 1px solid ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"sidePanel\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-left: 1px solid ") + sheetColour(t.border)});
+    // A small grey count or quantity.
+    r.add(QStringLiteral("QLabel[role=\"pill\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+           QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium + 2)});
+    // An on/off switch drawn by its indicator.
+    r.add(QStringLiteral("QCheckBox[role=\"switch\"]::indicator"),
+          {QStringLiteral("width: 26px"), QStringLiteral("height: 14px"),
+           QStringLiteral("border-radius: 7px"), QStringLiteral("background: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QCheckBox[role=\"switch\"]::indicator:checked"),
+          {QStringLiteral("background: ") + sheetColour(t.primary)});
+    // A combo box that reads as a coloured word.
+    r.add(QStringLiteral("QComboBox[role=\"link\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.primary), QStringLiteral("border: none"),
+           QStringLiteral("background: transparent")});
+}
+
+// The tones: the base look of each tone role, then one colour per tone and role.
+void addSheetTones(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QWidget[role=\"tint\"], QWidget[role=\"solid\"]"),
+          {QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+           QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium)});
+    r.add(QStringLiteral("QAbstractButton[role=\"solid\"]"),
+          {QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge),
+           QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QWidget[role=\"outline\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall) + QLatin1Char(' ') +
+               sheetPx(t.spaceMedium + 2)});
+    r.add(QStringLiteral("QWidget[role=\"dot\"]"), {QStringLiteral("border-radius: 5px")});
+    QList<std::pair<QString, QColor>> tones{{QStringLiteral("primary"), t.primary},
+                                            {QStringLiteral("success"), t.success},
+                                            {QStringLiteral("warning"), t.warning},
+                                            {QStringLiteral("danger"), t.danger},
+                                            {QStringLiteral("neutral"), t.secondaryText}};
+    tones += t.accents;
+    for (const auto &[name, colour] : tones) {
+        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(name);
+        r.add(QStringLiteral("QWidget") + tone, {QStringLiteral("color: ") + sheetColour(colour)});
+        r.add(QStringLiteral("QWidget[role=\"tint\"]") + tone,
+              {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(colour, 0.12)),
+               QStringLiteral("color: ") + sheetColour(colour)});
+        r.add(QStringLiteral("QWidget[role=\"solid\"]%1, QWidget[role=\"dot\"]%1").arg(tone),
+              {QStringLiteral("background: ") + sheetColour(colour),
+               QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+        r.add(QStringLiteral("QWidget[role=\"outline\"]") + tone,
+              {QStringLiteral("border: 1px solid ") + sheetColour(colour),
+               QStringLiteral("color: ") + sheetColour(colour)});
+    }
+    r.add(QStringLiteral(
+              "QAbstractButton[role=\"solid\"]:disabled, QAbstractButton[role=\"outline\"]:disabled"),
+          {QStringLiteral("background: ") + sheetColour(t.disabled),
+           QStringLiteral("color: ") + sheetColour(t.mutedText), QStringLiteral("border: none")});
 }
 
 void addSheetTexts(SheetRules &r, const StyleTokens &t)
@@ -306,6 +376,7 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetSurfaces(rules, tokens);
     addSheetTexts(rules, tokens);
     addSheetChrome(rules, tokens);
+    addSheetTones(rules, tokens);
     return rules.text();
 }
 

@@ -1,4 +1,5 @@
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QStyle>
 #include <QVariant>
@@ -37,6 +38,11 @@ void setState(QWidget *widget, const QString &state)
 void setState(QWidget *widget, const QString &state, bool on)
 {
     setState(widget, on ? state : QString());
+}
+
+void setTone(QWidget *widget, const QString &tone)
+{
+    setStyleProperty(widget, toneProperty, tone);
 }
 
 } // namespace StyleRole

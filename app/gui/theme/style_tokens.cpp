@@ -32,6 +32,23 @@ StyleTokens StyleTokens::standard()
     t.drawer = AppTheme::sideMenuBackground;
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;
+    t.accents = {
+        {QStringLiteral("info"), AppTheme::blue},
+        {QStringLiteral("violet"), AppTheme::violet},
+        {QStringLiteral("teal"), AppTheme::teal},
+        {QStringLiteral("muted"), AppTheme::grey},
+        {QStringLiteral("pending"), AppTheme::orange},
+        {QStringLiteral("preparing"), AppTheme::amberDeep},
+        {QStringLiteral("ready"), AppTheme::blue},
+        {QStringLiteral("delivered"), AppTheme::materialGreen},
+        {QStringLiteral("completed"), AppTheme::primary},
+        {QStringLiteral("cancelled"), AppTheme::materialRed},
+        {QStringLiteral("paid"), AppTheme::materialGreen},
+        {QStringLiteral("unpaid"), AppTheme::materialRed},
+        {QStringLiteral("available"), AppTheme::green},
+        {QStringLiteral("occupied"), AppTheme::errorRed},
+        {QStringLiteral("reserved"), AppTheme::blue},
+    };
 
     t.fieldRadius = AppTheme::fieldRadius;
     t.buttonRadius = AppTheme::buttonRadius;

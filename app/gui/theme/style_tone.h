@@ -1,0 +1,20 @@
+#pragma once
+// Sets the tone a widget is coloured in (the application style sheet's `tone` property): one of the
+// theme's named colours, such as "primary", "success", "warning", "danger", "neutral", "info" or an order
+// or table status ("pending", "paid", "occupied" ...). The role decides how the tone shows: as the text
+// colour, a tinted chip ("tint"), a filled chip or button ("solid"), a dot ("dot") or an outline
+// ("outline").
+
+#include <QString>
+
+class QWidget;
+
+namespace StyleRole
+{
+
+inline constexpr char toneProperty[] = "tone";
+
+// Sets the tone; an empty tone clears it.
+void setTone(QWidget *widget, const QString &tone);
+
+} // namespace StyleRole
