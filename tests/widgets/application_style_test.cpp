@@ -58,27 +58,43 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
         {"primary",
          [&](StyleTokens &t) { t.primary = marker; },
          AppTheme::css(marker),
-         {"QAbstractButton[role=\"primary\"]", "QAbstractButton[role=\"secondary\"]",
-          "QAbstractButton[role=\"link\"]", "QAbstractButton[role=\"page\"][state=\"current\"]",
+         {"QAbstractButton[role=\"primary\"]",
+          "QAbstractButton[role=\"secondary\"]",
+          "QAbstractButton[role=\"link\"]",
+          "QAbstractButton[role=\"page\"][state=\"current\"]",
           "QAbstractButton[role=\"chip\"][state=\"selected\"], "
           "QAbstractButton[role=\"tab\"][state=\"selected\"]",
           "QLineEdit[role=\"field\"]:focus, QComboBox[role=\"field\"]:focus, "
           "QAbstractSpinBox[role=\"field\"]:focus, QTextEdit[role=\"field\"]:focus, "
           "QPlainTextEdit[role=\"field\"]:focus",
           "QAbstractButton[role=\"option\"][state=\"selected\"]",
-          "QWidget[role=\"fieldBox\"][state=\"focused\"]", "QWidget[role=\"tile\"]", "QLabel[role=\"tag\"]",
-          "QLabel[role=\"accent\"]", "QLabel[state=\"selected\"]",
-          "QCheckBox[role=\"switch\"]::indicator:checked", "QComboBox[role=\"link\"]",
-          "QWidget[tone=\"primary\"]", "QWidget[role=\"tint\"][tone=\"primary\"]",
+          "QWidget[role=\"fieldBox\"][state=\"focused\"]",
+          "QWidget[role=\"tile\"]",
+          "QLabel[role=\"tag\"]",
+          "QLabel[role=\"accent\"]",
+          "QLabel[state=\"selected\"]",
+          "QCheckBox[role=\"switch\"]::indicator:checked",
+          "QComboBox[role=\"link\"]",
+          "QWidget[tone=\"primary\"]",
+          "QWidget[role=\"tint\"][tone=\"primary\"]",
           "QWidget[role=\"outline\"][tone=\"primary\"]",
-          "QWidget[role=\"solid\"][tone=\"primary\"], QWidget[role=\"dot\"][tone=\"primary\"]"}},
+          "QWidget[role=\"solid\"][tone=\"primary\"], QWidget[role=\"dot\"][tone=\"primary\"], "
+          "QWidget[role=\"disc\"][tone=\"primary\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"primary\"]",
+          "QAbstractButton[role=\"action\"]:hover",
+          "QAbstractButton[role=\"iconBox\"][state=\"selected\"]",
+          "QProgressBar[role=\"busyLine\"]::chunk",
+          "QWidget[role=\"banner\"]",
+          "QWidget[role=\"rule\"][state=\"selected\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),
          {"QAbstractButton[role=\"danger\"]", "QWidget[role=\"field\"][state=\"error\"]",
           "QWidget[role=\"fieldBox\"][state=\"error\"]", "QLabel[role=\"error\"]", "QWidget[tone=\"danger\"]",
           "QWidget[role=\"tint\"][tone=\"danger\"]", "QWidget[role=\"outline\"][tone=\"danger\"]",
-          "QWidget[role=\"solid\"][tone=\"danger\"], QWidget[role=\"dot\"][tone=\"danger\"]"}},
+          "QWidget[role=\"solid\"][tone=\"danger\"], QWidget[role=\"dot\"][tone=\"danger\"], "
+          "QWidget[role=\"disc\"][tone=\"danger\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"danger\"]"}},
         {"drawer",
          [&](StyleTokens &t) { t.drawer = marker; },
          AppTheme::css(marker),
@@ -92,7 +108,9 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"fieldBox\"]", "QWidget[role=\"card\"]", "QWidget[role=\"dialog\"]",
           "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator",
           "QWidget[role=\"rule\"]", "QWidget[role=\"footer\"]", "QWidget[role=\"sidePanel\"]",
-          "QCheckBox[role=\"switch\"]::indicator"}},
+          "QCheckBox[role=\"switch\"]::indicator", "QAbstractButton[role=\"action\"]",
+          "QAbstractButton[role=\"iconBox\"]", "QTableView[role=\"table\"]",
+          "QTableView[role=\"table\"] QHeaderView::section"}},
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
@@ -160,6 +178,20 @@ TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
     StyleRole::setTone(&button, QStringLiteral("pending"));
     EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, AFontSetAfterTheRoleStays)
+{
+    QWidget parent;
+    auto *label = new QLabel(QStringLiteral("₹100.00"), &parent);
+    StyleRole::set(label, QStringLiteral("body"));
+    StyleRole::setTone(label, QStringLiteral("success"));
+    label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    parent.show();
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->font().pixelSize(), AppTheme::textTitle);
+    StyleRole::setTone(label, QStringLiteral("danger"));
+    EXPECT_TRUE(label->font().bold()) << "a later change of tone keeps it too";
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

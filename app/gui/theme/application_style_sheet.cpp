@@ -201,6 +201,19 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QWidget[role=\"tile\"]"),
           {QStringLiteral("background: ") + sheetColour(t.primary),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
+    // A strip in the brand's gradient across the top of a dialog, written in white.
+    r.add(QStringLiteral("QWidget[role=\"banner\"]"),
+          {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)")
+               .arg(sheetColour(t.primary), sheetColour(t.primaryEnd)),
+           QStringLiteral("border-top-left-radius: ") + sheetPx(t.dialogRadius),
+           QStringLiteral("border-top-right-radius: ") + sheetPx(t.dialogRadius)});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QLabel"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    // A thin busy line.
+    r.add(QStringLiteral("QProgressBar[role=\"busyLine\"]"),
+          {QStringLiteral("border: none"), QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QProgressBar[role=\"busyLine\"]::chunk"),
+          {QStringLiteral("background: ") + sheetColour(t.primary)});
     r.add(QStringLiteral("QWidget[role=\"appBar\"]"),
           {QStringLiteral("background: ") + sheetColour(t.appBar)});
     // The dimming layer under a drawer or sheet.
@@ -222,6 +235,8 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
     // A line frame draws in its foreground colour; a rule is a thin widget filled with the line colour.
     r.add(QStringLiteral("QFrame[role=\"divider\"]"), {QStringLiteral("color: ") + sheetColour(t.border)});
     r.add(QStringLiteral("QWidget[role=\"rule\"]"), {QStringLiteral("background: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"rule\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary)});
     // A white dialog card without an outline.
     r.add(QStringLiteral("QWidget[role=\"modal\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
@@ -251,22 +266,66 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
            QStringLiteral("background: transparent")});
 }
 
+// A table in a rounded frame with a tinted header, and the small outlined buttons of its rows (their text
+// takes a tone).
+void addSheetTables(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QTableView[role=\"table\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4),
+           QStringLiteral("gridline-color: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QTableView[role=\"table\"] QHeaderView::section"),
+          {QStringLiteral("background: ") + sheetColour(t.tableHeader), QStringLiteral("border: none"),
+           QStringLiteral("border-bottom: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium), QStringLiteral("font-weight: 600"),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText)});
+    // A square button holding an icon, filled when on.
+    r.add(QStringLiteral("QAbstractButton[role=\"iconBox\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius), QStringLiteral("padding: 0")});
+    r.add(QStringLiteral("QAbstractButton[role=\"iconBox\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("border-color: ") + sheetColour(t.primary)});
+    r.add(QStringLiteral("QAbstractButton[role=\"action\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius), QStringLiteral("padding: 3px 8px")});
+    r.add(QStringLiteral("QAbstractButton[role=\"action\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.08)),
+           QStringLiteral("border-color: ") + sheetColour(t.primary)});
+    r.add(QStringLiteral("QAbstractButton[role=\"action\"]:disabled"),
+          {QStringLiteral("color: ") + sheetColour(t.mutedText),
+           QStringLiteral("border-color: ") + sheetColour(t.hover)});
+}
+
 // The tones: the base look of each tone role, then one colour per tone and role.
 void addSheetTones(SheetRules &r, const StyleTokens &t)
 {
     r.add(QStringLiteral("QWidget[role=\"tint\"], QWidget[role=\"solid\"]"),
-          {QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
-           QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium)});
+          {QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QLabel[role=\"tint\"], QLabel[role=\"solid\"], QComboBox[role=\"tint\"]"),
+          {QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium)});
     r.add(QStringLiteral("QAbstractButton[role=\"solid\"]"),
           {QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
            QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge),
            QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QToolButton[role=\"solid\"]"),
+          {QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2)});
     r.add(QStringLiteral("QWidget[role=\"outline\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
            QStringLiteral("padding: ") + sheetPx(t.spaceSmall) + QLatin1Char(' ') +
                sheetPx(t.spaceMedium + 2)});
+    r.add(QStringLiteral("QLabel[role=\"tint\"], QComboBox[role=\"tint\"]"),
+          {QStringLiteral("font-weight: 600")});
+    r.add(QStringLiteral("QLabel[role=\"outline\"]"),
+          {QStringLiteral("border-radius: ") + sheetPx(t.chipRadius - 2), QStringLiteral("padding: 1px 6px"),
+           QStringLiteral("font-weight: 600")});
     r.add(QStringLiteral("QWidget[role=\"dot\"]"), {QStringLiteral("border-radius: 5px")});
+    r.add(QStringLiteral("QWidget[role=\"disc\"]"), {QStringLiteral("border-radius: 18px")});
     QList<std::pair<QString, QColor>> tones{{QStringLiteral("primary"), t.primary},
                                             {QStringLiteral("success"), t.success},
                                             {QStringLiteral("warning"), t.warning},
@@ -279,7 +338,9 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
         r.add(QStringLiteral("QWidget[role=\"tint\"]") + tone,
               {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(colour, 0.12)),
                QStringLiteral("color: ") + sheetColour(colour)});
-        r.add(QStringLiteral("QWidget[role=\"solid\"]%1, QWidget[role=\"dot\"]%1").arg(tone),
+        r.add(QStringLiteral("QWidget[role=\"solid\"]%1, QWidget[role=\"dot\"]%1, QWidget[role=\"disc\"]%1, "
+                             "QAbstractButton[role=\"chip\"][state=\"selected\"]%1")
+                  .arg(tone),
               {QStringLiteral("background: ") + sheetColour(colour),
                QStringLiteral("color: ") + sheetColour(t.onPrimary)});
         r.add(QStringLiteral("QWidget[role=\"outline\"]") + tone,
@@ -376,6 +437,7 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetSurfaces(rules, tokens);
     addSheetTexts(rules, tokens);
     addSheetChrome(rules, tokens);
+    addSheetTables(rules, tokens);
     addSheetTones(rules, tokens);
     return rules.text();
 }

@@ -13,6 +13,10 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     if (!widget || widget->property(name).toString() == value)
         return;
     widget->setProperty(name, value);
+    // A widget not polished yet takes the property at its first polish. Polishing it early would make that
+    // first polish drop a font set in between.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     // A style sheet reads dynamic properties when it polishes; polish again so the change shows.
     QStyle *style = widget->style();
     style->unpolish(widget);

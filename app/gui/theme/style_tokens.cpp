@@ -6,6 +6,7 @@ StyleTokens StyleTokens::standard()
 {
     StyleTokens t;
     t.primary = AppTheme::primary;
+    t.primaryEnd = AppTheme::teal;
     t.onPrimary = AppTheme::white;
     t.danger = AppTheme::errorRed;
     t.success = AppTheme::green;
@@ -32,11 +33,16 @@ StyleTokens StyleTokens::standard()
     t.drawer = AppTheme::sideMenuBackground;
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;
+    t.tableHeader = QColor::fromRgba(0xFFF1F5F9);
     t.accents = {
         {QStringLiteral("info"), AppTheme::blue},
         {QStringLiteral("violet"), AppTheme::violet},
         {QStringLiteral("teal"), AppTheme::teal},
         {QStringLiteral("muted"), AppTheme::grey},
+        {QStringLiteral("whatsApp"), QColor::fromRgba(0xFF128C7E)},
+        {QStringLiteral("whatsAppBright"), QColor::fromRgba(0xFF25D366)},
+        {QStringLiteral("slate"), AppTheme::slate500},
+        {QStringLiteral("unsent"), QColor::fromRgba(0xFFCE3A1E)},
         {QStringLiteral("pending"), AppTheme::orange},
         {QStringLiteral("preparing"), AppTheme::amberDeep},
         {QStringLiteral("ready"), AppTheme::blue},

@@ -10,6 +10,8 @@
 struct StyleTokens {
     // Brand and state colours.
     QColor primary;
+    // Where the brand's gradient ends.
+    QColor primaryEnd;
     QColor onPrimary;
     QColor danger;
     QColor success;
@@ -38,6 +40,7 @@ struct StyleTokens {
     QColor drawer;
     QColor onDrawer;
     QColor scrollHandle;
+    QColor tableHeader;
 
     // The named accents a widget may take as its tone besides primary, success, warning, danger and
     // neutral (which follow the tokens above): the statuses of orders and tables, and a few accents.
