@@ -1,5 +1,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/application_style_sheet.h"
+#include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tokens.h"
 #include "gui/theme/style_tone.h"
@@ -192,6 +193,32 @@ TEST(ApplicationStyleSheet, AFontSetAfterTheRoleStays)
     EXPECT_EQ(label->font().pixelSize(), AppTheme::textTitle);
     StyleRole::setTone(label, QStringLiteral("danger"));
     EXPECT_TRUE(label->font().bold()) << "a later change of tone keeps it too";
+}
+
+TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    const auto toneColour = [&](const QString &tone) {
+        for (const auto &[name, colour] : tokens.accents)
+            if (name == tone)
+                return colour;
+        return QColor();
+    };
+    for (const char *word : {"paid", "pending", "cancelled", "completed", "delivered", "preparing", "ready",
+                             "Paid", "unknown"}) {
+        const QString status = QString::fromLatin1(word);
+        EXPECT_EQ(toneColour(OrderStatusStyle::statusTone(status)), OrderStatusStyle::statusColor(status))
+            << word;
+    }
+    for (const char *word : {"available", "occupied", "RESERVED"}) {
+        const QString status = QString::fromLatin1(word);
+        EXPECT_EQ(toneColour(OrderStatusStyle::tableStatusTone(status)),
+                  OrderStatusStyle::tableStatusColor(status))
+            << word;
+    }
+    EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), QStringLiteral("neutral"));
+    EXPECT_EQ(tokens.secondaryText, OrderStatusStyle::tableStatusColor(QString()))
+        << "neutral is the caption grey";
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

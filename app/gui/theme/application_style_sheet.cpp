@@ -306,7 +306,8 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
 {
     r.add(QStringLiteral("QWidget[role=\"tint\"], QWidget[role=\"solid\"]"),
           {QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
-    r.add(QStringLiteral("QLabel[role=\"tint\"], QLabel[role=\"solid\"], QComboBox[role=\"tint\"]"),
+    r.add(QStringLiteral("QLabel[role=\"tint\"], QLabel[role=\"solid\"], QComboBox[role=\"tint\"], "
+                         "QAbstractButton[role=\"tint\"]"),
           {QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium)});
     r.add(QStringLiteral("QAbstractButton[role=\"solid\"]"),
           {QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
@@ -351,6 +352,9 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
               "QAbstractButton[role=\"solid\"]:disabled, QAbstractButton[role=\"outline\"]:disabled"),
           {QStringLiteral("background: ") + sheetColour(t.disabled),
            QStringLiteral("color: ") + sheetColour(t.mutedText), QStringLiteral("border: none")});
+    // A button in a narrow row: little padding, so its text fits.
+    r.add(QStringLiteral("QAbstractButton[state=\"compact\"]"),
+          {QStringLiteral("padding: 0 ") + sheetPx(t.spaceSmall)});
 }
 
 void addSheetTexts(SheetRules &r, const StyleTokens &t)
