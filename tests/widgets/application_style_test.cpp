@@ -86,7 +86,7 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QAbstractButton[role=\"iconBox\"][state=\"selected\"]",
           "QProgressBar[role=\"busyLine\"]::chunk",
           "QWidget[role=\"banner\"]",
-          "QWidget[role=\"rule\"][state=\"selected\"]"}},
+          "QWidget[role=\"rule\"][state=\"selected\"]", "QWidget[role=\"cardHeader\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),

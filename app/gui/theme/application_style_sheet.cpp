@@ -209,6 +209,13 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
            QStringLiteral("border-top-right-radius: ") + sheetPx(t.dialogRadius)});
     r.add(QStringLiteral("QWidget[role=\"banner\"] QLabel"),
           {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    // The brand-coloured head of a card, written in white.
+    r.add(QStringLiteral("QWidget[role=\"cardHeader\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("border-top-left-radius: ") + sheetPx(t.chipRadius + 4),
+           QStringLiteral("border-top-right-radius: ") + sheetPx(t.chipRadius + 4)});
+    r.add(QStringLiteral("QWidget[role=\"cardHeader\"] QLabel"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("font-weight: bold")});
     // A thin busy line.
     r.add(QStringLiteral("QProgressBar[role=\"busyLine\"]"),
           {QStringLiteral("border: none"), QStringLiteral("background: transparent")});
@@ -326,7 +333,8 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("border-radius: ") + sheetPx(t.chipRadius - 2), QStringLiteral("padding: 1px 6px"),
            QStringLiteral("font-weight: 600")});
     r.add(QStringLiteral("QWidget[role=\"dot\"]"), {QStringLiteral("border-radius: 5px")});
-    r.add(QStringLiteral("QWidget[role=\"disc\"]"), {QStringLiteral("border-radius: 18px")});
+    r.add(QStringLiteral("QWidget[role=\"disc\"]"),
+          {QStringLiteral("border-radius: 18px"), QStringLiteral("border: none")});
     QList<std::pair<QString, QColor>> tones{{QStringLiteral("primary"), t.primary},
                                             {QStringLiteral("success"), t.success},
                                             {QStringLiteral("warning"), t.warning},

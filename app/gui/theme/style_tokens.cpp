@@ -41,6 +41,8 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("muted"), AppTheme::grey},
         {QStringLiteral("whatsApp"), QColor::fromRgba(0xFF128C7E)},
         {QStringLiteral("whatsAppBright"), QColor::fromRgba(0xFF25D366)},
+        {QStringLiteral("successBright"), AppTheme::successGreen},
+        {QStringLiteral("selectedBlue"), QColor::fromRgba(0xFF2563EB)},
         {QStringLiteral("slate"), AppTheme::slate500},
         {QStringLiteral("unsent"), QColor::fromRgba(0xFFCE3A1E)},
         {QStringLiteral("pending"), AppTheme::orange},
