@@ -322,6 +322,7 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
            QStringLiteral("font-weight: bold")});
     r.add(QStringLiteral("QToolButton[role=\"solid\"]"),
           {QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2)});
+    r.add(QStringLiteral("QToolButton[role=\"solid\"]::menu-indicator"), {QStringLiteral("image: none")});
     r.add(QStringLiteral("QWidget[role=\"outline\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
