@@ -86,7 +86,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QAbstractButton[role=\"iconBox\"][state=\"selected\"]",
           "QProgressBar[role=\"busyLine\"]::chunk",
           "QWidget[role=\"banner\"]",
-          "QWidget[role=\"rule\"][state=\"selected\"]", "QWidget[role=\"cardHeader\"]"}},
+          "QWidget[role=\"rule\"][state=\"selected\"]",
+          "QWidget[role=\"cardHeader\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),
@@ -219,6 +220,19 @@ TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
     EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), QStringLiteral("neutral"));
     EXPECT_EQ(tokens.secondaryText, OrderStatusStyle::tableStatusColor(QString()))
         << "neutral is the caption grey";
+}
+
+TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
+{
+    for (const auto &[name, colour] : StyleRole::tones(StyleTokens::standard())) {
+        const QString found = StyleRole::toneOf(colour);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        EXPECT_EQ(StyleRole::toneOf(AppTheme::withOpacity(colour, 0.3)), found) << "alpha is not compared";
+    }
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::primary), QStringLiteral("primary"))
+        << "the first tone of a colour";
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), QStringLiteral("alert"));
+    EXPECT_TRUE(StyleRole::toneOf(QColor(1, 2, 3)).isEmpty());
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

@@ -1,6 +1,7 @@
 #include "gui/theme/application_style_sheet.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_tone.h"
 
 #include <QApplication>
 #include <QList>
@@ -336,13 +337,7 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QWidget[role=\"dot\"]"), {QStringLiteral("border-radius: 5px")});
     r.add(QStringLiteral("QWidget[role=\"disc\"]"),
           {QStringLiteral("border-radius: 18px"), QStringLiteral("border: none")});
-    QList<std::pair<QString, QColor>> tones{{QStringLiteral("primary"), t.primary},
-                                            {QStringLiteral("success"), t.success},
-                                            {QStringLiteral("warning"), t.warning},
-                                            {QStringLiteral("danger"), t.danger},
-                                            {QStringLiteral("neutral"), t.secondaryText}};
-    tones += t.accents;
-    for (const auto &[name, colour] : tones) {
+    for (const auto &[name, colour] : StyleRole::tones(t)) {
         const QString tone = QStringLiteral("[tone=\"%1\"]").arg(name);
         r.add(QStringLiteral("QWidget") + tone, {QStringLiteral("color: ") + sheetColour(colour)});
         r.add(QStringLiteral("QWidget[role=\"tint\"]") + tone,

@@ -49,4 +49,23 @@ void setTone(QWidget *widget, const QString &tone)
     setStyleProperty(widget, toneProperty, tone);
 }
 
+QList<std::pair<QString, QColor>> tones(const StyleTokens &t)
+{
+    QList<std::pair<QString, QColor>> all{
+        {QStringLiteral("primary"), t.primary},       {QStringLiteral("success"), t.success},
+        {QStringLiteral("warning"), t.warning},       {QStringLiteral("danger"), t.danger},
+        {QStringLiteral("neutral"), t.secondaryText}, {QStringLiteral("text"), t.text},
+        {QStringLiteral("hint"), t.hintText}};
+    return all + t.accents;
+}
+
+QString toneOf(const QColor &colour)
+{
+    static const QList<std::pair<QString, QColor>> known = tones(StyleTokens::standard());
+    for (const auto &[name, tone] : known)
+        if (tone.rgb() == colour.rgb())
+            return name;
+    return {};
+}
+
 } // namespace StyleRole

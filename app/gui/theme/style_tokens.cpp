@@ -36,6 +36,18 @@ StyleTokens StyleTokens::standard()
     t.tableHeader = QColor::fromRgba(0xFFF1F5F9);
     t.accents = {
         {QStringLiteral("info"), AppTheme::blue},
+        {QStringLiteral("green"), AppTheme::materialGreen},
+        {QStringLiteral("red"), AppTheme::materialRed},
+        {QStringLiteral("alert"), AppTheme::alertRed},
+        {QStringLiteral("amber"), AppTheme::amber},
+        {QStringLiteral("amberDeep"), AppTheme::amberDeep},
+        {QStringLiteral("amberDark"), AppTheme::amberDark},
+        {QStringLiteral("brandOrange"), AppTheme::brandOrange},
+        {QStringLiteral("emerald"), AppTheme::emerald},
+        {QStringLiteral("skyBlue"), AppTheme::skyBlue},
+        {QStringLiteral("indigo"), AppTheme::indigo},
+        {QStringLiteral("black"), AppTheme::black},
+        {QStringLiteral("liveGreen"), AppTheme::liveGreen},
         {QStringLiteral("violet"), AppTheme::violet},
         {QStringLiteral("teal"), AppTheme::teal},
         {QStringLiteral("muted"), AppTheme::grey},

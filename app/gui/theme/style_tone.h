@@ -5,7 +5,12 @@
 // colour, a tinted chip ("tint"), a filled chip or button ("solid"), a dot ("dot") or an outline
 // ("outline").
 
+#include "gui/theme/style_tokens.h"
+
+#include <QColor>
+#include <QList>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -16,5 +21,11 @@ inline constexpr char toneProperty[] = "tone";
 
 // Sets the tone; an empty tone clears it.
 void setTone(QWidget *widget, const QString &tone);
+
+// The tone whose colour is `colour` (compared without alpha), for a part that takes a theme colour from its
+// caller; empty when no tone has that colour.
+QString toneOf(const QColor &colour);
+// The tones and their colours, in the order the style sheet writes them.
+QList<std::pair<QString, QColor>> tones(const StyleTokens &tokens);
 
 } // namespace StyleRole
