@@ -115,9 +115,23 @@ void addSheetButtons(SheetRules &r, const StyleTokens &t)
          QStringLiteral("text-align: left")});
     r.add(QStringLiteral("QAbstractButton[role=\"option\"]:hover"),
           {QStringLiteral("background: ") + sheetColour(t.hover)});
-    r.add(QStringLiteral("QAbstractButton[role=\"option\"][state=\"selected\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.primary),
-           QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QAbstractButton[role=\"option\"][state=\"current\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.1))});
+    // A section of a side list: the chosen one white with a brand bar at its left.
+    r.add(QStringLiteral("QAbstractButton[role=\"sideTab\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText), QStringLiteral("padding: 12px 11px"),
+           QStringLiteral("text-align: left")});
+    r.add(QStringLiteral("QAbstractButton[role=\"sideTab\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-left: 3px solid ") + sheetColour(t.primary),
+           QStringLiteral("color: ") + sheetColour(t.text), QStringLiteral("font-weight: 600"),
+           QStringLiteral("padding: 12px 8px")});
+    r.add(
+        QStringLiteral(
+            "QAbstractButton[role=\"option\"][state=\"selected\"], QAbstractButton[role=\"option\"]:checked"),
+        {QStringLiteral("background: ") + sheetColour(t.primary),
+         QStringLiteral("color: ") + sheetColour(t.onPrimary)});
 }
 
 void addSheetFields(SheetRules &r, const StyleTokens &t)
@@ -217,6 +231,19 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
            QStringLiteral("border-top-right-radius: ") + sheetPx(t.chipRadius + 4)});
     r.add(QStringLiteral("QWidget[role=\"cardHeader\"] QLabel"),
           {QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("font-weight: bold")});
+    // On a coloured picture: a frosted pill in white, a white frame round a code, and a round white button.
+    r.add(QStringLiteral("QLabel[role=\"glass\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary),
+           QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.19)),
+           QStringLiteral("border: 1.5px solid ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.45)),
+           QStringLiteral("border-radius: 22px"), QStringLiteral("padding: 8px 20px")});
+    r.add(QStringLiteral("QLabel[role=\"qrFrame\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-radius: ") + sheetPx(t.cardRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium)});
+    r.add(QStringLiteral("QAbstractButton[role=\"floating\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface), QStringLiteral("border: none"),
+           QStringLiteral("border-radius: 20px")});
     // A thin busy line.
     r.add(QStringLiteral("QProgressBar[role=\"busyLine\"]"),
           {QStringLiteral("border: none"), QStringLiteral("background: transparent")});
@@ -296,6 +323,13 @@ void addSheetTables(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QAbstractButton[role=\"iconBox\"][state=\"selected\"]"),
           {QStringLiteral("background: ") + sheetColour(t.primary),
            QStringLiteral("border-color: ") + sheetColour(t.primary)});
+    // A plain list in table form: rows alternate and light up under the pointer.
+    r.add(QStringLiteral("QTableView[role=\"list\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("alternate-background-color: ") + sheetColour(t.hover),
+           QStringLiteral("border: none")});
+    r.add(QStringLiteral("QTableView[role=\"list\"]::item:hover"),
+          {QStringLiteral("background: ") + sheetColour(t.border)});
     r.add(QStringLiteral("QAbstractButton[role=\"action\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("color: ") + sheetColour(t.text),
@@ -326,6 +360,8 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QToolButton[role=\"solid\"]::menu-indicator"), {QStringLiteral("image: none")});
     r.add(QStringLiteral("QWidget[role=\"outline\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("color: ") + sheetColour(t.text),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
            QStringLiteral("padding: ") + sheetPx(t.spaceSmall) + QLatin1Char(' ') +
                sheetPx(t.spaceMedium + 2)});
