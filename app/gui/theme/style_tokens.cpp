@@ -48,6 +48,8 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("indigo"), AppTheme::indigo},
         {QStringLiteral("black"), AppTheme::black},
         {QStringLiteral("liveGreen"), AppTheme::liveGreen},
+        {QStringLiteral("star"), AppTheme::starGold},
+        {QStringLiteral("warningText"), AppTheme::warningText},
         {QStringLiteral("violet"), AppTheme::violet},
         {QStringLiteral("teal"), AppTheme::teal},
         {QStringLiteral("muted"), AppTheme::grey},
