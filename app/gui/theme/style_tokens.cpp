@@ -49,6 +49,8 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("black"), AppTheme::black},
         {QStringLiteral("liveGreen"), AppTheme::liveGreen},
         {QStringLiteral("star"), AppTheme::starGold},
+        {QStringLiteral("deepOrange"), QColor::fromRgba(0xFFFF6F00)},
+        {QStringLiteral("coolGrey"), AppTheme::navGrey},
         {QStringLiteral("warningText"), AppTheme::warningText},
         {QStringLiteral("violet"), AppTheme::violet},
         {QStringLiteral("teal"), AppTheme::teal},
