@@ -1,14 +1,18 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/application_style_sheet.h"
+#include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tokens.h"
+#include "gui/theme/style_tone.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -55,21 +59,45 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
         {"primary",
          [&](StyleTokens &t) { t.primary = marker; },
          AppTheme::css(marker),
-         {"QAbstractButton[role=\"primary\"]", "QAbstractButton[role=\"secondary\"]",
-          "QAbstractButton[role=\"link\"]", "QAbstractButton[role=\"page\"][state=\"current\"]",
+         {"QAbstractButton[role=\"primary\"]",
+          "QAbstractButton[role=\"secondary\"]",
+          "QAbstractButton[role=\"link\"]",
+          "QAbstractButton[role=\"page\"][state=\"current\"]",
           "QAbstractButton[role=\"chip\"][state=\"selected\"], "
           "QAbstractButton[role=\"tab\"][state=\"selected\"]",
           "QLineEdit[role=\"field\"]:focus, QComboBox[role=\"field\"]:focus, "
           "QAbstractSpinBox[role=\"field\"]:focus, QTextEdit[role=\"field\"]:focus, "
           "QPlainTextEdit[role=\"field\"]:focus",
-          "QAbstractButton[role=\"option\"][state=\"selected\"]",
-          "QWidget[role=\"fieldBox\"][state=\"focused\"]", "QWidget[role=\"tile\"]", "QLabel[role=\"tag\"]",
-          "QLabel[role=\"accent\"]", "QLabel[state=\"selected\"]"}},
+          "QAbstractButton[role=\"option\"][state=\"selected\"], QAbstractButton[role=\"option\"]:checked",
+          "QWidget[role=\"fieldBox\"][state=\"focused\"]",
+          "QWidget[role=\"tile\"]",
+          "QLabel[role=\"tag\"]",
+          "QLabel[role=\"accent\"]",
+          "QLabel[state=\"selected\"]",
+          "QCheckBox[role=\"switch\"]::indicator:checked",
+          "QComboBox[role=\"link\"]",
+          "QWidget[tone=\"primary\"]",
+          "QWidget[role=\"tint\"][tone=\"primary\"]",
+          "QWidget[role=\"outline\"][tone=\"primary\"]",
+          "QWidget[role=\"solid\"][tone=\"primary\"], QWidget[role=\"dot\"][tone=\"primary\"], "
+          "QWidget[role=\"disc\"][tone=\"primary\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"primary\"]",
+          "QAbstractButton[role=\"action\"]:hover",
+          "QAbstractButton[role=\"iconBox\"][state=\"selected\"]",
+          "QProgressBar[role=\"busyLine\"]::chunk",
+          "QWidget[role=\"banner\"]",
+          "QWidget[role=\"rule\"][state=\"selected\"]",
+          "QWidget[role=\"cardHeader\"]",
+          "QAbstractButton[role=\"sideTab\"][state=\"selected\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),
          {"QAbstractButton[role=\"danger\"]", "QWidget[role=\"field\"][state=\"error\"]",
-          "QWidget[role=\"fieldBox\"][state=\"error\"]", "QLabel[role=\"error\"]"}},
+          "QWidget[role=\"fieldBox\"][state=\"error\"]", "QLabel[role=\"error\"]", "QWidget[tone=\"danger\"]",
+          "QWidget[role=\"tint\"][tone=\"danger\"]", "QWidget[role=\"outline\"][tone=\"danger\"]",
+          "QWidget[role=\"solid\"][tone=\"danger\"], QWidget[role=\"dot\"][tone=\"danger\"], "
+          "QWidget[role=\"disc\"][tone=\"danger\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"danger\"]"}},
         {"drawer",
          [&](StyleTokens &t) { t.drawer = marker; },
          AppTheme::css(marker),
@@ -81,11 +109,16 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
           "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
           "QWidget[role=\"fieldBox\"]", "QWidget[role=\"card\"]", "QWidget[role=\"dialog\"]",
-          "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator"}},
+          "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator",
+          "QWidget[role=\"rule\"]", "QWidget[role=\"footer\"]", "QWidget[role=\"sidePanel\"]",
+          "QCheckBox[role=\"switch\"]::indicator", "QAbstractButton[role=\"action\"]",
+          "QAbstractButton[role=\"iconBox\"]", "QTableView[role=\"table\"]",
+          "QTableView[role=\"table\"] QHeaderView::section", "QWidget[role=\"outline\"]",
+          "QTableView[role=\"list\"]::item:hover"}},
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
-         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]"}},
+         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]", "QLabel[role=\"qrFrame\"]"}},
         {"fieldRadius",
          [](StyleTokens &t) { t.fieldRadius = 37; },
          QStringLiteral("37px"),
@@ -123,6 +156,85 @@ TEST(ApplicationStyleSheet, ARoleOrStateGivesAButtonItsColourAtOnce)
     EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
     StyleRole::setState(&button, QStringLiteral("selected"), false);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
+{
+    QLabel label(QStringLiteral("Paid"));
+    label.resize(120, 30);
+    StyleRole::set(&label, QStringLiteral("tint"));
+    StyleRole::setTone(&label, QStringLiteral("success"));
+    label.show();
+    const QColor tint = pixelOf(label, QPoint(label.width() / 2, 2));
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 6; };
+    EXPECT_TRUE(near(tint.red(), AppTheme::green.red()) && near(tint.green(), AppTheme::green.green()) &&
+                near(tint.blue(), AppTheme::green.blue()))
+        << "the chip is tinted with its tone: " << tint.name().toStdString();
+    EXPECT_LT(tint.alphaF(), 0.5);
+
+    QPushButton button(QStringLiteral("Print"));
+    button.resize(160, 44);
+    StyleRole::set(&button, QStringLiteral("solid"));
+    StyleRole::setTone(&button, QStringLiteral("danger"));
+    button.show();
+    const QPoint inside(button.width() / 2, 4);
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::errorRed);
+    StyleRole::setTone(&button, QStringLiteral("pending"));
+    EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, AFontSetAfterTheRoleStays)
+{
+    QWidget parent;
+    auto *label = new QLabel(QStringLiteral("₹100.00"), &parent);
+    StyleRole::set(label, QStringLiteral("body"));
+    StyleRole::setTone(label, QStringLiteral("success"));
+    label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+    parent.show();
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->font().pixelSize(), AppTheme::textTitle);
+    StyleRole::setTone(label, QStringLiteral("danger"));
+    EXPECT_TRUE(label->font().bold()) << "a later change of tone keeps it too";
+}
+
+TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    const auto toneColour = [&](const QString &tone) {
+        for (const auto &[name, colour] : tokens.accents)
+            if (name == tone)
+                return colour;
+        return QColor();
+    };
+    for (const char *word : {"paid", "pending", "cancelled", "completed", "delivered", "preparing", "ready",
+                             "Paid", "unknown"}) {
+        const QString status = QString::fromLatin1(word);
+        EXPECT_EQ(toneColour(OrderStatusStyle::statusTone(status)), OrderStatusStyle::statusColor(status))
+            << word;
+    }
+    for (const char *word : {"available", "occupied", "RESERVED"}) {
+        const QString status = QString::fromLatin1(word);
+        EXPECT_EQ(toneColour(OrderStatusStyle::tableStatusTone(status)),
+                  OrderStatusStyle::tableStatusColor(status))
+            << word;
+    }
+    EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), QStringLiteral("neutral"));
+    EXPECT_EQ(tokens.secondaryText, OrderStatusStyle::tableStatusColor(QString()))
+        << "neutral is the caption grey";
+}
+
+TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
+{
+    for (const auto &[name, colour] : StyleRole::tones(StyleTokens::standard())) {
+        const QString found = StyleRole::toneOf(colour);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        EXPECT_EQ(StyleRole::toneOf(AppTheme::withOpacity(colour, 0.3)), found) << "alpha is not compared";
+    }
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::primary), QStringLiteral("primary"))
+        << "the first tone of a colour";
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), QStringLiteral("alert"));
+    EXPECT_TRUE(StyleRole::toneOf(QColor(1, 2, 3)).isEmpty());
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

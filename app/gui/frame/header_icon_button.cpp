@@ -32,14 +32,11 @@ void HeaderIconButton::openMenu()
     if (!_menu) {
         _menu = new QMenu(this);
         _menu->setObjectName(objectName() + QStringLiteral("Menu"));
-        // The labels get their colour here: the header around the button writes white.
-        _menu->setStyleSheet(
-            QStringLiteral(
-                "QMenu { background: white; color: %3; border: 1px solid %1; border-radius: 12px;"
-                " padding: 6px; } QMenu::item { padding: 8px 16px; border-radius: 8px; color: %3; }"
-                " QMenu::item:selected { background: %2; color: %3; }")
-                .arg(AppTheme::css(AppTheme::lightGrey), AppTheme::css(AppTheme::hoverGrey),
-                     AppTheme::css(AppTheme::nearBlack)));
+        // The application style sheet draws the menu with rounded corners; outside them the window stays
+        // clear instead of black.
+        _menu->setAttribute(Qt::WA_TranslucentBackground);
+        _menu->setWindowFlag(Qt::FramelessWindowHint);
+        _menu->setWindowFlag(Qt::NoDropShadowWindowHint);
     }
     _menu->clear();
     if (_fill)

@@ -1,6 +1,8 @@
 #include "gui/kit/dialog_parts.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -36,13 +38,16 @@ private:
     QColor _colour;
 };
 
-QPushButton *button(QWidget *parent, const QString &text, const QString &objectName, const QString &style)
+// A button in `role`, coloured by the tone of `colour` (none when the colour is no tone's).
+QPushButton *button(QWidget *parent, const QString &text, const QString &objectName, const QString &role,
+                    const QColor &colour)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(objectName);
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(44);
-    b->setStyleSheet(style);
+    StyleRole::set(b, role);
+    StyleRole::setTone(b, StyleRole::toneOf(colour));
     return b;
 }
 
@@ -74,22 +79,15 @@ QWidget *emojiBadge(QWidget *parent, const QString &emoji, const QColor &tint, i
 
 QPushButton *filledButton(QWidget *parent, const QString &text, const QColor &fill, const QString &objectName)
 {
-    return button(
-        parent, text, objectName,
-        QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: none;"
-                       " border-radius: 12px; padding: 10px 16px; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(AppTheme::css(fill), AppTheme::css(AppTheme::withOpacity(AppTheme::black, 0.35))));
+    return button(parent, text, objectName, QStringLiteral("solid"), fill);
 }
 
 QPushButton *outlinedButton(QWidget *parent, const QString &text, const QColor &outline,
                             const QColor &textColour, const QString &objectName)
 {
-    return button(parent, text, objectName,
-                  QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
-                                 " border-radius: 12px; padding: 10px 16px; }"
-                                 "QPushButton:focus { border: 2px solid %2; }")
-                      .arg(AppTheme::css(textColour), AppTheme::css(outline)));
+    // An outline in a colour no tone has is the neutral outline: the line colour and the body text.
+    Q_UNUSED(textColour);
+    return button(parent, text, objectName, QStringLiteral("outline"), outline);
 }
 
 } // namespace DialogParts

@@ -1,8 +1,10 @@
 #include "gui/theme/application_style_sheet.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_tone.h"
 
 #include <QApplication>
+#include <QList>
 #include <QStringList>
 
 namespace
@@ -113,9 +115,23 @@ void addSheetButtons(SheetRules &r, const StyleTokens &t)
          QStringLiteral("text-align: left")});
     r.add(QStringLiteral("QAbstractButton[role=\"option\"]:hover"),
           {QStringLiteral("background: ") + sheetColour(t.hover)});
-    r.add(QStringLiteral("QAbstractButton[role=\"option\"][state=\"selected\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.primary),
-           QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QAbstractButton[role=\"option\"][state=\"current\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.1))});
+    // A section of a side list: the chosen one white with a brand bar at its left.
+    r.add(QStringLiteral("QAbstractButton[role=\"sideTab\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText), QStringLiteral("padding: 12px 11px"),
+           QStringLiteral("text-align: left")});
+    r.add(QStringLiteral("QAbstractButton[role=\"sideTab\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-left: 3px solid ") + sheetColour(t.primary),
+           QStringLiteral("color: ") + sheetColour(t.text), QStringLiteral("font-weight: 600"),
+           QStringLiteral("padding: 12px 8px")});
+    r.add(
+        QStringLiteral(
+            "QAbstractButton[role=\"option\"][state=\"selected\"], QAbstractButton[role=\"option\"]:checked"),
+        {QStringLiteral("background: ") + sheetColour(t.primary),
+         QStringLiteral("color: ") + sheetColour(t.onPrimary)});
 }
 
 void addSheetFields(SheetRules &r, const StyleTokens &t)
@@ -200,6 +216,39 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QWidget[role=\"tile\"]"),
           {QStringLiteral("background: ") + sheetColour(t.primary),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
+    // A strip in the brand's gradient across the top of a dialog, written in white.
+    r.add(QStringLiteral("QWidget[role=\"banner\"]"),
+          {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)")
+               .arg(sheetColour(t.primary), sheetColour(t.primaryEnd)),
+           QStringLiteral("border-top-left-radius: ") + sheetPx(t.dialogRadius),
+           QStringLiteral("border-top-right-radius: ") + sheetPx(t.dialogRadius)});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QLabel"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    // The brand-coloured head of a card, written in white.
+    r.add(QStringLiteral("QWidget[role=\"cardHeader\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("border-top-left-radius: ") + sheetPx(t.chipRadius + 4),
+           QStringLiteral("border-top-right-radius: ") + sheetPx(t.chipRadius + 4)});
+    r.add(QStringLiteral("QWidget[role=\"cardHeader\"] QLabel"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("font-weight: bold")});
+    // On a coloured picture: a frosted pill in white, a white frame round a code, and a round white button.
+    r.add(QStringLiteral("QLabel[role=\"glass\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary),
+           QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.19)),
+           QStringLiteral("border: 1.5px solid ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.45)),
+           QStringLiteral("border-radius: 22px"), QStringLiteral("padding: 8px 20px")});
+    r.add(QStringLiteral("QLabel[role=\"qrFrame\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-radius: ") + sheetPx(t.cardRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium)});
+    r.add(QStringLiteral("QAbstractButton[role=\"floating\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface), QStringLiteral("border: none"),
+           QStringLiteral("border-radius: 20px")});
+    // A thin busy line.
+    r.add(QStringLiteral("QProgressBar[role=\"busyLine\"]"),
+          {QStringLiteral("border: none"), QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QProgressBar[role=\"busyLine\"]::chunk"),
+          {QStringLiteral("background: ") + sheetColour(t.primary)});
     r.add(QStringLiteral("QWidget[role=\"appBar\"]"),
           {QStringLiteral("background: ") + sheetColour(t.appBar)});
     // The dimming layer under a drawer or sheet.
@@ -218,8 +267,134 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
            QStringLiteral("color: ") + sheetColour(t.primary),
            QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius),
            QStringLiteral("padding: 3px ") + sheetPx(t.spaceMedium + 2)});
-    // A line frame draws in its foreground colour.
+    // A line frame draws in its foreground colour; a rule is a thin widget filled with the line colour.
     r.add(QStringLiteral("QFrame[role=\"divider\"]"), {QStringLiteral("color: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"rule\"]"), {QStringLiteral("background: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"rule\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary)});
+    // A white dialog card without an outline.
+    r.add(QStringLiteral("QWidget[role=\"modal\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-radius: ") + sheetPx(t.dialogRadius)});
+    // A bar along the bottom of a pane and a pane beside the page, parted from it by a line.
+    r.add(QStringLiteral("QWidget[role=\"footer\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-top: 1px solid ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"sidePanel\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border-left: 1px solid ") + sheetColour(t.border)});
+    // A small grey count or quantity.
+    r.add(QStringLiteral("QLabel[role=\"pill\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
+           QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium + 2)});
+    // An on/off switch drawn by its indicator.
+    r.add(QStringLiteral("QCheckBox[role=\"switch\"]::indicator"),
+          {QStringLiteral("width: 26px"), QStringLiteral("height: 14px"),
+           QStringLiteral("border-radius: 7px"), QStringLiteral("background: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QCheckBox[role=\"switch\"]::indicator:checked"),
+          {QStringLiteral("background: ") + sheetColour(t.primary)});
+    // A combo box that reads as a coloured word.
+    r.add(QStringLiteral("QComboBox[role=\"link\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.primary), QStringLiteral("border: none"),
+           QStringLiteral("background: transparent")});
+}
+
+// A table in a rounded frame with a tinted header, and the small outlined buttons of its rows (their text
+// takes a tone).
+void addSheetTables(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QTableView[role=\"table\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4),
+           QStringLiteral("gridline-color: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QTableView[role=\"table\"] QHeaderView::section"),
+          {QStringLiteral("background: ") + sheetColour(t.tableHeader), QStringLiteral("border: none"),
+           QStringLiteral("border-bottom: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium), QStringLiteral("font-weight: 600"),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText)});
+    // A square button holding an icon, filled when on.
+    r.add(QStringLiteral("QAbstractButton[role=\"iconBox\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius), QStringLiteral("padding: 0")});
+    r.add(QStringLiteral("QAbstractButton[role=\"iconBox\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("border-color: ") + sheetColour(t.primary)});
+    // A plain list in table form: rows alternate and light up under the pointer.
+    r.add(QStringLiteral("QTableView[role=\"list\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("alternate-background-color: ") + sheetColour(t.hover),
+           QStringLiteral("border: none")});
+    r.add(QStringLiteral("QTableView[role=\"list\"]::item:hover"),
+          {QStringLiteral("background: ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QAbstractButton[role=\"action\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius), QStringLiteral("padding: 3px 8px")});
+    r.add(QStringLiteral("QAbstractButton[role=\"action\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.08)),
+           QStringLiteral("border-color: ") + sheetColour(t.primary)});
+    r.add(QStringLiteral("QAbstractButton[role=\"action\"]:disabled"),
+          {QStringLiteral("color: ") + sheetColour(t.mutedText),
+           QStringLiteral("border-color: ") + sheetColour(t.hover)});
+}
+
+// The tones: the base look of each tone role, then one colour per tone and role.
+void addSheetTones(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QWidget[role=\"tint\"], QWidget[role=\"solid\"]"),
+          {QStringLiteral("border: none"), QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QLabel[role=\"tint\"], QLabel[role=\"solid\"], QComboBox[role=\"tint\"], "
+                         "QAbstractButton[role=\"tint\"]"),
+          {QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium)});
+    r.add(QStringLiteral("QAbstractButton[role=\"solid\"]"),
+          {QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium) + QLatin1Char(' ') + sheetPx(t.spaceLarge),
+           QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QToolButton[role=\"solid\"]"),
+          {QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2)});
+    r.add(QStringLiteral("QToolButton[role=\"solid\"]::menu-indicator"), {QStringLiteral("image: none")});
+    r.add(QStringLiteral("QWidget[role=\"outline\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall) + QLatin1Char(' ') +
+               sheetPx(t.spaceMedium + 2)});
+    r.add(QStringLiteral("QLabel[role=\"tint\"], QComboBox[role=\"tint\"]"),
+          {QStringLiteral("font-weight: 600")});
+    r.add(QStringLiteral("QLabel[role=\"outline\"]"),
+          {QStringLiteral("border-radius: ") + sheetPx(t.chipRadius - 2), QStringLiteral("padding: 1px 6px"),
+           QStringLiteral("font-weight: 600")});
+    r.add(QStringLiteral("QWidget[role=\"dot\"]"), {QStringLiteral("border-radius: 5px")});
+    r.add(QStringLiteral("QWidget[role=\"disc\"]"),
+          {QStringLiteral("border-radius: 18px"), QStringLiteral("border: none")});
+    for (const auto &[name, colour] : StyleRole::tones(t)) {
+        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(name);
+        r.add(QStringLiteral("QWidget") + tone, {QStringLiteral("color: ") + sheetColour(colour)});
+        r.add(QStringLiteral("QWidget[role=\"tint\"]") + tone,
+              {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(colour, 0.12)),
+               QStringLiteral("color: ") + sheetColour(colour)});
+        r.add(QStringLiteral("QWidget[role=\"solid\"]%1, QWidget[role=\"dot\"]%1, QWidget[role=\"disc\"]%1, "
+                             "QAbstractButton[role=\"chip\"][state=\"selected\"]%1")
+                  .arg(tone),
+              {QStringLiteral("background: ") + sheetColour(colour),
+               QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+        r.add(QStringLiteral("QWidget[role=\"outline\"]") + tone,
+              {QStringLiteral("border: 1px solid ") + sheetColour(colour),
+               QStringLiteral("color: ") + sheetColour(colour)});
+    }
+    r.add(QStringLiteral(
+              "QAbstractButton[role=\"solid\"]:disabled, QAbstractButton[role=\"outline\"]:disabled"),
+          {QStringLiteral("background: ") + sheetColour(t.disabled),
+           QStringLiteral("color: ") + sheetColour(t.mutedText), QStringLiteral("border: none")});
+    // A button in a narrow row: little padding, so its text fits.
+    r.add(QStringLiteral("QAbstractButton[state=\"compact\"]"),
+          {QStringLiteral("padding: 0 ") + sheetPx(t.spaceSmall)});
 }
 
 void addSheetTexts(SheetRules &r, const StyleTokens &t)
@@ -306,6 +481,8 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetSurfaces(rules, tokens);
     addSheetTexts(rules, tokens);
     addSheetChrome(rules, tokens);
+    addSheetTables(rules, tokens);
+    addSheetTones(rules, tokens);
     return rules.text();
 }
 

@@ -13,6 +13,10 @@
 //   state:            selected, current (a page number), focused, error, hovered (a row), plain (a card
 //   without
 //                     border); empty for none
+//   more frames:      rule (a filled line), modal (a white dialog card), footer, sidePanel, pill (a count),
+//                     switch (a check box), link (a combo box)
+//   tone (`StyleRole::setTone`): the text colour, or with role tint, solid, dot or outline the fill or
+//                     outline of a chip, dot or button
 // Menus, tool tips, scroll bars and combo box lists are styled by class.
 
 #include "gui/theme/style_tokens.h"

@@ -3,6 +3,7 @@
 #include "platform/translator.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace
 {
@@ -47,6 +48,24 @@ QColor OrderStatusStyle::statusColor(const QString &word)
         {QStringLiteral("ready"), 0xFF2196F3},
     };
     return rgba(colours.value(word.toLower(), 0xFF9E9E9E));
+}
+
+QString OrderStatusStyle::statusTone(const QString &word)
+{
+    static const QStringList tones{QStringLiteral("paid"),      QStringLiteral("pending"),
+                                   QStringLiteral("cancelled"), QStringLiteral("completed"),
+                                   QStringLiteral("delivered"), QStringLiteral("preparing"),
+                                   QStringLiteral("ready")};
+    const QString lower = word.toLower();
+    return tones.contains(lower) ? lower : QStringLiteral("muted");
+}
+
+QString OrderStatusStyle::tableStatusTone(const QString &word)
+{
+    static const QStringList tones{QStringLiteral("available"), QStringLiteral("occupied"),
+                                   QStringLiteral("reserved")};
+    const QString lower = word.toLower();
+    return tones.contains(lower) ? lower : QStringLiteral("neutral");
 }
 
 QColor OrderStatusStyle::tableStatusColor(const QString &word)

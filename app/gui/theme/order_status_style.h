@@ -18,4 +18,8 @@ struct OrderStatusStyle {
     // Colour of a table status word ("available", "occupied", "reserved"), compared lower-cased; grey
     // for any other word, the empty text included.
     static QColor tableStatusColor(const QString &word);
+    // The style sheet tone of the same colours: the lower-cased status word itself, or "muted" /
+    // "neutral" for any other word.
+    static QString statusTone(const QString &word);
+    static QString tableStatusTone(const QString &word);
 };

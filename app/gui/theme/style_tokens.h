@@ -3,11 +3,15 @@
 // `standard()` reads them from AppTheme; a test changes one to see every rule that uses it follow.
 
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <utility>
 
 struct StyleTokens {
     // Brand and state colours.
     QColor primary;
+    // Where the brand's gradient ends.
+    QColor primaryEnd;
     QColor onPrimary;
     QColor danger;
     QColor success;
@@ -36,6 +40,11 @@ struct StyleTokens {
     QColor drawer;
     QColor onDrawer;
     QColor scrollHandle;
+    QColor tableHeader;
+
+    // The named accents a widget may take as its tone besides primary, success, warning, danger and
+    // neutral (which follow the tokens above): the statuses of orders and tables, and a few accents.
+    QList<std::pair<QString, QColor>> accents;
 
     // Radii.
     int fieldRadius = 0;

@@ -19,6 +19,8 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -50,8 +52,8 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     auto *tile = new QWidget;
     tile->setFixedSize(36, 36);
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
-                            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.1))));
+    StyleRole::set(tile, QStringLiteral("tint"));
+    StyleRole::setTone(tile, QStringLiteral("primary"));
     auto *centre = new QVBoxLayout(tile);
     centre->setContentsMargins(9, 9, 9, 9);
     centre->addWidget(new IconView(icon, AppTheme::primary, 18));
@@ -60,7 +62,7 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     texts->setSpacing(2);
     texts->addWidget(text(title, 16, QFont::Bold));
     QLabel *sub = text(subtitle, 12);
-    sub->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(sub, QStringLiteral("caption"));
     texts->addWidget(sub);
     row->addLayout(texts, 1);
     return header;
@@ -272,7 +274,7 @@ QWidget *AnalyticsWidget::pageHeader()
     QLabel *title = text(QStringLiteral("Analytics"), 26, QFont::ExtraBold);
     title->setObjectName(QStringLiteral("analyticsTitle"));
     QLabel *subtitle = text(QStringLiteral("Performance insights & business metrics"), AppTheme::textBody);
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(subtitle, QStringLiteral("caption"));
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);

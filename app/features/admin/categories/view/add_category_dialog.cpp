@@ -3,6 +3,8 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -26,11 +28,8 @@ QPushButton *formButton(const QString &name, const QString &text, const QColor &
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
-                       "%2px; }")
-            .arg(colour.name())
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(button, QStringLiteral("solid"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }
 
@@ -47,7 +46,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     setObjectName(QStringLiteral("addCategoryDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedWidth(kCardWidth);
-    setStyleSheet(QStringLiteral("#addCategoryDialog { background: white; border-radius: 12px; }"));
+    StyleRole::set(this, QStringLiteral("modal"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(16);
@@ -63,7 +62,8 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     close->setObjectName(QStringLiteral("addCategoryClose"));
     close->setText(QStringLiteral("\u2715"));
     close->setAccessibleName(QStringLiteral("Close"));
-    close->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(AppTheme::errorRed.name()));
+    StyleRole::set(close, QStringLiteral("icon"));
+    StyleRole::setTone(close, QStringLiteral("danger"));
     connect(close, &QToolButton::clicked, this, [this] { closeWith(this, {}); });
     header->addWidget(close);
     column->addLayout(header);

@@ -3,6 +3,8 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +22,9 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setText(glyph);
     button->setAccessibleName(accessible);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 18px; }"
-                                         "QToolButton:hover { font-size: 20px; }")
-                              .arg(colour.name()));
+    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
+    button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
 }
 

@@ -3,6 +3,8 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,9 +44,7 @@ CategoryTable::CategoryTable(CategoriesController *controller, QWidget *parent)
     setShowGrid(false);
     setAlternatingRowColors(true);
     setMouseTracking(true);
-    setStyleSheet(QStringLiteral("QTableWidget { background: white; alternate-background-color: #F5F5F5; "
-                                 "border: none; } QTableWidget::item:hover { background: %1; }")
-                      .arg(AppTheme::lightGrey.name()));
+    StyleRole::set(this, QStringLiteral("list"));
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row >= 0 && row < _categories.size())
             CategoryVisuals::openEditor(_controller, _categories.at(row));

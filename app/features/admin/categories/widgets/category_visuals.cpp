@@ -5,6 +5,8 @@
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -44,10 +46,11 @@ QWidget *statusLine(const Category &category, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     auto *dot = new QLabel(QStringLiteral("\u25CF"), line);
-    dot->setStyleSheet(QStringLiteral("color: %1; font-size: 8pt;").arg(colour.name()));
+    StyleRole::setTone(dot, StyleRole::toneOf(colour));
+    dot->setFont(AppTheme::font(AppTheme::textSmall - 1));
     auto *text = new QLabel(statusText(category), line);
     text->setObjectName(QStringLiteral("categoryStatus"));
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    StyleRole::setTone(text, StyleRole::toneOf(colour));
     row->addWidget(dot);
     row->addWidget(text);
     row->addStretch();

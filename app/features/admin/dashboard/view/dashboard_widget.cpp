@@ -7,6 +7,8 @@
 #include "gui/frame/admin_header_widget.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -27,8 +29,8 @@ QWidget *sectionTitle(const QString &text)
     auto *bar = new QWidget;
     bar->setFixedSize(4, 20);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(bar, QStringLiteral("rule"));
+    StyleRole::setState(bar, QStringLiteral("selected"));
     auto *label = new QLabel(text);
     label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     line->addWidget(bar);

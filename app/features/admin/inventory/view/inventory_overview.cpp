@@ -12,6 +12,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -61,8 +63,8 @@ QWidget *iconSquare(AppIcon icon, const QColor &colour)
     square->setObjectName(QStringLiteral("statIcon"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(40, 40);
-    square->setStyleSheet(
-        QStringLiteral("#statIcon{background:%1;border-radius:10px;}").arg(css(colour, 0.1)));
+    StyleRole::set(square, QStringLiteral("tint"));
+    StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *layout = new QHBoxLayout(square);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(new IconView(icon, colour, 20));
@@ -100,8 +102,7 @@ QWidget *card(QWidget *content, const QString &name)
     auto *box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        QStringLiteral("#%1{background:white;border:1px solid #E0E0E0;border-radius:14px;}").arg(name));
+    StyleRole::set(box, QStringLiteral("card"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
     column->addWidget(content);
@@ -118,7 +119,7 @@ QWidget *titleRow(const QString &title, bool showViewAll, std::function<void()> 
         auto *all = new QPushButton(trKey(QStringLiteral("invViewAll")));
         all->setObjectName(name);
         all->setFlat(true);
-        all->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(AppTheme::primary)));
+        StyleRole::set(all, QStringLiteral("link"));
         QObject::connect(all, &QPushButton::clicked, row, std::move(viewAll));
         layout->addWidget(all);
     }
@@ -142,8 +143,8 @@ QWidget *attentionRow(InventoryController &controller, const InventoryItem &item
     row->setAttribute(Qt::WA_StyledBackground);
     row->setOnTap([item] { openInventoryAdjust(item); });
     row->setBuilder([row](bool hovered) {
-        row->setStyleSheet(hovered ? QStringLiteral("HoverWidget{background:#F5F5F5;border-radius:8px;}")
-                                   : QStringLiteral("HoverWidget{background:transparent;}"));
+        StyleRole::set(row, QStringLiteral("row"));
+        StyleRole::setState(row, QStringLiteral("hovered"), hovered);
     });
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 6, 8, 6);

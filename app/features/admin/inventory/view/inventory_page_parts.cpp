@@ -8,6 +8,8 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QFrame>
@@ -42,7 +44,7 @@ QWidget *historyRow(const InventoryTxn &txn)
     auto *divider = new QFrame;
     divider->setObjectName(QStringLiteral("historyDivider"));
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:#EEEEEE;"));
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
     column->addWidget(inventoryHistoryTile(txn, false));
     return row;
@@ -138,8 +140,7 @@ QWidget *inventoryHistoryPanel(InventoryController &controller)
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("inventoryHistoryPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral(
-        "#inventoryHistoryPanel{background:white;border:1px solid #E0E0E0;border-radius:14px;}"));
+    StyleRole::set(panel, QStringLiteral("card"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);

@@ -9,6 +9,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -82,7 +84,7 @@ QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(row->sizeHint().height() + 6);
-    scroll->setStyleSheet(QStringLiteral("background:transparent;"));
+    StyleRole::set(scroll, QStringLiteral("bare"));
     return scroll;
 }
 
@@ -294,7 +296,7 @@ QWidget *inventorySyncChip(InventoryController &controller)
         now->setObjectName(QStringLiteral("inventorySyncNow"));
         now->setFlat(true);
         now->setEnabled(badge != InventorySyncBadge::syncing);
-        now->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(css(AppTheme::primary)));
+        StyleRole::set(now, QStringLiteral("link"));
         QObject::connect(now, &QPushButton::clicked, box, [&controller] { runSyncNow(controller); });
         row->addWidget(now);
     }
@@ -311,8 +313,8 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     }
     banner->setObjectName(QStringLiteral("inventoryOfflineBanner"));
     banner->setAttribute(Qt::WA_StyledBackground);
-    banner->setStyleSheet(
-        QStringLiteral("#inventoryOfflineBanner{background:%1;}").arg(css(AppTheme::amber, 0.12)));
+    StyleRole::set(banner, QStringLiteral("tint"));
+    StyleRole::setTone(banner, QStringLiteral("amber"));
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 8, 16, 8);
     row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));

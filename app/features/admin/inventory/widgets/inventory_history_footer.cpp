@@ -4,6 +4,8 @@
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -18,8 +20,7 @@ InventoryHistoryFooter::InventoryHistoryFooter(InventoryController &controller, 
     _more = new QPushButton(trKey(QStringLiteral("invLoadMore")));
     _more->setObjectName(QStringLiteral("inventoryLoadMore"));
     _more->setFlat(true);
-    _more->setStyleSheet(
-        QStringLiteral("color:%1;font-weight:600;").arg(InventoryColours::css(AppTheme::primary)));
+    StyleRole::set(_more, QStringLiteral("link"));
     connect(_more, &QPushButton::clicked, this, [this] {
         if (_service)
             GuardedZone::spawn(_service->loadMoreHistory());

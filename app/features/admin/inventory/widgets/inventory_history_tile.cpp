@@ -6,6 +6,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +52,8 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     square->setObjectName(QStringLiteral("txnIcon"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(36, 36);
-    square->setStyleSheet(QStringLiteral("#txnIcon{background:%1;border-radius:8px;}").arg(css(colour, 0.1)));
+    StyleRole::set(square, QStringLiteral("tint"));
+    StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *squareLayout = new QHBoxLayout(square);
     squareLayout->setContentsMargins(8, 8, 8, 8);
     squareLayout->addWidget(new IconView(icon, colour, 20));

@@ -6,6 +6,8 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -25,10 +27,12 @@ QString cardName(const InventoryItem &item, InventoryListMode mode)
     return inventoryListModeName(mode) + u'_' + item.id;
 }
 
-void styleCard(QFrame *card, const QColor &border, qreal opacity)
+void styleCard(QFrame *card, const QColor &border)
 {
-    card->setStyleSheet(QStringLiteral("QFrame#%1{background:white;border:1px solid %2;border-radius:14px;}")
-                            .arg(card->objectName(), css(border, opacity)));
+    // A card outlined in the item's status colour, or a plain card.
+    const QString tone = StyleRole::toneOf(border);
+    StyleRole::set(card, tone.isEmpty() ? QStringLiteral("card") : QStringLiteral("outline"));
+    StyleRole::setTone(card, tone);
 }
 
 QPushButton *stepButton(const InventoryStepAction &action, bool enabled, int height)
@@ -39,11 +43,8 @@ QPushButton *stepButton(const InventoryStepAction &action, bool enabled, int hei
     button->setFixedHeight(height);
     button->setEnabled(enabled);
     const QColor colour = action.danger ? AppTheme::alertRed : AppTheme::successGreen;
-    button->setStyleSheet(enabled ? QStringLiteral("QPushButton{background:%1;border:1px solid %2;color:%3;"
-                                                   "font-weight:bold;border-radius:8px;}")
-                                        .arg(css(colour, 0.08), css(colour, 0.35), css(colour))
-                                  : QStringLiteral("QPushButton{background:#F5F5F5;border:1px solid #E0E0E0;"
-                                                   "color:#BDBDBD;border-radius:8px;}"));
+    StyleRole::set(button, QStringLiteral("outline"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }
 
@@ -154,11 +155,11 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
     setObjectName(cardName(item, mode));
     setAccessibleName(item.name);
     if (item.isOutOfStock())
-        styleCard(this, AppTheme::alertRed, 0.35);
+        styleCard(this, AppTheme::alertRed);
     else if (item.isLowStock())
-        styleCard(this, AppTheme::amber, 0.45);
+        styleCard(this, AppTheme::amber);
     else
-        styleCard(this, AppTheme::lightGrey, 1.0);
+        styleCard(this, AppTheme::lightGrey);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
@@ -171,7 +172,7 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
         open->setAccessibleName(item.name);
         open->setFlat(true);
         open->setCursor(Qt::PointingHandCursor);
-        open->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;}"));
+        StyleRole::set(open, QStringLiteral("bare"));
         auto *inner = new QVBoxLayout(open);
         inner->setContentsMargins(0, 0, 0, 0);
         inner->addWidget(names);
@@ -202,9 +203,8 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
             auto *button = new QPushButton(trKey(QString::fromLatin1(key)));
             button->setObjectName(QString::fromLatin1(name));
             button->setFlat(true);
-            button->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:600;border:none;}"
-                                                 "QPushButton:disabled{color:#BDBDBD;}")
-                                      .arg(css(colour)));
+            StyleRole::set(button, QStringLiteral("link"));
+            StyleRole::setTone(button, StyleRole::toneOf(colour));
             QObject::connect(button, &QPushButton::clicked, this, std::move(open));
             links->addWidget(button);
             return button;

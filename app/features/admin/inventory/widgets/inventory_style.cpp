@@ -3,6 +3,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +30,7 @@ QLabel *inventoryLabel(const QString &text, int pixelSize, QFont::Weight weight,
 {
     auto *label = new QLabel(text);
     label->setFont(AppTheme::font(pixelSize, weight));
-    label->setStyleSheet(
-        QStringLiteral("color:%1;background:transparent;").arg(InventoryColours::css(colour)));
+    StyleRole::setTone(label, StyleRole::toneOf(colour));
     return label;
 }
 
@@ -39,8 +40,8 @@ QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<
     pill->setObjectName(QStringLiteral("inventoryPill"));
     pill->setAccessibleName(text);
     pill->setAttribute(Qt::WA_StyledBackground);
-    pill->setStyleSheet(QStringLiteral("#inventoryPill{background:%1;border-radius:9px;}")
-                            .arg(InventoryColours::css(colour, 0.12)));
+    StyleRole::set(pill, QStringLiteral("tint"));
+    StyleRole::setTone(pill, StyleRole::toneOf(colour));
     auto *row = new QHBoxLayout(pill);
     row->setContentsMargins(8, 2, 8, 2);
     row->setSpacing(4);

@@ -4,6 +4,8 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -55,10 +57,8 @@ QWidget *InvoiceFormActionButton::build()
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tile->setMinimumHeight(64);
     tile->setCursor(Qt::PointingHandCursor);
-    tile->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; font-weight: bold;"
-                                       " border: none; border-radius: %2px; padding: 6px; }")
-                            .arg(look.colour.name())
-                            .arg(AppTheme::buttonRadius));
+    StyleRole::set(tile, QStringLiteral("solid"));
+    StyleRole::setTone(tile, look.tone);
     auto *shadow = new QGraphicsDropShadowEffect(tile);
     QColor glow = look.colour;
     glow.setAlphaF(0.35);
@@ -76,9 +76,10 @@ CreateInvoiceButton::CreateInvoiceButton(bool compact, QWidget *parent)
           [](bool created) {
               if (created)
                   return Look{trKey(QStringLiteral("viewInvoice")), AppIcon::checkCircle,
-                              InvoiceFormColours::created, QStringLiteral("viewInvoiceButton")};
+                              InvoiceFormColours::created, QStringLiteral("viewInvoiceButton"),
+                              InvoiceFormColours::createdTone};
               return Look{trKey(QStringLiteral("createInvoice")), AppIcon::receipt, AppTheme::primary,
-                          QStringLiteral("createInvoiceButton")};
+                          QStringLiteral("createInvoiceButton"), QStringLiteral("primary")};
           },
           [](AdminInvoiceController &form) {
               if (form.isInvoiceCreated())
@@ -96,7 +97,8 @@ CreateAndShareInvoiceButton::CreateAndShareInvoiceButton(bool compact, QWidget *
           [](bool created) {
               return Look{created ? QStringLiteral("Share via WhatsApp")
                                   : QStringLiteral("Send via WhatsApp"),
-                          AppIcon::chat, InvoiceFormColours::whatsApp, QStringLiteral("shareInvoiceButton")};
+                          AppIcon::chat, InvoiceFormColours::whatsApp, QStringLiteral("shareInvoiceButton"),
+                          InvoiceFormColours::whatsAppTone};
           },
           [](AdminInvoiceController &form) { GuardedZone::spawn(form.handleCreateAndShareInvoice()); },
           parent)

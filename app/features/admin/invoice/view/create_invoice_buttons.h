@@ -5,6 +5,7 @@
 // being created a tap does nothing.
 
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QColor>
 #include <QWidget>
@@ -22,6 +23,8 @@ public:
         AppIcon icon;
         QColor colour;
         QString objectName;
+        // The style sheet tone of `colour`.
+        QString tone;
     };
 
 protected:
@@ -55,6 +58,9 @@ public:
 
 namespace InvoiceFormColours
 {
-inline const QColor created = QColor::fromRgba(0xFF28A745);
+inline const QColor created = AppTheme::successGreen;
 inline const QColor whatsApp = QColor::fromRgba(0xFF25D366);
+// The style sheet tones of the same colours.
+inline const QString createdTone = QStringLiteral("successBright");
+inline const QString whatsAppTone = QStringLiteral("whatsAppBright");
 } // namespace InvoiceFormColours

@@ -8,6 +8,8 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
@@ -54,11 +56,10 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
     _grandTotal->setObjectName(QStringLiteral("grandTotalAmount"));
     _grandTotal->setAccessibleName(trKey(QStringLiteral("keyGrandTotal")));
     totalLabel->setBuddy(_grandTotal);
-    const QString brand = QStringLiteral("color: %1; font-weight: bold; font-size: %2px;")
-                              .arg(AppTheme::primary.name())
-                              .arg(AppTheme::textHeading);
-    totalLabel->setStyleSheet(brand);
-    _grandTotal->setStyleSheet(brand);
+    for (QLabel *label : {totalLabel, _grandTotal}) {
+        StyleRole::set(label, QStringLiteral("accent"));
+        label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    }
     _grandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->addWidget(totalLabel, 1);
     total->addWidget(_grandTotal);
@@ -66,7 +67,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    StyleRole::set(divider, QStringLiteral("divider"));
     body->addWidget(divider);
     body->addWidget(new InvoicePaymentSelection);
 

@@ -2,6 +2,9 @@
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -29,10 +32,11 @@ QWidget *labelled(const QString &labelKey, const QString &value, const QString &
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     auto *caption = new QLabel(trKey(labelKey), pair);
-    caption->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    StyleRole::set(caption, QStringLiteral("caption"));
+    caption->setFont(AppTheme::font(AppTheme::textSmall));
     auto *shown = new QLabel(pair);
     shown->setObjectName(objectName + QStringLiteral("Value"));
-    shown->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    shown->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     shown->setText(shown->fontMetrics().elidedText(value, Qt::ElideRight, 260));
     shown->setToolTip(value);
     shown->setAccessibleName(trKey(labelKey));

@@ -7,6 +7,8 @@
 #include "features/admin/invoice/view/menu_search_dialog.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -36,7 +38,7 @@ QFrame *thinDivider()
 {
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+    StyleRole::set(line, QStringLiteral("divider"));
     return line;
 }
 
@@ -48,14 +50,9 @@ QToolButton *stepButton(const QString &text, bool filled, const QString &objectN
     button->setText(text);
     button->setFixedSize(24, 24);
     button->setCursor(Qt::PointingHandCursor);
-    const QString teal = AppTheme::primary.name();
-    button->setStyleSheet(
-        filled ? QStringLiteral("QToolButton { background: %1; color: white; border: none;"
-                                " border-radius: 4px; font-weight: bold; }")
-                     .arg(teal)
-               : QStringLiteral("QToolButton { background: white; color: %1; border: 1px solid %1;"
-                                " border-radius: 4px; font-weight: bold; }")
-                     .arg(teal));
+    StyleRole::set(button, filled ? QStringLiteral("solid") : QStringLiteral("outline"));
+    StyleRole::setTone(button, QStringLiteral("primary"));
+    StyleRole::setState(button, QStringLiteral("compact"));
     return button;
 }
 
@@ -68,9 +65,8 @@ CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("invoiceItemsCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#invoiceItemsCard { background: white; border: 1px solid %1;"
-                                       " border-radius: 12px; }")
-                            .arg(AppTheme::primary.name()));
+    StyleRole::set(card, QStringLiteral("outline"));
+    StyleRole::setTone(card, QStringLiteral("primary"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
@@ -90,10 +86,7 @@ QWidget *CreateInvoiceItems::_itemsHeader()
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("invoiceItemsHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(
-        QStringLiteral("#invoiceItemsHeader { background: %1; border-top-left-radius: 12px;"
-                       " border-top-right-radius: 12px; } QLabel { color: white; font-weight: bold; }")
-            .arg(AppTheme::primary.name()));
+    StyleRole::set(header, QStringLiteral("cardHeader"));
     auto *row = columnsRow(header);
     const std::pair<const char *, Qt::Alignment> titles[] = {{"Menu Items", Qt::AlignLeft},
                                                              {"Variants", Qt::AlignLeft},
@@ -120,7 +113,8 @@ QWidget *CreateInvoiceItems::_itemsList()
         auto *empty = new QLabel(QStringLiteral("No items in invoice. Tap \"+ Add Item\" below."), list);
         empty->setObjectName(QStringLiteral("noInvoiceItems"));
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("color: #9E9E9E; padding: 24px;"));
+        StyleRole::set(empty, QStringLiteral("hint"));
+        empty->setContentsMargins(24, 24, 24, 24);
         column->addWidget(empty);
         return list;
     }
@@ -181,7 +175,7 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     auto *priceLabel = new QLabel(trKey(QStringLiteral("₹")) + price, row);
     priceLabel->setObjectName(QStringLiteral("itemPrice"));
     priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    priceLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    priceLabel->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     layout->addWidget(priceLabel, kShares[3]);
 
     auto *remove = new QToolButton(row);
@@ -207,9 +201,7 @@ QWidget *CreateInvoiceItems::_addItemButton()
     button->setAccessibleName(QStringLiteral("Add Item to Invoice"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; font-weight: bold; padding: 10px 12px; border: none; }")
-            .arg(AppTheme::primary.name()));
+    StyleRole::set(button, QStringLiteral("link"));
     connect(button, &QPushButton::clicked, this, [] { MenuSearchDialog::open(); });
     return button;
 }

@@ -12,6 +12,8 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 
@@ -26,7 +28,7 @@ namespace
 constexpr int kContentMaxWidth = 1100;
 const QString title = QStringLiteral("Tax Invoice");
 
-QToolButton *roundIconButton(AppIcon icon, const QColor &fill, const QString &tooltip,
+QToolButton *roundIconButton(AppIcon icon, const QString &tone, const QString &tooltip,
                              const QString &objectName)
 {
     auto *button = new QToolButton;
@@ -37,8 +39,8 @@ QToolButton *roundIconButton(AppIcon icon, const QColor &fill, const QString &to
     button->setIconSize({20, 20});
     button->setFixedSize(38, 38);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 19px; }")
-                              .arg(fill.name()));
+    StyleRole::set(button, QStringLiteral("disc"));
+    StyleRole::setTone(button, tone);
     return button;
 }
 
@@ -86,10 +88,10 @@ QWidget *CreateInvoiceScreen::buildLayout(bool desktop)
 
 QWidget *CreateInvoiceScreen::buildAppBar()
 {
-    auto *share = roundIconButton(AppIcon::chat, InvoiceFormColours::whatsApp, QStringLiteral("WhatsApp"),
+    auto *share = roundIconButton(AppIcon::chat, InvoiceFormColours::whatsAppTone, QStringLiteral("WhatsApp"),
                                   QStringLiteral("appBarWhatsApp"));
     auto *createOrView =
-        roundIconButton(AppIcon::receipt, AppTheme::primary, QStringLiteral("Create Invoice"),
+        roundIconButton(AppIcon::receipt, QStringLiteral("primary"), QStringLiteral("Create Invoice"),
                         QStringLiteral("appBarCreateInvoice"));
     const auto follow = [form = _controller, createOrView] {
         const bool created = form->isInvoiceCreated();
@@ -97,9 +99,8 @@ QWidget *CreateInvoiceScreen::buildAppBar()
         createOrView->setIcon(AppIcons::icon(created ? AppIcon::checkCircle : AppIcon::receipt, Qt::white));
         createOrView->setToolTip(tip);
         createOrView->setAccessibleName(tip);
-        createOrView->setStyleSheet(
-            QStringLiteral("QToolButton { background: %1; border: none; border-radius: 19px; }")
-                .arg((created ? InvoiceFormColours::created : AppTheme::primary).name()));
+        StyleRole::setTone(createOrView,
+                           created ? InvoiceFormColours::createdTone : QStringLiteral("primary"));
     };
     follow();
     connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, createOrView, follow);

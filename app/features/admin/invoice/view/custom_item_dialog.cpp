@@ -5,6 +5,8 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 
@@ -74,10 +76,7 @@ CustomItemDialog::CustomItemDialog(const QString &suggestedName, QWidget *parent
     connect(cancel, &QPushButton::clicked, this, &CustomItemDialog::close);
     auto *add = new QPushButton(QStringLiteral("Add Item"), this);
     add->setObjectName(QStringLiteral("customItemAdd"));
-    add->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: none;"
-                       " border-radius: 8px; padding: 8px 16px; }")
-            .arg(AppTheme::primary.name()));
+    StyleRole::set(add, QStringLiteral("primary"));
     connect(add, &QPushButton::clicked, this, &CustomItemDialog::addItem);
     buttons->addWidget(cancel);
     buttons->addWidget(add);

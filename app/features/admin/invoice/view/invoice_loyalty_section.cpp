@@ -4,6 +4,8 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -20,7 +22,8 @@ QLabel *greyText(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+    StyleRole::set(label, QStringLiteral("caption"));
+    label->setFont(AppTheme::font(AppTheme::textSmall));
     return label;
 }
 
@@ -79,8 +82,8 @@ QWidget *InvoiceLoyaltySection::buildCard()
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("loyaltyCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#loyaltyCard { background: #F1F8E9; border: 1px solid #81C784;"
-                                       " border-radius: 10px; }"));
+    StyleRole::set(card, QStringLiteral("tint"));
+    StyleRole::setTone(card, QStringLiteral("success"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
 

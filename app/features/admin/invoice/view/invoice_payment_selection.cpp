@@ -1,6 +1,9 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -86,13 +89,8 @@ void InvoicePaymentSelection::refresh()
     for (int i = 0; i < _buttons.size(); ++i) {
         const bool selected = isSelected(options()[i].name, chosen);
         _buttons[i]->setProperty("selected", selected);
-        _buttons[i]->setStyleSheet(
-            selected
-                ? QStringLiteral(
-                      "QPushButton { background: %1; color: white; font-weight: bold; border: none;"
-                      " border-radius: 10px; }")
-                      .arg(selectedBlue)
-                : QStringLiteral("QPushButton { background: white; color: #6B7280; border: 1px solid #E0E0E0;"
-                                 " border-radius: 10px; }"));
+        StyleRole::set(_buttons[i], QStringLiteral("chip"));
+        StyleRole::setTone(_buttons[i], selected ? QStringLiteral("selectedBlue") : QString());
+        StyleRole::setState(_buttons[i], QStringLiteral("selected"), selected);
     }
 }

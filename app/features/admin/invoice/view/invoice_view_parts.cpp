@@ -3,6 +3,8 @@
 #include "core/utils/number_text.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -14,14 +16,11 @@ InvoiceCardHeader::InvoiceCardHeader(const QString &title, QWidget *parent) : QW
 {
     setObjectName(QStringLiteral("invoiceCardHeader"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#invoiceCardHeader { background: %1; border-top-left-radius: 12px;"
-                                 " border-top-right-radius: 12px; }")
-                      .arg(AppTheme::primary.name()));
+    StyleRole::set(this, QStringLiteral("cardHeader"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     auto *label = new QLabel(title, this);
-    label->setStyleSheet(
-        QStringLiteral("color: white; font-weight: bold; font-size: %1px;").arg(AppTheme::textTitle));
+    label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     row->addWidget(label);
 }
 
@@ -33,11 +32,7 @@ QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectNam
     auto *frame = new QWidget(parent);
     frame->setObjectName(objectName);
     frame->setAttribute(Qt::WA_StyledBackground);
-    QColor border = AppTheme::primary;
-    border.setAlphaF(0.25);
-    frame->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 12px; }")
-            .arg(objectName, border.name(QColor::HexArgb)));
+    StyleRole::set(frame, QStringLiteral("card"));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -65,7 +60,8 @@ QWidget *amountRow(const QString &label, double amount, const QString &objectNam
     name->setObjectName(objectName + QStringLiteral("Label"));
     auto *value = new QLabel(NumberText::money(amount), row);
     value->setObjectName(objectName + QStringLiteral("Amount"));
-    value->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: 14px;"));
+    StyleRole::set(value, QStringLiteral("body"));
+    value->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(name, 1);
     layout->addWidget(value);
@@ -76,9 +72,7 @@ void dialogFrame(QWidget *dialog, const QString &objectName, int width, int heig
 {
     dialog->setObjectName(objectName);
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: %2px; }")
-                              .arg(objectName)
-                              .arg(AppTheme::dialogRadius));
+    StyleRole::set(dialog, QStringLiteral("modal"));
     dialog->setFixedWidth(width);
     if (height > 0)
         dialog->setFixedHeight(height);
@@ -90,7 +84,7 @@ QWidget *dialogTitle(const QString &title, std::function<void()> onClose, QWidge
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(title, row);
-    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: %1px;").arg(AppTheme::textHeading));
+    label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     layout->addWidget(label, 1);
     auto *close = new QToolButton(row);
     close->setObjectName(QStringLiteral("dialogClose"));

@@ -7,6 +7,8 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -34,10 +36,7 @@ QPushButton *addButton(const QString &text, const QString &objectName)
     button->setObjectName(objectName);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; font-weight: bold; border: none;"
-                       " border-radius: 8px; padding: 6px 10px; }")
-            .arg(AppTheme::primary.name()));
+    StyleRole::set(button, QStringLiteral("primary"));
     return button;
 }
 
@@ -111,7 +110,7 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
     auto *bottom = new QHBoxLayout;
     auto *custom = new QPushButton(QStringLiteral("✎  Add Custom Item"), this);
@@ -181,7 +180,7 @@ QWidget *MenuSearchDialog::buildResults()
             if (rows->count() > 0) {
                 auto *line = new QFrame(list);
                 line->setFrameShape(QFrame::HLine);
-                line->setStyleSheet(QStringLiteral("color: #EEEEEE;"));
+                StyleRole::set(line, QStringLiteral("divider"));
                 rows->addWidget(line);
             }
             rows->addWidget(menuRow(item));
@@ -225,11 +224,12 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     layout->setContentsMargins(4, 10, 4, 10);
     auto *texts = new QVBoxLayout;
     auto *name = new QLabel(CustomStringCase::capitalizeFirstLetter(item.name.value_or(QString())), row);
-    name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     texts->addWidget(name);
     if (item.categoryId && item.categoryId->name) {
         auto *category = new QLabel(*item.categoryId->name, row);
-        category->setStyleSheet(QStringLiteral("color: #757575; font-size: 12px;"));
+        StyleRole::set(category, QStringLiteral("caption"));
+        category->setFont(AppTheme::font(AppTheme::textSmall));
         texts->addWidget(category);
     }
     layout->addLayout(texts, 1);
@@ -250,10 +250,8 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
         auto *chip = new QPushButton(
             QStringLiteral("+ ") + label + QStringLiteral(" - ₹") + NumberText::plain(price), row);
         chip->setObjectName(QStringLiteral("addVariant"));
-        chip->setStyleSheet(
-            QStringLiteral("QPushButton { font-weight: bold; border: 1px solid %1; border-radius: 8px;"
-                           " padding: 4px 8px; color: %1; background: white; }")
-                .arg(AppTheme::primary.name()));
+        StyleRole::set(chip, QStringLiteral("outline"));
+        StyleRole::setTone(chip, QStringLiteral("primary"));
         connect(chip, &QPushButton::clicked, this,
                 [this, item, label, price] { addAndClose(item, label, price); });
         chips->addWidget(chip);

@@ -7,6 +7,8 @@
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -42,12 +44,7 @@ QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStat
     const QColor colour = QColor::fromRgba(status.colour);
     QLabel *chip = LoyaltyViewParts::label(trKey(QString::fromLatin1(status.key)), AppTheme::textSmall, true,
                                            colour, QStringLiteral("rewardStatus"));
-    chip->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2, %3, %4, 31); border-radius: 10px; "
-                                       "padding: 2px 10px;")
-                            .arg(colour.name())
-                            .arg(colour.red())
-                            .arg(colour.green())
-                            .arg(colour.blue()));
+    StyleRole::set(chip, QStringLiteral("tint"));
     line->addWidget(chip);
     return row;
 }
@@ -148,10 +145,7 @@ QWidget *LoyaltyCustomerDetail::open(LoyaltyController &controller, const Loyalt
     auto *frame = new QWidget;
     frame->setObjectName(QStringLiteral("loyaltyCustomerSheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(
-        sheet ? QStringLiteral("#loyaltyCustomerSheet { background: white; "
-                               "border-top-left-radius: 16px; border-top-right-radius: 16px; }")
-              : QStringLiteral("#loyaltyCustomerSheet { background: white; border-radius: 16px; }"));
+    StyleRole::set(frame, sheet ? QStringLiteral("sheet") : QStringLiteral("modal"));
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,8 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -56,8 +58,8 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
                                              QStringLiteral("customerInitial"));
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setFixedSize(40, 40);
-    avatar->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 20px;")
-                              .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(avatar, QStringLiteral("disc"));
+    StyleRole::setTone(avatar, QStringLiteral("primary"));
     line->addWidget(avatar);
 
     auto *texts = new QVBoxLayout;
@@ -77,10 +79,8 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
         QLabel *chip = LoyaltyViewParts::label(QStringLiteral("🎁 ") + QString::number(row.availableRewards),
                                                AppTheme::textSmall, true, AppTheme::green,
                                                QStringLiteral("customerRewardsChip"));
-        chip->setStyleSheet(
-            QStringLiteral("color: %1; background: rgba(46, 125, 50, 30); border-radius: 10px; "
-                           "padding: 2px 8px;")
-                .arg(AppTheme::css(AppTheme::green)));
+        StyleRole::set(chip, QStringLiteral("tint"));
+        StyleRole::setTone(chip, QStringLiteral("success"));
         line->addWidget(chip);
     }
     line->addWidget(

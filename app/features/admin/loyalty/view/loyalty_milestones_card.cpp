@@ -6,6 +6,8 @@
 #include "features/admin/loyalty/view/milestone_editor_row.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -29,7 +31,7 @@ LoyaltyMilestonesCard::LoyaltyMilestonesCard(LoyaltyController &controller, QWid
     add->setObjectName(QStringLiteral("addMilestone"));
     add->setAccessibleName(add->text());
     add->setFlat(true);
-    add->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(add, QStringLiteral("link"));
     column->addWidget(add, 0, Qt::AlignLeft);
 
     auto *outer = new QVBoxLayout(this);

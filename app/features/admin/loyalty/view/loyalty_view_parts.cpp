@@ -3,6 +3,8 @@
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 
 #include <QHBoxLayout>
@@ -27,7 +29,7 @@ QLabel *label(const QString &text, int pixelSize, bool bold, const QColor &colou
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppTheme::font(pixelSize, bold ? QFont::Bold : QFont::Normal));
     if (colour.isValid())
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+        StyleRole::setTone(label, StyleRole::toneOf(colour));
     if (!objectName.isEmpty())
         label->setObjectName(objectName);
     return label;

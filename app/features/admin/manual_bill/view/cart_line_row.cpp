@@ -7,6 +7,8 @@
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -19,12 +21,11 @@ using namespace CounterBillTexts;
 namespace
 {
 
-QString chipStyle(const QString &selector)
+// The variant chip: tinted with the brand colour.
+void tintChip(QWidget *chip)
 {
-    return QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 6px; color: %4; "
-                          "padding: 1px 6px; }")
-        .arg(selector, AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)),
-             AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.5)), AppTheme::css(AppTheme::primary));
+    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::setTone(chip, QStringLiteral("primary"));
 }
 
 } // namespace
@@ -56,11 +57,11 @@ CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bo
     figures->setSpacing(8);
     auto *quantity = new QLabel(quantityText(_line.quantity));
     quantity->setObjectName(QStringLiteral("cartLineQuantity"));
-    quantity->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(quantity, QStringLiteral("caption"));
     auto *price = new QLabel(wholeRupees(_line.price));
     price->setObjectName(QStringLiteral("cartLinePrice"));
     price->setFont(AppTheme::font(13, QFont::Bold));
-    price->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(price, QStringLiteral("accent"));
     figures->addWidget(quantity);
     figures->addWidget(price);
     if (_line.variant)
@@ -102,7 +103,7 @@ QWidget *CartLineRow::variantChip()
     if (!dish || dish->variants.size() < 2) {
         auto *chip = new QLabel(label);
         chip->setObjectName(QStringLiteral("cartLineVariantLabel"));
-        chip->setStyleSheet(chipStyle(QStringLiteral("QLabel")));
+        tintChip(chip);
         return chip;
     }
     auto *chip = new QPushButton(label + QStringLiteral(" ▾"));
@@ -111,9 +112,7 @@ QWidget *CartLineRow::variantChip()
     chip->setToolTip(trKey(QStringLiteral("changeVariant")));
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(AppTheme::font(12, QFont::DemiBold));
-    chip->setStyleSheet(
-        chipStyle(QStringLiteral("QPushButton")) +
-        QStringLiteral("QPushButton:hover { border-color: %1; }").arg(AppTheme::css(AppTheme::primary)));
+    tintChip(chip);
     connect(chip, &QPushButton::clicked, this, [this, chip, found = *dish] { chooseVariant(chip, found); });
     return chip;
 }

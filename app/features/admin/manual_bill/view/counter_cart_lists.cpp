@@ -4,6 +4,8 @@
 #include "features/admin/manual_bill/view/cart_line_row.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QFrame>
 #include <QScrollArea>
@@ -30,7 +32,7 @@ void CounterCartList::rebuild()
         if (i > 0) {
             auto *divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::hoverGrey)));
+            StyleRole::set(divider, QStringLiteral("divider"));
             _lines->addWidget(divider);
         }
         _lines->addWidget(new CartLineRow(lines.at(i), _controller, _mobile));
@@ -59,9 +61,7 @@ MobileCartListWidget::MobileCartListWidget(ManualBillController *controller, QWi
     setObjectName(QStringLiteral("mobileCartList"));
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("mobileCartCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#mobileCartCard { background: white; border: 1px solid %1; "
-                                       "border-radius: 12px; }")
-                            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(card, QStringLiteral("card"));
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(0, 4, 0, 4);
     inside->addWidget(new CounterCartList(controller, true));

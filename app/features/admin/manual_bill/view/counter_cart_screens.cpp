@@ -11,6 +11,8 @@
 #include "gui/kit/empty_state_widget.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -39,9 +41,7 @@ DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *par
 {
     setObjectName(QStringLiteral("desktopCartWidget"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("QWidget#desktopCartWidget { background: white; border-left: 1px solid %1; }")
-            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(this, QStringLiteral("sidePanel"));
     _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.path(),
                                             .title = trKey(QStringLiteral("yourCartEmpty")),
                                             .subtitle = trKey(QStringLiteral("yourCartEmpty")),

@@ -6,6 +6,8 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -58,11 +60,8 @@ QWidget *categoryButton(ManualBillController *controller, bool mobile)
     auto restyle = [button, owner] {
         const bool filled = owner && owner->hasActiveFilters();
         button->setProperty("filled", filled);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                                             "border-radius: 8px; padding: 0 12px; }")
-                                  .arg(AppTheme::css(filled ? AppTheme::primary : AppTheme::hoverGrey),
-                                       AppTheme::css(filled ? AppTheme::white : AppTheme::greyText),
-                                       AppTheme::css(filled ? AppTheme::primary : AppTheme::lightGrey)));
+        StyleRole::set(button, QStringLiteral("chip"));
+        StyleRole::setState(button, QStringLiteral("selected"), filled);
     };
     QObject::connect(controller, &ManualBillController::selectedCategoryIdChanged, button, restyle);
     QObject::connect(button, &QPushButton::clicked, button, [owner] {
@@ -84,10 +83,7 @@ QLineEdit *searchField(ManualBillController *controller, bool mobile)
     field->setClearButtonEnabled(true);
     field->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
     field->setMinimumHeight(36);
-    field->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; border: 1px solid %1; border-radius: 8px; "
-                       "padding: 0 6px; }")
-            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(field, QStringLiteral("field"));
     controller->searchController.bind(field);
     QPointer<ManualBillController> owner = controller;
     QObject::connect(field, &QLineEdit::textChanged, field, [owner](const QString &text) {
@@ -104,9 +100,7 @@ QWidget *customItemButton(ManualBillController *controller, const QString &text,
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(34);
     button->setFont(AppTheme::font(13, QFont::DemiBold));
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                         "border-radius: 8px; padding: 0 12px; }")
-                              .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(button, QStringLiteral("primary"));
     QPointer<ManualBillController> owner = controller;
     QObject::connect(button, &QPushButton::clicked, button, [owner] {
         if (owner)

@@ -6,6 +6,8 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 
 #include <QGridLayout>
@@ -39,9 +41,7 @@ QWidget *captioned(const QString &caption, QLineEdit *field)
     label->setBuddy(field);
     field->setAccessibleName(caption);
     field->setMinimumHeight(38);
-    field->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 0 8px; }")
-            .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(field, QStringLiteral("field"));
     column->addWidget(label);
     column->addWidget(field);
     return box;
@@ -87,9 +87,7 @@ QWidget *showCustomPOSItemDialog(ManualBillController *controller, const QString
     dialog->setObjectName(QStringLiteral("customPosItemDialog"));
     dialog->setFixedWidth(420);
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(
-        QStringLiteral("QWidget#customPosItemDialog { background: white; border-radius: %1px; }")
-            .arg(AppTheme::dialogRadius));
+    StyleRole::set(dialog, QStringLiteral("modal"));
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);

@@ -6,6 +6,8 @@
 #include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -25,7 +27,7 @@ ManageChargesDialog::ManageChargesDialog(ManualBillController *controller, QWidg
     auto *note = new QLabel(
         QStringLiteral("Modify labels, rates, or remove charges for this bill (e.g. change SGST to IGST)."));
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(note, QStringLiteral("caption"));
     column->addWidget(note);
 
     auto *list = new QWidget;
@@ -45,7 +47,7 @@ ManageChargesDialog::ManageChargesDialog(ManualBillController *controller, QWidg
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
 
     auto *tools = new QHBoxLayout;

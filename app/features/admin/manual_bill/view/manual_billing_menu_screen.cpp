@@ -12,6 +12,8 @@
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 
@@ -29,7 +31,7 @@ QWidget *whiteColumn(QVBoxLayout *&column)
 {
     auto *page = new QWidget;
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("background: white;"));
+    StyleRole::set(page, QStringLiteral("surface"));
     column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -9,6 +9,8 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -39,11 +41,11 @@ QWidget *legendItem(const QString &status)
     row->setSpacing(6);
     auto *dot = new QLabel;
     dot->setFixedSize(10, 10);
-    dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")
-                           .arg(AppTheme::css(OrderStatusStyle::tableStatusColor(status))));
+    StyleRole::set(dot, QStringLiteral("dot"));
+    StyleRole::setTone(dot, OrderStatusStyle::tableStatusTone(status));
     auto *label = new QLabel(CustomStringCase::capitalizeFirstLetter(trKey(status)));
     label->setObjectName(QStringLiteral("tableLegend_") + status);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(label, QStringLiteral("caption"));
     row->addWidget(dot);
     row->addWidget(label);
     return item;
@@ -61,7 +63,7 @@ QHBoxLayout *legendRow()
 QWidget *whitePage(QWidget *page)
 {
     page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("background: white;"));
+    StyleRole::set(page, QStringLiteral("surface"));
     return page;
 }
 

@@ -7,6 +7,8 @@
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -43,9 +45,7 @@ QWidget *noItemFound()
     offer->setIcon(AppIcons::icon(AppIcon::add, AppTheme::white));
     offer->setCursor(Qt::PointingHandCursor);
     offer->setMinimumHeight(38);
-    offer->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                        "border-radius: 8px; padding: 0 16px; }")
-                             .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(offer, QStringLiteral("primary"));
     column->addWidget(offer, 0, Qt::AlignCenter);
     column->addStretch(1);
     return empty;

@@ -10,6 +10,8 @@
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -49,7 +51,7 @@ MenuCardImageWidget::MenuCardImageWidget(const MenuItem &item, QWidget *parent)
     setObjectName(QStringLiteral("menuCardImage"));
     setFixedHeight(68);
     _mark->setAttribute(Qt::WA_StyledBackground);
-    _mark->setStyleSheet(QStringLiteral("background: white; border-radius: 3px;"));
+    StyleRole::set(_mark, QStringLiteral("surface"));
     _mark->setFixedSize(18, 18);
     auto *markLayout = new QVBoxLayout(_mark);
     markLayout->setContentsMargins(2, 2, 2, 2);
@@ -138,11 +140,8 @@ MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(
     setObjectName(QStringLiteral("menuCardVariantChip"));
     setCursor(Qt::PointingHandCursor);
     setToolTip(trKey(QStringLiteral("selectVariant")));
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 6px; "
-                                 "color: %3; padding: 2px 6px; text-align: left; }")
-                      .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)),
-                           AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.5)),
-                           AppTheme::css(AppTheme::primary)));
+    StyleRole::set(this, QStringLiteral("tint"));
+    StyleRole::setTone(this, QStringLiteral("primary"));
     setFont(AppTheme::font(12, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }

@@ -7,6 +7,8 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QEvent>
@@ -23,7 +25,7 @@ ManualMenuFilterDrawer::ManualMenuFilterDrawer(ManualBillController *controller,
 {
     setObjectName(QStringLiteral("manualMenuFilterDrawer"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#manualMenuFilterDrawer { background: white; }"));
+    StyleRole::set(this, QStringLiteral("surface"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(3, 0);
@@ -89,24 +91,20 @@ QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool select
     row->setAccessibleName(text);
     row->setProperty("selected", selected);
     row->setAttribute(Qt::WA_StyledBackground);
-    const QString brand = AppTheme::css(AppTheme::primary);
-    row->setStyleSheet(selected ? QStringLiteral("background: %1; border-radius: 8px;")
-                                      .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)))
-                                : QStringLiteral("background: transparent;"));
+    StyleRole::set(row, QStringLiteral("row"));
+    StyleRole::setState(row, QStringLiteral("selected"), selected);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(8, 8, 8, 8);
     auto *radio = new QLabel(selected ? QStringLiteral("◉") : QStringLiteral("○"));
-    radio->setStyleSheet(QStringLiteral("color: %1;").arg(selected ? brand : AppTheme::css(AppTheme::grey)));
+    StyleRole::set(radio, selected ? QStringLiteral("accent") : QStringLiteral("hint"));
     auto *name = new QLabel(text);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     name->setFont(AppTheme::font(13, selected ? QFont::Bold : QFont::Normal));
-    name->setStyleSheet(
-        QStringLiteral("color: %1;").arg(selected ? brand : AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(name, selected ? QStringLiteral("accent") : QStringLiteral("caption"));
     auto *badge = new QLabel(QString::number(count));
     badge->setObjectName(QStringLiteral("drawerCategoryCount"));
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 1px 6px; color: %2;")
-                             .arg(AppTheme::css(AppTheme::hoverGrey), AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(badge, QStringLiteral("pill"));
     line->addWidget(radio);
     line->addWidget(name, 1);
     line->addWidget(badge);
@@ -120,7 +118,7 @@ CategoryDrawerOverlay::CategoryDrawerOverlay(ManualBillController *controller, Q
 {
     _scrim->setObjectName(QStringLiteral("counterDrawerScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    _scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 77);"));
+    StyleRole::set(_scrim, QStringLiteral("scrim"));
     _scrim->installEventFilter(this);
     _body->installEventFilter(this);
     _slide->setDuration(kSlideMs);

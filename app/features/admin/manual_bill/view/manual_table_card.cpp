@@ -5,6 +5,8 @@
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
@@ -15,12 +17,12 @@
 namespace
 {
 
-QLabel *oneLine(const QString &text, const QFont &font, const QColor &colour, const QString &name)
+QLabel *oneLine(const QString &text, const QFont &font, const QString &role, const QString &name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    StyleRole::set(label, role);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
@@ -43,7 +45,7 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     setAccessibleName(name);
 
     const int body = _compact ? AppTheme::textSmall - 2 : AppTheme::textSmall;
-    auto *title = oneLine(name, AppTheme::font(_compact ? 13 : 16, QFont::Bold), AppTheme::black,
+    auto *title = oneLine(name, AppTheme::font(_compact ? 13 : 16, QFont::Bold), QStringLiteral("body"),
                           QStringLiteral("tableCardName"));
     title->setAlignment(Qt::AlignCenter);
     content()->addWidget(title);
@@ -64,15 +66,15 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     // The captions keep their full width; the values beside them take what is left and are cut.
     for (const auto &[key, row, name] :
          {std::tuple{"cap", 0, "tableCardCapCaption"}, std::tuple{"loc", 1, "tableCardLocCaption"}}) {
-        QLabel *caption = oneLine(trKey(QString::fromLatin1(key)), labelFont, AppTheme::greyText,
+        QLabel *caption = oneLine(trKey(QString::fromLatin1(key)), labelFont, QStringLiteral("caption"),
                                   QString::fromLatin1(name));
         caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         details->addWidget(caption, row, 0);
     }
-    details->addWidget(oneLine(CounterBillTexts::seatsText(_table.capacity), valueFont, AppTheme::greyText,
-                               QStringLiteral("tableCardSeats")),
+    details->addWidget(oneLine(CounterBillTexts::seatsText(_table.capacity), valueFont,
+                               QStringLiteral("caption"), QStringLiteral("tableCardSeats")),
                        0, 1);
-    details->addWidget(oneLine(_table.location.value_or(QString()), valueFont, AppTheme::greyText,
+    details->addWidget(oneLine(_table.location.value_or(QString()), valueFont, QStringLiteral("caption"),
                                QStringLiteral("tableCardLocation")),
                        1, 1);
     details->setColumnStretch(1, 1);

@@ -4,6 +4,8 @@
 #include "features/admin/manual_bill/view/overlay_title_row.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -18,10 +20,7 @@ QWidget *showVariantSelection(ManualBillController *controller, const MenuItem &
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("variantSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(
-        QStringLiteral("QWidget#variantSheet { background: white; border-top-left-radius: %1px; "
-                       "border-top-right-radius: %1px; }")
-            .arg(AppTheme::dialogRadius));
+    StyleRole::set(sheet, QStringLiteral("sheet"));
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(16, 16, 16, 16);
 

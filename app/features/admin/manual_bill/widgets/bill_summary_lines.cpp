@@ -7,6 +7,8 @@
 #include "features/admin/manual_bill/widgets/rebuild_support.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -26,12 +28,15 @@ QVBoxLayout *stack(QWidget *holder)
     return column;
 }
 
-QLabel *text(const QString &content, const QString &name, const QColor &colour, QFont::Weight weight)
+// A label in `role`, coloured by `tone` when one is given.
+QLabel *text(const QString &content, const QString &name, const QString &role, QFont::Weight weight,
+             const QString &tone = {})
 {
     auto *label = new QLabel(content);
     label->setObjectName(name);
     label->setFont(AppTheme::font(AppTheme::textBody, weight));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    StyleRole::set(label, role);
+    StyleRole::setTone(label, tone);
     return label;
 }
 
@@ -42,7 +47,7 @@ QWidget *chargesHeading(ManualBillController *controller, QWidget *parent)
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(text(QStringLiteral("Taxes & Charges"), QStringLiteral("chargesHeadingText"),
-                        AppTheme::black, QFont::DemiBold));
+                        QStringLiteral("body"), QFont::DemiBold));
     row->addStretch(1);
     auto *manage = new QPushButton(QStringLiteral("Edit / Manage"), heading);
     manage->setObjectName(QStringLiteral("editChargesLink"));
@@ -50,8 +55,7 @@ QWidget *chargesHeading(ManualBillController *controller, QWidget *parent)
     manage->setFlat(true);
     manage->setCursor(Qt::PointingHandCursor);
     manage->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
-    manage->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0; }")
-                              .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(manage, QStringLiteral("link"));
     QPointer<ManualBillController> bill(controller);
     QObject::connect(manage, &QPushButton::clicked, heading, [bill] {
         if (bill)
@@ -87,23 +91,23 @@ QString BillSummaryLines::labelText(const QString &label) const
 }
 
 QWidget *BillSummaryLines::line(const QString &name, const QString &label, const QString &value,
-                                const QColor &valueColour)
+                                const QString &valueTone)
 {
     auto *row = new QWidget;
     row->setObjectName(name);
     auto *content = new QHBoxLayout(row);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(
-        text(labelText(label), QStringLiteral("lineLabel"), AppTheme::greyText, QFont::Normal));
+        text(labelText(label), QStringLiteral("lineLabel"), QStringLiteral("caption"), QFont::Normal));
     content->addStretch(1);
-    content->addWidget(text(value, QStringLiteral("lineValue"), valueColour, QFont::DemiBold));
+    content->addWidget(
+        text(value, QStringLiteral("lineValue"), QStringLiteral("body"), QFont::DemiBold, valueTone));
     return row;
 }
 
 QWidget *BillSummaryLines::chargeLine(qsizetype position, const QString &label, double amount)
 {
-    QWidget *row =
-        line(QStringLiteral("chargeLine"), label, BillSummaryText::rupees(amount), AppTheme::black);
+    QWidget *row = line(QStringLiteral("chargeLine"), label, BillSummaryText::rupees(amount), QString());
     auto *remove = new QToolButton(row);
     remove->setObjectName(QStringLiteral("removeChargeLine"));
     remove->setAccessibleName(QStringLiteral("Remove ") + label);
@@ -112,7 +116,7 @@ QWidget *BillSummaryLines::chargeLine(qsizetype position, const QString &label, 
     const bool desktop = _layout == Layout::desktop;
     remove->setIcon(AppIcons::icon(AppIcon::close, desktop ? AppTheme::grey : AppTheme::errorRed));
     remove->setIconSize(QSize(14, 14));
-    remove->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    StyleRole::set(remove, QStringLiteral("icon"));
     // Desktop: right after the label; mobile: before it.
     static_cast<QHBoxLayout *>(row->layout())->insertWidget(desktop ? 1 : 0, remove);
     connect(remove, &QToolButton::clicked, this, [this, position] {
@@ -133,17 +137,18 @@ void BillSummaryLines::rebuild()
     QLayout *charges = _layout == Layout::desktop ? above : _belowHeading->layout();
 
     above->addWidget(line(QStringLiteral("subTotalLine"), trKey(QStringLiteral("Sub Total")),
-                          BillSummaryText::rupees(bill.itemTotal()), AppTheme::black));
+                          BillSummaryText::rupees(bill.itemTotal()), QString()));
     if (bill.calculatedDiscount() > 0)
         above->addWidget(line(QStringLiteral("discountLine"), trKey(QStringLiteral("Discount")),
-                              BillSummaryText::deduction(bill.calculatedDiscount()), AppTheme::green));
+                              BillSummaryText::deduction(bill.calculatedDiscount()),
+                              QStringLiteral("success")));
     if (bill.loyaltyDiscount() > 0)
         above->addWidget(line(QStringLiteral("loyaltyLine"), trKey(QStringLiteral("lyRewardLine")),
-                              BillSummaryText::deduction(bill.loyaltyDiscount()), AppTheme::green));
+                              BillSummaryText::deduction(bill.loyaltyDiscount()), QStringLiteral("success")));
     for (const BillSummaryText::ChargeLine &charge :
          BillSummaryText::chargeLines(bill.billCharges(), bill.itemTotal()))
         charges->addWidget(chargeLine(charge.position, charge.label, charge.amount));
     if (bill.isExtraChargeEnabled() && bill.extraChargeAmount() > 0)
         charges->addWidget(line(QStringLiteral("extraChargeLine"), bill.extraChargeName(),
-                                BillSummaryText::rupees(bill.extraChargeAmount()), AppTheme::black));
+                                BillSummaryText::rupees(bill.extraChargeAmount()), QString()));
 }

@@ -21,7 +21,7 @@ public:
 
 private:
     void rebuild();
-    QWidget *line(const QString &name, const QString &label, const QString &value, const QColor &valueColour);
+    QWidget *line(const QString &name, const QString &label, const QString &value, const QString &valueTone);
     QWidget *chargeLine(qsizetype position, const QString &label, double amount);
     QString labelText(const QString &text) const;
 

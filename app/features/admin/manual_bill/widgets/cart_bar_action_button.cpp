@@ -1,6 +1,8 @@
 #include "features/admin/manual_bill/widgets/cart_bar_action_button.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 CartBarActionButton::CartBarActionButton(const QString &label, std::function<void()> onTap, bool isActive,
                                          QWidget *parent)
@@ -26,8 +28,6 @@ void CartBarActionButton::setActive(bool active)
     if (_active == active)
         return;
     _active = active;
-    const QColor colour = active ? AppTheme::primary : AppTheme::withOpacity(AppTheme::primary, 0.4);
-    setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
-                                 "border-radius: 8px; }")
-                      .arg(AppTheme::css(colour)));
+    StyleRole::set(this, QStringLiteral("outline"));
+    StyleRole::setTone(this, active ? QStringLiteral("primary") : QStringLiteral("muted"));
 }

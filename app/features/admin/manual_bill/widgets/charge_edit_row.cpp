@@ -5,6 +5,8 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -38,8 +40,7 @@ ChargeEditRow::ChargeEditRow(const Charge &charge, OnChanged onChanged, std::fun
 {
     setObjectName(QStringLiteral("chargeEditRow"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#chargeEditRow { background: %1; border-radius: 8px; }")
-                      .arg(AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(this, QStringLiteral("panel"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(8);

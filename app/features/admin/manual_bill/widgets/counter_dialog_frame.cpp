@@ -1,6 +1,8 @@
 #include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +15,7 @@ QVBoxLayout *card(QWidget *dialog, int width)
 {
     dialog->setAttribute(Qt::WA_StyledBackground);
     dialog->setFixedWidth(width);
-    dialog->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border-radius: 12px; }").arg(dialog->objectName()));
+    StyleRole::set(dialog, QStringLiteral("modal"));
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(20, 20, 20, 16);
     column->setSpacing(12);
@@ -38,8 +39,9 @@ QPushButton *textButton(const QString &text, const QString &objectName, const QC
     button->setCursor(Qt::PointingHandCursor);
     if (icon)
         button->setIcon(AppIcons::icon(*icon, colour));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 6px 10px; }")
-                              .arg(AppTheme::css(colour)));
+    StyleRole::set(button, QStringLiteral("text"));
+    StyleRole::setTone(button,
+                       colour == AppTheme::primary ? QStringLiteral("primary") : QStringLiteral("muted"));
     return button;
 }
 

@@ -2,6 +2,8 @@
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 DiscountTypeSelector::DiscountTypeSelector(ManualBillController *controller, QWidget *parent)
     : QComboBox(parent), _controller(controller)
@@ -28,6 +30,5 @@ void DiscountTypeSelector::follow()
     setCurrentIndex(chosen);
     for (int i = 0; i < count(); ++i)
         setItemData(i, i == chosen ? AppTheme::primary : AppTheme::grey, Qt::ForegroundRole);
-    setStyleSheet(QStringLiteral("QComboBox { color: %1; border: none; background: transparent; }")
-                      .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(this, QStringLiteral("link"));
 }

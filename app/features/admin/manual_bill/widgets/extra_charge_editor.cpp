@@ -5,6 +5,8 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -57,8 +59,7 @@ AddExtraChargeLink::AddExtraChargeLink(ManualBillController *controller, QWidget
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
-    setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 2px 0; text-align: left; }")
-                      .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(this, QStringLiteral("link"));
     connect(this, &QPushButton::clicked, this, [this] {
         if (_controller)
             _controller->setExtraChargeEnabled(true);

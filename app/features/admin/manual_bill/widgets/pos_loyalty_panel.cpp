@@ -5,6 +5,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -23,7 +25,7 @@ QLabel *note(const QString &text, const QString &name)
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setFont(AppTheme::font(AppTheme::textSmall));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(label, QStringLiteral("caption"));
     return label;
 }
 
@@ -35,12 +37,9 @@ QPushButton *rewardChip(const LoyaltyReward &reward, bool selected)
     chip->setCheckable(true);
     chip->setChecked(selected);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: %2px; padding: 4px 10px; "
-                       "background: white; color: %1; }"
-                       "QPushButton:checked { background: %1; color: white; }")
-            .arg(AppTheme::css(AppTheme::green))
-            .arg(AppTheme::chipRadius));
+    // Outlined in green; filled when chosen.
+    StyleRole::set(chip, selected ? QStringLiteral("solid") : QStringLiteral("outline"));
+    StyleRole::setTone(chip, QStringLiteral("success"));
     return chip;
 }
 
@@ -98,10 +97,8 @@ void PosLoyaltyPanel::buildPanel()
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("loyaltyRewardBox"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#loyaltyRewardBox { background: %1; border: 1px solid %2; "
-                                        "border-radius: 10px; }")
-                             .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::green, 0.08)))
-                             .arg(AppTheme::css(AppTheme::green)));
+    StyleRole::set(panel, QStringLiteral("tint"));
+    StyleRole::setTone(panel, QStringLiteral("success"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);

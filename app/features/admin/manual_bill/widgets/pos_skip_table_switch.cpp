@@ -2,6 +2,8 @@
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -20,11 +22,7 @@ PosSkipTableSwitch::PosSkipTableSwitch(ManualBillController *controller, QWidget
     _switch->setLayoutDirection(Qt::RightToLeft); // the label first, then the switch
     _switch->setCursor(Qt::PointingHandCursor);
     _switch->setFont(AppTheme::font(AppTheme::textSmall, QFont::Medium));
-    _switch->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 26px; height: 14px; border-radius: 7px; "
-                       "background: %1; } QCheckBox::indicator:checked { background: %2; }")
-            .arg(AppTheme::css(AppTheme::lightGrey))
-            .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_switch, QStringLiteral("switch"));
     row->addWidget(_switch);
     connect(_switch, &QCheckBox::clicked, this, &PosSkipTableSwitch::changed);
     if (_controller) {

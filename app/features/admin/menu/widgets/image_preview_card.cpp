@@ -6,6 +6,8 @@
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -39,7 +41,7 @@ QLabel *placeholderBox(int side)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(AppIcons::pixmap(AppIcon::errorCircle, AppTheme::grey, 32));
-    box->setStyleSheet(QStringLiteral("background:%1;").arg(AppTheme::lightGrey.name()));
+    StyleRole::set(box, QStringLiteral("rule"));
     return box;
 }
 

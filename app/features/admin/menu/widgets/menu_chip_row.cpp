@@ -3,6 +3,8 @@
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/kit/category_filter_chip.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -63,12 +65,8 @@ void MenuChipRow::rebuild()
     filter->setCheckable(true);
     filter->setChecked(active);
     filter->setCursor(Qt::PointingHandCursor);
-    filter->setStyleSheet(
-        active ? QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                "border-radius: 8px; padding: 6px 12px; }")
-                     .arg(AppTheme::primary.name())
-               : QStringLiteral("QPushButton { background: white; color: #111827; border: 1px solid "
-                                "#E0E0E0; border-radius: 8px; padding: 6px 12px; }"));
+    StyleRole::set(filter, QStringLiteral("chip"));
+    StyleRole::setState(filter, QStringLiteral("selected"), active);
     connect(filter, &QPushButton::clicked, this, [this] {
         if (_onFilter)
             _onFilter();

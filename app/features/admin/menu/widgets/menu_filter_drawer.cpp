@@ -3,6 +3,8 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QFrame>
@@ -38,7 +40,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
 {
     setObjectName(QStringLiteral("menuFilterDrawer"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#menuFilterDrawer { background: white; }"));
+    StyleRole::set(this, QStringLiteral("surface"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +67,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     column->addLayout(header);
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::lightGrey.name()));
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
 
     auto *panes = new QHBoxLayout;
@@ -74,7 +76,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     sectionPane->setObjectName(QStringLiteral("menuFilterSections"));
     sectionPane->setFixedWidth(100);
     sectionPane->setAttribute(Qt::WA_StyledBackground);
-    sectionPane->setStyleSheet(QStringLiteral("#menuFilterSections { background: #F3F4F6; }"));
+    StyleRole::set(sectionPane, QStringLiteral("panel"));
     sectionPane->setLayout(_sections);
     _sections->setContentsMargins(0, 0, 0, 0);
     _sections->setSpacing(0);
@@ -121,13 +123,8 @@ void MenuFilterDrawer::rebuildSections()
         row->setCheckable(true);
         row->setChecked(chosen);
         row->setCursor(Qt::PointingHandCursor);
-        row->setStyleSheet(
-            chosen ? QStringLiteral("QPushButton { background: white; border: none; border-left: 3px "
-                                    "solid %1; color: #111827; font-weight: 600; padding: 12px 8px; "
-                                    "text-align: left; }")
-                         .arg(AppTheme::primary.name())
-                   : QStringLiteral("QPushButton { background: transparent; border: none; color: "
-                                    "#6B7280; padding: 12px 11px; text-align: left; }"));
+        StyleRole::set(row, QStringLiteral("sideTab"));
+        StyleRole::setState(row, QStringLiteral("selected"), chosen);
         connect(row, &QPushButton::clicked, this, [this, section] {
             if (_controller)
                 _controller->selectedFilterSection = section;
@@ -146,29 +143,27 @@ QWidget *MenuFilterDrawer::optionRow(const QString &name, const QString &text, b
     row->setCheckable(true);
     row->setChecked(on);
     row->setCursor(Qt::PointingHandCursor);
-    const QString accent = AppTheme::primary.name();
-    row->setStyleSheet(
-        on ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 6px; "
-                            "padding: 8px; text-align: left; }")
-                 .arg(QColor(AppTheme::primary.red(), AppTheme::primary.green(), AppTheme::primary.blue(), 25)
-                          .name(QColor::HexArgb))
-           : QStringLiteral("QPushButton { background: transparent; border: none; padding: 8px; "
-                            "text-align: left; }"));
+    StyleRole::set(row, QStringLiteral("option"));
+    StyleRole::setState(row, QStringLiteral("current"), on);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(8, 6, 8, 6);
     auto *mark = new QLabel(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
-    mark->setStyleSheet(QStringLiteral("color: %1;").arg(on ? accent : AppTheme::grey.name()));
+    StyleRole::set(mark, on ? QStringLiteral("accent") : QStringLiteral("hint"));
     line->addWidget(mark);
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("menuFilterOptionText"));
     label->setWordWrap(true);
-    label->setStyleSheet(on ? QStringLiteral("color: %1; font-weight: bold;").arg(accent)
-                            : QStringLiteral("color: #111827;"));
+    StyleRole::set(label, on ? QStringLiteral("accent") : QStringLiteral("body"));
+    if (on) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
     line->addWidget(label, 1);
     if (count) {
         auto *badge = new QLabel(QString::number(*count));
         badge->setObjectName(QStringLiteral("menuFilterCount"));
-        badge->setStyleSheet(QStringLiteral("background: #E5E7EB; border-radius: 8px; padding: 1px 6px;"));
+        StyleRole::set(badge, QStringLiteral("pill"));
         line->addWidget(badge);
     }
     row->setMinimumHeight(line->sizeHint().height());

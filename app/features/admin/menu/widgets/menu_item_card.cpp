@@ -9,6 +9,8 @@
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -58,10 +60,7 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     setAccessibleName(_item.name.value_or(QString()));
     setFixedHeight(style.height);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(
-        QStringLiteral("#menuItemCard { background: white; border: 1px solid %1; border-radius: %2px; }")
-            .arg(AppTheme::lightGrey.name())
-            .arg(style.radius));
+    StyleRole::set(this, QStringLiteral("card"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 6);
@@ -85,16 +84,14 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     _variantTag->setText(style.variantTag(_item) + arrow);
     _variantTag->setAccessibleName(_variantTag->text());
     // The application's button text is white: the tag names its own colour so the price shows on the card.
-    _variantTag->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; border: none; padding: 0; color: %1; }")
-            .arg(AppTheme::nearBlack.name()));
+    StyleRole::set(_variantTag, QStringLiteral("bare"));
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
     body->addWidget(_variantTag);
 
     auto *time = new QLabel(QStringLiteral("\u23F1 ") + QString::number(shownPreparationMinutes(_item)) +
                             QStringLiteral(" min"));
     time->setObjectName(QStringLiteral("menuPreparationTime"));
-    time->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    StyleRole::set(time, QStringLiteral("caption"));
     body->addWidget(time);
     body->addStretch(1);
 

@@ -5,6 +5,8 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -50,8 +52,7 @@ MenuVariantsDialog::MenuVariantsDialog(const MenuItem &item, QWidget *parent) : 
     setObjectName(QStringLiteral("menuVariantsDialog"));
     setMaximumWidth(kMaxWidth);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#menuVariantsDialog{background:white;border-radius:%1px;}")
-                      .arg(AppTheme::dialogRadius));
+    StyleRole::set(this, QStringLiteral("modal"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(12);
@@ -61,10 +62,7 @@ MenuVariantsDialog::MenuVariantsDialog(const MenuItem &item, QWidget *parent) : 
     close->setObjectName(QStringLiteral("variantsCloseButton"));
     close->setAccessibleName(close->text());
     close->setMinimumHeight(40);
-    close->setStyleSheet(
-        QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:%2px;}")
-            .arg(AppTheme::primary.name())
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(close, QStringLiteral("primary"));
     connect(close, &QPushButton::clicked, this, [this] { closeDialog(this); });
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 0, 16, 0);
@@ -77,10 +75,7 @@ QWidget *MenuVariantsDialog::header(const MenuItem &item)
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("variantsHeader"));
     band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#variantsHeader{background:%1;border-top-left-radius:%2px;"
-                                       "border-top-right-radius:%2px;} QLabel{color:white;}")
-                            .arg(AppTheme::primary.name())
-                            .arg(AppTheme::dialogRadius));
+    StyleRole::set(band, QStringLiteral("banner"));
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(16, 12, 8, 12);
     auto *icon = new QLabel(band);
@@ -89,7 +84,7 @@ QWidget *MenuVariantsDialog::header(const MenuItem &item)
     auto *titles = new QVBoxLayout;
     QLabel *name = cell(StringExtensions::toTitleCase(item.name.value_or(QString())),
                         QStringLiteral("variantsItemName"));
-    name->setStyleSheet(QStringLiteral("font-weight:700;font-size:16px;"));
+    name->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     titles->addWidget(name);
     titles->addWidget(cell(trKey(QStringLiteral("selectVariant")), QStringLiteral("variantsSubtitle")));
     row->addLayout(titles, 1);
@@ -124,9 +119,7 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
         auto *card = new QWidget;
         card->setObjectName(QStringLiteral("variantCard"));
         card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(QStringLiteral("#variantCard{background:%1;border-radius:%2px;}")
-                                .arg(AppTheme::customerCard.name())
-                                .arg(AppTheme::chipRadius));
+        StyleRole::set(card, QStringLiteral("panel"));
         auto *row = threeColumns(
             cell(StringExtensions::toTitleCase(variant.label.value_or(QString())),
                  QStringLiteral("variantLabel")),

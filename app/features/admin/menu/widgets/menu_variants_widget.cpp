@@ -6,6 +6,8 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -38,8 +40,8 @@ QToolButton *roundButton(const QString &name, AppIcon icon, const QColor &colour
     button->setIcon(AppIcons::icon(icon, AppTheme::white));
     button->setFixedSize(32, 32);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton{background:%1;border:none;border-radius:16px;}").arg(colour.name()));
+    StyleRole::set(button, QStringLiteral("disc"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }
 

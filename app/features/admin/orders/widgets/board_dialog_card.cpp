@@ -1,6 +1,8 @@
 #include "features/admin/orders/widgets/board_dialog_card.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -17,9 +19,7 @@ QFrame *make(QWidget *dialog, const QString &objectName, int width)
     card->setObjectName(objectName);
     if (width > 0)
         card->setFixedWidth(width);
-    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
-                            .arg(objectName, AppTheme::css(AppTheme::white))
-                            .arg(AppTheme::dialogRadius));
+    StyleRole::set(card, QStringLiteral("modal"));
     outer->addWidget(card);
     return card;
 }

@@ -6,6 +6,8 @@
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
@@ -19,8 +21,9 @@ namespace
 
 const QColor kWhatsAppButtonGreen = QColor::fromRgba(0xFF128C7E);
 
+// A small outlined button; its text and icon in `colour`, the style sheet's `tone` of the same colour.
 QToolButton *actionButton(const QString &objectName, const QString &text, const QString &tip, AppIcon icon,
-                          const QColor &colour, QWidget *parent)
+                          const QColor &colour, const QString &tone, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
@@ -30,14 +33,8 @@ QToolButton *actionButton(const QString &objectName, const QString &text, const 
     button->setIcon(AppIcons::icon(icon, colour));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: 1px solid %2; border-radius: 8px;"
-                                         " padding: 3px 8px; background: white; }"
-                                         "QToolButton:hover { border-color: %3; background: %4; }"
-                                         "QToolButton:disabled { color: %5; border-color: %6; }")
-                              .arg(AppTheme::css(colour), AppTheme::css(AppTheme::lightGrey),
-                                   AppTheme::css(AppTheme::primary),
-                                   AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)),
-                                   AppTheme::css(AppTheme::grey), AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(button, QStringLiteral("action"));
+    StyleRole::setTone(button, tone);
     return button;
 }
 
@@ -78,7 +75,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     if (root) {
         auto *print = actionButton(QStringLiteral("printBill"), trKey(QStringLiteral("grPrint")),
                                    trKey(QStringLiteral("printBillInvoice")), AppIcon::receipt,
-                                   AppTheme::primary, cell);
+                                   AppTheme::primary, QStringLiteral("primary"), cell);
         print->setEnabled(live);
         QObject::connect(print, &QToolButton::clicked, cell, [guard, order] {
             if (guard)
@@ -88,7 +85,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         if (canWhatsappInvoice()) {
             auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
                                           trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
-                                          kWhatsAppButtonGreen, cell);
+                                          kWhatsAppButtonGreen, QStringLiteral("whatsApp"), cell);
             whatsApp->setEnabled(live);
             QObject::connect(whatsApp, &QToolButton::clicked, cell, [order] {
                 GuardedZone::spawn(
@@ -99,7 +96,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     }
     auto *details =
         actionButton(QStringLiteral("viewDetails"), QString(), trKey(QStringLiteral("viewDetails")),
-                     AppIcon::visibility, AppTheme::greyText, cell);
+                     AppIcon::visibility, AppTheme::greyText, QStringLiteral("neutral"), cell);
     QObject::connect(details, &QToolButton::clicked, cell, [guard, order] {
         if (guard)
             openOrderDetails(guard, order);

@@ -61,6 +61,27 @@ QColor statusColor(std::optional<OrderStatus> status)
     return AppTheme::grey;
 }
 
+QString statusTone(std::optional<OrderStatus> status)
+{
+    if (!status)
+        return QStringLiteral("muted");
+    switch (*status) {
+    case OrderStatus::pending:
+        return QStringLiteral("pending");
+    case OrderStatus::preparing:
+        return QStringLiteral("preparing");
+    case OrderStatus::ready:
+        return QStringLiteral("ready");
+    case OrderStatus::delivered:
+        return QStringLiteral("primary");
+    case OrderStatus::completed:
+        return QStringLiteral("success");
+    case OrderStatus::cancelled:
+        return QStringLiteral("cancelled");
+    }
+    return QStringLiteral("muted");
+}
+
 QString statusLabel(std::optional<OrderStatus> status)
 {
     return status ? OrderStatusStyle::label(*status) : trKey(QStringLiteral("-"));

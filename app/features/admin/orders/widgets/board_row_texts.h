@@ -13,6 +13,9 @@ namespace BoardRow
 
 // The board's own colour of a status (orange, amber, blue, teal, green, red); grey for none.
 QColor statusColor(std::optional<OrderStatus> status);
+// The style sheet tone of the same colour ("pending", "preparing", "ready", "primary", "success",
+// "cancelled"; "muted" for none).
+QString statusTone(std::optional<OrderStatus> status);
 // The translated status label; the translated "-" for none.
 QString statusLabel(std::optional<OrderStatus> status);
 // "2 Items · Masala Dosa x2, Coffee x1 (+1 more)": the item count and the first two items; "0" for none.

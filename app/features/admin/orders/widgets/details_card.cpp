@@ -1,13 +1,14 @@
 #include "features/admin/orders/widgets/details_card.h"
 
+#include "gui/theme/style_role.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
 
 DetailsCard::DetailsCard(QWidget *parent) : QFrame(parent), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("detailsCard"));
-    setStyleSheet(QStringLiteral("DetailsCard { background: white; border: 1px solid #E5E7EB; "
-                                 "border-radius: 14px; }"));
+    StyleRole::set(this, QStringLiteral("card"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);

@@ -5,6 +5,8 @@
 #include "gen/assets.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -32,6 +34,8 @@ struct Look {
     std::optional<AppIcon> tileIcon;
     QColor headerColour;
     QColor tileColour;
+    // The style sheet tone of `tileColour`.
+    QString tileTone;
 };
 
 Look lookOf(Action action)
@@ -39,13 +43,25 @@ Look lookOf(Action action)
     switch (action) {
     case Action::createInvoice: {
         const QString text = trKey(QStringLiteral("createInvoice"));
-        return {"createInvoiceButton", text, text, AppIcon::add, AppIcon::receipt, AppTheme::primary,
-                AppTheme::primary};
+        return {"createInvoiceButton",
+                text,
+                text,
+                AppIcon::add,
+                AppIcon::receipt,
+                AppTheme::primary,
+                AppTheme::primary,
+                QStringLiteral("primary")};
     }
     case Action::generateShare: {
         const QString text = trKey(QStringLiteral("generateAndShare"));
-        return {"generateShareButton", text, text, AppIcon::share, std::nullopt, AppTheme::primary,
-                kInvoiceWhatsAppGreen};
+        return {"generateShareButton",
+                text,
+                text,
+                AppIcon::share,
+                std::nullopt,
+                AppTheme::primary,
+                kInvoiceWhatsAppGreen,
+                QStringLiteral("whatsAppBright")};
     }
     case Action::sendWhatsApp:
         return {"sendWhatsAppButton",
@@ -54,7 +70,8 @@ Look lookOf(Action action)
                 std::nullopt,
                 std::nullopt,
                 kInvoiceWhatsAppGreen,
-                kInvoiceWhatsAppGreen};
+                kInvoiceWhatsAppGreen,
+                QStringLiteral("whatsAppBright")};
     case Action::directPrint:
         return {"printInvoiceButton",
                 QStringLiteral("Print Invoice"),
@@ -62,11 +79,18 @@ Look lookOf(Action action)
                 AppIcon::print,
                 AppIcon::print,
                 kPrintGrey,
-                kPrintSlate};
+                kPrintSlate,
+                QStringLiteral("slate")};
     case Action::invoicePreview: {
         const QString text = trKey(QStringLiteral("viewInvoice"));
-        return {"viewInvoiceButton", text, text, AppIcon::receipt, AppIcon::receipt, AppTheme::primary,
-                AppTheme::primary};
+        return {"viewInvoiceButton",
+                text,
+                text,
+                AppIcon::receipt,
+                AppIcon::receipt,
+                AppTheme::primary,
+                AppTheme::primary,
+                QStringLiteral("primary")};
     }
     }
     return {};
@@ -97,8 +121,9 @@ QPixmap whatsAppLogo(int size, qreal ratio)
 
 } // namespace
 
-QWidget *boxButton(const QColor &colour, const QString &label, std::function<void()> onTap,
-                   std::optional<QPixmap> customIcon, std::optional<AppIcon> icon, QWidget *parent)
+QWidget *boxButton(const QColor &colour, const QString &tone, const QString &label,
+                   std::function<void()> onTap, std::optional<QPixmap> customIcon,
+                   std::optional<AppIcon> icon, QWidget *parent)
 {
     auto *tile = new QToolButton(parent);
     tile->setText(label);
@@ -112,9 +137,8 @@ QWidget *boxButton(const QColor &colour, const QString &label, std::function<voi
     else if (icon)
         tile->setIcon(AppIcons::icon(*icon, AppTheme::white));
     tile->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    tile->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border: none; "
-                                       "border-radius: 12px; padding: 6px; }")
-                            .arg(AppTheme::css(colour)));
+    StyleRole::set(tile, QStringLiteral("solid"));
+    StyleRole::setTone(tile, tone);
     auto *shadow = new QGraphicsDropShadowEffect(tile);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 3);
@@ -171,7 +195,8 @@ void InvoiceActionButtons::rebuild()
             std::optional<QPixmap> picture;
             if (!look.tileIcon)
                 picture = whatsAppLogo(20, devicePixelRatioF());
-            button = boxButton(look.tileColour, look.tileText, run, picture, look.tileIcon, this);
+            button =
+                boxButton(look.tileColour, look.tileTone, look.tileText, run, picture, look.tileIcon, this);
         }
         button->setObjectName(QLatin1String(look.name));
         button->setAccessibleName(_isHeader ? look.headerText : look.tileText);
@@ -184,8 +209,7 @@ OrderDetailsFooter::OrderDetailsFooter(AdminOrderController *board, QWidget *par
 {
     setObjectName(QStringLiteral("orderDetailsFooter"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#orderDetailsFooter { background: white; border-top: 1px solid #E5E7EB; }"));
+    StyleRole::set(this, QStringLiteral("footer"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
     auto *tiles = new InvoiceActionButtons(board, false, this);

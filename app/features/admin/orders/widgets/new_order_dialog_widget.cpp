@@ -7,6 +7,8 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -45,15 +47,15 @@ QLabel *iconLabel(AppIcon icon, const QColor &colour, int size, QWidget *parent)
     return label;
 }
 
-// A rounded box tinted with `colour` holding `icon` and laid out as one row with the given margins.
-QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, AppIcon icon,
-                       int iconSize, const QMargins &margins)
+// A rounded box tinted with `tone` (of the colour `colour`) holding `icon` and laid out as one row with
+// the given margins.
+QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, const QString &tone,
+                       AppIcon icon, int iconSize, const QMargins &margins)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(objectName);
-    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
-                           .arg(objectName, AppTheme::css(AppTheme::withOpacity(colour, 0.1)))
-                           .arg(AppTheme::chipRadius));
+    StyleRole::set(box, QStringLiteral("tint"));
+    StyleRole::setTone(box, tone);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(margins);
     row->addWidget(iconLabel(icon, colour, iconSize, box));
@@ -116,8 +118,9 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
     column->setSpacing(12);
 
     if (_order.tableNumber && !_order.tableNumber->isEmpty()) {
-        QHBoxLayout *row = tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary,
-                                     AppIcon::restaurantMenu, 18, QMargins(10, 6, 10, 6));
+        QHBoxLayout *row =
+            tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary, QStringLiteral("primary"),
+                      AppIcon::restaurantMenu, 18, QMargins(10, 6, 10, 6));
         QWidget *chip = row->parentWidget();
         auto *text = plainLabel(trKey(QStringLiteral("table")) + QStringLiteral(" :") + *_order.tableNumber,
                                 QStringLiteral("newOrderTableText"), chip);
@@ -131,18 +134,19 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
         auto *label = plainLabel(trKey(message), QStringLiteral("newOrderMessage"), body);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::orange)));
+        StyleRole::setTone(label, QStringLiteral("warning"));
         column->addWidget(label);
     }
 
-    QHBoxLayout *totalRow = tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green,
-                                      AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
+    QHBoxLayout *totalRow =
+        tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green, QStringLiteral("success"),
+                  AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
     QWidget *total = totalRow->parentWidget();
     totalRow->addWidget(
         plainLabel(trKey(QStringLiteral("totalAmount")), QStringLiteral("newOrderTotalLabel"), total), 1);
     auto *amount = plainLabel(rupees(_order.totalAmount), QStringLiteral("newOrderTotal"), total);
     amount->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    amount->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::green)));
+    StyleRole::setTone(amount, QStringLiteral("success"));
     totalRow->addWidget(amount);
     column->addWidget(total);
 
@@ -168,11 +172,11 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAccessibleName(toggle->text());
-    // Dark text on the white card in both states (the application's button text is white).
-    toggle->setStyleSheet(
-        QStringLiteral("QToolButton, QToolButton:checked { color: %1; background: transparent;"
-                       " border: none; padding: 6px 0; font-weight: 600; }")
-            .arg(AppTheme::css(AppTheme::nearBlack)));
+    // Dark text on the white card in both states.
+    StyleRole::set(toggle, QStringLiteral("bare"));
+    QFont font = toggle->font();
+    font.setWeight(QFont::DemiBold);
+    toggle->setFont(font);
     column->addWidget(toggle);
 
     auto *list = new QWidget(section);
@@ -184,7 +188,7 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
         if (i > 0) {
             auto *divider = new QFrame(list);
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+            StyleRole::set(divider, QStringLiteral("divider"));
             rows->addWidget(divider);
         }
         rows->addWidget(new NewOrderProductRow(_order.items.at(i), list));

@@ -3,6 +3,8 @@
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -24,7 +26,7 @@ NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent
     subtitle->setObjectName(QStringLiteral("newOrderProductSubtitle"));
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setFont(AppTheme::font(AppTheme::textSmall));
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(subtitle, QStringLiteral("caption"));
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -34,7 +36,7 @@ NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent
     price->setTextFormat(Qt::PlainText);
     price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     if (item.isLoyaltyReward)
-        price->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::green)));
+        StyleRole::setTone(price, QStringLiteral("success"));
     row->addWidget(price, 0, Qt::AlignVCenter);
 }
 

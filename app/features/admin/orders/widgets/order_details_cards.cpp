@@ -5,6 +5,8 @@
 #include "features/admin/orders/widgets/order_item_row.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
@@ -15,37 +17,39 @@
 namespace
 {
 
-const QColor kPaidGreen = QColor::fromRgba(0xFF2E7D32);
-const QColor kPendingRed = QColor::fromRgba(0xFFCE3A1E);
-const QColor kIdleDisc = QColor::fromRgba(0xFFCCCCCC);
-
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour, const char *name,
+// A label in the body colour, or in `tone` when one is given.
+QLabel *text(const QString &value, int size, QFont::Weight weight, const QString &tone, const char *name,
              QWidget *parent)
 {
     auto *label = new QLabel(value, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppTheme::font(size, weight));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    StyleRole::set(label, QStringLiteral("body"));
+    StyleRole::setTone(label, tone);
     return label;
 }
 
-QLabel *disc(AppIcon icon, const QColor &fill, QWidget *parent)
+// A round disc filled with `tone` holding a white icon.
+QLabel *disc(AppIcon icon, const QString &tone, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setFixedSize(36, 36);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(AppTheme::css(fill)));
+    StyleRole::set(label, QStringLiteral("disc"));
+    StyleRole::setTone(label, tone);
     label->setPixmap(AppIcons::pixmap(icon, AppTheme::white, 20, parent->devicePixelRatioF()));
     return label;
 }
 
-// A small card of the header: a frame with an optional disc at the left and a column of texts.
-QFrame *infoFrame(const char *name, const QString &style, QWidget *parent)
+// A small card of the header: a frame in `role` (and `tone`) with an optional disc at the left and a column
+// of texts.
+QFrame *infoFrame(const char *name, const QString &role, QWidget *parent, const QString &tone = {})
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setStyleSheet(QStringLiteral("#%1 { %2 border-radius: 12px; }").arg(QLatin1String(name), style));
+    StyleRole::set(frame, role);
+    StyleRole::setTone(frame, tone);
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(12, 10, 12, 10);
@@ -53,7 +57,7 @@ QFrame *infoFrame(const char *name, const QString &style, QWidget *parent)
     return frame;
 }
 
-const QString kNeutral = QStringLiteral("background: #FAFAFA; border: 1px solid #E5E7EB;");
+const QString kNeutral = QStringLiteral("panel");
 
 QVBoxLayout *texts(QFrame *frame)
 {
@@ -65,18 +69,16 @@ QVBoxLayout *texts(QFrame *frame)
 
 QWidget *statusCard(const OrderDetailsData &shown, QWidget *parent)
 {
-    const QColor green = kPaidGreen;
-    const QString style =
-        shown.isCompleted
-            ? QStringLiteral("background: rgba(46,125,50,26); border: 1px solid rgba(46,125,50,102);")
-            : kNeutral;
-    QFrame *frame = infoFrame("statusCard", style, parent);
-    frame->layout()->addWidget(disc(AppIcon::check, shown.isCompleted ? green : kIdleDisc, frame));
+    const QString green = QStringLiteral("success");
+    QFrame *frame = shown.isCompleted ? infoFrame("statusCard", QStringLiteral("tint"), parent, green)
+                                      : infoFrame("statusCard", kNeutral, parent);
+    frame->layout()->addWidget(
+        disc(AppIcon::check, shown.isCompleted ? green : QStringLiteral("muted"), frame));
     QVBoxLayout *column = texts(frame);
-    column->addWidget(text(QStringLiteral("Order Status"), AppTheme::textSmall, QFont::Normal, AppTheme::grey,
-                           "cardLabel", frame));
+    column->addWidget(text(QStringLiteral("Order Status"), AppTheme::textSmall, QFont::Normal,
+                           QStringLiteral("muted"), "cardLabel", frame));
     column->addWidget(text(shown.statusText, AppTheme::textBody, QFont::Bold,
-                           shown.isCompleted ? green : AppTheme::black, "cardValue", frame));
+                           shown.isCompleted ? green : QString(), "cardValue", frame));
     return frame;
 }
 
@@ -85,7 +87,7 @@ QWidget *infoCard(const char *name, AppIcon icon, const QString &title, const QS
                   QFont::Weight titleStyle, QWidget *parent)
 {
     QFrame *frame = infoFrame(name, kNeutral, parent);
-    frame->layout()->addWidget(disc(icon, AppTheme::primary, frame));
+    frame->layout()->addWidget(disc(icon, QStringLiteral("primary"), frame));
     QVBoxLayout *column = texts(frame);
     auto *titleLabel = new LineLimitedLabel(title, 1, frame);
     titleLabel->setObjectName(QStringLiteral("cardValue"));
@@ -93,7 +95,7 @@ QWidget *infoCard(const char *name, AppIcon icon, const QString &title, const QS
     titleLabel->setToolTip(title);
     column->addWidget(titleLabel);
     column->addWidget(
-        text(subtitle, AppTheme::textSmall, QFont::Normal, AppTheme::grey, "cardSubtitle", frame));
+        text(subtitle, AppTheme::textSmall, QFont::Normal, QStringLiteral("muted"), "cardSubtitle", frame));
     return frame;
 }
 
@@ -102,14 +104,14 @@ QWidget *paymentCard(const OrderDetailsData &shown, QWidget *parent)
     QFrame *frame = infoFrame("paymentCard", kNeutral, parent);
     QVBoxLayout *column = texts(frame);
     column->addWidget(text(QStringLiteral("Payment Details"), AppTheme::textSmall, QFont::Normal,
-                           AppTheme::grey, "cardLabel", frame));
+                           QStringLiteral("muted"), "cardLabel", frame));
     auto *row = new QHBoxLayout;
-    row->addWidget(
-        text(shown.paymentAmount, AppTheme::textBody, QFont::Bold, AppTheme::black, "cardValue", frame));
-    QLabel *chip = text(trKey(shown.isPaid ? QStringLiteral("paid") : QStringLiteral("pending")),
-                        AppTheme::textSmall, QFont::Bold, AppTheme::white, "paymentChip", frame);
-    chip->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 2px 8px;")
-                            .arg(AppTheme::css(shown.isPaid ? kPaidGreen : kPendingRed)));
+    row->addWidget(text(shown.paymentAmount, AppTheme::textBody, QFont::Bold, QString(), "cardValue", frame));
+    QLabel *chip =
+        text(trKey(shown.isPaid ? QStringLiteral("paid") : QStringLiteral("pending")), AppTheme::textSmall,
+             QFont::Bold, shown.isPaid ? QStringLiteral("success") : QStringLiteral("danger"), "paymentChip",
+             frame);
+    StyleRole::set(chip, QStringLiteral("solid"));
     row->addWidget(chip);
     row->addStretch(1);
     column->addLayout(row);
@@ -120,9 +122,9 @@ QWidget *gstCard(const QString &gstNumber, QWidget *parent)
 {
     QFrame *frame = infoFrame("gstCard", kNeutral, parent);
     QVBoxLayout *column = texts(frame);
-    column->addWidget(text(QStringLiteral("Gst Number"), AppTheme::textSmall, QFont::Normal, AppTheme::grey,
-                           "cardLabel", frame));
-    column->addWidget(text(gstNumber, AppTheme::textBody, QFont::Bold, AppTheme::black, "cardValue", frame));
+    column->addWidget(text(QStringLiteral("Gst Number"), AppTheme::textSmall, QFont::Normal,
+                           QStringLiteral("muted"), "cardLabel", frame));
+    column->addWidget(text(gstNumber, AppTheme::textBody, QFont::Bold, QString(), "cardValue", frame));
     return frame;
 }
 
@@ -142,7 +144,7 @@ QWidget *cardRow(const QList<QWidget *> &cards, QWidget *parent)
 
 QLabel *cardTitle(const QString &title, QWidget *parent)
 {
-    return text(title, AppTheme::textTitle, QFont::Bold, AppTheme::black, "cardTitle", parent);
+    return text(title, AppTheme::textTitle, QFont::Bold, QString(), "cardTitle", parent);
 }
 
 } // namespace
@@ -154,8 +156,8 @@ QWidget *headerCard(const OrderDetailsData &shown, bool mobile, QWidget *parent)
 {
     auto *card = new DetailsCard(parent);
     card->setObjectName(QStringLiteral("headerCard"));
-    card->column()->addWidget(
-        text(shown.orderedAt, AppTheme::textBody, QFont::DemiBold, AppTheme::greyText, "orderedAt", card));
+    card->column()->addWidget(text(shown.orderedAt, AppTheme::textBody, QFont::DemiBold,
+                                   QStringLiteral("neutral"), "orderedAt", card));
     QWidget *status = statusCard(shown, card);
     QWidget *customer = infoCard("customerCard", AppIcon::person, shown.customerName, shown.customerMobile,
                                  QFont::Normal, card);
@@ -218,8 +220,7 @@ QWidget *specialInstructionsCard(const QString &instructions, QWidget *parent)
     row->addWidget(icon);
     row->addWidget(cardTitle(trKey(QStringLiteral("specialInstructions")), card), 1);
     card->column()->addLayout(row);
-    QLabel *body =
-        text(instructions, AppTheme::textBody, QFont::Normal, AppTheme::nearBlack, "instructions", card);
+    QLabel *body = text(instructions, AppTheme::textBody, QFont::Normal, QString(), "instructions", card);
     body->setWordWrap(true);
     card->column()->addWidget(body);
     return card;
@@ -235,7 +236,7 @@ QWidget *chargesCard(const OrderDetailsData &shown, QWidget *parent)
         if (i + 1 == shown.charges.size()) {
             auto *divider = new QFrame(card);
             divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+            StyleRole::set(divider, QStringLiteral("rule"));
             card->column()->addWidget(divider);
         }
         auto *row = new QWidget(card);
@@ -243,11 +244,10 @@ QWidget *chargesCard(const OrderDetailsData &shown, QWidget *parent)
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         const QFont::Weight weight = charge.bold ? QFont::Bold : QFont::Normal;
-        layout->addWidget(
-            text(charge.label, AppTheme::textBody, weight, AppTheme::nearBlack, "chargeLabel", row), 1);
+        layout->addWidget(text(charge.label, AppTheme::textBody, weight, QString(), "chargeLabel", row), 1);
         const bool negative = charge.amount.startsWith(u'-');
         layout->addWidget(text(charge.amount, AppTheme::textBody, weight,
-                               negative ? AppTheme::materialRed : AppTheme::nearBlack, "chargeAmount", row));
+                               negative ? QStringLiteral("danger") : QString(), "chargeAmount", row));
         card->column()->addWidget(row);
     }
     return card;

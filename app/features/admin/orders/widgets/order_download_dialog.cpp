@@ -8,6 +8,8 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -176,10 +178,8 @@ void OrderDownloadDialog::setRange(std::optional<DateRange> range)
                                   QLocale::c().toString(_range->end.date(), pattern)
                             : trKey(QStringLiteral("selectDate")));
     _clearRange->setVisible(_range.has_value());
-    _rangeBox->setStyleSheet(
-        QStringLiteral("#orderDownloadRange { border: 1px solid %1; border-radius: %2px; }")
-            .arg(AppTheme::css(_range ? AppTheme::primary : AppTheme::lightGrey))
-            .arg(AppTheme::fieldRadius));
+    StyleRole::set(_rangeBox, QStringLiteral("fieldBox"));
+    StyleRole::setState(_rangeBox, QStringLiteral("focused"), _range.has_value());
 }
 
 void OrderDownloadDialog::open(AdminOrderController *board, bool wide)

@@ -3,6 +3,8 @@
 #include "features/admin/orders/widgets/board_dialog_card.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "services/network/http_transfer.h"
 
@@ -34,7 +36,7 @@ OrderExportProgressDialog::OrderExportProgressDialog(std::shared_ptr<HttpTransfe
     column->addWidget(_bar);
     _received = new QLabel(card);
     _received->setObjectName(QStringLiteral("orderExportReceived"));
-    _received->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(_received, QStringLiteral("caption"));
     column->addWidget(_received);
     auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("orderExportCancel"));

@@ -2,6 +2,8 @@
 
 #include "features/admin/orders/widgets/line_limited_label.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -47,13 +49,13 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
     auto *variant = new LineLimitedLabel(line.variantText(), kCollapsedLines, this);
     variant->setObjectName(QStringLiteral("itemVariant"));
     variant->setFont(AppTheme::font(textSize));
-    variant->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(variant, QStringLiteral("caption"));
     grid->addWidget(variant, 0, 1);
 
     auto *quantity = new QLabel(QString::number(line.quantity), this);
     quantity->setObjectName(QStringLiteral("itemQuantity"));
     quantity->setAlignment(Qt::AlignCenter);
-    quantity->setStyleSheet(QStringLiteral("background: #EEEEEE; border-radius: 8px; padding: 2px 10px;"));
+    StyleRole::set(quantity, QStringLiteral("pill"));
     grid->addWidget(quantity, 0, 2, Qt::AlignHCenter | Qt::AlignTop);
 
     auto *amount = new QLabel(line.amountText(), this);
@@ -64,7 +66,7 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
 
     auto *rule = new QFrame(this);
     rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background: #EEEEEE;"));
+    StyleRole::set(rule, QStringLiteral("rule"));
     grid->addWidget(rule, 1, 0, 1, 4);
     OrderItemRowWidget::applyColumnStretches(grid);
 }
@@ -98,7 +100,7 @@ namespace OrderItemsTable
 Header::Header(const QString &text, bool center, bool end, QWidget *parent) : QLabel(text, parent)
 {
     setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(this, QStringLiteral("caption"));
     setAlignment(center ? Qt::AlignHCenter : (end ? Qt::AlignRight : Qt::AlignLeft));
 }
 

@@ -7,6 +7,8 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -38,16 +40,15 @@ QWidget *itemRow(const admin_order_response::Item &item, QWidget *parent)
     line->setContentsMargins(8, 6, 8, 6);
     const int quantity = item.quantity.value_or(1);
     auto *badge = text(QString::number(quantity) + u'x', QStringLiteral("orderItemQuantity"), row);
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 6px; padding: 2px 6px;")
-                             .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.1)),
-                                  AppTheme::css(AppTheme::primary)));
+    StyleRole::set(badge, QStringLiteral("tint"));
+    StyleRole::setTone(badge, QStringLiteral("primary"));
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(text(OrderTable::getItemDisplayName(item), QStringLiteral("orderItemName"), row));
     if (item.variantLabel && !item.variantLabel->isEmpty()) {
         auto *variant = text(*item.variantLabel, QStringLiteral("orderItemVariant"), row);
-        variant->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+        StyleRole::set(variant, QStringLiteral("caption"));
         names->addWidget(variant);
     }
     line->addLayout(names, 1);
@@ -70,12 +71,7 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
 
     auto *header = new QFrame(card);
     header->setObjectName(QStringLiteral("orderItemsHeader"));
-    header->setStyleSheet(
-        QStringLiteral("#orderItemsHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-                       " stop:0 %1, stop:1 %2); border-top-left-radius: %3px;"
-                       " border-top-right-radius: %3px; } QLabel { color: white; }")
-            .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::teal))
-            .arg(AppTheme::dialogRadius));
+    StyleRole::set(header, QStringLiteral("banner"));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 12, 12);
     auto *titles = new QVBoxLayout;

@@ -6,6 +6,8 @@
 #include "features/admin/orders/widgets/order_download_dialog.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -169,11 +171,8 @@ void OrderSearchBar::refreshDateRange()
     _dateRange->setToolTip(tip);
     _dateRange->setAccessibleName(tip);
     _dateRange->setIcon(AppIcons::icon(AppIcon::dateRange, set ? AppTheme::white : AppTheme::greyText));
-    _dateRange->setStyleSheet(
-        set ? QStringLiteral("QToolButton { background: %1; border-radius: 8px; }")
-                  .arg(AppTheme::css(AppTheme::primary))
-            : QStringLiteral("QToolButton { background: white; border: 1px solid #CBD5E1;"
-                             " border-radius: 8px; }"));
+    StyleRole::set(_dateRange, QStringLiteral("iconBox"));
+    StyleRole::setState(_dateRange, QStringLiteral("selected"), set);
 }
 
 QCoro::Task<void> OrderSearchBar::onDateRangeClicked()
@@ -210,22 +209,19 @@ void OrderSearchBar::refreshFilters()
     }
     _kitchen->setChecked(_board->isKitchenMode());
     _kitchen->setText(QStringLiteral("Kitchen Mode  %1").arg(open));
-    _kitchen->setStyleSheet(
-        _board->isKitchenMode()
-            ? QStringLiteral("background: #16A34A; color: white; border-radius: 8px; padding: 6px 10px;")
-            : QStringLiteral("background: white; color: #475569; border: 1px solid #CBD5E1; "
-                             "border-radius: 8px; padding: 6px 10px;"));
+    StyleRole::set(_kitchen, QStringLiteral("chip"));
+    // The tone colours the chip only when it is on.
+    StyleRole::setTone(_kitchen, _board->isKitchenMode() ? QStringLiteral("success") : QString());
+    StyleRole::setState(_kitchen, QStringLiteral("selected"), _board->isKitchenMode());
 
     const auto selected = _board->selectedStatus();
     _filter->setText(
         selected
             ? QStringLiteral("%1  %2").arg(BoardRow::statusLabel(selected)).arg(countOf(*counts, *selected))
             : QStringLiteral("%1  %2").arg(QStringLiteral("All")).arg(all));
-    _filter->setStyleSheet(
-        selected ? QStringLiteral("background: %1; color: white; border-radius: 8px; padding: 6px 10px;")
-                       .arg(BoardRow::statusColor(selected).name())
-                 : QStringLiteral("background: white; color: #475569; border: 1px solid #CBD5E1; "
-                                  "border-radius: 8px; padding: 6px 10px;"));
+    StyleRole::set(_filter, QStringLiteral("chip"));
+    StyleRole::setTone(_filter, selected ? BoardRow::statusTone(selected) : QString());
+    StyleRole::setState(_filter, QStringLiteral("selected"), selected.has_value());
     QMenu *menu = _filter->menu();
     menu->clear();
     QAction *allEntry = menu->addAction(QStringLiteral("All"));

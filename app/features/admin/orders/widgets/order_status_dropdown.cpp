@@ -3,7 +3,8 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/board_status_choice.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 
 #include <QAbstractItemView>
@@ -15,14 +16,12 @@
 namespace
 {
 
-// Scoped to the chip itself: the dropdown's list of entries keeps the plain look, each entry in its colour.
-QString chipStyle(const QString &selector, const QColor &colour, qreal fill, qreal outline)
+// A chip tinted with the status's tone; the dropdown's list of entries keeps the plain look, each entry in
+// its colour.
+void tintByStatus(QWidget *chip, std::optional<OrderStatus> status)
 {
-    return QStringLiteral(
-               "%1 { color: %2; background: %3; border: 1px solid %4; border-radius: 8px; padding: 2px 8px; "
-               "font-weight: 600; }")
-        .arg(selector, colour.name(), AppTheme::css(AppTheme::withOpacity(colour, fill)),
-             AppTheme::css(AppTheme::withOpacity(colour, outline)));
+    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::setTone(chip, BoardRow::statusTone(status));
 }
 
 // QComboBox sizes its list to the drop-down's own width, so a narrow chip cut its entries at the side: the
@@ -70,15 +69,15 @@ QComboBox *editableStatusBox(QWidget *parent)
 QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
                QWidget *parent)
 {
-    const QColor colour = BoardRow::statusColor(status);
     if (!BoardRow::canChangeStatus(orderId, status)) {
         auto *chip = new QLabel(BoardRow::statusLabel(status), parent);
         chip->setObjectName(QStringLiteral("statusChip"));
-        chip->setStyleSheet(status ? chipStyle(QStringLiteral("QLabel"), colour, 0.15, 0.20) : QString());
+        if (status)
+            tintByStatus(chip, status);
         return chip;
     }
     QComboBox *box = editableStatusBox(parent);
-    box->setStyleSheet(chipStyle(QStringLiteral("QComboBox"), colour, 0.12, 0.30));
+    tintByStatus(box, status);
     const int shown = box->findData(static_cast<int>(*status));
     box->setCurrentIndex(shown);
     QPointer<AdminOrderController> guard(board);

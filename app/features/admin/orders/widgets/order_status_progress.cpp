@@ -7,6 +7,8 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -22,7 +24,6 @@ namespace
 
 const QColor kInactiveFill = QColor::fromRgba(0xFFF1F1F1);
 const QColor kInactiveBorder = QColor::fromRgba(0xFFBDBDBD);
-const QColor kLineGrey = QColor::fromRgba(0xFFE0E0E0);
 
 AppIcon iconOf(OrderStatus status)
 {
@@ -93,7 +94,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
     layout->addWidget(icon);
     auto *title = new QLabel(trKey(QStringLiteral("orderProgress")), row);
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(title, QStringLiteral("accent"));
     layout->addWidget(title);
     if (locked) {
         auto *lock = new QLabel(row);
@@ -101,7 +102,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
         layout->addWidget(lock);
         auto *text = new QLabel(trKey(QStringLiteral("locked")), row);
         text->setObjectName(QStringLiteral("timelineLocked"));
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::orange)));
+        StyleRole::setTone(text, QStringLiteral("warning"));
         layout->addWidget(text);
     }
     layout->addStretch(1);
@@ -150,8 +151,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         label->setFixedWidth(labelWidth);
         label->setAlignment(Qt::AlignHCenter);
         label->setFont(AppTheme::font(compact ? 9 : 11, active ? QFont::DemiBold : QFont::Normal));
-        label->setStyleSheet(
-            QStringLiteral("color: %1;").arg(AppTheme::css(active ? AppTheme::primary : AppTheme::grey)));
+        StyleRole::set(label, QStringLiteral("hint"));
+        StyleRole::setState(label, QStringLiteral("selected"), active);
         label->setText(
             label->fontMetrics().elidedText(OrderStatusStyle::label(status), Qt::ElideRight, labelWidth));
         stepColumn->addWidget(label, 0, Qt::AlignHCenter);
@@ -165,8 +166,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         auto *line = new QFrame(lineBox);
         line->setObjectName(QStringLiteral("stepLine"));
         line->setFixedHeight(2);
-        line->setStyleSheet(
-            QStringLiteral("background: %1;").arg(AppTheme::css(active ? AppTheme::primary : kLineGrey)));
+        StyleRole::set(line, QStringLiteral("rule"));
+        StyleRole::setState(line, QStringLiteral("selected"), active);
         line->setProperty("active", active);
         lineColumn->addWidget(line);
         lineColumn->addStretch(1);

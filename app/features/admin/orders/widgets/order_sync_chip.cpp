@@ -3,6 +3,8 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -27,9 +29,7 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     auto *dialog = new QFrame;
     dialog->setObjectName(QStringLiteral("orderSyncActions"));
     dialog->setFixedWidth(380);
-    dialog->setStyleSheet(QStringLiteral("#orderSyncActions { background: %1; border-radius: %2px; }")
-                              .arg(AppTheme::css(AppTheme::white))
-                              .arg(AppTheme::dialogRadius));
+    StyleRole::set(dialog, QStringLiteral("modal"));
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
@@ -50,7 +50,8 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     auto *discard = new QPushButton(QStringLiteral("Discard"), dialog);
     discard->setObjectName(QStringLiteral("orderSyncDiscard"));
     discard->setFlat(true);
-    discard->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(kFailed)));
+    StyleRole::set(discard, QStringLiteral("text"));
+    StyleRole::setTone(discard, QStringLiteral("danger"));
     auto *retry = DialogParts::filledButton(dialog, QStringLiteral("Retry"), AppTheme::primary,
                                             QStringLiteral("orderSyncRetry"));
     buttons->addWidget(discard);
@@ -115,9 +116,9 @@ void OrderSyncChip::refresh()
     _text->setText(_state == State::failed ? QStringLiteral("Sync failed") : QStringLiteral("Not synced"));
     setAccessibleName(_text->text());
     setCursor(_state == State::failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setStyleSheet(
-        QStringLiteral("#orderSyncChip { background: %1; border-radius: 6px; } QLabel { color: %2; }")
-            .arg(AppTheme::css(AppTheme::withOpacity(colour, 0.12)), AppTheme::css(colour)));
+    StyleRole::set(this, QStringLiteral("tint"));
+    StyleRole::setTone(this, _state == State::failed ? QStringLiteral("danger") : QStringLiteral("unsent"));
+    StyleRole::setTone(_text, _state == State::failed ? QStringLiteral("danger") : QStringLiteral("unsent"));
 }
 
 void OrderSyncChip::mouseReleaseEvent(QMouseEvent *event)

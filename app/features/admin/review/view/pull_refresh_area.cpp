@@ -1,6 +1,8 @@
 #include "features/admin/review/view/pull_refresh_area.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 
@@ -21,8 +23,9 @@ PullRefreshArea::PullRefreshArea(QWidget *body, Refresh refresh, QWidget *parent
     _indicator->setObjectName(QStringLiteral("refreshIndicator"));
     _indicator->setAlignment(Qt::AlignCenter);
     _indicator->setFixedHeight(28);
-    _indicator->setStyleSheet(
-        QStringLiteral("color: %1; background: white; font-size: 18px;").arg(AppTheme::primary.name()));
+    StyleRole::set(_indicator, QStringLiteral("surface"));
+    StyleRole::setTone(_indicator, QStringLiteral("primary"));
+    _indicator->setFont(AppTheme::font(AppTheme::textHeading));
     _indicator->hide();
 }
 

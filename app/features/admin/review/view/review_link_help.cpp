@@ -4,6 +4,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -35,9 +36,8 @@ QWidget *helpStep(int number, const QString &text, QWidget *parent)
     auto *badge = new QLabel(QString::number(number), row);
     badge->setFixedSize(24, 24);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(
-        QStringLiteral("background: %1; color: white; border-radius: 12px; font-weight: bold;")
-            .arg(AppTheme::primary.name()));
+    StyleRole::set(badge, QStringLiteral("disc"));
+    StyleRole::setTone(badge, QStringLiteral("primary"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(badge, 0, Qt::AlignTop);
@@ -73,9 +73,9 @@ QWidget *helpContent(GoogleReviewController &controller)
     column->addWidget(finder, 0, Qt::AlignLeft);
     auto *note = helpText(QStringLiteral("ⓘ ") + trKey(QStringLiteral("grBusinessIdNote")), inner);
     note->setObjectName(QStringLiteral("grBusinessIdNote"));
-    note->setStyleSheet(
-        QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 10px;")
-            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::orange, 0.12)), AppTheme::warningText.name()));
+    StyleRole::set(note, QStringLiteral("tint"));
+    StyleRole::setTone(note, QStringLiteral("warning"));
+    note->setContentsMargins(4, 4, 4, 4);
     column->addWidget(note);
 
     auto *scroll = new QScrollArea(content);

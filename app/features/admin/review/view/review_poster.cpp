@@ -4,6 +4,7 @@
 #include "app_services/qr_code_image.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -30,8 +31,7 @@ QLabel *posterText(const QString &text, int pixelSize, QFont::Weight weight, con
     label->setFont(AppTheme::font(pixelSize, weight));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent; border: none;").arg(colour.name()));
+    StyleRole::setTone(label, StyleRole::toneOf(colour));
     return label;
 }
 

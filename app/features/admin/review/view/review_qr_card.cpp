@@ -4,6 +4,7 @@
 #include "features/admin/review/view/review_poster.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
@@ -24,7 +25,8 @@ QWidget *notSetUpBox(QWidget *parent)
     StyleRole::set(box, QStringLiteral("panel"));
     auto *icon = new QLabel(QStringLiteral("▦"), box);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("font-size: 56px; color: %1;").arg(AppTheme::grey.name()));
+    StyleRole::set(icon, QStringLiteral("hint"));
+    icon->setFont(AppTheme::font(56));
     auto *text = new QLabel(trKey(QStringLiteral("grNotSetUp")), box);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
@@ -40,9 +42,9 @@ QLabel *disabledNotice(QWidget *parent)
     auto *notice = new QLabel(trKey(QStringLiteral("grQrDisabled")), parent);
     notice->setObjectName(QStringLiteral("grQrDisabled"));
     notice->setWordWrap(true);
-    notice->setStyleSheet(
-        QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 10px;")
-            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::alertRed, 0.08)), AppTheme::alertRed.name()));
+    StyleRole::set(notice, QStringLiteral("tint"));
+    StyleRole::setTone(notice, QStringLiteral("alert"));
+    notice->setContentsMargins(4, 4, 4, 4);
     return notice;
 }
 
@@ -86,7 +88,8 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
     _address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _address->setAlignment(Qt::AlignCenter);
     _address->setWordWrap(true);
-    _address->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::grey.name()));
+    StyleRole::set(_address, QStringLiteral("hint"));
+    _address->setFont(AppTheme::font(AppTheme::textSmall));
 
     auto *column = new QVBoxLayout(_ready);
     column->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -24,7 +25,9 @@ QToolButton *refreshButton()
     button->setToolTip(trKey(QStringLiteral("grStatsTitle")));
     button->setAccessibleName(trKey(QStringLiteral("grStatsTitle")));
     button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(AppTheme::grey.name()));
+    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::setTone(button, QStringLiteral("muted"));
+    button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
 }
 
@@ -71,7 +74,7 @@ ReviewStatsCard::ReviewStatsCard(GoogleReviewController &controller, QWidget *pa
     for (int stars = 5; stars >= 1; --stars) {
         const int row = 5 - stars;
         auto *rating = new QLabel(QString::number(stars) + QStringLiteral(" ★"), this);
-        rating->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::starGold.name()));
+        StyleRole::setTone(rating, QStringLiteral("star"));
         auto *bar = new QProgressBar(this);
         bar->setObjectName(QStringLiteral("grStarBar%1").arg(stars));
         bar->setRange(0, kBarSteps);

@@ -10,6 +10,8 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "session/session_state.h"
 
 #include <QLabel>
@@ -50,7 +52,7 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
     });
     form->addWidget(_logo, 0, Qt::AlignHCenter);
     auto *tapHint = new QLabel(QStringLiteral("Tap To Change Logo"));
-    tapHint->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(tapHint, QStringLiteral("caption"));
     form->addWidget(tapHint, 0, Qt::AlignHCenter);
 
     const QList<AppTextField *> fields =

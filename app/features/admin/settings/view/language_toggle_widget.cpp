@@ -1,6 +1,7 @@
 #include "features/admin/settings/view/language_toggle_widget.h"
 
 #include "gui/kit/settings_card.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 
@@ -15,7 +16,7 @@ LanguageToggleWidget::LanguageToggleWidget(QWidget *parent)
     auto *row = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
     _title->setObjectName(QStringLiteral("languageTitle"));
-    _title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    StyleRole::set(_title, QStringLiteral("title"));
     _current->setObjectName(QStringLiteral("languageCurrent"));
     texts->addWidget(_title);
     texts->addWidget(_current);

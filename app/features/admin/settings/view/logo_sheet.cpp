@@ -3,6 +3,8 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/camera.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -34,7 +36,7 @@ QWidget *choiceRow(LogoSheet *sheet, LogoSheet::Source source, const QString &ti
     auto *detail = new QLabel(subtitle);
     detail->setObjectName(QString::fromLatin1(name) + QStringLiteral("Subtitle"));
     detail->setWordWrap(true);
-    detail->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(detail, QStringLiteral("caption"));
     texts->addWidget(heading);
     texts->addWidget(detail);
     row->setOnTap([sheet, source] {
@@ -50,9 +52,7 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("logoSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#logoSheet { background: %1; border-top-left-radius: 20px;"
-                                 " border-top-right-radius: 20px; }")
-                      .arg(AppTheme::css(AppTheme::white)));
+    StyleRole::set(this, QStringLiteral("sheet"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 24);
     auto *header = new QHBoxLayout;
@@ -63,9 +63,9 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     close->setObjectName(QStringLiteral("closeLogoSheet"));
     close->setAccessibleName(QStringLiteral("Close"));
     close->setFixedSize(32, 32);
-    close->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; font-size: 18px; color: %1; }")
-            .arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(close, QStringLiteral("icon"));
+    StyleRole::setTone(close, QStringLiteral("neutral"));
+    close->setFont(AppTheme::font(AppTheme::textHeading));
     connect(close, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     header->addWidget(close);

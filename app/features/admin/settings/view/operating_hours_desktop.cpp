@@ -9,6 +9,8 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/kit/width_columns.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -71,7 +73,7 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent)
 {
     _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
     auto *title = new QLabel(trKey(QStringLiteral("operatingHours")));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 18px;"));
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     _layout->addWidget(title);
     _layout->addWidget(new QLabel(trKey(QStringLiteral("manageWeeklySchedule"))));
     rebuild();
@@ -100,8 +102,7 @@ void OperatingHoursDesktop::rebuild()
             : QStringLiteral("Online Ordering: NOT ACCEPTING ORDERS\nOnline ordering is turned OFF. "
                              "Customers will see your custom message when scanning QR code."));
     acceptanceText->setObjectName(QStringLiteral("acceptanceStatus"));
-    acceptanceText->setStyleSheet(
-        QStringLiteral("color: %1;").arg(accepting ? AppTheme::green.name() : AppTheme::materialRed.name()));
+    StyleRole::setTone(acceptanceText, accepting ? QStringLiteral("success") : QStringLiteral("red"));
     acceptance->addWidget(acceptanceText, 1);
     auto *acceptSwitch = switchFor(QStringLiteral("acceptingOrdersSwitch"), accepting, card);
     connect(acceptSwitch, &QCheckBox::toggled, &c, &AdminProfileController::toggleAcceptingOrders);

@@ -2,6 +2,8 @@
 
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -23,8 +25,7 @@ QWidget *colourDialog(bool start, const std::shared_ptr<QColor> &picked,
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("colourDialog"));
     dialog->setAttribute(Qt::WA_StyledBackground);
-    dialog->setStyleSheet(QStringLiteral("#colourDialog { background: %1; border-radius: 16px; }")
-                              .arg(AppTheme::css(AppTheme::white)));
+    StyleRole::set(dialog, QStringLiteral("modal"));
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(

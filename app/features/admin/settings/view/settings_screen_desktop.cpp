@@ -14,6 +14,8 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -40,7 +42,8 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
             trKey(account ? QStringLiteral("account") : QStringLiteral("settings")).toUpper(), bar);
         heading->setObjectName(account ? QStringLiteral("accountGroupHeading")
                                        : QStringLiteral("settingsGroupHeading"));
-        heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(AppTheme::navGrey.name()));
+        StyleRole::set(heading, QStringLiteral("caption"));
+        heading->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
         column->addWidget(heading);
         for (const SettingsSectionInfo &info : settingsSections) {
             if (!info.inSidebar || info.accountGroup != account || !settingsSectionAllowed(info.section))
@@ -51,11 +54,7 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
             entry->setObjectName(QString::fromLatin1(info.objectName));
             entry->setAccessibleName(title);
             entry->setCheckable(true);
-            entry->setStyleSheet(
-                QStringLiteral("QPushButton { text-align: left; padding: 8px; border: none; color: %2; }"
-                               "QPushButton:checked { background: %1; color: white; "
-                               "font-weight: 600; border-radius: 8px; }")
-                    .arg(AppTheme::primary.name(), AppTheme::nearBlack.name()));
+            StyleRole::set(entry, QStringLiteral("option"));
             entries->addButton(entry, int(info.section));
             column->addWidget(entry);
         }
@@ -76,7 +75,7 @@ QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction)
     stripRow->setContentsMargins(0, 0, 0, 0);
     auto *titleLabel = new QLabel(title);
     titleLabel->setObjectName(QStringLiteral("panelTitle"));
-    titleLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     stripRow->addWidget(titleLabel, 1);
     if (headerAction)
         stripRow->addWidget(headerAction);

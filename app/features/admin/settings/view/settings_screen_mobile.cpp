@@ -6,6 +6,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -43,10 +45,8 @@ QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
     auto *header = new QPushButton;
     header->setObjectName(QStringLiteral("settingsHeaderCard"));
     header->setAccessibleName(trKey(QStringLiteral("profileSettings")));
-    header->setStyleSheet(
-        QStringLiteral("#settingsHeaderCard { background: %1; border: none; border-radius: %2px; }")
-            .arg(AppTheme::css(AppTheme::white))
-            .arg(AppTheme::cardRadius));
+    StyleRole::set(header, QStringLiteral("card"));
+    StyleRole::setState(header, QStringLiteral("plain"));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 12, 12, 12);
     headerRow->setSpacing(12);
@@ -126,8 +126,7 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
             new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")) + QStringLiteral("  ›"));
         entry->setObjectName(QString::fromLatin1(row.objectName));
         entry->setAccessibleName(label);
-        entry->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; border: none; color: %1;")
-                                 .arg(AppTheme::nearBlack.name()));
+        StyleRole::set(entry, QStringLiteral("option"));
         const QString route = row.route;
         const bool needsController = row.needsController;
         connect(entry, &QPushButton::clicked, this, [route, needsController] {

@@ -5,6 +5,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,9 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
         auto *tile = new HoverWidget(this);
         tile->setObjectName(start ? QStringLiteral("startColorTile") : QStringLiteral("endColorTile"));
         tile->setAccessibleName(start ? QStringLiteral("Start Color") : QStringLiteral("End Color"));
+        // A white tile with dark text, whatever the page around it.
+        StyleRole::set(tile, QStringLiteral("card"));
+        tile->setAttribute(Qt::WA_StyledBackground);
         auto *row = new QHBoxLayout(tile);
         auto *swatch = new GradientSwatch(36, true, false, tile);
         row->addWidget(swatch);

@@ -10,6 +10,8 @@
 #include "gui/kit/dropdown_list_panel.h"
 #include "gui/kit/numeric_capacity_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -149,7 +151,7 @@ QWidget *AddTableForm::buildStatus()
         [this, dropdown] { dropdown->setValue(_controller->selectedStatus.value()); }));
     _statusError = new QLabel(box);
     _statusError->setObjectName(QStringLiteral("tableStatusError"));
-    _statusError->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::errorRed.name()));
+    StyleRole::set(_statusError, QStringLiteral("error"));
     auto showError = [this] {
         _statusError->setText(_controller->statusError.value());
         _statusError->setVisible(!_controller->statusError.value().isEmpty());

@@ -3,6 +3,7 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -104,12 +105,7 @@ void AmenitiesBox::refresh()
     const QString arrow = QStringLiteral("  ▾");
     const int room = width() - 2 * kTextInset - fontMetrics().horizontalAdvance(arrow);
     setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)) + arrow);
-    setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; padding: 0 %1px; background: %2; color: %3; "
-                       "border: 1px solid %4; border-radius: %5px; }")
-            .arg(kTextInset)
-            .arg(AppTheme::css(AppTheme::white),
-                 AppTheme::css(chosen.isEmpty() ? AppTheme::greyText : AppTheme::nearBlack),
-                 AppTheme::css(AppTheme::lightGrey))
-            .arg(AppTheme::fieldRadius));
+    // A chip that reads as a field: the hint's grey until something is chosen.
+    StyleRole::set(this, QStringLiteral("chip"));
+    StyleRole::setTone(this, chosen.isEmpty() ? QStringLiteral("neutral") : QString());
 }

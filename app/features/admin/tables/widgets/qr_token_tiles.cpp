@@ -3,6 +3,8 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gen/line_glyphs.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -58,11 +60,10 @@ QToolButton *QrTokenTiles::tile(int index, const QString &token)
     tile->setIconSize(QSize(kGlyphSize, kGlyphSize));
     tile->setFixedSize(kTileSize, kTileSize);
     tile->setCursor(Qt::PointingHandCursor);
-    tile->setStyleSheet(
-        QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; "
-                       "border-radius: %4px; font-weight: bold; }")
-            .arg(AppTheme::fieldFill.name(), AppTheme::nearBlack.name(), AppTheme::lightGrey.name())
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(tile, QStringLiteral("fieldBox"));
+    QFont bold = tile->font();
+    bold.setBold(true);
+    tile->setFont(bold);
     tile->setToolTip(trKey(QStringLiteral("Tap to copy:")) + QLatin1Char(' ') + token);
     QPointer<TablesController> controller = _controller;
     connect(tile, &QToolButton::clicked, tile, [controller, token] {
@@ -73,10 +74,8 @@ QToolButton *QrTokenTiles::tile(int index, const QString &token)
     remove->setObjectName(QStringLiteral("qrTokenRemove%1").arg(index + 1));
     remove->setAccessibleName(trKey(QStringLiteral("Remove QR Code")) + QStringLiteral(" %1").arg(index + 1));
     remove->setText(QStringLiteral("✕"));
-    remove->setStyleSheet(QStringLiteral("QToolButton { color: white; background: %1; border: none; "
-                                         "border-radius: %2px; }")
-                              .arg(AppTheme::errorRed.name())
-                              .arg(kRemoveSize / 2));
+    StyleRole::set(remove, QStringLiteral("dot"));
+    StyleRole::setTone(remove, QStringLiteral("danger"));
     remove->setGeometry(kTileSize - kRemoveSize - 2, 2, kRemoveSize, kRemoveSize);
     connect(remove, &QToolButton::clicked, remove, [controller, index] {
         if (controller)

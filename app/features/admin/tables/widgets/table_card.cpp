@@ -7,6 +7,8 @@
 #include "gen/line_glyphs.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 
@@ -103,11 +105,9 @@ void TableCard::rebuild()
 {
     const TableModel table = current();
     _number->setText(CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString())));
-    const QColor colour = OrderStatusStyle::tableStatusColor(table.status.value_or(QString()));
-    _chip->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 8px; "
-                                        "padding: 3px 8px; font-weight: bold; } QToolButton::menu-indicator "
-                                        "{ image: none; }")
-                             .arg(colour.name()));
+    StyleRole::set(_chip, QStringLiteral("solid"));
+    StyleRole::setTone(_chip, OrderStatusStyle::tableStatusTone(table.status.value_or(QString())));
+    StyleRole::setState(_chip, QStringLiteral("compact"));
     // A choice of one: each status with its coloured dot, the current one bold with a check mark.
     auto *menu = new QMenu(_chip);
     menu->setObjectName(QStringLiteral("tableStatusMenu"));
@@ -217,7 +217,7 @@ void TableCard::fillInfoRows()
                                                devicePixelRatioF()));
         auto *text = new QLabel(_info);
         text->setObjectName(QStringLiteral("tableInfoText%1").arg(i + 1));
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+        StyleRole::set(text, QStringLiteral("caption"));
         text->setText(
             text->fontMetrics().elidedText(shown[i].text, Qt::ElideRight, std::max(0, width() - 60)));
         text->setToolTip(shown[i].text);
@@ -293,9 +293,8 @@ void TableCard::restyle()
 {
     const QColor colour = OrderStatusStyle::tableStatusColor(current().status.value_or(QString()));
     setLook(lookFor(colour));
-    _icon->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
-                             .arg(AppTheme::css(AppTheme::withOpacity(colour, 0.15)))
-                             .arg(AppTheme::chipRadius));
+    StyleRole::set(_icon, QStringLiteral("tint"));
+    StyleRole::setTone(_icon, OrderStatusStyle::tableStatusTone(current().status.value_or(QString())));
     _icon->setPixmap(
         Assets::svg::tables.pixmap(QSize(kTableIconSize, kTableIconSize), colour, devicePixelRatioF()));
 }

@@ -6,6 +6,8 @@
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -52,7 +54,7 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     _scroll->setWidget(_region);
     _scroll->setWidgetResizable(false);
     _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    StyleRole::set(_scroll, QStringLiteral("bare"));
     _progress->setObjectName(QStringLiteral("qrRestaurantProgress"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
@@ -125,9 +127,9 @@ QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyp
     button->setText(glyph);
     button->setFixedSize(40, 40);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 20px; color: %1; "
-                                         "font-size: 18px; }")
-                              .arg(colour.name()));
+    StyleRole::set(button, QStringLiteral("floating"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
+    button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
 }
 

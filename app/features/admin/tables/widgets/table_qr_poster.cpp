@@ -4,6 +4,8 @@
 #include "core/utils/string_extensions.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -22,7 +24,7 @@ QLabel *whiteText(const QString &text, int pixelSize, QFont::Weight weight, QWid
     label->setFont(AppTheme::font(pixelSize, weight));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    StyleRole::set(label, QStringLiteral("onPrimary"));
     return label;
 }
 
@@ -67,19 +69,17 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     _logo->setAlignment(Qt::AlignCenter);
     _name->setObjectName(QStringLiteral("qrPosterRestaurant"));
     _table->setObjectName(QStringLiteral("qrPosterTable"));
-    _table->setStyleSheet(
-        QStringLiteral("color: white; background: rgba(255,255,255,48); border: 1.5px solid "
-                       "rgba(255,255,255,115); border-radius: 22px; padding: 8px 20px;"));
+    StyleRole::set(_table, QStringLiteral("glass"));
     _table->setMaximumWidth(desktop ? 280 : 260);
     _qr->setObjectName(QStringLiteral("qrPosterCode"));
     _qr->setFixedSize(qrSide() + 16, qrSide() + 16);
     _logo->setFixedSize(logoDiameter(), logoDiameter());
     _qr->setAlignment(Qt::AlignCenter);
-    _qr->setStyleSheet(QStringLiteral("background: white; border-radius: 16px; padding: 8px;"));
+    StyleRole::set(_qr, QStringLiteral("qrFrame"));
     _credit->setObjectName(QStringLiteral("qrPosterCredit"));
     _credit->setFont(AppTheme::font(small, QFont::Bold));
     _credit->setAlignment(Qt::AlignCenter);
-    _credit->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    StyleRole::setTone(_credit, QStringLiteral("black"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 28, 24, 24);

@@ -4,6 +4,8 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -82,7 +84,7 @@ TableVisualWidget::TableVisualWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("tableVisual"));
     auto *preview = new QLabel(trKey(QStringLiteral("preview")), this);
-    preview->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::greyText.name()));
+    StyleRole::set(preview, QStringLiteral("caption"));
     _name->setObjectName(QStringLiteral("tableVisualName"));
     _name->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     _seats->setObjectName(QStringLiteral("tableVisualSeats"));

@@ -1,6 +1,7 @@
 #include "features/admin/inventory/widgets/inventory_forms/inventory_qty_field.h"
 
 #include "features/admin/inventory/widgets/inventory_forms/inventory_qty_input.h"
+#include "gui/theme/style_role.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ AppTextField *inventoryQtyField(const InventoryQtyFieldOptions &options)
     field.initialText = options.initialText;
     if (!options.unitLabel.isEmpty()) {
         auto *unit = new QLabel(options.unitLabel);
-        unit->setStyleSheet(QStringLiteral("color:#616161;background:transparent;"));
+        StyleRole::set(unit, QStringLiteral("caption"));
         field.suffixWidget = unit;
     }
     auto *widget = new AppTextField(field);

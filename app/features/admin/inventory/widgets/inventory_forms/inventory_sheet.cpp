@@ -8,6 +8,8 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -49,7 +51,7 @@ void showInventorySheet(QWidget *form)
     auto *column = new QVBoxLayout(frame);
     form->setContentsMargins(20, 16, 20, 20);
     if (Helpers::width() >= Helpers::kDesktopMinWidth) {
-        frame->setStyleSheet(QStringLiteral("#inventorySheet{background:white;border-radius:20px;}"));
+        StyleRole::set(frame, QStringLiteral("modal"));
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(inventoryScroll(form));
         frame->setMaximumSize(kDialogMaxWidth, kDialogMaxHeight);
@@ -58,14 +60,13 @@ void showInventorySheet(QWidget *form)
         closeOnEscape(frame, form);
         return;
     }
-    frame->setStyleSheet(QStringLiteral("#inventorySheet{background:white;border-top-left-radius:20px;"
-                                        "border-top-right-radius:20px;}"));
+    StyleRole::set(frame, QStringLiteral("sheet"));
     column->setContentsMargins(0, 8, 0, 0);
     auto *handle = new QWidget;
     handle->setObjectName(QStringLiteral("dragHandle"));
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("#dragHandle{background:#BDBDBD;border-radius:2px;}"));
+    StyleRole::set(handle, QStringLiteral("rule"));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(inventoryScroll(form));
     frame->setMinimumHeight(std::min(formHeight + 20, windowHeight * 9 / 10));
@@ -157,9 +158,8 @@ QWidget *fullWidthButton(const QString &text, const QColor &colour, std::functio
     auto *button = new QPushButton(text);
     button->setObjectName(QStringLiteral("sheetSave"));
     button->setFixedHeight(48);
-    button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;font-weight:bold;"
-                                         "border-radius:10px;}")
-                              .arg(InventoryColours::css(colour)));
+    StyleRole::set(button, QStringLiteral("solid"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
     QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;
 }

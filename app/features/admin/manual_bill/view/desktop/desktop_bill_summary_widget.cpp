@@ -4,6 +4,8 @@
 #include "features/admin/manual_bill/widgets/bill_summary_lines.h"
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 
 #include <QVBoxLayout>
@@ -13,8 +15,7 @@ DesktopBillSummaryWidget::DesktopBillSummaryWidget(ManualBillController *control
 {
     setObjectName(QStringLiteral("desktopBillSummary"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#desktopBillSummary { border-top: 1px solid %1; }")
-                      .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(this, QStringLiteral("footer"));
     ManualBillController *bill = controller ? controller : Get::find<ManualBillController>();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);

@@ -9,6 +9,8 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -22,8 +24,6 @@
 namespace
 {
 
-const QColor whatsAppGreen = QColor::fromRgba(0xFF25D366);
-
 QPushButton *actionButton(const QString &text, const QString &name, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -34,14 +34,6 @@ QPushButton *actionButton(const QString &text, const QString &name, QWidget *par
     button->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return button;
-}
-
-QString filled(const QColor &fill, const QColor &text)
-{
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
-        .arg(AppTheme::css(fill))
-        .arg(AppTheme::css(text))
-        .arg(AppTheme::buttonRadius);
 }
 
 } // namespace
@@ -55,8 +47,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
 {
     setObjectName(QStringLiteral("desktopBottomActions"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#desktopBottomActions { background: white; border-top: 1px solid %1; }")
-                      .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(this, QStringLiteral("footer"));
     ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
@@ -69,7 +60,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
     suffixRow->setContentsMargins(0, 0, 0, 0);
     auto *rule = new QFrame(typeSuffix);
     rule->setFrameShape(QFrame::VLine);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(rule, QStringLiteral("divider"));
     suffixRow->addWidget(rule);
     suffixRow->addWidget(new DiscountTypeSelector(bill, typeSuffix));
     auto *discount = new CompactTextField({.label = trKey(QStringLiteral("Discount")),
@@ -101,13 +92,11 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     _print->setIcon(AppIcons::icon(AppIcon::print, Qt::white));
-    _print->setStyleSheet(filled(AppTheme::primary, Qt::white));
+    StyleRole::set(_print, QStringLiteral("primary"));
+    StyleRole::setState(_print, QStringLiteral("compact"));
     _invoice->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::primary));
-    _invoice->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %1; "
-                       "border-radius: %2px; }")
-            .arg(AppTheme::css(AppTheme::primary))
-            .arg(AppTheme::buttonRadius));
+    StyleRole::set(_invoice, QStringLiteral("secondary"));
+    StyleRole::setState(_invoice, QStringLiteral("compact"));
     for (QPushButton *button : {_print, _whatsApp, _invoice})
         buttons->addWidget(button, 1);
     column->addLayout(buttons);
@@ -150,6 +139,8 @@ void DesktopBottomActionsWidget::followMobile()
     const bool enabled = _controller->customerMobile().size() > 9;
     _whatsApp->setEnabled(enabled);
     const QColor text = enabled ? QColor(Qt::white) : AppTheme::greyText;
-    _whatsApp->setStyleSheet(filled(enabled ? whatsAppGreen : AppTheme::lightGrey, text));
+    StyleRole::set(_whatsApp, QStringLiteral("solid"));
+    StyleRole::setTone(_whatsApp, QStringLiteral("whatsAppBright"));
+    StyleRole::setState(_whatsApp, QStringLiteral("compact"));
     _whatsApp->setIcon(QIcon(whatsAppLogo(text, 18)));
 }

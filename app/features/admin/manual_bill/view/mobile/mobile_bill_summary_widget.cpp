@@ -9,6 +9,8 @@
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -24,7 +26,7 @@ QFrame *rule(QFrame::Shape shape, QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(shape);
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(line, QStringLiteral("divider"));
     return line;
 }
 
@@ -52,8 +54,8 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controlle
 {
     setObjectName(QStringLiteral("mobileBillSummary"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#mobileBillSummary { background: white; border-radius: %1px; }")
-                      .arg(AppTheme::cardRadius));
+    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::setState(this, QStringLiteral("plain"));
     ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
@@ -100,7 +102,7 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controlle
     totalLine->addStretch(1);
     _total->setObjectName(QStringLiteral("billTotal"));
     _total->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    _total->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(_total, QStringLiteral("accent"));
     totalLine->addWidget(_total);
     column->addLayout(totalLine);
 

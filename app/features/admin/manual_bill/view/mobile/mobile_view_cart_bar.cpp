@@ -10,6 +10,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 
@@ -46,8 +48,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
 {
     setObjectName(QStringLiteral("mobileViewCartBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#mobileViewCartBar { background: white; border-top: 1px solid %1; }")
-                      .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(this, QStringLiteral("footer"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, -2);
@@ -64,7 +65,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
         figures->setSpacing(2);
         _count = new QLabel(this);
         _count->setObjectName(QStringLiteral("cartLineCount"));
-        _count->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::primary)));
+        StyleRole::set(_count, QStringLiteral("accent"));
         figures->addWidget(_count);
         _total = new QLabel(this);
         _total->setObjectName(QStringLiteral("billTotal"));

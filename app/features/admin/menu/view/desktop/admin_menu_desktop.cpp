@@ -11,6 +11,8 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/paged_list_pager.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QEvent>
@@ -62,7 +64,7 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent) : QWidget(parent), _controll
     _scrim = new QWidget(stage);
     _scrim->setObjectName(QStringLiteral("menuFilterScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    _scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 77);"));
+    StyleRole::set(_scrim, QStringLiteral("scrim"));
     _scrim->installEventFilter(this);
     _scrim->hide();
     _panel = new MenuFilterDrawer(

@@ -7,6 +7,8 @@
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,7 +40,7 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
     _scrim = new QWidget(this);
     _scrim->setObjectName(QStringLiteral("menuDrawerScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    _scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 77);"));
+    StyleRole::set(_scrim, QStringLiteral("scrim"));
     _scrim->installEventFilter(this);
     _scrim->hide();
     _drawer = new MenuFilterDrawer(

@@ -12,6 +12,7 @@
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
 #include "gui/kit/item_view_editors_accessible.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 
 #include <QHeaderView>
@@ -19,16 +20,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace
-{
-const QString kHeaderStyle =
-    QStringLiteral("QHeaderView::section { background: #F1F5F9; border: none; "
-                   "border-bottom: 1px solid #E2E8F0; padding: 8px; font-weight: 600; color: #475569; }");
-const QString kPanelStyle =
-    QStringLiteral("QTableView { background: white; border: 1px solid #E2E8F0; border-radius: 12px; "
-                   "gridline-color: #E2E8F0; }");
-} // namespace
 
 OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _model(new OrderTableModel(board->ordersModel(), this)),
@@ -50,8 +41,7 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setSelectionMode(QAbstractItemView::NoSelection);
     _view->setShowGrid(false);
     _view->verticalHeader()->hide();
-    _view->horizontalHeader()->setStyleSheet(kHeaderStyle);
-    _view->setStyleSheet(kPanelStyle);
+    StyleRole::set(_view, QStringLiteral("table"));
     _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setWordWrap(false);

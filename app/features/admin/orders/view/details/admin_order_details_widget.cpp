@@ -9,6 +9,8 @@
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "session/session_state.h"
 
@@ -28,9 +30,7 @@ QProgressBar *progressLine(QWidget *parent)
     line->setRange(0, 0);
     line->setTextVisible(false);
     line->setFixedHeight(3);
-    line->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; } "
-                                       "QProgressBar::chunk { background: %1; }")
-                            .arg(AppTheme::css(AppTheme::primary)));
+    StyleRole::set(line, QStringLiteral("busyLine"));
     return line;
 }
 

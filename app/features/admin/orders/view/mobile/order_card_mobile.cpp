@@ -9,6 +9,9 @@
 #include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_status_dropdown.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -20,32 +23,38 @@
 namespace
 {
 
-const QString kTeal = QStringLiteral("#016179");
-const QString kPurple = QStringLiteral("#7C3AED");
-
-QLabel *label(const QString &text, const QString &style, QWidget *parent, const char *name = nullptr)
+// A label in the style sheet's `role`, coloured by `tone` when one is given.
+QLabel *label(const QString &text, const QString &role, QWidget *parent, const char *name = nullptr,
+              const QString &tone = {})
 {
     auto *l = new QLabel(text, parent);
-    l->setStyleSheet(style);
+    StyleRole::set(l, role);
+    StyleRole::setTone(l, tone);
     if (name)
         l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
-QString badge(const QString &colour)
+QLabel *bold(QLabel *label)
 {
-    return QStringLiteral(
-               "color: %1; border: 1px solid %1; border-radius: 6px; padding: 1px 6px; font-weight: 600;")
-        .arg(colour);
+    label->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    return label;
+}
+
+QLabel *badge(const QString &text, const QString &tone, QWidget *parent, const char *name)
+{
+    return label(text, QStringLiteral("outline"), parent, name, tone);
 }
 
 QLabel *dueTimeLabel(const AdminOrder &order, QWidget *parent)
 {
     const OrderTable::DueTime due = OrderTable::buildDueTime(order);
-    return label(
-        due.text,
-        QStringLiteral("color: %1; font-weight: %2;").arg(due.color.name(), due.bold ? "700" : "400"), parent,
-        "dueTime");
+    // The colour follows the time left, a shade per moment; no style sheet rule colours this label.
+    QLabel *shown = label(due.text, QString(), parent, "dueTime");
+    QPalette palette = shown->palette();
+    palette.setColor(QPalette::WindowText, due.color);
+    shown->setPalette(palette);
+    return due.bold ? bold(shown) : shown;
 }
 
 QString orderId(const AdminOrder &order)
@@ -88,39 +97,38 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
 {
     auto *card = new OrderCardFrame(board, order, parent);
     card->setObjectName(QStringLiteral("orderCard"));
-    card->setStyleSheet(
-        QStringLiteral("#orderCard { background: white; border: 1px solid %1; border-radius: 12px; }")
-            .arg(kTeal));
+    StyleRole::set(card, QStringLiteral("outline"));
+    StyleRole::setTone(card, QStringLiteral("primary"));
     auto *column = new QVBoxLayout(card);
 
     auto *first = new QHBoxLayout;
     auto *number = new QVBoxLayout;
     number->setSpacing(2);
-    number->addWidget(
-        label(OrderTable::formatDisplayOrderId(order.orderNumber), badge(kTeal), card, "orderNumber"));
+    number->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), QStringLiteral("primary"),
+                            card, "orderNumber"));
     number->addWidget(new OrderSyncChip(order.id, order.orderNumber, card), 0, Qt::AlignLeft);
     first->addLayout(number);
     if (!isGroupParent) {
         const auto table = order.tableId ? order.tableId->tableNumber : std::nullopt;
-        first->addWidget(label(trKey(QStringLiteral("table")) + u' ' + OrderTable::formatTableNumber(table),
-                               badge(QStringLiteral("#64748B")), card, "tableBadge"));
+        first->addWidget(badge(trKey(QStringLiteral("table")) + u' ' + OrderTable::formatTableNumber(table),
+                               QStringLiteral("neutral"), card, "tableBadge"));
     }
     first->addStretch();
-    first->addWidget(label(BoardRow::amount(groupTotal.value_or(OrderTable::getOrderTotal(order))),
-                           QStringLiteral("font-weight: 700;"), card, "amount"));
+    first->addWidget(bold(label(BoardRow::amount(groupTotal.value_or(OrderTable::getOrderTotal(order))),
+                                QStringLiteral("body"), card, "amount")));
     first->addWidget(OrderStatusDropdown::build(board, orderId(order), order.status, card));
     column->addLayout(first);
 
     auto *second = new QHBoxLayout;
-    second->addWidget(label(OrderTable::formatCustomerName(order.user ? order.user->name : std::nullopt), {},
-                            card, "customer"));
+    second->addWidget(label(OrderTable::formatCustomerName(order.user ? order.user->name : std::nullopt),
+                            QStringLiteral("body"), card, "customer"));
     second->addStretch();
-    second->addWidget(label(BoardRow::age(order), QStringLiteral("color: #64748B;"), card));
-    second->addWidget(label(QStringLiteral("|"), QStringLiteral("color: #CBD5E1;"), card));
+    second->addWidget(label(BoardRow::age(order), QStringLiteral("caption"), card));
+    second->addWidget(label(QStringLiteral("|"), QStringLiteral("placeholder"), card));
     second->addWidget(dueTimeLabel(order, card));
     column->addLayout(second);
 
-    column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("color: #334155;"), card, "items"));
+    column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("body"), card, "items"));
     column->addWidget(BoardRowActions::build(board, order, card));
     return card;
 }
@@ -129,19 +137,19 @@ QWidget *addOnCard(AdminOrderController *board, const AdminOrder &order, QWidget
 {
     auto *card = new OrderCardFrame(board, order, parent);
     card->setObjectName(QStringLiteral("addOnCard"));
-    card->setStyleSheet(
-        QStringLiteral("#addOnCard { background: #FAF5FF; border: 1px solid %1; border-radius: 10px; }")
-            .arg(kPurple));
+    StyleRole::set(card, QStringLiteral("outline"));
+    StyleRole::setTone(card, QStringLiteral("violet"));
     auto *column = new QVBoxLayout(card);
     auto *first = new QHBoxLayout;
-    first->addWidget(label(QStringLiteral("↳"), QStringLiteral("color: %1;").arg(kPurple), card));
-    first->addWidget(
-        label(OrderTable::formatDisplayOrderId(order.orderNumber), badge(kPurple), card, "orderNumber"));
-    first->addWidget(label(u'+' + BoardRow::amount(OrderTable::getOrderTotal(order)), {}, card, "amount"));
+    first->addWidget(label(QStringLiteral("↳"), QString(), card, nullptr, QStringLiteral("violet")));
+    first->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), QStringLiteral("violet"),
+                           card, "orderNumber"));
+    first->addWidget(label(u'+' + BoardRow::amount(OrderTable::getOrderTotal(order)), QStringLiteral("body"),
+                           card, "amount"));
     first->addStretch();
     first->addWidget(OrderStatusDropdown::build(board, orderId(order), order.status, card));
     column->addLayout(first);
-    column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("color: #334155;"), card, "items"));
+    column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("body"), card, "items"));
     column->addWidget(BoardRowActions::build(board, order, card));
     return card;
 }
@@ -153,8 +161,7 @@ QWidget *groupCard(AdminOrderController *board, const OrderGroup &group, QWidget
 
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("groupCard"));
-    card->setStyleSheet(QStringLiteral(
-        "#groupCard { background: white; border: 1px solid rgba(1, 97, 121, 0.3); border-radius: 14px; }"));
+    StyleRole::set(card, QStringLiteral("card"));
     auto *column = new QVBoxLayout(card);
 
     const auto &table = group.parent.tableId ? group.parent.tableId->tableNumber : std::nullopt;
@@ -163,16 +170,16 @@ QWidget *groupCard(AdminOrderController *board, const OrderGroup &group, QWidget
         trKey(QStringLiteral("group")) + QStringLiteral(" (%1 ").arg(group.addOns.size() + 1) +
         trKey(QStringLiteral("orders")) + u')';
     auto *header = new QHBoxLayout;
-    header->addWidget(
-        label(heading, QStringLiteral("color: %1; font-weight: 600;").arg(kTeal), card, "groupHeading"));
+    header->addWidget(bold(label(heading, QStringLiteral("accent"), card, "groupHeading")));
     header->addStretch();
-    header->addWidget(label(trKey(QStringLiteral("groupTotal")) + QStringLiteral(": ") +
-                                BoardRow::amount(group.totalGroupAmount()),
-                            QStringLiteral("font-weight: 700;"), card, "groupTotal"));
+    header->addWidget(bold(label(trKey(QStringLiteral("groupTotal")) + QStringLiteral(": ") +
+                                     BoardRow::amount(group.totalGroupAmount()),
+                                 QStringLiteral("body"), card, "groupTotal")));
     column->addLayout(header);
     column->addWidget(orderCard(board, group.parent, group.totalGroupAmount(), true, card));
-    column->addWidget(label(QStringLiteral("↳ ") + trKey(QStringLiteral("addOnOrdersOnThisTable")) + u':',
-                            QStringLiteral("color: %1; font-weight: 600;").arg(kPurple), card));
+    column->addWidget(
+        bold(label(QStringLiteral("↳ ") + trKey(QStringLiteral("addOnOrdersOnThisTable")) + u':', QString(),
+                   card, nullptr, QStringLiteral("violet"))));
     for (const AdminOrder &addOn : group.addOns)
         column->addWidget(addOnCard(board, addOn, card));
     return card;
