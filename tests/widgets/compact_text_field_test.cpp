@@ -111,3 +111,25 @@ TEST(CompactTextField, LabelGoesAboveOrInsideTheBox)
     EXPECT_EQ(inside.findChild<QLabel *>("compactFieldInnerLabel")->parentWidget(), inside.box());
     EXPECT_EQ(inside.lineEdit()->accessibleName(), QStringLiteral("Discount"));
 }
+
+// Inside the border the label floats: the placeholder of the empty field, above the text once there is one.
+TEST(CompactTextField, TheInnerLabelIsThePlaceholderUntilThereIsText)
+{
+    CompactTextField field({.label = QStringLiteral("Discount")});
+    field.show();
+    auto *label = field.findChild<QLabel *>("compactFieldInnerLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(field.lineEdit()->placeholderText(), QStringLiteral("Discount"));
+    const int emptyHeight = field.box()->sizeHint().height();
+
+    QTest::keyClicks(field.lineEdit(), "5");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(field.lineEdit()->placeholderText().isEmpty());
+    EXPECT_EQ(field.box()->sizeHint().height(), emptyHeight) << "the field does not jump";
+
+    field.setText(QString());
+    EXPECT_EQ(field.lineEdit()->placeholderText(), QStringLiteral("Discount"));
+    CompactTextField hinted({.label = QStringLiteral("Discount"), .hintText = QStringLiteral("0")});
+    EXPECT_EQ(hinted.lineEdit()->placeholderText(), QStringLiteral("0")) << "a hint stays the hint";
+}

@@ -48,6 +48,20 @@ QLabel *greyCaption(const QString &text, QFont::Weight weight, QWidget *parent)
     return caption;
 }
 
+// The label inside the border floats: above the text while the field has the focus or a text, otherwise it
+// stands in the empty input as its placeholder, so an empty field reads as one to type into. It keeps its
+// space while hidden, so fields side by side stay aligned.
+void floatInnerLabel(QFrame *box, QLineEdit *edit, const QString &label, const QString &hint, bool focused)
+{
+    auto *inner =
+        box->findChild<QLabel *>(QStringLiteral("compactFieldInnerLabel"), Qt::FindDirectChildrenOnly);
+    if (!inner)
+        return;
+    const bool floated = focused || !edit->text().isEmpty();
+    inner->setVisible(floated);
+    edit->setPlaceholderText(floated || !hint.isEmpty() ? hint : label);
+}
+
 } // namespace
 
 CompactTextField::CompactTextField(Options options, QWidget *parent)
@@ -92,6 +106,9 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         QLabel *inner = greyCaption(_options.label, QFont::Normal, _box);
         inner->setObjectName(QStringLiteral("compactFieldInnerLabel"));
         inner->setBuddy(_edit);
+        QSizePolicy keepsItsSpace = inner->sizePolicy();
+        keepsItsSpace.setRetainSizeWhenHidden(true);
+        inner->setSizePolicy(keepsItsSpace);
         input->addWidget(inner);
     }
     _edit->setObjectName(QStringLiteral("compactFieldInput"));
@@ -172,6 +189,7 @@ void CompactTextField::onTextChanged(const QString &text)
     if (!_controller)
         _ownText = text;
     updateTrailing();
+    floatInnerLabel(_box, _edit, _options.label, _options.hintText, _edit->hasFocus());
 }
 
 void CompactTextField::onEdited(const QString &text)
@@ -192,6 +210,7 @@ void CompactTextField::updateTrailing()
 
 void CompactTextField::restyle(bool focused)
 {
+    floatInnerLabel(_box, _edit, _options.label, _options.hintText, focused);
     StyleRole::set(_box, QStringLiteral("fieldBox"));
     StyleRole::setState(_box, QStringLiteral("focused"), focused);
     // A field of another fill than the standard one paints it over the role's.
