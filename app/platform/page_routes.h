@@ -1,7 +1,8 @@
 #pragma once
-// The one table of route names: every page the program opens by name is spelled here and nowhere else.
-// The composition root declares the pages of these names; the page frame, the headers, the bottom bar and
-// the features open them. The root routes are those at which the staff header shows no back button.
+// The table of route names shared across levels: the composition root declares the pages of these names; the
+// page frame, the headers, the bottom bar and the features open them. Pages that only the guest screens open
+// are named in features/tunzo_user/guest_routes.h. The root routes are those at which the staff header shows
+// no back button.
 
 #include <QString>
 #include <QStringList>
