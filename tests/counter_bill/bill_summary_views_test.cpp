@@ -180,6 +180,23 @@ TEST_F(BillActions, WhatsAppNeedsTenCharactersOnDesktopAndTenDigitsOnMobile)
     EXPECT_EQ(find<CompactTextField>("customerMobileField", bar)->text(), "9876543210") << "one number";
 }
 
+// In the cart column beside the menu (about 340 px at 1280) and narrower, no button's text is cut.
+TEST_F(BillActions, TheFooterButtonsShowTheirWholeTextInANarrowColumn)
+{
+    ManualBillController &b = billOf(100);
+    host({new DesktopBottomActionsWidget(&b)}, 520);
+    for (const int width : {520, 340, 280}) {
+        window->resize(width, 900);
+        QApplication::processEvents();
+        for (const char *name : {"printBillButton", "sendToWhatsAppButton", "viewInvoiceButton"}) {
+            auto *button = find<QPushButton>(name);
+            const int icon = button->iconSize().isEmpty() ? 0 : button->iconSize().width();
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + icon, button->width() - 8)
+                << name << " at " << width << " px";
+        }
+    }
+}
+
 TEST_F(BillActions, AnInactiveBillAndWhatsAppAsksForTheNumberAndBillsNothing)
 {
     ManualBillController &b = billOf(100);

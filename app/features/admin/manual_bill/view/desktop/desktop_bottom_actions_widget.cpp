@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace
@@ -119,6 +120,36 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
             &DesktopBottomActionsWidget::followMobile);
     followTotal();
     followMobile();
+}
+
+void DesktopBottomActionsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitButtonTexts();
+}
+
+// The three buttons share the cart column's width: where one's text and icon would not fit at the body size,
+// all three step down to the small size together, and below that they drop their icons, so no text is cut.
+void DesktopBottomActionsWidget::fitButtonTexts()
+{
+    const QList<QPushButton *> buttons{_print, _whatsApp, _invoice};
+    const int iconSide = _print->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, _print);
+    const auto fits = [&buttons, iconSide](const QFont &font, bool icons) {
+        for (QPushButton *button : buttons) {
+            const int icon = icons && !button->icon().isNull() ? iconSide + 6 : 0;
+            if (QFontMetrics(font).horizontalAdvance(button->text()) + icon + 16 > button->width())
+                return false;
+        }
+        return true;
+    };
+    const QFont body = AppTheme::font(AppTheme::textBody, QFont::Bold);
+    const QFont small = AppTheme::font(AppTheme::textSmall, QFont::Bold);
+    const bool bodyFits = fits(body, true);
+    const bool withIcons = bodyFits || fits(small, true);
+    for (QPushButton *button : buttons) {
+        button->setFont(bodyFits ? body : small);
+        button->setIconSize(withIcons ? QSize(iconSide, iconSide) : QSize());
+    }
 }
 
 void DesktopBottomActionsWidget::followTotal()

@@ -19,7 +19,11 @@ public:
     explicit DesktopBottomActionsWidget(ManualBillController *controller = nullptr,
                                         QWidget *parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fitButtonTexts();
     void followTotal();
     void followMobile();
 
