@@ -26,8 +26,6 @@ inline const QColor pillStart = QColor::fromRgba(0xFF3498DB);
 inline const QColor pillEnd = QColor::fromRgba(0xFFE74C3C);
 
 // The UPI box of the restaurant QR dialog.
-inline const QColor upiBoxBackground = QColor::fromRgba(0xFFEFF6FF);
-inline const QColor upiBoxBorder = QColor::fromRgba(0xFFBFDBFE);
 inline const QColor upiBlue = QColor::fromRgba(0xFF2563EB);
 
 // The UPI apps.

@@ -7,6 +7,8 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -54,11 +56,8 @@ QWidget *reasonBox(const QString &reason)
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("rejectionReasonBox"));
-    box->setStyleSheet(
-        QStringLiteral("#rejectionReasonBox { background: %1; border: 1px solid %2;"
-                       " border-radius: %3px; }")
-            .arg(AppTheme::css(AppTheme::cancelPanelBackground), AppTheme::css(AppTheme::cancelPanelBorder))
-            .arg(AppTheme::fieldRadius));
+    StyleRole::set(box, QStringLiteral("tint"));
+    StyleRole::setTone(box, QStringLiteral("danger"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 10, 12, 10);
     auto *line = new QLabel(reasonLine(reason), box);

@@ -10,6 +10,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/payment_palette.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -39,11 +40,9 @@ QLabel *appChip(const QString &name, const QColor &colour, QWidget *parent)
     auto *chip = new QLabel(name, parent);
     chip->setObjectName(QStringLiteral("upiAppChip"));
     chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    chip->setStyleSheet(QStringLiteral("#upiAppChip { color: %1; background: %2; border: 1px solid %3;"
-                                       " border-radius: %4px; padding: 3px 8px; }")
-                            .arg(AppTheme::css(colour), AppTheme::css(AppTheme::withOpacity(colour, 0.1)),
-                                 AppTheme::css(AppTheme::withOpacity(colour, 0.3)))
-                            .arg(AppTheme::chipRadius));
+    StyleRole::set(chip, QStringLiteral("tint"));
+    const QString tone = StyleRole::toneOf(colour);
+    StyleRole::setTone(chip, tone.isEmpty() ? QStringLiteral("neutral") : tone);
     return chip;
 }
 
@@ -60,8 +59,7 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(QWidget *parent)
     card->setObjectName(QStringLiteral("restaurantPaymentQrCard"));
     card->setMaximumWidth(380);
     card->setMinimumWidth(300);
-    card->setStyleSheet(QStringLiteral("#restaurantPaymentQrCard { background: %1; border-radius: 24px; }")
-                            .arg(AppTheme::css(AppTheme::white)));
+    StyleRole::set(card, QStringLiteral("dialog"));
     card->setLayout(_column);
     _column->setContentsMargins(0, 0, 0, 16);
     _column->setSpacing(12);
@@ -181,18 +179,14 @@ QWidget *RestaurantPaymentQrDialog::qrCard()
 {
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("qrDialogCard"));
-    card->setStyleSheet(QStringLiteral("#qrDialogCard { background: %1; border-radius: 20px; }")
-                            .arg(AppTheme::css(PaymentPalette::softGrey)));
+    StyleRole::set(card, QStringLiteral("panel"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 14, 12, 12);
     column->setSpacing(8);
     auto *frame = new QFrame(card);
     frame->setObjectName(QStringLiteral("qrDialogFrame"));
     frame->setFixedSize(kDialogFrameSide, kDialogFrameSide);
-    frame->setStyleSheet(
-        QStringLiteral("#qrDialogFrame { background: %1; border: 2px solid %2; border-radius: %3px; }")
-            .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::primary))
-            .arg(AppTheme::fieldRadius));
+    StyleRole::set(frame, QStringLiteral("card"));
     auto *inside = new QVBoxLayout(frame);
     inside->setContentsMargins(6, 6, 6, 6);
     inside->addWidget(qrArea(), 0, Qt::AlignCenter);
@@ -206,10 +200,7 @@ QWidget *RestaurantPaymentQrDialog::upiBox()
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("qrDialogUpiBox"));
-    box->setStyleSheet(
-        QStringLiteral("#qrDialogUpiBox { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(AppTheme::css(PaymentPalette::upiBoxBackground),
-                 AppTheme::css(PaymentPalette::upiBoxBorder)));
+    StyleRole::set(box, QStringLiteral("panel"));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 8, 8, 8);
     auto *wallet = new QLabel(box);

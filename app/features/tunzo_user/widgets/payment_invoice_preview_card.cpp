@@ -12,6 +12,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/payment_palette.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -84,10 +85,7 @@ QWidget *PaymentInvoicePreviewCard::header()
 {
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("previewHeader"));
-    bar->setStyleSheet(QStringLiteral("#previewHeader { background: %1; border-top-left-radius: %2px;"
-                                      " border-top-right-radius: %2px; }")
-                           .arg(AppTheme::css(PaymentPalette::qrInk))
-                           .arg(AppTheme::cardRadius));
+    StyleRole::set(bar, QStringLiteral("cardHeader"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 12, 16, 12);
     auto *icon = new QLabel(bar);
@@ -102,10 +100,8 @@ QWidget *PaymentInvoicePreviewCard::header()
     row->addLayout(titles, 1);
     auto *badge = new QLabel(QStringLiteral("DELIVERED"), bar);
     badge->setObjectName(QStringLiteral("deliveredBadge"));
-    badge->setStyleSheet(QStringLiteral("#deliveredBadge { background: %1; color: %2; border-radius: %3px;"
-                                        " padding: 3px 8px; }")
-                             .arg(AppTheme::css(AppTheme::servedGreen), AppTheme::css(AppTheme::white))
-                             .arg(AppTheme::chipRadius));
+    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::setTone(badge, QStringLiteral("success"));
     badge->setFont(AppTheme::font(AppTheme::textSmall - 1, QFont::Bold));
     row->addWidget(badge);
     return bar;
