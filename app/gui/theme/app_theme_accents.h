@@ -41,13 +41,14 @@ inline const QColor welcomePanelBottom = QColor::fromRgba(0xFFFDF3E7);
 inline const QColor fieldFocusFill = QColor::fromRgba(0xFFEFF7F9);
 
 // The guest's pages: the deep end of the brand's gradient (app bar, drawer, payment QR header), the red of a
-// dish's preparation time, the blue of the assistance button, the green of an amount to pay, the teal of the
-// "Show Payment QR" chip and the shared payment picture's backdrop and total pill.
+// dish's preparation time or a loyalty shortfall, the blues of the assistance button and the bill's download,
+// the green of an amount to pay, the teal of the "Show Payment QR" chip, the shared payment picture's
+// backdrop and total pill, the feedback's stars and button, the full menu's row bands and the wordmark.
 inline const QColor primaryDeep = QColor::fromRgba(0xFF004B5F);
 inline const QColor emberRed = QColor::fromRgba(0xFFCE3A1E);
 inline const QColor royalBlue = QColor::fromRgba(0xFF2563EB);
-inline const QColor assistBlue = QColor::fromRgba(0xFF1E88E5);
-inline const QColor assistBlueDeep = QColor::fromRgba(0xFF1565C0);
+inline const QColor blue600 = QColor::fromRgba(0xFF1E88E5);
+inline const QColor blue800 = QColor::fromRgba(0xFF1565C0);
 inline const QColor moneyGreen = QColor::fromRgba(0xFF15803D);
 inline const QColor upiTeal = QColor::fromRgba(0xFF0F766E);
 inline const QColor upiTealFill = QColor::fromRgba(0xFFE6FFFA);
@@ -57,6 +58,16 @@ inline const QColor sharePictureMiddle = QColor::fromRgba(0xFF4A4E91);
 inline const QColor sharePictureBottom = QColor::fromRgba(0xFF9EA1D4);
 inline const QColor sharePillStart = QColor::fromRgba(0xFF3498DB);
 inline const QColor sharePillEnd = QColor::fromRgba(0xFFE74C3C);
+inline const QColor coral = QColor::fromRgba(0xFFFF6B35);
+inline const QColor midGrey = QColor::fromRgba(0xFF7F7F7F);
+inline const QColor grey100 = shimmerHighlight;
+inline const QColor unavailableGrey = QColor::fromRgba(0xFFF0F0F0);
+inline const QColor menuBandOrange = QColor::fromRgba(0xFFFFE0B2);
+inline const QColor menuBandPink = QColor::fromRgba(0xFFF8BBD0);
+inline const QColor menuBandYellow = QColor::fromRgba(0xFFFFF9C4);
+inline const QColor menuBandGreen = QColor::fromRgba(0xFFDCEDC8);
+inline const QColor wordmarkOrange = QColor::fromRgba(0xFFFF8A00);
+inline const QColor wordmarkOrangeDeep = QColor::fromRgba(0xFFE65100);
 
 // The brand colours of the UPI payment apps, for their badges and chips.
 inline const QColor googlePayBlue = QColor::fromRgba(0xFF4285F4);

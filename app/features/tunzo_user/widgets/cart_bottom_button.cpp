@@ -56,8 +56,8 @@ protected:
         p.setPen(Qt::NoPen);
         if (gradient) {
             QLinearGradient fill(box.topLeft(), box.bottomRight());
-            fill.setColorAt(0, AppTheme::assistBlue);
-            fill.setColorAt(1, AppTheme::assistBlueDeep);
+            fill.setColorAt(0, AppTheme::blue600);
+            fill.setColorAt(1, AppTheme::blue800);
             p.setBrush(fill);
         } else {
             p.setBrush(isDown() ? _colour.darker(110) : _colour);
@@ -90,7 +90,7 @@ protected:
             p.setBrush(AppTheme::white);
             p.drawEllipse(circle);
             AppIcons::paint(p, AppIcon::chevronRight, circle.adjusted(3, 3, -3, -3),
-                            gradient ? AppTheme::assistBlueDeep : _colour);
+                            gradient ? AppTheme::blue800 : _colour);
         }
         if (!twoLines)
             return;
