@@ -86,6 +86,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QAbstractButton[role=\"iconBox\"][state=\"selected\"]",
           "QProgressBar[role=\"busyLine\"]::chunk",
           "QWidget[role=\"banner\"]",
+          "QWidget[role=\"banner\"][state=\"deep\"]",
+          "QWidget[role=\"codeFrame\"]",
           "QWidget[role=\"rule\"][state=\"selected\"]",
           "QWidget[role=\"cardHeader\"]",
           "QAbstractButton[role=\"sideTab\"][state=\"selected\"]"}},
@@ -118,13 +120,29 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
-         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]", "QLabel[role=\"qrFrame\"]"}},
+         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]", "QLabel[role=\"qrFrame\"]",
+          "QWidget[role=\"cardFooter\"]"}},
         {"fieldRadius",
          [](StyleTokens &t) { t.fieldRadius = 37; },
          QStringLiteral("37px"),
          {"QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
           "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
-          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"popup\"]", "QLabel[role=\"tag\"]"}},
+          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"popup\"]", "QLabel[role=\"tag\"]",
+          "QWidget[role=\"codeFrame\"]", "QWidget[role=\"dangerPanel\"]"}},
+        {"accent dangerPanelText",
+         [&](StyleTokens &t) {
+             for (auto &[name, colour] : t.accents)
+                 if (name == QStringLiteral("dangerPanelText"))
+                     colour = marker;
+         },
+         AppTheme::css(marker),
+         {"QWidget[role=\"dangerPanel\"] QLabel", "QWidget[tone=\"dangerPanelText\"]",
+          "QWidget[role=\"tint\"][tone=\"dangerPanelText\"]",
+          "QWidget[role=\"outline\"][tone=\"dangerPanelText\"]",
+          "QWidget[role=\"solid\"][tone=\"dangerPanelText\"], "
+          "QWidget[role=\"dot\"][tone=\"dangerPanelText\"], "
+          "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]"}},
     };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {

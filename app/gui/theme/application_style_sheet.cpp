@@ -468,6 +468,53 @@ void addSheetChrome(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QScrollBar::add-page, QScrollBar::sub-page"), {QStringLiteral("background: none")});
 }
 
+// The colour of the named accent; the brand colour when there is none.
+QColor sheetAccent(const StyleTokens &t, const QString &name)
+{
+    for (const auto &[accent, colour] : t.accents)
+        if (accent == name)
+            return colour;
+    return t.primary;
+}
+
+// The guest's pages: the payment QR dialog's deep banner with its light close cross, the brand-outlined frame
+// round a QR code, the foot of a bill card, the red panel of a cancelled order or a rejected payment, and
+// the total pill of the shared payment picture.
+void addSheetGuestPages(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QWidget[role=\"banner\"][state=\"deep\"]"),
+          {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2)")
+               .arg(sheetColour(t.primary), sheetColour(sheetAccent(t, QStringLiteral("primaryDeep"))))});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QLabel[role=\"onDrawerMuted\"]"),
+          {QStringLiteral("color: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.7))});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QAbstractButton[role=\"icon\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QAbstractButton[role=\"icon\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.15))});
+    r.add(QStringLiteral("QWidget[role=\"codeFrame\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 2px solid ") + sheetColour(t.primary),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
+    r.add(QStringLiteral("QWidget[role=\"cardFooter\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.tableHeader),
+           QStringLiteral("border-bottom-left-radius: ") + sheetPx(t.cardRadius),
+           QStringLiteral("border-bottom-right-radius: ") + sheetPx(t.cardRadius)});
+    r.add(QStringLiteral("QWidget[role=\"dangerPanel\"]"),
+          {QStringLiteral("background: ") + sheetColour(sheetAccent(t, QStringLiteral("dangerPanel"))),
+           QStringLiteral("border: 1px solid ") +
+               sheetColour(sheetAccent(t, QStringLiteral("dangerPanelEdge"))),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
+    r.add(QStringLiteral("QWidget[role=\"dangerPanel\"] QLabel"),
+          {QStringLiteral("color: ") + sheetColour(sheetAccent(t, QStringLiteral("dangerPanelText"))),
+           QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QLabel[role=\"totalPill\"]"),
+          {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)")
+               .arg(sheetColour(sheetAccent(t, QStringLiteral("sharePillStart"))),
+                    sheetColour(sheetAccent(t, QStringLiteral("sharePillEnd")))),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border-radius: 22px"),
+           QStringLiteral("padding: 8px 20px")});
+}
+
 } // namespace
 
 namespace ApplicationStyle
@@ -483,6 +530,7 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetChrome(rules, tokens);
     addSheetTables(rules, tokens);
     addSheetTones(rules, tokens);
+    addSheetGuestPages(rules, tokens);
     return rules.text();
 }
 
