@@ -144,15 +144,33 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
           "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]"}},
     };
+    // The rules of the feature parts' block that use the tokens above.
+    const QMap<QString, QSet<QString>> featureParts{
+        {"primary",
+         {"QAbstractButton[role=\"segment\"][state=\"selected\"]",
+          "QWidget[role=\"choice\"][state=\"selected\"]", "QWidget[role=\"listRow\"][state=\"selected\"]",
+          "QProgressBar[role=\"meter\"]::chunk", "QProgressBar[role=\"meter\"][tone=\"primary\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"primary\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"primary\"]:hover"}},
+        {"danger",
+         {"QProgressBar[role=\"meter\"][tone=\"danger\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"danger\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"danger\"]:hover"}},
+        {"border",
+         {"QAbstractButton[role=\"segment\"][state=\"selected\"]", "QAbstractButton[role=\"field\"]",
+          "QWidget[role=\"choice\"]", "QWidget[role=\"popupList\"]"}},
+        {"fieldRadius", {"QAbstractButton[role=\"field\"]"}},
+    };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {
         ASSERT_TRUE(selectorsHolding(standard, c.value).isEmpty()) << c.token;
         StyleTokens tokens = StyleTokens::standard();
         c.change(tokens);
         const QSet<QString> found = selectorsHolding(ApplicationStyle::styleSheet(tokens), c.value);
-        EXPECT_TRUE(found == c.selectors) << c.token << "\nfound:\n"
-                                          << text(found) << "\nexpected:\n"
-                                          << text(c.selectors);
+        const QSet<QString> expected = c.selectors + featureParts.value(QString::fromLatin1(c.token));
+        EXPECT_TRUE(found == expected) << c.token << "\nfound:\n"
+                                       << text(found) << "\nexpected:\n"
+                                       << text(expected);
     }
 }
 
