@@ -4,10 +4,12 @@
 
 #include "guest_visit_fixture.h"
 
+#include "app_services/qr_decoder_service.h"
 #include "app_services/restaurant_logo.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "gui/kit/remote_picture.h"
 #include "services/network/image_download_cache.h"
+#include "support/fake_backend.h"
 #include "support/png_bytes.h"
 #include "support/wait_until.h"
 
@@ -98,6 +100,42 @@ TEST_F(VisitPicturesTest, MissingPicturesStayQuiet)
     ASSERT_TRUE(stored);
     EXPECT_TRUE(waitUntil([&] { return stored->state() == RemotePicture::State::failed; }));
     EXPECT_TRUE(feedback->messages.isEmpty());
+}
+
+// The demo backend's table names a logo and a stored UPI QR that it serves: the visit downloads each once,
+// and the QR carries the demo's UPI link.
+TEST_F(VisitPicturesTest, DemoBackendTableHasPicturesToPrecache)
+{
+    FakeBackend backend;
+    if (!backend.start())
+        GTEST_SKIP() << "the fake backend did not start";
+    qputenv("TUNZO_API_BASE_URL", backend.baseUrl().toUtf8());
+    std::unique_ptr<HttpClient> demoClient = makeClient(backend.baseUrl());
+    ApiService demoApi(*demoClient);
+    UserOrderController::Options options;
+    options.api = &demoApi;
+    options.tablePayload = QStringLiteral("665f00000000000000000201");
+    options.followApplicationState = false;
+    options.loadWhenReady = false;
+    options.showUnavailable = [](const QString &) {};
+    visit = Get::put(new UserOrderController(options), true);
+    await(visit->getQrResponse());
+
+    ImageDownloadCache &cache = ImageDownloadCache::shared();
+    const QUrl qr(visit->paymentQrImageUrl());
+    const QUrl logo(visit->restaurantLogoUrl());
+    EXPECT_EQ(qr.toString(), backend.baseUrl() + QStringLiteral("/uploads/payment-settings/demo_upi_qr.png"));
+    ASSERT_TRUE(waitUntil([&] { return cache.kept(qr) && cache.kept(logo); }));
+    QTest::qWait(20);
+    EXPECT_EQ(backend.requests(QStringLiteral("GET"), QStringLiteral("/uploads/")).size(), 2u);
+    EXPECT_EQ(QrDecoderServiceImpl::decode(QImage::fromData(*cache.kept(qr))),
+              QStringLiteral("upi://pay?pa=demobistro@upi&pn=Demo%20Bistro&cu=INR"));
+    EXPECT_FALSE(QImage::fromData(*cache.kept(logo)).isNull());
+
+    Get::remove<UserOrderController>(true);
+    visit = nullptr;
+    demoClient.reset();
+    QTest::qWait(50);
 }
 
 } // namespace
