@@ -72,6 +72,10 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("available"), AppTheme::green},
         {QStringLiteral("occupied"), AppTheme::errorRed},
         {QStringLiteral("reserved"), AppTheme::blue},
+        {QStringLiteral("purple"), AppTheme::purple},
+        {QStringLiteral("gold"), AppTheme::medalGold},
+        {QStringLiteral("silver"), AppTheme::medalSilver},
+        {QStringLiteral("bronze"), AppTheme::medalBronze},
     };
 
     t.fieldRadius = AppTheme::fieldRadius;
