@@ -3,6 +3,7 @@
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "gui/kit/animated_value.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -159,7 +160,7 @@ void ShareBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFFF1F5F9));
+    painter.setBrush(AppTheme::slate100);
     painter.drawRoundedRect(rect(), _radius, _radius);
     const double shown = shownFraction();
     if (shown <= 0)
