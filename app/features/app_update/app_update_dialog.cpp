@@ -24,12 +24,14 @@ namespace
 const QColor kDarkTeal = QColor::fromRgba(0xFF003D4C);
 constexpr int kMaxWidth = 440;
 
-// The dialog's card: white with round corners, the header band painted across its top.
+// The dialog's card: white with round corners, the header band painted across its top and the icon's disc,
+// white at 18 %, on the band.
 class Card : public QWidget
 {
 public:
     using QWidget::QWidget;
     QPointer<QWidget> band;
+    QPointer<QWidget> disc;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -45,6 +47,11 @@ protected:
         gradient.setColorAt(0, kDarkTeal);
         gradient.setColorAt(1, AppTheme::primary);
         p.fillRect(QRect(0, 0, width(), bandHeight), gradient);
+        if (disc) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(AppTheme::withOpacity(AppTheme::white, 0.18));
+            p.drawEllipse(QRectF(QRect(disc->mapTo(this, QPoint(0, 0)), disc->size())));
+        }
     }
 };
 
@@ -60,26 +67,6 @@ QLabel *label(const QString &text, int px, QFont::Weight weight, const QString &
         StyleRole::setTone(l, tone);
     return l;
 }
-
-// The icon's disc: white at 18 % over the header band.
-class UpdateIconDisc : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(AppTheme::withOpacity(AppTheme::white, 0.18));
-            p.drawEllipse(QRectF(rect()));
-        }
-        QLabel::paintEvent(event);
-    }
-};
 
 QLabel *glyph(const SvgGenImage &image, const QColor &colour, int size, QWidget *parent)
 {
@@ -125,7 +112,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(24, 24, 24, 20);
     headerLayout->setSpacing(10);
-    auto *iconDisc = new UpdateIconDisc(header);
+    auto *iconDisc = new QLabel(header);
     iconDisc->setFixedSize(72, 72);
     iconDisc->setAlignment(Qt::AlignCenter);
     iconDisc->setPixmap(
@@ -196,6 +183,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     layout->addWidget(body);
 
     card->band = header;
+    card->disc = iconDisc;
 }
 
 QSize AppUpdateDialog::sizeHint() const

@@ -147,7 +147,8 @@ QWidget *AddEditWaiterScreen::buildCard()
     for (const StaffPermissionRow &row : staffPermissionRows()) {
         if (!_permissionBoxes.isEmpty())
             column->addWidget(divider(card));
-        auto *box = new QCheckBox(row.label, card);
+        // A box reads "&" as the mark of a shortcut letter; doubled, it shows as written.
+        auto *box = new QCheckBox(QString(row.label).replace(u'&', QStringLiteral("&&")), card);
         box->setObjectName(QStringLiteral("permission_") + row.key);
         box->setAccessibleName(row.label);
         box->setChecked(start.*row.flag);
