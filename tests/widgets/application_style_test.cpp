@@ -1,4 +1,5 @@
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/application_style_sheet.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
@@ -117,6 +118,10 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QAbstractButton[role=\"iconBox\"]", "QTableView[role=\"table\"]",
           "QTableView[role=\"table\"] QHeaderView::section", "QWidget[role=\"outline\"]",
           "QTableView[role=\"list\"]::item:hover"}},
+        {"divider",
+         [&](StyleTokens &t) { t.divider = marker; },
+         AppTheme::css(marker),
+         {"QWidget[role=\"inset\"]"}},
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
@@ -218,6 +223,23 @@ TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
     StyleRole::setTone(&button, QStringLiteral("pending"));
     EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, ASolidLabelAsATileIsFilledInItsToneWithRounderCorners)
+{
+    QWidget parent;
+    parent.resize(60, 60);
+    auto *badge = new QLabel(QStringLiteral("#1"), &parent);
+    badge->setGeometry(0, 0, 48, 48);
+    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::setTone(badge, QStringLiteral("gold"));
+    parent.show();
+    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), AppTheme::medalGold);
+    // (3, 3) lies inside a chip's 8-pixel corner but outside the tile's 12-pixel one.
+    EXPECT_EQ(pixelOf(parent, QPoint(3, 3)), AppTheme::medalGold);
+    StyleRole::setState(badge, QStringLiteral("tile"));
+    EXPECT_NE(pixelOf(parent, QPoint(3, 3)), AppTheme::medalGold);
+    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), AppTheme::medalGold);
 }
 
 TEST(ApplicationStyleSheet, AFontSetAfterTheRoleStays)

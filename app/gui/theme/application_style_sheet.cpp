@@ -584,6 +584,23 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
         r.add(QStringLiteral("QProgressBar[role=\"meter\"]%1::chunk").arg(tone),
               {QStringLiteral("background: ") + sheetColour(colour)});
     }
+// The admin pages' parts: a filled chip shaped as a square tile (a rank, an icon), the header of a question
+// that opens its answer, a sunken panel (a version box, release notes) and a button written on a
+// brand-coloured or dark bar.
+void addSheetAdminParts(SheetRules &r, const StyleTokens &t)
+    r.add(QStringLiteral("QLabel[role=\"solid\"][state=\"tile\"]"),
+          {QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4), QStringLiteral("padding: 0"),
+           QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QAbstractButton[role=\"disclosure\"]"),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2), QStringLiteral("font-weight: 600")});
+    r.add(QStringLiteral("QWidget[role=\"inset\"]"),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.divider),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4)});
+    r.add(QStringLiteral("QLabel[role=\"inset\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium + 4)});
+    r.add(QStringLiteral("QAbstractButton[role=\"onPrimary\"]"),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("padding: 0")});
 }
 
 } // namespace
@@ -603,6 +620,7 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetTones(rules, tokens);
     addSheetGuestPages(rules, tokens);
     addSheetFeatureParts(rules, tokens);
+    addSheetAdminParts(rules, tokens);
     return rules.text();
 }
 

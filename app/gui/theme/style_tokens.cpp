@@ -86,6 +86,10 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("dangerPanel"), AppTheme::cancelPanelBackground},
         {QStringLiteral("dangerPanelEdge"), AppTheme::cancelPanelBorder},
         {QStringLiteral("dangerPanelText"), AppTheme::cancelPanelText},
+        {QStringLiteral("purple"), AppTheme::purple},
+        {QStringLiteral("gold"), AppTheme::medalGold},
+        {QStringLiteral("silver"), AppTheme::medalSilver},
+        {QStringLiteral("bronze"), AppTheme::medalBronze},
     };
 
     t.fieldRadius = AppTheme::fieldRadius;
