@@ -513,9 +513,12 @@ void addSheetGuestPages(SheetRules &r, const StyleTokens &t)
                     sheetColour(sheetAccent(t, QStringLiteral("sharePillEnd")))),
            QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border-radius: 22px"),
            QStringLiteral("padding: 8px 20px")});
+}
+
 // Parts of the feature pages: segmented tabs, a button drawn as a field, outlined choices, the rows of a
 // pop-up list, glyph buttons and a thin meter.
 void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
+{
     // Tabs on a grey track; the chosen one is a white segment written in the brand colour.
     r.add(QStringLiteral("QWidget[role=\"segments\"]"),
           {QStringLiteral("background: ") + sheetColour(t.hover),
@@ -525,6 +528,7 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
            QStringLiteral("color: ") + sheetColour(t.secondaryText),
            QStringLiteral("padding: ") + sheetPx(t.spaceMedium)});
     r.add(QStringLiteral("QAbstractButton[role=\"segment\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border: 1px solid ") + sheetColour(t.border),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
            QStringLiteral("color: ") + sheetColour(t.primary), QStringLiteral("font-weight: bold")});
@@ -539,6 +543,7 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("color: ") + sheetColour(t.hintText)});
     // One of a few outlined choices; the chosen one has the brand's outline on a light tint of it.
     r.add(QStringLiteral("QWidget[role=\"choice\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border: 1px solid ") + sheetColour(t.border),
            QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
     r.add(QStringLiteral("QAbstractButton[role=\"choice\"]"),
@@ -549,6 +554,7 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
            QStringLiteral("border: 1px solid ") + sheetColour(t.primary)});
     // A pop-up list and its rows: ruled apart, the last without a rule, the chosen one filled.
     r.add(QStringLiteral("QWidget[role=\"popupList\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
            QStringLiteral("border: 1px solid ") + sheetColour(t.border)});
     r.add(QStringLiteral("QWidget[role=\"listRow\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface), QStringLiteral("border: none"),
@@ -584,22 +590,29 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
         r.add(QStringLiteral("QProgressBar[role=\"meter\"]%1::chunk").arg(tone),
               {QStringLiteral("background: ") + sheetColour(colour)});
     }
+}
+
 // The admin pages' parts: a filled chip shaped as a square tile (a rank, an icon), the header of a question
 // that opens its answer, a sunken panel (a version box, release notes) and a button written on a
 // brand-coloured or dark bar.
 void addSheetAdminParts(SheetRules &r, const StyleTokens &t)
+{
     r.add(QStringLiteral("QLabel[role=\"solid\"][state=\"tile\"]"),
           {QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4), QStringLiteral("padding: 0"),
            QStringLiteral("font-weight: bold")});
     r.add(QStringLiteral("QAbstractButton[role=\"disclosure\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.text),
            QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2), QStringLiteral("font-weight: 600")});
     r.add(QStringLiteral("QWidget[role=\"inset\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.field),
            QStringLiteral("border: 1px solid ") + sheetColour(t.divider),
            QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4)});
     r.add(QStringLiteral("QLabel[role=\"inset\"]"),
           {QStringLiteral("color: ") + sheetColour(t.secondaryText),
            QStringLiteral("padding: ") + sheetPx(t.spaceMedium + 4)});
     r.add(QStringLiteral("QAbstractButton[role=\"onPrimary\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
            QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("padding: 0")});
 }
 
