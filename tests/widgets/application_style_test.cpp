@@ -165,6 +165,10 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
          {"QAbstractButton[role=\"segment\"][state=\"selected\"]", "QAbstractButton[role=\"field\"]",
           "QWidget[role=\"choice\"]", "QWidget[role=\"popupList\"]"}},
         {"fieldRadius", {"QAbstractButton[role=\"field\"]"}},
+        {"accent dangerPanelText",
+         {"QProgressBar[role=\"meter\"][tone=\"dangerPanelText\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"dangerPanelText\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"dangerPanelText\"]:hover"}},
     };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {
