@@ -286,6 +286,42 @@ TEST_F(InventoryScreenTest, MobileAddButtonIsHiddenOnlyOnHistory)
     EXPECT_TRUE(add->isVisible());
 }
 
+// On a narrow window every tab with the floating "Add Item" button scrolls its last card clear above it.
+TEST_F(InventoryScreenTest, NarrowListsScrollTheirLastCardClearOfTheAddButton)
+{
+    for (int i = 0; i < 8; ++i)
+        seedItem(QStringLiteral("rice%1").arg(i).toLatin1().constData(), "Basmati rice", 0, "kg");
+    open(600);
+    screen->window()->resize(600, 480);
+    screen->resize(600, 480);
+    settleUi();
+    QWidget *add = named(screen, "inventoryAddItem");
+    ASSERT_NE(add, nullptr);
+    struct Case {
+        const char *tab;
+        const char *lastCard;
+    };
+    for (const Case &c : {Case{"tab_invOverview", "recentPanel"}, Case{"tab_invItems", "items_rice7"},
+                          Case{"tab_invStockIn", "stockIn_rice7"}}) {
+        tap(QString::fromLatin1(c.tab));
+        QWidget *last = WidgetTest::visibleChild(screen.data(), QString::fromLatin1(c.lastCard));
+        ASSERT_NE(last, nullptr) << c.lastCard;
+        bool scrolled = false;
+        for (QScrollArea *scroll : screen->findChildren<QScrollArea *>())
+            if (scroll->isVisible() && scroll->widget()->isAncestorOf(last)) {
+                ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << c.tab << " scrolls";
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                scrolled = true;
+            }
+        ASSERT_TRUE(scrolled) << c.tab;
+        settleUi();
+        ASSERT_TRUE(add->isVisible()) << c.tab;
+        EXPECT_LE(last->mapTo(screen.data(), QPoint(0, last->height())).y(),
+                  add->mapTo(screen.data(), QPoint()).y())
+            << c.lastCard << " ends under the button";
+    }
+}
+
 TEST_F(InventoryScreenTest, DesktopCountersAndCardsTakeTheirColourUnderTheMouse)
 {
     seedItem("rice", "Rice", 2, "kg");

@@ -112,10 +112,12 @@ TEST(CompactTextField, LabelGoesAboveOrInsideTheBox)
     EXPECT_EQ(inside.lineEdit()->accessibleName(), QStringLiteral("Discount"));
 }
 
-// Inside the border the label floats: the placeholder of the empty field, above the text once there is one.
+// Inside the border the label floats: the placeholder of the empty field, above the text once there is one,
+// whole, clear of the input and without making the box taller than an unlabelled one.
 TEST(CompactTextField, TheInnerLabelIsThePlaceholderUntilThereIsText)
 {
-    CompactTextField field({.label = QStringLiteral("Discount")});
+    CompactTextField field({.label = QStringLiteral("Discount"), .prefixText = QStringLiteral("+91")});
+    field.setFixedWidth(90);
     field.show();
     auto *label = field.findChild<QLabel *>("compactFieldInnerLabel");
     ASSERT_NE(label, nullptr);
@@ -127,6 +129,10 @@ TEST(CompactTextField, TheInnerLabelIsThePlaceholderUntilThereIsText)
     EXPECT_TRUE(label->isVisible());
     EXPECT_TRUE(field.lineEdit()->placeholderText().isEmpty());
     EXPECT_EQ(field.box()->sizeHint().height(), emptyHeight) << "the field does not jump";
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "not cut";
+    EXPECT_LE(label->geometry().bottom(), field.lineEdit()->geometry().top()) << "clear of the text";
+    CompactTextField unlabelled({.prefixText = QStringLiteral("+91")});
+    EXPECT_EQ(emptyHeight, unlabelled.box()->sizeHint().height());
 
     field.setText(QString());
     EXPECT_EQ(field.lineEdit()->placeholderText(), QStringLiteral("Discount"));

@@ -48,13 +48,14 @@ QLabel *greyCaption(const QString &text, QFont::Weight weight, QWidget *parent)
     return caption;
 }
 
+// The floated label inside the border is drawn a step smaller than the input text, in the top of the
+// box's inner spacing, so a labelled field is no taller than an unlabelled one.
+constexpr int compactFloatedLabelPx = AppTheme::textSmall - 2;
+
 // The label inside the border floats: above the text while the field has the focus or a text, otherwise it
-// stands in the empty input as its placeholder, so an empty field reads as one to type into. It keeps its
-// space while hidden, so fields side by side stay aligned.
-void floatInnerLabel(QFrame *box, QLineEdit *edit, const QString &label, const QString &hint, bool focused)
+// stands in the empty input as its placeholder, so an empty field reads as one to type into.
+void floatInnerLabel(QLabel *inner, QLineEdit *edit, const QString &label, const QString &hint, bool focused)
 {
-    auto *inner =
-        box->findChild<QLabel *>(QStringLiteral("compactFieldInnerLabel"), Qt::FindDirectChildrenOnly);
     if (!inner)
         return;
     const bool floated = focused || !edit->text().isEmpty();
@@ -84,6 +85,18 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
     auto *row = new QHBoxLayout(_box);
     const int vertical = _options.height ? 0 : 10;
     row->setContentsMargins(12, vertical, 12, vertical);
+    if (!_options.showLabelAbove && !_options.label.isEmpty()) {
+        // Not in the layout: it sits at the box's top left, as wide as its text, and may reach over the
+        // prefix. The input below gives it the top of the inner spacing.
+        _innerLabel = greyCaption(_options.label, QFont::Normal, _box);
+        _innerLabel->setObjectName(QStringLiteral("compactFieldInnerLabel"));
+        _innerLabel->setFont(AppTheme::font(compactFloatedLabelPx));
+        _innerLabel->setBuddy(_edit);
+        _innerLabel->adjustSize();
+        const int top = _innerLabel->height();
+        row->setContentsMargins(12, top, 12, _options.height ? 0 : std::max(0, 2 * vertical - top));
+        _box->installEventFilter(this);
+    }
     row->setSpacing(6);
     if (_options.height)
         _box->setFixedHeight(*_options.height);
@@ -99,18 +112,6 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         row->addWidget(prefix);
     }
 
-    auto *input = new QVBoxLayout;
-    input->setContentsMargins(0, 0, 0, 0);
-    input->setSpacing(0);
-    if (!_options.showLabelAbove && !_options.label.isEmpty()) {
-        QLabel *inner = greyCaption(_options.label, QFont::Normal, _box);
-        inner->setObjectName(QStringLiteral("compactFieldInnerLabel"));
-        inner->setBuddy(_edit);
-        QSizePolicy keepsItsSpace = inner->sizePolicy();
-        keepsItsSpace.setRetainSizeWhenHidden(true);
-        inner->setSizePolicy(keepsItsSpace);
-        input->addWidget(inner);
-    }
     _edit->setObjectName(QStringLiteral("compactFieldInput"));
     _edit->setAccessibleName(_options.label.isEmpty() ? _options.hintText : _options.label);
     _edit->setPlaceholderText(_options.hintText);
@@ -121,8 +122,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         _edit->setValidator(validator);
     if (_options.maxLength)
         _edit->setMaxLength(*_options.maxLength);
-    input->addWidget(_edit);
-    row->addLayout(input, 1);
+    row->addWidget(_edit, 1);
 
     if (_options.suffixIcon) {
         _options.suffixIcon->setParent(_box);
@@ -167,6 +167,10 @@ bool CompactTextField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         restyle(event->type() == QEvent::FocusIn);
+    if (watched == _box && _innerLabel &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Polish))
+        _innerLabel->move(_box->contentsRect().left() + _box->layout()->contentsMargins().left(),
+                          _box->contentsRect().top());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -189,7 +193,7 @@ void CompactTextField::onTextChanged(const QString &text)
     if (!_controller)
         _ownText = text;
     updateTrailing();
-    floatInnerLabel(_box, _edit, _options.label, _options.hintText, _edit->hasFocus());
+    floatInnerLabel(_innerLabel, _edit, _options.label, _options.hintText, _edit->hasFocus());
 }
 
 void CompactTextField::onEdited(const QString &text)
@@ -210,7 +214,7 @@ void CompactTextField::updateTrailing()
 
 void CompactTextField::restyle(bool focused)
 {
-    floatInnerLabel(_box, _edit, _options.label, _options.hintText, focused);
+    floatInnerLabel(_innerLabel, _edit, _options.label, _options.hintText, focused);
     StyleRole::set(_box, QStringLiteral("fieldBox"));
     StyleRole::setState(_box, QStringLiteral("focused"), focused);
     // A field of another fill than the standard one paints it over the role's.

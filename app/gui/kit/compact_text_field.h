@@ -84,6 +84,7 @@ private:
 
     Options _options;
     QFrame *_box;
+    QLabel *_innerLabel = nullptr;
     QLineEdit *_edit;
     QToolButton *_clear;
     QString _ownText;

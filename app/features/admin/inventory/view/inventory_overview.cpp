@@ -236,12 +236,12 @@ QWidget *inventoryOverviewDesktop(InventoryController &controller)
     return inventoryScroll(page);
 }
 
-QWidget *inventoryOverviewMobile(InventoryController &controller)
+QWidget *inventoryOverviewMobile(InventoryController &controller, int bottomRoom)
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("inventoryOverviewMobile"));
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(14, 12, 14, 20);
+    column->setContentsMargins(14, 12, 14, bottomRoom);
     column->setSpacing(12);
     column->addWidget(inventorySyncChip(controller), 0, Qt::AlignLeft);
     auto *grid = new QGridLayout;

@@ -8,4 +8,5 @@
 class InventoryController;
 
 QWidget *inventoryOverviewDesktop(InventoryController &controller);
-QWidget *inventoryOverviewMobile(InventoryController &controller);
+// `bottomRoom`: the free space under the last card, so it can scroll clear of a floating button.
+QWidget *inventoryOverviewMobile(InventoryController &controller, int bottomRoom);

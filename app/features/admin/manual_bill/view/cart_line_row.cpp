@@ -36,7 +36,9 @@ CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bo
     setObjectName(QStringLiteral("cartLineRow"));
     setAccessibleName(_line.name.value_or(QString()));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 0, 8);
+    // Desktop lines sit closer: they share the cart column with the bill's summary and footer.
+    const int gap = mobile ? 8 : 6;
+    row->setContentsMargins(0, gap, 0, gap);
     row->setSpacing(10);
 
     const int side = mobile ? 60 : 50;
@@ -46,7 +48,7 @@ CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bo
     row->addWidget(picture, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    texts->setSpacing(mobile ? 4 : 2);
     auto *name = new QLabel(_line.name.value_or(QString()));
     name->setObjectName(QStringLiteral("cartLineName"));
     name->setFont(AppTheme::font(14, QFont::Bold));

@@ -32,6 +32,7 @@ void CounterCartList::rebuild()
         if (i > 0) {
             auto *divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
+            divider->setFixedHeight(1); // a hair line, not the frame's three pixels
             StyleRole::set(divider, QStringLiteral("divider"));
             _lines->addWidget(divider);
         }

@@ -49,11 +49,11 @@ DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *par
                                             .imageHeight = 200}));
     auto *filled = new QWidget;
     auto *column = new QVBoxLayout(filled);
-    column->setContentsMargins(0, 12, 0, 0);
+    column->setContentsMargins(0, 10, 0, 0);
     auto *title = new QLabel(trKey(QStringLiteral("yourCart")));
     title->setObjectName(QStringLiteral("cartTitle"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    title->setContentsMargins(12, 0, 12, 4);
+    title->setContentsMargins(12, 0, 12, 2);
     column->addWidget(title);
     column->addWidget(new DesktopCartListWidget(_controller), 1);
     column->addWidget(CounterBillSlots::desktopBillSummary());

@@ -20,11 +20,11 @@
 namespace
 {
 
-QVBoxLayout *stack(QWidget *holder)
+QVBoxLayout *stack(QWidget *holder, int spacing)
 {
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(spacing);
     return column;
 }
 
@@ -72,9 +72,11 @@ BillSummaryLines::BillSummaryLines(ManualBillController *controller, Layout layo
       _belowHeading(new QWidget(this))
 {
     setObjectName(QStringLiteral("billSummaryLines"));
-    QVBoxLayout *column = stack(this);
-    stack(_aboveHeading);
-    stack(_belowHeading);
+    // The desktop lines sit closer: they share the cart column's height with the cart lines.
+    const int spacing = layout == Layout::desktop ? 2 : 6;
+    QVBoxLayout *column = stack(this, spacing);
+    stack(_aboveHeading, spacing);
+    stack(_belowHeading, spacing);
     column->addWidget(_aboveHeading);
     if (layout == Layout::desktop)
         column->addSpacing(4);

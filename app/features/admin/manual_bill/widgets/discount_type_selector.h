@@ -14,8 +14,17 @@ class DiscountTypeSelector : public QComboBox
 public:
     explicit DiscountTypeSelector(ManualBillController *controller, QWidget *parent = nullptr);
 
+    // As wide as the widest sign and a small drop-down arrow, so the field beside it keeps its room.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // The chosen sign in the brand colour and the arrow after it, without the combo box's own padding.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void follow();
+    int widestSign() const;
 
     QPointer<ManualBillController> _controller;
 };

@@ -24,6 +24,9 @@
 namespace
 {
 
+// The floating button's distance from the page's right and bottom edges.
+constexpr int inventoryAddButtonInset = 16;
+
 // The search field taking the free width, then (unless asked not to) the sort button.
 QWidget *searchRow(InventoryController &controller, bool showSort = true)
 {
@@ -67,12 +70,13 @@ QCoro::Task<> syncWhileAlive(QPointer<InventoryController> controller)
         co_await controller->syncNow();
 }
 
-// One scrolling list of the parts; pulling it down past its top runs "Sync Now".
-QWidget *page(InventoryController &controller, const QList<QWidget *> &parts)
+// One scrolling list of the parts, with `bottomRoom` under the last; pulling it down past its top runs
+// "Sync Now".
+QWidget *page(InventoryController &controller, const QList<QWidget *> &parts, int bottomRoom)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(14, 10, 14, 80);
+    column->setContentsMargins(14, 10, 14, bottomRoom);
     column->setSpacing(10);
     for (QWidget *part : parts)
         column->addWidget(part);
@@ -96,9 +100,8 @@ InventoryMobile::InventoryMobile(InventoryController &controller, QWidget *paren
         QMargins(12, 6, 12, 6)));
     column->addWidget(
         new InventoryLiveArea(controller, [&controller] { return inventoryOfflineBanner(controller); }));
-    auto *body = new InventoryTabHost(controller, [this](InventoryTab tab) { return bodyFor(tab); });
-    column->addWidget(body, 1);
 
+    // Made before the tab bodies, which keep room under their last card for it.
     auto *add = new ActionButtonWidget({.onTap = [] { openInventoryItemForm(); },
                                         .text = trKey(QStringLiteral("invAddItem")),
                                         .showIcon = true,
@@ -108,6 +111,8 @@ InventoryMobile::InventoryMobile(InventoryController &controller, QWidget *paren
     add->setParent(this);
     _add = add;
     _add->setVisible(controller.tab() != InventoryTab::history);
+    auto *body = new InventoryTabHost(controller, [this](InventoryTab tab) { return bodyFor(tab); });
+    column->addWidget(body, 1);
     connect(body, &InventoryTabHost::tabShown, this, [this](InventoryTab tab) {
         if (_add)
             _add->setVisible(tab != InventoryTab::history);
@@ -127,22 +132,28 @@ void InventoryMobile::placeAddButton()
     if (!_add)
         return;
     const QSize size = _add->sizeHint();
-    _add->setGeometry(width() - size.width() - 16, height() - size.height() - 16, size.width(),
-                      size.height());
+    _add->setGeometry(width() - size.width() - inventoryAddButtonInset,
+                      height() - size.height() - inventoryAddButtonInset, size.width(), size.height());
     _add->raise();
+}
+
+int InventoryMobile::bottomRoom() const
+{
+    return _add ? _add->sizeHint().height() + 2 * inventoryAddButtonInset : 0;
 }
 
 QWidget *InventoryMobile::bodyFor(InventoryTab tab)
 {
     InventoryController &controller = _controller;
+    const int room = bottomRoom();
     if (tab == InventoryTab::overview) {
         // Pulled down past its top it runs "Sync Now"; the pull wraps the live area, so the refresh mark
         // stays while the overview is built again with the figures the sync brings.
         QPointer<InventoryController> guard(&controller);
-        auto *pull =
-            new PullToRefresh({.child = new InventoryLiveArea(
-                                   controller, [&controller] { return inventoryOverviewMobile(controller); }),
-                               .onRefresh = [guard] { return syncWhileAlive(guard); }});
+        auto *pull = new PullToRefresh(
+            {.child = new InventoryLiveArea(
+                 controller, [&controller, room] { return inventoryOverviewMobile(controller, room); }),
+             .onRefresh = [guard] { return syncWhileAlive(guard); }});
         pull->setObjectName(QStringLiteral("inventoryOverviewPull"));
         return pull;
     }
@@ -152,7 +163,8 @@ QWidget *InventoryMobile::bodyFor(InventoryTab tab)
             controller,
             {hintAndSyncRow(controller, {}), searchRow(controller, false),
              new InventoryLiveArea(controller, [&controller] { return inventoryHistoryFilter(controller); }),
-             inventoryHistoryPanel(controller)});
+             inventoryHistoryPanel(controller)},
+            room);
     }
     const InventoryListMode m = *mode;
     QList<QWidget *> parts{
@@ -162,5 +174,5 @@ QWidget *InventoryMobile::bodyFor(InventoryTab tab)
         parts << new InventoryLiveArea(controller,
                                        [&controller] { return inventoryWastageReasonBar(controller); });
     parts << cardList(controller, m);
-    return page(controller, parts);
+    return page(controller, parts, room);
 }

@@ -21,6 +21,8 @@ protected:
 private:
     QWidget *bodyFor(InventoryTab tab);
     void placeAddButton();
+    // The space each tab's list keeps under its last card: the floating button's height and its gaps.
+    int bottomRoom() const;
 
     InventoryController &_controller;
     QWidget *_add = nullptr;

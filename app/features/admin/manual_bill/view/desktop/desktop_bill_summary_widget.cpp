@@ -18,7 +18,7 @@ DesktopBillSummaryWidget::DesktopBillSummaryWidget(ManualBillController *control
     StyleRole::set(this, QStringLiteral("footer"));
     ManualBillController *bill = controller ? controller : Get::find<ManualBillController>();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 8);
+    column->setContentsMargins(12, 6, 12, 6);
     column->setSpacing(6);
     column->addWidget(new PosLoyaltyPanel(bill, this));
     column->addWidget(new BillSummaryLines(bill, BillSummaryLines::Layout::desktop, this));

@@ -31,7 +31,7 @@ QPushButton *actionButton(const QString &text, const QString &name, QWidget *par
     button->setObjectName(name);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumHeight(42);
+    button->setMinimumHeight(38);
     button->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return button;
@@ -51,14 +51,15 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
     StyleRole::set(this, QStringLiteral("footer"));
     ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 12);
-    column->setSpacing(10);
+    column->setContentsMargins(12, 8, 12, 10);
+    column->setSpacing(8);
 
     auto *fields = new QHBoxLayout;
     fields->setSpacing(8);
     auto *typeSuffix = new QWidget;
     auto *suffixRow = new QHBoxLayout(typeSuffix);
     suffixRow->setContentsMargins(0, 0, 0, 0);
+    suffixRow->setSpacing(4);
     auto *rule = new QFrame(typeSuffix);
     rule->setFrameShape(QFrame::VLine);
     StyleRole::set(rule, QStringLiteral("divider"));
@@ -79,6 +80,9 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
     mobile->setObjectName(QStringLiteral("customerMobileField"));
     mobile->setController(&bill->customerMobileController);
     fields->addWidget(mobile, 3);
+    // Two fifths and three fifths of the row, whatever the inputs' natural widths.
+    for (CompactTextField *field : {discount, mobile})
+        field->setSizePolicy(QSizePolicy::Ignored, field->sizePolicy().verticalPolicy());
     column->addLayout(fields);
 
     column->addWidget(new ExtraChargeEditor(bill, this));
@@ -130,14 +134,17 @@ void DesktopBottomActionsWidget::resizeEvent(QResizeEvent *event)
 
 // The three buttons share the cart column's width: where one's text and icon would not fit at the body size,
 // all three step down to the small size together, and below that they drop their icons, so no text is cut.
+// The buttons keep equal widths, none narrower than the longest text at the small size: a narrower column
+// clips the row instead.
 void DesktopBottomActionsWidget::fitButtonTexts()
 {
     const QList<QPushButton *> buttons{_print, _whatsApp, _invoice};
     const int iconSide = _print->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, _print);
+    constexpr int padding = 16;
     const auto fits = [&buttons, iconSide](const QFont &font, bool icons) {
         for (QPushButton *button : buttons) {
             const int icon = icons && !button->icon().isNull() ? iconSide + 6 : 0;
-            if (QFontMetrics(font).horizontalAdvance(button->text()) + icon + 16 > button->width())
+            if (QFontMetrics(font).horizontalAdvance(button->text()) + icon + padding > button->width())
                 return false;
         }
         return true;
@@ -146,9 +153,14 @@ void DesktopBottomActionsWidget::fitButtonTexts()
     const QFont small = AppTheme::font(AppTheme::textSmall, QFont::Bold);
     const bool bodyFits = fits(body, true);
     const bool withIcons = bodyFits || fits(small, true);
+    int longest = 0;
+    for (QPushButton *button : buttons)
+        longest = std::max(longest, QFontMetrics(small).horizontalAdvance(button->text()));
     for (QPushButton *button : buttons) {
+        button->setMinimumWidth(longest + padding);
         button->setFont(bodyFits ? body : small);
-        button->setIconSize(withIcons ? QSize(iconSide, iconSide) : QSize());
+        // An empty size would bring back the style's default; a zero size draws no icon.
+        button->setIconSize(withIcons ? QSize(iconSide, iconSide) : QSize(0, 0));
     }
 }
 

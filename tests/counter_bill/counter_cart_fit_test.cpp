@@ -1,0 +1,87 @@
+// How the cart column shares its height and width: the footer's discount and mobile fields show their
+// whole label while empty, at the desktop and the narrow width, and at 1280 x 800 the cart keeps room for
+// six lines above the summary with two charges on the bill.
+
+#include "counter_screens_fixture.h"
+
+#include "features/admin/manual_bill/view/cart_line_row.h"
+#include "gui/kit/compact_text_field.h"
+#include "platform/page_routes.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace
+{
+
+class CounterCartFit : public CounterScreensFixture
+{
+protected:
+    // The width a line edit draws its text in: its contents less the text margins and the 2 pixels it keeps
+    // on either side of the text.
+    static int textRoom(const QLineEdit *edit)
+    {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                   .marginsRemoved(edit->textMargins());
+        return contents.width() - 2 * 2;
+    }
+};
+
+class CounterCartFieldsFit : public CounterCartFit, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CounterCartFieldsFit, EmptyDiscountAndMobileFieldsShowTheirWholeLabel)
+{
+    const int width = GetParam();
+    openMenu(width);
+    bill->addCustomItem(QStringLiteral("Dal"), 1, QStringLiteral("Custom"), 120);
+    if (width < 1024)
+        Navigator::instance().to(PageRoutes::counterCart);
+    settle();
+    for (const char *name : {"discountField", "customerMobileField"}) {
+        auto *field = shownNamed<CompactTextField>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        const QLineEdit *edit = field->lineEdit();
+        ASSERT_FALSE(edit->placeholderText().isEmpty()) << name;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->placeholderText()), textRoom(edit))
+            << name << " reads " << edit->placeholderText().toStdString();
+    }
+    if (width >= 1024) {
+        const int discount = shownNamed<CompactTextField>(QStringLiteral("discountField"))->width();
+        const int mobile = shownNamed<CompactTextField>(QStringLiteral("customerMobileField"))->width();
+        EXPECT_NEAR(discount * 3, mobile * 2, 5)
+            << "two fifths and three fifths: " << discount << " / " << mobile;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CounterCartFieldsFit, ::testing::Values(1280, 600));
+
+TEST_F(CounterCartFit, SixCartLinesFitAboveTheSummaryAt1280By800)
+{
+    openMenu(1280);
+    ASSERT_EQ(Navigator::instance().root()->height(), 800);
+    bill->addCustomCharge(charge("Service Charge", "percentage", 5, true));
+    bill->addCustomCharge(charge("GST", "percentage", 5, true));
+    for (int i = 0; i < 8; ++i)
+        bill->addCustomItem(QStringLiteral("Dal %1").arg(i), 1, QStringLiteral("Half"), 100 + i);
+    settle();
+    auto *list = shownNamed<QWidget>(QStringLiteral("desktopCartList"));
+    ASSERT_NE(list, nullptr);
+    const QWidget *viewport = list->findChild<QScrollArea *>()->viewport();
+    int whole = 0;
+    for (const CartLineRow *row : shown<CartLineRow>())
+        if (viewport->rect().contains(QRect(row->mapTo(viewport, QPoint()), row->size())))
+            ++whole;
+    EXPECT_GE(whole, 6) << "lines wholly in view above the summary";
+}
+
+} // namespace
