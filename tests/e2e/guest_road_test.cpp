@@ -8,6 +8,7 @@
 #include "features/tunzo_user/guest_routes.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace
 {
@@ -23,6 +24,33 @@ QStringList writtenValues(const QString &link)
     for (const QString &pair : link.section(u'?', 1).split(u'&'))
         values << pair.section(u'=', 1);
     return values;
+}
+
+// The object names of the controls on the screen that a screen reader could press but not name.
+QStringList unnamedControls()
+{
+    QStringList unnamed;
+    for (QAccessibleInterface *node : ScreenUser::nodes()) {
+        if (ScreenUser::isClickable(node) && node->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (node->object() ? node->object()->objectName() : QStringLiteral("?"));
+    }
+    return unnamed;
+}
+
+// Every control on the screen can be named by a screen reader.
+void expectAllNamed(const char *screenName)
+{
+    const QStringList unnamed = unnamedControls();
+    EXPECT_TRUE(unnamed.isEmpty()) << screenName << ": " << unnamed.join(u", ").toStdString();
+}
+
+// Whether a screen reader meets the widget of that object name.
+bool readerMeets(const QString &objectName)
+{
+    const QList<QAccessibleInterface *> nodes = ScreenUser::nodes();
+    return std::any_of(nodes.begin(), nodes.end(), [&](QAccessibleInterface *node) {
+        return node->object() && node->object()->objectName() == objectName;
+    });
 }
 
 // Whether the guest's live connection is in the guest's room, where the staff's events go.
@@ -43,12 +71,17 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
     ASSERT_TRUE(screen.click(QStringLiteral("Add Masala Dosa")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.click(QStringLiteral("Add Cold Coffee")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("One more Cold Coffee"), true));
+    expectAllNamed("home");
     ASSERT_TRUE(screen.click(QStringLiteral("2 Items Added"))) << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::myCart)) << RunningProgram::route().toStdString();
+    ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Total: ₹90.00")));
+    expectAllNamed("cart");
     ASSERT_TRUE(screen.click(QStringLiteral("Place Order")));
     ASSERT_TRUE(screen.typeAfter(QStringLiteral("Name"), QStringLiteral("Riya")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.typeAfter(QStringLiteral("WhatsApp Number"), guestMobile));
+    expectAllNamed("guest details");
     ASSERT_TRUE(screen.click(QStringLiteral("Confirm & Continue 🚀")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome))
@@ -69,10 +102,12 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
                              Json{{"orderId", orderId}, {"status", "delivered"}}));
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Order Delivered! 😋")))
         << ScreenUser::describeScreen().toStdString();
+    expectAllNamed("delivered dialog");
     ASSERT_TRUE(screen.click(QStringLiteral("Skip")));
     ASSERT_TRUE(RunningProgram::waitForRoute(GuestRoutes::orderProgress))
         << RunningProgram::route().toStdString();
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("All Dishes Delivered! 🍽️")));
+    expectAllNamed("order progress");
 
     // The payment page: its QR code, as the window shows it, decodes to the UPI link of the amount shown,
     // every value percent-encoded.
@@ -80,6 +115,9 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
     ASSERT_TRUE(RunningProgram::waitForRoute(GuestRoutes::payment)) << RunningProgram::route().toStdString();
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Total Amount: ₹231.00")))
         << ScreenUser::describeScreen().toStdString();
+    expectAllNamed("payment");
+    // The picture kept for sharing is never on the screen, and a screen reader does not meet it either.
+    EXPECT_FALSE(readerMeets(QStringLiteral("shareableQrWidget")));
     const QString expected = QStringLiteral(
         "upi://pay?pa=demobistro%40upi&pn=Demo%20Bistro&am=231.00&cu=INR&tn=Table%20T1%20Bill");
     std::optional<QString> link;
@@ -102,6 +140,7 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
                              Json{{"mobile", guestMobile.toStdString()}, {"status", "verified"}}));
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Payment Verified!")))
         << ScreenUser::describeScreen().toStdString();
+    expectAllNamed("payment status dialog");
     EXPECT_EQ(RunningProgram::route(), GuestRoutes::orderProgress);
     ASSERT_TRUE(screen.click(QStringLiteral("OK")));
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome))
