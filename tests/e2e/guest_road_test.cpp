@@ -142,6 +142,9 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
         << ScreenUser::describeScreen().toStdString();
     expectAllNamed("payment status dialog");
     EXPECT_EQ(RunningProgram::route(), GuestRoutes::orderProgress);
+    const auto paid = backend.get(QStringLiteral("/api/user/orders?mobile=") + guestMobile);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ((*paid)["orders"][0]["payment"]["status"], "paid") << paid->dump();
     ASSERT_TRUE(screen.click(QStringLiteral("OK")));
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome))
         << RunningProgram::route().toStdString();
