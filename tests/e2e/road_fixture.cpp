@@ -20,6 +20,16 @@ void Road::startProgram(int width, int height)
         << RunningProgram::route().toStdString();
 }
 
+void Road::startAsGuest(const QString &tableId, int width, int height)
+{
+    const QString address = backend.baseUrl() + QStringLiteral("/?data=") + tableId;
+    program =
+        std::make_unique<RunningProgram>(backend.baseUrl(), width, height, nullptr, QStringList{address});
+    ASSERT_TRUE(program->isOpen());
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome, 15000))
+        << RunningProgram::route().toStdString();
+}
+
 void Road::signIn(const QString &user, const QString &password, const QString &landing)
 {
     ASSERT_TRUE(screen.type(QStringLiteral("Mobile Number / Username"), user));

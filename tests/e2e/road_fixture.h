@@ -22,6 +22,9 @@ protected:
 
     // Starts the program at that window size and waits for the sign-in page.
     void startProgram(int width = 1280, int height = 800);
+    // Starts the program the way a guest's scan of a table's QR code does, with the start-up address
+    // "<backend>/?data=<tableId>" (customer mode), and waits for the guest's home page.
+    void startAsGuest(const QString &tableId, int width = 1280, int height = 800);
     // Signs in through the sign-in page and waits for `landing`.
     void signIn(const QString &user, const QString &password, const QString &landing);
     void signInAsAdmin()

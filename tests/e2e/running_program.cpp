@@ -10,13 +10,17 @@
 #include <QDir>
 #include <QWidget>
 
-RunningProgram::RunningProgram(const QString &apiBaseUrl, int width, int height, CredentialStore *keyring)
+RunningProgram::RunningProgram(const QString &apiBaseUrl, int width, int height, CredentialStore *keyring,
+                               const QStringList &arguments)
 {
     // Read once, when the program makes its one REST client.
     qputenv("TUNZO_API_BASE_URL", apiBaseUrl.toUtf8());
     Get::put<CredentialStore>(keyring ? keyring : new InMemoryCredentialStore, true);
     const QString data = QDir(QStringLiteral(TUNZO_BIN_DIR)).filePath(QStringLiteral("data"));
-    _host = std::make_unique<HostWindow>(EngineProject{data.toStdString(), {}});
+    EngineProject project{data.toStdString(), {}};
+    for (const QString &argument : arguments)
+        project.arguments.push_back(argument.toStdString());
+    _host = std::make_unique<HostWindow>(std::move(project));
     if (!_host->openWindow(QStringLiteral("TUNZo"), {10, 10}, {width, height})) {
         _host.reset();
         return;

@@ -3,8 +3,10 @@
 // application library from the data folder beside the executables, with its real route table, bindings,
 // outbox, SQLite file and settings file (in the test's private HOME), talking to `apiBaseUrl`. The machine
 // has no keyring, so the program's credential store keeps the session in memory unless the road gives one.
+// The arguments are the command line after the program name (a table's start-up address opens customer mode).
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CredentialStore;
@@ -16,7 +18,7 @@ class RunningProgram
 public:
     // `keyring` keeps the session (the registry owns it); one in memory when none is given.
     explicit RunningProgram(const QString &apiBaseUrl, int width = 1280, int height = 720,
-                            CredentialStore *keyring = nullptr);
+                            CredentialStore *keyring = nullptr, const QStringList &arguments = {});
     ~RunningProgram();
 
     // False when the host could not open its window.

@@ -57,6 +57,17 @@ def guest_order(order):
     return shown
 
 
+def placed_order(order):
+    """The order just placed, as the place-order answer writes it: the restaurant and the table by their ids,
+    each line by its dish's id (unlike the history, which embeds them)."""
+    shown = copy.deepcopy(order)
+    table = shown.get("tableId")
+    shown["tableId"] = table.get("_id") if isinstance(table, dict) else table
+    shown["items"] = [{"menuItemId": line["menuItemId"]["_id"], "quantity": line["quantity"],
+                       "priceAtOrderTime": line["priceAtOrderTime"], "_id": line["_id"]} for line in order["items"]]
+    return shown
+
+
 def availability_of():
     accepting = seed.RESTAURANT.get("isAcceptingOrders", True)
     return {"isAvailable": accepting, "reason": None if accepting else "not_accepting_orders",
@@ -172,6 +183,7 @@ def routes(state):
         table = next((t for t in state.tables.values() if t.get("_id") == body.get("tableId")), None)
         lines = guest_lines(state, items)
         sub_total = round(sum(line["priceAtOrderTime"] * line["quantity"] for line in lines), 2)
+        applied = seed.applied_charges(sub_total)
         now = datetime.now(timezone.utc)
         order = state.add_order({
             "user": {"name": user.get("name") or "Customer", "mobile": user["mobile"]},
@@ -179,12 +191,12 @@ def routes(state):
             "parentOrderId": body.get("parentOrderId"),
             "items": lines,
             "specialInstructions": body.get("specialInstructions") or "",
-            "charges": {"subTotal": sub_total, "appliedCharges": [], "discount": 0, "loyaltyDiscount": 0,
-                        "grandTotal": sub_total},
+            "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": 0, "loyaltyDiscount": 0,
+                        "grandTotal": round(sub_total + sum(c["amount"] for c in applied), 2)},
             "createdAt": seed.iso(now),
             "updatedAt": seed.iso(now),
         })
-        return web.json_response({"success": True, "order": guest_order(order)}, status=201)
+        return web.json_response({"success": True, "order": placed_order(order)}, status=201)
 
     return [
         web.get("/api/user/qr-info/{data}", table_info),

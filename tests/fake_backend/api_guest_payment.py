@@ -1,6 +1,10 @@
-"""The guest's payment in the demo: the restaurant's staff verify or reject a UPI payment on the real backend, and
-the guest hears it as a live event. Here the demo (or a test) plays the staff through two control routes:
+"""The guest's order served and paid in the demo: the restaurant's staff move an order on and verify or reject a
+UPI payment on the real backend, and the guest hears each as a live event. Here the demo (or a test) plays the
+staff through three control routes:
 
+POST /__control/order_status {orderId, status}
+    changes the order's status as the staff's PUT /api/orders/status/{id} does and pushes "orderStatus"
+    (orderId, orderNumber, status, amount, tableNumber) to the room of the order's guest
 POST /__control/guest_payment {mobile, status, message?, rejectionReason?}
     pushes "payment_status_updated" to the guest's room; "verified" also marks the guest's delivered orders paid
     (so the amount to pay drops to what is still open)
@@ -14,6 +18,7 @@ from datetime import datetime, timezone
 
 from aiohttp import web
 
+import api_orders
 import control
 import live
 import seed
@@ -36,7 +41,28 @@ def mark_paid(state, mobile):
     return changed
 
 
+def status_event(order):
+    """The "orderStatus" event of an order, as the guest's room hears it."""
+    table = order.get("tableId")
+    return {"orderId": order["_id"], "orderNumber": order.get("orderNumber"), "status": order["status"],
+            "amount": (order.get("charges") or {}).get("grandTotal"),
+            "tableNumber": table.get("tableNumber") if isinstance(table, dict) else None}
+
+
 def control_routes(state, sio):
+    async def order_status(request):
+        body = await control.json_body(request)
+        order = next((o for o in state.orders if o["_id"] == body.get("orderId")), None)
+        if order is None:
+            raise web.HTTPNotFound(text="unknown order")
+        if body.get("status") not in api_orders.STATUSES:
+            raise web.HTTPBadRequest(text="unknown status")
+        api_orders.set_status(order, body["status"])
+        mobile = (order.get("user") or {}).get("mobile")
+        if mobile:
+            await sio.emit("orderStatus", status_event(order), to=live.guest_room(mobile))
+        return web.json_response({"ok": True, "order": order})
+
     async def guest_payment(request):
         body = await control.json_body(request)
         mobile = str(body.get("mobile") or "")
@@ -60,6 +86,7 @@ def control_routes(state, sio):
         return web.json_response({"ok": True, "paidOrders": paid, **data})
 
     return [
+        web.post("/__control/order_status", order_status),
         web.post("/__control/guest_payment", guest_payment),
         web.post("/__control/guest_invoice", guest_invoice),
     ]

@@ -132,6 +132,17 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
     }
 
 
+def set_status(order, status):
+    """What a staff status change does to an order: the status, and the time stamp of its step."""
+    order["status"] = status
+    moment = seed.now_text()
+    order["updatedAt"] = moment
+    stamp_key = {"preparing": "confirmedAt", "ready": "readyAt", "delivered": "deliveredAt",
+                 "cancelled": "cancelledAt"}.get(status)
+    if stamp_key and not order["timeStamp"].get(stamp_key):
+        order["timeStamp"][stamp_key] = moment
+
+
 def parse_time(text):
     """An ISO-8601 text ("2024-05-01", "2024-05-01T00:00:00Z", with or without milliseconds) as an aware time."""
     value = datetime.fromisoformat(text.strip().replace("Z", "+00:00"))
@@ -247,13 +258,7 @@ def routes(state):
         status = body.get("status") if isinstance(body, dict) else None
         if status not in STATUSES:
             return web.json_response({"success": False, "message": "Invalid status"}, status=400)
-        order["status"] = status
-        moment = seed.now_text()
-        order["updatedAt"] = moment
-        stamp_key = {"preparing": "confirmedAt", "ready": "readyAt", "delivered": "deliveredAt",
-                     "cancelled": "cancelledAt"}.get(status)
-        if stamp_key and not order["timeStamp"].get(stamp_key):
-            order["timeStamp"][stamp_key] = moment
+        set_status(order, status)
         return web.json_response({"success": True, "message": "Order status updated", "data": order})
 
     async def search_invoices(request):

@@ -118,6 +118,15 @@ def iso(moment):
     return moment.astimezone(timezone.utc).strftime("%Y-%m-%dT%H:%M:%S.") + f"{moment.microsecond // 1000:03d}Z"
 
 
+def applied_charges(sub_total, index=0):
+    """The restaurant's charges (service charge and GST) on `sub_total`, as an order lists them."""
+    return [
+        {"name": c["name"], "type": c["type"], "value": c["value"], "amount": round(sub_total * c["value"] / 100, 2),
+         "_id": f"665f00000000000000{index:02d}{n:04d}"}
+        for n, c in enumerate(PAYMENT_SETTINGS["charges"])
+    ]
+
+
 def make_order(index, table, name, mobile, status, created, lines):
     items = []
     sub_total = 0.0
@@ -132,11 +141,7 @@ def make_order(index, table, name, mobile, status, created, lines):
             "variantLabel": None,
             "name": dish["name"],
         })
-    charges = [
-        {"name": c["name"], "type": c["type"], "value": c["value"], "amount": round(sub_total * c["value"] / 100, 2),
-         "_id": f"665f00000000000000{index:02d}{n:04d}"}
-        for n, c in enumerate(PAYMENT_SETTINGS["charges"])
-    ]
+    charges = applied_charges(sub_total, index)
     grand_total = round(sub_total + sum(c["amount"] for c in charges), 2)
     paid = status == "completed"
     return {

@@ -9,9 +9,11 @@
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/tunzo_user/widgets/payment_invoice_preview_card.h"
 #include "features/tunzo_user/widgets/payment_qr_code_card.h"
+#include "features/tunzo_user/widgets/shareable_qr_widget.h"
 #include "gui/helpers/widget_png.h"
 #include "support/widget_test_support.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QUrlQuery>
@@ -202,9 +204,18 @@ TEST_F(GuestPaymentTest, PageQrDecodesToTheLinkAndThePictureShares)
                                            "&cu=INR&tn=Table%2042%20Bill"));
     }
 
+    // The picture kept for sharing is never seen, and a screen reader does not meet it either; it is
+    // captured whole all the same.
+    auto *shareable = screen.findChild<ShareableQrWidget *>();
+    ASSERT_TRUE(shareable);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(shareable)->state().invisible);
     await(payment->shareQr());
     EXPECT_TRUE(sharedExisted);
     EXPECT_TRUE(sharedBytes.startsWith("\x89PNG"));
+    const QImage sharedPicture = QImage::fromData(sharedBytes, "PNG");
+    EXPECT_EQ(sharedPicture.width(), ShareableQrWidget::cardWidth);
+    EXPECT_EQ(qAlpha(sharedPicture.pixel(sharedPicture.width() / 2, 5)), 255)
+        << "the card's gradient is painted";
     EXPECT_TRUE(QFileInfo(sharedPath).fileName().startsWith(QStringLiteral("qr_code_")));
     EXPECT_EQ(sharedText, QStringLiteral("Payment QR Code"));
     EXPECT_FALSE(QFileInfo::exists(sharedPath)) << "the temporary file is removed";

@@ -46,6 +46,11 @@ TEST(ItemCounterButton, ReportsNeighboursWithoutBounds)
     QTest::mouseClick(named<QToolButton>(&counter, "counterDecrement"), Qt::LeftButton);
     QTest::mouseClick(named<QToolButton>(&counter, "counterIncrement"), Qt::LeftButton);
     EXPECT_EQ(reported, (QList<int>{-1, 1}));
+
+    // Given the item it counts, a screen reader names its minus and plus by it.
+    ItemCounterButton dosa({.quantity = 2, .itemName = QStringLiteral("Masala Dosa")});
+    EXPECT_EQ(named<QToolButton>(&dosa, "counterDecrement")->accessibleName(), "One less Masala Dosa");
+    EXPECT_EQ(named<QToolButton>(&dosa, "counterIncrement")->accessibleName(), "One more Masala Dosa");
 }
 
 TEST(DashedDivider, DashesEveryEightPixels)

@@ -5,6 +5,7 @@
 #include "gui/kit/text_field_controller.h"
 #include "support/widget_test_support.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -98,6 +99,18 @@ TEST(RoundedButton, WidthFollowsTheWindowAndAMissingActionDoesNothing)
     EXPECT_EQ(note.text(), "Add Note");
     QTest::mouseClick(&note, Qt::LeftButton);
     EXPECT_EQ(presses, 2);
+}
+
+// A screen reader reads the caption as it is painted: an '&' in it is text, not the mark of a mnemonic.
+TEST(RoundedButton, ScreenReaderReadsTheCaptionAsPainted)
+{
+    for (const QString &caption : {QStringLiteral("Save"), QStringLiteral("Confirm & Continue 🚀"),
+                                   QStringLiteral("Bill & Pay & Go")}) {
+        PrimaryButton button(caption, {});
+        button.show();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), caption);
+        EXPECT_EQ(button.text(), caption);
+    }
 }
 
 TEST(AppTextField, InputRulesHoldWhenTheFieldIsBoundToAControllerText)

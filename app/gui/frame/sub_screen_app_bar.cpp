@@ -25,6 +25,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     row->setContentsMargins(4, 0, 12, 0);
     auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("subScreenBack"));
+    back->setAccessibleName(trKey(QStringLiteral("back")));
     back->setIcon(AppIcons::icon(AppIcon::arrowBack, AppTheme::black));
     back->setIconSize(QSize(24, 24));
     back->setAutoRaise(true);

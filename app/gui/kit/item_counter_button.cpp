@@ -33,6 +33,10 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     row->setSpacing(0);
     auto *minus = stepButton(this, AppIcon::remove, options.iconSize, QStringLiteral("counterDecrement"));
     auto *plus = stepButton(this, AppIcon::add, options.iconSize, QStringLiteral("counterIncrement"));
+    if (!options.itemName.isEmpty()) {
+        minus->setAccessibleName(QStringLiteral("One less ") + options.itemName);
+        plus->setAccessibleName(QStringLiteral("One more ") + options.itemName);
+    }
     auto *count = new QLabel(QString::number(options.quantity), this);
     count->setObjectName(QStringLiteral("counterQuantity"));
     count->setAlignment(Qt::AlignCenter);

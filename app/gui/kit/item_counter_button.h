@@ -1,6 +1,7 @@
 #pragma once
 // The quantity stepper: a green box with a minus on the left, the quantity in the middle and a plus on the
-// right. It reports quantity - 1 and quantity + 1 and sets no bounds: the owner decides.
+// right. It reports quantity - 1 and quantity + 1 and sets no bounds: the owner decides. Given the item it
+// counts, its minus and plus are named "One less <item>" and "One more <item>" for a screen reader.
 
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,7 @@ public:
         int width = 96;
         int height = 36;
         int iconSize = 18;
+        QString itemName;
     };
     explicit ItemCounterButton(Options options, QWidget *parent = nullptr);
 

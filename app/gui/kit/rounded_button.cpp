@@ -19,6 +19,11 @@ RoundedButton::RoundedButton(Options options, QWidget *parent)
 {
     setObjectName(QStringLiteral("roundedButton"));
     setText(_options.text);
+    // The caption is painted as written; a button's accessible name would otherwise drop an '&' as the
+    // mark of a keyboard mnemonic, and a screen reader would read "Confirm  Continue" for "Confirm &
+    // Continue".
+    if (_options.text.contains(QLatin1Char('&')))
+        setAccessibleName(_options.text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);

@@ -22,8 +22,6 @@
 
 namespace
 {
-// Where the shared picture is laid out and painted: far outside the page, so it is never seen.
-constexpr int kOutOfSight = -10000;
 constexpr int kShareButtonInset = 16;
 constexpr int kSideSpacing = 20;
 constexpr int kCardWidth = 380;
@@ -45,8 +43,9 @@ UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *pa
     _column->setSpacing(0);
     _column->addWidget(new SubScreenAppBar({.title = trKey(QStringLiteral("payment"))}, this));
 
+    // Never shown, only captured: hidden, it stays out of the screen reader's reach as well as out of sight.
     _shareable = new ShareableQrWidget(payment, this);
-    _shareable->move(kOutOfSight, kOutOfSight);
+    _shareable->hide();
     payment.shareImageKey = _shareable.data();
 
     showBody();

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QToolButton>
 #include <algorithm>
 
 namespace
@@ -124,19 +123,15 @@ QWidget *AddItemButtonWidget::counter(int quantity)
         if (visit)
             visit->onQuantityChanged(next, itemId);
     };
+    const QString name = GuestMenuTexts::dishName(_item);
     ItemCounterButton::Options counterOptions{
-        .quantity = quantity, .onIncrement = setQuantity, .onDecrement = setQuantity};
+        .quantity = quantity, .onIncrement = setQuantity, .onDecrement = setQuantity, .itemName = name};
     if (_options.width)
         counterOptions.width = *_options.width;
     if (_options.height)
         counterOptions.height = *_options.height;
     auto *counter = new ItemCounterButton(counterOptions, this);
-    const QString name = GuestMenuTexts::dishName(_item);
     counter->setAccessibleName(name + QStringLiteral(": ") + QString::number(quantity));
-    if (auto *minus = counter->findChild<QToolButton *>(QStringLiteral("counterDecrement")))
-        minus->setAccessibleName(QStringLiteral("One less ") + name);
-    if (auto *plus = counter->findChild<QToolButton *>(QStringLiteral("counterIncrement")))
-        plus->setAccessibleName(QStringLiteral("One more ") + name);
     if (auto *number = counter->findChild<QLabel *>(QStringLiteral("counterQuantity"))) {
         number->setAccessibleName(name + QStringLiteral(" quantity"));
         if (_options.textFont)

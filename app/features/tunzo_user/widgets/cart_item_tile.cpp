@@ -65,7 +65,8 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidge
                                            .onDecrement = setQuantity,
                                            .width = cartCounterWidth,
                                            .height = cartCounterHeight,
-                                           .iconSize = cartCounterIcon},
+                                           .iconSize = cartCounterIcon,
+                                           .itemName = _line.name.value_or(QString())},
                                           this);
     counter->setAccessibleName(QStringLiteral("Quantity of ") + _line.name.value_or(QString()));
     counterColumn->addWidget(counter, 0, Qt::AlignRight);

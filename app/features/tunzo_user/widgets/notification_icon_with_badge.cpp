@@ -5,6 +5,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 #include "services/socket/user_socket_service.h"
 
 #include <QPainter>
@@ -16,6 +17,7 @@ NotificationIconWithBadge::NotificationIconWithBadge(std::function<void()> onTap
           200, [this](qreal) { update(); }, this))
 {
     setObjectName(QStringLiteral("notificationBell"));
+    setAccessibleName(trKey(QStringLiteral("notifications")));
     setFixedSize(44, 40);
     setOnTap(std::move(onTap));
     (void)_controller->getUnreadNotificationCount();

@@ -57,6 +57,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
     top->setContentsMargins(8, 8, 8, 8);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("userDetailsClose"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::black));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this,

@@ -88,7 +88,8 @@ CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bo
                                                },
                                            .width = 85,
                                            .height = 32,
-                                           .iconSize = 16});
+                                           .iconSize = 16,
+                                           .itemName = _line.name.value_or(QString())});
     row->addWidget(stepper, 0, Qt::AlignTop);
 }
 
