@@ -3,6 +3,43 @@
 #include <QSet>
 #include <algorithm>
 
+namespace
+{
+
+// Calls `visit(index, place)` for each card in flow order with its place at `width`; returns the height the
+// cards take.
+template <class Height, class Visit>
+int layOut(const CardFlow::Geometry &geometry, int width, int count, Height heightOf, Visit visit)
+{
+    const QMargins &m = geometry.margins;
+    const int cardWidth = geometry.cardWidth(width);
+    const int right = width - m.right();
+    int x = m.left();
+    int y = m.top();
+    int rowHeight = 0;
+    for (int i = 0; i < count; ++i) {
+        if (x > m.left() && x + cardWidth > right) {
+            x = m.left();
+            y += rowHeight + geometry.gap;
+            rowHeight = 0;
+        }
+        const int height = heightOf(i, cardWidth);
+        visit(i, QRect(x, y, cardWidth, height));
+        rowHeight = std::max(rowHeight, height);
+        x += cardWidth + geometry.gap;
+    }
+    return y + rowHeight + m.bottom();
+}
+
+int naturalHeight(const QWidget *card, int width)
+{
+    if (card->minimumHeight() == card->maximumHeight())
+        return card->minimumHeight();
+    return card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
+}
+
+} // namespace
+
 CardFlow::CardFlow(Geometry geometry, QWidget *parent) : QWidget(parent), _geometry(std::move(geometry))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -13,35 +50,73 @@ CardFlow::CardFlow(Geometry geometry, QWidget *parent) : QWidget(parent), _geome
 void CardFlow::setCards(const QList<QWidget *> &cards)
 {
     // Deleted later: the change that replaces the cards may come from one of them.
-    for (QWidget *card : std::as_const(_cards)) {
+    for (QWidget *card : builtCards()) {
         card->hide();
         card->deleteLater();
     }
-    _cards = cards;
-    for (QWidget *card : _cards) {
+    _cards.clear();
+    for (QWidget *card : cards) {
         card->setParent(this);
         card->show();
+        _cards.append(Card{card, {}});
     }
-    place(width(), true);
+    _sample = cards.value(0);
+    place(width());
     updateGeometry();
 }
 
-void CardFlow::showCards(const QList<QWidget *> &cards)
+void CardFlow::showCards(const QList<Card> &cards)
 {
-    const QSet<QWidget *> kept(cards.cbegin(), cards.cend());
-    for (QWidget *card : std::as_const(_cards))
+    QSet<QWidget *> kept;
+    for (const Card &card : cards)
+        kept.insert(card.built);
+    for (QWidget *card : builtCards())
         if (!kept.contains(card) && !card->isHidden())
             card->hide();
     _cards = cards;
-    for (QWidget *card : _cards) {
-        if (card->parentWidget() != this) {
-            card->setParent(this);
-            card->hide(); // until it comes near the part shown
+    for (const Card &card : std::as_const(_cards)) {
+        if (card.built && card.built->parentWidget() != this) {
+            card.built->setParent(this);
+            card.built->hide(); // until it comes near the part shown
         }
+        if (card.built && !_sample)
+            _sample = card.built;
     }
-    place(width(), true);
+    // One card is built to know the height of those not built yet.
+    if (!_sample && !_cards.isEmpty())
+        build(0);
+    place(width());
     showNearCards();
     updateGeometry();
+}
+
+QList<QWidget *> CardFlow::builtCards() const
+{
+    QList<QWidget *> built;
+    for (const Card &card : _cards)
+        if (card.built)
+            built.append(card.built);
+    return built;
+}
+
+bool CardFlow::build(int index)
+{
+    Card &card = _cards[index];
+    if (card.built || !card.make)
+        return false;
+    card.built = card.make();
+    card.built->setParent(this);
+    card.built->hide();
+    if (!_sample)
+        _sample = card.built;
+    return true;
+}
+
+int CardFlow::heightOf(const Card &card, int cardWidth) const
+{
+    if (const QWidget *measured = card.built ? card.built.get() : _sample.get())
+        return naturalHeight(measured, cardWidth);
+    return 0;
 }
 
 void CardFlow::showNearCards()
@@ -51,8 +126,20 @@ void CardFlow::showNearCards()
     if (const QWidget *port = parentWidget())
         seen = QRect(mapFrom(port, QPoint(0, 0)), port->size());
     seen.adjust(0, -seen.height(), 0, seen.height());
-    for (QWidget *card : std::as_const(_cards)) {
-        const bool near = card->geometry().intersects(seen);
+    bool builtAny = false;
+    for (int i = 0; i < _cards.size() && i < _places.size(); ++i)
+        if (_places.at(i).intersects(seen))
+            builtAny = build(i) || builtAny;
+    // A card built now may be taller or shorter than the one that stood in for it.
+    if (builtAny) {
+        place(width());
+        updateGeometry();
+    }
+    for (int i = 0; i < _cards.size(); ++i) {
+        QWidget *card = _cards.at(i).built;
+        if (!card)
+            continue;
+        const bool near = _places.value(i).intersects(seen);
         if (near && card->isHidden())
             card->show();
         else if (!near && !card->isHidden())
@@ -60,35 +147,32 @@ void CardFlow::showNearCards()
     }
 }
 
-int CardFlow::place(int width, bool move) const
+int CardFlow::place(int width)
 {
-    const QMargins &m = _geometry.margins;
-    const int cardWidth = _geometry.cardWidth(width);
-    const int right = width - m.right();
-    int x = m.left();
-    int y = m.top();
-    int rowHeight = 0;
-    for (QWidget *card : _cards) {
-        if (x > m.left() && x + cardWidth > right) {
-            x = m.left();
-            y += rowHeight + _geometry.gap;
-            rowHeight = 0;
-        }
-        const int height =
-            card->hasHeightForWidth() ? card->heightForWidth(cardWidth) : card->sizeHint().height();
-        if (move) {
-            card->setFixedWidth(cardWidth);
-            card->setGeometry(x, y, cardWidth, height);
-        }
-        rowHeight = std::max(rowHeight, height);
-        x += cardWidth + _geometry.gap;
-    }
-    return y + rowHeight + m.bottom();
+    _places.resize(_cards.size());
+    return layOut(
+        _geometry, width, int(_cards.size()),
+        [this](int i, int cardWidth) { return heightOf(_cards.at(i), cardWidth); },
+        [this](int i, const QRect &place) {
+            _places[i] = place;
+            if (QWidget *card = _cards.at(i).built) {
+                card->setFixedWidth(place.width());
+                card->setGeometry(place);
+            }
+        });
+}
+
+int CardFlow::measure(int width) const
+{
+    return layOut(
+        _geometry, width, int(_cards.size()),
+        [this](int i, int cardWidth) { return heightOf(_cards.at(i), cardWidth); },
+        [](int, const QRect &) {});
 }
 
 int CardFlow::heightForWidth(int width) const
 {
-    return place(width, false);
+    return measure(width);
 }
 
 QSize CardFlow::sizeHint() const
@@ -100,7 +184,7 @@ QSize CardFlow::sizeHint() const
 void CardFlow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    place(width(), true);
+    place(width());
     showNearCards();
 }
 

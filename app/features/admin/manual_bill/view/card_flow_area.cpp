@@ -35,5 +35,5 @@ void CardFlowArea::showState(bool loading)
     if (loading)
         _stack->setCurrentIndex(0);
     else
-        _stack->setCurrentIndex(_flow->cards().isEmpty() ? 2 : 1);
+        _stack->setCurrentIndex(_flow->isEmpty() ? 2 : 1);
 }

@@ -83,6 +83,8 @@ void ManualMenuArea::forgetCards()
 {
     // Deleted later: the change that replaced the menu may come from one of them.
     for (QWidget *card : std::as_const(_cardsByDish)) {
+        if (!card)
+            continue;
         card->hide();
         card->deleteLater();
     }
@@ -96,8 +98,8 @@ void ManualMenuArea::rebuildCards()
         return;
     if (_cardsStale)
         forgetCards();
-    QList<QWidget *> cards;
-    const int width = geometryFor(_mobile).cardWidth(flow()->width());
+    // A dish's card is built when it first comes near the part shown, and kept for the next filter.
+    QList<CardFlow::Card> cards;
     QHash<QString, int> unnamedSeen;
     for (const MenuItem &item : _controller->filteredMenuList()) {
         // A dish without an identifier is known by its name and how many such dishes came before it.
@@ -106,10 +108,13 @@ void ManualMenuArea::rebuildCards()
             const QString name = item.name.value_or(QString());
             key = QStringLiteral("\n%1\n%2").arg(name).arg(unnamedSeen[name]++);
         }
-        QWidget *&card = _cardsByDish[key];
-        if (!card)
-            card = new ManualMenuCard(item, _controller, width);
-        cards.append(card);
+        cards.append(CardFlow::Card{_cardsByDish.value(key), [this, key, item] {
+                                        auto *card = new ManualMenuCard(
+                                            item, _controller,
+                                            geometryFor(_mobile).cardWidth(flow()->width()));
+                                        _cardsByDish.insert(key, card);
+                                        return card;
+                                    }});
     }
     flow()->showCards(cards);
     showState(_controller->isLoading());

@@ -1,8 +1,8 @@
 #pragma once
 // The dishes of the counter menu: a progress indicator while the menu loads, the cards of the dishes the
 // filters leave in a vertical scroll (150 wide on the desktop, columns by width on mobile), and otherwise
-// "No Item Found" with a button that offers the search text as a custom item. A search or category choice
-// hides and moves the cards already built.
+// "No Item Found" with a button that offers the search text as a custom item. A dish's card is built when
+// it first comes near the part shown; a search or category choice hides and moves the cards already built.
 
 #include "features/admin/manual_bill/view/card_flow_area.h"
 
@@ -26,6 +26,6 @@ private:
     QPointer<ManualBillController> _controller;
     bool _mobile;
     QPushButton *_offer;
-    QHash<QString, QWidget *> _cardsByDish;
+    QHash<QString, QPointer<QWidget>> _cardsByDish;
     bool _cardsStale = false;
 };
