@@ -8,6 +8,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "platform/page_routes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStyle>
@@ -85,3 +86,14 @@ TEST_F(CounterCartFit, SixCartLinesFitAboveTheSummaryAt1280By800)
 }
 
 } // namespace
+
+// The empty cart's picture is the program's own asset (a path outside the resources draws the grey
+// stand-in).
+TEST_F(CounterCartFit, TheEmptyCartShowsItsPicture)
+{
+    openMenu(1280);
+    settle();
+    const auto *picture = shownNamed<QLabel>(QStringLiteral("emptyStateImage"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
+}

@@ -67,7 +67,7 @@ CategoriesBody::CategoriesBody(CategoriesController *controller, Options options
     centre->addWidget(new CircularProgress(AppTheme::primary, 36, 3, progress), 0, Qt::AlignCenter);
     addWidget(progress);
     addWidget(_options.list);
-    addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.path(),
+    addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.resourcePath(),
                                     .title = trKey(QStringLiteral("noCategoriesFound")),
                                     .subtitle = trKey(QStringLiteral("createFirstCategory"))}));
     _loadingWatch = controller->isPageLoading.addNotifier([this] { update(); });

@@ -42,7 +42,7 @@ DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *par
     setObjectName(QStringLiteral("desktopCartWidget"));
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, QStringLiteral("sidePanel"));
-    _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.path(),
+    _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.resourcePath(),
                                             .title = trKey(QStringLiteral("yourCartEmpty")),
                                             .subtitle = trKey(QStringLiteral("yourCartEmpty")),
                                             .imageWidth = 200,
@@ -130,7 +130,7 @@ MobileCartScreen::MobileCartScreen(QWidget *parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(page);
     auto *empty = new EmptyStateWidget(
-        {.imagePath = Assets::icons::emptyState.path(), .title = trKey(QStringLiteral("noItemFound"))});
+        {.imagePath = Assets::icons::emptyState.resourcePath(), .title = trKey(QStringLiteral("noItemFound"))});
     empty->setObjectName(QStringLiteral("mobileCartEmpty"));
     _stack->addWidget(scroll);
     _stack->addWidget(empty);

@@ -4,6 +4,7 @@
 #include "features/admin/menu/controller/menu_list_model.h"
 #include "gui/helpers/scroll_area_attachment.h"
 #include "gui/kit/circular_progress.h"
+#include "gen/assets.h"
 #include "gui/kit/empty_state_widget.h"
 #include "gui/kit/paged_mobile_list.h"
 #include "gui/theme/app_theme.h"
@@ -41,7 +42,7 @@ MenuCardArea::MenuCardArea(AppMenuController *controller, MenuCardGrid::Kind kin
         _stack->addWidget(_scroll);
     }
 
-    _stack->addWidget(new EmptyStateWidget({.imagePath = QStringLiteral(":/assets/icons/empty_menu.png"),
+    _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyMenu.resourcePath(),
                                             .title = trKey(QStringLiteral("noMenuItemsFound")),
                                             .subtitle = trKey(QStringLiteral("startAddingMenuItem"))}));
 

@@ -38,7 +38,7 @@ void TablesGrid::rebuild()
     _empty = nullptr;
     const QList<TableModel> tables = _controller->filteredTables.value();
     if (tables.isEmpty()) {
-        _empty = new EmptyStateWidget({.imagePath = Assets::icons::emptyTables.path(),
+        _empty = new EmptyStateWidget({.imagePath = Assets::icons::emptyTables.resourcePath(),
                                        .title = trKey(QStringLiteral("noTablesFoundTitle")),
                                        .subtitle = trKey(QStringLiteral("addTablesToStart"))},
                                       this);
