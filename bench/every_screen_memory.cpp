@@ -16,6 +16,7 @@
 #include "support/wait_until.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace
@@ -45,17 +46,31 @@ void report(benchmark::State &state, const char *counter, const char *when)
 }
 
 // Clicks the control named `name` and waits for `route`; false (with the reason skipped) when it failed.
+// Prints what the program holds once the page is there, so that the screen that costs most shows.
 bool open(benchmark::State &state, const ScreenUser &screen, const QString &name, const QString &route)
 {
-    if (screen.click(name) && RunningProgram::waitForRoute(route))
+    if (screen.click(name) && RunningProgram::waitForRoute(route)) {
+        QTest::qWait(300);
+        std::printf("  after opening %s: %.1f MB\n", qPrintable(name), residentMegabytes());
         return true;
+    }
     state.SkipWithError(qPrintable(QStringLiteral("could not open ") + name));
     return false;
+}
+
+// Points the program's files (settings, the local database, caches) at `home`, as on a new machine, and
+// away from the user's own.
+void useHome(const QTemporaryDir &home)
+{
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toUtf8());
 }
 
 void BM_EveryStaffScreenWithATwoThousandDishMenu(benchmark::State &state)
 {
     state.SetLabel("budget 100 MB");
+    QTemporaryDir home;
+    useHome(home);
     FakeBackend backend({.menuDishes = kDishes});
     if (!backend.start()) {
         state.SkipWithError("the demo backend did not start");
