@@ -7,6 +7,7 @@
 
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
 #include "features/tunzo_user/widgets/home_search_field.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
@@ -17,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace
@@ -109,6 +112,39 @@ TEST_P(GuestHomeTest, AddingFromTheHomeFillsTheCartButton)
 
     press(shown(home, QStringLiteral("bottomCartButton")));
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::myCart);
+}
+
+// A long menu is built a batch of cards at a time: changes to the cart neither move the menu nor build more
+// cards, and scrolling to the end builds the next batch, once.
+TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)
+{
+    visitAt("r1");
+    QList<MenuItem> dishes;
+    for (int i = 0; i < 200; ++i)
+        dishes.append(homeDish(qPrintable(QStringLiteral("m%1").arg(i)), 100 + i));
+    visit->menuList = dishes;
+    visit->isLoading = false;
+    auto *home = new TunzoHomeScreen;
+    WidgetTest::showIn(home, GetParam(), 900);
+    auto *list = home->findChild<FoodCardList *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->builtCount() == FoodCardList::batch; }));
+
+    QWidget *card = WidgetTest::named(home, QStringLiteral("userFoodCard_m1"));
+    press(shown(card, QStringLiteral("addItemAdd")));
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == CartBottomButton::Shown::cart; }));
+    for (int more = 0; more < 3; ++more)
+        press(shown(card, QStringLiteral("counterIncrement")));
+    ASSERT_TRUE(waitUntil([&] { return bar(home)->title() == QStringLiteral("4 Items Added"); }));
+    QTest::qWait(50);
+    EXPECT_EQ(list->builtCount(), FoodCardList::batch);
+    QScrollBar *scroll = home->findChild<QScrollArea *>()->verticalScrollBar();
+    EXPECT_EQ(scroll->value(), 0) << "the menu stays where the guest tapped";
+
+    scroll->setValue(scroll->maximum());
+    ASSERT_TRUE(waitUntil([&] { return list->builtCount() > FoodCardList::batch; }));
+    QTest::qWait(50);
+    EXPECT_EQ(list->builtCount(), 2 * FoodCardList::batch);
 }
 
 // The cart wins over an open order; without lines the first active order decides (a delivered one before

@@ -1,10 +1,21 @@
 #include "gui/kit/widget_retiring.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QWidget>
 
 void retireLater(QWidget *widget)
 {
+    // Hiding the widget that has the keyboard focus would pass the focus along the tab chain, and a scroll
+    // area around it would scroll to wherever that leads (a guest's tap on "Add" jumped the menu to its
+    // end): the focus goes to the parent, which stays where it is.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == widget || widget->isAncestorOf(focus))) {
+        if (QWidget *parent = widget->parentWidget())
+            parent->setFocus(Qt::OtherFocusReason);
+        else
+            focus->clearFocus();
+    }
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();

@@ -6,7 +6,8 @@
 class QLayout;
 class QWidget;
 
-// Hides `widget`, takes it off its parent and deletes it later.
+// Hides `widget`, takes it off its parent and deletes it later; the keyboard focus inside it goes to its
+// parent.
 void retireLater(QWidget *widget);
 
 // Empties `layout` (and the layouts inside it), retiring its widgets.

@@ -50,12 +50,30 @@ void FoodCardList::buildMore()
         _cards->addWidget(new UserFoodCard(_items.at(_built), this));
 }
 
-void FoodCardList::onScrolled()
+bool FoodCardList::nearTheEnd() const
 {
     if (!_scroll || _built >= _items.size())
+        return false;
+    // From the layout's own size and the list's place in the scrolled page, both current even while the
+    // scroll range still waits for the next layout pass.
+    const QWidget *page = _scroll->widget();
+    const int top = page ? mapTo(page, QPoint(0, 0)).y() : 0;
+    const int builtBottom = top + _cards->sizeHint().height();
+    const int seenBottom = _scroll->verticalScrollBar()->value() + _scroll->viewport()->height();
+    return builtBottom - seenBottom < buildAhead;
+}
+
+void FoodCardList::onScrolled()
+{
+    // One batch at a time: a change that moves the range several times (a card's add button rebuilding,
+    // the bottom bar appearing) asks once, and the ask is checked again when its turn comes.
+    if (_buildAsked || !nearTheEnd())
         return;
-    const QScrollBar *bar = _scroll->verticalScrollBar();
-    if (bar->maximum() - bar->value() < buildAhead)
-        // Not inside the scroll bar's own signal: the new cards change its range.
-        QTimer::singleShot(0, this, &FoodCardList::buildMore);
+    _buildAsked = true;
+    // Not inside the scroll bar's own signal: the new cards change its range.
+    QTimer::singleShot(0, this, [this] {
+        _buildAsked = false;
+        if (nearTheEnd())
+            buildMore();
+    });
 }

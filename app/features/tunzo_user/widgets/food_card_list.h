@@ -29,9 +29,12 @@ public:
 private:
     void buildMore();
     void onScrolled();
+    // Whether the watched scroll area shows less than a screen's worth above the last built card.
+    bool nearTheEnd() const;
 
     QList<MenuItem> _items;
     int _built = 0;
     QVBoxLayout *_cards;
     QPointer<QScrollArea> _scroll;
+    bool _buildAsked = false;
 };
