@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QToolButton>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -227,6 +228,21 @@ TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
     StyleRole::setTone(&button, QStringLiteral("pending"));
     EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, AGlyphIsWrittenInItsToneAndAMutedOneInTheTextColour)
+{
+    QToolButton toned;
+    QToolButton muted;
+    for (QToolButton *glyph : {&toned, &muted}) {
+        StyleRole::set(glyph, QStringLiteral("glyph"));
+        StyleRole::setTone(glyph, QStringLiteral("danger"));
+        glyph->ensurePolished();
+    }
+    StyleRole::setState(&muted, QStringLiteral("muted"));
+    muted.ensurePolished();
+    EXPECT_EQ(toned.palette().color(QPalette::ButtonText), StyleTokens::standard().danger);
+    EXPECT_EQ(muted.palette().color(QPalette::ButtonText), StyleTokens::standard().text);
 }
 
 TEST(ApplicationStyleSheet, ASolidLabelAsATileIsFilledInItsToneWithRounderCorners)

@@ -583,13 +583,14 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
               {QStringLiteral("color: ") + sheetColour(colour)});
         r.add(QStringLiteral("QToolButton[role=\"glyph\"]%1:hover").arg(tone),
               {QStringLiteral("color: ") + sheetColour(AppTheme::withOpacity(colour, 0.7))});
-        r.add(QStringLiteral("QToolButton[role=\"glyph\"][state=\"muted\"]") + tone,
-              {QStringLiteral("color: ") + sheetColour(t.text)});
         r.add(QStringLiteral("QToolButton[role=\"glyph\"][state=\"muted\"]%1:hover").arg(tone),
               {QStringLiteral("color: ") + sheetColour(colour)});
         r.add(QStringLiteral("QProgressBar[role=\"meter\"]%1::chunk").arg(tone),
               {QStringLiteral("background: ") + sheetColour(colour)});
     }
+    // After the tones: as specific as a toned glyph, so it wins over its tone.
+    r.add(QStringLiteral("QToolButton[role=\"glyph\"][state=\"muted\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.text)});
 }
 
 // The admin pages' parts: a filled chip shaped as a square tile (a rank, an icon), the header of a question
