@@ -1,7 +1,9 @@
 // Resident memory of the whole program with every screen built: the real program (as the host loads it)
-// against the demo backend serving a 2,000-dish menu, signed in as the administrator; after the first sync,
-// then after opening every section of the side menu, the counter's menu of a table and every settings
-// section. Prints each figure beside the budget (100 MB with every screen, on an optimised build).
+// against the demo backend serving a 2,000-dish menu. Staff: signed in as the administrator, after the
+// first sync, then after opening every section of the side menu, the counter's menu of a table and every
+// settings section. Guest: customer mode at a table, after the home, then after two dishes in the cart and
+// every page of the guest's drawer. Prints each figure beside the budget (100 MB with every screen, on an
+// optimised build).
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +11,9 @@
 
 #include "app_services/menu_cache.h"
 #include "features/admin/settings/view/settings_section.h"
+#include "features/tunzo_user/guest_routes.h"
 #include "gui/frame/staff_sections.h"
+#include "platform/navigator.h"
 #include "platform/translator.h"
 #include "support/fake_backend.h"
 #include "support/screen_user.h"
@@ -113,5 +117,56 @@ void BM_EveryStaffScreenWithATwoThousandDishMenu(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EveryStaffScreenWithATwoThousandDishMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Opens the guest page `route` as its menu entry does and waits for it.
+bool openGuestPage(benchmark::State &state, const QString &route)
+{
+    Navigator::instance().to(route);
+    if (!RunningProgram::waitForRoute(route)) {
+        state.SkipWithError(qPrintable(QStringLiteral("could not open ") + route));
+        return false;
+    }
+    QTest::qWait(300);
+    std::printf("  after opening %s: %.1f MB\n", qPrintable(route), residentMegabytes());
+    return true;
+}
+
+void BM_EveryGuestScreenWithATwoThousandDishMenu(benchmark::State &state)
+{
+    state.SetLabel("budget 100 MB");
+    QTemporaryDir home;
+    useHome(home);
+    FakeBackend backend({.menuDishes = kDishes});
+    if (!backend.start()) {
+        state.SkipWithError("the demo backend did not start");
+        return;
+    }
+    const QString tableT1 = QStringLiteral("665f00000000000000000201");
+    for (auto _ : state) {
+        RunningProgram program(backend.baseUrl(), 1280, 800, nullptr,
+                               {backend.baseUrl() + QStringLiteral("/?data=") + tableT1});
+        const ScreenUser screen(20000);
+        if (!RunningProgram::waitForRoute(PageRoutes::customerHome, 15000) ||
+            !screen.waitFor(QStringLiteral("Add Masala Dosa"), true)) {
+            state.SkipWithError("the guest's home did not show the menu");
+            return;
+        }
+        QTest::qWait(1000);
+        report(state, "home_MB", "with the guest's home");
+        if (!screen.click(QStringLiteral("Add Masala Dosa")) ||
+            !screen.click(QStringLiteral("Add Cold Coffee")) ||
+            !open(state, screen, QStringLiteral("2 Items Added"), PageRoutes::myCart))
+            return;
+        for (const QString &route :
+             {GuestRoutes::searchMenu, GuestRoutes::fullMenu, GuestRoutes::myRewards, GuestRoutes::feedback,
+              PageRoutes::userNotifications, PageRoutes::userInvoices}) {
+            if (!openGuestPage(state, route))
+                return;
+        }
+        QTest::qWait(1000);
+        report(state, "every_screen_MB", "with every guest screen built");
+    }
+}
+BENCHMARK(BM_EveryGuestScreenWithATwoThousandDishMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
