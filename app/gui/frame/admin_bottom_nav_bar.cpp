@@ -5,6 +5,8 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
 
@@ -55,6 +57,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         pill->setObjectName(QStringLiteral("navPill"));
         pill->setFixedSize(56, 30);
         pill->setAttribute(Qt::WA_StyledBackground);
+        StyleRole::set(pill, QStringLiteral("navPill"));
         auto *pillLayout = new QHBoxLayout(pill);
         pillLayout->setContentsMargins(0, 0, 0, 0);
         pillLayout->addWidget(new IconView(tab.idleIcon, AppTheme::navGrey, 22, pill), 0, Qt::AlignCenter);
@@ -95,14 +98,11 @@ void AdminBottomNavBar::refresh()
         icon->setIcon(active ? tab.activeIcon : tab.idleIcon);
         icon->setColour(active ? AppTheme::primary : AppTheme::navGrey);
         icon->setScale(active ? 1.08 : 1.0);
-        b->findChild<QWidget *>(QStringLiteral("navPill"))
-            ->setStyleSheet(active ? QStringLiteral("#navPill { background: %1; border-radius: 15px; }")
-                                         .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.12)))
-                                   : QStringLiteral("#navPill { background: transparent; }"));
+        StyleRole::setState(b->findChild<QWidget *>(QStringLiteral("navPill")), QStringLiteral("selected"),
+                            active);
         auto *label = b->findChild<QLabel *>(QStringLiteral("navLabel"));
         label->setFont(AppTheme::font(11, active ? QFont::Bold : QFont::Medium, AppTheme::navFontFamily));
-        label->setStyleSheet(
-            QStringLiteral("color: %1;").arg(AppTheme::css(active ? AppTheme::primary : AppTheme::navGrey)));
+        StyleRole::setTone(label, active ? QStringLiteral("primary") : QStringLiteral("coolGrey"));
     }
     update();
 }

@@ -5,6 +5,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 
@@ -198,10 +199,14 @@ QWidget *PrinterSettingsModal::buildStatusCard()
     _statusLine = new QLabel;
     _statusLine->setObjectName(QStringLiteral("printerStatusLine"));
     _statusLine->setWordWrap(true);
+    QFont statusFont = _statusLine->font();
+    statusFont.setBold(true);
+    _statusLine->setFont(statusFont);
     _detailLine = new QLabel;
     _detailLine->setObjectName(QStringLiteral("printerDetailLine"));
     _disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"));
-    StyleRole::set(_disconnect, QStringLiteral("error"));
+    StyleRole::set(_disconnect, QStringLiteral("outline"));
+    StyleRole::setTone(_disconnect, QStringLiteral("danger"));
     connect(_disconnect, &QPushButton::clicked, this, [c = _controller] { c->disconnectPrinter(); });
     auto *mainLine = new QHBoxLayout;
     mainLine->addWidget(_statusIcon);
@@ -361,8 +366,8 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         if (active) {
             auto *badge = new QLabel(QStringLiteral("✓ Active"));
             badge->setObjectName(QStringLiteral("activePrinter"));
-            badge->setStyleSheet(
-                QStringLiteral("color: %1; border: 1px solid %1;").arg(AppTheme::green.name()));
+            StyleRole::set(badge, QStringLiteral("outline"));
+            StyleRole::setTone(badge, QStringLiteral("success"));
             row->addWidget(badge);
         } else {
             QPushButton *connectButton = button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"));
@@ -390,7 +395,7 @@ void PrinterSettingsModal::refresh()
     const auto &remembered = _controller->printer.value().device;
     const auto [colour, icon] = statusLook(_controller->status.value());
     _statusIcon->setPixmap(AppIcons::pixmap(icon, colour, 22, devicePixelRatioF()));
-    _statusLine->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+    StyleRole::setTone(_statusLine, StyleRole::toneOf(colour));
     switch (_controller->status.value()) {
     case PrinterConnectionStatus::disconnected:
         _statusLine->setText(QStringLiteral("No Printer Connected"));

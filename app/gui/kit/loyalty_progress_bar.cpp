@@ -77,9 +77,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setValue(static_cast<int>(std::lround(std::clamp(progress.progressToNext(), 0.0, 1.0) * 1000)));
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { background: white; border: none; border-radius: 4px; }"
-                                      "QProgressBar::chunk { background: %1; border-radius: 4px; }")
-                           .arg(AppTheme::teal.name()));
+    StyleRole::set(bar, QStringLiteral("meter"));
     column->addWidget(bar);
 
     if (progress.nextOrderMinValue > 0) {
