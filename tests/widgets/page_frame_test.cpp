@@ -230,6 +230,15 @@ TEST(AdminBottomNavBar, TabsSwitchSectionsAndLeaveTheActiveOneAlone)
     EXPECT_EQ(session.dashboard->selectedScreen(), HomeScreenType::order);
     EXPECT_EQ(Navigator::instance().routeStack(), QStringList{PageRoutes::orders});
     EXPECT_TRUE(named<QWidget>(&bar, "navOrders")->property("active").toBool());
+    // The tabs' labels keep their small size through the switch; the active one is bold in the brand colour.
+    for (const auto &[tab, active] : {std::pair{"navOrders", true}, std::pair{"navHome", false}}) {
+        auto *label = named<QLabel>(named<QWidget>(&bar, tab), "navLabel");
+        EXPECT_EQ(label->font().pixelSize(), 11) << tab;
+        EXPECT_EQ(label->font().bold(), active) << tab;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  active ? AppTheme::primary : AppTheme::navGrey)
+            << tab;
+    }
     QTest::mouseClick(named<QWidget>(&bar, "navOrders"), Qt::LeftButton);
     EXPECT_EQ(Navigator::instance().routeStack(), QStringList{PageRoutes::orders});
 }

@@ -101,8 +101,9 @@ void AdminBottomNavBar::refresh()
         StyleRole::setState(b->findChild<QWidget *>(QStringLiteral("navPill")), QStringLiteral("selected"),
                             active);
         auto *label = b->findChild<QLabel *>(QStringLiteral("navLabel"));
-        label->setFont(AppTheme::font(11, active ? QFont::Bold : QFont::Medium, AppTheme::navFontFamily));
+        // The tone first: its new polish would drop a font set before it.
         StyleRole::setTone(label, active ? QStringLiteral("primary") : QStringLiteral("coolGrey"));
+        label->setFont(AppTheme::font(11, active ? QFont::Bold : QFont::Medium, AppTheme::navFontFamily));
     }
     update();
 }
