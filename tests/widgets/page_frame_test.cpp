@@ -230,17 +230,34 @@ TEST(AdminBottomNavBar, TabsSwitchSectionsAndLeaveTheActiveOneAlone)
     EXPECT_EQ(session.dashboard->selectedScreen(), HomeScreenType::order);
     EXPECT_EQ(Navigator::instance().routeStack(), QStringList{PageRoutes::orders});
     EXPECT_TRUE(named<QWidget>(&bar, "navOrders")->property("active").toBool());
-    // The tabs' labels keep their small size through the switch; the active one is bold in the brand colour.
-    for (const auto &[tab, active] : {std::pair{"navOrders", true}, std::pair{"navHome", false}}) {
-        auto *label = named<QLabel>(named<QWidget>(&bar, tab), "navLabel");
-        EXPECT_EQ(label->font().pixelSize(), 11) << tab;
-        EXPECT_EQ(label->font().bold(), active) << tab;
-        EXPECT_EQ(label->palette().color(QPalette::WindowText),
-                  active ? AppTheme::primary : AppTheme::navGrey)
-            << tab;
-    }
     QTest::mouseClick(named<QWidget>(&bar, "navOrders"), Qt::LeftButton);
     EXPECT_EQ(Navigator::instance().routeStack(), QStringList{PageRoutes::orders});
+}
+
+// In the page frame the tabs' labels keep their small size through a switch; the chosen one is bold in the
+// brand colour.
+TEST(AdminBottomNavBar, TabLabelsKeepTheirSizeThroughASwitch)
+{
+    StaffSession session;
+    Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+    Navigator::instance().offAll(PageRoutes::adminDashboard);
+    AppScaffold *frame = frameAt(1280);
+    auto *bar = frame->findChild<AdminBottomNavBar *>();
+    ASSERT_NE(bar, nullptr);
+    const auto expectChosen = [bar](const char *chosen, const char *other) {
+        for (const auto &[tab, active] : {std::pair{chosen, true}, std::pair{other, false}}) {
+            auto *label = named<QLabel>(named<QWidget>(bar, tab), "navLabel");
+            EXPECT_EQ(label->font().pixelSize(), 11) << tab;
+            EXPECT_EQ(label->font().bold(), active) << tab;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                      active ? AppTheme::primary : AppTheme::navGrey)
+                << tab;
+        }
+    };
+    expectChosen("navHome", "navOrders");
+    QTest::mouseClick(named<QWidget>(bar, "navOrders"), Qt::LeftButton);
+    QApplication::processEvents();
+    expectChosen("navOrders", "navHome");
 }
 
 TEST(AnnouncementBannerWidget, StripNeedsAFlagAndAText)

@@ -64,6 +64,10 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         column->addWidget(pill, 0, Qt::AlignHCenter);
         auto *label = new QLabel(text, button);
         label->setObjectName(QStringLiteral("navLabel"));
+        // The font is set before anything polishes the label: a later polish falls back to the font the
+        // label had at its first one, and the style sheet makes the chosen tab's label bold on top of it.
+        label->setFont(AppTheme::font(11, QFont::Medium, AppTheme::navFontFamily));
+        StyleRole::set(label, QStringLiteral("navLabel"));
         label->setAlignment(Qt::AlignCenter);
         column->addWidget(label);
         row->addWidget(button, 1);
@@ -101,9 +105,8 @@ void AdminBottomNavBar::refresh()
         StyleRole::setState(b->findChild<QWidget *>(QStringLiteral("navPill")), QStringLiteral("selected"),
                             active);
         auto *label = b->findChild<QLabel *>(QStringLiteral("navLabel"));
-        // The tone first: its new polish would drop a font set before it.
         StyleRole::setTone(label, active ? QStringLiteral("primary") : QStringLiteral("coolGrey"));
-        label->setFont(AppTheme::font(11, active ? QFont::Bold : QFont::Medium, AppTheme::navFontFamily));
+        StyleRole::setState(label, QStringLiteral("selected"), active);
     }
     update();
 }

@@ -494,6 +494,8 @@ void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: transparent"), QStringLiteral("border-radius: 15px")});
     r.add(QStringLiteral("QWidget[role=\"navPill\"][state=\"selected\"]"),
           {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.12))});
+    r.add(QStringLiteral("QLabel[role=\"navLabel\"][state=\"selected\"]"),
+          {QStringLiteral("font-weight: bold")});
     r.add(QStringLiteral("QWidget[role=\"hoverBox\"]"),
           {QStringLiteral("background: transparent"),
            QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
