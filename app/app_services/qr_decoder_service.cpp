@@ -1,27 +1,22 @@
 #include "app_services/qr_decoder_service.h"
 
 #include "platform/dev_log.h"
+#include "platform/optional_module.h"
 
 #include <QImage>
-
-// text() as UTF-8.
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 
 std::optional<QString> QrDecoderServiceImpl::decode(const QImage &image)
 {
     if (image.isNull())
         return std::nullopt;
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
+    // The reader (ZXing) is a module loaded on the first read; without it no code is found.
+    using ReadQrCode = bool (*)(const QImage &, QString *);
+    static const auto readQrCode = reinterpret_cast<ReadQrCode>(
+        OptionalModule::resolve(QStringLiteral("tunzo_qr_reader"), "tunzoReadQrCode"));
+    QString text;
+    if (!readQrCode || !readQrCode(image, &text))
         return std::nullopt;
-    return QString::fromStdString(result.text());
+    return text;
 }
 
 QCoro::Task<std::optional<QString>> QrDecoderServiceImpl::decodeQrFromImage(PickedImage image)

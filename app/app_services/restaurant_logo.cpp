@@ -3,6 +3,7 @@
 #include "app_services/printing/logo_download.h"
 #include "services/network/dio_client.h"
 #include "services/network/http_client.h"
+#include "services/network/image_download_cache.h"
 
 #include <QUrl>
 
@@ -26,7 +27,12 @@ QCoro::Task<std::optional<QImage>> load(QString logoUrl, std::chrono::millisecon
     const QUrl url(from);
     if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https"))
         co_return std::nullopt;
-    const std::optional<QByteArray> body = co_await logo_download::fetch(from, timeout);
+    // A precached logo comes from the kept bytes, without a request.
+    std::optional<QByteArray> body = ImageDownloadCache::shared().kept(url);
+    if (!body) {
+        QCoro::Task<std::optional<QByteArray>> downloading = logo_download::fetch(from, timeout);
+        body = co_await std::move(downloading);
+    }
     if (!body)
         co_return std::nullopt;
     QImage image = QImage::fromData(*body);

@@ -1,7 +1,7 @@
 #pragma once
-// Parts of the program that need large system libraries (Qt Multimedia and the sound server, Qt Bluetooth)
-// are built as modules beside the application library and loaded on first use, so starting the program
-// does not load those libraries before its first page is painted.
+// Parts of the program that need large system libraries (Qt Multimedia and the sound server, Qt Bluetooth,
+// ZXing) are built as modules beside the application library and loaded on first use, so starting the
+// program does not load those libraries before its first page is painted.
 
 #include <QString>
 #include <memory>

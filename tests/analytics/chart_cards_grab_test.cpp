@@ -13,6 +13,7 @@
 #include "features/admin/analytics/widgets/metrics_cards_widget.h"
 #include "features/admin/analytics/widgets/payment_stats_widget.h"
 #include "features/admin/analytics/widgets/trend_chart_cards.h"
+#include "gui/theme/app_theme_accents.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
@@ -217,5 +218,19 @@ TEST_P(ChartCardsGrab, MenuCardsDrawBarsRelativeToTheBest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ChartCardsGrab, testing::Values(kDesktop, kMobile));
+
+// A pill paints its own fill (its colours are the caller's), rounded to half its height however large the
+// radius asked, and writes its text in its colour.
+TEST(ChartPills, APillIsPaintedOnItsFillAsACapsule)
+{
+    std::unique_ptr<QLabel> pill(
+        ChartParts::pill(QStringLiteral("Peak: 4"), 11, AppTheme::emerald, AppTheme::emeraldPale));
+    pill->show();
+    const QImage image = pill->grab().toImage();
+    EXPECT_EQ(image.pixelColor(pill->width() / 2, 1), AppTheme::emeraldPale);
+    EXPECT_NE(image.pixelColor(1, 1), AppTheme::emeraldPale) << "the corners are round";
+    EXPECT_EQ(pill->palette().color(QPalette::WindowText), AppTheme::emerald);
+    EXPECT_GE(pill->sizeHint().width(), pill->fontMetrics().horizontalAdvance(pill->text()) + 16);
+}
 
 } // namespace

@@ -132,9 +132,14 @@ TEST_F(Road, ReadingTheScreenRightAfterEveryPageChangeNeverCrashes)
     }
     program->resize(800, 800);
     ASSERT_NO_FATAL_FAILURE(openAndRead(QStringLiteral("Orders"), PageRoutes::orders));
-    // Where the platform has an accessibility bridge, the program's own events were read as well.
-    if (QAccessible::isActive()) {
-        EXPECT_GT(ListeningScreenReader::eventsRead(), 0);
+    // Where the platform has an accessibility bridge, the program's own events were read as well. Under a
+    // desktop screen reader the bridge is on and sends them to the reader itself.
+    if (ListeningScreenReader::readsEvents()) {
+        if (QAccessible::isActive()) {
+            EXPECT_GT(ListeningScreenReader::eventsRead(), 0);
+        }
+    } else {
+        EXPECT_TRUE(QAccessible::isActive());
     }
 }
 

@@ -8,14 +8,26 @@ parentOrderId, items, specialInstructions, loyaltyRewardId?). No token: guests d
 A dish switched off in the admin menu (Veg Biryani and Fish Curry at the start) stays on the guest menu, and an
 order holding it is refused with 400 and its `unavailableItems`, as the real backend refuses a dish that went
 out of stock while the guest was choosing.
+
+The table information names the demo's restaurant logo (unless the admin uploaded one) and a stored UPI QR
+image of the demo's UPI id, served at GET /uploads/demo/logo.png and GET /uploads/payment-settings/demo_upi_qr.png
+from pictures/: the guest's program downloads both once the table information arrives.
 """
 
 import copy
+import os
 from datetime import datetime, timezone
 
 from aiohttp import web
 
 import seed
+
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
+# Paths as the backend stores them: the logo from the host's root, the payment QR below "uploads/".
+DEMO_LOGO_URL = "/uploads/demo/logo.png"
+DEMO_UPI_QR_URL = "uploads/payment-settings/demo_upi_qr.png"
+DEMO_PICTURE_FILES = {"/uploads/demo/logo.png": "demo_logo.png",
+                      "/uploads/payment-settings/demo_upi_qr.png": "demo_upi_qr.png"}
 
 
 def qr_info(state, payload):
@@ -24,11 +36,14 @@ def qr_info(state, payload):
     if table is None:
         return None
     restaurant = copy.deepcopy(seed.RESTAURANT)
+    restaurant["logoUrl"] = restaurant.get("logoUrl") or DEMO_LOGO_URL
+    payment = {**copy.deepcopy(seed.PAYMENT_SETTINGS), "restaurantId": seed.RESTAURANT_ID}
+    payment["upiQrCodeUrl"] = payment.get("upiQrCodeUrl") or DEMO_UPI_QR_URL
     availability = availability_of()
     return {
         "message": "Table information fetched successfully",
         "table": {**copy.deepcopy(table), "restaurant": restaurant},
-        "paymentSettings": {**copy.deepcopy(seed.PAYMENT_SETTINGS), "restaurantId": seed.RESTAURANT_ID},
+        "paymentSettings": payment,
         "availability": availability,
     }
 
@@ -124,6 +139,13 @@ def routes(state):
             "progress": progress,
         }})
 
+    async def demo_picture(request):
+        name = DEMO_PICTURE_FILES.get(request.path)
+        if name is None:
+            raise web.HTTPNotFound()
+        with open(os.path.join(PICTURES, name), "rb") as picture:
+            return web.Response(body=picture.read(), content_type="image/png")
+
     async def get_menu(request):
         body = await request.json()
         if body.get("restaurantId") != seed.RESTAURANT_ID:
@@ -170,4 +192,5 @@ def routes(state):
         web.post("/api/user/place-order", place_order),
         web.get("/api/user/orders", guest_orders),
         web.get("/api/public/loyalty/status", loyalty_status),
+        *[web.get(path, demo_picture) for path in DEMO_PICTURE_FILES],
     ]

@@ -3,6 +3,7 @@
 
 #include "gui/kit/remote_image.h"
 #include "gui/kit/remote_picture.h"
+#include "services/network/image_download_cache.h"
 #include "support/await_task.h"
 #include "support/network_fixture.h"
 #include "support/png_bytes.h"
@@ -50,8 +51,9 @@ TEST_F(RemoteImageFetch, SizeCapAndFallback)
 {
     server.reply("GET", QStringLiteral("/uploads/logo.png"),
                  {200, pngBytes(Qt::blue, {8, 8}), {{"Content-Type", "image/png"}}});
-    server.reply("GET", QStringLiteral("/uploads/huge.png"),
-                 {200, QByteArray(RemoteImage::maxBytes + 1024, 'x'), {{"Content-Type", "image/png"}}});
+    server.reply(
+        "GET", QStringLiteral("/uploads/huge.png"),
+        {200, QByteArray(ImageDownloadCache::maxBytes + 1024, 'x'), {{"Content-Type", "image/png"}}});
     const QUrl logo(server.baseUrl() + QStringLiteral("/uploads/logo.png"));
     const QPixmap fetched = await(RemoteImage::fetch(logo, 0));
     EXPECT_EQ(fetched.size(), QSize(8, 8));

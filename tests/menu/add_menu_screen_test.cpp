@@ -15,6 +15,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/hover_widget.h"
+#include "gui/theme/app_theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -261,8 +262,11 @@ TEST_F(AddMenuScreenTest, FoodTypeTilesFadeFromOneChoiceToTheOther)
     WidgetTest::finishAnimations(tiles);
     EXPECT_DOUBLE_EQ(tiles->selection(nonVeg), 1);
     EXPECT_DOUBLE_EQ(tiles->selection(veg), 0);
-    EXPECT_TRUE(nonVeg->styleSheet().contains(QStringLiteral("border:2px")));
-    EXPECT_TRUE(veg->styleSheet().contains(QStringLiteral("border:1px")));
+    const auto labelColour = [](HoverWidget *tile) {
+        return named<QLabel>(tile, QStringLiteral("foodTypeLabel"))->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(labelColour(nonVeg), AppTheme::materialRed);
+    EXPECT_EQ(labelColour(veg), AppTheme::grey);
 }
 
 TEST(MenuVariantsDialogTest, ListsTheVariantsOrSaysThereAreNone)

@@ -136,6 +136,20 @@ TEST_F(AdminMenuScreenTest, VariantTagReadsOnTheCardUnderTheApplicationTheme)
     EXPECT_GT(dark, 20) << "the label and price are drawn in a dark colour";
 }
 
+TEST_F(AdminMenuScreenTest, EditAndDeleteGlyphsGrowUnderThePointerAndShrinkBack)
+{
+    openScreen(1280);
+    for (const char *name : {"menuEditButton", "menuDeleteButton"}) {
+        SCOPED_TRACE(name);
+        auto *glyph = named<QToolButton>(card("Papad"), name);
+        const int atRest = glyph->font().pointSize();
+        WidgetTest::hover(glyph, true);
+        EXPECT_EQ(glyph->font().pointSize(), atRest + 2);
+        WidgetTest::hover(glyph, false);
+        EXPECT_EQ(glyph->font().pointSize(), atRest);
+    }
+}
+
 TEST_F(AdminMenuScreenTest, SwitchMovesAtOnceOfflineAndTellsTheUser)
 {
     openScreen(1280);

@@ -128,9 +128,8 @@ TEST_F(CustomImagePickerTest, MultipleModeAddsOnlyWhatFitsAndSaysSo)
     EXPECT_EQ(lists.picked.value().at(1).bytes, "x");
     EXPECT_TRUE(feedback->messages.contains(QStringLiteral("Only 1 more image(s) could be added (Max 5).")));
     EXPECT_EQ(field->displayItems().size(), 5);
-    EXPECT_TRUE(named<QLabel>(field, QStringLiteral("imageCountBadge"))
-                    ->styleSheet()
-                    .contains(QStringLiteral("#f44336")))
+    EXPECT_EQ(named<QLabel>(field, QStringLiteral("imageCountBadge"))->property("tone").toString(),
+              QStringLiteral("red"))
         << "five images turn the badge red";
 
     GuardedZone::spawn(field->_pickImages());

@@ -56,6 +56,8 @@ bool FakeBackend::start()
                           _tokenSecret};
     if (!_options.websocket)
         arguments << QStringLiteral("--no-websocket");
+    if (_options.menuDishes > 0)
+        arguments << QStringLiteral("--menu-dishes") << QString::number(_options.menuDishes);
     // Debian's interpreter: it has python3-socketio and python3-aiohttp.
     _process->start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!_process->waitForStarted(kStartTimeoutMs))

@@ -22,7 +22,8 @@ struct FakeBackendOptions {
     bool websocket = true;      // false: websocket connections and upgrades are refused
     double pingInterval = 25.0; // Engine.IO timing, seconds
     double pingTimeout = 20.0;
-    quint16 port = 0; // 0: a free port
+    quint16 port = 0;   // 0: a free port
+    int menuDishes = 0; // above the demo's dishes: generated dishes fill the menu up to this many
 };
 
 class FakeBackend : public QObject

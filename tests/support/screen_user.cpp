@@ -462,7 +462,10 @@ void readWholeScreen()
 
 ListeningScreenReader::ListeningScreenReader()
 {
-    QAccessible::installUpdateHandler(&readEvent);
+    // Under a desktop screen reader the platform's bridge must receive the events itself (an update handler
+    // would take them from it); the reader on the bus reads them.
+    if (readsEvents())
+        QAccessible::installUpdateHandler(&readEvent);
     // Right after the change, in the next turn of the event loop, as a screen reader's queries arrive.
     const auto readSoon = [] { QTimer::singleShot(0, qApp, &readWholeScreen); };
     _connections << QObject::connect(&Navigator::instance(), &Navigator::routeChanged, qApp, readSoon)
@@ -473,7 +476,13 @@ ListeningScreenReader::~ListeningScreenReader()
 {
     for (const QMetaObject::Connection &connection : _connections)
         QObject::disconnect(connection);
-    QAccessible::installUpdateHandler(nullptr);
+    if (readsEvents())
+        QAccessible::installUpdateHandler(nullptr);
+}
+
+bool ListeningScreenReader::readsEvents()
+{
+    return !qEnvironmentVariableIsSet("TUNZO_DESKTOP_SCREEN_READER");
 }
 
 int ListeningScreenReader::eventsRead()

@@ -99,6 +99,9 @@ public:
 
     // How many events and whole-screen reads it made.
     static int eventsRead();
+    // Whether it reads the program's accessibility events: only where no desktop screen reader does (the
+    // platform's bridge then receives them).
+    static bool readsEvents();
     static int screensRead();
 
 private:

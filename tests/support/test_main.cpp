@@ -53,7 +53,10 @@ class IsolatedHome : public testing::EmptyTestEventListener
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, except under the desktop screen reader (tests/e2e/desktop_reader), which gives the program a
+    // display and an accessibility bus.
+    if (!qEnvironmentVariableIsSet("TUNZO_DESKTOP_SCREEN_READER"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Asia/Kolkata");
     GuardedApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/application_style_sheet.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
@@ -86,6 +87,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QAbstractButton[role=\"iconBox\"][state=\"selected\"]",
           "QProgressBar[role=\"busyLine\"]::chunk",
           "QWidget[role=\"banner\"]",
+          "QWidget[role=\"banner\"][state=\"deep\"]",
+          "QWidget[role=\"codeFrame\"]",
           "QWidget[role=\"rule\"][state=\"selected\"]",
           "QWidget[role=\"cardHeader\"]",
           "QAbstractButton[role=\"sideTab\"][state=\"selected\"]",
@@ -111,24 +114,17 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
          {"QAbstractButton[role=\"chip\"], QAbstractButton[role=\"tab\"]",
           "QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
           "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
-          "QWidget[role=\"fieldBox\"]",
-          "QWidget[role=\"card\"]",
-          "QWidget[role=\"dialog\"]",
-          "QWidget[role=\"popup\"]",
-          "QFrame[role=\"divider\"]",
-          "QMenu",
-          "QMenu::separator",
-          "QWidget[role=\"rule\"]",
-          "QWidget[role=\"footer\"]",
-          "QWidget[role=\"sidePanel\"]",
-          "QCheckBox[role=\"switch\"]::indicator",
-          "QAbstractButton[role=\"action\"]",
-          "QAbstractButton[role=\"iconBox\"]",
-          "QTableView[role=\"table\"]",
-          "QTableView[role=\"table\"] QHeaderView::section",
-          "QWidget[role=\"outline\"]",
-          "QTableView[role=\"list\"]::item:hover",
-          "QWidget[role=\"handle\"]"}},
+          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"card\"]", "QWidget[role=\"dialog\"]",
+          "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator",
+          "QWidget[role=\"rule\"]", "QWidget[role=\"footer\"]", "QWidget[role=\"sidePanel\"]",
+          "QCheckBox[role=\"switch\"]::indicator", "QAbstractButton[role=\"action\"]",
+          "QAbstractButton[role=\"iconBox\"]", "QTableView[role=\"table\"]",
+          "QTableView[role=\"table\"] QHeaderView::section", "QWidget[role=\"outline\"]",
+          "QTableView[role=\"list\"]::item:hover"}},
+        {"divider",
+         [&](StyleTokens &t) { t.divider = marker; },
+         AppTheme::css(marker),
+         {"QWidget[role=\"inset\"]", "QWidget[role=\"handle\"]"}},
         {"dashboard",
          [&](StyleTokens &t) { t.dashboard = marker; },
          AppTheme::css(marker),
@@ -141,13 +137,50 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
-         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]", "QLabel[role=\"qrFrame\"]"}},
+         {"QWidget[role=\"card\"]", "QWidget[role=\"sheet\"]", "QLabel[role=\"qrFrame\"]",
+          "QWidget[role=\"cardFooter\"]"}},
         {"fieldRadius",
          [](StyleTokens &t) { t.fieldRadius = 37; },
          QStringLiteral("37px"),
          {"QLineEdit[role=\"field\"], QComboBox[role=\"field\"], QAbstractSpinBox[role=\"field\"], "
           "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
-          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"popup\"]", "QLabel[role=\"tag\"]"}},
+          "QWidget[role=\"fieldBox\"]", "QWidget[role=\"popup\"]", "QLabel[role=\"tag\"]",
+          "QWidget[role=\"codeFrame\"]", "QWidget[role=\"dangerPanel\"]"}},
+        {"accent dangerPanelText",
+         [&](StyleTokens &t) {
+             for (auto &[name, colour] : t.accents)
+                 if (name == QStringLiteral("dangerPanelText"))
+                     colour = marker;
+         },
+         AppTheme::css(marker),
+         {"QWidget[role=\"dangerPanel\"] QLabel", "QWidget[tone=\"dangerPanelText\"]",
+          "QWidget[role=\"tint\"][tone=\"dangerPanelText\"]",
+          "QWidget[role=\"outline\"][tone=\"dangerPanelText\"]",
+          "QWidget[role=\"solid\"][tone=\"dangerPanelText\"], "
+          "QWidget[role=\"dot\"][tone=\"dangerPanelText\"], "
+          "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]"}},
+    };
+    // The rules of the feature parts' block that use the tokens above.
+    const QMap<QString, QSet<QString>> featureParts{
+        {"primary",
+         {"QAbstractButton[role=\"segment\"][state=\"selected\"]",
+          "QWidget[role=\"choice\"][state=\"selected\"]", "QWidget[role=\"listRow\"][state=\"selected\"]",
+          "QProgressBar[role=\"meter\"]::chunk", "QProgressBar[role=\"meter\"][tone=\"primary\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"primary\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"primary\"]:hover"}},
+        {"danger",
+         {"QProgressBar[role=\"meter\"][tone=\"danger\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"danger\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"danger\"]:hover"}},
+        {"border",
+         {"QAbstractButton[role=\"segment\"][state=\"selected\"]", "QAbstractButton[role=\"field\"]",
+          "QWidget[role=\"choice\"]", "QWidget[role=\"popupList\"]"}},
+        {"fieldRadius", {"QAbstractButton[role=\"field\"]"}},
+        {"accent dangerPanelText",
+         {"QProgressBar[role=\"meter\"][tone=\"dangerPanelText\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"dangerPanelText\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"dangerPanelText\"]:hover"}},
     };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {
@@ -155,9 +188,10 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
         StyleTokens tokens = StyleTokens::standard();
         c.change(tokens);
         const QSet<QString> found = selectorsHolding(ApplicationStyle::styleSheet(tokens), c.value);
-        EXPECT_TRUE(found == c.selectors) << c.token << "\nfound:\n"
-                                          << text(found) << "\nexpected:\n"
-                                          << text(c.selectors);
+        const QSet<QString> expected = c.selectors + featureParts.value(QString::fromLatin1(c.token));
+        EXPECT_TRUE(found == expected) << c.token << "\nfound:\n"
+                                       << text(found) << "\nexpected:\n"
+                                       << text(expected);
     }
 }
 
@@ -205,6 +239,23 @@ TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
     StyleRole::setTone(&button, QStringLiteral("pending"));
     EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
+}
+
+TEST(ApplicationStyleSheet, ASolidLabelAsATileIsFilledInItsToneWithRounderCorners)
+{
+    QWidget parent;
+    parent.resize(60, 60);
+    auto *badge = new QLabel(QStringLiteral("#1"), &parent);
+    badge->setGeometry(0, 0, 48, 48);
+    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::setTone(badge, QStringLiteral("gold"));
+    parent.show();
+    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), AppTheme::medalGold);
+    // (3, 3) lies inside a chip's 8-pixel corner but outside the tile's 12-pixel one.
+    EXPECT_EQ(pixelOf(parent, QPoint(3, 3)), AppTheme::medalGold);
+    StyleRole::setState(badge, QStringLiteral("tile"));
+    EXPECT_NE(pixelOf(parent, QPoint(3, 3)), AppTheme::medalGold);
+    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), AppTheme::medalGold);
 }
 
 TEST(ApplicationStyleSheet, AFontSetAfterTheRoleStays)

@@ -4,6 +4,7 @@
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -21,18 +22,16 @@ namespace
 {
 
 const QColor kDarkTeal = QColor::fromRgba(0xFF003D4C);
-const QColor kBadgeRed = QColor::fromRgba(0xFFD32F2F);
-const QColor kMutedText = QColor::fromRgba(0xFF6B7280);
-const QColor kBoxFill = QColor::fromRgba(0xFFF5F7FA);
-const QColor kBoxBorder = QColor::fromRgba(0xFFE3E8EF);
 constexpr int kMaxWidth = 440;
 
-// The dialog's card: white with round corners, the header band painted across its top.
+// The dialog's card: white with round corners, the header band painted across its top and the icon's disc,
+// white at 18 %, on the band.
 class Card : public QWidget
 {
 public:
     using QWidget::QWidget;
     QPointer<QWidget> band;
+    QPointer<QWidget> disc;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -48,15 +47,24 @@ protected:
         gradient.setColorAt(0, kDarkTeal);
         gradient.setColorAt(1, AppTheme::primary);
         p.fillRect(QRect(0, 0, width(), bandHeight), gradient);
+        if (disc) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(AppTheme::withOpacity(AppTheme::white, 0.18));
+            p.drawEllipse(QRectF(QRect(disc->mapTo(this, QPoint(0, 0)), disc->size())));
+        }
     }
 };
 
-QLabel *label(const QString &text, int px, QFont::Weight weight, const QColor &colour, QWidget *parent)
+// A plain text in the tone (a theme colour's name), or in white on the header band when the tone is empty.
+QLabel *label(const QString &text, int px, QFont::Weight weight, const QString &tone, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(AppTheme::font(px, weight));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
+    if (tone.isEmpty())
+        StyleRole::set(l, QStringLiteral("onPrimary"));
+    else
+        StyleRole::setTone(l, tone);
     return l;
 }
 
@@ -68,16 +76,16 @@ QLabel *glyph(const SvgGenImage &image, const QColor &colour, int size, QWidget 
     return l;
 }
 
-QWidget *versionColumn(const QString &caption, const QString &version, const QColor &colour, QWidget *parent,
+QWidget *versionColumn(const QString &caption, const QString &version, const QString &tone, QWidget *parent,
                        const QString &objectName)
 {
     auto *column = new QWidget(parent);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, kMutedText, column), 0,
-                      Qt::AlignHCenter);
-    auto *value = label(u'v' + version, AppTheme::textHeading, QFont::Bold, colour, column);
+    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, QStringLiteral("coolGrey"), column),
+                      0, Qt::AlignHCenter);
+    auto *value = label(u'v' + version, AppTheme::textHeading, QFont::Bold, tone, column);
     value->setObjectName(objectName);
     layout->addWidget(value, 0, Qt::AlignHCenter);
     return column;
@@ -107,18 +115,15 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *iconDisc = new QLabel(header);
     iconDisc->setFixedSize(72, 72);
     iconDisc->setAlignment(Qt::AlignCenter);
-    iconDisc->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 46); border-radius: 36px;"));
     iconDisc->setPixmap(
         Assets::glyphs::systemUpdate.pixmap(QSize(40, 40), AppTheme::white, devicePixelRatioF()));
     headerLayout->addWidget(iconDisc, 0, Qt::AlignHCenter);
-    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), 11, QFont::Bold, AppTheme::white, header);
+    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), 11, QFont::Bold, QStringLiteral("danger"), header);
     badge->setObjectName(QStringLiteral("criticalUpdateBadge"));
-    badge->setStyleSheet(
-        QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 3px 10px;")
-            .arg(AppTheme::css(kBadgeRed)));
+    StyleRole::set(badge, QStringLiteral("solid"));
     headerLayout->addWidget(badge, 0, Qt::AlignHCenter);
-    auto *title = label(QStringLiteral("Mandatory App Update"), AppTheme::textLarge, QFont::Bold,
-                        AppTheme::white, header);
+    auto *title =
+        label(QStringLiteral("Mandatory App Update"), AppTheme::textLarge, QFont::Bold, QString(), header);
     title->setObjectName(QStringLiteral("updateDialogTitle"));
     headerLayout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addWidget(header);
@@ -132,37 +137,32 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *versions = new QWidget(body);
     versions->setObjectName(QStringLiteral("versionBox"));
     versions->setAttribute(Qt::WA_StyledBackground);
-    versions->setStyleSheet(
-        QStringLiteral("#versionBox { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(AppTheme::css(kBoxFill), AppTheme::css(kBoxBorder)));
+    StyleRole::set(versions, QStringLiteral("inset"));
     auto *versionsLayout = new QHBoxLayout(versions);
     versionsLayout->setContentsMargins(16, 14, 16, 14);
     versionsLayout->addWidget(versionColumn(QStringLiteral("Current Version"), currentVersion,
-                                            AppTheme::nearBlack, versions,
+                                            QStringLiteral("text"), versions,
                                             QStringLiteral("currentVersionLabel")),
                               1);
-    versionsLayout->addWidget(glyph(Assets::glyphs::arrowForward, kMutedText, 22, versions));
+    versionsLayout->addWidget(glyph(Assets::glyphs::arrowForward, AppTheme::navGrey, 22, versions));
     versionsLayout->addWidget(versionColumn(QStringLiteral("Latest Version"), latestVersion,
-                                            AppTheme::primary, versions,
+                                            QStringLiteral("primary"), versions,
                                             QStringLiteral("latestVersionLabel")),
                               1);
     bodyLayout->addWidget(versions);
 
     // Notes.
     bodyLayout->addWidget(
-        label(QStringLiteral("What's New:"), AppTheme::textTitle, QFont::Bold, AppTheme::nearBlack, body));
+        label(QStringLiteral("What's New:"), AppTheme::textTitle, QFont::Bold, QStringLiteral("text"), body));
     const bool hasNotes = notes && !notes->trimmed().isEmpty();
     auto *notesText = label(hasNotes ? *notes
                                      : QStringLiteral("A mandatory update is required to continue using the "
                                                       "application with essential security and performance "
                                                       "improvements."),
-                            AppTheme::textBody, QFont::Normal, AppTheme::greyText, body);
+                            AppTheme::textBody, QFont::Normal, QStringLiteral("neutral"), body);
     notesText->setObjectName(QStringLiteral("updateNotesLabel"));
     notesText->setWordWrap(true);
-    notesText->setStyleSheet(
-        notesText->styleSheet() +
-        QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px; padding: 12px;")
-            .arg(AppTheme::css(kBoxFill), AppTheme::css(kBoxBorder)));
+    StyleRole::set(notesText, QStringLiteral("inset"));
     bodyLayout->addWidget(notesText);
 
     // The one action.
@@ -183,6 +183,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     layout->addWidget(body);
 
     card->band = header;
+    card->disc = iconDisc;
 }
 
 QSize AppUpdateDialog::sizeHint() const

@@ -15,13 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
-
-const QColor kBodyText = QColor::fromRgba(0xFF4B5563);
-
-} // namespace
-
 WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowsUpdateBanner"));
@@ -56,7 +49,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     line->setObjectName(QStringLiteral("updateBannerText"));
     line->setWordWrap(true);
     line->setFont(AppTheme::font(13));
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(kBodyText)));
+    StyleRole::set(line, QStringLiteral("caption"));
     column->addWidget(line);
     _restartButton = new QPushButton(QStringLiteral("Restart to update"), this);
     _restartButton->setObjectName(QStringLiteral("restartToUpdateButton"));

@@ -4,6 +4,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -78,6 +79,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
     StyleRole::set(bar, QStringLiteral("meter"));
+    StyleRole::setTone(bar, QStringLiteral("teal"));
     column->addWidget(bar);
 
     if (progress.nextOrderMinValue > 0) {

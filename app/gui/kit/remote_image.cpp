@@ -1,14 +1,12 @@
 #include "gui/kit/remote_image.h"
 
-#include "services/network/plain_http_client.h"
+#include "services/network/image_download_cache.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFuture>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <algorithm>
@@ -19,14 +17,6 @@ namespace RemoteImage
 {
 namespace
 {
-
-PlainHttpClient &imageClient()
-{
-    static QPointer<PlainHttpClient> client;
-    if (!client)
-        client = new PlainHttpClient(QCoreApplication::instance());
-    return *client;
-}
 
 QString cacheKey(const QUrl &url, int largestSide)
 {
@@ -56,10 +46,7 @@ QFuture<QImage> decodeOffThread(QByteArray bytes, int largestSide)
 
 std::optional<QUrl> fetchableUrl(const QString &address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
-        return std::nullopt;
-    return url;
+    return ImageDownloadCache::fetchableUrl(address);
 }
 
 std::optional<QPixmap> cached(const QUrl &url, int largestSide)
@@ -77,18 +64,11 @@ QCoro::Task<QPixmap> fetch(QUrl url, int largestSide)
     QPixmap found;
     if (QPixmapCache::find(cacheKey(url, largestSide), &found))
         co_return found;
-    PlainHttpClient::Options options;
-    options.connectTimeout = connectTimeout;
-    options.transferTimeout = transferTimeout;
-    options.maxBytes = maxBytes;
-    PlainHttpClient::Response answer;
-    try {
-        QCoro::Task<PlainHttpClient::Response> getting = imageClient().get(url, options);
-        answer = co_await std::move(getting);
-    } catch (...) {
+    QCoro::Task<QByteArray> downloading = ImageDownloadCache::shared().bytes(url);
+    QByteArray bytes = co_await std::move(downloading);
+    if (bytes.isEmpty())
         co_return QPixmap();
-    }
-    QFuture<QImage> decoding = decodeOffThread(std::move(answer.body), largestSide);
+    QFuture<QImage> decoding = decodeOffThread(std::move(bytes), largestSide);
     const QImage image = co_await decoding;
     if (image.isNull())
         co_return QPixmap();

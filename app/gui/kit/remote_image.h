@@ -1,22 +1,17 @@
 #pragma once
-// Pictures the guest pages and cards load from the backend: only http and https addresses are fetched,
-// without the bearer token, with a time-out for the connection and for each pause in the transfer and a cap
-// on the size (the transfer ends once it is passed); they are decoded off the UI thread and kept in the
-// process's pixmap cache, so a page built again shows them at once.
+// Pictures the guest pages and cards load from the backend. The bytes come from ImageDownloadCache (http
+// and https only, without the bearer token, with time-outs and a size cap; the bytes of a precached picture
+// without a request); they are decoded off the UI thread and kept in the process's pixmap cache, so a page
+// built again shows them at once.
 
 #include <QPixmap>
 #include <QString>
 #include <QUrl>
-#include <chrono>
 #include <optional>
 #include <qcorotask.h>
 
 namespace RemoteImage
 {
-
-inline constexpr qint64 maxBytes = 5 * 1024 * 1024;
-inline constexpr std::chrono::seconds connectTimeout{10};
-inline constexpr std::chrono::seconds transferTimeout{15};
 
 // The address as a URL that may be fetched: absolute, http or https; none otherwise (a bare file name, a
 // "file:", "ftp:" or "data:" address).

@@ -470,8 +470,8 @@ void addSheetChrome(SheetRules &r, const StyleTokens &t)
 }
 
 // The UI kit's and the page frame's own parts: backdrops a page takes from its caller, a sheet's grab
-// handle, a button busy with its task, the guest's message card in its accent, the bottom bar's pill, a
-// hover box, a round step button's focus ring and a slim progress meter.
+// handle, a button busy with its task, the guest's message card in its accent, the bottom bar's pill and
+// chosen label, a hover box and a round step button's focus ring.
 void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
 {
     for (const auto &[name, fill] : StyleRole::backdrops(t))
@@ -479,7 +479,7 @@ void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
             QStringLiteral("QWidget[backdrop=\"%1\"], QWidget[role=\"fieldBox\"][backdrop=\"%1\"]").arg(name),
             {QStringLiteral("background: ") + sheetColour(fill)});
     r.add(QStringLiteral("QWidget[role=\"handle\"]"),
-          {QStringLiteral("background: ") + sheetColour(t.border), QStringLiteral("border-radius: 2px")});
+          {QStringLiteral("background: ") + sheetColour(t.divider), QStringLiteral("border-radius: 2px")});
     r.add(QStringLiteral("QAbstractButton[role=\"primary\"][state=\"busy\"]:disabled"),
           {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.7)),
            QStringLiteral("color: ") + sheetColour(t.onPrimary)});
@@ -503,11 +503,154 @@ void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.hover)});
     r.add(QStringLiteral("QAbstractButton[role=\"disc\"]:focus"),
           {QStringLiteral("border: 2px solid ") + sheetColour(t.text)});
-    r.add(QStringLiteral("QProgressBar[role=\"meter\"]"),
+}
+
+// The colour of the named accent; the brand colour when there is none.
+QColor sheetAccent(const StyleTokens &t, const QString &name)
+{
+    for (const auto &[accent, colour] : t.accents)
+        if (accent == name)
+            return colour;
+    return t.primary;
+}
+
+// The guest's pages: the payment QR dialog's deep banner with its light close cross, the brand-outlined frame
+// round a QR code, the foot of a bill card, the red panel of a cancelled order or a rejected payment, and
+// the total pill of the shared payment picture.
+void addSheetGuestPages(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QWidget[role=\"banner\"][state=\"deep\"]"),
+          {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2)")
+               .arg(sheetColour(t.primary), sheetColour(sheetAccent(t, QStringLiteral("primaryDeep"))))});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QLabel[role=\"onDrawerMuted\"]"),
+          {QStringLiteral("color: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.7))});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QAbstractButton[role=\"icon\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QWidget[role=\"banner\"] QAbstractButton[role=\"icon\"]:hover"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.15))});
+    r.add(QStringLiteral("QWidget[role=\"codeFrame\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 2px solid ") + sheetColour(t.primary),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
+    r.add(QStringLiteral("QWidget[role=\"cardFooter\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.tableHeader),
+           QStringLiteral("border-bottom-left-radius: ") + sheetPx(t.cardRadius),
+           QStringLiteral("border-bottom-right-radius: ") + sheetPx(t.cardRadius)});
+    r.add(QStringLiteral("QWidget[role=\"dangerPanel\"]"),
+          {QStringLiteral("background: ") + sheetColour(sheetAccent(t, QStringLiteral("dangerPanel"))),
+           QStringLiteral("border: 1px solid ") +
+               sheetColour(sheetAccent(t, QStringLiteral("dangerPanelEdge"))),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
+    r.add(QStringLiteral("QWidget[role=\"dangerPanel\"] QLabel"),
+          {QStringLiteral("color: ") + sheetColour(sheetAccent(t, QStringLiteral("dangerPanelText"))),
+           QStringLiteral("background: transparent")});
+    r.add(QStringLiteral("QLabel[role=\"totalPill\"]"),
+          {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)")
+               .arg(sheetColour(sheetAccent(t, QStringLiteral("sharePillStart"))),
+                    sheetColour(sheetAccent(t, QStringLiteral("sharePillEnd")))),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border-radius: 22px"),
+           QStringLiteral("padding: 8px 20px")});
+}
+
+// Parts of the feature pages: segmented tabs, a button drawn as a field, outlined choices, the rows of a
+// pop-up list, glyph buttons and a thin meter.
+void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
+{
+    // Tabs on a grey track; the chosen one is a white segment written in the brand colour.
+    r.add(QStringLiteral("QWidget[role=\"segments\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius + 2)});
+    r.add(QStringLiteral("QAbstractButton[role=\"segment\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium)});
+    r.add(QStringLiteral("QAbstractButton[role=\"segment\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius),
+           QStringLiteral("color: ") + sheetColour(t.primary), QStringLiteral("font-weight: bold")});
+    // A button that opens a picker, drawn as a field; "empty" while nothing is picked.
+    r.add(QStringLiteral("QAbstractButton[role=\"field\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.field),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium), QStringLiteral("text-align: left")});
+    r.add(QStringLiteral("QAbstractButton[role=\"field\"][state=\"empty\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.hintText)});
+    // One of a few outlined choices; the chosen one has the brand's outline on a light tint of it.
+    r.add(QStringLiteral("QWidget[role=\"choice\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border),
+           QStringLiteral("border-radius: ") + sheetPx(t.buttonRadius)});
+    r.add(QStringLiteral("QAbstractButton[role=\"choice\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium + 2)});
+    r.add(QStringLiteral("QWidget[role=\"choice\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.08)),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.primary)});
+    // A pop-up list and its rows: ruled apart, the last without a rule, the chosen one filled.
+    r.add(QStringLiteral("QWidget[role=\"popupList\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.border)});
+    r.add(QStringLiteral("QWidget[role=\"listRow\"]"),
           {QStringLiteral("background: ") + sheetColour(t.surface), QStringLiteral("border: none"),
-           QStringLiteral("border-radius: 4px")});
+           QStringLiteral("border-bottom: 1px solid ") + sheetColour(t.hover)});
+    r.add(QStringLiteral("QWidget[role=\"listRow\"][state=\"last\"]"), {QStringLiteral("border: none")});
+    r.add(QStringLiteral("QWidget[role=\"listRow\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.primary), QStringLiteral("border: none")});
+    // A button showing a glyph in its tone, which fades under the pointer; a muted one is written in the
+    // text colour and takes its tone under the pointer.
+    r.add(QStringLiteral("QToolButton[role=\"glyph\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall)});
+    // A thin bar with round ends, filled in its tone (the brand's without one).
+    r.add(QStringLiteral("QProgressBar[role=\"meter\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover), QStringLiteral("border: none"),
+           QStringLiteral("border-radius: ") + sheetPx(t.spaceSmall),
+           QStringLiteral("min-height: ") + sheetPx(2 * t.spaceSmall),
+           QStringLiteral("max-height: ") + sheetPx(2 * t.spaceSmall)});
     r.add(QStringLiteral("QProgressBar[role=\"meter\"]::chunk"),
-          {QStringLiteral("background: ") + sheetColour(t.primaryEnd), QStringLiteral("border-radius: 4px")});
+          {QStringLiteral("background: ") + sheetColour(t.primary),
+           QStringLiteral("border-radius: ") + sheetPx(t.spaceSmall)});
+    for (const auto &[name, colour] : StyleRole::tones(t)) {
+        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(name);
+        r.add(QStringLiteral("QToolButton[role=\"glyph\"]") + tone,
+              {QStringLiteral("color: ") + sheetColour(colour)});
+        r.add(QStringLiteral("QToolButton[role=\"glyph\"]%1:hover").arg(tone),
+              {QStringLiteral("color: ") + sheetColour(AppTheme::withOpacity(colour, 0.7))});
+        r.add(QStringLiteral("QToolButton[role=\"glyph\"][state=\"muted\"]") + tone,
+              {QStringLiteral("color: ") + sheetColour(t.text)});
+        r.add(QStringLiteral("QToolButton[role=\"glyph\"][state=\"muted\"]%1:hover").arg(tone),
+              {QStringLiteral("color: ") + sheetColour(colour)});
+        r.add(QStringLiteral("QProgressBar[role=\"meter\"]%1::chunk").arg(tone),
+              {QStringLiteral("background: ") + sheetColour(colour)});
+    }
+}
+
+// The admin pages' parts: a filled chip shaped as a square tile (a rank, an icon), the header of a question
+// that opens its answer, a sunken panel (a version box, release notes) and a button written on a
+// brand-coloured or dark bar.
+void addSheetAdminParts(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QLabel[role=\"solid\"][state=\"tile\"]"),
+          {QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4), QStringLiteral("padding: 0"),
+           QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QAbstractButton[role=\"disclosure\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.text),
+           QStringLiteral("padding: ") + sheetPx(t.spaceSmall + 2), QStringLiteral("font-weight: 600")});
+    r.add(QStringLiteral("QWidget[role=\"inset\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.field),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.divider),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius + 4)});
+    r.add(QStringLiteral("QLabel[role=\"inset\"]"),
+          {QStringLiteral("color: ") + sheetColour(t.secondaryText),
+           QStringLiteral("padding: ") + sheetPx(t.spaceMedium + 4)});
+    r.add(QStringLiteral("QAbstractButton[role=\"onPrimary\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border: none"),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("padding: 0")});
 }
 
 } // namespace
@@ -526,6 +669,9 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetTables(rules, tokens);
     addSheetTones(rules, tokens);
     addSheetKitFrame(rules, tokens);
+    addSheetGuestPages(rules, tokens);
+    addSheetFeatureParts(rules, tokens);
+    addSheetAdminParts(rules, tokens);
     return rules.text();
 }
 

@@ -33,7 +33,7 @@ StyleTokens StyleTokens::standard()
     t.drawer = AppTheme::sideMenuBackground;
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;
-    t.tableHeader = QColor::fromRgba(0xFFF1F5F9);
+    t.tableHeader = AppTheme::slate100;
     t.dashboard = AppTheme::dashboardBackground;
     t.customerCard = AppTheme::customerCard;
     t.accents = {
@@ -60,9 +60,9 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("whatsApp"), QColor::fromRgba(0xFF128C7E)},
         {QStringLiteral("whatsAppBright"), QColor::fromRgba(0xFF25D366)},
         {QStringLiteral("successBright"), AppTheme::successGreen},
-        {QStringLiteral("selectedBlue"), QColor::fromRgba(0xFF2563EB)},
+        {QStringLiteral("selectedBlue"), AppTheme::royalBlue},
         {QStringLiteral("slate"), AppTheme::slate500},
-        {QStringLiteral("unsent"), QColor::fromRgba(0xFFCE3A1E)},
+        {QStringLiteral("unsent"), AppTheme::emberRed},
         {QStringLiteral("pending"), AppTheme::orange},
         {QStringLiteral("preparing"), AppTheme::amberDeep},
         {QStringLiteral("ready"), AppTheme::blue},
@@ -74,6 +74,24 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("available"), AppTheme::green},
         {QStringLiteral("occupied"), AppTheme::errorRed},
         {QStringLiteral("reserved"), AppTheme::blue},
+        // The guest's pages: an amount to pay, the UPI apps' brands, the payment QR header's deep end, the
+        // shared picture's total pill and the panel of a cancelled order or a rejected payment.
+        {QStringLiteral("money"), AppTheme::moneyGreen},
+        {QStringLiteral("upi"), AppTheme::servedGreen},
+        {QStringLiteral("googlePay"), AppTheme::googlePayBlue},
+        {QStringLiteral("phonePe"), AppTheme::phonePePurple},
+        {QStringLiteral("paytm"), AppTheme::paytmBlue},
+        {QStringLiteral("bhim"), AppTheme::bhimOrange},
+        {QStringLiteral("primaryDeep"), AppTheme::primaryDeep},
+        {QStringLiteral("sharePillStart"), AppTheme::sharePillStart},
+        {QStringLiteral("sharePillEnd"), AppTheme::sharePillEnd},
+        {QStringLiteral("dangerPanel"), AppTheme::cancelPanelBackground},
+        {QStringLiteral("dangerPanelEdge"), AppTheme::cancelPanelBorder},
+        {QStringLiteral("dangerPanelText"), AppTheme::cancelPanelText},
+        {QStringLiteral("purple"), AppTheme::purple},
+        {QStringLiteral("gold"), AppTheme::medalGold},
+        {QStringLiteral("silver"), AppTheme::medalSilver},
+        {QStringLiteral("bronze"), AppTheme::medalBronze},
     };
 
     t.fieldRadius = AppTheme::fieldRadius;

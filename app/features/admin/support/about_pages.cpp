@@ -6,6 +6,8 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -63,21 +65,29 @@ private:
     QImage _image;
 };
 
-QLabel *aboutText(const QString &text, const QString &style)
+// A wrapping text in a style sheet role, at a text size of its own when `pixelSize` is set.
+QLabel *aboutText(const QString &text, const QString &role, int pixelSize = 0,
+                  QFont::Weight weight = QFont::Normal)
 {
     auto *label = new QLabel(text);
     label->setWordWrap(true);
-    label->setStyleSheet(style);
+    StyleRole::set(label, role);
+    if (pixelSize > 0)
+        label->setFont(AppTheme::font(pixelSize, weight));
     return label;
+}
+
+QLabel *aboutParagraph(const QString &text)
+{
+    return aboutText(text, QStringLiteral("body"), AppTheme::textBody);
 }
 
 SettingsCard *aboutCard(const QString &name, const QString &glyph, const QString &title)
 {
     auto *card = new SettingsCard;
     card->setProperty("section", name);
-    card->content()->addWidget(aboutText(
-        glyph + QStringLiteral("  ") + title,
-        QStringLiteral("font-weight: bold; font-size: 18px; color: %1;").arg(AppTheme::primary.name())));
+    card->content()->addWidget(aboutText(glyph + QStringLiteral("  ") + title, QStringLiteral("accent"),
+                                         AppTheme::textHeading, QFont::Bold));
     return card;
 }
 
@@ -86,20 +96,18 @@ QWidget *missionItem(const QString &title, const QString &line)
     auto *item = new QWidget;
     auto *row = new QHBoxLayout(item);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(
-        aboutText(QStringLiteral("✔"),
-                  QStringLiteral("color: %1; font-size: 16px;").arg(AppTheme::materialGreen.name())),
-        0, Qt::AlignTop);
+    QLabel *tick = aboutText(QStringLiteral("✔"), QString(), AppTheme::textTitle);
+    StyleRole::setTone(tick, QStringLiteral("green"));
+    row->addWidget(tick, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->addWidget(aboutText(title, QStringLiteral("font-weight: bold;")));
-    texts->addWidget(aboutText(line, QStringLiteral("color: %1;").arg(AppTheme::greyText.name())));
+    texts->addWidget(aboutText(title, QStringLiteral("title")));
+    texts->addWidget(aboutText(line, QStringLiteral("caption")));
     row->addLayout(texts, 1);
     return item;
 }
 
 QWidget *aboutContent(int photoMaxWidth)
 {
-    const QString paragraph = QStringLiteral("color: %1; font-size: 14px;").arg(AppTheme::nearBlack.name());
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("aboutContent"));
     auto *column = new QVBoxLayout(content);
@@ -123,18 +131,16 @@ QWidget *aboutContent(int photoMaxWidth)
           "full-scale dine-in restaurant, Tunzo provides practical solutions that help you focus on your "
           "customers "
           "and growth."})
-        story->content()->addWidget(aboutText(QString::fromUtf8(text), paragraph));
+        story->content()->addWidget(aboutParagraph(QString::fromUtf8(text)));
     column->addWidget(story);
 
     SettingsCard *vision =
         aboutCard(QStringLiteral("aboutVision"), QStringLiteral("👁"), QStringLiteral("Our Vision"));
-    vision->content()->addWidget(aboutText(
-        QStringLiteral(
-            "To become the most trusted, accessible, and innovative business management ecosystem for "
-            "restaurants and retail enterprises worldwide. We envision a future where business owners can "
-            "effortlessly run their entire operation from any device with real-time clarity and "
-            "complete peace of mind."),
-        paragraph));
+    vision->content()->addWidget(aboutParagraph(QStringLiteral(
+        "To become the most trusted, accessible, and innovative business management ecosystem for "
+        "restaurants and retail enterprises worldwide. We envision a future where business owners can "
+        "effortlessly run their entire operation from any device with real-time clarity and "
+        "complete peace of mind.")));
     column->addWidget(vision);
 
     SettingsCard *mission =
@@ -153,10 +159,7 @@ QWidget *aboutContent(int photoMaxWidth)
             "Provide continuous support and regular updates tailored to help every business partner grow.")));
     column->addWidget(mission);
 
-    auto *chip =
-        aboutText(AboutTunzo::versionText(),
-                  QStringLiteral("background: %1; color: %2; border-radius: 12px; padding: 4px 12px;")
-                      .arg(AppTheme::hoverGrey.name(), AppTheme::greyText.name()));
+    QLabel *chip = aboutText(AboutTunzo::versionText(), QStringLiteral("pill"));
     chip->setObjectName(QStringLiteral("aboutVersion"));
     chip->setWordWrap(false);
     column->addWidget(chip, 0, Qt::AlignHCenter);

@@ -8,6 +8,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -28,6 +30,41 @@ struct CardSpec {
     CardTexts wide;
     CardTexts grid;
     QCoro::Task<void> (*action)(SupportContacts);
+};
+
+// The card's glyph in white on a rounded tile filled with the card's diagonal gradient (painted: the two
+// colours are the card's own).
+class ContactGlyphTile : public QLabel
+{
+public:
+    ContactGlyphTile(const QString &glyph, QColor from, QColor to, QWidget *parent)
+        : QLabel(glyph, parent), _from(std::move(from)), _to(std::move(to))
+    {
+        setFixedSize(44, 44);
+        setAlignment(Qt::AlignCenter);
+        setFont(AppTheme::font(20));
+        StyleRole::set(this, QStringLiteral("onPrimary"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+            gradient.setColorAt(0, _from);
+            gradient.setColorAt(1, _to);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(gradient);
+            painter.drawRoundedRect(QRectF(rect()), 12, 12);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor _from;
+    QColor _to;
 };
 
 QLabel *cardLine(const QString &text, const QString &role, int lines, QWidget *parent)
@@ -54,13 +91,7 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);
     auto *top = new QHBoxLayout;
-    auto *icon = new QLabel(spec.glyph, card);
-    icon->setFixedSize(44, 44);
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("color: white; font-size: 20px; border-radius: 12px; background: "
-                                       "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);")
-                            .arg(spec.from.name(), spec.to.name()));
-    top->addWidget(icon);
+    top->addWidget(new ContactGlyphTile(spec.glyph, spec.from, spec.to, card));
     top->addStretch(1);
     top->addWidget(new QLabel(QStringLiteral("→"), card));
     column->addLayout(top);
@@ -136,7 +167,7 @@ void SupportContactCards::build(bool wide)
          &SupportActions::openWhatsApp},
         {QStringLiteral("supportEmailCard"),
          QStringLiteral("✉"),
-         QColor(0xFF009688),
+         AppTheme::teal,
          QColor(0xFF1E88E5),
          {trKey(QStringLiteral("emailSupport")), _contacts.email,
           trKey(QStringLiteral("sendDetailedQueries"))},

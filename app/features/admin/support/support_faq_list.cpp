@@ -1,6 +1,5 @@
 #include "features/admin/support/support_faq_list.h"
 
-#include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -37,15 +36,11 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     question->setCheckable(true);
     question->setToolButtonStyle(Qt::ToolButtonTextOnly);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    // The text colour is set: the application palette's button text is white.
-    question->setStyleSheet(QStringLiteral("QToolButton { border: none; text-align: left; font-weight: 600; "
-                                           "padding: 6px; color: %1; }")
-                                .arg(AppTheme::nearBlack.name()));
+    StyleRole::set(question, QStringLiteral("disclosure"));
     auto *answer = new QLabel(trKey(key + QStringLiteral("Answer")), card);
     answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
     answer->setWordWrap(true);
-    answer->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 10px; color: %2;")
-                              .arg(AppTheme::hoverGrey.name(), AppTheme::greyText.name()));
+    StyleRole::set(answer, QStringLiteral("note"));
     answer->hide();
     QObject::connect(question, &QToolButton::toggled, answer, &QWidget::setVisible);
     column->addWidget(question);

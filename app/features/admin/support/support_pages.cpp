@@ -8,6 +8,7 @@
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -35,8 +36,10 @@ QWidget *supportHeader()
     auto *icon = new QLabel(QStringLiteral("🎧"));
     icon->setFixedSize(48, 48);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 12px; font-size: 22px;")
-                            .arg(AppTheme::teal.name()));
+    icon->setFont(AppTheme::font(AppTheme::textLarge));
+    StyleRole::set(icon, QStringLiteral("solid"));
+    StyleRole::setState(icon, QStringLiteral("tile"));
+    StyleRole::setTone(icon, QStringLiteral("teal"));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("customerSupport")));

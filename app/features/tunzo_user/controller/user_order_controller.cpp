@@ -13,6 +13,7 @@
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
 #include "services/network/error_handler.h"
+#include "services/network/image_download_cache.h"
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
 #include "sync/sync_controller.h"
@@ -160,6 +161,8 @@ QCoro::Task<void> UserOrderController::handleQrResponse(QrInfoResponse response)
     qrResponse = response;
     paymentSettings = response.paymentSettings;
     Q_EMIT qrResponseApplied();
+    triggerPrecache();
+    QTimer::singleShot(0, this, &UserOrderController::triggerPrecache);
 
     const std::optional<QString> newRestaurant = restaurantId();
     showUnavailableIfClosed(response);
@@ -172,6 +175,16 @@ QCoro::Task<void> UserOrderController::handleQrResponse(QrInfoResponse response)
     GuardedZone::spawn(loadLoyaltyStatus());
     if (_history)
         co_await _history->getOrderHistory(newRestaurant, true);
+}
+
+void UserOrderController::triggerPrecache()
+{
+    // The payment QR dialog and the pages with the logo then show them without waiting for the network.
+    // Running again finds the bytes kept or on their way; a failed download stays quiet.
+    for (const QString &address : {paymentQrImageUrl(), restaurantLogoUrl()}) {
+        if (const std::optional<QUrl> url = ImageDownloadCache::fetchableUrl(address))
+            GuardedZone::spawn(ImageDownloadCache::shared().precache(*url));
+    }
 }
 
 void UserOrderController::showUnavailableIfClosed(const QrInfoResponse &response)

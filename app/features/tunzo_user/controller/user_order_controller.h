@@ -182,6 +182,8 @@ private:
     QCoro::Task<void> refreshOnResume();
     void autoConnectSocket();
     void showUnavailableIfClosed(const QrInfoResponse &response);
+    // Downloads the payment QR image and the restaurant logo into the image cache.
+    void triggerPrecache();
 
     QCoro::Task<UserMenuResponse> fetchMenu(QString restaurantId, int limit);
     bool menuAvailable(const UserMenuResponse &answer);

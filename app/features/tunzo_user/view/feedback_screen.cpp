@@ -5,7 +5,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/plain_scroll_area.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 
@@ -21,9 +21,6 @@
 namespace
 {
 
-const QColor kFeedbackOrange = QColor::fromRgba(0xFFFF6B35);
-const QColor kFeedbackBand = QColor::fromRgba(0xFFF5F5F5);
-const QColor kOverallWordGrey = QColor::fromRgba(0xFF7F7F7F);
 constexpr int kFeedbackInset = 24;
 
 QLabel *heading(const QString &text, int size, QWidget *parent)
@@ -42,7 +39,7 @@ QWidget *band(QWidget *parent)
     line->setFixedHeight(8);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, kFeedbackBand);
+    palette.setColor(QPalette::Window, AppTheme::grey100);
     line->setPalette(palette);
     return line;
 }
@@ -168,7 +165,7 @@ QWidget *FeedbackScreen::buildOverall(QWidget *parent)
     _overallWord->setFont(AppTheme::font(16));
     _overallWord->setAlignment(Qt::AlignCenter);
     QPalette palette = _overallWord->palette();
-    palette.setColor(QPalette::WindowText, kOverallWordGrey);
+    palette.setColor(QPalette::WindowText, AppTheme::midGrey);
     _overallWord->setPalette(palette);
     column->addWidget(_overallWord);
     auto showWord = [this, c] { _overallWord->setText(overallLabel(c->overallRating.value())); };
@@ -237,7 +234,7 @@ QWidget *FeedbackScreen::buildSubmitBar()
     bar->setObjectName(QStringLiteral("feedbackSubmitBar"));
     auto *row = new QVBoxLayout(bar);
     row->setContentsMargins(16, 16, 16, 16);
-    QPushButton *submit = DialogParts::filledButton(bar, QStringLiteral("SUBMIT FEEDBACK"), kFeedbackOrange,
+    QPushButton *submit = DialogParts::filledButton(bar, QStringLiteral("SUBMIT FEEDBACK"), AppTheme::coral,
                                                     QStringLiteral("submitFeedback"));
     submit->setAccessibleName(QStringLiteral("SUBMIT FEEDBACK"));
     submit->setFixedHeight(52);

@@ -2,11 +2,10 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
-#include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/tinted_chip.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -93,11 +92,11 @@ QFrame *assistanceContent(QPointer<QWidget> context)
         ++cell;
     }
     auto *qr = new TintedChip(trKey(QStringLiteral("Show Payment QR")),
-                              {.fill = GuestColours::upiChip,
-                               .outline = GuestColours::upiChipBorder,
-                               .text = GuestColours::upiTeal,
+                              {.fill = AppTheme::upiTealFill,
+                               .outline = AppTheme::upiTealOutline,
+                               .text = AppTheme::upiTeal,
                                .badge = QStringLiteral("UPI"),
-                               .badgeFill = GuestColours::upiTeal},
+                               .badgeFill = AppTheme::upiTeal},
                               card);
     qr->setObjectName(QStringLiteral("assistShowPaymentQr"));
     QObject::connect(qr, &QAbstractButton::clicked, card, [card, context] {

@@ -4,6 +4,7 @@
 #include "features/tunzo_user/controller/payment_outcome.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -23,7 +24,6 @@ QLabel *panelText(const QString &text, QWidget *parent, Qt::Alignment alignment,
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFont(AppTheme::font(AppTheme::textBody, weight));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::cancelPanelText)));
     return label;
 }
 
@@ -35,10 +35,7 @@ QWidget *cancelledOrderPanel(const OrderCancelledNotice &notice)
         return nullptr;
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("cancelledOrderPanel"));
-    panel->setStyleSheet(
-        QStringLiteral("#cancelledOrderPanel { background: %1; border: 1px solid %2;"
-                       " border-radius: 10px; }")
-            .arg(AppTheme::css(AppTheme::cancelPanelBackground), AppTheme::css(AppTheme::cancelPanelBorder)));
+    StyleRole::set(panel, QStringLiteral("dangerPanel"));
     auto *rows = new QGridLayout(panel);
     rows->setContentsMargins(14, 10, 14, 10);
     const auto addRow = [&](const QString &name, const QString &value, const char *objectName) {

@@ -8,7 +8,6 @@
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "gui/theme/style_tone.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -56,8 +55,7 @@ QWidget *reasonBox(const QString &reason)
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("rejectionReasonBox"));
-    StyleRole::set(box, QStringLiteral("tint"));
-    StyleRole::setTone(box, QStringLiteral("danger"));
+    StyleRole::set(box, QStringLiteral("dangerPanel"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 10, 12, 10);
     auto *line = new QLabel(reasonLine(reason), box);
@@ -66,7 +64,6 @@ QWidget *reasonBox(const QString &reason)
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignCenter);
     line->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
-    line->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::cancelPanelText)));
     column->addWidget(line);
     return box;
 }

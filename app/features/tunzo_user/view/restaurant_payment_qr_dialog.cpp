@@ -7,8 +7,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/kit/widget_retiring.h"
-#include "gui/theme/app_theme.h"
-#include "gui/theme/payment_palette.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -35,14 +34,14 @@ QLabel *plain(const QString &text, QWidget *parent, int size, QFont::Weight weig
     return label;
 }
 
-QLabel *appChip(const QString &name, const QColor &colour, QWidget *parent)
+// A UPI app's name tinted in its brand's tone.
+QLabel *appChip(const QString &name, const QString &tone, QWidget *parent)
 {
     auto *chip = new QLabel(name, parent);
     chip->setObjectName(QStringLiteral("upiAppChip"));
     chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
     StyleRole::set(chip, QStringLiteral("tint"));
-    const QString tone = StyleRole::toneOf(colour);
-    StyleRole::setTone(chip, tone.isEmpty() ? QStringLiteral("neutral") : tone);
+    StyleRole::setTone(chip, tone);
     return chip;
 }
 
@@ -97,10 +96,8 @@ QWidget *RestaurantPaymentQrDialog::header()
 {
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("qrDialogHeader"));
-    bar->setStyleSheet(QStringLiteral("#qrDialogHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                                      " stop:0 %1, stop:1 %2); border-top-left-radius: 24px;"
-                                      " border-top-right-radius: 24px; }")
-                           .arg(AppTheme::css(AppTheme::primary), AppTheme::css(PaymentPalette::tealDeep)));
+    StyleRole::set(bar, QStringLiteral("banner"));
+    StyleRole::setState(bar, QStringLiteral("deep"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(10);
@@ -136,7 +133,6 @@ QWidget *RestaurantPaymentQrDialog::header()
     close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setCursor(Qt::PointingHandCursor);
     StyleRole::set(close, QStringLiteral("icon"));
-    close->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::white)));
     connect(close, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     row->addWidget(close, 0, Qt::AlignTop);
@@ -186,7 +182,7 @@ QWidget *RestaurantPaymentQrDialog::qrCard()
     auto *frame = new QFrame(card);
     frame->setObjectName(QStringLiteral("qrDialogFrame"));
     frame->setFixedSize(kDialogFrameSide, kDialogFrameSide);
-    StyleRole::set(frame, QStringLiteral("card"));
+    StyleRole::set(frame, QStringLiteral("codeFrame"));
     auto *inside = new QVBoxLayout(frame);
     inside->setContentsMargins(6, 6, 6, 6);
     inside->addWidget(qrArea(), 0, Qt::AlignCenter);
@@ -205,7 +201,7 @@ QWidget *RestaurantPaymentQrDialog::upiBox()
     row->setContentsMargins(12, 8, 8, 8);
     auto *wallet = new QLabel(box);
     wallet->setPixmap(
-        AppIcons::pixmap(AppIcon::pointOfSale, PaymentPalette::upiBlue, 20, box->devicePixelRatioF()));
+        AppIcons::pixmap(AppIcon::pointOfSale, AppTheme::royalBlue, 20, box->devicePixelRatioF()));
     row->addWidget(wallet);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -244,11 +240,11 @@ QWidget *RestaurantPaymentQrDialog::appsBand()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addStretch(1);
-    row->addWidget(appChip(QStringLiteral("GPay"), PaymentPalette::gpay, band));
-    row->addWidget(appChip(QStringLiteral("PhonePe"), PaymentPalette::phonePe, band));
-    row->addWidget(appChip(QStringLiteral("Paytm"), PaymentPalette::paytm, band));
-    row->addWidget(appChip(QStringLiteral("BHIM"), PaymentPalette::bhim, band));
-    row->addWidget(appChip(QStringLiteral("UPI"), PaymentPalette::upi, band));
+    row->addWidget(appChip(QStringLiteral("GPay"), QStringLiteral("googlePay"), band));
+    row->addWidget(appChip(QStringLiteral("PhonePe"), QStringLiteral("phonePe"), band));
+    row->addWidget(appChip(QStringLiteral("Paytm"), QStringLiteral("paytm"), band));
+    row->addWidget(appChip(QStringLiteral("BHIM"), QStringLiteral("bhim"), band));
+    row->addWidget(appChip(QStringLiteral("UPI"), QStringLiteral("upi"), band));
     row->addStretch(1);
     return band;
 }

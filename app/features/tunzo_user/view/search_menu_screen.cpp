@@ -4,7 +4,6 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
-#include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
@@ -17,7 +16,7 @@
 #include "gui/kit/pressable_accessible.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -60,7 +59,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QColor ink = chosen ? AppTheme::primary : AppTheme::greyText;
         p.setPen(QPen(chosen ? AppTheme::primary : AppTheme::lightGrey, chosen ? 1.2 : 1));
-        p.setBrush(chosen ? AppTheme::withOpacity(AppTheme::primary, 0.12) : GuestColours::categoryIdle);
+        p.setBrush(chosen ? AppTheme::withOpacity(AppTheme::primary, 0.12) : AppTheme::slate100);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6), 10, 10);
         AppIcons::paint(p, AppIcon::menu, QRectF(10, (height() - 18) / 2.0, 18, 18), ink);
         p.setPen(ink);

@@ -12,7 +12,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 
@@ -25,8 +25,6 @@
 namespace
 {
 
-const QColor kPreviewShareGreen = QColor::fromRgba(0xFF2E7D32);
-const QColor kPreviewDownloadBlue = QColor::fromRgba(0xFF1E88E5);
 constexpr int kDesktopCardMaxWidth = 350;
 constexpr int kMobileCardMaxWidth = 360;
 
@@ -177,14 +175,14 @@ QWidget *UserInvoicePreviewScreen::desktopLayout()
         new InvoiceVerticalActionButton(previewIcon(AppIcon::print), QStringLiteral("Print Invoice"),
                                         AppTheme::primary, runs(&UserInvoicePreviewController::onPrint)),
         QStringLiteral("invoiceActionPrint")));
-    column->addWidget(named(new InvoiceVerticalActionButton(previewIcon(AppIcon::share),
-                                                            QStringLiteral("Share"), kPreviewShareGreen,
-                                                            runs(&UserInvoicePreviewController::onShare)),
-                            QStringLiteral("invoiceActionShare")));
-    column->addWidget(named(new InvoiceVerticalActionButton(downloadIcon(), QStringLiteral("Download"),
-                                                            kPreviewDownloadBlue,
-                                                            runs(&UserInvoicePreviewController::onDownload)),
-                            QStringLiteral("invoiceActionDownload")));
+    column->addWidget(
+        named(new InvoiceVerticalActionButton(previewIcon(AppIcon::share), QStringLiteral("Share"),
+                                              AppTheme::green, runs(&UserInvoicePreviewController::onShare)),
+              QStringLiteral("invoiceActionShare")));
+    column->addWidget(
+        named(new InvoiceVerticalActionButton(downloadIcon(), QStringLiteral("Download"), AppTheme::blue600,
+                                              runs(&UserInvoicePreviewController::onDownload)),
+              QStringLiteral("invoiceActionDownload")));
     column->addStretch();
     row->addWidget(actions, 0, Qt::AlignTop);
 

@@ -5,11 +5,10 @@
 #include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
-#include "features/tunzo_user/widgets/guest_colours.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -57,8 +56,8 @@ protected:
         p.setPen(Qt::NoPen);
         if (gradient) {
             QLinearGradient fill(box.topLeft(), box.bottomRight());
-            fill.setColorAt(0, GuestColours::assistFrom);
-            fill.setColorAt(1, GuestColours::assistTo);
+            fill.setColorAt(0, AppTheme::blue600);
+            fill.setColorAt(1, AppTheme::blue800);
             p.setBrush(fill);
         } else {
             p.setBrush(isDown() ? _colour.darker(110) : _colour);
@@ -91,7 +90,7 @@ protected:
             p.setBrush(AppTheme::white);
             p.drawEllipse(circle);
             AppIcons::paint(p, AppIcon::chevronRight, circle.adjusted(3, 3, -3, -3),
-                            gradient ? GuestColours::assistTo : _colour);
+                            gradient ? AppTheme::blue800 : _colour);
         }
         if (!twoLines)
             return;

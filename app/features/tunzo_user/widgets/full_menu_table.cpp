@@ -5,7 +5,7 @@
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -23,10 +23,8 @@ constexpr int fullMenuNamePixels = 12;
 constexpr int fullMenuVariantPixels = 13;
 constexpr int fullMenuAddWidth = 75;
 constexpr int fullMenuAddHeight = 30;
-const QColor fullMenuBands[] = {QColor::fromRgba(0xFFFFE0B2), QColor::fromRgba(0xFFF8BBD0),
-                                QColor::fromRgba(0xFFFFF9C4), QColor::fromRgba(0xFFDCEDC8)};
-const QColor fullMenuHeaderFill = QColor::fromRgba(0xFFF5F5F5);
-const QColor fullMenuUnavailableFill = QColor::fromRgba(0xFFF0F0F0);
+const QColor fullMenuBands[] = {AppTheme::menuBandOrange, AppTheme::menuBandPink, AppTheme::menuBandYellow,
+                                AppTheme::menuBandGreen};
 
 QLabel *cellText(const QString &text, const QColor &colour, const QFont &font, int lines, QWidget *parent,
                  const QString &objectName = {})
@@ -91,7 +89,7 @@ void FullMenuTableHeader::paintEvent(QPaintEvent *)
 {
     {
         QPainter painter(this);
-        painter.fillRect(rect(), fullMenuHeaderFill);
+        painter.fillRect(rect(), AppTheme::grey100);
     }
     ruleBelow(this);
 }
@@ -182,7 +180,7 @@ void FullMenuItemRow::paintEvent(QPaintEvent *)
 {
     {
         QPainter painter(this);
-        painter.fillRect(rect(), _available ? AppTheme::white : fullMenuUnavailableFill);
+        painter.fillRect(rect(), _available ? AppTheme::white : AppTheme::unavailableGrey);
     }
     ruleBelow(this);
 }

@@ -9,8 +9,7 @@
 #include "gui/kit/dashed_divider.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
-#include "gui/theme/payment_palette.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -38,7 +37,7 @@ QString rupees(double amount)
 QWidget *dashes(QWidget *parent)
 {
     DashedDivider::Options options;
-    options.colour = PaymentPalette::dash;
+    options.colour = AppTheme::slate300;
     options.thickness = 1;
     options.gap = 5;
     auto *divider = new DashedDivider(options, parent);
@@ -133,9 +132,7 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
 {
     auto *box = new QFrame(this);
     box->setObjectName(QStringLiteral("previewTableBox"));
-    box->setStyleSheet(QStringLiteral("#previewTableBox { background: %1; border-radius: %2px; }")
-                           .arg(AppTheme::css(PaymentPalette::softGrey))
-                           .arg(AppTheme::fieldRadius));
+    StyleRole::set(box, QStringLiteral("panel"));
     auto *outer = new QHBoxLayout;
     outer->setContentsMargins(16, 0, 16, 0);
     auto *row = new QHBoxLayout(box);
@@ -225,11 +222,11 @@ QWidget *PaymentInvoicePreviewCard::totals()
     grid->addWidget(rule, row++, 0, 1, 2);
     grid->addWidget(
         cell(QStringLiteral("Grand Total"), block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold), row, 0);
-    QLabel *grand =
-        cell(rupees(_preview.grandTotal), block, Qt::AlignRight, AppTheme::textHeading, QFont::Bold);
+    QLabel *grand = cell(rupees(_preview.grandTotal), block, Qt::AlignRight, AppTheme::textHeading,
+                         QFont::Bold, QString());
+    StyleRole::setTone(grand, QStringLiteral("money"));
     grand->setObjectName(QStringLiteral("previewGrandTotal"));
     grand->setAccessibleName(QStringLiteral("Grand Total ") + grand->text());
-    grand->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(PaymentPalette::totalGreen)));
     grid->addWidget(grand, row, 1);
     return block;
 }
@@ -238,10 +235,7 @@ QWidget *PaymentInvoicePreviewCard::footer()
 {
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("previewFooter"));
-    bar->setStyleSheet(QStringLiteral("#previewFooter { background: %1; border-bottom-left-radius: %2px;"
-                                      " border-bottom-right-radius: %2px; }")
-                           .arg(AppTheme::css(PaymentPalette::softGrey))
-                           .arg(AppTheme::cardRadius));
+    StyleRole::set(bar, QStringLiteral("cardFooter"));
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(16, 10, 16, 12);
     column->setSpacing(2);

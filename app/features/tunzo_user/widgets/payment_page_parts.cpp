@@ -5,9 +5,9 @@
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
-#include "gui/theme/app_theme.h"
-#include "gui/theme/payment_palette.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -82,9 +82,8 @@ QWidget *counterMessage(UserPaymentController &payment, QWidget *parent)
     column->addWidget(new PaymentTotalAmount(payment, page), 0, Qt::AlignHCenter);
     auto *box = new QFrame(page);
     box->setObjectName(QStringLiteral("payAtCounterBox"));
-    box->setStyleSheet(QStringLiteral("#payAtCounterBox { background: %1; border-radius: %2px; }")
-                           .arg(AppTheme::css(PaymentPalette::chipGreenBackground))
-                           .arg(AppTheme::cardRadius));
+    StyleRole::set(box, QStringLiteral("tint"));
+    StyleRole::setTone(box, QStringLiteral("money"));
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(20, 20, 20, 20);
     inside->setSpacing(8);
@@ -109,8 +108,8 @@ QLabel *upiQrCode(const QString &link, int side, QWidget *parent)
     label->setObjectName(QStringLiteral("upiQrCode"));
     label->setAccessibleName(QStringLiteral("UPI QR code"));
     label->setFixedSize(side, side);
-    const QImage image = QrCodeImage::render(link, side, 10, QrCodeImage::Correction::low,
-                                             PaymentPalette::qrInk, Qt::transparent);
+    const QImage image = QrCodeImage::render(link, side, 10, QrCodeImage::Correction::low, AppTheme::slate900,
+                                             Qt::transparent);
     label->setPixmap(QPixmap::fromImage(image));
     return label;
 }

@@ -7,8 +7,8 @@
 #include "gui/kit/remote_picture.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
-#include "gui/theme/payment_palette.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 
 #include <QHBoxLayout>
@@ -51,11 +51,8 @@ void PaymentQrCodeCard::rebuild()
                             this);
     chip->setObjectName(QStringLiteral("autoFillsChip"));
     chip->setTextFormat(Qt::PlainText);
-    chip->setStyleSheet(QStringLiteral("#autoFillsChip { background: %1; color: %2; border-radius: %3px;"
-                                       " padding: 4px 12px; }")
-                            .arg(AppTheme::css(PaymentPalette::chipGreenBackground),
-                                 AppTheme::css(PaymentPalette::totalGreen))
-                            .arg(AppTheme::chipRadius));
+    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::setTone(chip, QStringLiteral("money"));
     _column->addWidget(chip, 0, Qt::AlignHCenter);
 
     if (!upiId.isEmpty()) {
@@ -75,10 +72,7 @@ QWidget *PaymentQrCodeCard::qrFrame(const QString &upiId, const QString &image)
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("paymentQrFrame"));
     frame->setFixedSize(kCardFrameSide, kCardFrameSide);
-    frame->setStyleSheet(
-        QStringLiteral("#paymentQrFrame { background: %1; border: 2px solid %2; border-radius: %3px; }")
-            .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::primary))
-            .arg(AppTheme::fieldRadius));
+    StyleRole::set(frame, QStringLiteral("codeFrame"));
     auto *inside = new QVBoxLayout(frame);
     inside->setContentsMargins(10, 10, 10, 10);
     if (!upiId.isEmpty()) {

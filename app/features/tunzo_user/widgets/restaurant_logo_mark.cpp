@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr qreal kTileRadius = 8;
-const QColor kCircleGrey = QColor::fromRgba(0xFF9E9E9E);
 
 } // namespace
 
@@ -59,7 +58,7 @@ void RestaurantLogoMark::paintEvent(QPaintEvent *)
                           *_picture);
         painter.restore();
     } else {
-        painter.fillPath(outline, _shape == Shape::circle ? kCircleGrey
+        painter.fillPath(outline, _shape == Shape::circle ? AppTheme::grey
                                                           : AppTheme::withOpacity(AppTheme::primary, 0.10));
         // 32 on a 60-pixel circle, 20 on a 50-pixel tile.
         painter.setFont(

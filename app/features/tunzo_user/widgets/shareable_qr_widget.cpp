@@ -6,8 +6,9 @@
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
-#include "gui/theme/app_theme.h"
-#include "gui/theme/payment_palette.h"
+#include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -28,15 +29,16 @@ QLabel *onGradient(const QString &text, QWidget *parent, int size, QFont::Weight
     return label;
 }
 
-QLabel *appBadge(const QString &letter, const QColor &colour, QWidget *parent)
+// A round badge filled with a UPI app's brand tone.
+QLabel *appBadge(const QString &letter, const QString &tone, QWidget *parent)
 {
     auto *badge = new QLabel(letter, parent);
     badge->setObjectName(QStringLiteral("shareAppBadge"));
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 18px;")
-                             .arg(AppTheme::css(colour), AppTheme::css(AppTheme::white)));
+    StyleRole::set(badge, QStringLiteral("disc"));
+    StyleRole::setTone(badge, tone);
     return badge;
 }
 
@@ -44,8 +46,7 @@ QWidget *storedQr(const UserPaymentController &payment, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("sharedQrCard"));
-    card->setStyleSheet(QStringLiteral("#sharedQrCard { background: %1; border-radius: 20px; }")
-                            .arg(AppTheme::css(AppTheme::white)));
+    StyleRole::set(card, QStringLiteral("modal"));
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(16, 16, 16, 16);
     const QString address = payment.storedQrImageUrl();
@@ -94,10 +95,7 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
 
     _total = onGradient(QString(), this, 20, QFont::Bold);
     _total->setObjectName(QStringLiteral("sharedTotal"));
-    _total->setStyleSheet(
-        QStringLiteral("#sharedTotal { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-                       " stop:0 %1, stop:1 %2); border-radius: 22px; padding: 8px 20px; }")
-            .arg(AppTheme::css(PaymentPalette::pillStart), AppTheme::css(PaymentPalette::pillEnd)));
+    StyleRole::set(_total, QStringLiteral("totalPill"));
     const auto showTotal = [this, &payment] {
         _total->setText(QStringLiteral("🧾 ") + trKey(QStringLiteral("total")) + QStringLiteral(": ₹") +
                         NumberText::money(payment.totalAmount.value()));
@@ -113,10 +111,10 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
     appRow->setContentsMargins(0, 0, 0, 0);
     appRow->setSpacing(12);
     appRow->addStretch(1);
-    appRow->addWidget(appBadge(QStringLiteral("G"), PaymentPalette::gpay, apps));
-    appRow->addWidget(appBadge(QStringLiteral("₱"), PaymentPalette::phonePe, apps));
-    appRow->addWidget(appBadge(QStringLiteral("P"), PaymentPalette::paytm, apps));
-    appRow->addWidget(appBadge(QStringLiteral("B"), PaymentPalette::bhim, apps));
+    appRow->addWidget(appBadge(QStringLiteral("G"), QStringLiteral("googlePay"), apps));
+    appRow->addWidget(appBadge(QStringLiteral("₱"), QStringLiteral("phonePe"), apps));
+    appRow->addWidget(appBadge(QStringLiteral("P"), QStringLiteral("paytm"), apps));
+    appRow->addWidget(appBadge(QStringLiteral("B"), QStringLiteral("bhim"), apps));
     appRow->addStretch(1);
     column->addWidget(apps);
 
@@ -142,9 +140,9 @@ void ShareableQrWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, height());
-    ground.setColorAt(0.0, PaymentPalette::shareTop);
-    ground.setColorAt(0.5, PaymentPalette::shareMiddle);
-    ground.setColorAt(1.0, PaymentPalette::shareBottom);
+    ground.setColorAt(0.0, AppTheme::sharePictureTop);
+    ground.setColorAt(0.5, AppTheme::sharePictureMiddle);
+    ground.setColorAt(1.0, AppTheme::sharePictureBottom);
     QPainterPath card;
     card.addRoundedRect(QRectF(rect()), 24, 24);
     painter.fillPath(card, ground);

@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/star_rating_row.h"
 
 #include "features/tunzo_user/widgets/guest_glyphs.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -8,9 +9,6 @@
 
 namespace
 {
-
-const QColor kStarFilled = QColor::fromRgba(0xFFFF6B35);
-const QColor kStarEmpty = QColor::fromRgba(0xFFE0E0E0);
 
 class StarButton : public QAbstractButton
 {
@@ -32,7 +30,7 @@ protected:
     {
         QPainter p(this);
         GuestGlyphs::paint(p, _filled ? GuestGlyph::star : GuestGlyph::starOutline, QRectF(rect()),
-                           _filled ? kStarFilled : kStarEmpty);
+                           _filled ? AppTheme::coral : AppTheme::lightGrey);
     }
 
 private:

@@ -3,12 +3,11 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/elided_label.h"
-#include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gen/line_glyphs.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -163,7 +162,7 @@ void UserAppBarWithDrawer::paintEvent(QPaintEvent *)
     QPainter p(this);
     QLinearGradient gradient(0, 0, width(), height());
     gradient.setColorAt(0, AppTheme::primary);
-    gradient.setColorAt(1, GuestColours::brandDeep);
+    gradient.setColorAt(1, AppTheme::primaryDeep);
     p.fillRect(rect(), gradient);
     p.setPen(AppTheme::withOpacity(AppTheme::black, 0.12));
     p.drawLine(0, height() - 1, width(), height() - 1);

@@ -8,6 +8,8 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -25,7 +27,8 @@
 namespace
 {
 
-QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weight, const QColor &colour,
+// A wrapped plain text in the font given and the colour of its role ("title", "body" or "caption").
+QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weight, const QString &role,
               const QString &name = {})
 {
     auto *l = new QLabel(text, parent);
@@ -33,7 +36,7 @@ QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weig
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setFont(AppTheme::font(size, weight));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
+    StyleRole::set(l, role);
     return l;
 }
 
@@ -46,7 +49,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
 {
     setObjectName(QStringLiteral("userDetailsDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#userDetailsDialog { background: white; }"));
+    StyleRole::set(this, QStringLiteral("surface"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
@@ -59,7 +62,8 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
     connect(close, &QToolButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     top->addWidget(close);
-    auto *title = plain(this, QStringLiteral("WhatsApp & Profile Info"), 16, QFont::Bold, AppTheme::black);
+    auto *title =
+        plain(this, QStringLiteral("WhatsApp & Profile Info"), 16, QFont::Bold, QStringLiteral("title"));
     title->setAlignment(Qt::AlignCenter);
     top->addWidget(title, 1);
     top->addSpacing(close->sizeHint().width());
@@ -77,19 +81,19 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
     column->setSpacing(12);
 
     column->addWidget(new IconView(AppIcon::chat, AppTheme::primary, 40, content), 0, Qt::AlignHCenter);
-    auto *heading =
-        plain(content, QStringLiteral("Digital Bill & Order History"), 20, QFont::Bold, AppTheme::black);
+    auto *heading = plain(content, QStringLiteral("Digital Bill & Order History"), 20, QFont::Bold,
+                          QStringLiteral("title"));
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
     auto *sentence = plain(content, QStringLiteral("Enter your details ") + purpose.trimmed(), 14,
-                           QFont::Normal, AppTheme::greyText, QStringLiteral("userDetailsPurpose"));
+                           QFont::Normal, QStringLiteral("caption"), QStringLiteral("userDetailsPurpose"));
     sentence->setAlignment(Qt::AlignCenter);
     column->addWidget(sentence);
 
     auto *benefits = new QFrame(content);
     benefits->setObjectName(QStringLiteral("userDetailsBenefits"));
-    benefits->setStyleSheet(QStringLiteral("#userDetailsBenefits { background: %1; border-radius: 12px; }")
-                                .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::green, 0.08))));
+    StyleRole::set(benefits, QStringLiteral("tint"));
+    StyleRole::setTone(benefits, QStringLiteral("success"));
     auto *benefitColumn = new QVBoxLayout(benefits);
     const struct {
         AppIcon icon;
@@ -107,8 +111,10 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
         auto *line = new QHBoxLayout;
         line->addWidget(new IconView(r.icon, AppTheme::green, 22, benefits), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(plain(benefits, QString::fromUtf8(r.title), 14, QFont::Bold, AppTheme::nearBlack));
-        texts->addWidget(plain(benefits, QString::fromUtf8(r.text), 12, QFont::Normal, AppTheme::greyText));
+        texts->addWidget(
+            plain(benefits, QString::fromUtf8(r.title), 14, QFont::Bold, QStringLiteral("title")));
+        texts->addWidget(
+            plain(benefits, QString::fromUtf8(r.text), 12, QFont::Normal, QStringLiteral("caption")));
         line->addLayout(texts, 1);
         benefitColumn->addLayout(line);
     }
@@ -138,8 +144,8 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
     confirm->setMaximumWidth(QWIDGETSIZE_MAX);
     column->addWidget(confirm);
 
-    column->addWidget(
-        plain(content, QStringLiteral("Frequently Asked Questions (FAQ)"), 16, QFont::Bold, AppTheme::black));
+    column->addWidget(plain(content, QStringLiteral("Frequently Asked Questions (FAQ)"), 16, QFont::Bold,
+                            QStringLiteral("title")));
     const std::pair<const char *, const char *> faq[] = {
         {"Q: Will the restaurant see my phone number?",
          "No. Your phone number is strictly encrypted and used by TUNZo to deliver digital WhatsApp receipts "
@@ -154,8 +160,8 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
          "status updates on your table orders."},
     };
     for (const auto &[q, a] : faq) {
-        column->addWidget(plain(content, QString::fromUtf8(q), 14, QFont::DemiBold, AppTheme::nearBlack));
-        column->addWidget(plain(content, QString::fromUtf8(a), 13, QFont::Normal, AppTheme::greyText));
+        column->addWidget(plain(content, QString::fromUtf8(q), 14, QFont::DemiBold, QStringLiteral("body")));
+        column->addWidget(plain(content, QString::fromUtf8(a), 13, QFont::Normal, QStringLiteral("caption")));
     }
     column->addStretch(1);
     scroll->setWidget(host);

@@ -3,12 +3,11 @@
 #include "features/app_update/app_update_repository.h"
 #include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
-#include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -191,7 +190,7 @@ void UserDrawer::paintEvent(QPaintEvent *)
         return;
     QLinearGradient gradient(0, 0, width(), header->height());
     gradient.setColorAt(0, AppTheme::primary);
-    gradient.setColorAt(1, GuestColours::brandDeep);
+    gradient.setColorAt(1, AppTheme::primaryDeep);
     p.fillRect(header->geometry(), gradient);
     // The avatar's circle.
     if (const QWidget *avatar = header->findChild<QLabel *>()) {

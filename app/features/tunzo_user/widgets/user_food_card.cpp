@@ -5,14 +5,13 @@
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
-#include "features/tunzo_user/widgets/guest_colours.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -54,7 +53,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(GuestColours::preparationBadge);
+        p.setBrush(AppTheme::emberRed);
         p.drawRoundedRect(rect(), 6, 6);
         AppIcons::paint(p, AppIcon::schedule, QRectF(5, 3, 14, 14), AppTheme::white);
         p.setPen(AppTheme::white);

@@ -5,7 +5,7 @@
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -46,8 +46,8 @@ protected:
         QPainterPath path;
         path.addText(0, 28, f, QStringLiteral("TUNZo"));
         QLinearGradient g(0, 0, width(), 0);
-        g.setColorAt(0, QColor::fromRgba(0xFFFF8A00));
-        g.setColorAt(1, QColor::fromRgba(0xFFE65100));
+        g.setColorAt(0, AppTheme::wordmarkOrange);
+        g.setColorAt(1, AppTheme::wordmarkOrangeDeep);
         p.fillPath(path, g);
     }
 };

@@ -5,7 +5,7 @@
 #include "features/tunzo_user/widgets/restaurant_logo_mark.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 
 #include <QFrame>
@@ -17,8 +17,6 @@
 namespace
 {
 
-const QColor kPaidGreen = QColor::fromRgba(0xFF2E7D32);
-const QColor kAddressGrey = QColor::fromRgba(0xFF7F7F7F);
 constexpr int kCardSideMargin = 10;
 constexpr int kCardVerticalMargin = 5;
 constexpr int kCardInset = 16;
@@ -99,10 +97,10 @@ UserInvoiceCard::UserInvoiceCard(const InvoiceData &invoice, std::function<void(
     names->addWidget(cardText(name, 16, AppTheme::black, QStringLiteral("invoiceRestaurantName")));
     const QString address = invoice.restaurantAddress.value_or(QString());
     if (!address.isEmpty())
-        names->addWidget(
-            elided(address, 12, QFont::Normal, kAddressGrey, QStringLiteral("invoiceRestaurantAddress")));
+        names->addWidget(elided(address, 12, QFont::Normal, AppTheme::midGrey,
+                                QStringLiteral("invoiceRestaurantAddress")));
     top->addLayout(names, 1);
-    top->addWidget(cardText(QStringLiteral("Paid"), 12, kPaidGreen, QStringLiteral("invoicePaid")), 0,
+    top->addWidget(cardText(QStringLiteral("Paid"), 12, AppTheme::green, QStringLiteral("invoicePaid")), 0,
                    Qt::AlignTop);
     column->addLayout(top);
 

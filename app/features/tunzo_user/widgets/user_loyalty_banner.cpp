@@ -6,7 +6,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QAbstractButton>
@@ -19,8 +19,6 @@
 
 namespace
 {
-
-const QColor kShortfallRed = QColor::fromRgba(0xFFCE3A1E);
 
 QString rewardTextOf(const LoyaltyReward &reward)
 {
@@ -227,7 +225,7 @@ QList<QWidget *> UserLoyaltyBanner::cartSection(QWidget *parent) const
         const double shortfall = std::round((minimum - c->cartSubtotal()) * 100) / 100;
         if (shortfall > 0)
             shown << LoyaltyRewardRows::note(
-                new IconView(AppIcon::cart, kShortfallRed, 18), kShortfallRed,
+                new IconView(AppIcon::cart, AppTheme::emberRed, 18), AppTheme::emberRed,
                 trParams(QStringLiteral("lyAddMore"), {{QStringLiteral("amount"), loyaltyNum(shortfall)}}),
                 parent);
         else

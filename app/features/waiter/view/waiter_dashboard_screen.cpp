@@ -8,6 +8,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -26,8 +27,6 @@
 namespace
 {
 
-const QColor kTitleBar = QColor::fromRgba(0xFF1F2937);
-
 QToolButton *titleButton(const QString &name, const QString &glyph, const QString &tooltip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -35,7 +34,8 @@ QToolButton *titleButton(const QString &name, const QString &glyph, const QStrin
     button->setText(glyph);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; font-size: 20px; }"));
+    button->setFont(AppTheme::font(20));
+    StyleRole::set(button, QStringLiteral("onPrimary"));
     return button;
 }
 
@@ -62,7 +62,7 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
     _column->addWidget(_strip);
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::lightGrey.name()));
+    StyleRole::set(divider, QStringLiteral("rule"));
     _column->addWidget(divider);
 
     SessionState &session = SessionState::instance();
@@ -97,8 +97,9 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
 {
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("staffTitleBar"));
-    bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("#staffTitleBar { background: %1; }").arg(kTitleBar.name()));
+    // The staff shell's bar is as dark as the navigation drawer it opens.
+    bar->setAttribute(Qt::WA_StyledBackground);
+    StyleRole::set(bar, QStringLiteral("drawer"));
     bar->setFixedHeight(AppTheme::headerBarHeight + 4);
     auto *menu = titleButton(QStringLiteral("staffMenuButton"), QStringLiteral("☰"),
                              QStringLiteral("Open Navigation Menu"), bar);
@@ -108,15 +109,15 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     _restaurant = new QLabel(bar);
     _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
     _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(_restaurant, QStringLiteral("onPrimary"));
+    StyleRole::set(_restaurant, QStringLiteral("onDrawer"));
     _staff = new QLabel(bar);
     _staff->setObjectName(QStringLiteral("staffLine"));
-    _staff->setStyleSheet(QStringLiteral("color: #D1D5DB;"));
+    StyleRole::set(_staff, QStringLiteral("onDrawerMuted"));
     auto *badge = new QLabel(QStringLiteral("STAFF"), bar);
     badge->setObjectName(QStringLiteral("staffBadge"));
-    badge->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 4px; padding: 1px 6px; "
-                                        "font-size: 10px; font-weight: bold;")
-                             .arg(AppTheme::primary.name()));
+    badge->setFont(AppTheme::font(10, QFont::Bold));
+    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::setTone(badge, QStringLiteral("primary"));
     auto *staffRow = new QHBoxLayout;
     staffRow->addWidget(_staff);
     staffRow->addWidget(badge);
@@ -199,7 +200,8 @@ void WaiterDashboardScreen::refreshBody()
         auto *column = new QVBoxLayout(empty);
         column->addStretch();
         auto *lock = new QLabel(QStringLiteral("🔒"), empty);
-        lock->setStyleSheet(QStringLiteral("font-size: 48px; color: #CCCCCC;"));
+        lock->setFont(AppTheme::font(48));
+        StyleRole::set(lock, QStringLiteral("placeholder"));
         auto *title = new QLabel(QStringLiteral("No Permissions Assigned"), empty);
         title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
         auto *hint =

@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/analytics_labels.h"
 
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QStringList>
@@ -16,7 +17,7 @@ QColor colourOf(const QString &id, std::initializer_list<std::pair<QStringView, 
     for (const auto &[name, colour] : table)
         if (key == name)
             return QColor::fromRgba(colour);
-    return QColor::fromRgba(0xFF9E9E9E);
+    return AppTheme::grey;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "gui/kit/box_shadow_effect.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ const QPixmap &panelTile(qreal pixelRatio)
         tile.fill(Qt::transparent);
         QPainter painter(&tile);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor::fromRgba(0xFFE5E7EB), 1));
+        painter.setPen(QPen(AppTheme::borderGrey, 1));
         painter.setBrush(AppTheme::white);
         painter.drawRoundedRect(QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius,
                                 kPanelRadius);
@@ -46,7 +47,7 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
     setObjectName(name);
     setAccessibleName(title);
     setGraphicsEffect(
-        new BoxShadowEffect({20, AppTheme::withOpacity(QColor::fromRgba(0xFF0F172A), 0.06), 12, 4}, this));
+        new BoxShadowEffect({20, AppTheme::withOpacity(AppTheme::slate900, 0.06), 12, 4}, this));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 20, 0, 0);
     column->setSpacing(0);
@@ -56,10 +57,10 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
     _header->addWidget(new IconTile(icon, accent, AppTheme::withOpacity(accent, 0.12), 32, 16, 8));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    QLabel *heading = ChartParts::text(title, 14, QFont::Bold, QColor::fromRgba(0xFF0F172A));
+    QLabel *heading = ChartParts::text(title, 14, QFont::Bold, AppTheme::slate900);
     heading->setObjectName(QStringLiteral("cardTitle"));
     texts->addWidget(heading);
-    QLabel *sub = ChartParts::text(caption, 11, QFont::Normal, QColor::fromRgba(0xFF94A3B8));
+    QLabel *sub = ChartParts::text(caption, 11, QFont::Normal, AppTheme::slate400);
     sub->setObjectName(QStringLiteral("cardCaption"));
     sub->setVisible(!caption.isEmpty());
     texts->addWidget(sub);
@@ -94,7 +95,7 @@ void AnalyticsCardFrame::paintEvent(QPaintEvent *)
     // The divider: a 1-pixel line in the middle of its band.
     if (const QWidget *divider = findChild<QWidget *>(QStringLiteral("cardDivider"))) {
         const double y = divider->geometry().center().y() + 0.5;
-        painter.setPen(QPen(QColor::fromRgba(0xFFF1F5F9), 1));
+        painter.setPen(QPen(AppTheme::slate100, 1));
         painter.drawLine(QPointF(20, y), QPointF(width() - 20, y));
     }
 }

@@ -3,11 +3,36 @@
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "gui/kit/animated_value.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
+
+namespace
+{
+
+void paintChartPanel(QWidget *on, const QColor &fill, const QColor &border, int radius)
+{
+    QPainter painter(on);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(border.alpha() > 0 ? QPen(border, 1) : QPen(Qt::NoPen));
+    painter.setBrush(fill);
+    const qreal corner = std::min<qreal>(radius, on->height() / 2.0);
+    painter.drawRoundedRect(QRectF(on->rect()).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
+}
+
+void styleChartText(QLabel *label, int size, QFont::Weight weight, const QColor &colour)
+{
+    label->setFont(AppTheme::font(size, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
 
 namespace ChartParts
 {
@@ -15,22 +40,15 @@ namespace ChartParts
 QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour)
 {
     auto *label = new QLabel(value);
-    label->setFont(AppTheme::font(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    styleChartText(label, size, weight, colour);
     return label;
 }
 
 QLabel *pill(const QString &value, int size, const QColor &colour, const QColor &fill, const QColor &border,
              int radius)
 {
-    QLabel *label = text(value, size, QFont::Bold, colour);
-    label->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: %3px; "
-                                        "padding: 2px 8px; color: %4;")
-                             .arg(AppTheme::css(fill), AppTheme::css(border))
-                             .arg(radius)
-                             .arg(AppTheme::css(colour)));
+    auto *label = new PillLabel(value, fill, border, radius);
+    styleChartText(label, size, QFont::Bold, colour);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
 }
@@ -47,6 +65,17 @@ QWidget *rowOverBar(const QString &name, QLayout *line, QWidget *bar)
     return holder;
 }
 
+QWidget *line(const QColor &colour)
+{
+    auto *rule = new QWidget;
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, colour);
+    rule->setPalette(palette);
+    return rule;
+}
+
 QHBoxLayout *markedLine(const QColor &colour, int size, int radius)
 {
     auto *line = new QHBoxLayout;
@@ -59,6 +88,30 @@ QHBoxLayout *markedLine(const QColor &colour, int size, int radius)
 }
 
 } // namespace ChartParts
+
+// The pill's text sits 8 pixels from its sides and 2 from its top and bottom, inside a 1-pixel border.
+PillLabel::PillLabel(const QString &text, const QColor &fill, const QColor &border, int radius,
+                     QWidget *parent)
+    : QLabel(text, parent), _fill(fill), _border(border), _radius(radius)
+{
+    setContentsMargins(9, 3, 9, 3);
+}
+
+void PillLabel::paintEvent(QPaintEvent *event)
+{
+    paintChartPanel(this, _fill, _border, _radius);
+    QLabel::paintEvent(event);
+}
+
+PanelFrame::PanelFrame(const QColor &fill, const QColor &border, int radius, QWidget *parent)
+    : QFrame(parent), _fill(fill), _border(border), _radius(radius)
+{
+}
+
+void PanelFrame::paintEvent(QPaintEvent *)
+{
+    paintChartPanel(this, _fill, _border, _radius);
+}
 
 IconTile::IconTile(AppIcon icon, const QColor &colour, const QColor &fill, int size, int iconSize, int radius,
                    QWidget *parent)
@@ -107,7 +160,7 @@ void ShareBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(0xFFF1F5F9));
+    painter.setBrush(AppTheme::slate100);
     painter.drawRoundedRect(rect(), _radius, _radius);
     const double shown = shownFraction();
     if (shown <= 0)

@@ -7,23 +7,60 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFrame>
+#include <QLabel>
 #include <QWidget>
 
 class QHBoxLayout;
-class QLabel;
 class QLayout;
 
 namespace ChartParts
 {
 QLabel *text(const QString &value, int size, QFont::Weight weight, const QColor &colour);
-// A rounded label: text on a fill, optionally bordered.
+// A rounded label: text on a fill, optionally bordered (a PillLabel).
 QLabel *pill(const QString &value, int size, const QColor &colour, const QColor &fill,
              const QColor &border = Qt::transparent, int radius = 20);
 // A row of the cards' lists: its line, 6 pixels, then its bar, and 14 pixels below.
 QWidget *rowOverBar(const QString &name, QLayout *line, QWidget *bar);
+// A 1-pixel horizontal line in the colour.
+QWidget *line(const QColor &colour);
 // A line that starts with a rounded marker in the colour (a dot or a small square) and 8 pixels of space.
 QHBoxLayout *markedLine(const QColor &colour, int size, int radius);
 } // namespace ChartParts
+
+// A frame painted as a rounded fill in a 1-pixel border (none when the border is transparent).
+class PanelFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    PanelFrame(const QColor &fill, const QColor &border, int radius, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor _fill;
+    QColor _border;
+    int _radius;
+};
+
+// A label painted on a rounded fill in a thin border, its text in the palette's colour. The colours come from
+// the caller (a payment method's or a category's own), so it paints them rather than take a style sheet.
+class PillLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    PillLabel(const QString &text, const QColor &fill, const QColor &border, int radius,
+              QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor _fill;
+    QColor _border;
+    int _radius;
+};
 
 class IconTile : public QWidget
 {

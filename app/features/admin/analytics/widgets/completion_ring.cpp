@@ -1,6 +1,7 @@
 #include "features/admin/analytics/widgets/completion_ring.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ void CompletionRing::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF circle = PaymentStatsLayout::ringCircle(size());
-    QPen pen(QColor::fromRgba(0xFFF1F5F9), PaymentStatsLayout::kRingStroke, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(AppTheme::slate100, PaymentStatsLayout::kRingStroke, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     painter.drawEllipse(circle);
     if (const int span = PaymentStatsLayout::ringSpanAngle(_ring.progress); span != 0) {
@@ -38,7 +39,7 @@ void CompletionRing::paintEvent(QPaintEvent *)
     painter.setFont(AppTheme::font(20, QFont::ExtraBold));
     const QRectF middle = rect();
     painter.drawText(middle.adjusted(0, 0, 0, -14), Qt::AlignCenter, _ring.rateText);
-    painter.setPen(QColor::fromRgba(0xFF94A3B8));
+    painter.setPen(AppTheme::slate400);
     painter.setFont(AppTheme::font(10));
     painter.drawText(middle.adjusted(0, 26, 0, 0), Qt::AlignCenter, QStringLiteral("Completed"));
 }

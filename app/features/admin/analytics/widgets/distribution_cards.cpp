@@ -50,7 +50,7 @@ QWidget *breakdownRow(const DistributionLayout::BreakdownItem &item)
     row->setContentsMargins(0, 0, 0, 12);
     row->setSpacing(12);
     row->addWidget(new IconTile(iconOf(item.icon), item.colour, item.tile, 34, 16, 10));
-    row->addWidget(ChartParts::text(item.label, 13, QFont::Medium, QColor::fromRgba(0xFF475569)), 1);
+    row->addWidget(ChartParts::text(item.label, 13, QFont::Medium, AppTheme::slate600), 1);
     QLabel *amount = ChartParts::text(item.amount, 13, QFont::Bold, item.colour);
     amount->setObjectName(QStringLiteral("breakdownAmount"));
     row->addWidget(amount);
@@ -66,8 +66,7 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
 {
     const auto shown = DistributionLayout::distribution(buckets);
     if (!shown.totalPill.isEmpty()) {
-        QLabel *total =
-            ChartParts::pill(shown.totalPill, 11, QColor::fromRgba(0xFF475569), QColor::fromRgba(0xFFF1F5F9));
+        QLabel *total = ChartParts::pill(shown.totalPill, 11, AppTheme::slate600, AppTheme::slate100);
         total->setObjectName(QStringLiteral("distributionTotal"));
         setHeaderRight(total);
     }
@@ -78,7 +77,7 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
         line->setContentsMargins(0, 20, 0, 20);
         line->setSpacing(8);
         line->addStretch(1);
-        line->addWidget(new IconView(AppIcon::cloudOutline, QColor::fromRgba(0xFFCBD5E1), 20));
+        line->addWidget(new IconView(AppIcon::cloudOutline, AppTheme::slate300, 20));
         line->addWidget(
             ChartParts::text(trKey(QStringLiteral("noData")), 13, QFont::Normal, AppTheme::slate400));
         line->addStretch(1);

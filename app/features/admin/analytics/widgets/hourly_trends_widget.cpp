@@ -94,7 +94,7 @@ QWidget *weekdayRow(const HourlyChartLayout::WeekdayRow &day)
     count->setFixedWidth(28);
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(count);
-    QLabel *amount = ChartParts::text(day.amount, 10, QFont::Normal, QColor::fromRgba(0xFF94A3B8));
+    QLabel *amount = ChartParts::text(day.amount, 10, QFont::Normal, AppTheme::slate400);
     amount->setFixedWidth(60);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(amount);

@@ -2,6 +2,7 @@
 
 #include "features/admin/analytics/view/charts/legend_flow.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QPainter>
 
@@ -96,7 +97,7 @@ void LegendView::paintEvent(QPaintEvent *)
             painter.setPen(Qt::NoPen);
             painter.setBrush(entry.colour);
             painter.drawRoundedRect(QRectF(chip.left(), chip.center().y() - 5, 10, 10), 3, 3);
-            painter.setPen(QColor::fromRgba(0xFF64748B));
+            painter.setPen(AppTheme::slate500);
             painter.drawText(chip.adjusted(15, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, textOf(entry));
         }
     }

@@ -2,6 +2,7 @@
 // The line shown where figures could not be loaded: a failed load is said, never shown as zeros.
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ inline QLabel *make(const char *name, QWidget *parent = nullptr)
     note->setAccessibleName(note->text());
     note->setWordWrap(true);
     note->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    note->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::materialRed)));
+    StyleRole::setTone(note, QStringLiteral("red"));
     return note;
 }
 

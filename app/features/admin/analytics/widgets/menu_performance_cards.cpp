@@ -48,10 +48,10 @@ QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
 {
     auto *line = new QHBoxLayout;
     line->setSpacing(12);
-    QLabel *badge = row.medal ? ChartParts::pill(row.badge, 15, AppTheme::slate800,
-                                                 QColor::fromRgba(0xFFFEF3C7), Qt::transparent, 8)
-                              : ChartParts::pill(row.badge, 12, AppTheme::slate500,
-                                                 QColor::fromRgba(0xFFF1F5F9), Qt::transparent, 8);
+    QLabel *badge =
+        row.medal
+            ? ChartParts::pill(row.badge, 15, AppTheme::slate800, AppTheme::amberCream, Qt::transparent, 8)
+            : ChartParts::pill(row.badge, 12, AppTheme::slate500, AppTheme::slate100, Qt::transparent, 8);
     badge->setFixedSize(32, 32);
     badge->setAlignment(Qt::AlignCenter);
     if (row.medal) {
@@ -61,7 +61,7 @@ QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
     line->addWidget(badge);
     line->addWidget(elidedName(row.name), 1);
     line->addSpacing(12);
-    line->addWidget(ChartParts::pill(row.quantity, 11, AppTheme::slate500, QColor::fromRgba(0xFFF1F5F9)));
+    line->addWidget(ChartParts::pill(row.quantity, 11, AppTheme::slate500, AppTheme::slate100));
     line->addSpacing(12);
     QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, AppTheme::emerald);
     amount->setObjectName(QStringLiteral("itemAmount"));

@@ -4,6 +4,7 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -112,7 +113,7 @@ void MetricsCardsWidget::paintDesktopCard(QPainter &painter, const KpiCardsLayou
     const QRectF panel = box.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(panel, 20, 20);
-    painter.setPen(QPen(QColor::fromRgba(0xFFE5E7EB), 1));
+    painter.setPen(QPen(AppTheme::borderGrey, 1));
     painter.setBrush(AppTheme::white);
     painter.drawPath(shape);
     // The gradient bar along the top edge, inside the rounded corners.
@@ -139,13 +140,13 @@ void MetricsCardsWidget::paintDesktopCard(QPainter &painter, const KpiCardsLayou
                   AppTheme::withOpacity(KpiCardsLayout::badgeColour(card.change), 0.2));
     double y = tile.bottom() + 16;
     drawLine(painter, QRectF(inner.left(), y, inner.width(), 36), card.value, 28, QFont::ExtraBold,
-             QColor::fromRgba(0xFF0F172A));
+             AppTheme::slate900);
     y += 36 + 6;
     drawLine(painter, QRectF(inner.left(), y, inner.width(), 18), card.title, 13, QFont::DemiBold,
-             QColor::fromRgba(0xFF64748B));
+             AppTheme::slate500);
     y += 18 + 2;
     drawLine(painter, QRectF(inner.left(), y, inner.width(), 16), card.subtitle, 11, QFont::Normal,
-             QColor::fromRgba(0xFF94A3B8));
+             AppTheme::slate400);
 }
 
 void MetricsCardsWidget::paintMobileCard(QPainter &painter, const KpiCardsLayout::Card &card,

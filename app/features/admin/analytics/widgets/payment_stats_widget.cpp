@@ -32,9 +32,9 @@ QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
 QWidget *methodRow(const PaymentStatsLayout::MethodRow &method)
 {
     QHBoxLayout *line = ChartParts::markedLine(method.colour, 8, 4);
-    line->addWidget(ChartParts::text(method.label, 13, QFont::DemiBold, QColor::fromRgba(0xFF1E293B)));
+    line->addWidget(ChartParts::text(method.label, 13, QFont::DemiBold, AppTheme::slate800));
     line->addSpacing(6);
-    line->addWidget(ChartParts::pill(method.count, 10, AppTheme::slate600, QColor::fromRgba(0xFFF1F5F9)));
+    line->addWidget(ChartParts::pill(method.count, 10, AppTheme::slate600, AppTheme::slate100));
     line->addStretch(1);
     auto *amounts = new QVBoxLayout;
     amounts->setSpacing(0);
@@ -65,15 +65,13 @@ QWidget *methodList(const QList<payment_stats::PaymentMethodStat> &methods)
 
 QWidget *pendingStrip(const PaymentStatsLayout::PendingStrip &pending)
 {
-    auto *strip = new QFrame;
+    auto *strip = new PanelFrame(AppTheme::amberPale, AppTheme::amberLine, 12);
     strip->setObjectName(QStringLiteral("pendingStrip"));
-    strip->setStyleSheet(QStringLiteral("#pendingStrip { background: #FFFBEB; border: 1px solid #FDE68A; "
-                                        "border-radius: 12px; }"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
-    row->addWidget(new IconTile(AppIcon::warning, QColor::fromRgba(0xFFD97706), Qt::transparent, 18, 18, 0));
-    QLabel *text = ChartParts::text(QString(), 12, QFont::Normal, QColor::fromRgba(0xFF92400E));
+    row->addWidget(new IconTile(AppIcon::warning, AppTheme::amberDeep, Qt::transparent, 18, 18, 0));
+    QLabel *text = ChartParts::text(QString(), 12, QFont::Normal, AppTheme::amberDark);
     text->setObjectName(QStringLiteral("pendingText"));
     text->setTextFormat(Qt::RichText);
     text->setText(QStringLiteral("<b>%1</b> — <b>%2</b> awaiting collection")
@@ -87,8 +85,8 @@ QWidget *pendingStrip(const PaymentStatsLayout::PendingStrip &pending)
 PaymentStatsWidget::PaymentStatsWidget(const QList<payment_stats::PaymentMethodStat> &methods,
                                        const std::optional<payment_stats::PaymentMetrics> &metrics,
                                        QWidget *parent)
-    : AnalyticsCardFrame(QStringLiteral("paymentInsightsCard"), AppIcon::pointOfSale,
-                         QColor::fromRgba(0xFF6366F1), trKey(QStringLiteral("paymentStatistics")),
+    : AnalyticsCardFrame(QStringLiteral("paymentInsightsCard"), AppIcon::pointOfSale, AppTheme::indigo,
+                         trKey(QStringLiteral("paymentStatistics")),
                          PaymentStatsLayout::methodsCaption(methods.size()), parent)
 {
     _content = new QBoxLayout(isSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

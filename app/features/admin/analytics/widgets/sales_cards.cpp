@@ -4,6 +4,8 @@
 #include "features/admin/analytics/widgets/load_failed_note.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -27,9 +29,7 @@ QString rupees(double value, int decimals)
 void styleCard(QFrame *card, const QString &name)
 {
     card->setObjectName(name);
-    card->setStyleSheet(
-        QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 16px; }")
-            .arg(name, AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(card, QStringLiteral("card"));
 }
 
 QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
@@ -47,7 +47,7 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *subtitleLabel = new QLabel(subtitle);
     subtitleLabel->setFont(AppTheme::font(AppTheme::textSmall));
-    subtitleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+    StyleRole::set(subtitleLabel, QStringLiteral("caption"));
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
     row->addLayout(texts, 1);
@@ -72,6 +72,7 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     _average = addRow(column, QStringLiteral("salesAvgOrderValue"), QStringLiteral("Avg Order Value"));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
+    StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
     auto *heading = new QLabel(trKey(QStringLiteral("revenueBreakdown")));
     heading->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
@@ -98,7 +99,7 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (destructive)
-        value->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::materialRed)));
+        StyleRole::setTone(value, QStringLiteral("red"));
     row->addWidget(caption, 1);
     row->addWidget(value);
     column->addLayout(row);
@@ -168,11 +169,12 @@ void TopSellingCard::refresh()
         empty->setObjectName(QStringLiteral("topSellingEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(200);
-        empty->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::grey)));
+        StyleRole::set(empty, QStringLiteral("hint"));
         _rows->addWidget(empty);
         return;
     }
-    static const QRgb badges[] = {0xFFFFC107, 0xFFB0BEC5, 0xFFCD7F32};
+    static const QString badges[] = {QStringLiteral("gold"), QStringLiteral("silver"),
+                                     QStringLiteral("bronze")};
     for (int i = 0; i < std::min<int>(kShown, items.size()); ++i) {
         const auto &item = items[i];
         auto *row = new QWidget;
@@ -183,10 +185,9 @@ void TopSellingCard::refresh()
         badge->setObjectName(QStringLiteral("topSellingBadge"));
         badge->setFixedSize(48, 48);
         badge->setAlignment(Qt::AlignCenter);
-        const QColor colour = i < 3 ? QColor::fromRgba(badges[i]) : AppTheme::primary;
-        badge->setStyleSheet(
-            QStringLiteral("background: %1; color: white; border-radius: 12px; font-weight: bold;")
-                .arg(AppTheme::css(colour)));
+        StyleRole::set(badge, QStringLiteral("solid"));
+        StyleRole::setState(badge, QStringLiteral("tile"));
+        StyleRole::setTone(badge, i < 3 ? badges[i] : QStringLiteral("primary"));
         line->addWidget(badge);
         auto *texts = new QVBoxLayout;
         auto *name = new QLabel(item.itemName.value_or(trKey(QStringLiteral("unknownItem"))));
@@ -194,7 +195,7 @@ void TopSellingCard::refresh()
         name->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
         auto *sold = new QLabel(QString::number(item.totalQuantity.value_or(0)) + u' ' +
                                 trKey(QStringLiteral("sold")));
-        sold->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::greyText)));
+        StyleRole::set(sold, QStringLiteral("caption"));
         texts->addWidget(name);
         texts->addWidget(sold);
         line->addLayout(texts, 1);

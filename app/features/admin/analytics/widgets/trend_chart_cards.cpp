@@ -10,11 +10,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-namespace
-{
-
-} // namespace
-
 TrendChartCard::TrendChartCard(const QString &name, AppIcon icon, const QColor &accent, const QString &title,
                                const TrendChartLayout::Chart &chart, bool pills)
     : AnalyticsCardFrame(name, icon, accent, title, chart.subtitle)
@@ -24,10 +19,7 @@ TrendChartCard::TrendChartCard(const QString &name, AppIcon icon, const QColor &
     if (chart.legend.isEmpty())
         return;
     body()->addSpacing(12);
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #F1F5F9;"));
-    body()->addWidget(divider);
+    body()->addWidget(ChartParts::line(AppTheme::slate100));
     body()->addSpacing(12);
     body()->addWidget(
         new LegendView(pills ? LegendView::Kind::pills : LegendView::Kind::squares, chart.legend));
@@ -47,8 +39,7 @@ RevenueTrendWidget::RevenueTrendWidget(const TrendChartLayout::Chart &chart)
     auto *column = new QVBoxLayout(total);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel *caption =
-        ChartParts::text(QStringLiteral("Total"), 10, QFont::Normal, QColor::fromRgba(0xFF94A3B8));
+    QLabel *caption = ChartParts::text(QStringLiteral("Total"), 10, QFont::Normal, AppTheme::slate400);
     caption->setAlignment(Qt::AlignRight);
     column->addWidget(caption);
     QLabel *amount = ChartParts::text(chart.headerText, 15, QFont::ExtraBold, AppTheme::indigo);
@@ -70,7 +61,7 @@ OrderTrendWidget::OrderTrendWidget(const TrendChartLayout::Chart &chart)
 {
     if (chart.headerText.isEmpty())
         return;
-    QLabel *peak = ChartParts::pill(chart.headerText, 11, AppTheme::emerald, QColor::fromRgba(0xFFECFDF5));
+    QLabel *peak = ChartParts::pill(chart.headerText, 11, AppTheme::emerald, AppTheme::emeraldPale);
     peak->setObjectName(QStringLiteral("orderPeak"));
     setHeaderRight(peak);
 }

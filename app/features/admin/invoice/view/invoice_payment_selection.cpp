@@ -1,13 +1,13 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
-#include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -17,7 +17,7 @@ namespace
 {
 
 constexpr int kOneRowMinWidth = 280;
-const QString selectedBlue = QStringLiteral("#2563EB");
+const QString kPaymentAccentTone = QStringLiteral("selectedBlue");
 
 } // namespace
 
@@ -43,10 +43,14 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     setObjectName(QStringLiteral("invoicePaymentSelection"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QLabel(QStringLiteral("<span style='color:%1'>💳</span> <b>%2</b>")
-                                   .arg(selectedBlue, trKey(QStringLiteral("paymentMethod")).toHtmlEscaped()),
-                               this);
-    column->addWidget(heading);
+    auto *heading = new QHBoxLayout;
+    auto *card = new QLabel(QStringLiteral("💳"), this);
+    StyleRole::setTone(card, kPaymentAccentTone);
+    heading->addWidget(card);
+    auto *title = new QLabel(trKey(QStringLiteral("paymentMethod")), this);
+    StyleRole::set(title, QStringLiteral("title"));
+    heading->addWidget(title, 1);
+    column->addLayout(heading);
     _grid = new QGridLayout;
     _grid->setSpacing(8);
     column->addLayout(_grid);
@@ -90,7 +94,7 @@ void InvoicePaymentSelection::refresh()
         const bool selected = isSelected(options()[i].name, chosen);
         _buttons[i]->setProperty("selected", selected);
         StyleRole::set(_buttons[i], QStringLiteral("chip"));
-        StyleRole::setTone(_buttons[i], selected ? QStringLiteral("selectedBlue") : QString());
+        StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : QString());
         StyleRole::setState(_buttons[i], QStringLiteral("selected"), selected);
     }
 }

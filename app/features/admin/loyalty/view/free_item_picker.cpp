@@ -5,6 +5,7 @@
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -45,6 +46,7 @@ FreeItemPicker::FreeItemPicker(LoyaltyController &controller, MilestoneRef miles
     _itemField->setAccessibleName(itemLabel);
     _itemField->setIcon(AppIcons::icon(AppIcon::search, AppTheme::grey));
     _itemField->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(_itemField, QStringLiteral("field"));
     grid->addWidget(_itemField, 1, 0, 1, 2);
     grid->addWidget(LoyaltyViewParts::label(trKey(QStringLiteral("lySize")), AppTheme::textSmall, false,
                                             AppTheme::greyText),
@@ -80,11 +82,7 @@ void FreeItemPicker::refresh()
 {
     const std::optional<MenuItem> item = _controller.menuItemById(_milestone->menuItemId);
     _itemField->setText(item ? item->name.value_or(QString()) : trKey(QStringLiteral("lySelectItem")));
-    _itemField->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; padding: 8px; border: 1px solid %1; "
-                       "border-radius: 8px; background: white; color: %2; }")
-            .arg(AppTheme::css(AppTheme::lightGrey),
-                 AppTheme::css(item ? AppTheme::nearBlack : AppTheme::grey)));
+    StyleRole::setState(_itemField, QStringLiteral("empty"), !item);
 
     const QSignalBlocker sizeQuiet(_size);
     _size->clear();

@@ -5,7 +5,7 @@
 #include "features/admin/loyalty/view/loyalty_program_tab.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/frame/sub_page_frame.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -26,8 +26,7 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
     auto *switcher = new QWidget;
     switcher->setObjectName(QStringLiteral("loyaltyTabs"));
     switcher->setAttribute(Qt::WA_StyledBackground);
-    switcher->setStyleSheet(QStringLiteral("#loyaltyTabs { background: %1; border-radius: 12px; }")
-                                .arg(AppTheme::css(AppTheme::hoverGrey)));
+    StyleRole::set(switcher, QStringLiteral("segments"));
     auto *tabRow = new QHBoxLayout(switcher);
     tabRow->setContentsMargins(4, 4, 4, 4);
     int index = 0;
@@ -38,12 +37,7 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
         tab->setAccessibleName(tab->text());
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
-        tab->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; padding: 8px; color: %2; background: transparent; }"
-                           "QPushButton:checked { background: white; border: 1px solid %3; "
-                           "border-radius: 10px; color: %1; font-weight: bold; }")
-                .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::greyText),
-                     AppTheme::css(AppTheme::lightGrey)));
+        StyleRole::set(tab, QStringLiteral("segment"));
         connect(tab, &QPushButton::clicked, this, [this, index] { setTabIndex(index); });
         tabRow->addWidget(tab, 1);
         _tabs << tab;
@@ -71,8 +65,10 @@ void LoyaltyScreen::setTabIndex(int index)
 
 void LoyaltyScreen::showTab()
 {
-    for (int i = 0; i < _tabs.size(); ++i)
+    for (int i = 0; i < _tabs.size(); ++i) {
         _tabs[i]->setChecked(i == _tabIndex);
+        StyleRole::setState(_tabs[i], QStringLiteral("selected"), i == _tabIndex);
+    }
     const bool waiting = _controller.isLoading() && _controller.milestoneRefs().isEmpty();
     const QString wanted = waiting          ? QStringLiteral("loyaltySpinner")
                            : _tabIndex == 0 ? QStringLiteral("loyaltyProgramTab")

@@ -95,11 +95,7 @@ MilestoneEditorRow::MilestoneEditorRow(LoyaltyController &controller, MilestoneR
         chip->setAccessibleName(chip->text());
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 12px; "
-                           "background: white; color: %2; }"
-                           "QPushButton:checked { background: %1; color: white; }")
-                .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::nearBlack)));
+        StyleRole::set(chip, QStringLiteral("chip"));
         connect(chip, &QPushButton::clicked, this,
                 [this, type = type] { change([&](LoyaltyMilestone &e) { e.rewardType = type; }); });
         chipRow->addWidget(chip);
@@ -158,8 +154,11 @@ void MilestoneEditorRow::refresh()
                                              {{QStringLiteral("amount"), loyaltyNum(m.minOrderValue)}})
                                   : trKey(QStringLiteral("lyAnyBill"));
     _header->setText(header);
-    for (int i = 0; i < _chips.size(); ++i)
-        _chips[i]->setChecked(rewardTypes().at(i).first == m.rewardType);
+    for (int i = 0; i < _chips.size(); ++i) {
+        const bool chosen = rewardTypes().at(i).first == m.rewardType;
+        _chips[i]->setChecked(chosen);
+        StyleRole::setState(_chips[i], QStringLiteral("selected"), chosen);
+    }
     const bool percentage = m.rewardType == u"percentage";
     _value->setVisible(!m.isFreeItem());
     _value->setLabel(trKey(percentage ? QStringLiteral("lyPercent") : QStringLiteral("lyAmount")));

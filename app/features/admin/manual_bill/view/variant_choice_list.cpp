@@ -4,6 +4,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -19,11 +20,12 @@ using CounterBillTexts::wholeRupees;
 namespace
 {
 
-QLabel *text(const QString &value, const QFont &font, const QColor &colour)
+// A label styled by `role` ("body", "caption", "accent" or "onPrimary").
+QLabel *text(const QString &value, const QFont &font, const QString &role)
 {
     auto *label = new QLabel(value);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(colour)));
+    StyleRole::set(label, role);
     return label;
 }
 
@@ -56,37 +58,34 @@ QWidget *VariantChoiceList::row(const MenuVariants &variant, bool current, bool 
     });
     row->setAttribute(Qt::WA_StyledBackground);
 
-    const QString brand = AppTheme::css(AppTheme::primary);
+    // In the sheet each choice is outlined, the current one tinted; in a pop-up the rows are ruled apart and
+    // the card's pop-up fills the current one.
     const bool filled = current && _look == Look::cardPopup;
-    QString style;
-    if (filled)
-        style = QStringLiteral("background: %1;").arg(brand);
-    else if (current && _look == Look::sheet)
-        style = QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px;")
-                    .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.08)), brand);
-    else if (_look == Look::sheet)
-        style = QStringLiteral("background: white; border: 1px solid %1; border-radius: 10px;")
-                    .arg(AppTheme::css(AppTheme::lightGrey));
-    else
-        style =
-            QStringLiteral("background: white;") +
-            (last ? QString()
-                  : QStringLiteral("border-bottom: 1px solid %1;").arg(AppTheme::css(AppTheme::hoverGrey)));
-    row->setStyleSheet(style);
+    if (_look == Look::sheet) {
+        StyleRole::set(row, QStringLiteral("choice"));
+        StyleRole::setState(row, QStringLiteral("selected"), current);
+    } else {
+        StyleRole::set(row, QStringLiteral("listRow"));
+        StyleRole::setState(row, filled ? QStringLiteral("selected")
+                                 : last ? QStringLiteral("last")
+                                        : QString());
+    }
 
-    const QColor labelColour = filled ? AppTheme::white : current ? AppTheme::primary : AppTheme::nearBlack;
-    const QColor minorColour = filled ? AppTheme::white : AppTheme::greyText;
+    const QString labelRole = filled    ? QStringLiteral("onPrimary")
+                              : current ? QStringLiteral("accent")
+                                        : QStringLiteral("body");
+    const QString minorRole = filled ? QStringLiteral("onPrimary") : QStringLiteral("caption");
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(12, 8, 12, 8);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(
-        text(variantLabel(variant), AppTheme::font(14, current ? QFont::Bold : QFont::Medium), labelColour));
+        text(variantLabel(variant), AppTheme::font(14, current ? QFont::Bold : QFont::Medium), labelRole));
     if (variant.quantityDesc && !variant.quantityDesc->isEmpty())
-        names->addWidget(text(*variant.quantityDesc, AppTheme::font(12), minorColour));
+        names->addWidget(text(*variant.quantityDesc, AppTheme::font(12), minorRole));
     line->addLayout(names, 1);
     auto *price = text(wholeRupees(variant.price), AppTheme::font(14, QFont::Bold),
-                       filled ? AppTheme::white : AppTheme::nearBlack);
+                       filled ? QStringLiteral("onPrimary") : QStringLiteral("body"));
     price->setObjectName(QStringLiteral("variantChoicePrice"));
     line->addWidget(price);
     if (current && _look != Look::cartMenu)
@@ -100,8 +99,7 @@ QWidget *openVariantPopup(QWidget *anchor, const MenuItem &item, const std::opti
     auto *popup = new QFrame(anchor, Qt::Popup);
     popup->setObjectName(QStringLiteral("variantPopup"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setStyleSheet(QStringLiteral("QFrame#variantPopup { background: white; border: 1px solid %1; }")
-                             .arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(popup, QStringLiteral("popupList"));
     QPointer<QFrame> shown = popup;
     // The choice runs after the pop-up's own event: it may rebuild the row that holds the pop-up.
     auto *list = new VariantChoiceList(item, current, look, [shown, onChosen](const MenuVariants &variant) {

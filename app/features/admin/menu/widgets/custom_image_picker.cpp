@@ -4,6 +4,8 @@
 #include "gui/kit/hover_card.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/image_picker.h"
@@ -39,10 +41,16 @@ HoverCard::Look pickBarLook(bool holdsImages)
             .durationMs = 200};
 }
 
-QLabel *textLabel(const QString &text, const QString &style, QWidget *parent)
+// A label styled by `role` (none for plain text), in the theme's small text when `small`, bold when `bold`.
+QLabel *textLabel(const QString &text, const QString &role, bool small, bool bold, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(style);
+    StyleRole::set(label, role);
+    QFont font = label->font();
+    if (small)
+        font.setPixelSize(AppTheme::textSmall);
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    label->setFont(font);
     return label;
 }
 
@@ -71,10 +79,10 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(AppIcons::pixmap(AppIcon::noteAdd, AppTheme::primary, 18));
     titleRow->addWidget(icon);
-    titleRow->addWidget(textLabel(_options.title, QStringLiteral("font-weight:600;"), this));
+    titleRow->addWidget(textLabel(_options.title, QString(), false, true, this));
     if (!_options.isSingle) {
         auto *max = textLabel(trKey(QStringLiteral("Max")) + u' ' + QString::number(_options.maxImages),
-                              QStringLiteral("font-size:11px;color:%1;").arg(AppTheme::primary.name()), this);
+                              QStringLiteral("accent"), true, false, this);
         max->setObjectName(QStringLiteral("imageMaxBadge"));
         titleRow->addWidget(max);
     }
@@ -88,10 +96,8 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     bar->setFixedHeight(_options.height);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(10, 0, 10, 0);
-    auto *choose = textLabel(trKey(QStringLiteral("chooseFile")),
-                             QStringLiteral("background:%1;color:white;border-radius:6px;padding:4px 10px;")
-                                 .arg(AppTheme::primary.name()),
-                             bar);
+    auto *choose = textLabel(trKey(QStringLiteral("chooseFile")), QStringLiteral("solid"), false, false, bar);
+    StyleRole::setTone(choose, QStringLiteral("primary"));
     barRow->addWidget(choose);
     _status = new QLabel(bar);
     _status->setObjectName(QStringLiteral("imagePickStatus"));
@@ -99,14 +105,15 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     barRow->addWidget(_status, 1);
     _countBadge = new QLabel(bar);
     _countBadge->setObjectName(QStringLiteral("imageCountBadge"));
+    StyleRole::set(_countBadge, QStringLiteral("outline"));
     barRow->addWidget(_countBadge);
     column->addWidget(bar);
 
     _previewPanel = new QWidget(this);
     _previewPanel->setObjectName(QStringLiteral("selectedImagesPanel"));
     auto *panelColumn = new QVBoxLayout(_previewPanel);
-    panelColumn->addWidget(textLabel(trKey(QStringLiteral("selectedImages")),
-                                     QStringLiteral("font-weight:600;"), _previewPanel));
+    panelColumn->addWidget(
+        textLabel(trKey(QStringLiteral("selectedImages")), QString(), false, true, _previewPanel));
     auto *strip = new QWidget;
     _previewRow = new QHBoxLayout(strip);
     // Room for a card that grows under the mouse.
@@ -121,8 +128,8 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     panelColumn->addWidget(scroll);
     column->addWidget(_previewPanel);
 
-    column->addWidget(textLabel(trKey(QStringLiteral("uploadGuidelines")),
-                                QStringLiteral("font-size:11px;color:%1;").arg(AppTheme::grey.name()), this));
+    column->addWidget(
+        textLabel(trKey(QStringLiteral("uploadGuidelines")), QStringLiteral("hint"), true, false, this));
 
     if (_options.existingImageUrls)
         _existingWatch = _options.existingImageUrls->addNotifier([this] { rebuild(); });
@@ -172,14 +179,14 @@ void CustomImagePicker::rebuild()
     const QList<DisplayItem> items = displayItems();
     const qsizetype n = items.size();
     _status->setText(statusText());
-    _status->setStyleSheet(n > 0 ? QStringLiteral("color:%1;font-weight:600;").arg(AppTheme::primary.name())
-                                 : QStringLiteral("color:%1;").arg(AppTheme::grey.name()));
+    StyleRole::set(_status, n > 0 ? QStringLiteral("accent") : QStringLiteral("hint"));
+    QFont statusFont = _status->font();
+    statusFont.setWeight(n > 0 ? QFont::DemiBold : QFont::Normal);
+    _status->setFont(statusFont);
     _bar->setLook(pickBarLook(n > 0));
     _countBadge->setVisible(n > 0);
     _countBadge->setText(QString::number(n) + QStringLiteral(" / ") + QString::number(_options.maxImages));
-    const QColor tint = n < kMultipleLimit ? AppTheme::primary : AppTheme::materialRed;
-    _countBadge->setStyleSheet(
-        QStringLiteral("color:%1;border:1px solid %1;border-radius:8px;padding:1px 6px;").arg(tint.name()));
+    StyleRole::setTone(_countBadge, n < kMultipleLimit ? QStringLiteral("primary") : QStringLiteral("red"));
     _previewPanel->setVisible(n > 0);
     while (QLayoutItem *old = _previewRow->takeAt(0)) {
         if (old->widget())

@@ -45,6 +45,36 @@ QLabel *placeholderBox(int side)
     return box;
 }
 
+// Paints the number badge's rounded backdrop under its text: dark and see-through at rest, turning to the
+// brand colour as the card is hovered.
+class PreviewNumberBackdrop : public QObject
+{
+public:
+    PreviewNumberBackdrop(QLabel *badge, const HoverLift *hover)
+        : QObject(badge), _badge(badge), _hover(hover)
+    {
+        badge->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _badge && event->type() == QEvent::Paint) {
+            QPainter painter(_badge);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(AppTheme::blend(AppTheme::withOpacity(AppTheme::black, 0.6), AppTheme::primary,
+                                             _hover->progress()));
+            painter.drawRoundedRect(QRectF(_badge->rect()), kBadgeRadius, kBadgeRadius);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr qreal kBadgeRadius = 4;
+    QLabel *_badge;
+    const HoverLift *_hover;
+};
+
 } // namespace
 
 ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayItem &item,
@@ -81,6 +111,9 @@ ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayIt
     _number = new QLabel(QString::number(index + 1), this);
     _number->setObjectName(QStringLiteral("imageNumber"));
     _number->setAlignment(Qt::AlignCenter);
+    _number->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
+    StyleRole::set(_number, QStringLiteral("onPrimary"));
+    new PreviewNumberBackdrop(_number, _hover);
     _number->setFixedSize(22, 18);
     _number->move(4, kSize - 18 - 4);
     applyHover(0);
@@ -95,10 +128,7 @@ void ImagePreviewCard::applyHover(qreal progress)
 {
     _grow->setScale(1.0 + (kHoverScale - 1.0) * progress);
     _remove->setEmphasis(progress);
-    const QColor badge = AppTheme::blend(QColor(0, 0, 0, 150), AppTheme::primary, progress);
-    _number->setStyleSheet(
-        QStringLiteral("background:%1;color:white;border-radius:4px;font-size:11px;font-weight:600;")
-            .arg(AppTheme::css(badge)));
+    _number->update();
     update();
 }
 

@@ -5,6 +5,7 @@
 #include "gui/kit/app_dropdown.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/dropdown_list_panel.h"
+#include "gui/kit/field_caption.h"
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -93,6 +95,44 @@ QCoro::Task<> addCategoryOnTheSpot(QPointer<AppMenuController> controller)
     if (!controller->categoryError.value().isEmpty())
         controller->categoryError = QString();
 }
+
+// A food-type tile's frame, painted under its content as far as the tile is chosen (0 plain to 1 chosen):
+// plain a thin border in the line colour on white, chosen a 2-pixel border in the type's colour on a light
+// tint of it.
+class FoodTypeTileFrame : public QObject
+{
+public:
+    FoodTypeTileFrame(QWidget *tile, const QColor &colour, const AnimatedValue *selection)
+        : QObject(tile), _tile(tile), _colour(colour), _selection(selection)
+    {
+        tile->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == _tile && event->type() == QEvent::Paint)
+            paint();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void paint()
+    {
+        const qreal selection = _selection->value();
+        const qreal width = selection >= 0.5 ? 2 : 1;
+        QPainter painter(_tile);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(AppTheme::blend(AppTheme::lightGrey, _colour, selection), width));
+        painter.setBrush(AppTheme::blend(AppTheme::white, AppTheme::withOpacity(_colour, 0.1), selection));
+        const qreal inset = width / 2;
+        painter.drawRoundedRect(QRectF(_tile->rect()).adjusted(inset, inset, -inset, -inset),
+                                AppTheme::fieldRadius, AppTheme::fieldRadius);
+    }
+
+    QWidget *_tile;
+    QColor _colour;
+    const AnimatedValue *_selection;
+};
 
 std::optional<Category> shownCategory(const AppMenuController *controller)
 {
@@ -212,9 +252,7 @@ FoodTypeTiles::FoodTypeTiles(AppMenuController *controller, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *heading = new QLabel(QStringLiteral("Food Type <span style='color:red'> *</span>"), this);
-    heading->setTextFormat(Qt::RichText);
-    column->addWidget(heading);
+    column->addWidget(FieldCaption::make(QStringLiteral("Food Type"), true, this));
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     _tiles = {tile(kVeg, QStringLiteral("Veg"), AppTheme::green),
@@ -241,7 +279,6 @@ FoodTypeTiles::Tile FoodTypeTiles::tile(const QString &type, const QString &text
     tile->setObjectName(type == kVeg ? QStringLiteral("vegTile") : QStringLiteral("nonVegTile"));
     tile->setAccessibleName(text);
     tile->setProperty("foodType", type);
-    tile->setAttribute(Qt::WA_StyledBackground);
     tile->setMinimumHeight(44);
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(12, 8, 12, 8);
@@ -252,6 +289,7 @@ FoodTypeTiles::Tile FoodTypeTiles::tile(const QString &type, const QString &text
     Tile made{tile, colour, nullptr};
     made.selection = new AnimatedValue(
         kChangeMs, [made](qreal t) { paintTile(made, t); }, tile);
+    new FoodTypeTileFrame(tile, colour, made.selection);
     return made;
 }
 
@@ -277,17 +315,15 @@ void FoodTypeTiles::select()
 
 void FoodTypeTiles::paintTile(const Tile &tile, qreal selection)
 {
-    // Plain: a thin grey border on white with a grey label; chosen: a 2-pixel border, a light tint and the
-    // label in the type's colour.
-    const QColor border = AppTheme::blend(AppTheme::lightGrey, tile.colour, selection);
-    const QColor fill = AppTheme::blend(AppTheme::white, AppTheme::withOpacity(tile.colour, 0.1), selection);
-    const QColor text = AppTheme::blend(AppTheme::grey, tile.colour, selection);
-    tile.widget->setStyleSheet(QStringLiteral("#%1{border:%2px solid %3;border-radius:%4px;background:%5;}"
-                                              "QLabel{color:%6;font-weight:%7;}")
-                                   .arg(tile.widget->objectName())
-                                   .arg(selection >= 0.5 ? 2 : 1)
-                                   .arg(AppTheme::css(border))
-                                   .arg(AppTheme::fieldRadius)
-                                   .arg(AppTheme::css(fill), AppTheme::css(text))
-                                   .arg(selection >= 0.5 ? 600 : 400));
+    // The frame paints itself from the selection; the label goes from grey to the type's colour, and bold
+    // once the tile is more chosen than not.
+    if (auto *label = tile.widget->findChild<QLabel *>(QStringLiteral("foodTypeLabel"))) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, AppTheme::blend(AppTheme::grey, tile.colour, selection));
+        label->setPalette(palette);
+        QFont font = label->font();
+        font.setWeight(selection >= 0.5 ? QFont::DemiBold : QFont::Normal);
+        label->setFont(font);
+    }
+    tile.widget->update();
 }

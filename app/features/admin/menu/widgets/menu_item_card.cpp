@@ -15,6 +15,7 @@
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,6 +31,35 @@ const MenuItemCard::Style MenuItemCard::mobile{
 namespace
 {
 
+// Sets a glyph button's text two points larger while the pointer is over it.
+class MenuCardGlyphGrowth : public QObject
+{
+public:
+    MenuCardGlyphGrowth(QToolButton *button, int points) : QObject(button), _button(button), _points(points)
+    {
+        grow(false);
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            grow(event->type() == QEvent::Enter);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void grow(bool grown)
+    {
+        QFont font = _button->font();
+        font.setPointSize(grown ? _points + 2 : _points);
+        _button->setFont(font);
+    }
+
+    QToolButton *_button;
+    int _points;
+};
+
 QToolButton *iconButton(const QString &name, const QString &glyph, const QString &accessible,
                         const QColor &colour, int points)
 {
@@ -40,13 +70,10 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setToolTip(accessible);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    // Under the pointer the icon grows by two points and fades to 70 %.
-    button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: %2pt; border: none; }"
-                                         "QToolButton:hover { color: %3; font-size: %4pt; }")
-                              .arg(colour.name())
-                              .arg(points - 6)
-                              .arg(AppTheme::css(AppTheme::withOpacity(colour, 0.7)))
-                              .arg(points - 4));
+    // Under the pointer the icon grows by two points and fades (the style sheet's glyph role).
+    StyleRole::set(button, QStringLiteral("glyph"));
+    StyleRole::setTone(button, StyleRole::toneOf(colour));
+    new MenuCardGlyphGrowth(button, points - 6);
     return button;
 }
 

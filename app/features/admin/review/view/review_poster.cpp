@@ -39,7 +39,6 @@ QWidget *posterGap(int height, QWidget *parent)
 {
     auto *space = new QWidget(parent);
     space->setFixedHeight(height);
-    space->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     return space;
 }
 
@@ -77,11 +76,18 @@ PosterLogo::PosterLogo(QWidget *parent) : QLabel(parent)
     setFixedSize(kDiameter, kDiameter);
     setAlignment(Qt::AlignCenter);
     setFont(AppTheme::font(18, QFont::Bold));
-    setStyleSheet(QStringLiteral(
-                      "#posterLogo { background: %1; border: 1px solid %2; border-radius: %3px; color: %4; }")
-                      .arg(AppTheme::hoverGrey.name(), AppTheme::lightGrey.name())
-                      .arg(kDiameter / 2)
-                      .arg(AppTheme::primary.name()));
+    StyleRole::setTone(this, QStringLiteral("primary"));
+}
+
+void PosterLogo::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(AppTheme::lightGrey, 1));
+    painter.setBrush(AppTheme::hoverGrey);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.end();
+    QLabel::paintEvent(event);
 }
 
 void PosterLogo::showRestaurant(const QString &name, const std::optional<QString> &logoUrl)
@@ -121,7 +127,6 @@ ReviewPoster::ReviewPoster(QWidget *parent)
     _name->setWordWrap(false); // broken into two lines by twoLines
     _qr->setObjectName(QStringLiteral("posterQr"));
     _qr->setFixedSize(kQrSide, kQrSide);
-    _qr->setStyleSheet(QStringLiteral("background: white; border: none;"));
 
     auto *title =
         posterText(trKey(QStringLiteral("grPosterTitle")), 18, QFont::Bold, AppTheme::primary, this);

@@ -25,6 +25,10 @@ public:
 Q_SIGNALS:
     void imageLoaded();
 
+protected:
+    // Paints the circle under the initial or the picture.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QCoro::Task<void> load(QString address);
 

@@ -79,10 +79,8 @@ ReviewStatsCard::ReviewStatsCard(GoogleReviewController &controller, QWidget *pa
         bar->setObjectName(QStringLiteral("grStarBar%1").arg(stars));
         bar->setRange(0, kBarSteps);
         bar->setTextVisible(false);
-        bar->setFixedHeight(8);
-        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
-                                          "QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                               .arg(AppTheme::hoverGrey.name(), AppTheme::starGold.name()));
+        StyleRole::set(bar, QStringLiteral("meter"));
+        StyleRole::setTone(bar, QStringLiteral("star"));
         auto *count = new QLabel(QStringLiteral("0"), this);
         count->setObjectName(QStringLiteral("grStarCount%1").arg(stars));
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

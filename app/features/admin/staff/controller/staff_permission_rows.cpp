@@ -5,7 +5,7 @@ const QList<StaffPermissionRow> &staffPermissionRows()
     static const QList<StaffPermissionRow> rows{
         {&UserPermissions::manageOrders, QStringLiteral("manageOrders"), QStringLiteral("Manage Orders"),
          QStringLiteral("View live orders and monitor kitchen status"), QStringLiteral("Orders"),
-         QColor::fromRgba(0xFF2196F3)},
+         QStringLiteral("info")},
         {&UserPermissions::editOrder,
          QStringLiteral("editOrder"),
          QStringLiteral("Edit Orders"),
@@ -26,13 +26,13 @@ const QList<StaffPermissionRow> &staffPermissionRows()
          {}},
         {&UserPermissions::manageTables, QStringLiteral("manageTables"), QStringLiteral("Manage Tables"),
          QStringLiteral("View table status, layout & assignments"), QStringLiteral("Tables"),
-         QColor::fromRgba(0xFF4CAF50)},
+         QStringLiteral("green")},
         {&UserPermissions::manageMenu, QStringLiteral("manageMenu"), QStringLiteral("Manage Menu"),
          QStringLiteral("Toggle food items in stock / out of stock"), QStringLiteral("Menu"),
-         QColor::fromRgba(0xFFFF9800)},
+         QStringLiteral("warning")},
         {&UserPermissions::posBilling, QStringLiteral("posBilling"), QStringLiteral("POS & Manual Billing"),
          QStringLiteral("Create counter orders & generate instant bills"), QStringLiteral("POS Billing"),
-         QColor::fromRgba(0xFF9C27B0)},
+         QStringLiteral("purple")},
     };
     return rows;
 }

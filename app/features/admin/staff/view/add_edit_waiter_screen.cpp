@@ -8,6 +8,7 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -48,13 +49,7 @@ QPushButton *formButton(const QString &text, const QString &name, bool filled, Q
     button->setObjectName(name);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        filled ? QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
-                                "padding: 10px 18px; font-weight: 600; }")
-                     .arg(AppTheme::primary.name())
-               : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid "
-                                "%1; border-radius: 8px; padding: 10px 18px; }")
-                     .arg(AppTheme::primary.name()));
+    StyleRole::set(button, filled ? QStringLiteral("primary") : QStringLiteral("secondary"));
     return button;
 }
 
@@ -99,17 +94,16 @@ QWidget *AddEditWaiterScreen::buildCard()
         connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);
         titleRow->addWidget(back);
     }
-    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"),
-                                   QStringLiteral("font-size: 22px;"), card));
+    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"), QString(), card,
+                                   AppTheme::textLarge));
     auto *titles = new QVBoxLayout;
     titles->addWidget(staffLabel(
         editing ? QStringLiteral("Edit Staff Account") : QStringLiteral("Add New Staff Member"),
-        QStringLiteral("staffFormTitle"), QStringLiteral("font-weight: bold; font-size: 18px;"), card));
+        QStringLiteral("staffFormTitle"), QStringLiteral("title"), card, AppTheme::textHeading, QFont::Bold));
     titles->addWidget(staffLabel(editing
                                      ? QStringLiteral("Update staff credentials and permissions.")
                                      : QStringLiteral("Create a new staff login for waiters and managers."),
-                                 QStringLiteral("staffFormSubtitle"),
-                                 QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), card));
+                                 QStringLiteral("staffFormSubtitle"), QStringLiteral("caption"), card));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     column->addWidget(divider(card));
@@ -143,33 +137,39 @@ QWidget *AddEditWaiterScreen::buildCard()
     column->addWidget(_password);
 
     column->addWidget(staffLabel(QStringLiteral("Module Permissions"),
-                                 QStringLiteral("staffPermissionsHeading"),
-                                 QStringLiteral("font-weight: bold; font-size: 16px;"), card));
+                                 QStringLiteral("staffPermissionsHeading"), QStringLiteral("title"), card,
+                                 AppTheme::textTitle, QFont::Bold));
     column->addWidget(
         staffLabel(QStringLiteral("Select which modules this staff member is authorized to access:"),
-                   QStringLiteral("staffPermissionsLine"),
-                   QStringLiteral("color: %1;").arg(AppTheme::greyText.name()), card));
+                   QStringLiteral("staffPermissionsLine"), QStringLiteral("caption"), card));
     const UserPermissions start = editing ? _waiter->permissions : UserPermissions{};
     const bool ownAccount = editing && WaiterManagementController::isOwnAccount(_waiter->id);
     for (const StaffPermissionRow &row : staffPermissionRows()) {
         if (!_permissionBoxes.isEmpty())
             column->addWidget(divider(card));
-        auto *box = new QCheckBox(row.label, card);
+        // A box reads "&" as the mark of a shortcut letter; doubled, it shows as written.
+        auto *box = new QCheckBox(QString(row.label).replace(u'&', QStringLiteral("&&")), card);
         box->setObjectName(QStringLiteral("permission_") + row.key);
         box->setAccessibleName(row.label);
         box->setChecked(start.*row.flag);
         box->setEnabled(!ownAccount);
-        box->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        QFont semiBold = box->font();
+        semiBold.setWeight(QFont::DemiBold);
+        box->setFont(semiBold);
         column->addWidget(box);
-        column->addWidget(staffLabel(
-            row.detail, QStringLiteral("permissionDetail_") + row.key,
-            QStringLiteral("color: %1; padding-left: 24px;").arg(AppTheme::greyText.name()), card));
+        // The detail stands under the box's text, past its indicator.
+        QLabel *detail = staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key,
+                                    QStringLiteral("caption"), card);
+        detail->setContentsMargins(24, 0, 0, 0);
+        column->addWidget(detail);
         _permissionBoxes << box;
     }
-    if (ownAccount)
-        column->addWidget(staffLabel(WaiterManagementController::kOwnPermissions,
-                                     QStringLiteral("ownPermissionsNote"),
-                                     QStringLiteral("color: %1;").arg(AppTheme::warningText.name()), card));
+    if (ownAccount) {
+        QLabel *note = staffLabel(WaiterManagementController::kOwnPermissions,
+                                  QStringLiteral("ownPermissionsNote"), QString(), card);
+        StyleRole::setTone(note, QStringLiteral("warningText"));
+        column->addWidget(note);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,12 +1,19 @@
 #include "features/admin/staff/widgets/staff_label.h"
 
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+
 #include <QLabel>
 
-QLabel *staffLabel(const QString &text, const QString &objectName, const QString &styleSheet, QWidget *parent)
+QLabel *staffLabel(const QString &text, const QString &objectName, const QString &role, QWidget *parent,
+                   int pixelSize, QFont::Weight weight)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setWordWrap(true);
-    label->setStyleSheet(styleSheet);
+    if (!role.isEmpty())
+        StyleRole::set(label, role);
+    if (pixelSize > 0)
+        label->setFont(AppTheme::font(pixelSize, weight));
     return label;
 }

@@ -26,16 +26,15 @@ QWidget *headerCard(QPushButton *add, QWidget *parent)
     StyleRole::set(card, QStringLiteral("card"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 16, 16, 16);
-    row->addWidget(staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"),
-                              QStringLiteral("font-size: 28px;"), card));
+    row->addWidget(
+        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"), QString(), card, 28));
     auto *texts = new QVBoxLayout;
     texts->addWidget(staffLabel(QStringLiteral("Restaurant Staff Accounts"),
-                                QStringLiteral("staffHeaderTitle"),
-                                QStringLiteral("font-weight: bold; font-size: 16px;"), card));
+                                QStringLiteral("staffHeaderTitle"), QStringLiteral("title"), card,
+                                AppTheme::textTitle, QFont::Bold));
     texts->addWidget(staffLabel(
         QStringLiteral("Add waiters & managers, assign module permissions, and enable mobile login."),
-        QStringLiteral("staffHeaderSubtitle"), QStringLiteral("color: %1;").arg(AppTheme::greyText.name()),
-        card));
+        QStringLiteral("staffHeaderSubtitle"), QStringLiteral("caption"), card));
     row->addLayout(texts, 1);
     if (add)
         row->addWidget(add);
@@ -48,15 +47,16 @@ QWidget *emptyState(QWidget *parent)
     box->setObjectName(QStringLiteral("staffEmptyState"));
     auto *column = new QVBoxLayout(box);
     column->setAlignment(Qt::AlignCenter);
-    column->addWidget(staffLabel(QStringLiteral("🪪"), QStringLiteral("staffEmptyIcon"),
-                                 QStringLiteral("font-size: 40px; qproperty-alignment: AlignCenter;"), box));
-    column->addWidget(
+    QLabel *const lines[] = {
+        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffEmptyIcon"), QString(), box, 40),
         staffLabel(QStringLiteral("No Staff Members Added Yet"), QStringLiteral("staffEmptyTitle"),
-                   QStringLiteral("font-weight: bold; qproperty-alignment: AlignCenter;"), box));
-    column->addWidget(staffLabel(
-        QStringLiteral("Click \"Add Staff\" to create accounts for your waiters."),
-        QStringLiteral("staffEmptySubtitle"),
-        QStringLiteral("color: %1; qproperty-alignment: AlignCenter;").arg(AppTheme::greyText.name()), box));
+                   QStringLiteral("title"), box),
+        staffLabel(QStringLiteral("Click \"Add Staff\" to create accounts for your waiters."),
+                   QStringLiteral("staffEmptySubtitle"), QStringLiteral("caption"), box)};
+    for (QLabel *line : lines) {
+        line->setAlignment(Qt::AlignCenter);
+        column->addWidget(line);
+    }
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,15 +18,13 @@ QLabel *badgeLabel(const StaffPermissionRow &row, QWidget *parent)
 {
     auto *badge = new QLabel(QStringLiteral("✓ ") + row.badge, parent);
     badge->setObjectName(QStringLiteral("badge_") + row.key);
-    QColor fill = row.badgeColour;
-    fill.setAlphaF(0.12);
-    badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 2px 8px;")
-                             .arg(row.badgeColour.name(), AppTheme::css(fill)));
+    StyleRole::set(badge, QStringLiteral("tint"));
+    StyleRole::setTone(badge, row.badgeTone);
     return badge;
 }
 
 QToolButton *cardButton(const QString &name, const QString &glyph, const QString &tooltip,
-                        const QColor &colour, QWidget *parent)
+                        const QString &tone, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -33,9 +32,10 @@ QToolButton *cardButton(const QString &name, const QString &glyph, const QString
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; color: %1; font-size: 18px; padding: 4px; }")
-            .arg(colour.name()));
+    button->setFont(AppTheme::font(AppTheme::textHeading));
+    button->setMinimumSize(38, 38);
+    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::setTone(button, tone);
     return button;
 }
 
@@ -66,8 +66,8 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     name->setToolTip(waiter.username);
     auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
     tag->setObjectName(QStringLiteral("waiterTag"));
-    tag->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px; font-weight: 600;").arg(AppTheme::navGrey.name()));
+    tag->setFont(AppTheme::font(11, QFont::DemiBold));
+    StyleRole::setTone(tag, QStringLiteral("coolGrey"));
     nameRow->addWidget(name);
     nameRow->addWidget(tag);
     nameRow->addStretch(1);
@@ -87,9 +87,9 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     row->addLayout(column, 1);
 
     auto *edit = cardButton(QStringLiteral("waiterEdit"), QStringLiteral("✎"),
-                            QStringLiteral("Edit Staff & Permissions"), AppTheme::primary, this);
+                            QStringLiteral("Edit Staff & Permissions"), QStringLiteral("primary"), this);
     auto *remove = cardButton(QStringLiteral("waiterDelete"), QStringLiteral("🗑"),
-                              QStringLiteral("Delete Staff Account"), AppTheme::errorRed, this);
+                              QStringLiteral("Delete Staff Account"), QStringLiteral("danger"), this);
     connect(edit, &QToolButton::clicked, this, [onEdit = std::move(onEdit)] { onEdit(); });
     connect(remove, &QToolButton::clicked, this, [onDelete = std::move(onDelete)] { onDelete(); });
     row->addWidget(edit, 0, Qt::AlignTop);

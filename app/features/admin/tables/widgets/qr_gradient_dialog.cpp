@@ -10,8 +10,32 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace
+{
+
+// The side of the swatch each colour box shows.
+constexpr int kGradientSwatchSide = 18;
+
+// A rounded square filled with the colour the user picked, outlined so a white pick still shows.
+QIcon gradientSwatch(const QColor &colour, int side)
+{
+    QPixmap swatch(side, side);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(AppTheme::lightGrey, 1));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), AppTheme::chipRadius / 2.0,
+                            AppTheme::chipRadius / 2.0);
+    return QIcon(swatch);
+}
+
+} // namespace
 
 QrGradientDialog::QrGradientDialog(QWidget *parent)
     : QWidget(parent), _top(TableQrTheme::current().startColor()),
@@ -28,6 +52,10 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     _topBox->setAccessibleName(_topBox->text());
     _bottomBox->setObjectName(QStringLiteral("qrBottomColour"));
     _bottomBox->setAccessibleName(_bottomBox->text());
+    for (QPushButton *box : {_topBox, _bottomBox}) {
+        StyleRole::set(box, QStringLiteral("choice"));
+        box->setIconSize(QSize(kGradientSwatchSide, kGradientSwatchSide));
+    }
     connect(_topBox, &QPushButton::clicked, this, [this] { editTop(true); });
     connect(_bottomBox, &QPushButton::clicked, this, [this] { editTop(false); });
 
@@ -39,6 +67,7 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("qrGradientCancel"));
     cancel->setAccessibleName(cancel->text());
+    StyleRole::set(cancel, QStringLiteral("secondary"));
     auto *applyButton = new QPushButton(trKey(QStringLiteral("applyGradient")), this);
     applyButton->setObjectName(QStringLiteral("qrGradientApply"));
     applyButton->setAccessibleName(applyButton->text());
@@ -102,18 +131,9 @@ void QrGradientDialog::apply()
 
 void QrGradientDialog::restyle()
 {
-    // The box being edited has the brand border on a light brand tint; each shows its colour as a swatch.
-    auto style = [](const QColor &swatch, bool editing) {
-        return QStringLiteral(
-                   "QPushButton { border: %1px solid %2; background: %3; color: %4; border-radius: "
-                   "%5px; padding: 10px; border-left: 18px solid %6; }")
-            .arg(editing ? 2 : 1)
-            .arg(AppTheme::css(editing ? AppTheme::primary : AppTheme::lightGrey),
-                 AppTheme::css(editing ? AppTheme::withOpacity(AppTheme::primary, 0.08) : AppTheme::white),
-                 AppTheme::css(AppTheme::nearBlack))
-            .arg(AppTheme::fieldRadius)
-            .arg(AppTheme::css(swatch));
-    };
-    _topBox->setStyleSheet(style(_top, _editingTop));
-    _bottomBox->setStyleSheet(style(_bottom, !_editingTop));
+    // The box being edited is the chosen one of the two; each shows its colour as a swatch.
+    StyleRole::setState(_topBox, QStringLiteral("selected"), _editingTop);
+    StyleRole::setState(_bottomBox, QStringLiteral("selected"), !_editingTop);
+    _topBox->setIcon(gradientSwatch(_top, kGradientSwatchSide));
+    _bottomBox->setIcon(gradientSwatch(_bottom, kGradientSwatchSide));
 }

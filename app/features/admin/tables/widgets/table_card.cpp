@@ -270,10 +270,11 @@ QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, 
     button->setAccessibleName(name);
     button->setText(glyph);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; color: #333; font-size: 18px; padding: 4px; }"
-                       "QToolButton:hover { color: %1; }")
-            .arg(hover.name()));
+    // Written in the text colour; under the pointer in `hover`.
+    button->setFont(AppTheme::font(AppTheme::textHeading));
+    StyleRole::set(button, QStringLiteral("glyph"));
+    StyleRole::setState(button, QStringLiteral("muted"));
+    StyleRole::setTone(button, StyleRole::toneOf(hover));
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &point
     for (const auto &point : points)
         maximum = std::max(maximum, point.orderCount.value_or(0));
     const QColor pale = QColor::fromRgba(0xFFE0E7FF);
-    const QColor full = QColor::fromRgba(0xFF6366F1);
+    const QColor full = AppTheme::indigo;
     const QColor deep = QColor::fromRgba(0xFF4F46E5);
     QList<PlotColumn> columns;
     for (const auto &point : points) {
@@ -67,10 +68,10 @@ QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &point
         if (count > 0 && (column.highlighted || share > kCountShownAbove))
             column.valueLabel = QString::number(count);
         column.valueInPill = column.highlighted;
-        column.valueColour = column.highlighted ? deep : QColor::fromRgba(0xFF9CA3AF);
+        column.valueColour = column.highlighted ? deep : AppTheme::coolGrey400;
         if (hour % 4 == 0)
             column.dayLabel = QStringLiteral("%1h").arg(hour);
-        column.dayColour = column.highlighted ? full : QColor::fromRgba(0xFFCBD5E1);
+        column.dayColour = column.highlighted ? full : AppTheme::slate300;
         columns.append(column);
     }
     return columns;
@@ -78,9 +79,9 @@ QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &point
 
 QList<WeekdayRow> weekdayRows(const QList<hourly_trends::DayOfWeekData> &days)
 {
-    const QColor green = QColor::fromRgba(0xFF059669);
+    const QColor green = AppTheme::emerald;
     const QColor greenLight = QColor::fromRgba(0xFF34D399);
-    const QColor slate = QColor::fromRgba(0xFF475569);
+    const QColor slate = AppTheme::slate600;
     int maximum = 0;
     for (const auto &day : days)
         maximum = std::max(maximum, day.orderCount.value_or(0));

@@ -152,7 +152,7 @@ QString statusLabel(const QString &status)
 QColor statusColour(const QString &status)
 {
     if (status.compare(QStringLiteral("delivered"), Qt::CaseInsensitive) == 0)
-        return QColor::fromRgba(0xFF6366F1);
+        return AppTheme::indigo;
     return AnalyticsLabels::statusColor(status);
 }
 
