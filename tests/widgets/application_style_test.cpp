@@ -159,7 +159,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"solid\"][tone=\"dangerPanelText\"], "
           "QWidget[role=\"dot\"][tone=\"dangerPanelText\"], "
           "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
-          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]"}},
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]",
+          "QWidget[role=\"accentCard\"][tone=\"dangerPanelText\"]"}},
     };
     // The rules of the feature parts' block that use the tokens above.
     const QMap<QString, QSet<QString>> featureParts{
