@@ -80,6 +80,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setFixedHeight(8);
     StyleRole::set(bar, QStringLiteral("meter"));
     StyleRole::setTone(bar, QStringLiteral("teal"));
+    StyleRole::setState(bar, QStringLiteral("light"));
     column->addWidget(bar);
 
     if (progress.nextOrderMinValue > 0) {

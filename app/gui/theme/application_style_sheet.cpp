@@ -471,7 +471,7 @@ void addSheetChrome(SheetRules &r, const StyleTokens &t)
 
 // The UI kit's and the page frame's own parts: backdrops a page takes from its caller, a sheet's grab
 // handle, a button busy with its task, the guest's message card in its accent, the bottom bar's pill and
-// chosen label, a hover box and a round step button's focus ring.
+// chosen label, a hover box, a round step button's focus ring and a meter's white track.
 void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
 {
     for (const auto &[name, fill] : StyleRole::backdrops(t))
@@ -503,6 +503,9 @@ void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.hover)});
     r.add(QStringLiteral("QAbstractButton[role=\"disc\"]:focus"),
           {QStringLiteral("border: 2px solid ") + sheetColour(t.text)});
+    // A meter on a tinted card runs on a white track.
+    r.add(QStringLiteral("QProgressBar[role=\"meter\"][state=\"light\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface)});
 }
 
 // The colour of the named accent; the brand colour when there is none.
