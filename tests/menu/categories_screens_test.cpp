@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace
@@ -124,6 +126,9 @@ TEST_F(CategoryScreens, NarrowListShowsCardsInOrderAndTheEmptyStateWithoutCatego
     for (const CategoryCardMobile *card : page->findChildren<CategoryCardMobile *>())
         shown << card->category().id.value_or(QString());
     EXPECT_EQ(shown, (QStringList{"c1", "c2"}));
+    auto *scroll = page->findChild<CategoriesMobile *>()->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "two cards leave nothing to scroll";
 
     server.reply("GET", "/api/category", jsonReply(200, R"({"categories":[],"page":1,"totalPages":0})"));
     await(categories->getCategoryList());

@@ -115,6 +115,27 @@ TEST_F(BoardScreens, DesktopTableShowsGroupsWithTheirAddOnRows)
     EXPECT_FALSE(model->flags(model->index(0, OrderTableModel::status)) & Qt::ItemIsEditable);
 }
 
+// A scroll bar shows only where the table has more to show: down once the rows overflow, sideways once the
+// window is narrower than the columns.
+TEST_F(BoardScreens, TheTableShowsAScrollBarOnlyWhereItScrolls)
+{
+    OrderTableDesktop table(board);
+    QTableView *view = table.view();
+    struct Case {
+        QSize size;
+        bool down, sideways;
+    };
+    for (const Case &c :
+         {Case{{1400, 600}, false, false}, Case{{1400, 110}, true, false}, Case{{700, 600}, false, true}}) {
+        SCOPED_TRACE(c.size.width() * 10000 + c.size.height());
+        table.resize(c.size);
+        table.show();
+        QApplication::processEvents();
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.down);
+        EXPECT_EQ(view->horizontalScrollBar()->isVisible(), c.sideways);
+    }
+}
+
 TEST_F(BoardScreens, RowTapOpensTheOrderAndAStatusChangeShowsInItsRow)
 {
     OrderTableDesktop table(board);

@@ -106,9 +106,8 @@ TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
                                  "Would you like to pay your bill now?"));
         EXPECT_EQ(button(dialog, "userDialogPrimary")->text(), QStringLiteral("Pay Bill 📄"));
         EXPECT_EQ(button(dialog, "userDialogSecondary")->text(), QStringLiteral("Skip"));
-        EXPECT_TRUE(dialog->findChild<QWidget *>("userCommonCard")
-                        ->styleSheet()
-                        .contains(AppTheme::css(AppTheme::liveGreen)));
+        const QImage card = dialog->findChild<QWidget *>("userCommonCard")->grab().toImage();
+        EXPECT_EQ(card.pixelColor(card.width() / 2, 0), AppTheme::liveGreen) << "outlined in green";
         EXPECT_GT(badgePixelsIn(dialog, AppTheme::servedGreen), 100) << "green check mark";
 
         QTest::mouseClick(button(dialog, c.button), Qt::LeftButton);

@@ -92,7 +92,9 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"codeFrame\"]",
           "QWidget[role=\"rule\"][state=\"selected\"]",
           "QWidget[role=\"cardHeader\"]",
-          "QAbstractButton[role=\"sideTab\"][state=\"selected\"]"}},
+          "QAbstractButton[role=\"sideTab\"][state=\"selected\"]",
+          "QWidget[role=\"accentCard\"]",
+          "QWidget[role=\"accentCard\"][tone=\"primary\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),
@@ -101,7 +103,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"tint\"][tone=\"danger\"]", "QWidget[role=\"outline\"][tone=\"danger\"]",
           "QWidget[role=\"solid\"][tone=\"danger\"], QWidget[role=\"dot\"][tone=\"danger\"], "
           "QWidget[role=\"disc\"][tone=\"danger\"], "
-          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"danger\"]"}},
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"danger\"]",
+          "QWidget[role=\"accentCard\"][tone=\"danger\"]"}},
         {"drawer",
          [&](StyleTokens &t) { t.drawer = marker; },
          AppTheme::css(marker),
@@ -122,7 +125,16 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
         {"divider",
          [&](StyleTokens &t) { t.divider = marker; },
          AppTheme::css(marker),
-         {"QWidget[role=\"inset\"]"}},
+         {"QWidget[role=\"inset\"]", "QWidget[role=\"handle\"]"}},
+        {"dashboard",
+         [&](StyleTokens &t) { t.dashboard = marker; },
+         AppTheme::css(marker),
+         {"QWidget[backdrop=\"dashboard\"], QWidget[role=\"fieldBox\"][backdrop=\"dashboard\"]"}},
+        {"customerCard",
+         [&](StyleTokens &t) { t.customerCard = marker; },
+         AppTheme::css(marker),
+         {"QWidget[backdrop=\"customerCard\"], QWidget[role=\"fieldBox\"][backdrop=\"customerCard\"]",
+          "QWidget[role=\"accentCard\"]"}},
         {"cardRadius",
          [](StyleTokens &t) { t.cardRadius = 37; },
          QStringLiteral("37px"),
@@ -148,7 +160,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"solid\"][tone=\"dangerPanelText\"], "
           "QWidget[role=\"dot\"][tone=\"dangerPanelText\"], "
           "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
-          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]"}},
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]",
+          "QWidget[role=\"accentCard\"][tone=\"dangerPanelText\"]"}},
     };
     // The rules of the feature parts' block that use the tokens above.
     const QMap<QString, QSet<QString>> featureParts{

@@ -161,10 +161,7 @@ TEST(SyncDetailsSheet, LastSyncFormatAndRows)
 
     sync->setStatus(SyncStatus::syncing);
     QApplication::processEvents();
-    QPushButton *button = nullptr;
-    for (auto *b : sheet.findChildren<QPushButton *>("syncNowButton"))
-        if (!b->parentWidget()->isHidden())
-            button = b;
+    auto *button = named<QPushButton>(&sheet, "syncNowButton");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->text(), QString::fromUtf8("Syncing\u2026"));

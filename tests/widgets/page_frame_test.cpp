@@ -234,6 +234,32 @@ TEST(AdminBottomNavBar, TabsSwitchSectionsAndLeaveTheActiveOneAlone)
     EXPECT_EQ(Navigator::instance().routeStack(), QStringList{PageRoutes::orders});
 }
 
+// In the page frame the tabs' labels keep their small size through a switch; the chosen one is bold in the
+// brand colour.
+TEST(AdminBottomNavBar, TabLabelsKeepTheirSizeThroughASwitch)
+{
+    StaffSession session;
+    Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+    Navigator::instance().offAll(PageRoutes::adminDashboard);
+    AppScaffold *frame = frameAt(1280);
+    auto *bar = frame->findChild<AdminBottomNavBar *>();
+    ASSERT_NE(bar, nullptr);
+    const auto expectChosen = [bar](const char *chosen, const char *other) {
+        for (const auto &[tab, active] : {std::pair{chosen, true}, std::pair{other, false}}) {
+            auto *label = named<QLabel>(named<QWidget>(bar, tab), "navLabel");
+            EXPECT_EQ(label->font().pixelSize(), 11) << tab;
+            EXPECT_EQ(label->font().bold(), active) << tab;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                      active ? AppTheme::primary : AppTheme::navGrey)
+                << tab;
+        }
+    };
+    expectChosen("navHome", "navOrders");
+    QTest::mouseClick(named<QWidget>(bar, "navOrders"), Qt::LeftButton);
+    QApplication::processEvents();
+    expectChosen("navOrders", "navHome");
+}
+
 TEST(AnnouncementBannerWidget, StripNeedsAFlagAndAText)
 {
     {

@@ -5,6 +5,8 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
 
@@ -55,12 +57,17 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         pill->setObjectName(QStringLiteral("navPill"));
         pill->setFixedSize(56, 30);
         pill->setAttribute(Qt::WA_StyledBackground);
+        StyleRole::set(pill, QStringLiteral("navPill"));
         auto *pillLayout = new QHBoxLayout(pill);
         pillLayout->setContentsMargins(0, 0, 0, 0);
         pillLayout->addWidget(new IconView(tab.idleIcon, AppTheme::navGrey, 22, pill), 0, Qt::AlignCenter);
         column->addWidget(pill, 0, Qt::AlignHCenter);
         auto *label = new QLabel(text, button);
         label->setObjectName(QStringLiteral("navLabel"));
+        // The font is set before anything polishes the label: a later polish falls back to the font the
+        // label had at its first one, and the style sheet makes the chosen tab's label bold on top of it.
+        label->setFont(AppTheme::font(11, QFont::Medium, AppTheme::navFontFamily));
+        StyleRole::set(label, QStringLiteral("navLabel"));
         label->setAlignment(Qt::AlignCenter);
         column->addWidget(label);
         row->addWidget(button, 1);
@@ -95,14 +102,11 @@ void AdminBottomNavBar::refresh()
         icon->setIcon(active ? tab.activeIcon : tab.idleIcon);
         icon->setColour(active ? AppTheme::primary : AppTheme::navGrey);
         icon->setScale(active ? 1.08 : 1.0);
-        b->findChild<QWidget *>(QStringLiteral("navPill"))
-            ->setStyleSheet(active ? QStringLiteral("#navPill { background: %1; border-radius: 15px; }")
-                                         .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.12)))
-                                   : QStringLiteral("#navPill { background: transparent; }"));
+        StyleRole::setState(b->findChild<QWidget *>(QStringLiteral("navPill")), QStringLiteral("selected"),
+                            active);
         auto *label = b->findChild<QLabel *>(QStringLiteral("navLabel"));
-        label->setFont(AppTheme::font(11, active ? QFont::Bold : QFont::Medium, AppTheme::navFontFamily));
-        label->setStyleSheet(
-            QStringLiteral("color: %1;").arg(AppTheme::css(active ? AppTheme::primary : AppTheme::navGrey)));
+        StyleRole::setTone(label, active ? QStringLiteral("primary") : QStringLiteral("coolGrey"));
+        StyleRole::setState(label, QStringLiteral("selected"), active);
     }
     update();
 }

@@ -11,6 +11,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -100,11 +101,9 @@ void AdminHeaderWidget::build()
         l->addWidget(icon, 0, Qt::AlignCenter);
         if (_full) {
             button->setAttribute(Qt::WA_StyledBackground);
-            button->setBuilder([button](bool hovered) {
-                button->setStyleSheet(
-                    QStringLiteral("#headerBackButton { border-radius: 8px; background: %1; }")
-                        .arg(hovered ? AppTheme::css(AppTheme::hoverGrey) : QStringLiteral("transparent")));
-            });
+            StyleRole::set(button, QStringLiteral("hoverBox"));
+            button->setBuilder(
+                [button](bool hovered) { StyleRole::setState(button, QStringLiteral("hovered"), hovered); });
         }
         button->setOnTap([this] { onBack(); });
         row->addWidget(button);

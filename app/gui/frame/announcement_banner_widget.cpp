@@ -3,6 +3,7 @@
 #include "app_services/system_status_controller.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ AnnouncementBannerWidget::AnnouncementBannerWidget(QWidget *parent) : QWidget(pa
     _text->setTextFormat(Qt::PlainText);
     _text->setWordWrap(true);
     _text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    _text->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::warningText)));
+    StyleRole::setTone(_text, QStringLiteral("warningText"));
     row->addWidget(_text, 1);
     if (auto *status = Get::maybeFind<SystemStatusController>()) {
         _activeNotifier = status->bindableIsAnnouncementActive().addNotifier([this] { refresh(); });

@@ -3,6 +3,7 @@
 #include "gui/frame/sound_toggle.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 
@@ -16,13 +17,14 @@
 namespace
 {
 
-QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, const QColor &colour,
+// A line of the menu in the theme's tone `tone` ("text" or "neutral").
+QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, const QString &tone,
              const QString &name = {})
 {
     auto *l = new QLabel(t, parent);
     l->setObjectName(name);
     l->setFont(AppTheme::font(size, weight));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    StyleRole::setTone(l, tone);
     return l;
 }
 
@@ -67,10 +69,10 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(new IconView(AppIcon::settings, AppTheme::primary, 18, heading));
     titleRow->addWidget(
-        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, AppTheme::nearBlack), 1);
+        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, QStringLiteral("text")), 1);
     headingLayout->addLayout(titleRow);
-    headingLayout->addWidget(
-        text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal, AppTheme::greyText));
+    headingLayout->addWidget(text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal,
+                                  QStringLiteral("neutral")));
     addStaticEntry(menu, heading);
     menu->addSeparator();
 
@@ -80,9 +82,10 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     rowLayout->setContentsMargins(12, 8, 12, 8);
     rowLayout->addWidget(new IconView(AppIcon::volumeUp, AppTheme::primary, 20, row));
     auto *texts = new QVBoxLayout;
-    texts->addWidget(text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, AppTheme::nearBlack));
-    auto *status =
-        text(row, statusLine(on), 12, QFont::Normal, AppTheme::greyText, QStringLiteral("soundStatus"));
+    texts->addWidget(
+        text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, QStringLiteral("text")));
+    auto *status = text(row, statusLine(on), 12, QFont::Normal, QStringLiteral("neutral"),
+                        QStringLiteral("soundStatus"));
     texts->addWidget(status);
     rowLayout->addLayout(texts, 1);
     auto *toggle = new SoundToggle(on, row);

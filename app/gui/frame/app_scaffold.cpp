@@ -9,6 +9,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -110,11 +111,7 @@ AppScaffold::AppScaffold(QWidget *body, Options options, QWidget *parent)
     : QWidget(parent), _body(body), _options(options), _column(new QVBoxLayout(this)), _row(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("appScaffold"));
-    if (_options.backgroundColour.isValid()) {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(
-            QStringLiteral("#appScaffold { background: %1; }").arg(AppTheme::css(_options.backgroundColour)));
-    }
+    StyleRole::setBackdrop(this, _options.backgroundColour);
     const SessionState &session = SessionState::instance();
     _customer = session.isCustomerMode();
 

@@ -7,6 +7,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 #include "services/network/plain_http_client.h"
 
@@ -21,12 +22,6 @@
 namespace
 {
 
-const QColor kOrange = QColor::fromRgba(0xFFFF9800);
-const QColor kPaleOrange = QColor::fromRgba(0xFFFFF3E0);
-const QColor kPaleRed = QColor::fromRgba(0xFFFFEBEE);
-const QColor kDarkRed = QColor::fromRgba(0xFFC62828);
-const QColor kBodyText = QColor::fromRgba(0xFF4B5563);
-
 const QString kFallbackMessage = QStringLiteral(
     "The system is currently undergoing scheduled maintenance for server migration. Operations and ordering "
     "are temporarily paused.");
@@ -34,6 +29,25 @@ const QString kFallbackMessage = QStringLiteral(
 QString shownMessage(const QString &message)
 {
     return message.isEmpty() ? kFallbackMessage : message;
+}
+
+// The engineering glyph in the warning colour on a pale disc of the same colour.
+QPixmap maintenanceBadgePixmap(int size, int glyphSize, qreal devicePixelRatio)
+{
+    QPixmap badge(QSize(size, size) * devicePixelRatio);
+    badge.fill(Qt::transparent);
+    badge.setDevicePixelRatio(devicePixelRatio);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(AppTheme::withOpacity(AppTheme::orange, 0.12));
+    p.drawEllipse(QRectF(0, 0, size, size));
+    const int inset = (size - glyphSize) / 2;
+    p.drawPixmap(
+        inset, inset,
+        Assets::glyphs::engineering.pixmap(QSize(glyphSize, glyphSize), AppTheme::orange, devicePixelRatio));
+    p.end();
+    return badge;
 }
 
 // The small progress ring shown in the button while a check runs.
@@ -60,8 +74,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
 {
     setObjectName(QStringLiteral("globalMaintenanceDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#globalMaintenanceDialog { background: white; border-radius: %1px; }")
-                      .arg(AppTheme::dialogRadius));
+    StyleRole::set(this, QStringLiteral("modal"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(30);
     shadow->setOffset(0, 8);
@@ -75,9 +88,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     auto *icon = new QLabel(this);
     icon->setFixedSize(76, 76);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 38px;").arg(AppTheme::css(kPaleOrange)));
-    icon->setPixmap(Assets::glyphs::engineering.pixmap(QSize(42, 42), kOrange, devicePixelRatioF()));
+    icon->setPixmap(maintenanceBadgePixmap(76, 42, devicePixelRatioF()));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto *title = new QLabel(QStringLiteral("System Maintenance Active"), this);
@@ -93,23 +104,23 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     _message->setWordWrap(true);
     _message->setAlignment(Qt::AlignCenter);
     _message->setFont(AppTheme::font(AppTheme::textBody));
-    _message->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(kBodyText)));
+    StyleRole::set(_message, QStringLiteral("caption"));
     layout->addWidget(_message);
 
     auto *badge = new QWidget(this);
     badge->setObjectName(QStringLiteral("maintenanceLockBadge"));
     badge->setAttribute(Qt::WA_StyledBackground);
-    badge->setStyleSheet(QStringLiteral("#maintenanceLockBadge { background: %1; border-radius: 10px; }")
-                             .arg(AppTheme::css(kPaleRed)));
+    StyleRole::set(badge, QStringLiteral("tint"));
+    StyleRole::setTone(badge, QStringLiteral("danger"));
     auto *badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(12, 8, 12, 8);
     badgeRow->setSpacing(8);
     auto *lock = new QLabel(badge);
-    lock->setPixmap(Assets::glyphs::lock.pixmap(QSize(16, 16), kDarkRed, devicePixelRatioF()));
+    lock->setPixmap(Assets::glyphs::lock.pixmap(QSize(16, 16), AppTheme::errorRed, devicePixelRatioF()));
     badgeRow->addWidget(lock);
     auto *locked = new QLabel(QStringLiteral("App Locked During Maintenance"), badge);
     locked->setFont(AppTheme::font(13, QFont::DemiBold));
-    locked->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(kDarkRed)));
+    StyleRole::setTone(locked, QStringLiteral("danger"));
     badgeRow->addWidget(locked);
     layout->addWidget(badge, 0, Qt::AlignHCenter);
 
@@ -118,12 +129,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     _checkButton->setCursor(Qt::PointingHandCursor);
     _checkButton->setMinimumHeight(48);
     _checkButton->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    _checkButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: %2px; }"
-                       "QPushButton:disabled { background: %3; color: white; }")
-            .arg(AppTheme::css(AppTheme::primary))
-            .arg(AppTheme::buttonRadius)
-            .arg(AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.7))));
+    StyleRole::set(_checkButton, QStringLiteral("primary"));
     connect(_checkButton, &QPushButton::clicked, this, [this] { GuardedZone::spawn(checkStatus(true)); });
     layout->addSpacing(4);
     layout->addWidget(_checkButton);
@@ -149,6 +155,8 @@ void GlobalMaintenanceDialog::setChecking(bool on)
 {
     _isChecking = on;
     _checkButton->setEnabled(!on);
+    // While the check runs the button keeps its colour, a shade lighter, under the white ring.
+    StyleRole::setState(_checkButton, QStringLiteral("busy"), on);
     if (on) {
         _checkButton->setIcon(QIcon(ringPixmap(18, devicePixelRatioF())));
         _checkButton->setText(QStringLiteral("Checking Status..."));

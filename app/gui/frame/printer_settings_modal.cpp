@@ -5,6 +5,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 
@@ -34,11 +35,13 @@ struct PaperChoice {
 constexpr PaperChoice kPaperChoices[] = {
     {58, "58 mm (2-Inch)"}, {80, "80 mm (3-Inch)"}, {100, "100 mm (4-Inch)"}, {210, "A4 Page (210 mm)"}};
 
-QPushButton *button(const QString &text, const QString &name)
+// A button of the modal in the style sheet's role `role` ("primary", "secondary", "chip" ...).
+QPushButton *button(const QString &text, const QString &name, const QString &role)
 {
     auto *b = new QPushButton(text);
     b->setObjectName(name);
     b->setAccessibleName(text);
+    StyleRole::set(b, role);
     return b;
 }
 
@@ -126,8 +129,10 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(title, QStringLiteral("title"));
     header->addWidget(title, 1);
-    QPushButton *close = button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"));
+    QPushButton *close =
+        button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"), QStringLiteral("icon"));
     close->setAccessibleName(QStringLiteral("Close"));
+    close->setFixedSize(32, 32);
     connect(close, &QPushButton::clicked, this, &PrinterSettingsModal::closeDialog);
     header->addWidget(close);
     root->addLayout(header);
@@ -163,7 +168,8 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     _footerStatus->setFont(footerFont);
     StyleRole::set(_footerStatus, QStringLiteral("hint"));
     footer->addWidget(_footerStatus, 1);
-    _testPrint = button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"));
+    _testPrint = button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"),
+                        QStringLiteral("primary"));
     connect(_testPrint, &QPushButton::clicked, this, [c = _controller] { c->sendTestPrint(); });
     footer->addWidget(_testPrint);
     root->addLayout(footer);
@@ -198,10 +204,14 @@ QWidget *PrinterSettingsModal::buildStatusCard()
     _statusLine = new QLabel;
     _statusLine->setObjectName(QStringLiteral("printerStatusLine"));
     _statusLine->setWordWrap(true);
+    QFont statusFont = _statusLine->font();
+    statusFont.setBold(true);
+    _statusLine->setFont(statusFont);
     _detailLine = new QLabel;
     _detailLine->setObjectName(QStringLiteral("printerDetailLine"));
-    _disconnect = button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"));
-    StyleRole::set(_disconnect, QStringLiteral("error"));
+    _disconnect =
+        button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"), QStringLiteral("outline"));
+    StyleRole::setTone(_disconnect, QStringLiteral("danger"));
     connect(_disconnect, &QPushButton::clicked, this, [c = _controller] { c->disconnectPrinter(); });
     auto *mainLine = new QHBoxLayout;
     mainLine->addWidget(_statusIcon);
@@ -219,8 +229,9 @@ QWidget *PrinterSettingsModal::buildPaperChips()
     auto *layout = new QGridLayout(row);
     int at = 0;
     for (const PaperChoice &choice : kPaperChoices) {
-        QPushButton *chip = button(QString::fromUtf8(choice.label),
-                                   QStringLiteral("paperChip%1").arg(static_cast<int>(choice.mm)));
+        QPushButton *chip =
+            button(QString::fromUtf8(choice.label),
+                   QStringLiteral("paperChip%1").arg(static_cast<int>(choice.mm)), QStringLiteral("chip"));
         chip->setCheckable(true);
         connect(chip, &QPushButton::clicked, this, [this, mm = choice.mm] {
             _controller->setPaperWidth(mm);
@@ -247,8 +258,8 @@ QWidget *PrinterSettingsModal::buildBluetoothTab()
     _bluetoothNotice->setObjectName(QStringLiteral("bluetoothNotice"));
     _bluetoothNotice->setWordWrap(true);
     layout->addWidget(_bluetoothNotice);
-    _scanBluetooth =
-        button(QStringLiteral("Scan Paired Bluetooth Printers"), QStringLiteral("scanBluetooth"));
+    _scanBluetooth = button(QStringLiteral("Scan Paired Bluetooth Printers"), QStringLiteral("scanBluetooth"),
+                            QStringLiteral("secondary"));
     connect(_scanBluetooth, &QPushButton::clicked, this, [c = _controller] {
         c->checkAndRequestBluetoothPermissions();
         c->scanPrinters();
@@ -272,7 +283,8 @@ QWidget *PrinterSettingsModal::buildUsbTab()
          QStringLiteral(
              "Click \"Scan USB Printers\" below and connect your printer. Invoices then print directly, "
              "with no print dialog.")}));
-    _scanUsb = button(QStringLiteral("Scan USB Printers"), QStringLiteral("scanUsb"));
+    _scanUsb =
+        button(QStringLiteral("Scan USB Printers"), QStringLiteral("scanUsb"), QStringLiteral("secondary"));
     connect(_scanUsb, &QPushButton::clicked, this, [c = _controller] { c->scanPrinters(); });
     layout->addWidget(_scanUsb);
     _usbList = new QVBoxLayout;
@@ -293,10 +305,12 @@ QWidget *PrinterSettingsModal::buildNetworkTab()
     auto *fields = new QGridLayout;
     _ip = new QLineEdit;
     _ip->setObjectName(QStringLiteral("printerIp"));
+    StyleRole::set(_ip, QStringLiteral("field"));
     _ip->setAccessibleName(QStringLiteral("Printer IP Address"));
     _ip->setPlaceholderText(QStringLiteral("e.g. 192.168.1.100"));
     _port = new QLineEdit(QStringLiteral("9100"));
     _port->setObjectName(QStringLiteral("printerPort"));
+    StyleRole::set(_port, QStringLiteral("field"));
     _port->setAccessibleName(QStringLiteral("Port"));
     _port->setPlaceholderText(QStringLiteral("9100"));
     _port->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -311,8 +325,8 @@ QWidget *PrinterSettingsModal::buildNetworkTab()
     fields->setColumnStretch(0, 3);
     fields->setColumnStretch(1, 1);
     layout->addLayout(fields);
-    QPushButton *connectButton =
-        button(QStringLiteral("Connect to Network IP"), QStringLiteral("connectNetworkIp"));
+    QPushButton *connectButton = button(QStringLiteral("Connect to Network IP"),
+                                        QStringLiteral("connectNetworkIp"), QStringLiteral("primary"));
     connect(connectButton, &QPushButton::clicked, this, &PrinterSettingsModal::connectNetwork);
     layout->addWidget(connectButton);
     layout->addStretch();
@@ -361,11 +375,12 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         if (active) {
             auto *badge = new QLabel(QStringLiteral("✓ Active"));
             badge->setObjectName(QStringLiteral("activePrinter"));
-            badge->setStyleSheet(
-                QStringLiteral("color: %1; border: 1px solid %1;").arg(AppTheme::green.name()));
+            StyleRole::set(badge, QStringLiteral("outline"));
+            StyleRole::setTone(badge, QStringLiteral("success"));
             row->addWidget(badge);
         } else {
-            QPushButton *connectButton = button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"));
+            QPushButton *connectButton = button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"),
+                                                QStringLiteral("primary"));
             connect(connectButton, &QPushButton::clicked, this,
                     [c = _controller, device] { c->connectAndSavePrinter(device); });
             row->addWidget(connectButton);
@@ -390,7 +405,7 @@ void PrinterSettingsModal::refresh()
     const auto &remembered = _controller->printer.value().device;
     const auto [colour, icon] = statusLook(_controller->status.value());
     _statusIcon->setPixmap(AppIcons::pixmap(icon, colour, 22, devicePixelRatioF()));
-    _statusLine->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+    StyleRole::setTone(_statusLine, StyleRole::toneOf(colour));
     switch (_controller->status.value()) {
     case PrinterConnectionStatus::disconnected:
         _statusLine->setText(QStringLiteral("No Printer Connected"));
@@ -414,8 +429,11 @@ void PrinterSettingsModal::refresh()
         _detailLine->setText(QStringLiteral("Type: ") + typeName(remembered->type) +
                              QStringLiteral(" | Address: ") + remembered->address);
 
-    for (qsizetype i = 0; i < _chips.size(); ++i)
-        _chips[i]->setChecked(_controller->paperWidthMm.value() == kPaperChoices[i].mm);
+    for (qsizetype i = 0; i < _chips.size(); ++i) {
+        const bool chosen = _controller->paperWidthMm.value() == kPaperChoices[i].mm;
+        _chips[i]->setChecked(chosen);
+        StyleRole::setState(_chips[i], QStringLiteral("selected"), chosen);
+    }
 
     if (!_controller->bluetoothEnabled.value())
         _bluetoothNotice->setText(

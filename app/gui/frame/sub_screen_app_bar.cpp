@@ -4,6 +4,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -16,11 +17,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
 {
     setObjectName(QStringLiteral("subScreenAppBar"));
     setFixedHeight(AppTheme::appBarHeight);
-    if (options.backgroundColour.isValid()) {
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#subScreenAppBar { background: %1; }")
-                          .arg(AppTheme::css(options.backgroundColour)));
-    }
+    StyleRole::setBackdrop(this, options.backgroundColour);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 12, 0);
     auto *back = new QToolButton(this);

@@ -4,13 +4,16 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "sync/sync_controller.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -23,30 +26,56 @@ struct ModuleRow {
 constexpr ModuleRow kModules[] = {
     {"menu", "Menu"}, {"orders", "Orders (last 3 days)"}, {"tables", "Tables"}, {"categories", "Categories"}};
 
-QLabel *label(QWidget *parent, const QString &text, const QColor &colour,
-              QFont::Weight weight = QFont::Normal, const QString &name = {})
+// A line of the sheet in the theme's tone `tone` ("text", "neutral", "success" ...).
+QLabel *label(QWidget *parent, const QString &text, const QString &tone, QFont::Weight weight = QFont::Normal,
+              const QString &name = {})
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(AppTheme::font(AppTheme::textBody, weight));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    StyleRole::setTone(l, tone);
     return l;
 }
 
-// One label-and-count row; the count sits in a pill tinted with its colour.
-QWidget *countRow(QWidget *parent, const QString &text, int count, const QColor &colour, const QString &name)
+// One label-and-count row; the count sits in a pill tinted with its tone.
+QWidget *countRow(QWidget *parent, const QString &text, int count, const QString &tone, const QString &name)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(name);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(label(row, text, AppTheme::nearBlack), 1);
-    auto *pill = label(row, QString::number(count), colour, QFont::Bold, QStringLiteral("count"));
-    pill->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 2px 10px;")
-                            .arg(AppTheme::css(colour), AppTheme::css(AppTheme::withOpacity(colour, 0.12))));
+    layout->addWidget(label(row, text, QStringLiteral("text")), 1);
+    auto *pill = label(row, QString::number(count), tone, QFont::Bold, QStringLiteral("count"));
+    StyleRole::set(pill, QStringLiteral("tint"));
     layout->addWidget(pill);
     return row;
 }
+
+// The rows' scroll area: it asks for the rows' whole height, so the sheet opens as tall as they are; on a
+// window too short for them the rows scroll instead of being squeezed over one another.
+class SyncRowsScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+
+protected:
+    // The rows were laid out anew (rows added or shown): the scroll area and the sheet around it measure
+    // again, so whoever placed the sheet gives it the rows' new height.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            if (parentWidget())
+                parentWidget()->updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -75,11 +104,31 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     column->setContentsMargins(20, 10, 20, 20);
     auto *handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::lightGrey)));
+    StyleRole::set(handle, QStringLiteral("handle"));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(10);
-    column->addLayout(_rows);
+    auto *rows = new QWidget;
+    rows->setObjectName(QStringLiteral("syncRows"));
+    rows->setLayout(_rows);
+    _rows->setContentsMargins(0, 0, 0, 0);
+    _scroll = new SyncRowsScroll(this);
+    _scroll->setObjectName(QStringLiteral("syncRowsScroll"));
+    StyleRole::set(_scroll, QStringLiteral("bare"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidgetResizable(true);
+    _scroll->setWidget(rows);
+    column->addWidget(_scroll, 1);
+    column->addSpacing(8);
+    _syncNow = new QPushButton(this);
+    _syncNow->setObjectName(QStringLiteral("syncNowButton"));
+    _syncNow->setMinimumHeight(44);
+    StyleRole::set(_syncNow, QStringLiteral("primary"));
+    connect(_syncNow, &QPushButton::clicked, this, [this] {
+        if (_controller)
+            (void)_controller->forceSyncAll();
+    });
+    column->addWidget(_syncNow);
     const auto again = [this] { rebuild(); };
     _notifiers.push_back(_controller->bindableStatus().addNotifier(again));
     _notifiers.push_back(_controller->bindablePendingOutboxCount().addNotifier(again));
@@ -108,42 +157,42 @@ void SyncDetailsSheet::rebuild()
     const SyncStatus status = _controller->status();
     auto *head = new QHBoxLayout;
     head->addWidget(new IconView(AppIcon::sync, AppTheme::primary, 20, host));
-    head->addWidget(label(host, QStringLiteral("Sync status"), AppTheme::nearBlack, QFont::Bold), 1);
+    head->addWidget(label(host, QStringLiteral("Sync status"), QStringLiteral("text"), QFont::Bold), 1);
     QString statusText;
-    QColor statusColour;
+    QString statusTone;
     switch (status) {
     case SyncStatus::synced:
         statusText = QStringLiteral("Synced");
-        statusColour = AppTheme::green;
+        statusTone = QStringLiteral("success");
         break;
     case SyncStatus::partiallySynced:
         statusText = QStringLiteral("Partially synced");
-        statusColour = AppTheme::orange;
+        statusTone = QStringLiteral("warning");
         break;
     case SyncStatus::offline:
         statusText = QStringLiteral("Offline");
-        statusColour = AppTheme::errorRed;
+        statusTone = QStringLiteral("danger");
         break;
     case SyncStatus::syncing:
         statusText = QStringLiteral("Syncing\u2026");
-        statusColour = AppTheme::primary;
+        statusTone = QStringLiteral("primary");
         break;
     }
-    head->addWidget(label(host, statusText, statusColour, QFont::DemiBold, QStringLiteral("syncStatusText")));
+    head->addWidget(label(host, statusText, statusTone, QFont::DemiBold, QStringLiteral("syncStatusText")));
     column->addLayout(head);
     column->addWidget(label(host, QStringLiteral("Last synced: ") + fmt(_controller->lastSyncAt()),
-                            AppTheme::greyText, QFont::Normal, QStringLiteral("syncLastSynced")));
+                            QStringLiteral("neutral"), QFont::Normal, QStringLiteral("syncLastSynced")));
 
     const ModuleCounts counts = _controller->moduleCounts();
     if (counts.isEmpty()) {
-        column->addWidget(label(host, QStringLiteral("No data synced yet."), AppTheme::greyText,
+        column->addWidget(label(host, QStringLiteral("No data synced yet."), QStringLiteral("neutral"),
                                 QFont::Normal, QStringLiteral("syncNoData")));
     } else {
         for (const ModuleRow &m : kModules) {
             const QString name = QString::fromLatin1(m.name);
             if (counts.contains(name))
                 column->addWidget(countRow(host, QString::fromUtf8(m.label), counts.value(name),
-                                           AppTheme::primary, QStringLiteral("syncModule_") + name));
+                                           QStringLiteral("primary"), QStringLiteral("syncModule_") + name));
         }
     }
     const int pending = _controller->pendingOutboxCount();
@@ -153,42 +202,37 @@ void SyncDetailsSheet::rebuild()
         line->setFrameShape(QFrame::HLine);
         column->addWidget(line);
         column->addWidget(countRow(host, QStringLiteral("Waiting to upload"), pending,
-                                   pending > 0 ? AppTheme::orange : AppTheme::primary,
+                                   pending > 0 ? QStringLiteral("warning") : QStringLiteral("primary"),
                                    QStringLiteral("syncWaiting")));
         column->addWidget(countRow(host, QStringLiteral("Failed to sync"), failed,
-                                   failed > 0 ? AppTheme::errorRed : AppTheme::primary,
+                                   failed > 0 ? QStringLiteral("danger") : QStringLiteral("primary"),
                                    QStringLiteral("syncFailed")));
     }
     if (!_controller->localStoreWritable()) {
-        auto *fault = label(host, localStoreFaultText(), AppTheme::errorRed, QFont::DemiBold,
+        auto *fault = label(host, localStoreFaultText(), QStringLiteral("danger"), QFont::DemiBold,
                             QStringLiteral("syncLocalStoreFault"));
         fault->setWordWrap(true);
         column->addWidget(fault);
     }
-    column->addSpacing(8);
-    const bool syncing = status == SyncStatus::syncing;
-    auto *button =
-        new QPushButton(syncing ? QStringLiteral("Syncing\u2026") : QStringLiteral("Sync now"), host);
-    button->setObjectName(QStringLiteral("syncNowButton"));
-    button->setEnabled(!syncing);
-    button->setMinimumHeight(44);
-    button->setIcon(AppIcons::icon(AppIcon::sync, AppTheme::white));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
-                       " font-weight: bold; } QPushButton:disabled { background: %2; }")
-            .arg(AppTheme::css(AppTheme::primary),
-                 AppTheme::css(AppTheme::withOpacity(AppTheme::primary, 0.6))));
-    if (syncing) {
-        button->setIcon(QIcon());
-        auto *ring = new CircularProgress(AppTheme::white, 16, 2.0, button);
-        ring->move(14, 14);
-    }
-    connect(button, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            (void)_controller->forceSyncAll();
-    });
-    column->addWidget(button);
+    showSyncing(status == SyncStatus::syncing);
     _rows->addWidget(host);
     // The rows changed: whoever placed the sheet measures it again.
+    _scroll->updateGeometry();
     updateGeometry();
+}
+
+void SyncDetailsSheet::showSyncing(bool syncing)
+{
+    _syncNow->setText(syncing ? QStringLiteral("Syncing\u2026") : QStringLiteral("Sync now"));
+    _syncNow->setEnabled(!syncing);
+    StyleRole::setState(_syncNow, QStringLiteral("busy"), syncing);
+    auto *ring = _syncNow->findChild<CircularProgress *>();
+    if (syncing && !ring) {
+        ring = new CircularProgress(AppTheme::white, 16, 2.0, _syncNow);
+        ring->move(14, 14);
+        ring->show();
+    } else if (!syncing && ring) {
+        delete ring;
+    }
+    _syncNow->setIcon(syncing ? QIcon() : AppIcons::icon(AppIcon::sync, AppTheme::white));
 }

@@ -13,6 +13,7 @@
 class SyncController;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 class SyncDetailsSheet : public QWidget
@@ -28,8 +29,11 @@ public:
 
 private:
     void rebuild();
+    void showSyncing(bool syncing);
 
     QPointer<SyncController> _controller; // null once the controller is gone
     QVBoxLayout *_rows;
+    QScrollArea *_scroll = nullptr;
+    QPushButton *_syncNow = nullptr;
     std::vector<QPropertyNotifier> _notifiers;
 };

@@ -1,5 +1,7 @@
 #include "gui/helpers/loading_view.h"
 
+#include "gui/theme/style_role.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -8,7 +10,7 @@ LoadingView::LoadingView(const QString &text, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("loadingDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#loadingDialog { background: white; border-radius: 16px; }"));
+    StyleRole::set(this, QStringLiteral("modal"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(14);

@@ -1,6 +1,9 @@
 #include "gui/helpers/whatsapp_number_dialog.h"
 
 #include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QFile>
@@ -39,11 +42,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("whatsappNumberDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#whatsappNumberDialog { background: white; border-radius: 20px; }"
-                       "#whatsappOpenButton { background: #25D366; color: white; border-radius: 10px;"
-                       " padding: 8px 16px; font-weight: bold; }"
-                       "#whatsappCancelButton { padding: 8px 16px; }"));
+    StyleRole::set(this, QStringLiteral("modal"));
     setFixedWidth(420);
 
     auto *layout = new QVBoxLayout(this);
@@ -58,7 +57,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     }
     auto *title = new QLabel(trKey(QStringLiteral("Send WhatsApp Digital Bill")), this);
     title->setObjectName(QStringLiteral("whatsappDialogTitle"));
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 17px;"));
+    title->setFont(AppTheme::font(17, QFont::Bold));
     titleRow->addWidget(title, 1);
     layout->addLayout(titleRow);
 
@@ -73,6 +72,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     fieldRow->addWidget(new QLabel(QStringLiteral("📞 +91 "), this));
     _phone = new QLineEdit(this);
     _phone->setObjectName(QStringLiteral("whatsappPhoneField"));
+    StyleRole::set(_phone, QStringLiteral("field"));
     _phone->setPlaceholderText(QStringLiteral("9876543210"));
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     connect(_phone, &QLineEdit::returnPressed, this, &WhatsAppNumberDialog::submit);
@@ -82,12 +82,17 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("whatsappCancelButton"));
+    StyleRole::set(cancel, QStringLiteral("outline"));
     connect(cancel, &QPushButton::clicked, this, &WhatsAppNumberDialog::cancelled);
     auto *open = new QPushButton(trKey(QStringLiteral("Open WhatsApp 💬")), this);
     open->setObjectName(QStringLiteral("whatsappOpenButton"));
+    StyleRole::set(open, QStringLiteral("solid"));
+    StyleRole::setTone(open, QStringLiteral("whatsAppBright"));
     if (const QPixmap icon = whatsAppLogo(Qt::white, 18); !icon.isNull())
         open->setIcon(icon);
     connect(open, &QPushButton::clicked, this, &WhatsAppNumberDialog::submit);
+    // Both buttons stand as tall as the filled one.
+    cancel->setMinimumHeight(open->sizeHint().height());
     buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(open);

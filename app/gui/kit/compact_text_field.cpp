@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 
 #include <QEvent>
@@ -217,8 +218,7 @@ void CompactTextField::restyle(bool focused)
     floatInnerLabel(_innerLabel, _edit, _options.label, _options.hintText, focused);
     StyleRole::set(_box, QStringLiteral("fieldBox"));
     StyleRole::setState(_box, QStringLiteral("focused"), focused);
-    // A field of another fill than the standard one paints it over the role's.
+    // A field of another fill than the standard one keeps it, also while focused.
     if (_options.fillColor)
-        _box->setStyleSheet(
-            QStringLiteral("#compactFieldBox { background: %1; }").arg(AppTheme::css(*_options.fillColor)));
+        StyleRole::setBackdrop(_box, *_options.fillColor);
 }

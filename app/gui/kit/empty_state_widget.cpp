@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/dev_log.h"
 
 #include <QImageReader>
@@ -63,7 +64,7 @@ private:
     QSvgRenderer _renderer;
 };
 
-QLabel *centredText(const QString &text, const QFont &font, const QColor &colour, int maxLines,
+QLabel *centredText(const QString &text, const QFont &font, const QString &role, int maxLines,
                     QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -71,7 +72,7 @@ QLabel *centredText(const QString &text, const QFont &font, const QColor &colour
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colour)));
+    StyleRole::set(label, role);
     const QFontMetrics fm(font);
     label->setMaximumHeight(fm.lineSpacing() * maxLines);
     label->setText(text);
@@ -85,7 +86,9 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
     setObjectName(QStringLiteral("emptyState"));
     const bool desktop = Helpers::isDesktop();
     auto *column = new QVBoxLayout(this);
-    column->setAlignment(Qt::AlignCenter);
+    // Centred in height; the texts span the width and centre their lines, so a subtitle wraps at the
+    // widget's width rather than at its own narrow hint.
+    column->setAlignment(Qt::AlignVCenter);
     if (desktop)
         column->setContentsMargins(24, 32, 24, 32);
     else
@@ -97,13 +100,13 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
         column->addSpacing(16);
     }
     auto *title = centredText(options.title, AppTheme::font(desktop ? 18 : 16, QFont::Bold),
-                              AppTheme::nearBlack, 2, this);
+                              QStringLiteral("title"), 2, this);
     title->setObjectName(QStringLiteral("emptyStateTitle"));
     column->addWidget(title);
     if (!options.subtitle.isEmpty()) {
         column->addSpacing(8);
-        auto *subtitle =
-            centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12), AppTheme::greyText, 3, this);
+        auto *subtitle = centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12),
+                                     QStringLiteral("caption"), 3, this);
         subtitle->setObjectName(QStringLiteral("emptyStateSubtitle"));
         column->addWidget(subtitle);
     }

@@ -4,6 +4,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -77,9 +78,9 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setValue(static_cast<int>(std::lround(std::clamp(progress.progressToNext(), 0.0, 1.0) * 1000)));
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { background: white; border: none; border-radius: 4px; }"
-                                      "QProgressBar::chunk { background: %1; border-radius: 4px; }")
-                           .arg(AppTheme::teal.name()));
+    StyleRole::set(bar, QStringLiteral("meter"));
+    StyleRole::setTone(bar, QStringLiteral("teal"));
+    StyleRole::setState(bar, QStringLiteral("light"));
     column->addWidget(bar);
 
     if (progress.nextOrderMinValue > 0) {

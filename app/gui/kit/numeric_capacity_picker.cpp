@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -21,9 +22,8 @@ QToolButton *roundStep(QWidget *parent, AppIcon icon, const QString &name)
     b->setIconSize(QSize(18, 18));
     b->setFixedSize(36, 36);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 18px; }"
-                                    "QToolButton:focus { border: 2px solid %2; }")
-                         .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::nearBlack)));
+    StyleRole::set(b, QStringLiteral("disc"));
+    StyleRole::setTone(b, QStringLiteral("primary"));
     return b;
 }
 } // namespace

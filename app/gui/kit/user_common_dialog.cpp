@@ -3,6 +3,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 
 #include <QFrame>
@@ -27,10 +28,9 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
     card->setObjectName(QStringLiteral("userCommonCard"));
     card->setMaximumWidth(400);
     card->setMinimumWidth(320);
-    card->setStyleSheet(QStringLiteral("#userCommonCard { background: %1; border: 2px solid %2;"
-                                       " border-radius: %3px; }")
-                            .arg(AppTheme::css(AppTheme::customerCard), AppTheme::css(accent))
-                            .arg(AppTheme::dialogRadius));
+    // The card's outline takes the accent's tone; a colour of no tone keeps the brand's outline.
+    StyleRole::set(card, QStringLiteral("accentCard"));
+    StyleRole::setTone(card, StyleRole::toneOf(accent));
     outer->addWidget(card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 20);

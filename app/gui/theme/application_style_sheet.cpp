@@ -1,6 +1,7 @@
 #include "gui/theme/application_style_sheet.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_tone.h"
 
 #include <QApplication>
@@ -468,6 +469,45 @@ void addSheetChrome(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QScrollBar::add-page, QScrollBar::sub-page"), {QStringLiteral("background: none")});
 }
 
+// The UI kit's and the page frame's own parts: backdrops a page takes from its caller, a sheet's grab
+// handle, a button busy with its task, the guest's message card in its accent, the bottom bar's pill and
+// chosen label, a hover box, a round step button's focus ring and a meter's white track.
+void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
+{
+    for (const auto &[name, fill] : StyleRole::backdrops(t))
+        r.add(
+            QStringLiteral("QWidget[backdrop=\"%1\"], QWidget[role=\"fieldBox\"][backdrop=\"%1\"]").arg(name),
+            {QStringLiteral("background: ") + sheetColour(fill)});
+    r.add(QStringLiteral("QWidget[role=\"handle\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.divider), QStringLiteral("border-radius: 2px")});
+    r.add(QStringLiteral("QAbstractButton[role=\"primary\"][state=\"busy\"]:disabled"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.7)),
+           QStringLiteral("color: ") + sheetColour(t.onPrimary)});
+    r.add(QStringLiteral("QWidget[role=\"accentCard\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.customerCard),
+           QStringLiteral("border: 2px solid ") + sheetColour(t.primary),
+           QStringLiteral("border-radius: ") + sheetPx(t.dialogRadius)});
+    for (const auto &[name, colour] : StyleRole::tones(t))
+        r.add(QStringLiteral("QWidget[role=\"accentCard\"][tone=\"%1\"]").arg(name),
+              {QStringLiteral("border-color: ") + sheetColour(colour)});
+    r.add(QStringLiteral("QWidget[role=\"navPill\"]"),
+          {QStringLiteral("background: transparent"), QStringLiteral("border-radius: 15px")});
+    r.add(QStringLiteral("QWidget[role=\"navPill\"][state=\"selected\"]"),
+          {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.12))});
+    r.add(QStringLiteral("QLabel[role=\"navLabel\"][state=\"selected\"]"),
+          {QStringLiteral("font-weight: bold")});
+    r.add(QStringLiteral("QWidget[role=\"hoverBox\"]"),
+          {QStringLiteral("background: transparent"),
+           QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
+    r.add(QStringLiteral("QWidget[role=\"hoverBox\"][state=\"hovered\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.hover)});
+    r.add(QStringLiteral("QAbstractButton[role=\"disc\"]:focus"),
+          {QStringLiteral("border: 2px solid ") + sheetColour(t.text)});
+    // A meter on a tinted card runs on a white track.
+    r.add(QStringLiteral("QProgressBar[role=\"meter\"][state=\"light\"]"),
+          {QStringLiteral("background: ") + sheetColour(t.surface)});
+}
+
 // The colour of the named accent; the brand colour when there is none.
 QColor sheetAccent(const StyleTokens &t, const QString &name)
 {
@@ -632,6 +672,7 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetChrome(rules, tokens);
     addSheetTables(rules, tokens);
     addSheetTones(rules, tokens);
+    addSheetKitFrame(rules, tokens);
     addSheetGuestPages(rules, tokens);
     addSheetFeatureParts(rules, tokens);
     addSheetAdminParts(rules, tokens);

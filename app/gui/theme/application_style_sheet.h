@@ -21,6 +21,11 @@
 //                     state empty), choice (an outlined choice), popupList and listRow (state last); segment,
 //                     choice and listRow take selected. Glyph on a tool button (state muted) and meter on a
 //                     progress bar take a tone
+//   kit and frame:    the backdrop property (`StyleRole::setBackdrop`: surface, card, dashboard, appBar,
+//                     customerCard) fills a page, a bar or a field box; handle (a sheet's grab bar);
+//                     accentCard (a guest card outlined in its tone); navPill and navLabel (selected);
+//                     hoverBox (hovered); busy on a primary button (disabled while its task runs);
+//                     light on a meter (a white track)
 // Menus, tool tips, scroll bars and combo box lists are styled by class.
 
 #include "gui/theme/style_tokens.h"

@@ -1,6 +1,8 @@
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_tone.h"
 
+#include <QPalette>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +24,15 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     style->unpolish(widget);
     style->polish(widget);
     widget->update();
+}
+
+// The name of the first entry of `known` whose colour is `colour`, compared without alpha; empty when none.
+QString nameOfColour(const QList<std::pair<QString, QColor>> &known, const QColor &colour)
+{
+    for (const auto &[name, entry] : known)
+        if (entry.rgb() == colour.rgb())
+            return name;
+    return {};
 }
 
 } // namespace
@@ -62,10 +73,39 @@ QList<std::pair<QString, QColor>> tones(const StyleTokens &t)
 QString toneOf(const QColor &colour)
 {
     static const QList<std::pair<QString, QColor>> known = tones(StyleTokens::standard());
-    for (const auto &[name, tone] : known)
-        if (tone.rgb() == colour.rgb())
-            return name;
-    return {};
+    return nameOfColour(known, colour);
+}
+
+QList<std::pair<QString, QColor>> backdrops(const StyleTokens &t)
+{
+    return {{QStringLiteral("surface"), t.surface},
+            {QStringLiteral("card"), t.card},
+            {QStringLiteral("dashboard"), t.dashboard},
+            {QStringLiteral("appBar"), t.appBar},
+            {QStringLiteral("customerCard"), t.customerCard}};
+}
+
+QString backdropOf(const QColor &colour)
+{
+    static const QList<std::pair<QString, QColor>> known = backdrops(StyleTokens::standard());
+    // A see-through colour is no backdrop: it would cover what a backdrop lets show.
+    return colour.alpha() == 255 ? nameOfColour(known, colour) : QString();
+}
+
+void setBackdrop(QWidget *widget, const QColor &colour)
+{
+    if (!widget || !colour.isValid())
+        return;
+    widget->setAttribute(Qt::WA_StyledBackground);
+    const QString name = backdropOf(colour);
+    setStyleProperty(widget, backdropProperty, name);
+    if (!name.isEmpty())
+        return;
+    // A colour of no backdrop: the widget paints it from its palette.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 } // namespace StyleRole

@@ -34,6 +34,8 @@ StyleTokens StyleTokens::standard()
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;
     t.tableHeader = AppTheme::slate100;
+    t.dashboard = AppTheme::dashboardBackground;
+    t.customerCard = AppTheme::customerCard;
     t.accents = {
         {QStringLiteral("info"), AppTheme::blue},
         {QStringLiteral("green"), AppTheme::materialGreen},

@@ -41,6 +41,9 @@ struct StyleTokens {
     QColor onDrawer;
     QColor scrollHandle;
     QColor tableHeader;
+    // The backgrounds of the admin home's pages and of the guest's message cards.
+    QColor dashboard;
+    QColor customerCard;
 
     // The named accents a widget may take as its tone besides primary, success, warning, danger and
     // neutral (which follow the tokens above): the statuses of orders and tables, and a few accents.

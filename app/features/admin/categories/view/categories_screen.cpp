@@ -74,7 +74,6 @@ CategoriesMobile::CategoriesMobile(CategoriesController *controller, QWidget *pa
     scroll->setWidget(grid);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     attachScrollArea(*controller->pageScrollController(), scroll);
     _list = new PagedMobileList(*controller, controller, scroll);
     _body = new CategoriesBody(controller,

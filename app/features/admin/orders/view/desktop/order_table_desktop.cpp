@@ -42,8 +42,6 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setShowGrid(false);
     _view->verticalHeader()->hide();
     StyleRole::set(_view, QStringLiteral("table"));
-    _view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    _view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     _view->setWordWrap(false);
     sizeColumns();
     layout->addWidget(_view);
