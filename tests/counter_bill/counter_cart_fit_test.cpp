@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -96,4 +97,20 @@ TEST_F(CounterCartFit, TheEmptyCartShowsItsPicture)
     const auto *picture = shownNamed<QLabel>(QStringLiteral("emptyStateImage"));
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap().isNull());
+}
+
+// The narrow cart page shows a scroll bar only when its lines and bill outgrow the window.
+TEST_F(CounterCartFit, TheNarrowCartScrollsOnlyWhenItOutgrowsTheWindow)
+{
+    openMenu(600);
+    bill->addCustomItem(QStringLiteral("Dal"), 1, QStringLiteral("Custom"), 120);
+    Navigator::instance().to(PageRoutes::counterCart);
+    settle();
+    QScrollArea *page = nullptr;
+    for (QScrollArea *scroll : shown<QScrollArea>())
+        if (scroll->widget() &&
+            scroll->widget()->isAncestorOf(shownNamed<QWidget>(QStringLiteral("mobileBillSummary"))))
+            page = scroll;
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
 }

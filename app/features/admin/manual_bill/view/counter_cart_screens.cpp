@@ -127,7 +127,6 @@ MobileCartScreen::MobileCartScreen(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(page);
     auto *empty = new EmptyStateWidget(
         {.imagePath = Assets::icons::emptyState.resourcePath(), .title = trKey(QStringLiteral("noItemFound"))});
