@@ -1,0 +1,69 @@
+// Resident memory of the whole program with every guest screen built: the real program in customer mode at
+// a table of the demo backend, which serves a 2,000-dish menu; after the home, then after two dishes in the
+// cart and every page of the guest's drawer. Prints each figure beside the budget (100 MB with every screen,
+// on an optimised build).
+
+#include "support/program_memory.h"
+
+#include "features/tunzo_user/guest_routes.h"
+#include "platform/navigator.h"
+#include "platform/page_routes.h"
+#include "support/fake_backend.h"
+
+namespace
+{
+
+using namespace ProgramMemory;
+
+// Opens the guest page `route` as its menu entry does and waits for it.
+bool openGuestPage(benchmark::State &state, const QString &route)
+{
+    Navigator::instance().to(route);
+    if (!RunningProgram::waitForRoute(route)) {
+        state.SkipWithError(qPrintable(QStringLiteral("could not open ") + route));
+        return false;
+    }
+    QTest::qWait(300);
+    std::printf("  after opening %s: %.1f MB\n", qPrintable(route), residentMegabytes());
+    return true;
+}
+
+void BM_EveryGuestScreenWithATwoThousandDishMenu(benchmark::State &state)
+{
+    state.SetLabel("budget 100 MB");
+    QTemporaryDir home;
+    useHome(home);
+    FakeBackend backend({.menuDishes = kDishes});
+    if (!backend.start()) {
+        state.SkipWithError("the demo backend did not start");
+        return;
+    }
+    const QString tableT1 = QStringLiteral("665f00000000000000000201");
+    for (auto _ : state) {
+        RunningProgram program(backend.baseUrl(), 1280, 800, nullptr,
+                               {backend.baseUrl() + QStringLiteral("/?data=") + tableT1});
+        const ScreenUser screen(20000);
+        if (!RunningProgram::waitForRoute(PageRoutes::customerHome, 15000) ||
+            !screen.waitFor(QStringLiteral("Add Masala Dosa"), true)) {
+            state.SkipWithError("the guest's home did not show the menu");
+            return;
+        }
+        QTest::qWait(1000);
+        report(state, "home_MB", "with the guest's home");
+        if (!screen.click(QStringLiteral("Add Masala Dosa")) ||
+            !screen.click(QStringLiteral("Add Cold Coffee")) ||
+            !open(state, screen, QStringLiteral("2 Items Added"), PageRoutes::myCart))
+            return;
+        for (const QString &route :
+             {GuestRoutes::searchMenu, GuestRoutes::fullMenu, GuestRoutes::myRewards, GuestRoutes::feedback,
+              PageRoutes::userNotifications, PageRoutes::userInvoices}) {
+            if (!openGuestPage(state, route))
+                return;
+        }
+        QTest::qWait(1000);
+        report(state, "every_screen_MB", "with every guest screen built");
+    }
+}
+BENCHMARK(BM_EveryGuestScreenWithATwoThousandDishMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

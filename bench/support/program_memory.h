@@ -1,0 +1,63 @@
+#pragma once
+// What the whole-program memory benchmarks share: the resident size of this process, a private home for the
+// program's files, and opening a page as a user does while printing the memory it then holds.
+
+#include <benchmark/benchmark.h>
+
+#include "running_program.h"
+
+#include "support/screen_user.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace ProgramMemory
+{
+
+inline constexpr int kDishes = 2000;
+inline constexpr double kBudgetMegabytes = 100;
+
+// VmRSS of this process in megabytes; 0 where the system does not say.
+inline double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+inline void report(benchmark::State &state, const char *counter, const char *when)
+{
+    const double megabytes = residentMegabytes();
+    state.counters[counter] = megabytes;
+    std::printf("resident memory %s: %.1f MB (budget %.0f MB)\n", when, megabytes, kBudgetMegabytes);
+}
+
+// Clicks the control named `name` and waits for `route`; false (with the reason skipped) when it failed.
+// Prints what the program holds once the page is there, so that the screen that costs most shows.
+inline bool open(benchmark::State &state, const ScreenUser &screen, const QString &name, const QString &route)
+{
+    if (screen.click(name) && RunningProgram::waitForRoute(route)) {
+        QTest::qWait(300);
+        std::printf("  after opening %s: %.1f MB\n", qPrintable(name), residentMegabytes());
+        return true;
+    }
+    state.SkipWithError(qPrintable(QStringLiteral("could not open ") + name));
+    return false;
+}
+
+// Points the program's files (settings, the local database, caches) at `home`, as on a new machine, and
+// away from the user's own.
+inline void useHome(const QTemporaryDir &home)
+{
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toUtf8());
+}
+
+} // namespace ProgramMemory
