@@ -73,14 +73,18 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);
     auto *root = new MyApp;
-    MyApp::applyTheme();
+    // The splash is painted with the palette alone; the style sheet, which every later page needs, is
+    // parsed once it is on screen.
+    MyApp::applyFirstPageTheme();
     LaunchPage::show(root);
     // The steps read the keyring, probe the audio device and load the network back-ends: they wait until the
     // first page is on screen. A window that is not painted (started minimised) starts them after a moment.
     auto pending = std::make_shared<std::optional<StartupSteps>>(makeSteps(root));
     const auto start = [pending] {
-        if (auto steps = std::exchange(*pending, std::nullopt))
+        if (auto steps = std::exchange(*pending, std::nullopt)) {
+            MyApp::applyTheme();
             GuardedZone::spawn(runStartup(std::move(*steps)));
+        }
     };
     NextPaint::watch(root, [start] {
         devLog(QStringLiteral("🖼️ First page painted"));

@@ -77,12 +77,18 @@ void MyApp::build(const QVector<RootService> &services)
 
 void MyApp::applyTheme()
 {
+    applyFirstPageTheme();
+    ApplicationStyle::install();
+}
+
+void MyApp::applyFirstPageTheme()
+{
     for (const QString &standIn : kFontStandIns)
         QFont::insertSubstitution(AppTheme::fontFamily, standIn);
     QFont font(AppTheme::fontFamily);
     font.setPixelSize(AppTheme::textBody);
     QApplication::setFont(font);
-    ApplicationStyle::install();
+    ApplicationStyle::installPalette();
 }
 
 void MyApp::applyLocale()

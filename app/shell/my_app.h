@@ -28,8 +28,10 @@ public:
 
     // "hi" gives hi_IN; any other code keeps its language with the country "US".
     static QString countryFor(const QString &languageCode);
-    // The application's font (with its installed stand-ins) and palette.
+    // The application's font (with its installed stand-ins), palette and style sheet.
     static void applyTheme();
+    // The application's font and palette: all the first page (the splash) needs.
+    static void applyFirstPageTheme();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

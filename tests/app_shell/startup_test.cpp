@@ -1,5 +1,6 @@
 #include "app_shell_fixtures.h"
 #include "features/admin/splash/splash_screen.h"
+#include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/startup_address.h"
@@ -87,8 +88,15 @@ TEST_F(StartupTest, StepsRunInOrderOnceTheEntryHasReturned)
 TEST_F(StartupTest, TheSplashIsPaintedBeforeTheStepsAndRunsOnAsTheFirstPage)
 {
     bool paintedFirst = false;
-    recorded.binding.push_back({"probe", [&] { paintedFirst = log.contains("🖼️ First page painted"); }});
+    QString sheetForTheSteps;
+    recorded.binding.push_back({"probe", [&] {
+                                    paintedFirst = log.contains("🖼️ First page painted");
+                                    sheetForTheSteps = qApp->styleSheet();
+                                }});
+    // The splash is painted before the style sheet is parsed; the steps and every later page have it.
+    qApp->setStyleSheet(QString());
     MyApp *root = start({});
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
     auto *launch = root->findChild<SplashScreen *>();
     ASSERT_NE(launch, nullptr) << "shown before the entry returns";
 
@@ -96,6 +104,7 @@ TEST_F(StartupTest, TheSplashIsPaintedBeforeTheStepsAndRunsOnAsTheFirstPage)
     EXPECT_TRUE(paintedFirst) << "the slow steps wait for the first page on screen";
     EXPECT_EQ(Navigator::instance().currentPage(), launch) << "the same page: its animation runs on";
     EXPECT_EQ(root->findChildren<SplashScreen *>().size(), 1);
+    EXPECT_EQ(sheetForTheSteps, ApplicationStyle::styleSheet(StyleTokens::standard()));
 }
 
 TEST_F(StartupTest, AnUnpaintedWindowStartsAfterAMomentAllTheSame)

@@ -710,9 +710,15 @@ QPalette palette(const StyleTokens &t, const QPalette &base)
 
 void install()
 {
-    const StyleTokens tokens = StyleTokens::standard();
-    QApplication::setPalette(palette(tokens, QApplication::palette()));
-    qApp->setStyleSheet(styleSheet(tokens));
+    installPalette();
+    const QString sheet = styleSheet(StyleTokens::standard());
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
+}
+
+void installPalette()
+{
+    QApplication::setPalette(palette(StyleTokens::standard(), QApplication::palette()));
 }
 
 } // namespace ApplicationStyle

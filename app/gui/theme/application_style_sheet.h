@@ -43,7 +43,11 @@ QString styleSheet(const StyleTokens &tokens);
 // tokens, so no text falls back to a default that matches its background.
 QPalette palette(const StyleTokens &tokens, const QPalette &base);
 
-// Sets the standard tokens' palette and style sheet on the running application.
+// Sets the standard tokens' palette and style sheet on the running application (a sheet it already has is
+// not parsed again).
 void install();
+// Sets the standard tokens' palette only: the first page the program paints (the splash) needs no more, and
+// parsing the sheet would delay it.
+void installPalette();
 
 } // namespace ApplicationStyle
