@@ -8,7 +8,6 @@
 #include "features/tunzo_user/guest_routes.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
-#include "support/fake_backend.h"
 
 namespace
 {
@@ -30,14 +29,10 @@ bool openGuestPage(benchmark::State &state, const QString &route)
 
 void BM_EveryGuestScreenWithATwoThousandDishMenu(benchmark::State &state)
 {
-    state.SetLabel("budget 100 MB");
-    QTemporaryDir home;
-    useHome(home);
-    FakeBackend backend({.menuDishes = kDishes});
-    if (!backend.start()) {
-        state.SkipWithError("the demo backend did not start");
+    DemoRun run;
+    if (!run.start(state))
         return;
-    }
+    FakeBackend &backend = run.backend;
     const QString tableT1 = QStringLiteral("665f00000000000000000201");
     for (auto _ : state) {
         RunningProgram program(backend.baseUrl(), 1280, 800, nullptr,

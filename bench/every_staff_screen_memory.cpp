@@ -10,7 +10,6 @@
 #include "features/admin/settings/view/settings_section.h"
 #include "gui/frame/staff_sections.h"
 #include "platform/translator.h"
-#include "support/fake_backend.h"
 #include "support/wait_until.h"
 
 namespace
@@ -20,14 +19,10 @@ using namespace ProgramMemory;
 
 void BM_EveryStaffScreenWithATwoThousandDishMenu(benchmark::State &state)
 {
-    state.SetLabel("budget 100 MB");
-    QTemporaryDir home;
-    useHome(home);
-    FakeBackend backend({.menuDishes = kDishes});
-    if (!backend.start()) {
-        state.SkipWithError("the demo backend did not start");
+    DemoRun run;
+    if (!run.start(state))
         return;
-    }
+    FakeBackend &backend = run.backend;
     for (auto _ : state) {
         RunningProgram program(backend.baseUrl(), 1280, 800);
         const ScreenUser screen(20000);

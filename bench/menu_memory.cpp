@@ -5,13 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/resident_memory.h"
 #include "support/run_to_end.h"
 
 #include "app_services/menu_cache.h"
 #include "platform/get.h"
 #include "services/local_db_service/local_database_service.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -19,19 +19,6 @@ namespace
 {
 
 constexpr int kDishes = 2000;
-
-// VmRSS of this process in megabytes; 0 where the system does not say.
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // A dish as the backend lists it: two variants, two pictures, a category and a description.
 MenuItem dish(int i)

@@ -6,9 +6,10 @@
 
 #include "running_program.h"
 
+#include "support/fake_backend.h"
+#include "support/resident_memory.h"
 #include "support/screen_user.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -18,19 +19,6 @@ namespace ProgramMemory
 
 inline constexpr int kDishes = 2000;
 inline constexpr double kBudgetMegabytes = 100;
-
-// VmRSS of this process in megabytes; 0 where the system does not say.
-inline double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 inline void report(benchmark::State &state, const char *counter, const char *when)
 {
@@ -59,5 +47,23 @@ inline void useHome(const QTemporaryDir &home)
     for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(name, home.path().toUtf8());
 }
+
+// One run against the demo: a private home for the program's files and the demo backend serving the
+// 2,000-dish menu.
+struct DemoRun {
+    QTemporaryDir home;
+    FakeBackend backend{{.menuDishes = kDishes}};
+
+    // Points the program at the home and starts the backend; false (the run skipped) when it did not start.
+    bool start(benchmark::State &state)
+    {
+        state.SetLabel("budget 100 MB");
+        useHome(home);
+        if (backend.start())
+            return true;
+        state.SkipWithError("the demo backend did not start");
+        return false;
+    }
+};
 
 } // namespace ProgramMemory
