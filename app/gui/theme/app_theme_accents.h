@@ -80,6 +80,9 @@ inline const QColor menuBandGreen = QColor::fromRgba(0xFFDCEDC8);
 inline const QColor wordmarkOrange = QColor::fromRgba(0xFFFF8A00);
 inline const QColor wordmarkOrangeDeep = QColor::fromRgba(0xFFE65100);
 
+// WhatsApp's brand colour, for the buttons that share through it.
+inline const QColor whatsAppGreen = QColor::fromRgba(0xFF25D366);
+
 // The brand colours of the UPI payment apps, for their badges and chips.
 inline const QColor googlePayBlue = QColor::fromRgba(0xFF4285F4);
 inline const QColor phonePePurple = QColor::fromRgba(0xFF5F259F);

@@ -58,7 +58,7 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("teal"), AppTheme::teal},
         {QStringLiteral("muted"), AppTheme::grey},
         {QStringLiteral("whatsApp"), QColor::fromRgba(0xFF128C7E)},
-        {QStringLiteral("whatsAppBright"), QColor::fromRgba(0xFF25D366)},
+        {QStringLiteral("whatsAppBright"), AppTheme::whatsAppGreen},
         {QStringLiteral("successBright"), AppTheme::successGreen},
         {QStringLiteral("selectedBlue"), AppTheme::royalBlue},
         {QStringLiteral("slate"), AppTheme::slate500},

@@ -17,15 +17,6 @@ QColor InventoryColours::statusOf(const InventoryItem &item)
     return item.isLowStock() ? AppTheme::amber : AppTheme::primary;
 }
 
-QString InventoryColours::css(const QColor &colour, qreal opacity)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(colour.red())
-        .arg(colour.green())
-        .arg(colour.blue())
-        .arg(int(colour.alpha() * opacity));
-}
-
 QLabel *inventoryLabel(const QString &text, int pixelSize, QFont::Weight weight, const QColor &colour)
 {
     auto *label = new QLabel(text);

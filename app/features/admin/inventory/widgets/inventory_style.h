@@ -13,8 +13,6 @@ namespace InventoryColours
 {
 // Red when out of stock, amber when low, teal otherwise.
 QColor statusOf(const InventoryItem &item);
-// `rgba(...)` of the colour at the given opacity, for style sheets.
-QString css(const QColor &colour, qreal opacity = 1.0);
 } // namespace InventoryColours
 
 // A rounded label tinted with the colour at 12 %, with an optional small icon.

@@ -59,7 +59,7 @@ public:
 namespace InvoiceFormColours
 {
 inline const QColor created = AppTheme::successGreen;
-inline const QColor whatsApp = QColor::fromRgba(0xFF25D366);
+inline const QColor whatsApp = AppTheme::whatsAppGreen;
 // The style sheet tones of the same colours.
 inline const QString createdTone = QStringLiteral("successBright");
 inline const QString whatsAppTone = QStringLiteral("whatsAppBright");
