@@ -3,6 +3,7 @@
 #include "features/app_update/app_update_controller.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -21,7 +22,6 @@
 namespace
 {
 
-const QColor kDarkTeal = QColor::fromRgba(0xFF003D4C);
 constexpr int kMaxWidth = 440;
 
 // The dialog's card: white with round corners, the header band painted across its top and the icon's disc,
@@ -44,7 +44,7 @@ protected:
         p.setClipPath(shape);
         const int bandHeight = band ? band->geometry().bottom() + 1 : 0;
         QLinearGradient gradient(0, 0, width(), bandHeight);
-        gradient.setColorAt(0, kDarkTeal);
+        gradient.setColorAt(0, AppTheme::tealNight);
         gradient.setColorAt(1, AppTheme::primary);
         p.fillRect(QRect(0, 0, width(), bandHeight), gradient);
         if (disc) {

@@ -2,6 +2,7 @@
 
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -19,7 +20,6 @@
 namespace
 {
 
-const QColor kWhatsAppGreen = QColor::fromRgba(0xFF25D366);
 const QString kWhatsAppIcon = QStringLiteral(":/assets/svg/whatsapp.svg");
 
 } // namespace
@@ -50,7 +50,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     layout->setSpacing(14);
 
     auto *titleRow = new QHBoxLayout;
-    if (const QPixmap icon = whatsAppLogo(kWhatsAppGreen, 28); !icon.isNull()) {
+    if (const QPixmap icon = whatsAppLogo(AppTheme::whatsAppGreen, 28); !icon.isNull()) {
         auto *iconLabel = new QLabel(this);
         iconLabel->setPixmap(icon);
         titleRow->addWidget(iconLabel);

@@ -8,6 +8,8 @@
 // all the time (a graphics effect over a child with scroll areas leaves the window showing what was there
 // before, until a resize). Once the entrance has ended the child sits as if it were not wrapped.
 
+#include "gui/theme/app_theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -22,8 +24,8 @@ public:
     struct Options {
         bool loading = false;
         int durationMs = 450;
-        QColor baseColour = QColor::fromRgba(0xFFE0E0E0);
-        QColor highlightColour = QColor::fromRgba(0xFFF5F5F5);
+        QColor baseColour = AppTheme::shimmerBase;
+        QColor highlightColour = AppTheme::shimmerHighlight;
     };
     AnimatedShimmer(QWidget *child, Options options, QWidget *parent = nullptr);
 

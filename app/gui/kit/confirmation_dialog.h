@@ -5,6 +5,7 @@
 //   Navigator::instance().openDialog(new ConfirmationDialog({.onConfirm = [..] {..}, .message = ..}));
 
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 
 #include <QColor>
 #include <QWidget>
@@ -21,9 +22,9 @@ public:
         QString message;
         std::optional<QString> confirmText; // the translation of `yes` when absent
         std::optional<QString> cancelText;  // the translation of `no` when absent
-        QColor confirmColour = QColor::fromRgba(0xFFB00020);
+        QColor confirmColour = AppTheme::errorRed;
         AppIcon icon = AppIcon::errorCircle;
-        QColor iconColour = QColor::fromRgba(0xFFB00020);
+        QColor iconColour = AppTheme::errorRed;
     };
     explicit ConfirmationDialog(Options options, QWidget *parent = nullptr);
 

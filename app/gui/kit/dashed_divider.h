@@ -1,6 +1,8 @@
 #pragma once
 // A one-pixel dashed rule centred in a box of the given height, as wide as its parent.
 
+#include "gui/theme/app_theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ class DashedDivider : public QWidget
 public:
     struct Options {
         int height = 8;
-        QColor colour = QColor(0x9E, 0x9E, 0x9E);
+        QColor colour = AppTheme::grey;
         qreal dashLength = 5;
         qreal gap = 3;
         qreal thickness = 0.8;

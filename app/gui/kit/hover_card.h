@@ -8,6 +8,7 @@
 //                               .durationMs = 150}, onTap);
 
 #include "gui/kit/hover_widget.h"
+#include "gui/theme/app_theme.h"
 
 #include <QColor>
 
@@ -19,7 +20,7 @@ class HoverCard : public HoverWidget
     Q_OBJECT
 public:
     struct Look {
-        QColor border = QColor(0xE0, 0xE0, 0xE0);
+        QColor border = AppTheme::lightGrey;
         QColor hoverBorder; // invalid: the rest colour
         qreal borderWidth = 1.0;
         qreal hoverBorderWidth = 1.0;

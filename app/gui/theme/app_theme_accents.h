@@ -12,6 +12,7 @@ namespace AppTheme
 
 // Warm accents.
 inline const QColor amber = QColor::fromRgba(0xFFF59E0B);
+inline const QColor amberLight = QColor::fromRgba(0xFFFBBF24);
 inline const QColor amberDeep = QColor::fromRgba(0xFFD97706);
 inline const QColor amberDark = QColor::fromRgba(0xFF92400E);
 // The pale amber of a warning panel, its outline, and the cream behind a medal.
@@ -24,9 +25,11 @@ inline const QColor brandOrange = QColor::fromRgba(0xFFFF7A00);
 inline const QColor successGreen = QColor::fromRgba(0xFF28A745);
 inline const QColor emerald = QColor::fromRgba(0xFF059669);
 inline const QColor emeraldPale = QColor::fromRgba(0xFFECFDF5);
+inline const QColor emeraldLight = QColor::fromRgba(0xFF34D399);
 inline const QColor skyBlue = QColor::fromRgba(0xFF00AEEF);
 inline const QColor indigo = QColor::fromRgba(0xFF6366F1);
 inline const QColor indigoLight = QColor::fromRgba(0xFF818CF8);
+inline const QColor indigoDeep = QColor::fromRgba(0xFF4F46E5);
 inline const QColor violet = QColor::fromRgba(0xFF8B5CF6);
 inline const QColor purple = QColor::fromRgba(0xFF9C27B0);
 
@@ -80,8 +83,22 @@ inline const QColor menuBandGreen = QColor::fromRgba(0xFFDCEDC8);
 inline const QColor wordmarkOrange = QColor::fromRgba(0xFFFF8A00);
 inline const QColor wordmarkOrangeDeep = QColor::fromRgba(0xFFE65100);
 
-// WhatsApp's brand colour, for the buttons that share through it.
+// WhatsApp's brand colours, for the buttons that share through it: the bright green and the deep teal green.
 inline const QColor whatsAppGreen = QColor::fromRgba(0xFF25D366);
+inline const QColor whatsAppTeal = QColor::fromRgba(0xFF128C7E);
+
+// The falling side of a change: the red of a drop or a tax and its pale tile.
+inline const QColor red600 = QColor::fromRgba(0xFFDC2626);
+inline const QColor redPale = QColor::fromRgba(0xFFFEF2F2);
+
+// The green of a share button and of the call card.
+inline const QColor green600 = QColor::fromRgba(0xFF43A047);
+
+// The pale grey fill of an unselected or not yet reached step.
+inline const QColor inactiveFill = QColor::fromRgba(0xFFF1F1F1);
+
+// The night teal at the top of the splash's gradient and behind the update dialog's header.
+inline const QColor tealNight = QColor::fromRgba(0xFF003D4C);
 
 // The brand colours of the UPI payment apps, for their badges and chips.
 inline const QColor googlePayBlue = QColor::fromRgba(0xFF4285F4);

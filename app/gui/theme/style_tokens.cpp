@@ -57,7 +57,7 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("violet"), AppTheme::violet},
         {QStringLiteral("teal"), AppTheme::teal},
         {QStringLiteral("muted"), AppTheme::grey},
-        {QStringLiteral("whatsApp"), QColor::fromRgba(0xFF128C7E)},
+        {QStringLiteral("whatsApp"), AppTheme::whatsAppTeal},
         {QStringLiteral("whatsAppBright"), AppTheme::whatsAppGreen},
         {QStringLiteral("successBright"), AppTheme::successGreen},
         {QStringLiteral("selectedBlue"), AppTheme::royalBlue},

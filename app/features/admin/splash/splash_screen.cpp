@@ -1,6 +1,7 @@
 #include "features/admin/splash/splash_screen.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -14,7 +15,6 @@ namespace
 {
 
 const QColor kPage = QColor::fromRgba(0xFF001E27);
-const QColor kGradientTop = QColor::fromRgba(0xFF003D4C);
 const QColor kCyan = QColor::fromRgba(0xFF4DD0E1);
 const QColor kNameColour = QColor::fromRgba(0xFFF1F8FA);
 
@@ -116,7 +116,7 @@ const SplashAssets &SplashScreen::assets()
 void SplashScreen::paintBackdrop(QPainter &p, const Frame &f) const
 {
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, kGradientTop);
+    gradient.setColorAt(0, AppTheme::tealNight);
     gradient.setColorAt(1, kPage);
     p.fillRect(rect(), gradient);
 

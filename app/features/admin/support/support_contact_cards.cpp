@@ -2,6 +2,7 @@
 
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -152,15 +153,15 @@ void SupportContactCards::build(bool wide)
     const CardSpec specs[] = {
         {QStringLiteral("supportPhoneCard"),
          QStringLiteral("📞"),
-         QColor(0xFF43A047),
+         AppTheme::green600,
          QColor(0xFF1B5E20),
          {trKey(QStringLiteral("phoneSupport")), _contacts.phone, trKey(QStringLiteral("callUsAnytime"))},
          {trKey(QStringLiteral("phone")), _contacts.phone, trKey(QStringLiteral("callUsAnytimeShort"))},
          &SupportActions::makePhoneCall},
         {QStringLiteral("supportWhatsAppCard"),
          QStringLiteral("💬"),
-         QColor(0xFF25D366),
-         QColor(0xFF128C7E),
+         AppTheme::whatsAppGreen,
+         AppTheme::whatsAppTeal,
          {trKey(QStringLiteral("whatsAppChat")), _contacts.whatsapp,
           trKey(QStringLiteral("quickResponseWhatsApp"))},
          {trKey(QStringLiteral("whatsApp")), _contacts.whatsapp, trKey(QStringLiteral("quickResponse"))},
@@ -168,7 +169,7 @@ void SupportContactCards::build(bool wide)
         {QStringLiteral("supportEmailCard"),
          QStringLiteral("✉"),
          AppTheme::teal,
-         QColor(0xFF1E88E5),
+         AppTheme::blue600,
          {trKey(QStringLiteral("emailSupport")), _contacts.email,
           trKey(QStringLiteral("sendDetailedQueries"))},
          {trKey(QStringLiteral("email")), mailLine, trKey(QStringLiteral("detailedQueries"))},

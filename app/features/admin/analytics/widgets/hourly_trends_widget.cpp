@@ -28,7 +28,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-        gradient.setColorAt(0, QColor::fromRgba(0xFF4F46E5));
+        gradient.setColorAt(0, AppTheme::indigoDeep);
         gradient.setColorAt(1, QColor::fromRgba(0xFF7C3AED));
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
@@ -41,7 +41,7 @@ QWidget *banner(const HourlyChartLayout::PeakBanner &peak)
     auto *panel = new PeakBannerPanel;
     panel->setObjectName(QStringLiteral("peakBanner"));
     panel->setGraphicsEffect(
-        new BoxShadowEffect({16, AppTheme::withOpacity(QColor::fromRgba(0xFF4F46E5), 0.25), 12, 6}, panel));
+        new BoxShadowEffect({16, AppTheme::withOpacity(AppTheme::indigoDeep, 0.25), 12, 6}, panel));
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(14);

@@ -14,6 +14,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -26,10 +27,6 @@
 
 namespace
 {
-
-const QColor kWhatsAppGreen = QColor::fromRgba(0xFF25D366);
-const QColor kShareGreen = QColor::fromRgba(0xFF43A047);
-const QColor kDownloadBlue = QColor::fromRgba(0xFF1E88E5);
 
 InvoiceActionIcon appIcon(AppIcon icon)
 {
@@ -152,11 +149,11 @@ QWidget *AdminInvoicePreviewScreen::sidePanel(bool withShare)
     add(appIcon(AppIcon::print), "printInvoice", AppTheme::primary,
         runs(&AdminInvoiceController::printInvoice), QStringLiteral("invoiceActionPrint"));
     if (withShare)
-        add(styleIcon(QStyle::SP_ArrowUp), "share", kShareGreen, runs(&AdminInvoiceController::shareInvoice),
-            QStringLiteral("invoiceActionShare"));
-    add(styleIcon(QStyle::SP_ArrowDown), "download", kDownloadBlue,
+        add(styleIcon(QStyle::SP_ArrowUp), "share", AppTheme::green600,
+            runs(&AdminInvoiceController::shareInvoice), QStringLiteral("invoiceActionShare"));
+    add(styleIcon(QStyle::SP_ArrowDown), "download", AppTheme::blue600,
         runs(&AdminInvoiceController::downloadInvoice), QStringLiteral("invoiceActionDownload"));
-    add(whatsAppLogo(), "sendViaWhatsApp", kWhatsAppGreen,
+    add(whatsAppLogo(), "sendViaWhatsApp", AppTheme::whatsAppGreen,
         runs(&AdminInvoiceController::sendInvoiceViaWhatsApp), QStringLiteral("invoiceActionWhatsApp"));
     column->addStretch();
     return panel;

@@ -3,6 +3,7 @@
 #include "app_services/printer_controller.h"
 #include "gui/frame/printer_settings_modal.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 namespace
 {
 
-const QColor kUnselectedFill = QColor::fromRgba(0xFFF1F1F1);
 const QColor kHoverBorder = QColor::fromRgba(0xFF80CBC4);
 
 bool isStandard(double widthMm)
@@ -56,7 +56,7 @@ void SizeChip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(isHovered() && !_selected ? QPen(kHoverBorder, 1.5) : Qt::NoPen);
-    painter.setBrush(_selected ? AppTheme::primary : kUnselectedFill);
+    painter.setBrush(_selected ? AppTheme::primary : AppTheme::inactiveFill);
     const QRectF chip = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
 }

@@ -6,6 +6,7 @@
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -18,8 +19,6 @@
 
 namespace
 {
-
-const QColor kWhatsAppButtonGreen = QColor::fromRgba(0xFF128C7E);
 
 // A small outlined button; its text and icon in `colour`, the style sheet's `tone` of the same colour.
 QToolButton *actionButton(const QString &objectName, const QString &text, const QString &tip, AppIcon icon,
@@ -85,7 +84,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         if (canWhatsappInvoice()) {
             auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
                                           trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
-                                          kWhatsAppButtonGreen, QStringLiteral("whatsApp"), cell);
+                                          AppTheme::whatsAppTeal, QStringLiteral("whatsApp"), cell);
             whatsApp->setEnabled(live);
             QObject::connect(whatsApp, &QToolButton::clicked, cell, [order] {
                 GuardedZone::spawn(

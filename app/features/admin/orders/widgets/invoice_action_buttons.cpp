@@ -5,6 +5,7 @@
 #include "gen/assets.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -20,10 +21,6 @@ namespace
 {
 
 using OrderDetailsActions::Action;
-
-const QColor kInvoiceWhatsAppGreen = QColor::fromRgba(0xFF25D366);
-const QColor kPrintGrey = QColor::fromRgba(0xFF7F7F7F);
-const QColor kPrintSlate = QColor::fromRgba(0xFF64748B);
 
 // How an action looks in each form. No icon means the WhatsApp logo.
 struct Look {
@@ -60,7 +57,7 @@ Look lookOf(Action action)
                 AppIcon::share,
                 std::nullopt,
                 AppTheme::primary,
-                kInvoiceWhatsAppGreen,
+                AppTheme::whatsAppGreen,
                 QStringLiteral("whatsAppBright")};
     }
     case Action::sendWhatsApp:
@@ -69,8 +66,8 @@ Look lookOf(Action action)
                 QStringLiteral("WhatsApp"),
                 std::nullopt,
                 std::nullopt,
-                kInvoiceWhatsAppGreen,
-                kInvoiceWhatsAppGreen,
+                AppTheme::whatsAppGreen,
+                AppTheme::whatsAppGreen,
                 QStringLiteral("whatsAppBright")};
     case Action::directPrint:
         return {"printInvoiceButton",
@@ -78,8 +75,8 @@ Look lookOf(Action action)
                 QStringLiteral("Print Invoice"),
                 AppIcon::print,
                 AppIcon::print,
-                kPrintGrey,
-                kPrintSlate,
+                AppTheme::midGrey,
+                AppTheme::slate500,
                 QStringLiteral("slate")};
     case Action::invoicePreview: {
         const QString text = trKey(QStringLiteral("viewInvoice"));

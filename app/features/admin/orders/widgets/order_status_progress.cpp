@@ -6,6 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -22,7 +23,6 @@
 namespace
 {
 
-const QColor kInactiveFill = QColor::fromRgba(0xFFF1F1F1);
 const QColor kInactiveBorder = QColor::fromRgba(0xFFBDBDBD);
 
 AppIcon iconOf(OrderStatus status)
@@ -52,7 +52,7 @@ QPixmap marker(AppIcon icon, bool active, int size, qreal ratio)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(active ? QPen(AppTheme::primary, 1) : QPen(kInactiveBorder, 1));
-    painter.setBrush(active ? AppTheme::primary : kInactiveFill);
+    painter.setBrush(active ? AppTheme::primary : AppTheme::inactiveFill);
     painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
     const qreal inset = size * 0.25;
     AppIcons::paint(painter, icon, QRectF(inset, inset, size - 2 * inset, size - 2 * inset),

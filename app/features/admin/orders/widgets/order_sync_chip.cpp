@@ -3,6 +3,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -19,9 +20,6 @@
 
 namespace
 {
-
-const QColor kFailed = QColor::fromRgba(0xFFB00020);
-const QColor kPending = QColor::fromRgba(0xFFCE3A1E);
 
 // Retry and Discard of one unsent order; each closes the dialog first.
 QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &orderNumber)
@@ -110,7 +108,7 @@ void OrderSyncChip::refresh()
     setVisible(_state != State::none);
     if (_state == State::none)
         return;
-    const QColor colour = _state == State::failed ? kFailed : kPending;
+    const QColor colour = _state == State::failed ? AppTheme::errorRed : AppTheme::emberRed;
     _icon->setPixmap(
         AppIcons::pixmap(_state == State::failed ? AppIcon::errorCircle : AppIcon::cloudOutline, colour, 14));
     _text->setText(_state == State::failed ? QStringLiteral("Sync failed") : QStringLiteral("Not synced"));

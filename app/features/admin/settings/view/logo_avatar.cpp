@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr QRgb kAccent = 0xFF016179;
 constexpr int kRing = 3;
 constexpr qreal kTileCorner = 12;
 } // namespace
@@ -97,7 +96,7 @@ void LogoAvatar::paintEvent(QPaintEvent *)
     }
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(kAccent));
+    p.setBrush(AppTheme::primary);
     p.drawEllipse(outer);
     paintInner(p, outer.adjusted(kRing, kRing, -kRing, -kRing));
     if (_badge != Badge::none)
@@ -109,7 +108,7 @@ void LogoAvatar::paintBadge(QPainter &p)
 {
     const QRectF badge = badgeRect();
     p.setPen(QPen(Qt::white, 2));
-    p.setBrush(QColor::fromRgba(kAccent));
+    p.setBrush(AppTheme::primary);
     p.drawEllipse(badge.adjusted(1, 1, -1, -1));
     const QRectF icon(badge.center() - QPointF(_badgeIcon, _badgeIcon) / 2, QSizeF(_badgeIcon, _badgeIcon));
     if (_badge == Badge::pencil) {
@@ -127,7 +126,7 @@ void LogoAvatar::paintBadge(QPainter &p)
     p.setBrush(Qt::white);
     p.drawRoundedRect(body, 1.5 * unit, 1.5 * unit);
     p.drawRect(QRectF(icon.left() + 4 * unit, icon.top() + 1.5 * unit, 4 * unit, 2 * unit));
-    p.setBrush(QColor::fromRgba(kAccent));
+    p.setBrush(AppTheme::primary);
     p.drawEllipse(body.center(), 2.5 * unit, 2.5 * unit);
 }
 
@@ -139,12 +138,12 @@ void LogoAvatar::paintInner(QPainter &p, const QRectF &inner)
     circle.addEllipse(inner);
     p.setClipPath(circle);
     if (_image.isNull()) {
-        p.fillRect(inner, QColor(0xE0, 0xE0, 0xE0));
+        p.fillRect(inner, AppTheme::lightGrey);
         QFont font = p.font();
         font.setPixelSize(qMax(8, int(inner.height() * 0.45)));
         font.setBold(true);
         p.setFont(font);
-        p.setPen(QColor::fromRgba(kAccent));
+        p.setPen(AppTheme::primary);
         p.drawText(inner, Qt::AlignCenter, text());
     } else {
         // Cover the circle, cropping the overflow around the centre.

@@ -6,6 +6,7 @@
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -32,9 +33,9 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     _buttons << roundButton(QStringLiteral("qrClose"), QStringLiteral("✕"), AppTheme::primary);
     _buttons << roundButton(QStringLiteral("qrColours"), QStringLiteral("🎨"), AppTheme::primary);
     const bool desktop = variant == TableQrPoster::Variant::desktop;
-    _buttons << (desktop ? roundButton(QStringLiteral("qrDownload"), QStringLiteral("⤓"), AppTheme::primary)
-                         : roundButton(QStringLiteral("qrShare"), QStringLiteral("➦"),
-                                       QColor::fromRgba(0xFF25D366)));
+    _buttons << (desktop
+                     ? roundButton(QStringLiteral("qrDownload"), QStringLiteral("⤓"), AppTheme::primary)
+                     : roundButton(QStringLiteral("qrShare"), QStringLiteral("➦"), AppTheme::whatsAppGreen));
     connect(_buttons[0], &QToolButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     connect(_buttons[1], &QToolButton::clicked, this, [] { QrGradientDialog::open(); });

@@ -2,6 +2,7 @@
 
 #include "features/admin/analytics/view/analytics_labels.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 namespace DistributionLayout
@@ -55,19 +56,20 @@ QList<Bucket> paymentBuckets(const QList<analytics_dashboard_res::PaymentStatus>
 
 QList<BreakdownItem> breakdownItems(const analytics_dashboard_res::RevenueBreakdown &breakdown)
 {
-    const auto item = [](const char *label, double value, BreakdownIcon icon, QRgb colour, QRgb tile,
-                         bool negative) {
+    const auto item = [](const char *label, double value, BreakdownIcon icon, const QColor &colour,
+                         const QColor &tile, bool negative) {
         return BreakdownItem{trKey(QString::fromLatin1(label)),
                              (negative ? QStringLiteral("-") : QString()) + ChartScale::rupees(value), icon,
-                             QColor::fromRgba(colour), QColor::fromRgba(tile)};
+                             colour, tile};
     };
-    return {item("subtotalLabel", amount(breakdown.subTotal), BreakdownIcon::subtotal, 0xFF6366F1, 0xFFEEF2FF,
-                 false),
-            item("taxesLabel", amount(breakdown.taxes), BreakdownIcon::taxes, 0xFFDC2626, 0xFFFEF2F2, false),
-            item("serviceLabel", amount(breakdown.serviceCharge), BreakdownIcon::service, 0xFFF59E0B,
-                 0xFFFFFBEB, false),
-            item("discountLabel", amount(breakdown.discount), BreakdownIcon::discount, 0xFF059669, 0xFFECFDF5,
-                 true)};
+    return {item("subtotalLabel", amount(breakdown.subTotal), BreakdownIcon::subtotal, AppTheme::indigo,
+                 QColor::fromRgba(0xFFEEF2FF), false),
+            item("taxesLabel", amount(breakdown.taxes), BreakdownIcon::taxes, AppTheme::red600,
+                 AppTheme::redPale, false),
+            item("serviceLabel", amount(breakdown.serviceCharge), BreakdownIcon::service, AppTheme::amber,
+                 AppTheme::amberPale, false),
+            item("discountLabel", amount(breakdown.discount), BreakdownIcon::discount, AppTheme::emerald,
+                 AppTheme::emeraldPale, true)};
 }
 
 QString breakdownTotal(const analytics_dashboard_res::RevenueBreakdown &breakdown)

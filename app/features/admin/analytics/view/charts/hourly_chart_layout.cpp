@@ -53,7 +53,7 @@ QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &point
         maximum = std::max(maximum, point.orderCount.value_or(0));
     const QColor pale = QColor::fromRgba(0xFFE0E7FF);
     const QColor full = AppTheme::indigo;
-    const QColor deep = QColor::fromRgba(0xFF4F46E5);
+    const QColor deep = AppTheme::indigoDeep;
     QList<PlotColumn> columns;
     for (const auto &point : points) {
         const int hour = point.hour.value_or(0);
@@ -80,7 +80,7 @@ QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &point
 QList<WeekdayRow> weekdayRows(const QList<hourly_trends::DayOfWeekData> &days)
 {
     const QColor green = AppTheme::emerald;
-    const QColor greenLight = QColor::fromRgba(0xFF34D399);
+    const QColor greenLight = AppTheme::emeraldLight;
     const QColor slate = AppTheme::slate600;
     int maximum = 0;
     for (const auto &day : days)

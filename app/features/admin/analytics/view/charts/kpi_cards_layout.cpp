@@ -2,6 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "features/admin/analytics/view/analytics_labels.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <cmath>
@@ -37,12 +38,12 @@ QList<Card> cards(const Inputs &inputs)
     return {
         {trKey(QStringLiteral("revenue")), rupee + NumberFormatter::format(inputs.totalRevenue),
          inputs.periodLabel, change(&analytics_dashboard_res::Comparison::revenueChange), Icon::revenue,
-         colour(0xFF6366F1), colour(0xFF818CF8)},
+         AppTheme::indigo, AppTheme::indigoLight},
         {trKey(QStringLiteral("orders")), QString::number(inputs.totalOrders), inputs.periodLabel,
-         change(&analytics_dashboard_res::Comparison::ordersChange), Icon::orders, colour(0xFF059669),
-         colour(0xFF34D399)},
+         change(&analytics_dashboard_res::Comparison::ordersChange), Icon::orders, AppTheme::emerald,
+         AppTheme::emeraldLight},
         {trKey(QStringLiteral("avgValue")), rupee + QString::number(std::round(inputs.avgOrderValue), 'f', 0),
-         inputs.periodLabel, 0, Icon::average, colour(0xFFF59E0B), colour(0xFFFBBF24)},
+         inputs.periodLabel, 0, Icon::average, AppTheme::amber, AppTheme::amberLight},
         {trKey(QStringLiteral("topItem")), rupee + NumberFormatter::format(inputs.topItemRevenue),
          shortName(inputs.topItemName), 0, Icon::topItem, colour(0xFFEC4899), colour(0xFFF472B6)},
     };
@@ -60,12 +61,12 @@ bool rising(double change)
 
 QColor badgeColour(double change)
 {
-    return QColor::fromRgba(rising(change) ? 0xFF059669 : 0xFFDC2626);
+    return rising(change) ? AppTheme::emerald : AppTheme::red600;
 }
 
 QColor badgeFill(double change)
 {
-    return QColor::fromRgba(rising(change) ? 0xFFECFDF5 : 0xFFFEF2F2);
+    return rising(change) ? AppTheme::emeraldPale : AppTheme::redPale;
 }
 
 QList<QRectF> cardBoxes(bool desktop, double width)

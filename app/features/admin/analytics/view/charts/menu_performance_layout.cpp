@@ -1,6 +1,7 @@
 #include "features/admin/analytics/view/charts/menu_performance_layout.h"
 
 #include "features/admin/analytics/view/charts/chart_scale.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ QList<ItemRow> topItems(const QList<menu_analysis::TopItem> &items)
         row.quantity = QStringLiteral("%1x").arg(item.totalQuantity.value_or(0));
         row.amount = ChartScale::rupees(revenue);
         row.fraction = ChartScale::clamp01(ChartScale::scaled(revenue, reference, 1));
-        row.barFrom = QColor::fromRgba(rank == 1 ? 0xFFF59E0B : 0xFF059669);
-        row.barTo = QColor::fromRgba(rank == 1 ? 0xFFFBBF24 : 0xFF34D399);
+        row.barFrom = rank == 1 ? AppTheme::amber : AppTheme::emerald;
+        row.barTo = rank == 1 ? AppTheme::amberLight : AppTheme::emeraldLight;
         rows.append(row);
     }
     return rows;

@@ -1,5 +1,6 @@
 #include "features/admin/analytics/view/charts/payment_method_style.h"
 
+#include "gui/theme/app_theme.h"
 #include "platform/translator.h"
 
 #include <QHash>
@@ -31,7 +32,8 @@ QString label(const QString &method)
 
 QColor colour(const QString &method)
 {
-    return QColor::fromRgba(knownMethods().value(method.toLower(), 0xFF9E9E9E));
+    const auto known = knownMethods().constFind(method.toLower());
+    return known == knownMethods().cend() ? AppTheme::grey : QColor::fromRgba(*known);
 }
 
 } // namespace PaymentMethodStyle

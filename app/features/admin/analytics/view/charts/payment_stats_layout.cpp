@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "features/admin/analytics/view/charts/chart_scale.h"
 #include "features/admin/analytics/view/charts/payment_method_style.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ Ring completionRing(const std::optional<payment_stats::PaymentMetrics> &metrics)
 {
     const double rate = metrics ? metrics->paymentCompletionRate.value_or(0) : 0;
     const bool good = rate >= kGoodRate;
-    return {ChartScale::clamp01(rate / 100), QColor::fromRgba(good ? 0xFF059669 : 0xFFF59E0B),
+    return {ChartScale::clamp01(rate / 100), good ? AppTheme::emerald : AppTheme::amber,
             QString::number(rate, 'f', 1) + u'%'};
 }
 

@@ -9,6 +9,7 @@
 #include "gui/kit/app_dropdown.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/dropdown_list_panel.h"
+#include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -116,7 +117,7 @@ InventoryItemForm::InventoryItemForm(std::optional<InventoryItem> item, QWidget 
     }
     column->addWidget(
         fullWidthButton(trKey(editing ? QStringLiteral("invSave") : QStringLiteral("invAddItem")),
-                        QColor::fromRgba(0xFF016179), [this] { save(); }));
+                        AppTheme::primary, [this] { save(); }));
 }
 
 void InventoryItemForm::setUnit(const QString &key)

@@ -3,6 +3,7 @@
 // 1024 wide, a bottom sheet with a drag handle on narrower ones.
 
 #include "core/models/inventory/inventory_item.h"
+#include "gui/theme/app_theme.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,7 +28,7 @@ namespace InventoryFormParts
 QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitle = {});
 QWidget *fieldTitle(const QString &text);
 struct ChoiceOptions {
-    QColor colour = QColor::fromRgba(0xFF016179);
+    QColor colour = AppTheme::primary;
     std::function<QString(const QString &)> labelOf; // the option (translated when asked) when none
     bool toggleable = true;
     bool translate = true;

@@ -4,6 +4,7 @@
 #include "features/admin/orders/controller/order_board_model.h"
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBrush>
@@ -13,8 +14,6 @@ namespace
 {
 
 const QColor kAddOnTint = QColor::fromRgba(0xFFF8FAFC);
-const QColor kAddOnTeal = QColor::fromRgba(0xFF016179);
-const QColor kRootText = QColor::fromRgba(0xFF1E293B);
 
 OrderTable::DueTime dueShown(const OrderRowFormat &format)
 {
@@ -185,7 +184,7 @@ QVariant OrderTableModel::data(const QModelIndex &index, int role) const
         return line.isAddOn ? QBrush(kAddOnTint) : QBrush(Qt::white);
     case Qt::ForegroundRole:
         if (column == Column::orderId)
-            return line.isAddOn ? kAddOnTeal : kRootText;
+            return line.isAddOn ? AppTheme::primary : AppTheme::slate800;
         if (column == Column::status)
             return BoardRow::statusColor(order.status);
         if (column == Column::dueIn)

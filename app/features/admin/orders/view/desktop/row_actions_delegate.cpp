@@ -4,6 +4,7 @@
 #include "features/admin/orders/widgets/board_row_actions.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QAbstractItemView>
@@ -22,9 +23,6 @@ constexpr int kIconSize = 16;
 
 using Action = RowActionsDelegate::Action;
 
-const QColor kWhatsAppGreen = QColor::fromRgba(0xFF128C7E);
-const QColor kWhatsAppTint = QColor::fromRgba(0xFF25D366);
-
 QString captionOf(Action action)
 {
     switch (action) {
@@ -40,7 +38,7 @@ QString captionOf(Action action)
 
 QColor colourOf(Action action)
 {
-    return action == Action::whatsApp ? kWhatsAppGreen : AppTheme::primary;
+    return action == Action::whatsApp ? AppTheme::whatsAppTeal : AppTheme::primary;
 }
 
 struct ButtonLook {
@@ -56,8 +54,9 @@ ButtonLook lookOf(Action action, bool enabled, bool hovered)
     if (!enabled)
         return {AppTheme::lightGrey, AppTheme::withOpacity(AppTheme::grey, 0.08), AppTheme::grey};
     if (action == Action::whatsApp)
-        return {AppTheme::withOpacity(kWhatsAppGreen, hovered ? 0.8 : 0.4),
-                AppTheme::withOpacity(kWhatsAppTint, hovered ? 0.28 : 0.12), kWhatsAppGreen};
+        return {AppTheme::withOpacity(AppTheme::whatsAppTeal, hovered ? 0.8 : 0.4),
+                AppTheme::withOpacity(AppTheme::whatsAppGreen, hovered ? 0.28 : 0.12),
+                AppTheme::whatsAppTeal};
     return {hovered ? AppTheme::primary : AppTheme::withOpacity(AppTheme::primary, 0.4),
             AppTheme::withOpacity(AppTheme::primary, hovered ? 0.12 : 0.04),
             action == Action::details && !hovered ? AppTheme::greyText : AppTheme::primary};
