@@ -711,7 +711,8 @@ QPalette palette(const StyleTokens &t, const QPalette &base)
 void install()
 {
     installPalette();
-    const QString sheet = styleSheet(StyleTokens::standard());
+    // Built once: the program installs it at start and again when its root view is built.
+    static const QString sheet = styleSheet(StyleTokens::standard());
     if (qApp->styleSheet() != sheet)
         qApp->setStyleSheet(sheet);
 }
