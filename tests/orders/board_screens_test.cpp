@@ -9,6 +9,8 @@
 #include "features/admin/orders/view/desktop/orders_screen_desktop.h"
 #include "features/admin/orders/view/mobile/orders_screen_mobile.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
+#include "gui/kit/compact_text_field.h"
+#include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -134,6 +136,18 @@ TEST_F(BoardScreens, TheTableShowsAScrollBarOnlyWhereItScrolls)
         EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.down);
         EXPECT_EQ(view->horizontalScrollBar()->isVisible(), c.sideways);
     }
+}
+
+// The time column holds its longest text whole ("59 mins ago") in the program's body font, with the cell's
+// padding on both sides.
+TEST_F(BoardScreens, TheTimeColumnShowsItsLongestTextWhole)
+{
+    OrderTableDesktop table(board);
+    QFont body(AppTheme::fontFamily);
+    body.setPixelSize(AppTheme::textBody);
+    const int padding = 2 * 8;
+    EXPECT_GE(table.view()->columnWidth(OrderTableModel::time),
+              QFontMetrics(body).horizontalAdvance(QStringLiteral("59 mins ago")) + padding);
 }
 
 TEST_F(BoardScreens, RowTapOpensTheOrderAndAStatusChangeShowsInItsRow)
@@ -383,7 +397,9 @@ TEST_F(BoardScreens, TheNarrowToolbarPutsTheSearchAboveOneSidewaysRowOfControls)
     for (QWidget *control : QList<QWidget *>{bar->kitchenToggle(), bar->statusFilter(),
                                              bar->dateRangeButton(), bar->downloadButton()})
         EXPECT_TRUE(scroll->widget()->isAncestorOf(control)) << control->objectName().toStdString();
-    QLineEdit *search = bar->searchField();
+    auto *search = bar->findChild<CompactTextField *>();
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->isAncestorOf(bar->searchField()));
     EXPECT_FALSE(scroll->isAncestorOf(search));
     EXPECT_LE(search->geometry().bottom(), scroll->geometry().top());
     EXPECT_EQ(search->width(), bar->width());

@@ -107,6 +107,12 @@ void addSheetButtons(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.primary),
            QStringLiteral("color: ") + sheetColour(t.onPrimary),
            QStringLiteral("border: 1px solid ") + sheetColour(t.primary)});
+    // A chip that opens a menu keeps its arrow beside the text, centred on the right.
+    r.add(QStringLiteral("QToolButton[role=\"chip\"][popupMode=\"2\"]"),
+          {QStringLiteral("padding-right: ") + sheetPx(t.spaceMedium * 3)});
+    r.add(QStringLiteral("QToolButton[role=\"chip\"]::menu-indicator"),
+          {QStringLiteral("subcontrol-origin: border"), QStringLiteral("subcontrol-position: center right"),
+           QStringLiteral("position: relative"), QStringLiteral("right: ") + sheetPx(t.spaceMedium)});
     // An entry of a list of choices (a preset, a menu-like list): flat, the chosen one filled.
     r.add(
         QStringLiteral("QAbstractButton[role=\"option\"]"),

@@ -4,6 +4,7 @@
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/order_date_range_picker.h"
 #include "features/admin/orders/widgets/order_download_dialog.h"
+#include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -49,25 +50,40 @@ int countOf(const order_count_response::Counts &counts, OrderStatus status)
     return 0;
 }
 
+// The compact search field, 35 px high with a search icon; every edit searches the board.
+CompactTextField *makeSearchField(AdminOrderController *board, QWidget *parent)
+{
+    auto *icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::search, AppTheme::greyText, 18, parent->devicePixelRatioF()));
+    QPointer<AdminOrderController> target(board);
+    auto *field = new CompactTextField({.hintText = QStringLiteral("Search Orders"),
+                                        .prefixIcon = icon,
+                                        .height = 35,
+                                        .onChanged =
+                                            [target](const QString &text) {
+                                                if (target)
+                                                    target->onSearch(text);
+                                            },
+                                        .showClearButton = true},
+                                       parent);
+    field->lineEdit()->setObjectName(QStringLiteral("orderSearch"));
+    field->setText(board->searchQuery());
+    return field;
+}
+
 } // namespace
 
 OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *parent)
-    : QWidget(parent), _board(board), _search(new QLineEdit(this)), _kitchen(new QPushButton(this)),
+    : QWidget(parent), _board(board), _search(makeSearchField(board, this)), _kitchen(new QPushButton(this)),
       _filter(new QToolButton(this)), _dateRange(new QToolButton(this)), _download(new QToolButton(this)),
       _wide(wide)
 {
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    _search->setObjectName(QStringLiteral("orderSearch"));
-    _search->setPlaceholderText(QStringLiteral("Search Orders"));
-    _search->setAccessibleName(QStringLiteral("Search Orders"));
-    _search->setClearButtonEnabled(true);
-    _search->setText(board->searchQuery());
     if (wide) {
         _search->setFixedWidth(240);
         row->addWidget(_search);
     }
-    connect(_search, &QLineEdit::textEdited, board, &AdminOrderController::onSearch);
 
     _kitchen->setObjectName(QStringLiteral("kitchenToggle"));
     _kitchen->setAccessibleName(QStringLiteral("Kitchen Mode"));
@@ -104,7 +120,7 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
     _download->setToolTip(trKey(QStringLiteral("downloadExcel")));
     _download->setAccessibleName(trKey(QStringLiteral("downloadExcel")));
     connect(_download, &QToolButton::clicked, this, [this] {
-        _search->clearFocus();
+        _search->lineEdit()->clearFocus();
         OrderDownloadDialog::open(_board, _wide);
     });
     row->addWidget(_download);
@@ -152,6 +168,11 @@ void OrderSearchBar::arrangeNarrow(QHBoxLayout *controls)
     column->addWidget(scroll);
 }
 
+QLineEdit *OrderSearchBar::searchField() const
+{
+    return _search->lineEdit();
+}
+
 QString OrderSearchBar::formatDisplayDate(const QString &text)
 {
     QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
@@ -177,7 +198,7 @@ void OrderSearchBar::refreshDateRange()
 
 QCoro::Task<void> OrderSearchBar::onDateRangeClicked()
 {
-    _search->clearFocus();
+    _search->lineEdit()->clearFocus();
     if (!_board->startDateFilter().isEmpty()) {
         _board->clearDateRange();
         co_return;

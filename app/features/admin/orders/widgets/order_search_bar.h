@@ -10,6 +10,7 @@
 #include <vector>
 
 class AdminOrderController;
+class CompactTextField;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ class OrderSearchBar : public QWidget
 public:
     OrderSearchBar(AdminOrderController *board, bool wide, QWidget *parent = nullptr);
 
-    QLineEdit *searchField() const { return _search; }
+    QLineEdit *searchField() const;
     QPushButton *kitchenToggle() const { return _kitchen; }
     QToolButton *statusFilter() const { return _filter; }
     QToolButton *dateRangeButton() const { return _dateRange; }
@@ -39,7 +40,7 @@ private:
     QCoro::Task<void> onDateRangeClicked();
 
     AdminOrderController *_board;
-    QLineEdit *_search;
+    CompactTextField *_search;
     QPushButton *_kitchen;
     QToolButton *_filter;
     QToolButton *_dateRange;

@@ -69,7 +69,7 @@ void OrderTableDesktop::sizeColumns()
     header->setMinimumSectionSize(60);
     const QList<QPair<int, int>> widths{{OrderTableModel::orderId, 145}, {OrderTableModel::customer, 95},
                                         {OrderTableModel::table, 70},    {OrderTableModel::total, 85},
-                                        {OrderTableModel::status, 110},  {OrderTableModel::time, 85},
+                                        {OrderTableModel::status, 110},  {OrderTableModel::time, 100},
                                         {OrderTableModel::dueIn, 120}};
     for (const auto &[column, width] : widths)
         _view->setColumnWidth(column, width);
