@@ -189,8 +189,8 @@ TEST_F(CounterPicker, LayoutAndCardWidthFollowTheWindow)
         int width;
         const char *layout;
         int cardWidth;
-    } cases[] = {{1023, "manualBillingTableMobile", CounterLayout::mobileTableGrid(1023).cardWidth},
-                 {400, "manualBillingTableMobile", CounterLayout::mobileTableGrid(400).cardWidth},
+    } cases[] = {{1023, "manualBillingTableMobile", CounterLayout::mobileTableGrid(1023, 1023).cardWidth},
+                 {400, "manualBillingTableMobile", CounterLayout::mobileTableGrid(400, 400).cardWidth},
                  {1024, "manualBillingTableDesktop", 180}};
     for (const auto &c : cases) {
         WidgetTest::windowOfWidth(c.width);
@@ -200,6 +200,24 @@ TEST_F(CounterPicker, LayoutAndCardWidthFollowTheWindow)
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->width(), c.cardWidth) << c.width;
     }
+}
+
+// Once the tables outgrow a narrow window its scroll bar takes some of the width: the row keeps its four
+// cards, each a little narrower.
+TEST_F(CounterPicker, ANarrowWindowKeepsFourTablesARowWhenItScrolls)
+{
+    openPicker(600);
+    QList<TableModel> many;
+    for (int i = 1; i <= 16; ++i)
+        many.append(table(QByteArray("t" + QByteArray::number(i)).constData(),
+                          QByteArray("T" + QByteArray::number(i)).constData()));
+    bill->setTableList(many);
+    WidgetTest::windowOfWidth(600, 400);
+    settle();
+    const int firstRow = tableCard("T1")->y();
+    for (const char *name : {"T2", "T3", "T4"})
+        EXPECT_EQ(tableCard(QString::fromLatin1(name))->y(), firstRow) << name;
+    EXPECT_GT(tableCard("T5")->y(), firstRow);
 }
 
 } // namespace

@@ -27,11 +27,12 @@ TEST(CounterLayout, MobileMenuColumnsDrawerAndPanelFollowTheWidth)
     }
     const struct {
         int width;
+        int flowWidth; // less than the screen by a scroll bar
         int columns;
         int cardWidth;
-    } tables[] = {{480, 3, 141}, {481, 4, 103}, {360, 3, 101}};
+    } tables[] = {{480, 480, 3, 141}, {481, 481, 4, 103}, {360, 360, 3, 101}, {600, 590, 4, 130}};
     for (const auto &c : tables) {
-        const CounterLayout::Grid grid = CounterLayout::mobileTableGrid(c.width);
+        const CounterLayout::Grid grid = CounterLayout::mobileTableGrid(c.width, c.flowWidth);
         EXPECT_EQ(grid.columns, c.columns) << c.width;
         EXPECT_EQ(grid.cardWidth, c.cardWidth) << c.width;
     }

@@ -20,9 +20,9 @@ Grid mobileMenuGrid(int width)
     return spread(width, columns, 10, 20);
 }
 
-Grid mobileTableGrid(int width)
+Grid mobileTableGrid(int screenWidth, int flowWidth)
 {
-    return spread(width, width > 480 ? 4 : 3, 12, 32);
+    return spread(flowWidth, screenWidth > 480 ? 4 : 3, 12, 32);
 }
 
 int categoryDrawerWidth(int windowWidth)

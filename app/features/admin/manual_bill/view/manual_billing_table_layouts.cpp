@@ -75,9 +75,10 @@ QWidget *noTablesText()
     return empty;
 }
 
-int tableCardWidth(bool mobile)
+// The flow sets every card to this width as it lays them out; the columns follow the window's width.
+int tableCardWidth(bool mobile, int flowWidth)
 {
-    return mobile ? CounterLayout::mobileTableGrid(Helpers::width()).cardWidth
+    return mobile ? CounterLayout::mobileTableGrid(Helpers::width(), flowWidth).cardWidth
                   : CounterLayout::desktopTableCardWidth;
 }
 
@@ -86,7 +87,7 @@ int tableCardWidth(bool mobile)
 CounterTableArea::CounterTableArea(ManualBillController *controller, bool mobile, QWidget *parent)
     : CardFlowArea({.gap = 12,
                     .margins = mobile ? QMargins(16, 16, 16, 80) : QMargins(20, 16, 20, 20),
-                    .cardWidth = [mobile](int) { return tableCardWidth(mobile); }},
+                    .cardWidth = [mobile](int flowWidth) { return tableCardWidth(mobile, flowWidth); }},
                    noTablesText(), parent),
       _controller(controller), _mobile(mobile)
 {
@@ -112,7 +113,7 @@ void CounterTableArea::rebuildCards()
                 if (controller)
                     CounterTablePicker::openTable(controller, table);
             },
-            tableCardWidth(_mobile)));
+            tableCardWidth(_mobile, flow()->width())));
     flow()->setCards(cards);
     showState(_controller->isLoading());
 }
