@@ -30,7 +30,7 @@ struct FitCase {
     std::optional<QString> body;
 };
 
-QList<MenuItem> dishes(int count)
+QList<MenuItem> menuOfDishes(int count)
 {
     QList<MenuItem> items;
     for (int i = 0; i < count; ++i) {
@@ -67,7 +67,9 @@ const std::vector<FitCase> &fitCases()
          {"updateNowButton"},
          QStringLiteral("updateNotesScroll")},
         {"LoyaltyMenuSearch",
-         [] { Navigator::instance().openDialog(new LoyaltyMenuSearchDialog(dishes(40), std::nullopt)); },
+         [] {
+             Navigator::instance().openDialog(new LoyaltyMenuSearchDialog(menuOfDishes(40), std::nullopt));
+         },
          {},
          QStringLiteral("menuSearchList")},
         {"PrinterSettings",
