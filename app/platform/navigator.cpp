@@ -40,7 +40,8 @@ public:
         setGeometry(parentWidget()->rect());
         if (!content)
             return;
-        const QSize hint = content->sizeHint().expandedTo(content->minimumSize()).boundedTo(size());
+        const QSize room = fitToRoom();
+        const QSize hint = content->sizeHint().expandedTo(content->minimumSize()).boundedTo(room);
         if (sheet) {
             content->setGeometry(0, height() - hint.height(), width(), hint.height());
         } else {
@@ -67,7 +68,31 @@ protected:
     }
 
 private:
+    // The room the content may take: the window less an edge on each side for a dialog, the whole window
+    // for a sheet and for a dialog that asks for the whole window. The content's own minimum and maximum
+    // sizes (a fixed size among them) are capped to the room, so that a dialog never reaches past the window;
+    // its own layout then scrolls what does not fit. The sizes it asked for come back when the window grows.
+    QSize fitToRoom()
+    {
+        if (_fitted != content || content->minimumSize() != _appliedMin)
+            _wantedMin = content->minimumSize();
+        if (_fitted != content || content->maximumSize() != _appliedMax)
+            _wantedMax = content->maximumSize();
+        _fitted = content;
+        const bool fillsWindow = _wantedMin.width() >= width() && _wantedMin.height() >= height();
+        const int edge = sheet || fillsWindow ? 0 : kDialogEdge;
+        const QSize room = (size() - QSize(2 * edge, 2 * edge)).expandedTo(QSize(0, 0));
+        _appliedMin = _wantedMin.boundedTo(room);
+        _appliedMax = _wantedMax.boundedTo(room);
+        content->setMinimumSize(_appliedMin);
+        content->setMaximumSize(_appliedMax);
+        return room;
+    }
+
+    static constexpr int kDialogEdge = 8;
     QColor _colour;
+    QPointer<QWidget> _fitted; // the content whose wanted sizes are recorded
+    QSize _wantedMin, _wantedMax, _appliedMin, _appliedMax;
 };
 
 // Hands the view of a widget built in the earlier language to its successor, when both keep one.

@@ -12,8 +12,10 @@
 #include "gui/kit/lottie_view.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace
@@ -119,6 +121,35 @@ TEST_F(LoginScreenTest, ForgotPasswordOpensRecoveryOnTop)
     QTest::mouseClick(child<QPushButton>("forgotPasswordButton"), Qt::LeftButton);
     EXPECT_EQ(Navigator::instance().routeStack(),
               QStringList({QStringLiteral("/LoginScreen"), QStringLiteral("/ForgotPasswordScreen")}));
+}
+
+TEST_F(LoginScreenTest, CardAndFieldsTakeTheHeightTheirTextsNeedAtEveryWidth)
+{
+    for (const int width : {1280, 600}) {
+        SCOPED_TRACE(width);
+        open(width);
+        // The sign-in page and the recovery page opened over it share the card.
+        for (const bool recovery : {false, true}) {
+            if (recovery)
+                QTest::mouseClick(child<QPushButton>("forgotPasswordButton"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            auto *card = child<QWidget>("authFormCard");
+            ASSERT_NE(card, nullptr);
+            EXPECT_GE(card->height(), card->heightForWidth(card->width())) << "the card's rows are squeezed";
+            int shown = 0;
+            for (const QFrame *box :
+                 card->findChildren<QFrame *>(QRegularExpression(QStringLiteral("FieldBox$")))) {
+                if (!box->isVisibleTo(card))
+                    continue;
+                ++shown;
+                EXPECT_GE(box->height(), box->minimumHeight()) << box->objectName().toStdString();
+                const QWidget *field = box->parentWidget();
+                EXPECT_GE(field->height(), field->minimumSizeHint().height())
+                    << box->objectName().toStdString() << ": its bottom edge is cut";
+            }
+            EXPECT_GT(shown, 0);
+        }
+    }
 }
 
 struct WidthCase {

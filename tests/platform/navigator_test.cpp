@@ -244,6 +244,42 @@ TEST_F(NavigatorTest, BarrierTapClosesOnlyDismissibleDialogs)
     EXPECT_FALSE(closedWith.isValid()) << "an outside tap closes with a null result";
 }
 
+TEST_F(NavigatorTest, ADialogFitsTheWindowAndGetsItsSizeBackWhenTheWindowGrows)
+{
+    const auto inside = [this](const QWidget *content) {
+        return root->rect().contains(QRect(content->mapTo(root, QPoint()), content->size()));
+    };
+    auto *fixed = new QWidget;
+    fixed->setFixedSize(520, 700);
+    auto *sheet = new QWidget;
+    sheet->setMinimumHeight(900);
+    struct Window {
+        QSize size;
+        QSize fixedSize; // what the fixed-size dialog gets
+    };
+    nav().openDialog(fixed);
+    nav().openBottomSheet(sheet);
+    for (const Window &w :
+         {Window{{1280, 600}, {520, 584}}, Window{{400, 800}, {384, 700}}, Window{{1280, 800}, {520, 700}}}) {
+        SCOPED_TRACE(w.size.width() * 10000 + w.size.height());
+        root->resize(w.size);
+        QApplication::processEvents();
+        EXPECT_EQ(fixed->size(), w.fixedSize);
+        EXPECT_TRUE(inside(fixed));
+        EXPECT_TRUE(inside(sheet));
+        EXPECT_EQ(sheet->height(), w.size.height()) << "a sheet may take the whole height";
+    }
+
+    // A size the dialog sets for itself after it opened counts from then on.
+    fixed->setFixedHeight(400);
+    root->resize(1280, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(fixed->height(), 284);
+    root->resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(fixed->size(), QSize(520, 400));
+}
+
 TEST_F(NavigatorTest, SnackbarReplacesTheShownMessageAndFollowsTheWidth)
 {
     nav().showSnackbar(QStringLiteral("first"));

@@ -17,12 +17,27 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
 {
 
 constexpr int kMaxWidth = 440;
+constexpr int kBodyEdge = 24;
+
+// The release notes, scrolling when the window leaves them less room than their text takes, so that the
+// update button below them stays in view. It asks for the height of the whole text at the body's width.
+class NotesScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int textWidth = kMaxWidth - 2 * kBodyEdge;
+        return {textWidth, widget() ? widget()->heightForWidth(textWidth) : 0};
+    }
+};
 
 // The dialog's card: white with round corners, the header band painted across its top and the icon's disc,
 // white at 18 %, on the band.
@@ -130,7 +145,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
 
     auto *body = new QWidget(card);
     auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(24, 20, 24, 0);
+    bodyLayout->setContentsMargins(kBodyEdge, 20, kBodyEdge, 0);
     bodyLayout->setSpacing(14);
 
     // Versions.
@@ -163,7 +178,19 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     notesText->setObjectName(QStringLiteral("updateNotesLabel"));
     notesText->setWordWrap(true);
     StyleRole::set(notesText, QStringLiteral("inset"));
-    bodyLayout->addWidget(notesText);
+    auto *notesScroll = new NotesScroll(body);
+    notesScroll->setObjectName(QStringLiteral("updateNotesScroll"));
+    // A plain holder between: the bare area clears the background of its direct content.
+    auto *notesHolder = new QWidget(notesScroll);
+    auto *notesLayout = new QVBoxLayout(notesHolder);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    notesLayout->addWidget(notesText);
+    notesScroll->setWidget(notesHolder);
+    notesScroll->setWidgetResizable(true);
+    notesScroll->setFrameShape(QFrame::NoFrame);
+    notesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StyleRole::set(notesScroll, QStringLiteral("bare"));
+    bodyLayout->addWidget(notesScroll, 1);
 
     // The one action.
     auto *update = new QPushButton(QStringLiteral("Update Now"), body);

@@ -6,6 +6,7 @@
 #include "gui/theme/style_role.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -32,7 +33,13 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     _card->setMaximumWidth(AuthStyle::cardMaxWidth);
     StyleRole::set(_card, QStringLiteral("card"));
     StyleRole::setState(_card, QStringLiteral("plain"));
-    centre->addWidget(_card, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by alignment: the column then asks the card's height for the
+    // width the card gets, so the wrapped subtitle does not squeeze the fields below it.
+    auto *middle = new QHBoxLayout;
+    middle->addStretch(1);
+    middle->addWidget(_card);
+    middle->addStretch(1);
+    centre->addLayout(middle);
     centre->addStretch(1);
     scroll->setWidget(holder);
 
