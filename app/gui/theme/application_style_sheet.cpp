@@ -674,6 +674,15 @@ void addSheetFieldCombos(SheetRules &r, const StyleTokens &t)
                sheetColour(t.secondaryText)});
 }
 
+// A band between a page's sections, filled with the pale grey accent.
+void addSheetBands(SheetRules &r, const StyleTokens &t)
+{
+    for (const auto &[name, colour] : t.accents)
+        if (name == QLatin1String("paleGrey"))
+            r.add(QStringLiteral("QWidget[role=\"band\"]"),
+                  {QStringLiteral("background: ") + sheetColour(colour)});
+}
+
 } // namespace
 
 namespace ApplicationStyle
@@ -694,6 +703,7 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetFeatureParts(rules, tokens);
     addSheetAdminParts(rules, tokens);
     addSheetFieldCombos(rules, tokens);
+    addSheetBands(rules, tokens);
     return rules.text();
 }
 
