@@ -7,6 +7,7 @@
 #include "gui/theme/style_tone.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
@@ -313,6 +314,53 @@ TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
     EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), QStringLiteral("neutral"));
     EXPECT_EQ(tokens.secondaryText, OrderStatusStyle::tableStatusColor(QString()))
         << "neutral is the caption grey";
+}
+
+// The arrow of a combo box drawn as a field: whole (as wide as drawn, its point below its base) and inside
+// the rounded outline at every size, and in the colour of the sheet it was built from.
+TEST(ApplicationStyleSheet, AFieldComboBoxDrawsItsWholeArrowInItsTokenColour)
+{
+    const StyleTokens standard = StyleTokens::standard();
+    StyleTokens changed = standard;
+    changed.secondaryText = QColor::fromRgb(0x12, 0x34, 0x56);
+    const int arrowWidth = 2 * (standard.spaceSmall + 1);
+    struct Case {
+        QSize size;
+        const StyleTokens *tokens;
+    };
+    for (const Case &c : {Case{{120, 36}, &standard}, Case{{320, 30}, &standard}, Case{{90, 44}, &changed}}) {
+        QComboBox box;
+        box.addItems({QStringLiteral("1"), QStringLiteral("2")});
+        StyleRole::set(&box, QStringLiteral("field"));
+        if (c.tokens != &standard)
+            box.setStyleSheet(ApplicationStyle::styleSheet(*c.tokens));
+        box.resize(c.size);
+        box.show();
+        const QImage image = box.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        QRect arrow;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == c.tokens->secondaryText)
+                    arrow |= QRect(x, y, 1, 1);
+        const std::string at = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+        ASSERT_FALSE(arrow.isEmpty()) << at;
+        // The slanted ends blend into the fill: a pixel of each side is not the arrow's colour.
+        EXPECT_GE(arrow.width(), qRound((arrowWidth - 2) * ratio)) << at;
+        EXPECT_LE(arrow.width(), qRound(arrowWidth * ratio)) << at;
+        EXPECT_GT(arrow.height(), 1) << at;
+        const auto widthOfRow = [&](int y) {
+            int n = 0;
+            for (int x = arrow.left(); x <= arrow.right(); ++x)
+                n += image.pixelColor(x, y) == c.tokens->secondaryText;
+            return n;
+        };
+        EXPECT_GT(widthOfRow(arrow.top()), widthOfRow(arrow.bottom()))
+            << at << ": the point is below the base";
+        const int edge = qRound((standard.fieldRadius / 2 + 1) * ratio);
+        EXPECT_LT(arrow.right(), image.width() - edge) << at << ": clear of the rounded outline";
+        EXPECT_LT(std::abs(arrow.center().y() - image.height() / 2), qRound(4 * ratio)) << at;
+    }
 }
 
 TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
