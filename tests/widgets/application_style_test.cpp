@@ -163,6 +163,19 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
           "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]",
           "QWidget[role=\"accentCard\"][tone=\"dangerPanelText\"]"}},
+        {"accent paleGrey",
+         [&](StyleTokens &t) {
+             for (auto &[name, colour] : t.accents)
+                 if (name == QStringLiteral("paleGrey"))
+                     colour = marker;
+         },
+         AppTheme::css(marker),
+         {"QWidget[role=\"band\"]", "QWidget[tone=\"paleGrey\"]", "QWidget[role=\"tint\"][tone=\"paleGrey\"]",
+          "QWidget[role=\"outline\"][tone=\"paleGrey\"]",
+          "QWidget[role=\"solid\"][tone=\"paleGrey\"], QWidget[role=\"dot\"][tone=\"paleGrey\"], "
+          "QWidget[role=\"disc\"][tone=\"paleGrey\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"paleGrey\"]",
+          "QWidget[role=\"accentCard\"][tone=\"paleGrey\"]"}},
     };
     // The rules of the feature parts' block that use the tokens above.
     const QMap<QString, QSet<QString>> featureParts{
@@ -184,6 +197,10 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
          {"QProgressBar[role=\"meter\"][tone=\"dangerPanelText\"]::chunk",
           "QToolButton[role=\"glyph\"][tone=\"dangerPanelText\"]",
           "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"dangerPanelText\"]:hover"}},
+        {"accent paleGrey",
+         {"QProgressBar[role=\"meter\"][tone=\"paleGrey\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"paleGrey\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"paleGrey\"]:hover"}},
     };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {
