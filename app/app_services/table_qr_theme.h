@@ -19,6 +19,10 @@ public:
     // 0 to 4 a preset palette, 999 the custom colours.
     static constexpr int customIndex = 999;
     using Palette = std::array<QColor, 3>;
+    // The custom colours until the owner picks some (the brand's teal, then the same at 80%). This level
+    // cannot read the screen's theme, so the defaults, like the preset palettes, are this class's own.
+    static constexpr QRgb defaultStartColor = 0xFF016179;
+    static constexpr QRgb defaultEndColor = 0xCC016179;
 
     // Reads the stored choice; an unknown index keeps the first palette.
     explicit TableQrTheme(QObject *parent = nullptr);
@@ -50,8 +54,9 @@ Q_SIGNALS:
 
 private:
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(TableQrTheme, int, _index, 0, &TableQrTheme::indexChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(TableQrTheme, QColor, _startColor, QColor::fromRgba(0xFF016179),
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(TableQrTheme, QColor, _startColor,
+                                         QColor::fromRgba(defaultStartColor),
                                          &TableQrTheme::startColorChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(TableQrTheme, QColor, _endColor, QColor::fromRgba(0xCC016179),
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(TableQrTheme, QColor, _endColor, QColor::fromRgba(defaultEndColor),
                                          &TableQrTheme::endColorChanged)
 };

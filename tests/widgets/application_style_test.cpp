@@ -7,6 +7,7 @@
 #include "gui/theme/style_tone.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
@@ -162,6 +163,19 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
           "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]",
           "QWidget[role=\"accentCard\"][tone=\"dangerPanelText\"]"}},
+        {"accent paleGrey",
+         [&](StyleTokens &t) {
+             for (auto &[name, colour] : t.accents)
+                 if (name == QStringLiteral("paleGrey"))
+                     colour = marker;
+         },
+         AppTheme::css(marker),
+         {"QWidget[role=\"band\"]", "QWidget[tone=\"paleGrey\"]", "QWidget[role=\"tint\"][tone=\"paleGrey\"]",
+          "QWidget[role=\"outline\"][tone=\"paleGrey\"]",
+          "QWidget[role=\"solid\"][tone=\"paleGrey\"], QWidget[role=\"dot\"][tone=\"paleGrey\"], "
+          "QWidget[role=\"disc\"][tone=\"paleGrey\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"paleGrey\"]",
+          "QWidget[role=\"accentCard\"][tone=\"paleGrey\"]"}},
     };
     // The rules of the feature parts' block that use the tokens above.
     const QMap<QString, QSet<QString>> featureParts{
@@ -183,6 +197,10 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
          {"QProgressBar[role=\"meter\"][tone=\"dangerPanelText\"]::chunk",
           "QToolButton[role=\"glyph\"][tone=\"dangerPanelText\"]",
           "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"dangerPanelText\"]:hover"}},
+        {"accent paleGrey",
+         {"QProgressBar[role=\"meter\"][tone=\"paleGrey\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"paleGrey\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"paleGrey\"]:hover"}},
     };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {
@@ -313,6 +331,53 @@ TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
     EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), QStringLiteral("neutral"));
     EXPECT_EQ(tokens.secondaryText, OrderStatusStyle::tableStatusColor(QString()))
         << "neutral is the caption grey";
+}
+
+// The arrow of a combo box drawn as a field: whole (as wide as drawn, its point below its base) and inside
+// the rounded outline at every size, and in the colour of the sheet it was built from.
+TEST(ApplicationStyleSheet, AFieldComboBoxDrawsItsWholeArrowInItsTokenColour)
+{
+    const StyleTokens standard = StyleTokens::standard();
+    StyleTokens changed = standard;
+    changed.secondaryText = QColor::fromRgb(0x12, 0x34, 0x56);
+    const int arrowWidth = 2 * (standard.spaceSmall + 1);
+    struct Case {
+        QSize size;
+        const StyleTokens *tokens;
+    };
+    for (const Case &c : {Case{{120, 36}, &standard}, Case{{320, 30}, &standard}, Case{{90, 44}, &changed}}) {
+        QComboBox box;
+        box.addItems({QStringLiteral("1"), QStringLiteral("2")});
+        StyleRole::set(&box, QStringLiteral("field"));
+        if (c.tokens != &standard)
+            box.setStyleSheet(ApplicationStyle::styleSheet(*c.tokens));
+        box.resize(c.size);
+        box.show();
+        const QImage image = box.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        QRect arrow;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == c.tokens->secondaryText)
+                    arrow |= QRect(x, y, 1, 1);
+        const std::string at = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+        ASSERT_FALSE(arrow.isEmpty()) << at;
+        // The slanted ends blend into the fill: a pixel of each side is not the arrow's colour.
+        EXPECT_GE(arrow.width(), qRound((arrowWidth - 2) * ratio)) << at;
+        EXPECT_LE(arrow.width(), qRound(arrowWidth * ratio)) << at;
+        EXPECT_GT(arrow.height(), 1) << at;
+        const auto widthOfRow = [&](int y) {
+            int n = 0;
+            for (int x = arrow.left(); x <= arrow.right(); ++x)
+                n += image.pixelColor(x, y) == c.tokens->secondaryText;
+            return n;
+        };
+        EXPECT_GT(widthOfRow(arrow.top()), widthOfRow(arrow.bottom()))
+            << at << ": the point is below the base";
+        const int edge = qRound((standard.fieldRadius / 2 + 1) * ratio);
+        EXPECT_LT(arrow.right(), image.width() - edge) << at << ": clear of the rounded outline";
+        EXPECT_LT(std::abs(arrow.center().y() - image.height() / 2), qRound(4 * ratio)) << at;
+    }
 }
 
 TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)

@@ -19,6 +19,11 @@ constexpr double kRollMargin = 3;
 constexpr double kPairGap = 4;
 constexpr double kSmallestOneLineSize = 5;
 
+// The page's two greys: its rules and the disc behind an initial. The PDF keeps its own colours, printed the
+// same whatever the screen's theme.
+const QColor kPdfRuleGrey = QColor::fromRgb(0x75, 0x75, 0x75);
+const QColor kPdfDiscGrey = QColor::fromRgb(0x42, 0x42, 0x42);
+
 QFont pdfFont(double size, bool bold = false, bool italic = false)
 {
     QFont font;
@@ -129,7 +134,7 @@ void PdfRowLayout::addPair(const QString &left, const QString &right, double siz
 void PdfRowLayout::rule(double band, bool dashed)
 {
     add(band, [=, left = _margin, right = _pageWidth - _margin](QPainter &p, double top) {
-        QPen pen(QColor(0x75, 0x75, 0x75), 0.5);
+        QPen pen(kPdfRuleGrey, 0.5);
         if (dashed)
             pen.setDashPattern({6, 6}); // 3 on, 3 off at a width of 0.5
         p.setPen(pen);
@@ -159,7 +164,7 @@ void PdfRowLayout::initialDisc(const QString &initial, double diameter, double i
         const QRectF circle(centre - diameter / 2, top, diameter, diameter);
         p.save();
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x42, 0x42, 0x42));
+        p.setBrush(kPdfDiscGrey);
         p.drawEllipse(circle);
         p.setPen(Qt::white);
         p.setFont(font);

@@ -3,7 +3,7 @@
 #include "features/app_update/app_update_controller.h"
 #include "features/app_update/windows_update_service.h"
 #include "gen/assets.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -25,7 +25,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 50));
+    shadow->setColor(AppTheme::shadow(50));
     setGraphicsEffect(shadow);
 
     auto *row = new QHBoxLayout(this);

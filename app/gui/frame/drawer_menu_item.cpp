@@ -32,7 +32,7 @@ void DrawerMenuItem::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(rect()).adjusted(4, 3, -4, -3);
     if (_selected || _hovered) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(_selected ? AppTheme::primary : QColor(255, 255, 255, 13));
+        painter.setBrush(_selected ? AppTheme::primary : AppTheme::withOpacity(AppTheme::white, 0.05));
         painter.drawRoundedRect(box, AppTheme::buttonRadius, AppTheme::buttonRadius);
     }
     const qreal iconSize = 22;

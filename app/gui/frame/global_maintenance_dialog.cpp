@@ -5,7 +5,7 @@
 #include "core/utils/repeating_timer.h"
 #include "gen/assets.h"
 #include "gui/helpers/helpers.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -78,7 +78,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(30);
     shadow->setOffset(0, 8);
-    shadow->setColor(QColor(0, 0, 0, 60));
+    shadow->setColor(AppTheme::shadow(60));
     setGraphicsEffect(shadow);
 
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "core/utils/api_base_url.h"
 #include "core/utils/clock.h"
 #include "gui/helpers/loading_view.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -93,7 +94,7 @@ void Helpers::showSnackBar(const QString &message, int duration, SnackPosition s
 void Helpers::showLoading(const QString &text)
 {
     DialogOptions options;
-    options.barrierColor = QColor(0, 0, 0, 128);
+    options.barrierColor = AppTheme::modalVeil;
     options.dismissible = false;
     options.name = QStringLiteral("loading");
     dropClosedLoadingDialogs();

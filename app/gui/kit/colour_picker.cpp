@@ -33,7 +33,7 @@ void SaturationValueSquare::paintEvent(QPaintEvent *)
     across.setColorAt(1, QColor::fromHsv(std::max(_hue, 0), 255, 255));
     painter.fillRect(rect(), across);
     QLinearGradient down(0, 0, 0, height());
-    down.setColorAt(0, QColor(0, 0, 0, 0));
+    down.setColorAt(0, QColor(Qt::transparent));
     down.setColorAt(1, Qt::black);
     painter.fillRect(rect(), down);
     const QPointF marker(_saturation * (width() - 1) / 255.0, (255 - _value) * (height() - 1) / 255.0);

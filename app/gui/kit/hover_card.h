@@ -8,7 +8,7 @@
 //                               .durationMs = 150}, onTap);
 
 #include "gui/kit/hover_widget.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 
 #include <QColor>
 
@@ -24,10 +24,10 @@ public:
         QColor hoverBorder; // invalid: the rest colour
         qreal borderWidth = 1.0;
         qreal hoverBorderWidth = 1.0;
-        QColor fill = Qt::white;
+        QColor fill = AppTheme::white;
         QColor hoverFill; // invalid: the rest fill
-        QColor shadow = QColor(0, 0, 0, 15);
-        QColor hoverShadow = QColor(0, 0, 0, 45);
+        QColor shadow = AppTheme::shadow(15);
+        QColor hoverShadow = AppTheme::shadow(45);
         qreal shadowBlur = 6;
         qreal hoverShadowBlur = 16;
         int radius = 14;

@@ -106,4 +106,28 @@ inline const QColor phonePePurple = QColor::fromRgba(0xFF5F259F);
 inline const QColor paytmBlue = QColor::fromRgba(0xFF00BAF2);
 inline const QColor bhimOrange = QColor::fromRgba(0xFFFF6C37);
 
+// Painted parts that copied a colour or repeated one in several places: the dashboard's count cards (blue
+// grey, pink, cyan), the deep orange of a reserved reward, the outline of a step not yet reached, the tint of
+// an added-on order line and the guest home banners' deep greens and indigos. Shadows are the shadow colour
+// at a depth (alpha 0..255); veils dim the page behind a modal dialog and behind a slide-in drawer.
+inline const QColor blueGrey = QColor::fromRgba(0xFF607D8B);
+inline const QColor pink = QColor::fromRgba(0xFFE91E63);
+inline const QColor cyan = QColor::fromRgba(0xFF00BCD4);
+inline const QColor deepOrange = QColor::fromRgba(0xFFFF6F00);
+inline const QColor stepOutline = QColor::fromRgba(0xFFBDBDBD);
+inline const QColor slate50 = QColor::fromRgba(0xFFF8FAFC);
+inline const QColor emerald900 = QColor::fromRgba(0xFF064E3B);
+inline const QColor emerald700 = QColor::fromRgba(0xFF047857);
+inline const QColor indigo950 = QColor::fromRgba(0xFF1E1B4B);
+inline const QColor indigo800 = QColor::fromRgba(0xFF3730A3);
+inline const QColor shadowColour = black;
+inline QColor shadow(int alpha)
+{
+    QColor colour = shadowColour;
+    colour.setAlpha(alpha);
+    return colour;
+}
+inline const QColor modalVeil = shadow(128);
+inline const QColor drawerVeil = shadow(89);
+
 } // namespace AppTheme

@@ -663,6 +663,32 @@ void addSheetAdminParts(SheetRules &r, const StyleTokens &t)
            QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("padding: 0")});
 }
 
+// A combo box drawn as a field: its drop-down button is borderless, within the field's padding and as wide as
+// the arrow needs, so the field's rounded outline stays whole and the arrow is not cut.
+void addSheetFieldCombos(SheetRules &r, const StyleTokens &t)
+{
+    r.add(QStringLiteral("QComboBox[role=\"field\"]::drop-down"),
+          {QStringLiteral("subcontrol-origin: padding"), QStringLiteral("subcontrol-position: center right"),
+           QStringLiteral("width: ") + sheetPx(t.spaceLarge + t.spaceMedium), QStringLiteral("border: none"),
+           QStringLiteral("background: transparent")});
+    // The arrow is a triangle: the top border in the text colour between side borders in the field's fill.
+    const QString side = sheetPx(t.spaceSmall + 1) + QStringLiteral(" solid ") + sheetColour(t.field);
+    r.add(QStringLiteral("QComboBox[role=\"field\"]::down-arrow"),
+          {QStringLiteral("width: 0"), QStringLiteral("height: 0"), QStringLiteral("border-left: ") + side,
+           QStringLiteral("border-right: ") + side,
+           QStringLiteral("border-top: ") + sheetPx(t.spaceSmall + 1) + QStringLiteral(" solid ") +
+               sheetColour(t.secondaryText)});
+}
+
+// A band between a page's sections, filled with the pale grey accent.
+void addSheetBands(SheetRules &r, const StyleTokens &t)
+{
+    for (const auto &[name, colour] : t.accents)
+        if (name == QLatin1String("paleGrey"))
+            r.add(QStringLiteral("QWidget[role=\"band\"]"),
+                  {QStringLiteral("background: ") + sheetColour(colour)});
+}
+
 } // namespace
 
 namespace ApplicationStyle
@@ -682,6 +708,8 @@ QString styleSheet(const StyleTokens &tokens)
     addSheetGuestPages(rules, tokens);
     addSheetFeatureParts(rules, tokens);
     addSheetAdminParts(rules, tokens);
+    addSheetFieldCombos(rules, tokens);
+    addSheetBands(rules, tokens);
     return rules.text();
 }
 

@@ -14,7 +14,7 @@
 //   without
 //                     border); empty for none
 //   more frames:      rule (a filled line), modal (a white dialog card), footer, sidePanel, pill (a count),
-//                     switch (a check box), link (a combo box)
+//                     switch (a check box), link (a combo box), band (a pale grey band between sections)
 //   tone (`StyleRole::setTone`): the text colour, or with role tint, solid, dot or outline the fill or
 //                     outline of a chip, dot or button
 //   feature parts:    segments and segment (tabs on a track), field on a button (a picker drawn as a field;

@@ -51,7 +51,7 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("black"), AppTheme::black},
         {QStringLiteral("liveGreen"), AppTheme::liveGreen},
         {QStringLiteral("star"), AppTheme::starGold},
-        {QStringLiteral("deepOrange"), QColor::fromRgba(0xFFFF6F00)},
+        {QStringLiteral("deepOrange"), AppTheme::deepOrange},
         {QStringLiteral("coolGrey"), AppTheme::navGrey},
         {QStringLiteral("warningText"), AppTheme::warningText},
         {QStringLiteral("violet"), AppTheme::violet},
@@ -92,6 +92,9 @@ StyleTokens StyleTokens::standard()
         {QStringLiteral("gold"), AppTheme::medalGold},
         {QStringLiteral("silver"), AppTheme::medalSilver},
         {QStringLiteral("bronze"), AppTheme::medalBronze},
+        // The quiet grey of a secondary word and the pale grey of a band between a page's sections.
+        {QStringLiteral("midGrey"), AppTheme::midGrey},
+        {QStringLiteral("paleGrey"), AppTheme::grey100},
     };
 
     t.fieldRadius = AppTheme::fieldRadius;

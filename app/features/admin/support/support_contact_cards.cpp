@@ -17,6 +17,9 @@
 namespace
 {
 
+// The deep end of the phone card's green gradient, drawn by this card alone.
+const QColor kPhoneCardDeepGreen = QColor::fromRgba(0xFF1B5E20);
+
 struct CardTexts {
     QString title;
     QString second; // shown as written (a contact), not looked up
@@ -154,7 +157,7 @@ void SupportContactCards::build(bool wide)
         {QStringLiteral("supportPhoneCard"),
          QStringLiteral("📞"),
          AppTheme::green600,
-         QColor(0xFF1B5E20),
+         kPhoneCardDeepGreen,
          {trKey(QStringLiteral("phoneSupport")), _contacts.phone, trKey(QStringLiteral("callUsAnytime"))},
          {trKey(QStringLiteral("phone")), _contacts.phone, trKey(QStringLiteral("callUsAnytimeShort"))},
          &SupportActions::makePhoneCall},

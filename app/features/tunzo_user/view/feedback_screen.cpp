@@ -7,6 +7,7 @@
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
 
 #include <QHBoxLayout>
@@ -37,10 +38,8 @@ QWidget *band(QWidget *parent)
 {
     auto *line = new QWidget(parent);
     line->setFixedHeight(8);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, AppTheme::grey100);
-    line->setPalette(palette);
+    line->setAttribute(Qt::WA_StyledBackground);
+    StyleRole::set(line, QStringLiteral("band"));
     return line;
 }
 
@@ -164,9 +163,7 @@ QWidget *FeedbackScreen::buildOverall(QWidget *parent)
     _overallWord->setObjectName(QStringLiteral("overallRatingWord"));
     _overallWord->setFont(AppTheme::font(16));
     _overallWord->setAlignment(Qt::AlignCenter);
-    QPalette palette = _overallWord->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::midGrey);
-    _overallWord->setPalette(palette);
+    StyleRole::setTone(_overallWord, QStringLiteral("midGrey"));
     column->addWidget(_overallWord);
     auto showWord = [this, c] { _overallWord->setText(overallLabel(c->overallRating.value())); };
     showWord();

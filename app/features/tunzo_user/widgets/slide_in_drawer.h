@@ -6,6 +6,8 @@
 //   auto *drawer = new SlideInDrawer(screen, panel, [](int w) { return w > 600 ? 250 : w * 45 / 100; });
 //   drawer->open();
 
+#include "gui/theme/app_theme_accents.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -19,7 +21,7 @@ public:
     static constexpr int slideMs = 250;
 
     SlideInDrawer(QWidget *screen, QWidget *panel, std::function<int(int screenWidth)> panelWidth,
-                  QColor veil = QColor(0, 0, 0, 89));
+                  QColor veil = AppTheme::drawerVeil);
 
     bool isOpen() const { return _open; }
     QWidget *panel() const { return _panel; }

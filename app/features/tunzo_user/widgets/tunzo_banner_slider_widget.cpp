@@ -4,7 +4,7 @@
 #include "features/tunzo_user/widgets/sliding_pages.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QLinearGradient>
@@ -18,20 +18,20 @@ struct HomeBanner {
     const char *title;
     const char *subtitle;
     const char *tag;
-    QRgb from;
-    QRgb to;
-    QRgb accent;
+    QColor from;
+    QColor to;
+    QColor accent;
     AppIcon icon;
 };
 
 // The texts are keys of the translation table.
 const HomeBanner homeBanners[] = {
     {"⚡ Today's Chef Specials", "Explore delicious curated meals & table offers!", "SPECIAL OFFER",
-     0xFF0F172A, 0xFF1E293B, 0xFFFF6B35, AppIcon::restaurantMenu},
+     AppTheme::slate900, AppTheme::slate800, AppTheme::coral, AppIcon::restaurantMenu},
     {"🌿 Eco-Friendly Digital Receipts", "Get your bill delivered instantly on WhatsApp!", "TUNZo GREEN",
-     0xFF064E3B, 0xFF047857, 0xFF34D399, AppIcon::chat},
-    {"🍹 Refreshing Drinks & Desserts", "Order directly from your table QR menu!", "FEATURED", 0xFF1E1B4B,
-     0xFF3730A3, 0xFF818CF8, AppIcon::loyalty},
+     AppTheme::emerald900, AppTheme::emerald700, AppTheme::emeraldLight, AppIcon::chat},
+    {"🍹 Refreshing Drinks & Desserts", "Order directly from your table QR menu!", "FEATURED",
+     AppTheme::indigo950, AppTheme::indigo800, AppTheme::indigoLight, AppIcon::loyalty},
 };
 
 constexpr int bannerShadow = 6;
@@ -53,14 +53,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor from = QColor::fromRgba(_banner.from);
-        const QColor accent = QColor::fromRgba(_banner.accent);
+        const QColor &from = _banner.from;
+        const QColor &accent = _banner.accent;
         const QRectF box =
             QRectF(rect()).adjusted(bannerShadow, bannerShadow - 3, -bannerShadow, -bannerShadow - 3);
         SoftShadow::paint(p, box, 16, AppTheme::withOpacity(from, 0.3), bannerShadow, 3);
         QLinearGradient fill(box.topLeft(), box.bottomRight());
         fill.setColorAt(0, from);
-        fill.setColorAt(1, QColor::fromRgba(_banner.to));
+        fill.setColorAt(1, _banner.to);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawRoundedRect(box, 16, 16);

@@ -17,6 +17,22 @@ namespace
 constexpr double kWaveHeight = 140;
 constexpr double kColumnHeight = 190;
 
+QColor frostedWhite(int alpha)
+{
+    QColor colour = AppTheme::white;
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+// The scene's frosted whites (a pill, the logo plate, the faint moon) and the faint shadows and outlines of
+// its pills, plate, circle and cards.
+const QColor kArtPillFill = frostedWhite(235);
+const QColor kArtPlateFill = frostedWhite(230);
+const QColor kArtMoonFill = frostedWhite(90);
+const QColor kArtPillOutline = AppTheme::shadow(20);
+const QColor kArtPlateOutline = AppTheme::shadow(18);
+const QColor kArtCardShade = AppTheme::shadow(16);
+
 struct SceneCard {
     const char *title;
     const char *subtitle;
@@ -43,8 +59,8 @@ void paintGlow(QPainter &p, QPointF centre, double radius, QColor colour)
 
 void paintPill(QPainter &p, const QRectF &box, const QString &text, const QColor &dot)
 {
-    p.setPen(QPen(QColor(0, 0, 0, 20), 1));
-    p.setBrush(QColor(255, 255, 255, 235));
+    p.setPen(QPen(kArtPillOutline, 1));
+    p.setBrush(kArtPillFill);
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     p.setPen(Qt::NoPen);
     p.setBrush(dot);
@@ -125,7 +141,7 @@ void LoginBannerArtwork::paintBackground(QPainter &p) const
     paintGlow(p, QPointF(width() * 0.85, height() * 0.7), 180 * pulse, orange);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 90));
+    p.setBrush(kArtMoonFill);
     p.drawEllipse(QPointF(width() * 0.9, height() * 0.12), 60, 60);
 
     // Two thin concentric rings at 15 % opacity, turning once every 20 s.
@@ -177,8 +193,8 @@ void LoginBannerArtwork::paintColumn(QPainter &p, const QRectF &column) const
 {
     // The product badge.
     const QRectF badge(column.center().x() - 150, column.top(), 300, 34);
-    p.setPen(QPen(QColor(0, 0, 0, 18), 1));
-    p.setBrush(QColor(255, 255, 255, 230));
+    p.setPen(QPen(kArtPlateOutline, 1));
+    p.setBrush(kArtPlateFill);
     p.drawRoundedRect(badge, 17, 17);
     const QRectF icon(badge.left() + 8, badge.top() + 5, 24, 24);
     if (!_appIcon.isNull())
@@ -230,7 +246,7 @@ void LoginBannerArtwork::paintScene(QPainter &p, const QRectF &scene, double sca
     // The white circle that holds the cooking animation (a child view) and the live tag.
     const QPointF circleCentre = centre + QPointF(0, 0.35 * f);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 16));
+    p.setBrush(kArtCardShade);
     p.drawEllipse(circleCentre + QPointF(0, 4), 86, 86);
     p.setBrush(AppTheme::white);
     p.drawEllipse(circleCentre, 85, 85);
@@ -246,7 +262,7 @@ void LoginBannerArtwork::paintScene(QPainter &p, const QRectF &scene, double sca
     };
     for (int i = 0; i < 4; ++i) {
         const QRectF box = places[i];
-        p.setPen(QPen(QColor(0, 0, 0, 16), 1));
+        p.setPen(QPen(kArtCardShade, 1));
         p.setBrush(AppTheme::white);
         p.drawRoundedRect(box, 12, 12);
         const QRectF iconBox(box.left() + 10, box.top() + 12, 32, 32);

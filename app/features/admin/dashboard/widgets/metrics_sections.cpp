@@ -3,6 +3,7 @@
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/dashboard/widgets/dashboard_metric_card.h"
 #include "features/admin/dashboard/widgets/metrics_grid.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -22,7 +23,7 @@ struct MetricItem {
     const char *name; // the card's object name ends with it
     const char *titleKey;
     AppIcon icon;
-    QRgb colour;
+    QColor colour;
     std::function<void()> onTap;
 };
 
@@ -38,8 +39,8 @@ MetricsGrid *grid(MetricSection section, const QList<MetricItem> &items, Dashboa
 {
     auto *made = new MetricsGrid(section, parent);
     for (const MetricItem &item : items) {
-        auto *card = new DashboardMetricCard(trKey(QString::fromLatin1(item.titleKey)), item.icon,
-                                             QColor::fromRgba(item.colour));
+        auto *card =
+            new DashboardMetricCard(trKey(QString::fromLatin1(item.titleKey)), item.icon, item.colour);
         card->setObjectName(QStringLiteral("metricCard_") + QString::fromLatin1(item.name));
         QObject::connect(card, &QAbstractButton::clicked, card, item.onTap);
         made->addCard(card);
@@ -88,12 +89,12 @@ MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)
 {
     using enum OrderStatus;
     const QList<MetricItem> items{
-        {"Pending", "pending", AppIcon::receipt, 0xFFFF9800, openBoard(pending)},
-        {"Preparing", "preparing", AppIcon::history, 0xFF2196F3, openBoard(preparing)},
-        {"Ready", "ready", AppIcon::restaurantMenu, 0xFF9C27B0, openBoard(ready)},
-        {"Delivered", "delivered", AppIcon::shield, 0xFF4CAF50, openBoard(delivered)},
-        {"Completed", "completed", AppIcon::checkCircle, 0xFF607D8B, openBoard(completed)},
-        {"Cancelled", "cancelled", AppIcon::cancel, 0xFF607D8B, openBoard(cancelled)},
+        {"Pending", "pending", AppIcon::receipt, AppTheme::orange, openBoard(pending)},
+        {"Preparing", "preparing", AppIcon::history, AppTheme::blue, openBoard(preparing)},
+        {"Ready", "ready", AppIcon::restaurantMenu, AppTheme::purple, openBoard(ready)},
+        {"Delivered", "delivered", AppIcon::shield, AppTheme::materialGreen, openBoard(delivered)},
+        {"Completed", "completed", AppIcon::checkCircle, AppTheme::blueGrey, openBoard(completed)},
+        {"Cancelled", "cancelled", AppIcon::cancel, AppTheme::blueGrey, openBoard(cancelled)},
     };
     QPointer<DashboardController> controller(dashboard);
     return grid(
@@ -110,11 +111,12 @@ MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)
 MetricsGrid *inventory(DashboardController *dashboard, QWidget *parent)
 {
     const QList<MetricItem> items{
-        {"Categories", "categories", AppIcon::menu, 0xFFE91E63,
+        {"Categories", "categories", AppIcon::menu, AppTheme::pink,
          openPage(HomeScreenType::categories, PageRoutes::categories)},
-        {"Menu", "menu", AppIcon::restaurantMenu, 0xFFFFC107,
+        {"Menu", "menu", AppIcon::restaurantMenu, AppTheme::medalGold,
          openPage(HomeScreenType::menu, PageRoutes::adminMenu)},
-        {"Tables", "tables", AppIcon::home, 0xFF00BCD4, openPage(HomeScreenType::tables, PageRoutes::tables)},
+        {"Tables", "tables", AppIcon::home, AppTheme::cyan,
+         openPage(HomeScreenType::tables, PageRoutes::tables)},
     };
     QPointer<DashboardController> controller(dashboard);
     return grid(

@@ -25,6 +25,7 @@ QComboBox *freeItemDropdown(const QString &hint, const QString &label, const QSt
     box->setObjectName(objectName);
     box->setAccessibleName(label);
     box->setPlaceholderText(hint);
+    StyleRole::set(box, QStringLiteral("field"));
     return box;
 }
 

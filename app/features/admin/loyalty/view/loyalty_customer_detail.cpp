@@ -6,7 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -24,12 +24,12 @@ namespace
 
 struct CustomerRewardStatus {
     const char *key;
-    QRgb colour;
+    const QColor &colour;
 };
 
-constexpr CustomerRewardStatus kRewardReady{"lyAvailable", 0xFF28A745};
-constexpr CustomerRewardStatus kRewardOnOrder{"lyReserved", 0xFFFF6F00};
-constexpr CustomerRewardStatus kRewardUsed{"lyRedeemed", 0xFF6B7280};
+const CustomerRewardStatus kRewardReady{"lyAvailable", AppTheme::successGreen};
+const CustomerRewardStatus kRewardOnOrder{"lyReserved", AppTheme::deepOrange};
+const CustomerRewardStatus kRewardUsed{"lyRedeemed", AppTheme::navGrey};
 
 QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStatus &status)
 {
@@ -41,7 +41,7 @@ QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStat
     line->addWidget(LoyaltyViewParts::label(reward.title.value_or(QString()), AppTheme::textBody, false,
                                             AppTheme::nearBlack, QStringLiteral("rewardTitle")),
                     1);
-    const QColor colour = QColor::fromRgba(status.colour);
+    const QColor &colour = status.colour;
     QLabel *chip = LoyaltyViewParts::label(trKey(QString::fromLatin1(status.key)), AppTheme::textSmall, true,
                                            colour, QStringLiteral("rewardStatus"));
     StyleRole::set(chip, QStringLiteral("tint"));

@@ -6,7 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/widget_retiring.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -29,7 +29,7 @@ ManualMenuFilterDrawer::ManualMenuFilterDrawer(ManualBillController *controller,
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(3, 0);
-    shadow->setColor(QColor(0, 0, 0, 40));
+    shadow->setColor(AppTheme::shadow(40));
     setGraphicsEffect(shadow);
 
     auto *list = new QWidget;

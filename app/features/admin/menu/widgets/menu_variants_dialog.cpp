@@ -4,7 +4,7 @@
 #include "core/utils/string_extensions.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -145,7 +145,7 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
 void MenuVariantsDialog::show(const MenuItem &item)
 {
     DialogOptions options;
-    options.barrierColor = QColor(0, 0, 0, 128);
+    options.barrierColor = AppTheme::modalVeil;
     options.name = QStringLiteral("menuVariants");
     Navigator::instance().openDialog(new MenuVariantsDialog(item), options);
 }

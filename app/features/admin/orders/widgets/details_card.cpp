@@ -1,5 +1,6 @@
 #include "features/admin/orders/widgets/details_card.h"
 
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -12,7 +13,7 @@ DetailsCard::DetailsCard(QWidget *parent) : QFrame(parent), _column(new QVBoxLay
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 18));
+    shadow->setColor(AppTheme::shadow(18));
     setGraphicsEffect(shadow);
     _column->setContentsMargins(16, 14, 16, 14);
     _column->setSpacing(10);

@@ -23,8 +23,6 @@
 namespace
 {
 
-const QColor kInactiveBorder = QColor::fromRgba(0xFFBDBDBD);
-
 AppIcon iconOf(OrderStatus status)
 {
     switch (status) {
@@ -51,7 +49,7 @@ QPixmap marker(AppIcon icon, bool active, int size, qreal ratio)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(active ? QPen(AppTheme::primary, 1) : QPen(kInactiveBorder, 1));
+    painter.setPen(active ? QPen(AppTheme::primary, 1) : QPen(AppTheme::stepOutline, 1));
     painter.setBrush(active ? AppTheme::primary : AppTheme::inactiveFill);
     painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
     const qreal inset = size * 0.25;

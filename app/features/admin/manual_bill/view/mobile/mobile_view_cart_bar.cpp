@@ -9,7 +9,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -52,7 +52,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, -2);
-    shadow->setColor(QColor(0, 0, 0, 30));
+    shadow->setColor(AppTheme::shadow(30));
     setGraphicsEffect(shadow);
     ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);

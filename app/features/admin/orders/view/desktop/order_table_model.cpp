@@ -13,8 +13,6 @@
 namespace
 {
 
-const QColor kAddOnTint = QColor::fromRgba(0xFFF8FAFC);
-
 OrderTable::DueTime dueShown(const OrderRowFormat &format)
 {
     return OrderTable::dueTimeShown(format.dueAtMs, AppClock::now().toMSecsSinceEpoch());
@@ -181,7 +179,7 @@ QVariant OrderTableModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::BackgroundRole:
-        return line.isAddOn ? QBrush(kAddOnTint) : QBrush(Qt::white);
+        return line.isAddOn ? QBrush(AppTheme::slate50) : QBrush(AppTheme::white);
     case Qt::ForegroundRole:
         if (column == Column::orderId)
             return line.isAddOn ? AppTheme::primary : AppTheme::slate800;
