@@ -34,7 +34,7 @@ QStringList dishKeys(const QList<MenuItem> &items)
 }
 
 // Hidden at once and deleted later: a card's own add button may have started the change.
-void retire(UserFoodCard *card)
+void retireCard(UserFoodCard *card)
 {
     card->hide();
     card->deleteLater();
@@ -82,7 +82,7 @@ UserFoodCard *FoodCardList::cardAt(int index)
     const MenuItem &item = _items.at(index);
     Kept &kept = _kept[_keys.at(index)];
     if (kept.card && kept.card->item() != item) {
-        retire(kept.card);
+        retireCard(kept.card);
         kept.card = nullptr;
     }
     if (!kept.card)
@@ -115,7 +115,7 @@ void FoodCardList::dropSpareCards()
               [](const auto &a, const auto &b) { return a->lastPlaced < b->lastPlaced; });
     QStringList dropped;
     for (qsizetype i = 0; i < spare - spareCards; ++i) {
-        retire(notPlaced.at(i)->card);
+        retireCard(notPlaced.at(i)->card);
         dropped.append(notPlaced.at(i).key());
     }
     for (const QString &key : std::as_const(dropped))
