@@ -299,8 +299,9 @@ TEST_F(FullMenuTest, LongTableBuildsTheRowsNearThePartShown)
     EXPECT_TRUE(seen.contains(QRect(last->mapTo(scroll->viewport(), QPoint()), last->size())));
     const QStringList built = rowsBuilt(screen);
     EXPECT_EQ(built.last(), QStringLiteral("c2d299"));
-    EXPECT_LT(built.size(), 2 * first.size());
-    EXPECT_EQ(bandsShown(screen).size(), 1) << "the later categories' bands are not built yet";
+    EXPECT_LT(built.size(), 3 * first.size());
+    EXPECT_EQ(WidgetTest::child(screen, QStringLiteral("fullMenuRow_c1d150")), nullptr);
+    EXPECT_EQ(bandsShown(screen), QStringList{"Category 0"});
 }
 
 // The demo backend's full menu: its categories in order, each dish under its own category, read by the
