@@ -1,6 +1,7 @@
 // The guest's full menu table: the cached table first, then the backend's (kept only when it says success),
 // failures keeping what is shown, no load without the table's restaurant, and the table's bands and rows
-// driven through the page, the variant chip opening the sheet to add a dish.
+// driven through the page, the variant chip opening the sheet to add a dish, the rows of a long table
+// built as they come near the part shown.
 
 #include "guest_visit_fixture.h"
 
@@ -13,7 +14,10 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using WidgetTest::named;
@@ -50,6 +54,42 @@ QStringList bandsShown(const QWidget *screen)
     QStringList names;
     for (const auto *band : screen->findChildren<FullMenuCategoryHeader *>())
         names << band->accessibleName();
+    return names;
+}
+
+// `categories` categories of `dishes` dishes each, the dish ids "c<category>d<dish>".
+QByteArray longTable(int categories, int dishes)
+{
+    QByteArray json = "[";
+    for (int c = 0; c < categories; ++c) {
+        json += (c ? "," : "") + QStringLiteral(R"({"categoryName":"Category %1","items":[)").arg(c).toUtf8();
+        for (int d = 0; d < dishes; ++d)
+            json += (d ? "," : "") +
+                    QStringLiteral(
+                        R"({"_id":"c%1d%2","name":"Dish %2","variants":[{"label":"plate","price":90}]})")
+                        .arg(c)
+                        .arg(d)
+                        .toUtf8();
+        json += "]}";
+    }
+    return json + "]";
+}
+
+// The rows built under `screen` (bands by their name, dishes by their id), top to bottom.
+QStringList rowsBuilt(const QWidget *screen)
+{
+    QList<const QWidget *> rows;
+    for (const QWidget *row : screen->findChildren<FullMenuCategoryHeader *>())
+        rows << row;
+    for (const QWidget *row : screen->findChildren<FullMenuItemRow *>())
+        rows << row;
+    std::sort(rows.begin(), rows.end(), [screen](const QWidget *a, const QWidget *b) {
+        return a->mapTo(screen, QPoint()).y() < b->mapTo(screen, QPoint()).y();
+    });
+    QStringList names;
+    for (const QWidget *row : rows)
+        names << (qobject_cast<const FullMenuItemRow *>(row) ? row->objectName().section(u'_', 1)
+                                                             : row->accessibleName());
     return names;
 }
 
@@ -219,6 +259,49 @@ TEST_F(FullMenuTest, TableRowsAndBands)
     QTest::mouseClick(options[1], Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return visit->cartItems().size() == 1; }));
     EXPECT_DOUBLE_EQ(visit->cartItems().first().price, 240);
+}
+
+// A table of 900 dishes builds the rows of the first screens, in the menu's order under their bands and
+// one under the other; scrolled to the end it builds and shows the last rows, the ones between staying
+// unbuilt.
+TEST_F(FullMenuTest, LongTableBuildsTheRowsNearThePartShown)
+{
+    server.reply("GET", kFullMenu, jsonReply(200, menuAnswer(longTable(3, 300))));
+    startMenu();
+    openScreen();
+    ASSERT_TRUE(waitUntil([&] { return !bandsShown(screen).isEmpty(); }));
+    QApplication::processEvents();
+    const QStringList first = rowsBuilt(screen);
+    ASSERT_GT(first.size(), 10);
+    EXPECT_LT(first.size(), 100);
+    EXPECT_EQ(first.first(), QStringLiteral("Category 0"));
+    for (int i = 1; i < first.size(); ++i)
+        EXPECT_EQ(first.at(i), QStringLiteral("c0d%1").arg(i - 1));
+    QWidget *previous = nullptr;
+    for (QWidget *row : screen->findChildren<FullMenuItemRow *>()) {
+        if (previous) {
+            EXPECT_EQ(row->y(), previous->geometry().bottom() + 1) << row->objectName().toStdString();
+        }
+        previous = row;
+    }
+
+    auto *scroll = named<QScrollArea>(screen, QStringLiteral("fullMenuScroll"));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QWidget *last = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        last = WidgetTest::child(screen, QStringLiteral("fullMenuRow_c2d299"));
+        return last && last->isVisible();
+    }));
+    QApplication::processEvents();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect seen = scroll->viewport()->rect();
+    EXPECT_TRUE(seen.contains(QRect(last->mapTo(scroll->viewport(), QPoint()), last->size())));
+    const QStringList built = rowsBuilt(screen);
+    EXPECT_EQ(built.last(), QStringLiteral("c2d299"));
+    EXPECT_LT(built.size(), 3 * first.size());
+    EXPECT_EQ(WidgetTest::child(screen, QStringLiteral("fullMenuRow_c1d150")), nullptr);
+    EXPECT_EQ(bandsShown(screen), QStringList{"Category 0"});
 }
 
 // The demo backend's full menu: its categories in order, each dish under its own category, read by the

@@ -1,17 +1,22 @@
 // The menu search screen driven as a guest does, on a wide and a narrow window: the category drawer (its
 // veil closes it, a category narrows the list and shows its bar, choosing it again removes the filter,
-// "Clear Filter" removes it too), the drawer's width, and the search box filtering the list.
+// "Clear Filter" removes it too), the drawer's width, the search box filtering the list, and the cards
+// kept across keystrokes (moved, not built again; the spare ones bounded; a changed dish built anew).
 
 #include "guest_visit_fixture.h"
 
 #include "features/tunzo_user/view/search_menu_screen.h"
+#include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
+#include "features/tunzo_user/widgets/user_food_card.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -35,6 +40,46 @@ FoodCategory category(const char *id, const char *name)
     made.id = QString::fromLatin1(id);
     made.name = QString::fromLatin1(name);
     return made;
+}
+
+// `count` dishes "paneer 0", "pakora 1", "dal 2", "naan 3", "paneer 4", … with the identifiers d0, d1, ….
+QList<MenuItem> namedDishes(int count, int from = 0)
+{
+    const char *words[] = {"paneer", "pakora", "dal", "naan"};
+    QList<MenuItem> dishes;
+    for (int i = from; i < from + count; ++i) {
+        MenuItem item = categorised("", "c1");
+        item.id = QStringLiteral("d%1").arg(i);
+        item.name = QStringLiteral("%1 %2").arg(QLatin1String(words[i % 4])).arg(i);
+        dishes.append(item);
+    }
+    return dishes;
+}
+
+// The food cards placed under `root`, top to bottom.
+QList<UserFoodCard *> placedCards(const QWidget *root)
+{
+    QList<UserFoodCard *> cards;
+    for (UserFoodCard *card : root->findChildren<UserFoodCard *>())
+        if (card->isVisibleTo(root))
+            cards.append(card);
+    std::sort(cards.begin(), cards.end(), [root](const QWidget *a, const QWidget *b) {
+        return a->mapTo(root, QPoint()).y() < b->mapTo(root, QPoint()).y();
+    });
+    return cards;
+}
+
+QStringList dishIdsOf(const QList<UserFoodCard *> &cards)
+{
+    QStringList ids;
+    for (const UserFoodCard *card : cards)
+        ids << card->item().id.value_or(QString());
+    return ids;
+}
+
+void deleteRetired()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tap(QWidget *w)
@@ -149,6 +194,95 @@ TEST_P(GuestSearchTest, TypingFiltersTheCards)
     QTest::keyClicks(field, QStringLiteral("x"));
     ASSERT_TRUE(waitUntil(
         [&] { return WidgetTest::visibleChild(screen, QStringLiteral("searchMenuEmpty")) != nullptr; }));
+}
+
+// Each keystroke shows the first batch of the results in their order; a dish shown before keeps its card,
+// and no dish gets a second one.
+TEST_P(GuestSearchTest, KeystrokesMoveTheCardsTheResultsShare)
+{
+    visitAt("r1");
+    visit->isMenuComplete = true;
+    visit->menuList = namedDishes(120);
+    visit->filteredMenuList = visit->menuList.value();
+    visit->isLoading = false;
+    auto *screen = new SearchMenuScreen;
+    WidgetTest::showIn(screen, GetParam(), 800);
+    auto *field = WidgetTest::named<QLineEdit>(screen, QStringLiteral("searchMenuField"));
+    field->setFocus();
+
+    QHash<QString, QPointer<UserFoodCard>> cardOf;
+    const QList<std::pair<Qt::Key, const char *>> keystrokes = {
+        {Qt::Key_P, "p"},         {Qt::Key_A, "pa"},       {Qt::Key_N, "pan"}, {Qt::Key_Backspace, "pa"},
+        {Qt::Key_Backspace, "p"}, {Qt::Key_Backspace, ""}, {Qt::Key_K, "k"},   {Qt::Key_Backspace, ""},
+    };
+    for (const auto &[key, query] : keystrokes) {
+        SCOPED_TRACE(query);
+        QTest::keyClick(field, key);
+        ASSERT_EQ(visit->searchQuery.value(), QString::fromLatin1(query));
+        const QStringList expected = idsOf(visit->displayedMenuList.value()).mid(0, FoodCardList::batch);
+        ASSERT_TRUE(waitUntil([&] { return dishIdsOf(placedCards(screen)) == expected; }))
+            << dishIdsOf(placedCards(screen)).join(u' ').toStdString();
+        for (UserFoodCard *card : placedCards(screen)) {
+            const QString id = card->item().id.value_or(QString());
+            if (cardOf.contains(id))
+                EXPECT_EQ(cardOf.value(id), card) << id.toStdString();
+            else
+                cardOf.insert(id, card);
+        }
+    }
+    deleteRetired();
+    EXPECT_EQ(screen->findChildren<UserFoodCard *>().size(), cardOf.size());
+    EXPECT_GT(cardOf.size(), FoodCardList::batch);
+}
+
+// Of the cards of dishes no longer listed, the most recently listed are kept up to the limit; a dish whose
+// details changed gets a new card that shows them.
+TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
+{
+    visitAt("r1");
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    auto *list = new FoodCardList;
+    scroll.setWidget(list);
+    list->watch(&scroll);
+    scroll.resize(GetParam(), 800);
+    scroll.show();
+
+    // Twelve lists of a batch each: the cards of the last one are placed, those of the four before it kept.
+    constexpr int lists = 12;
+    const auto listing = [](int i) { return namedDishes(FoodCardList::batch, i * FoodCardList::batch); };
+    QPointer<UserFoodCard> oldest;
+    QPointer<UserFoodCard> spare;
+    for (int i = 0; i < lists; ++i) {
+        list->setItems(listing(i));
+        if (i == 0)
+            oldest = placedCards(list).first();
+        if (i == lists - 2)
+            spare = placedCards(list).first();
+    }
+    deleteRetired();
+    EXPECT_EQ(list->findChildren<UserFoodCard *>().size(), FoodCardList::batch + FoodCardList::spareCards);
+    EXPECT_TRUE(oldest.isNull());
+    ASSERT_FALSE(spare.isNull());
+
+    QPointer<UserFoodCard> kept = placedCards(list).first();
+    list->setItems(listing(lists - 2));
+    EXPECT_EQ(placedCards(list).first(), spare.get());
+    list->setItems(listing(lists - 1));
+    deleteRetired();
+    EXPECT_EQ(placedCards(list).first(), kept.get());
+    EXPECT_EQ(list->findChildren<UserFoodCard *>().size(), FoodCardList::batch + FoodCardList::spareCards);
+
+    QList<MenuItem> dearer = listing(lists - 1);
+    dearer.first().variants.first().price = 250;
+    list->setItems(dearer);
+    deleteRetired();
+    EXPECT_TRUE(kept.isNull());
+    ASSERT_FALSE(placedCards(list).isEmpty());
+    EXPECT_EQ(placedCards(list).first()->item(), dearer.first());
+    EXPECT_TRUE(WidgetTest::named<QLabel>(placedCards(list).first(), QStringLiteral("foodCardPrice"))
+                    ->text()
+                    .contains(QStringLiteral("250")));
 }
 
 TEST(GuestSearchDrawer, WidthFollowsTheWindow)

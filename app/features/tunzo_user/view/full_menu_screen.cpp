@@ -5,14 +5,13 @@
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 #include "features/tunzo_user/widgets/full_menu_table.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
+#include "gui/kit/card_flow.h"
 #include "gui/kit/circular_progress.h"
-#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -20,7 +19,12 @@
 
 namespace
 {
+
 constexpr int fullMenuBottomSpace = 100;
+
+// The kinds of the table's rows, each standing in for the height of the others of its kind until built.
+enum FullMenuRowKind { categoryBand, dishRow };
+
 } // namespace
 
 FullMenuScreen::FullMenuScreen(QWidget *parent)
@@ -62,12 +66,14 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     cardColumn->setContentsMargins(1, 1, 1, 1);
     cardColumn->setSpacing(0);
     cardColumn->addWidget(new FullMenuTableHeader(card));
-    _rows = new QVBoxLayout;
-    _rows->setSpacing(0);
-    cardColumn->addLayout(_rows);
+    // One row under the other, each built when it first comes near the part shown.
+    _rows = new CardFlow({.gap = 0, .margins = {}, .cardWidth = [](int width) { return width; }}, card);
+    _rows->setObjectName(QStringLiteral("fullMenuRows"));
+    cardColumn->addWidget(_rows);
     contentColumn->addWidget(card);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
+    _rows->watch(scroll);
     _tablePage = scroll;
 
     _states->addWidget(_loading);
@@ -97,15 +103,36 @@ void FullMenuScreen::rebuild()
         _states->setCurrentWidget(_empty);
         return;
     }
-    clearLayoutLater(_rows);
-    for (qsizetype position = 0; position < categories.size(); ++position) {
-        const MenuCategory &category = categories.at(position);
-        if (category.items.isEmpty())
-            continue;
-        _rows->addWidget(new FullMenuCategoryHeader(category.categoryName.value_or(QString()),
-                                                    FullMenuCategoryHeader::colourAt(int(position)), this));
-        for (const MenuItem &dish : category.items)
-            _rows->addWidget(new FullMenuItemRow(dish, _visit, this));
+    if (categories != _shown || _rows->isEmpty()) {
+        _shown = categories;
+        showRows();
     }
     _states->setCurrentWidget(_tablePage);
+}
+
+void FullMenuScreen::showRows()
+{
+    // The makers read the shown table by position, so that a menu of thousands of dishes holds no copy of
+    // them beside it.
+    QList<CardFlow::Card> rows;
+    for (int position = 0; position < int(_shown.size()); ++position) {
+        const MenuCategory &category = _shown.at(position);
+        if (category.items.isEmpty())
+            continue;
+        rows.append({nullptr,
+                     [this, position] {
+                         return new FullMenuCategoryHeader(
+                             _shown.at(position).categoryName.value_or(QString()),
+                             FullMenuCategoryHeader::colourAt(position));
+                     },
+                     categoryBand});
+        for (int dish = 0; dish < int(category.items.size()); ++dish)
+            rows.append({nullptr,
+                         [this, position, dish] {
+                             return new FullMenuItemRow(_shown.at(position).items.at(dish), _visit);
+                         },
+                         dishRow});
+    }
+    _rows->dropCards();
+    _rows->showCards(rows);
 }

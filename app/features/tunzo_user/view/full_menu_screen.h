@@ -1,15 +1,19 @@
 #pragma once
 // The guest's full menu as one table, grouped by category: the cached table first, then the backend's,
-// with the cart button floating over it. Its controller comes with the page's route.
+// with the cart button floating over it. Its controller comes with the page's route. Every row has its
+// place in the table, but a row is built only when it first comes near the part shown.
 
+#include "core/models/response_model/user_order/full_menu_response.h"
+
+#include <QList>
 #include <QPointer>
 #include <QProperty>
 #include <QWidget>
 #include <vector>
 
+class CardFlow;
 class FullMenuController;
 class QStackedLayout;
-class QVBoxLayout;
 class UserOrderController;
 
 class FullMenuScreen : public QWidget
@@ -22,6 +26,8 @@ public:
 
 private:
     void rebuild();
+    // Gives every band and dish of the shown table its place, none of them built yet.
+    void showRows();
 
     QPointer<FullMenuController> _menu;
     QPointer<UserOrderController> _visit;
@@ -29,6 +35,7 @@ private:
     QWidget *_loading = nullptr;
     QWidget *_empty = nullptr;
     QWidget *_tablePage = nullptr;
-    QVBoxLayout *_rows = nullptr;
+    CardFlow *_rows = nullptr;
+    QList<MenuCategory> _shown; // the table the rows show
     std::vector<QPropertyNotifier> _notifiers;
 };

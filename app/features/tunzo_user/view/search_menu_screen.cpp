@@ -170,9 +170,14 @@ SearchMenuScreen::SearchMenuScreen(QWidget *parent)
     _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
                                 [this](int) { return categoryDrawerWidth(window()->width()); });
     if (_visit) {
-        _notifiers.push_back(_visit->selectedCategoryId.addNotifier([this] { followCategory(); }));
-        _notifiers.push_back(_visit->categoryList.addNotifier([this] { followCategory(); }));
-        _notifiers.push_back(_visit->menuList.addNotifier([this] { followCategory(); }));
+        // The drawer's tiles follow the categories and the menu, not each search keystroke.
+        const auto followCategories = [this] {
+            followCategory();
+            rebuildCategoryTiles();
+        };
+        _notifiers.push_back(_visit->selectedCategoryId.addNotifier(followCategories));
+        _notifiers.push_back(_visit->categoryList.addNotifier(followCategories));
+        _notifiers.push_back(_visit->menuList.addNotifier(followCategories));
         _notifiers.push_back(_visit->isLoading.addNotifier([this] { followResults(); }));
         _notifiers.push_back(_visit->displayedMenuList.addNotifier([this] {
             followResults();
@@ -180,6 +185,7 @@ SearchMenuScreen::SearchMenuScreen(QWidget *parent)
         }));
     }
     followCategory();
+    rebuildCategoryTiles();
     followResults();
 }
 
@@ -313,7 +319,6 @@ void SearchMenuScreen::followCategory()
                                   (count == 1 ? QStringLiteral(" item)") : QStringLiteral(" items)")));
         _categoryBarText->setAccessibleName(_categoryBarText->text());
     }
-    rebuildCategoryTiles();
 }
 
 void SearchMenuScreen::followResults()

@@ -1,10 +1,10 @@
 #include "features/tunzo_user/widgets/food_card_list.h"
 
 #include "features/tunzo_user/widgets/user_food_card.h"
-#include "gui/kit/widget_retiring.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,8 +12,33 @@
 namespace
 {
 
-// How close to the end of the built cards (in pixels) the next batch is built.
+// How close to the end of the placed cards (in pixels) the next batch is placed.
 constexpr int buildAhead = 600;
+
+// A dish is known by its identifier, or without one by its name; a key met again in the same list takes
+// its count, so that no two places share a card.
+QStringList dishKeys(const QList<MenuItem> &items)
+{
+    QStringList keys;
+    keys.reserve(items.size());
+    QHash<QString, int> seen;
+    for (const MenuItem &item : items) {
+        QString key = item.id.value_or(QString());
+        if (key.isEmpty())
+            key = QLatin1Char('\n') + item.name.value_or(QString());
+        if (const int before = seen[key]++; before > 0)
+            key += QLatin1Char('\n') + QString::number(before);
+        keys.append(key);
+    }
+    return keys;
+}
+
+// Hidden at once and deleted later: a card's own add button may have started the change.
+void retireCard(UserFoodCard *card)
+{
+    card->hide();
+    card->deleteLater();
+}
 
 } // namespace
 
@@ -34,25 +59,72 @@ void FoodCardList::watch(QScrollArea *scroll)
 
 void FoodCardList::setItems(const QList<MenuItem> &items)
 {
-    if (items == _items && _built > 0)
+    if (items == _items && !_placed.isEmpty())
         return;
     _items = items;
-    _built = 0;
-    // A card's own add button may have started the change: the old cards go once its click returns.
-    clearLayoutLater(_cards);
-    buildMore();
+    _keys = dishKeys(items);
+    ++_placing;
+    const QList<UserFoodCard *> before = _placed;
+    _placed.clear();
+    // Only the layout's entries go; the cards stay for the places the new list gives them.
+    while (QLayoutItem *entry = _cards->takeAt(0))
+        delete entry;
+    placeMore();
+    const QSet<UserFoodCard *> placed(_placed.cbegin(), _placed.cend());
+    for (UserFoodCard *card : before)
+        if (!placed.contains(card))
+            card->hide();
+    dropSpareCards();
 }
 
-void FoodCardList::buildMore()
+UserFoodCard *FoodCardList::cardAt(int index)
 {
-    const int until = std::min(int(_items.size()), _built + batch);
-    for (; _built < until; ++_built)
-        _cards->addWidget(new UserFoodCard(_items.at(_built), this));
+    const MenuItem &item = _items.at(index);
+    Kept &kept = _kept[_keys.at(index)];
+    if (kept.card && kept.card->item() != item) {
+        retireCard(kept.card);
+        kept.card = nullptr;
+    }
+    if (!kept.card)
+        kept.card = new UserFoodCard(item, this);
+    kept.lastPlaced = _placing;
+    return kept.card;
+}
+
+void FoodCardList::placeMore()
+{
+    const int until = std::min(int(_items.size()), int(_placed.size()) + batch);
+    while (_placed.size() < until) {
+        UserFoodCard *card = cardAt(int(_placed.size()));
+        _cards->addWidget(card);
+        card->show();
+        _placed.append(card);
+    }
+}
+
+void FoodCardList::dropSpareCards()
+{
+    const int spare = int(_kept.size()) - int(_placed.size());
+    if (spare <= spareCards)
+        return;
+    QList<QHash<QString, Kept>::iterator> notPlaced;
+    for (auto kept = _kept.begin(); kept != _kept.end(); ++kept)
+        if (kept->lastPlaced != _placing)
+            notPlaced.append(kept);
+    std::sort(notPlaced.begin(), notPlaced.end(),
+              [](const auto &a, const auto &b) { return a->lastPlaced < b->lastPlaced; });
+    QStringList dropped;
+    for (qsizetype i = 0; i < spare - spareCards; ++i) {
+        retireCard(notPlaced.at(i)->card);
+        dropped.append(notPlaced.at(i).key());
+    }
+    for (const QString &key : std::as_const(dropped))
+        _kept.remove(key);
 }
 
 bool FoodCardList::nearTheEnd() const
 {
-    if (!_scroll || _built >= _items.size())
+    if (!_scroll || _placed.size() >= _items.size())
         return false;
     // From the layout's own size and the list's place in the scrolled page, both current even while the
     // scroll range still waits for the next layout pass.
@@ -74,6 +146,6 @@ void FoodCardList::onScrolled()
     QTimer::singleShot(0, this, [this] {
         _buildAsked = false;
         if (nearTheEnd())
-            buildMore();
+            placeMore();
     });
 }

@@ -1,39 +1,61 @@
 #pragma once
-// The dishes as food cards, one under the other, built a batch at a time: the first batch at once, the
-// next whenever the watched scroll area comes near the end of what is built, so a menu of a thousand
-// dishes costs only what the guest scrolls through. Setting the same dishes again builds nothing.
+// The dishes as food cards, one under the other, placed a batch at a time: the first batch at once, the
+// next whenever the watched scroll area comes near the end of what is placed, so a menu of a thousand
+// dishes costs only what the guest scrolls through. Setting the same dishes again places nothing.
+//
+// A dish keeps its card while it is listed and for a while after: a new list (a search keystroke, a
+// category) moves the cards it shares with the one before and hides the others, and builds only the cards
+// of dishes it brings back after their card was dropped or whose details changed. Of the cards of dishes
+// not listed, at most `spareCards` are kept, those listed least recently dropped first, so a guest who
+// searches many times does not collect a card for every dish.
 
 #include "core/models/response_model/menu/common_menu_res.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 class QScrollArea;
 class QVBoxLayout;
+class UserFoodCard;
 
 class FoodCardList : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int batch = 30;
+    static constexpr int spareCards = 120;
 
     explicit FoodCardList(QWidget *parent = nullptr);
 
     // The scroll area whose position asks for the next batch.
     void watch(QScrollArea *scroll);
     void setItems(const QList<MenuItem> &items);
-    int builtCount() const { return _built; }
+    // How many of the dishes have their card placed.
+    int builtCount() const { return int(_placed.size()); }
     int itemCount() const { return int(_items.size()); }
 
 private:
-    void buildMore();
+    struct Kept {
+        UserFoodCard *card = nullptr;
+        quint64 lastPlaced = 0; // when it was last placed; the oldest spare card goes first
+    };
+
+    void placeMore();
+    // The kept card of the dish at `index`, or a new one when it has none or shows other details.
+    UserFoodCard *cardAt(int index);
+    // Drops the least recently placed cards of dishes not listed beyond the spare ones kept.
+    void dropSpareCards();
     void onScrolled();
-    // Whether the watched scroll area shows less than a screen's worth above the last built card.
+    // Whether the watched scroll area shows less than a screen's worth above the last placed card.
     bool nearTheEnd() const;
 
     QList<MenuItem> _items;
-    int _built = 0;
+    QStringList _keys; // the dishes' keys, in the list's order
+    QList<UserFoodCard *> _placed;
+    QHash<QString, Kept> _kept;
+    quint64 _placing = 0; // counts the lists placed
     QVBoxLayout *_cards;
     QPointer<QScrollArea> _scroll;
     bool _buildAsked = false;

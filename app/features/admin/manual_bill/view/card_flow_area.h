@@ -2,7 +2,7 @@
 // The card area of the counter screens: a centred progress indicator while loading, the cards in a vertical
 // scroll, or the given empty state. The owner chooses what shows and fills the cards.
 
-#include "features/admin/manual_bill/view/card_flow.h"
+#include "gui/kit/card_flow.h"
 
 class QStackedLayout;
 

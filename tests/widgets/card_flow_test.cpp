@@ -1,8 +1,8 @@
-// The card flow of the counter menu builds a card only when it first comes near the part its scroll area
-// shows: a menu of hundreds of dishes builds the cards a screen holds, scrolling builds the ones it brings
-// near, and a card taller than the one that stood in for it moves the cards after it.
+// The card flow (the counter menu, the guest's full menu) builds a card only when it first comes near the
+// part its scroll area shows: a menu of hundreds of dishes builds the cards a screen holds, scrolling builds
+// the ones it brings near, and a card taller than the one that stood in for it moves the cards after it.
 
-#include "features/admin/manual_bill/view/card_flow.h"
+#include "gui/kit/card_flow.h"
 
 #include <QApplication>
 #include <QScrollArea>

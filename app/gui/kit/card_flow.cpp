@@ -1,5 +1,7 @@
-#include "features/admin/manual_bill/view/card_flow.h"
+#include "gui/kit/card_flow.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <algorithm>
 
@@ -47,7 +49,15 @@ CardFlow::CardFlow(Geometry geometry, QWidget *parent) : QWidget(parent), _geome
     setSizePolicy(policy);
 }
 
-void CardFlow::setCards(const QList<QWidget *> &cards)
+void CardFlow::watch(QScrollArea *scroll)
+{
+    _scroll = scroll;
+    // The flow does not move itself when it scrolls inside a page that does.
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardFlow::showNearCards);
+    connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &CardFlow::showNearCards);
+}
+
+void CardFlow::dropCards()
 {
     // Deleted later: the change that replaces the cards may come from one of them.
     for (QWidget *card : builtCards()) {
@@ -55,6 +65,14 @@ void CardFlow::setCards(const QList<QWidget *> &cards)
         card->deleteLater();
     }
     _cards.clear();
+    _places.clear();
+    _samples.clear();
+    _sample = nullptr;
+}
+
+void CardFlow::setCards(const QList<QWidget *> &cards)
+{
+    dropCards();
     for (QWidget *card : cards) {
         card->setParent(this);
         card->show();
@@ -79,8 +97,7 @@ void CardFlow::showCards(const QList<Card> &cards)
             card.built->setParent(this);
             card.built->hide(); // until it comes near the part shown
         }
-        if (card.built && !_sample)
-            _sample = card.built;
+        sample(card);
     }
     // One card is built to know the height of those not built yet.
     if (!_sample && !_cards.isEmpty())
@@ -107,24 +124,44 @@ bool CardFlow::build(int index)
     card.built = card.make();
     card.built->setParent(this);
     card.built->hide();
+    sample(card);
+    return true;
+}
+
+void CardFlow::sample(const Card &card)
+{
+    if (!card.built)
+        return;
+    if (!_samples.value(card.kind))
+        _samples.insert(card.kind, card.built);
     if (!_sample)
         _sample = card.built;
-    return true;
 }
 
 int CardFlow::heightOf(const Card &card, int cardWidth) const
 {
-    if (const QWidget *measured = card.built ? card.built.get() : _sample.get())
-        return naturalHeight(measured, cardWidth);
-    return 0;
+    const QWidget *measured = card.built.get();
+    if (!measured)
+        measured = _samples.value(card.kind).get();
+    if (!measured)
+        measured = _sample.get();
+    return measured ? naturalHeight(measured, cardWidth) : 0;
+}
+
+QRect CardFlow::seenPart() const
+{
+    // A scroll area's viewport (the whole flow outside one).
+    if (_scroll && _scroll->viewport()->isAncestorOf(this))
+        return QRect(mapFrom(_scroll->viewport(), QPoint(0, 0)), _scroll->viewport()->size());
+    if (const QWidget *port = parentWidget())
+        return QRect(mapFrom(port, QPoint(0, 0)), port->size());
+    return rect();
 }
 
 void CardFlow::showNearCards()
 {
-    // The part a scroll area's viewport shows (the whole flow outside one), a screen's height either side.
-    QRect seen = rect();
-    if (const QWidget *port = parentWidget())
-        seen = QRect(mapFrom(port, QPoint(0, 0)), port->size());
+    // The part shown and a screen's height either side.
+    QRect seen = seenPart();
     seen.adjust(0, -seen.height(), 0, seen.height());
     bool builtAny = false;
     for (int i = 0; i < _cards.size() && i < _places.size(); ++i)
