@@ -76,7 +76,7 @@ constexpr const char *kInvoiceDataWritten = R"({
               "loyaltyDiscount": null, "grandTotal": 50},
   "payment": {"status": "paid", "method": "upi", "transactionId": "t", "paidAt": "2024-05-01T10:00:00Z"}})";
 
-constexpr JsonCase kListCases[] = {
+constexpr JsonCase kGuestInvoiceListCases[] = {
     {"list",
      R"({"message":"ok","data":[],"pagination":{"page":2.0,"limit":10,"totalPages":1,"totalCount":3}})",
      Expect::writes,
@@ -116,7 +116,7 @@ TEST_F(GuestInvoiceRecords, ChargesAreSorted)
 TEST_F(GuestInvoiceRecords, ReadAndWrite)
 {
     checkCase(readWrite<InvoiceData>, {"invoice data", kInvoiceData, Expect::writes, kInvoiceDataWritten});
-    checkCases(readWrite<UserInvoicesResponse>, kListCases);
+    checkCases(readWrite<UserInvoicesResponse>, kGuestInvoiceListCases);
 }
 
 TEST_F(GuestInvoiceRecords, Details)

@@ -60,7 +60,7 @@ constexpr const char *kDatum = R"({
              "priceAtOrderTime": 20, "isLoyaltyReward": true, "total": 40}],
   "createdAt": "2024-05-01T10:00:00Z", "updatedAt": "2024-05-01T10:00:00Z", "__v": 3})";
 
-constexpr JsonCase kListCases[] = {
+constexpr JsonCase kInvoiceListCases[] = {
     {"listed invoice", kDatum, Expect::writes, R"({
       "user": {"userId": "u1", "name": "Asha", "mobile": "98"},
       "charges": {"subTotal": 40.0, "appliedCharges": [{"name": "GST", "type": "percentage", "value": 2.5,
@@ -102,7 +102,7 @@ TEST_F(InvoiceRecords, ReadAndWrite)
                    "user":null,"items":[],"charges":null,"payment":null,"_id":"i1","invoiceNumber":"N",
                    "createdAt":null,"updatedAt":null,"__v":null}})"});
     checkCases(readWrite<Invoice>, kInvoiceCases);
-    checkCases(readWrite<Datum>, kListCases);
+    checkCases(readWrite<Datum>, kInvoiceListCases);
     checkCases(readWrite<GetInvoicesResponce>, kListPageCases);
 }
 

@@ -15,11 +15,6 @@
 namespace
 {
 
-Json parse(const char *text)
-{
-    return Json::parse(text);
-}
-
 TEST(AnalyticsRecords, EmptyPartsAreWrittenInOrder)
 {
     struct Case {
@@ -46,55 +41,59 @@ TEST(AnalyticsRecords, EmptyPartsAreWrittenInOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.readWrite(parse("{}")).dump(), c.written);
-        EXPECT_EQ(c.readWrite(parse(R"({"unknown":1})")).dump(), c.written);
+        EXPECT_EQ(c.readWrite(Json::parse("{}")).dump(), c.written);
+        EXPECT_EQ(c.readWrite(Json::parse(R"({"unknown":1})")).dump(), c.written);
     }
-    EXPECT_EQ(
-        hourly_trends::HourlyData::fromJson(parse(R"({"hourlyData":null})")).toJson()["hourlyData"].dump(),
-        "[]");
+    EXPECT_EQ(hourly_trends::HourlyData::fromJson(Json::parse(R"({"hourlyData":null})"))
+                  .toJson()["hourlyData"]
+                  .dump(),
+              "[]");
 }
 
 TEST(AnalyticsRecords, NumbersKeepOrWidenTheirKind)
 {
     const auto summary = analytics_dashboard_res::Summary::fromJson(
-        parse(R"({"totalRevenue":1250,"totalOrders":1250.5,"avgOrderValue":300})"));
+        Json::parse(R"({"totalRevenue":1250,"totalOrders":1250.5,"avgOrderValue":300})"));
     EXPECT_EQ(summary.toJson().dump(),
               R"({"totalRevenue":1250,"totalOrders":1250.5,"avgOrderValue":300.0,"revenueBreakdown":null})");
-    EXPECT_EQ(analytics_dashboard_res::Comparison::fromJson(parse(R"({"revenueChange":-12})")).revenueChange,
-              -12.0);
+    EXPECT_EQ(
+        analytics_dashboard_res::Comparison::fromJson(Json::parse(R"({"revenueChange":-12})")).revenueChange,
+        -12.0);
 
-    EXPECT_EQ(revenue_analytics::TimeSeries::fromJson(parse(R"({"totalRevenue":1200})"))
+    EXPECT_EQ(revenue_analytics::TimeSeries::fromJson(Json::parse(R"({"totalRevenue":1200})"))
                   .toJson()["totalRevenue"]
                   .dump(),
               "1200.0");
-    EXPECT_EQ(payment_stats::PaymentMethodStat::fromJson(parse(R"({"totalAmount":1500})"))
+    EXPECT_EQ(payment_stats::PaymentMethodStat::fromJson(Json::parse(R"({"totalAmount":1500})"))
                   .toJson()["totalAmount"]
                   .dump(),
               "1500.0");
-    EXPECT_EQ(payment_stats::PaymentMetrics::fromJson(parse(R"({"paymentCompletionRate":85})"))
+    EXPECT_EQ(payment_stats::PaymentMetrics::fromJson(Json::parse(R"({"paymentCompletionRate":85})"))
                   .paymentCompletionRate,
               85.0);
-    EXPECT_EQ(hourly_trends::PeakHour::fromJson(parse(R"({"revenue":980})")).toJson()["revenue"].dump(),
+    EXPECT_EQ(hourly_trends::PeakHour::fromJson(Json::parse(R"({"revenue":980})")).toJson()["revenue"].dump(),
               "980.0");
-    EXPECT_EQ(GetInventoryResponse::fromJson(parse(R"({"totalTables":12})")).totalTables, 12);
+    EXPECT_EQ(GetInventoryResponse::fromJson(Json::parse(R"({"totalTables":12})")).totalTables, 12);
 }
 
 TEST(AnalyticsRecords, PeriodDatesKeepTheirZone)
 {
     const auto period = analytics_dashboard_res::Period::fromJson(
-        parse(R"({"start":"2024-05-01T00:00:00Z","end":"2024-05-31"})"));
+        Json::parse(R"({"start":"2024-05-01T00:00:00Z","end":"2024-05-31"})"));
     EXPECT_EQ(period.start->timeSpec(), Qt::UTC);
     EXPECT_EQ(period.end->timeSpec(), Qt::LocalTime);
     EXPECT_EQ(period.end->time(), QTime(0, 0));
     EXPECT_EQ(period.toJson().dump(),
               R"({"start":"2024-05-01T00:00:00.000Z","end":"2024-05-31T00:00:00.000"})");
-    EXPECT_EQ(menu_analysis::Period::fromJson(parse(R"({"start":"2024-05-01 10:30"})")).toJson()["start"],
-              "2024-05-01T10:30:00.000");
+    EXPECT_EQ(
+        menu_analysis::Period::fromJson(Json::parse(R"({"start":"2024-05-01 10:30"})")).toJson()["start"],
+        "2024-05-01T10:30:00.000");
 }
 
 TEST(AnalyticsRecords, DashboardWithoutData)
 {
-    const auto response = AnalyticsDashboardResponse::fromJson(parse(R"({"success":true,"data":null})"));
+    const auto response =
+        AnalyticsDashboardResponse::fromJson(Json::parse(R"({"success":true,"data":null})"));
     EXPECT_EQ(response.success, true);
     EXPECT_FALSE(response.data.has_value());
     EXPECT_EQ(response.toJson().dump(), R"({"success":true,"message":null,"data":null})");
@@ -102,17 +101,18 @@ TEST(AnalyticsRecords, DashboardWithoutData)
 
 TEST(AnalyticsRecords, TaxBreakdownTravelsAsItCame)
 {
-    const Json data = parse(R"({"taxBreakdown":[{"name":"GST","rate":5},3,"x",null,[1]]})");
+    const Json data = Json::parse(R"({"taxBreakdown":[{"name":"GST","rate":5},3,"x",null,[1]]})");
     EXPECT_EQ(revenue_analytics::RevenueData::fromJson(data).toJson()["taxBreakdown"].dump(),
               data["taxBreakdown"].dump());
 }
 
 TEST(AnalyticsRecords, MissingGroupsAndDatesWriteNull)
 {
-    EXPECT_TRUE(revenue_analytics::TimeSeries::fromJson(parse("{}")).toJson()["date"].is_null());
-    EXPECT_TRUE(menu_analysis::TopItem::fromJson(parse("{}")).toJson()["_id"].is_null());
-    EXPECT_TRUE(payment_stats::PaymentMetrics::fromJson(parse("{}")).toJson()["pendingPayments"].is_null());
-    EXPECT_EQ(revenue_analytics::RevenuePeriod::fromJson(parse(R"({"groupBy":"week"})")).groupBy,
+    EXPECT_TRUE(revenue_analytics::TimeSeries::fromJson(Json::parse("{}")).toJson()["date"].is_null());
+    EXPECT_TRUE(menu_analysis::TopItem::fromJson(Json::parse("{}")).toJson()["_id"].is_null());
+    EXPECT_TRUE(
+        payment_stats::PaymentMetrics::fromJson(Json::parse("{}")).toJson()["pendingPayments"].is_null());
+    EXPECT_EQ(revenue_analytics::RevenuePeriod::fromJson(Json::parse(R"({"groupBy":"week"})")).groupBy,
               QStringLiteral("week"));
 }
 

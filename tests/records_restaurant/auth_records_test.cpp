@@ -11,11 +11,6 @@
 namespace
 {
 
-Json parse(const std::string &text)
-{
-    return Json::parse(text);
-}
-
 TEST(UserRole, ParsesEveryVariantTheBackendSends)
 {
     struct Case {
@@ -80,7 +75,7 @@ TEST(User, DecisionsFollowRoleAndRights)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto user = login_response::User::fromJson(parse(c.user));
+        const auto user = login_response::User::fromJson(Json::parse(c.user));
         EXPECT_EQ(user.canAccessAdminDashboard(), c.admin);
         EXPECT_EQ(user.canAccessWaiterDashboard(), c.waiterDashboard);
         EXPECT_EQ(user.isStaffOrWaiter(), c.staffOrWaiter);
@@ -92,7 +87,7 @@ TEST(User, DecisionsFollowRoleAndRights)
 
 TEST(User, WithoutRightsWritesThemAsNull)
 {
-    const auto user = login_response::User::fromJson(parse(R"({"role":"staff"})"));
+    const auto user = login_response::User::fromJson(Json::parse(R"({"role":"staff"})"));
     EXPECT_FALSE(user.permissions.has_value());
     EXPECT_TRUE(user.toJson()["permissions"].is_null());
 }
@@ -102,15 +97,16 @@ TEST(UserPermissions, MissingFlagsTakeTheirDefaults)
     const char *defaults =
         R"({"manageOrders":true,"manageTables":false,"manageMenu":false,"posBilling":false,)"
         R"("editOrder":true,"printInvoice":true,"whatsappInvoice":true})";
-    EXPECT_EQ(UserPermissions::fromJson(Json::object()).toJson().dump(), parse(defaults).dump());
-    EXPECT_EQ(UserPermissions::fromJson(Json()).toJson().dump(), parse(defaults).dump());
-    EXPECT_EQ(UserPermissions::fromJson(parse(R"({"manageOrders":null,"manageMenu":true})")).toJson().dump(),
-              parse(R"({"manageOrders":true,"manageTables":false,"manageMenu":true,"posBilling":false,)"
+    EXPECT_EQ(UserPermissions::fromJson(Json::object()).toJson().dump(), Json::parse(defaults).dump());
+    EXPECT_EQ(UserPermissions::fromJson(Json()).toJson().dump(), Json::parse(defaults).dump());
+    EXPECT_EQ(
+        UserPermissions::fromJson(Json::parse(R"({"manageOrders":null,"manageMenu":true})")).toJson().dump(),
+        Json::parse(R"({"manageOrders":true,"manageTables":false,"manageMenu":true,"posBilling":false,)"
                     R"("editOrder":true,"printInvoice":true,"whatsappInvoice":true})")
-                  .dump());
-    EXPECT_THROW(LoginResponse::fromJson(parse(R"({"user":{"permissions":{"manageTables":"true"}}})")),
+            .dump());
+    EXPECT_THROW(LoginResponse::fromJson(Json::parse(R"({"user":{"permissions":{"manageTables":"true"}}})")),
                  JsonReadError);
-    EXPECT_THROW(UserPermissions::fromJson(parse(R"({"posBilling":1})")), JsonReadError);
+    EXPECT_THROW(UserPermissions::fromJson(Json::parse(R"({"posBilling":1})")), JsonReadError);
 }
 
 TEST(LoginRequest, WritesMobileOnlyWhenGiven)
@@ -151,7 +147,7 @@ TEST(Banners, LoginIsHeldAsTextAndTheOthersAsSent)
 {
     const auto banners =
         AuthBanerResponse::fromJson(
-            parse(
+            Json::parse(
                 R"({"banners":{"login":42,"signup":[1,"a"],"forgot_password":"https://h/https://c/f.png"}})"))
             .banners.value();
     EXPECT_EQ(banners.loginValue, QStringLiteral("42"));
@@ -163,7 +159,8 @@ TEST(Banners, LoginIsHeldAsTextAndTheOthersAsSent)
 
 TEST(PasswordRecovery, ResetAnswerNeedsAllThreeAndKeepsNoPassword)
 {
-    const Json answer = parse(R"({"message":"Password updated","status":true,"password":"n3w-secret"})");
+    const Json answer =
+        Json::parse(R"({"message":"Password updated","status":true,"password":"n3w-secret"})");
     const auto reset = ForgetPasswordResponse::fromJson(answer);
     EXPECT_EQ(reset.message, QStringLiteral("Password updated"));
     EXPECT_TRUE(reset.status);
@@ -173,13 +170,14 @@ TEST(PasswordRecovery, ResetAnswerNeedsAllThreeAndKeepsNoPassword)
         without.erase(missing);
         EXPECT_THROW(ForgetPasswordResponse::fromJson(without), JsonReadError) << missing;
     }
-    EXPECT_THROW(ForgetPasswordResponse::fromJson(parse(R"({"message":"x","status":true,"password":5})")),
-                 JsonReadError);
+    EXPECT_THROW(
+        ForgetPasswordResponse::fromJson(Json::parse(R"({"message":"x","status":true,"password":5})")),
+        JsonReadError);
 }
 
 TEST(PasswordRecovery, OtpAnswerWithoutTokenReads)
 {
-    const auto sent = SendOtpResponse::fromJson(parse(R"({"message":"sent"})"));
+    const auto sent = SendOtpResponse::fromJson(Json::parse(R"({"message":"sent"})"));
     EXPECT_FALSE(sent.otpToken.has_value());
     EXPECT_EQ(sent.message, QStringLiteral("sent"));
 }

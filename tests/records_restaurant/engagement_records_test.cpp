@@ -11,11 +11,6 @@
 namespace
 {
 
-Json parse(const char *text)
-{
-    return Json::parse(text);
-}
-
 TEST(FeedbackList, RatingsAndAveragesReadLeniently)
 {
     struct Case {
@@ -34,9 +29,9 @@ TEST(FeedbackList, RatingsAndAveragesReadLeniently)
             Json::parse(std::string(R"({"foodQuality":)") + c.value + "}"));
         EXPECT_EQ(ratings.foodQuality, c.rating);
     }
-    const auto stats =
-        user_feedback_response::Stats::fromJson(parse(R"({"avgOverallRating":"4.25","avgFoodTaste":"x",)"
-                                                      R"("totalFeedbacks":"12","_id":{"r":1}})"));
+    const auto stats = user_feedback_response::Stats::fromJson(
+        Json::parse(R"({"avgOverallRating":"4.25","avgFoodTaste":"x",)"
+                    R"("totalFeedbacks":"12","_id":{"r":1}})"));
     EXPECT_EQ(stats.avgOverallRating, 4.25);
     EXPECT_FALSE(stats.avgFoodTaste.has_value());
     EXPECT_EQ(stats.totalFeedbacks, 12);
@@ -45,22 +40,23 @@ TEST(FeedbackList, RatingsAndAveragesReadLeniently)
 
 TEST(FeedbackList, OverallRatingIsStrictUnlikeTheRatings)
 {
-    EXPECT_EQ(UserFeedbackResponse::fromJson(parse(R"({"data":{"feedbacks":[{"overallRating":4}]}})"))
+    EXPECT_EQ(UserFeedbackResponse::fromJson(Json::parse(R"({"data":{"feedbacks":[{"overallRating":4}]}})"))
                   .data->feedbacks.at(0)
                   .overallRating,
               4);
-    EXPECT_THROW(UserFeedbackResponse::fromJson(parse(R"({"data":{"feedbacks":[{"overallRating":4.0}]}})")),
-                 JsonReadError);
-    const auto empty = UserFeedbackResponse::fromJson(parse(R"({"data":{}})"));
+    EXPECT_THROW(
+        UserFeedbackResponse::fromJson(Json::parse(R"({"data":{"feedbacks":[{"overallRating":4.0}]}})")),
+        JsonReadError);
+    const auto empty = UserFeedbackResponse::fromJson(Json::parse(R"({"data":{}})"));
     EXPECT_EQ(empty.toJson()["data"].dump(), R"({"feedbacks":[],"stats":null,"pagination":null})");
 }
 
 TEST(NotificationHistory, MissingListStaysMissing)
 {
-    const auto missing = NotificationHistoryResponce::fromJson(parse(R"({"success":true})"));
+    const auto missing = NotificationHistoryResponce::fromJson(Json::parse(R"({"success":true})"));
     EXPECT_FALSE(missing.data.has_value());
     EXPECT_TRUE(missing.toJson()["data"].is_null());
-    const auto empty = NotificationHistoryResponce::fromJson(parse(R"({"data":[]})"));
+    const auto empty = NotificationHistoryResponce::fromJson(Json::parse(R"({"data":[]})"));
     ASSERT_TRUE(empty.data.has_value());
     EXPECT_TRUE(empty.data->isEmpty());
     EXPECT_EQ(empty.toJson()["data"].dump(), "[]");
@@ -68,7 +64,7 @@ TEST(NotificationHistory, MissingListStaysMissing)
 
 TEST(NotificationHistory, CachedCopyKeepsItsDates)
 {
-    const auto history = NotificationHistoryResponce::fromJson(parse(
+    const auto history = NotificationHistoryResponce::fromJson(Json::parse(
         R"({"data":[{"_id":"n1","createdAt":"2024-05-01T10:00:00.123Z","updatedAt":"2024-05-01T15:30:00"}]})"));
     const auto cached = NotificationHistoryResponce::fromJson(history.toJson());
     EXPECT_EQ(cached, history);
@@ -81,25 +77,27 @@ TEST(NotificationHistory, CachedCopyKeepsItsDates)
 TEST(GoogleReview, StarDistributionKeepsWholeNumberKeys)
 {
     const auto stats =
-        GoogleReviewStats::fromJson(parse(R"({"starDistribution":{"5":12,"4":3.0,"x":7,"3":null}})"));
+        GoogleReviewStats::fromJson(Json::parse(R"({"starDistribution":{"5":12,"4":3.0,"x":7,"3":null}})"));
     EXPECT_EQ(stats.starDistribution, (QMap<int, int>{{5, 12}, {4, 3}, {3, 0}}));
     EXPECT_EQ(stats.toJson()["starDistribution"].dump(), R"({"3":0,"4":3,"5":12})");
     EXPECT_TRUE(
-        GoogleReviewStats::fromJson(parse(R"({"starDistribution":[1,2]})")).starDistribution.isEmpty());
-    EXPECT_TRUE(GoogleReviewStats::fromJson(parse(R"({"starDistribution":"5"})")).starDistribution.isEmpty());
+        GoogleReviewStats::fromJson(Json::parse(R"({"starDistribution":[1,2]})")).starDistribution.isEmpty());
+    EXPECT_TRUE(
+        GoogleReviewStats::fromJson(Json::parse(R"({"starDistribution":"5"})")).starDistribution.isEmpty());
 }
 
 TEST(GoogleReview, CountersAndSettingsDefaults)
 {
-    const auto stats = GoogleReviewStats::fromJson(parse(R"({"scans":40.7})"));
+    const auto stats = GoogleReviewStats::fromJson(Json::parse(R"({"scans":40.7})"));
     EXPECT_EQ(stats.scans, 40);
     EXPECT_EQ(stats.copied, 0);
 
-    const auto settings = GoogleReviewSettings::fromJson(parse(R"({"updatedAt":"not a date"})"));
+    const auto settings = GoogleReviewSettings::fromJson(Json::parse(R"({"updatedAt":"not a date"})"));
     EXPECT_FALSE(settings.isEnabled);
     EXPECT_FALSE(settings.updatedAt.has_value());
-    EXPECT_EQ(GoogleReviewSettingsResponse::fromJson(parse(R"({"data":{"isEnabled":true}})")).data->isEnabled,
-              true);
+    EXPECT_EQ(
+        GoogleReviewSettingsResponse::fromJson(Json::parse(R"({"data":{"isEnabled":true}})")).data->isEnabled,
+        true);
 }
 
 TEST(UserFeedbackRequest, WritesEveryKeyInOrder)

@@ -9,11 +9,6 @@
 namespace
 {
 
-Json parse(const char *text)
-{
-    return Json::parse(text);
-}
-
 LoyaltyReward reward(std::optional<QString> type, std::optional<double> value, std::optional<double> cap = {})
 {
     LoyaltyReward r;
@@ -104,12 +99,12 @@ TEST(LoyaltyProgress, ProgressToNextMilestone)
 
 TEST(LoyaltyMilestone, ReadingFillsQuantityAndType)
 {
-    EXPECT_EQ(LoyaltyMilestone::fromJson(parse(R"({"quantity":0})")).quantity, 1);
-    EXPECT_EQ(LoyaltyMilestone::fromJson(parse(R"({})")).quantity, 1);
-    EXPECT_EQ(LoyaltyMilestone::fromJson(parse(R"({"quantity":null})")).quantity, 1);
-    EXPECT_EQ(LoyaltyMilestone::fromJson(parse(R"({"quantity":-2})")).quantity, -2);
-    EXPECT_EQ(LoyaltyMilestone::fromJson(parse(R"({})")).rewardType, QStringLiteral("amount"));
-    EXPECT_EQ(LoyaltyMilestone::fromJson(parse(R"({})")).minOrderValue, 0.0);
+    EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(R"({"quantity":0})")).quantity, 1);
+    EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(R"({})")).quantity, 1);
+    EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(R"({"quantity":null})")).quantity, 1);
+    EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(R"({"quantity":-2})")).quantity, -2);
+    EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(R"({})")).rewardType, QStringLiteral("amount"));
+    EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(R"({})")).minOrderValue, 0.0);
 }
 
 TEST(LoyaltyMilestone, WritesTheKeysOfItsRewardType)
@@ -131,15 +126,15 @@ TEST(LoyaltyMilestone, WritesTheKeysOfItsRewardType)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.read);
-        EXPECT_EQ(LoyaltyMilestone::fromJson(parse(c.read)).toJson().dump(), c.written);
+        EXPECT_EQ(LoyaltyMilestone::fromJson(Json::parse(c.read)).toJson().dump(), c.written);
     }
 }
 
 TEST(LoyaltyProgram, WritesTheThreeKeysOfTheUpdate)
 {
-    const auto program = LoyaltyProgram::fromJson(
-        parse(R"({"isEnabled":true,"countFrom":"2024-04-01T00:00:00Z","milestones":[{"afterOrders":3}],)"
-              R"("updatedAt":"2024-05-01T10:00:00Z"})"));
+    const auto program = LoyaltyProgram::fromJson(Json::parse(
+        R"({"isEnabled":true,"countFrom":"2024-04-01T00:00:00Z","milestones":[{"afterOrders":3}],)"
+        R"("updatedAt":"2024-05-01T10:00:00Z"})"));
     EXPECT_TRUE(program.updatedAt.has_value());
     EXPECT_EQ(program.toJson().dump(),
               R"({"isEnabled":true,"countFrom":"2024-04-01T00:00:00.000Z","milestones":[{"afterOrders":3,)"
@@ -150,14 +145,14 @@ TEST(LoyaltyProgram, WritesTheThreeKeysOfTheUpdate)
 TEST(LoyaltyReading, CountsAreCutAndDatesNeverFail)
 {
     const auto stats =
-        LoyaltyStatsResponse::fromJson(parse(R"({"data":{"rewardsUnlocked":3.0,"rewardsRedeemed":2.9,)"
-                                             R"("repeatCustomers":-2.9}})"));
+        LoyaltyStatsResponse::fromJson(Json::parse(R"({"data":{"rewardsUnlocked":3.0,"rewardsRedeemed":2.9,)"
+                                                   R"("repeatCustomers":-2.9}})"));
     EXPECT_EQ(stats.data->rewardsUnlocked, 3);
     EXPECT_EQ(stats.data->rewardsRedeemed, 2);
     EXPECT_EQ(stats.data->repeatCustomers, -2);
     EXPECT_EQ(stats.data->discountGiven, 0.0);
 
-    const auto rewards = LoyaltyProgressResponse::fromJson(parse(
+    const auto rewards = LoyaltyProgressResponse::fromJson(Json::parse(
         R"({"data":{"availableRewards":[{"redeemedAt":"not a date","unlockedAt":5,"quantity":null}]}})"));
     const LoyaltyReward &r = rewards.data->availableRewards.at(0);
     EXPECT_FALSE(r.redeemedAt.has_value());
@@ -169,7 +164,7 @@ TEST(LoyaltyReading, CountsAreCutAndDatesNeverFail)
 
 TEST(LoyaltyReward, AsMilestoneFillsWhatTheRewardLacks)
 {
-    LoyaltyReward free = LoyaltyReward::fromJson(parse(
+    LoyaltyReward free = LoyaltyReward::fromJson(Json::parse(
         R"({"rewardType":"free_item","afterOrders":5,"menuItemId":"m1","variantLabel":"Half","itemName":"Naan"})"));
     const auto asMilestone = free.asMilestone();
     EXPECT_EQ(asMilestone.afterOrders, 5);
@@ -184,13 +179,13 @@ TEST(LoyaltyCustomersResponse, MissingDataGivesAnEmptyFirstPage)
 {
     for (const char *json : {"{}", R"({"data":null})", R"({"data":{"pagination":{"page":0}}})"}) {
         SCOPED_TRACE(json);
-        const auto response = LoyaltyCustomersResponse::fromJson(parse(json));
+        const auto response = LoyaltyCustomersResponse::fromJson(Json::parse(json));
         EXPECT_TRUE(response.customers.isEmpty());
         EXPECT_EQ(response.totalCount, 0);
         EXPECT_EQ(response.totalPages, 0);
         EXPECT_EQ(response.page, 1);
     }
-    const auto paged = LoyaltyCustomersResponse::fromJson(parse(
+    const auto paged = LoyaltyCustomersResponse::fromJson(Json::parse(
         R"({"data":{"customers":[{"mobile":"98450","availableRewards":2}],"pagination":{"page":3,"totalCount":41,"totalPages":5}}})"));
     EXPECT_EQ(paged.customers.at(0).availableRewards, 2);
     EXPECT_EQ(paged.page, 3);
@@ -201,7 +196,7 @@ TEST(OrderLoyalty, CustomerGivesNameMaskedMobileAndProgress)
 {
     const auto order =
         OrderLoyaltyResponse::fromJson(
-            parse(
+            Json::parse(
                 R"({"data":{"applied":{"discount":50},"customer":{"name":"Ravi","maskedMobile":"98*****45",)"
                 R"("ordersInCycle":2,"mobile":"9845012345"}}})"))
             .data.value();
@@ -211,24 +206,24 @@ TEST(OrderLoyalty, CustomerGivesNameMaskedMobileAndProgress)
     EXPECT_EQ(order.applied->discount, 50.0);
 
     const auto anonymous =
-        OrderLoyaltyResponse::fromJson(parse(R"({"data":{"customer":null}})")).data.value();
+        OrderLoyaltyResponse::fromJson(Json::parse(R"({"data":{"customer":null}})")).data.value();
     EXPECT_FALSE(anonymous.customer.has_value());
     EXPECT_FALSE(anonymous.name.has_value());
 }
 
 TEST(PublicLoyalty, StatusAndRewardsReadTheirData)
 {
-    const auto status = LoyaltyStatusResponse::fromJson(parse(
+    const auto status = LoyaltyStatusResponse::fromJson(Json::parse(
         R"({"success":true,"data":{"isEnabled":true,"milestones":[{"afterOrders":3}],"progress":{"totalOrders":2}}})"));
     EXPECT_TRUE(status.isEnabled);
     EXPECT_EQ(status.milestones.size(), 1);
     EXPECT_EQ(status.progress->totalOrders, 2);
-    EXPECT_FALSE(LoyaltyStatusResponse::fromJson(parse(R"({"data":null})")).isEnabled);
+    EXPECT_FALSE(LoyaltyStatusResponse::fromJson(Json::parse(R"({"data":null})")).isEnabled);
 
     const auto mine =
-        MyRewardsResponse::fromJson(parse(R"({"data":{"restaurants":[{"customerName":"Ravi"},{}]}})"));
+        MyRewardsResponse::fromJson(Json::parse(R"({"data":{"restaurants":[{"customerName":"Ravi"},{}]}})"));
     EXPECT_EQ(mine.restaurants.size(), 2);
-    EXPECT_TRUE(MyRewardsResponse::fromJson(parse("{}")).restaurants.isEmpty());
+    EXPECT_TRUE(MyRewardsResponse::fromJson(Json::parse("{}")).restaurants.isEmpty());
 }
 
 } // namespace

@@ -18,14 +18,9 @@
 namespace
 {
 
-Json parse(const char *text)
-{
-    return Json::parse(text);
-}
-
 TEST(MenuItem, CategoryGivenAsIdentifierIsKeptAsObject)
 {
-    const auto dish = MenuItem::fromJson(parse(R"({"categoryId":"c1"})"));
+    const auto dish = MenuItem::fromJson(Json::parse(R"({"categoryId":"c1"})"));
     ASSERT_TRUE(dish.categoryId.has_value());
     EXPECT_EQ(dish.categoryId->id, QStringLiteral("c1"));
     EXPECT_FALSE(dish.categoryId->name.has_value());
@@ -41,14 +36,15 @@ TEST(MenuItem, CategoryGivenAsIdentifierIsKeptAsObject)
 
 TEST(MenuItem, FractionalRatingReadsEverywhereADishIsRead)
 {
-    const auto dish = MenuItem::fromJson(parse(R"({"averageRating":4.5})"));
+    const auto dish = MenuItem::fromJson(Json::parse(R"({"averageRating":4.5})"));
     EXPECT_EQ(dish.averageRating, 4.5);
-    EXPECT_EQ(MenuItem::fromJson(parse(R"({"averageRating":4})")).toJson()["averageRating"].dump(), "4.0");
+    EXPECT_EQ(MenuItem::fromJson(Json::parse(R"({"averageRating":4})")).toJson()["averageRating"].dump(),
+              "4.0");
 
     // The menu page, and the complete menu kept as one page, stay readable with such a dish.
     const auto page =
-        MenuResponse::fromJson(parse(R"({"menuItems":[{"_id":"a","averageRating":4.5},{"_id":"b"}],)"
-                                     R"("page":1,"limit":2,"totalItems":2,"totalPages":1})"));
+        MenuResponse::fromJson(Json::parse(R"({"menuItems":[{"_id":"a","averageRating":4.5},{"_id":"b"}],)"
+                                           R"("page":1,"limit":2,"totalItems":2,"totalPages":1})"));
     ASSERT_EQ(page.menuItems.size(), 2);
     const auto kept = MenuResponse::fromJson(page.toJson());
     EXPECT_EQ(kept.menuItems[0].averageRating, 4.5);
@@ -70,21 +66,22 @@ TEST(MenuItem, FoodTypeDefaultsToVegAndComparesExactly)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
-        const auto dish = MenuItem::fromJson(parse(c.json));
+        const auto dish = MenuItem::fromJson(Json::parse(c.json));
         EXPECT_EQ(dish.isVeg(), c.veg);
         EXPECT_EQ(dish.isNonVeg(), c.nonVeg);
     }
-    EXPECT_EQ(MenuItem::fromJson(parse("{}")).toJson()["foodType"], "veg");
+    EXPECT_EQ(MenuItem::fromJson(Json::parse("{}")).toJson()["foodType"], "veg");
 }
 
 TEST(MenuItem, ListsAndPricesReadTheirOwnWay)
 {
-    const auto dish = MenuItem::fromJson(parse(R"({"variants":[{"price":120}],"imageUrls":["/a.png",42]})"));
+    const auto dish =
+        MenuItem::fromJson(Json::parse(R"({"variants":[{"price":120}],"imageUrls":["/a.png",42]})"));
     EXPECT_EQ(dish.variants.at(0).price, 120.0);
     EXPECT_EQ(dish.imageUrls, (QList<QString>{QStringLiteral("/a.png"), QStringLiteral("42")}));
-    EXPECT_TRUE(MenuItem::fromJson(parse("{}")).variants.isEmpty());
+    EXPECT_TRUE(MenuItem::fromJson(Json::parse("{}")).variants.isEmpty());
 
-    const auto empty = MenuResponse::fromJson(parse("{}"));
+    const auto empty = MenuResponse::fromJson(Json::parse("{}"));
     EXPECT_TRUE(empty.menuItems.isEmpty());
     EXPECT_FALSE(empty.page.has_value());
     EXPECT_FALSE(empty.totalPages.has_value());
@@ -92,12 +89,13 @@ TEST(MenuItem, ListsAndPricesReadTheirOwnWay)
 
 TEST(Category, SameIdentifierIsSameCategory)
 {
-    const auto a = Category::fromJson(parse(R"({"_id":"c1","name":"Starters"})"));
-    const auto b = Category::fromJson(parse(R"({"_id":"c1","name":"Soups"})"));
-    const auto c = Category::fromJson(parse(R"({"_id":"c2","name":"Starters"})"));
+    const auto a = Category::fromJson(Json::parse(R"({"_id":"c1","name":"Starters"})"));
+    const auto b = Category::fromJson(Json::parse(R"({"_id":"c1","name":"Soups"})"));
+    const auto c = Category::fromJson(Json::parse(R"({"_id":"c2","name":"Starters"})"));
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
-    EXPECT_EQ(Category::fromJson(parse(R"({"name":"x"})")), Category::fromJson(parse(R"({"name":"y"})")));
+    EXPECT_EQ(Category::fromJson(Json::parse(R"({"name":"x"})")),
+              Category::fromJson(Json::parse(R"({"name":"y"})")));
     EXPECT_EQ(qHash(a), qHash(b));
     EXPECT_EQ((QSet<Category>{a, b, c}).size(), 2);
 }
@@ -133,7 +131,7 @@ TEST(TableModel, QrTokensComeAsListOrAsOneValue)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
-        const auto table = TableModel::fromJson(parse(c.json));
+        const auto table = TableModel::fromJson(Json::parse(c.json));
         EXPECT_EQ(table.qrCode, c.tokens);
         EXPECT_TRUE(table.toJson()["qrCode"].is_array());
     }
@@ -141,14 +139,14 @@ TEST(TableModel, QrTokensComeAsListOrAsOneValue)
 
 TEST(TableModel, NumericTableNumberReadsAsItsText)
 {
-    EXPECT_EQ(TableModel::fromJson(parse(R"({"tableNumber":12})")).tableNumber, QStringLiteral("12"));
-    EXPECT_EQ(TableModel::fromJson(parse(R"({"tableNumber":12})")).toJson()["tableNumber"], "12");
-    EXPECT_THROW(TableModel::fromJson(parse(R"({"tableNumber":true})")), JsonReadError);
+    EXPECT_EQ(TableModel::fromJson(Json::parse(R"({"tableNumber":12})")).tableNumber, QStringLiteral("12"));
+    EXPECT_EQ(TableModel::fromJson(Json::parse(R"({"tableNumber":12})")).toJson()["tableNumber"], "12");
+    EXPECT_THROW(TableModel::fromJson(Json::parse(R"({"tableNumber":true})")), JsonReadError);
 }
 
 TEST(TableModel, WidensPriceAndWritesEmptyLists)
 {
-    const auto table = TableModel::fromJson(parse(R"({"pricePerHour":50,"capacity":4})"));
+    const auto table = TableModel::fromJson(Json::parse(R"({"pricePerHour":50,"capacity":4})"));
     EXPECT_EQ(table.pricePerHour, 50.0);
     EXPECT_EQ(table.capacity, 4);
     const Json written = table.toJson();
@@ -158,7 +156,7 @@ TEST(TableModel, WidensPriceAndWritesEmptyLists)
 
 TEST(TableAnswers, CreateAndUpdateHoldTheTable)
 {
-    const Json answer = parse(R"({"table":{"_id":"t1","tableNumber":"T1"}})");
+    const Json answer = Json::parse(R"({"table":{"_id":"t1","tableNumber":"T1"}})");
     EXPECT_EQ(CreateTableResponse::fromJson(answer).table->id, QStringLiteral("t1"));
     EXPECT_EQ(UpdateTableResponse::fromJson(answer).table->tableNumber, QStringLiteral("T1"));
     EXPECT_EQ(UpdateTableResponse::fromJson(answer).toJson()["table"]["_id"], "t1");
@@ -182,44 +180,44 @@ TEST(CreateTableRequest, LeavesOutEmptyTokensAndMissingPrice)
 
 TEST(WaiterModel, EmptyAccountReadsWithDefaults)
 {
-    const auto waiter = WaiterModel::fromJson(parse("{}"));
+    const auto waiter = WaiterModel::fromJson(Json::parse("{}"));
     EXPECT_EQ(waiter.id, QString());
     EXPECT_EQ(waiter.username, QString());
     EXPECT_EQ(waiter.mobile, QString());
     EXPECT_EQ(waiter.role, QStringLiteral("waiter"));
     EXPECT_EQ(waiter.permissions, UserPermissions{});
     EXPECT_FALSE(waiter.createdAt.has_value());
-    EXPECT_EQ(WaiterModel::fromJson(parse(R"({"role":"manager"})")).role, QStringLiteral("manager"));
+    EXPECT_EQ(WaiterModel::fromJson(Json::parse(R"({"role":"manager"})")).role, QStringLiteral("manager"));
 }
 
 TEST(WaiterModel, DateThatIsNoDateIsLeftEmpty)
 {
-    EXPECT_FALSE(WaiterModel::fromJson(parse(R"({"createdAt":"soon"})")).createdAt.has_value());
-    EXPECT_THROW(TableModel::fromJson(parse(R"({"createdAt":"soon"})")), JsonReadError);
+    EXPECT_FALSE(WaiterModel::fromJson(Json::parse(R"({"createdAt":"soon"})")).createdAt.has_value());
+    EXPECT_THROW(TableModel::fromJson(Json::parse(R"({"createdAt":"soon"})")), JsonReadError);
 }
 
 TEST(GuestTable, TokensAreTextsWhateverTheirKind)
 {
-    const auto info = QrInfoResponse::fromJson(parse(R"({"table":{"qrCode":[1,"a"]}})"));
+    const auto info = QrInfoResponse::fromJson(Json::parse(R"({"table":{"qrCode":[1,"a"]}})"));
     EXPECT_EQ(info.table->qrCode, (QList<QString>{QStringLiteral("1"), QStringLiteral("a")}));
-    EXPECT_EQ(QrInfoResponse::fromJson(parse(R"({"table":{"qrCode":"t"}})")).table->qrCode,
+    EXPECT_EQ(QrInfoResponse::fromJson(Json::parse(R"({"table":{"qrCode":"t"}})")).table->qrCode,
               QList<QString>{QStringLiteral("t")});
-    EXPECT_TRUE(QrInfoResponse::fromJson(parse(R"({"table":{"qrCode":""}})")).table->qrCode.isEmpty());
-    EXPECT_FALSE(QrInfoResponse::fromJson(parse(R"({"table":{}})")).table->restaurant.has_value());
+    EXPECT_TRUE(QrInfoResponse::fromJson(Json::parse(R"({"table":{"qrCode":""}})")).table->qrCode.isEmpty());
+    EXPECT_FALSE(QrInfoResponse::fromJson(Json::parse(R"({"table":{}})")).table->restaurant.has_value());
 }
 
 TEST(GuestPaymentSettings, ChargeValueKeepsItsKind)
 {
-    const auto info =
-        QrInfoResponse::fromJson(parse(R"({"paymentSettings":{"charges":[{"value":5},{"value":2.5}]}})"));
+    const auto info = QrInfoResponse::fromJson(
+        Json::parse(R"({"paymentSettings":{"charges":[{"value":5},{"value":2.5}]}})"));
     const auto &charges = info.paymentSettings->charges;
     EXPECT_TRUE(charges[0].value->isInteger());
     EXPECT_EQ(charges[1].value, JsonNumber(2.5));
-    const auto bare = QrInfoResponse::fromJson(parse("{}"));
+    const auto bare = QrInfoResponse::fromJson(Json::parse("{}"));
     EXPECT_FALSE(bare.paymentSettings.has_value());
     EXPECT_FALSE(bare.availability.has_value());
-    EXPECT_FALSE(
-        QrInfoResponse::fromJson(parse(R"({"availability":{}})")).availability->isAvailable.has_value());
+    EXPECT_FALSE(QrInfoResponse::fromJson(Json::parse(R"({"availability":{}})"))
+                     .availability->isAvailable.has_value());
 }
 
 TEST(UserMenuRequest, WritesOnlyWhatIsSet)
@@ -240,9 +238,9 @@ TEST(UserMenuRequest, WritesOnlyWhatIsSet)
 
 TEST(GuestMenu, MissingChipsAndForeignPagingKeys)
 {
-    EXPECT_TRUE(UserMenuResponse::fromJson(parse(R"({"data":[]})")).categoryList.isEmpty());
+    EXPECT_TRUE(UserMenuResponse::fromJson(Json::parse(R"({"data":[]})")).categoryList.isEmpty());
     const auto full = GetFullMenuResponse::fromJson(
-        parse(R"({"success":true,"pagination":{"page":2,"total":9,"totalOrders":40}})"));
+        Json::parse(R"({"success":true,"pagination":{"page":2,"total":9,"totalOrders":40}})"));
     EXPECT_EQ(full.pagination->toJson().dump(),
               R"({"page":2,"limit":null,"totalOrders":40,"totalPages":null})");
 }

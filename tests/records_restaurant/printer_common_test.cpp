@@ -9,14 +9,9 @@
 namespace
 {
 
-Json parse(const char *text)
-{
-    return Json::parse(text);
-}
-
 TEST(PrinterDevice, EmptyObjectGivesTheDefaultPrinter)
 {
-    const auto device = PrinterDevice::fromJson(parse("{}"));
+    const auto device = PrinterDevice::fromJson(Json::parse("{}"));
     EXPECT_EQ(device.name, QStringLiteral("Thermal Printer"));
     EXPECT_EQ(device.address, QString());
     EXPECT_EQ(device.type, PrinterConnectionType::network);
@@ -51,10 +46,10 @@ TEST(PrinterDevice, TypeMatchesNamesExactly)
 
 TEST(PrinterDevice, NumbersReadAsTheirField)
 {
-    const auto device = PrinterDevice::fromJson(parse(R"({"port":9100.0,"paperWidthMm":58})"));
+    const auto device = PrinterDevice::fromJson(Json::parse(R"({"port":9100.0,"paperWidthMm":58})"));
     EXPECT_EQ(device.port, 9100);
     EXPECT_EQ(device.paperWidthMm, 58.0);
-    EXPECT_THROW(PrinterDevice::fromJson(parse(R"({"port":"9100"})")), JsonReadError);
+    EXPECT_THROW(PrinterDevice::fromJson(Json::parse(R"({"port":"9100"})")), JsonReadError);
 }
 
 TEST(PrinterDevice, SavedPrinterReadsBackAsTheSamePrinter)
@@ -94,12 +89,12 @@ TEST(PrinterDevice, TextForms)
 
 TEST(CommonResponse, ReadsFlagsStrictly)
 {
-    const auto response = CommonResponse::fromJson(parse(R"({"success":true})"));
+    const auto response = CommonResponse::fromJson(Json::parse(R"({"success":true})"));
     EXPECT_FALSE(response.message.has_value());
     EXPECT_FALSE(response.status.has_value());
     EXPECT_EQ(response.success, true);
     EXPECT_EQ(response.toJson().dump(), R"({"message":null,"status":null,"success":true})");
-    EXPECT_THROW(CommonResponse::fromJson(parse(R"({"status":"true"})")), JsonReadError);
+    EXPECT_THROW(CommonResponse::fromJson(Json::parse(R"({"status":"true"})")), JsonReadError);
 }
 
 } // namespace

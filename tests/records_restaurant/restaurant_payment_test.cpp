@@ -10,11 +10,6 @@
 namespace
 {
 
-Json parse(const char *text)
-{
-    return Json::parse(text);
-}
-
 TEST(PaymentSettingsCharge, SettingsEndpointReadsNumericTextAsNumber)
 {
     struct Case {
@@ -35,76 +30,77 @@ TEST(PaymentSettingsCharge, SettingsEndpointReadsNumericTextAsNumber)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         const auto charge = payment_gst_response::Charge::fromJson(
-            parse((std::string(R"({"value":)") + c.value + "}").c_str()));
+            Json::parse((std::string(R"({"value":)") + c.value + "}").c_str()));
         EXPECT_EQ(charge.value, c.expected);
         if (c.expected) {
             EXPECT_EQ(charge.value->isInteger(), c.expected->isInteger());
         }
     }
-    EXPECT_THROW(payment_gst_response::Charge::fromJson(parse(R"({"value":true})")), JsonReadError);
-    EXPECT_THROW(payment_gst_response::Charge::fromJson(parse(R"({"value":[1]})")), JsonReadError);
+    EXPECT_THROW(payment_gst_response::Charge::fromJson(Json::parse(R"({"value":true})")), JsonReadError);
+    EXPECT_THROW(payment_gst_response::Charge::fromJson(Json::parse(R"({"value":[1]})")), JsonReadError);
 }
 
 TEST(PaymentSettingsCharge, SignInChargeKeepsTheNumberKindAndRefusesText)
 {
-    const auto settings =
-        payment_settings::PaymentSettings::fromJson(parse(R"({"charges":[{"value":5},{"value":5.5}]})"));
+    const auto settings = payment_settings::PaymentSettings::fromJson(
+        Json::parse(R"({"charges":[{"value":5},{"value":5.5}]})"));
     ASSERT_EQ(settings.charges.size(), 2);
     EXPECT_EQ(
         settings.toJson()["charges"].dump(),
         R"([{"name":null,"type":null,"value":5,"isActive":null},{"name":null,"type":null,"value":5.5,"isActive":null}])");
-    EXPECT_THROW(LoginResponse::fromJson(parse(R"({"paymentSettings":{"charges":[{"value":"18"}]}})")),
+    EXPECT_THROW(LoginResponse::fromJson(Json::parse(R"({"paymentSettings":{"charges":[{"value":"18"}]}})")),
                  JsonReadError);
 }
 
 TEST(PaymentSettings, MissingListsReadEmptyAndAreWrittenAsArrays)
 {
-    EXPECT_TRUE(
-        CommonRestaurant::fromJson(parse(R"({"operatingHours":{}})")).operatingHours->schedule.isEmpty());
-    const auto settings = payment_settings::PaymentSettings::fromJson(parse("{}"));
+    EXPECT_TRUE(CommonRestaurant::fromJson(Json::parse(R"({"operatingHours":{}})"))
+                    .operatingHours->schedule.isEmpty());
+    const auto settings = payment_settings::PaymentSettings::fromJson(Json::parse("{}"));
     EXPECT_TRUE(settings.charges.isEmpty());
     EXPECT_EQ(settings.toJson().dump(), R"({"upiId":null,"gstNumber":null,"charges":[]})");
-    const auto config = GstUpiQrConfig::fromJson(parse(R"({"charges":null})"));
+    const auto config = GstUpiQrConfig::fromJson(Json::parse(R"({"charges":null})"));
     EXPECT_TRUE(config.charges.isEmpty());
     EXPECT_EQ(config.toJson()["charges"].dump(), "[]");
 }
 
 TEST(PaymentGstResponse, ReadsWithoutSettings)
 {
-    const auto response = PaymentGstResponse::fromJson(parse(R"({"message":"none yet"})"));
+    const auto response = PaymentGstResponse::fromJson(Json::parse(R"({"message":"none yet"})"));
     EXPECT_FALSE(response.settings.has_value());
     EXPECT_EQ(response.message, QStringLiteral("none yet"));
 }
 
 TEST(CommonRestaurant, DatesKeepTheirZone)
 {
-    const auto utc = CommonRestaurant::fromJson(parse(R"({"createdAt":"2024-05-01T10:00:00.000Z"})"));
+    const auto utc = CommonRestaurant::fromJson(Json::parse(R"({"createdAt":"2024-05-01T10:00:00.000Z"})"));
     EXPECT_EQ(utc.createdAt->timeSpec(), Qt::UTC);
     EXPECT_EQ(utc.createdAt->time(), QTime(10, 0));
     EXPECT_EQ(utc.toJson()["createdAt"], "2024-05-01T10:00:00.000Z");
 
-    const auto local = CommonRestaurant::fromJson(parse(R"({"createdAt":"2024-05-01T10:00:00"})"));
+    const auto local = CommonRestaurant::fromJson(Json::parse(R"({"createdAt":"2024-05-01T10:00:00"})"));
     EXPECT_EQ(local.createdAt->timeSpec(), Qt::LocalTime);
     EXPECT_EQ(local.createdAt->time(), QTime(10, 0));
     EXPECT_EQ(local.toJson()["createdAt"], "2024-05-01T10:00:00.000");
 
-    const auto offset = CommonRestaurant::fromJson(parse(R"({"createdAt":"2024-05-01T15:30:00+05:30"})"));
+    const auto offset =
+        CommonRestaurant::fromJson(Json::parse(R"({"createdAt":"2024-05-01T15:30:00+05:30"})"));
     EXPECT_EQ(offset.toJson()["createdAt"], "2024-05-01T10:00:00.000Z");
 }
 
 TEST(CommonRestaurant, CoordinatesWidenIntegers)
 {
-    const auto restaurant = CommonRestaurant::fromJson(parse(R"({"latitude":12})"));
+    const auto restaurant = CommonRestaurant::fromJson(Json::parse(R"({"latitude":12})"));
     EXPECT_EQ(restaurant.latitude, 12.0);
     EXPECT_EQ(restaurant.toJson()["latitude"].dump(), "12.0");
 }
 
 TEST(RestaurantSettingsResponse, MissingRestaurantListStaysMissing)
 {
-    const auto response = RestaurantSettingsResponse::fromJson(parse(R"({"message":"ok"})"));
+    const auto response = RestaurantSettingsResponse::fromJson(Json::parse(R"({"message":"ok"})"));
     EXPECT_FALSE(response.restaurants.has_value());
     EXPECT_TRUE(response.toJson()["restaurants"].is_null());
-    const auto empty = RestaurantSettingsResponse::fromJson(parse(R"({"restaurants":[]})"));
+    const auto empty = RestaurantSettingsResponse::fromJson(Json::parse(R"({"restaurants":[]})"));
     ASSERT_TRUE(empty.restaurants.has_value());
     EXPECT_EQ(empty.toJson()["restaurants"].dump(), "[]");
 }
@@ -112,7 +108,7 @@ TEST(RestaurantSettingsResponse, MissingRestaurantListStaysMissing)
 TEST(Schedule, CopyWithReplacesOnlyWhatIsGiven)
 {
     const auto day = common_restaurant::Schedule::fromJson(
-        parse(R"({"_id":"s1","day":"Monday","isOpen":true,"openTime":"09:00","closeTime":"22:00"})"));
+        Json::parse(R"({"_id":"s1","day":"Monday","isOpen":true,"openTime":"09:00","closeTime":"22:00"})"));
     const auto closed = day.copyWith(false);
     EXPECT_EQ(closed.id, day.id);
     EXPECT_EQ(closed.day, day.day);
