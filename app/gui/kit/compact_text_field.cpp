@@ -66,6 +66,16 @@ void floatInnerLabel(QLabel *inner, QLineEdit *edit, const QString &label, const
 
 } // namespace
 
+QWidget *CompactTextField::searchIcon()
+{
+    constexpr int size = 18;
+    auto *icon = new QLabel;
+    icon->setObjectName(QStringLiteral("searchIcon"));
+    icon->setFixedSize(size, size);
+    icon->setPixmap(AppIcons::pixmap(AppIcon::search, AppTheme::greyText, size, icon->devicePixelRatioF()));
+    return icon;
+}
+
 CompactTextField::CompactTextField(Options options, QWidget *parent)
     : QWidget(parent), _options(std::move(options)), _box(new QFrame(this)), _edit(new QLineEdit(_box)),
       _clear(new QToolButton(_box))

@@ -45,6 +45,9 @@ public:
 
     explicit CompactTextField(Options options, QWidget *parent = nullptr);
 
+    // The 18 px grey search icon of the search boxes, for `prefixIcon`.
+    static QWidget *searchIcon();
+
     // Attaches the caller's text controller (null: back to the field's own text, which kept its value).
     // The caller keeps owning it; the previous controller is no longer followed.
     template <class Controller> void setController(Controller *controller)

@@ -53,11 +53,9 @@ int countOf(const order_count_response::Counts &counts, OrderStatus status)
 // The compact search field, 35 px high with a search icon; every edit searches the board.
 CompactTextField *makeSearchField(AdminOrderController *board, QWidget *parent)
 {
-    auto *icon = new QLabel;
-    icon->setPixmap(AppIcons::pixmap(AppIcon::search, AppTheme::greyText, 18, parent->devicePixelRatioF()));
     QPointer<AdminOrderController> target(board);
     auto *field = new CompactTextField({.hintText = QStringLiteral("Search Orders"),
-                                        .prefixIcon = icon,
+                                        .prefixIcon = CompactTextField::searchIcon(),
                                         .height = 35,
                                         .onChanged =
                                             [target](const QString &text) {

@@ -6,9 +6,11 @@
 #include "features/admin/menu/widgets/menu_chip_row.h"
 #include "features/admin/menu/widgets/menu_filter_drawer.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/translator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,7 +18,11 @@
 #include <QVBoxLayout>
 
 AdminMenuMobile::AdminMenuMobile(QWidget *parent)
-    : QWidget(parent), _controller(menuControllerForPage()), _search(new QLineEdit)
+    : QWidget(parent), _controller(menuControllerForPage()),
+      _search(new CompactTextField({.hintText = trKey(QStringLiteral("searchMenu")),
+                                    .prefixIcon = CompactTextField::searchIcon(),
+                                    .height = 35,
+                                    .showClearButton = true}))
 {
     setObjectName(QStringLiteral("adminMenuMobile"));
     auto *column = new QVBoxLayout(this);
@@ -25,9 +31,7 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setSpacing(8);
-    _search->setClearButtonEnabled(true);
-    _search->setFixedHeight(35);
-    _watchers.push_back(bindMenuSearch(_controller, _search));
+    _watchers.push_back(bindMenuSearch(_controller, _search->lineEdit()));
     top->addWidget(_search, 1);
     top->addWidget(menuCategoriesButton(false));
     top->addWidget(addMenuButton(_controller));

@@ -11,7 +11,7 @@
 class AppMenuController;
 class MenuCardArea;
 class MenuFilterDrawer;
-class QLineEdit;
+class CompactTextField;
 
 class AdminMenuMobile : public QWidget
 {
@@ -32,7 +32,7 @@ private:
     void placeDrawer();
 
     QPointer<AppMenuController> _controller;
-    QLineEdit *_search;
+    CompactTextField *_search;
     MenuCardArea *_cards;
     QWidget *_scrim = nullptr;
     MenuFilterDrawer *_drawer = nullptr;
