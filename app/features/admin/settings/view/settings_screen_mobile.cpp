@@ -122,11 +122,17 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
             continue;
         // "&&" shows an "&"; a single one would mark a keyboard shortcut.
         const QString label = trKey(QString::fromLatin1(row.labelKey));
-        auto *entry =
-            new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")) + QStringLiteral("  ›"));
+        auto *entry = new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")));
         entry->setObjectName(QString::fromLatin1(row.objectName));
         entry->setAccessibleName(label);
         StyleRole::set(entry, QStringLiteral("option"));
+        // The chevron stands at the row's right end; taps on it are the row's.
+        auto *chevron = new IconView(AppIcon::chevronRight, AppTheme::grey, 20, entry);
+        chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *trailing = new QHBoxLayout(entry);
+        trailing->setContentsMargins(0, 0, 8, 0);
+        trailing->addStretch(1);
+        trailing->addWidget(chevron);
         const QString route = row.route;
         const bool needsController = row.needsController;
         connect(entry, &QPushButton::clicked, this, [route, needsController] {
