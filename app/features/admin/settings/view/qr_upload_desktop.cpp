@@ -9,7 +9,9 @@
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/kit/width_columns.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -17,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -93,6 +94,7 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     type->addItem(QStringLiteral("%"), QStringLiteral("percentage"));
     type->addItem(QStringLiteral("₹"), QStringLiteral("amount"));
     type->setCurrentIndex(std::max(0, type->findData(row.chargeType())));
+    StyleRole::set(type, QStringLiteral("field"));
     QObject::connect(type, &QComboBox::activated, &row,
                      [type, &row](int chosen) { row.setChargeType(type->itemData(chosen).toString()); });
     choicesLine->addWidget(captioned(trKey(QStringLiteral("type")), type), 1);
@@ -146,11 +148,14 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     _layout->addWidget(ids);
     auto *captionRow = new QHBoxLayout;
     captionRow->addWidget(new QLabel(trKey(QStringLiteral("charges"))));
-    auto *add = new QPushButton(QStringLiteral("+"));
+    auto *add = new QToolButton;
     add->setObjectName(QStringLiteral("addCharge"));
+    add->setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
+    add->setFixedSize(35, 35);
+    StyleRole::set(add, QStringLiteral("iconBox"));
     add->setToolTip(trKey(QStringLiteral("addCharge")));
     add->setAccessibleName(trKey(QStringLiteral("addCharge")));
-    connect(add, &QPushButton::clicked, &_controller, &AdminProfileController::addCharge);
+    connect(add, &QToolButton::clicked, &_controller, &AdminProfileController::addCharge);
     captionRow->addStretch(1);
     captionRow->addWidget(add);
     _layout->addLayout(captionRow);
