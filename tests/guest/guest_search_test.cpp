@@ -185,7 +185,7 @@ TEST_P(GuestSearchTest, TypingFiltersTheCards)
 {
     SearchMenuScreen *screen = openSearch();
     auto *field = WidgetTest::named<QLineEdit>(screen, QStringLiteral("searchMenuField"));
-    field->setFocus();
+    EXPECT_EQ(screen->window()->focusWidget(), field) << "the page opens ready to type";
     QTest::keyClicks(field, QStringLiteral("M3"));
     ASSERT_TRUE(waitUntil([&] { return idsOf(visit->displayedMenuList.value()) == QStringList{"m3"}; }));
     ASSERT_TRUE(waitUntil(

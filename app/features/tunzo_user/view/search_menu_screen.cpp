@@ -232,7 +232,14 @@ QWidget *SearchMenuScreen::topRow()
             _visit->onSearch(text);
     });
     row->addWidget(search, 1);
+    _searchField = search;
     return box;
+}
+
+void SearchMenuScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    _searchField->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *SearchMenuScreen::activeCategoryBar()

@@ -31,6 +31,10 @@ public:
     // 250 pixels on a window wider than 600, else 45 % of its width.
     static int categoryDrawerWidth(int windowWidth);
 
+protected:
+    // The guest came to type: the search field takes the focus each time the page shows.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *topRow();
     QWidget *activeCategoryBar();
@@ -43,6 +47,7 @@ private:
 
     QPointer<UserOrderController> _visit;
     QPushButton *_categoryButton = nullptr;
+    QLineEdit *_searchField = nullptr;
     QWidget *_categoryBar = nullptr;
     QLabel *_categoryBarText = nullptr;
     QWidget *_spinner = nullptr;
