@@ -147,8 +147,6 @@ void TableQrDialog::placeButtons()
 TableQrDialog *TableQrDialog::open(TableModel table, TableQrPoster::Variant variant)
 {
     auto *dialog = new TableQrDialog(Get::maybeFind<TablesController>(), std::move(table), variant);
-    Navigator::instance().openDialog(
-        dialog,
-        {.barrierColor = QColor(0, 0, 0, 138), .dismissible = true, .name = QStringLiteral("tableQr")});
+    Navigator::instance().openDialog(dialog, {.dismissible = true, .name = QStringLiteral("tableQr")});
     return dialog;
 }
