@@ -57,8 +57,20 @@ void paintGlow(QPainter &p, QPointF centre, double radius, QColor colour)
     p.drawEllipse(centre, radius, radius);
 }
 
-void paintPill(QPainter &p, const QRectF &box, const QString &text, const QColor &dot)
+// A pill with a coloured dot and a text. It is at least `box` wide and grows to hold its text whole, keeping
+// the side `anchor` names in place (the text's width depends on the fonts the machine has).
+void paintPill(QPainter &p, QRectF box, const QString &text, const QColor &dot, Qt::Alignment anchor)
 {
+    const QFont font = AppTheme::font(12, QFont::DemiBold);
+    const qreal needed = 24 + QFontMetricsF(font).horizontalAdvance(text) + 10;
+    if (const qreal extra = needed - box.width(); extra > 0) {
+        if (anchor & Qt::AlignRight)
+            box.setLeft(box.left() - extra);
+        else if (anchor & Qt::AlignHCenter)
+            box.adjust(-extra / 2, 0, extra / 2, 0);
+        else
+            box.setWidth(needed);
+    }
     p.setPen(QPen(kArtPillOutline, 1));
     p.setBrush(kArtPillFill);
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
@@ -66,7 +78,7 @@ void paintPill(QPainter &p, const QRectF &box, const QString &text, const QColor
     p.setBrush(dot);
     p.drawEllipse(QPointF(box.left() + 14, box.center().y()), 4, 4);
     p.setPen(AppTheme::nearBlack);
-    p.setFont(AppTheme::font(12, QFont::DemiBold));
+    p.setFont(font);
     p.drawText(box.adjusted(24, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
@@ -160,10 +172,10 @@ void LoginBannerArtwork::paintBackground(QPainter &p) const
 void LoginBannerArtwork::paintBadges(QPainter &p) const
 {
     const double f = _motion->floatValue();
-    paintPill(p, QRectF(24, 110 + 0.6 * f, 150, 30), QStringLiteral("Waiter App Active"),
-              AppTheme::liveGreen);
+    paintPill(p, QRectF(24, 110 + 0.6 * f, 150, 30), QStringLiteral("Waiter App Active"), AppTheme::liveGreen,
+              Qt::AlignLeft);
     paintPill(p, QRectF(width() - 174, 240 - 0.7 * f, 150, 30), QStringLiteral("Thermal POS Print"),
-              AppTheme::brandOrange);
+              AppTheme::brandOrange, Qt::AlignRight);
 }
 
 void LoginBannerArtwork::paintWaves(QPainter &p) const
@@ -251,7 +263,7 @@ void LoginBannerArtwork::paintScene(QPainter &p, const QRectF &scene, double sca
     p.setBrush(AppTheme::white);
     p.drawEllipse(circleCentre, 85, 85);
     paintPill(p, QRectF(circleCentre.x() - 62, circleCentre.y() + 52, 124, 24),
-              QStringLiteral("Live Billing POS"), AppTheme::liveGreen);
+              QStringLiteral("Live Billing POS"), AppTheme::liveGreen, Qt::AlignHCenter);
 
     const QSizeF card(160, 56);
     const QRectF places[] = {
