@@ -361,8 +361,8 @@ void AnalyticsWidget::resizeEvent(QResizeEvent *event)
     applyWidth();
 }
 
-// A resize within the same arrangement only lays the cards out again; the cards are built again only when
-// the rows switch between side by side and stacked (the categories placeholder depends on it).
+// A resize only lays the cards out again. A switch between side by side and stacked rows decides again
+// only what a slot without a card shows (the categories placeholder depends on it); a card stays.
 void AnalyticsWidget::applyWidth()
 {
     const bool desktop = Responsive::isDesktop(this);
@@ -389,6 +389,7 @@ void AnalyticsWidget::applyWidth()
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     if (wideChanged) {
         for (DatasetSlot *slot : _slots)
-            slot->refresh();
+            if (slot->shows() != DatasetSlot::Shows::card)
+                slot->refresh();
     }
 }
