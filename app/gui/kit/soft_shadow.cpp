@@ -1,8 +1,12 @@
 #include "gui/kit/soft_shadow.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <qdrawutil.h>
+#include <tuple>
 
 namespace SoftShadow
 {
@@ -26,6 +30,35 @@ void paint(QPainter &painter, const QRectF &box, qreal radius, const QColor &col
                                 radius + spread);
     }
     painter.restore();
+}
+
+void paintTiled(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur,
+                qreal dy)
+{
+    if (colour.alpha() == 0 || box.isEmpty())
+        return;
+    const int reach = int(std::ceil(blur));
+    const int corner = reach + int(std::ceil(radius));
+    using Key = std::tuple<qreal, QRgb, qreal>;
+    static std::map<Key, QPixmap> tiles;
+    if (tiles.size() > 64) // shadows whose colour changes over time would otherwise pile up
+        tiles.clear();
+    QPixmap &tile = tiles[Key{radius, colour.rgba(), blur}];
+    if (tile.isNull()) {
+        const int side = 2 * corner + 1;
+        tile = QPixmap(side, side);
+        tile.fill(Qt::transparent);
+        QPainter onTile(&tile);
+        paint(onTile, QRectF(reach, reach, side - 2 * reach, side - 2 * reach), radius, colour, blur, 0);
+    }
+    const QRect target =
+        box.toAlignedRect().translated(0, int(std::round(dy))).adjusted(-reach, -reach, reach, reach);
+    if (target.width() <= 2 * corner || target.height() <= 2 * corner) {
+        paint(painter, box, radius, colour, blur, dy);
+        return;
+    }
+    const QMargins corners(corner, corner, corner, corner);
+    qDrawBorderPixmap(&painter, target, corners, tile, tile.rect(), corners);
 }
 
 } // namespace SoftShadow
