@@ -27,6 +27,9 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -171,12 +174,12 @@ QWidget *AnalyticsWidget::buildContent()
                              std::function<bool()> loading, std::function<bool()> empty,
                              std::function<QWidget *()> card, std::function<bool()> placeholder = {}) {
         auto *made = new DatasetSlot(
-            {std::move(loading), std::move(empty), std::move(card), height, std::move(placeholder)});
+            {std::move(loading), std::move(empty), std::move(card), height, std::move(placeholder), true});
         made->setObjectName(QString::fromLatin1(name));
         _slots.append(made);
         if (_analytics) {
-            connect(_analytics.data(), changes.first, made, &DatasetSlot::refresh);
-            connect(_analytics.data(), changes.second, made, &DatasetSlot::refresh);
+            connect(_analytics.data(), changes.first, made, [this, made] { refreshSlot(made); });
+            connect(_analytics.data(), changes.second, made, [this, made] { refreshSlot(made); });
         }
         return made;
     };
@@ -244,14 +247,91 @@ QWidget *AnalyticsWidget::buildContent()
     // The business-hours placeholder only counts while nothing of either list is held.
     _slots.last()->refresh();
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("analyticsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(QStringLiteral("analyticsScroll"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(body);
+    outer->addWidget(_scroll, 1);
+    // The body's layout has placed the cards by the time its resize or layout request reaches the filter.
+    body->installEventFilter(this);
+    _scroll->viewport()->installEventFilter(this);
+    connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &AnalyticsWidget::releaseSlotsInView);
     return content;
+}
+
+void AnalyticsWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    releaseSlotsInView();
+}
+
+bool AnalyticsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+        releaseSlotsInView();
+        break;
+    case QEvent::Paint:
+        if (watched == _scroll->widget())
+            buildHeldWhenIdle();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AnalyticsWidget::isInView(const DatasetSlot *slot) const
+{
+    const QWidget *viewport = _scroll->viewport();
+    return slot->parentWidget()->isVisible() && slot->mapTo(viewport, QPoint(0, 0)).y() < viewport->height();
+}
+
+void AnalyticsWidget::refreshSlot(DatasetSlot *slot)
+{
+    if (isVisible() && !isInView(slot)) {
+        slot->hold();
+        buildHeldWhenIdle();
+    }
+    slot->refresh();
+}
+
+void AnalyticsWidget::releaseSlotsInView()
+{
+    if (std::none_of(_slots.cbegin(), _slots.cend(), [](auto *s) { return s->isHeld(); }))
+        return;
+    QLayout *column = _scroll->widget()->layout();
+    // A built card moves the slots below it: the column is laid out again until no more come into view.
+    for (bool released = true; released;) {
+        released = false;
+        column->activate();
+        for (DatasetSlot *slot : std::as_const(_slots)) {
+            if (slot->isHeld() && isInView(slot)) {
+                slot->release();
+                released = true;
+            }
+        }
+    }
+}
+
+void AnalyticsWidget::buildHeldWhenIdle()
+{
+    if (_idleBuildQueued)
+        return;
+    const auto held = std::find_if(_slots.cbegin(), _slots.cend(), [](auto *s) { return s->isHeld(); });
+    if (held == _slots.cend())
+        return;
+    _idleBuildQueued = true;
+    QTimer::singleShot(0, this, [this, slot = QPointer<DatasetSlot>(*held)] {
+        _idleBuildQueued = false;
+        if (slot)
+            slot->release();
+        buildHeldWhenIdle();
+    });
 }
 
 void AnalyticsWidget::addSection(QVBoxLayout *column, AppIcon icon, const QString &title,
