@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <qdrawutil.h>
 #include <tuple>
 
 namespace SoftShadow
@@ -57,8 +56,25 @@ void paintTiled(QPainter &painter, const QRectF &box, qreal radius, const QColor
         paint(painter, box, radius, colour, blur, dy);
         return;
     }
-    const QMargins corners(corner, corner, corner, corner);
-    qDrawBorderPixmap(&painter, target, corners, tile, tile.rect(), corners);
+    // The four corners as drawn, the four edges stretched from the tile's middle row and column; the middle
+    // lies under the box.
+    const int far = tile.width() - corner;
+    const int across = target.width() - 2 * corner;
+    const int down = target.height() - 2 * corner;
+    const int right = target.right() + 1 - corner;
+    const int bottom = target.bottom() + 1 - corner;
+    painter.drawPixmap(QRect(target.left(), target.top(), corner, corner), tile, QRect(0, 0, corner, corner));
+    painter.drawPixmap(QRect(right, target.top(), corner, corner), tile, QRect(far, 0, corner, corner));
+    painter.drawPixmap(QRect(target.left(), bottom, corner, corner), tile, QRect(0, far, corner, corner));
+    painter.drawPixmap(QRect(right, bottom, corner, corner), tile, QRect(far, far, corner, corner));
+    painter.drawPixmap(QRect(target.left() + corner, target.top(), across, corner), tile,
+                       QRect(corner, 0, 1, corner));
+    painter.drawPixmap(QRect(target.left() + corner, bottom, across, corner), tile,
+                       QRect(corner, far, 1, corner));
+    painter.drawPixmap(QRect(target.left(), target.top() + corner, corner, down), tile,
+                       QRect(0, corner, corner, 1));
+    painter.drawPixmap(QRect(right, target.top() + corner, corner, down), tile,
+                       QRect(far, corner, corner, 1));
 }
 
 } // namespace SoftShadow

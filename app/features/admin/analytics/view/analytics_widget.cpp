@@ -265,6 +265,7 @@ QWidget *AnalyticsWidget::buildContent()
 void AnalyticsWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    _scroll->widget()->layout()->activate();
     releaseSlotsInView();
 }
 
@@ -302,19 +303,17 @@ void AnalyticsWidget::refreshSlot(DatasetSlot *slot)
 
 void AnalyticsWidget::releaseSlotsInView()
 {
-    if (std::none_of(_slots.cbegin(), _slots.cend(), [](auto *s) { return s->isHeld(); }))
-        return;
-    QLayout *column = _scroll->widget()->layout();
     // A built card moves the slots below it: the column is laid out again until no more come into view.
     for (bool released = true; released;) {
         released = false;
-        column->activate();
         for (DatasetSlot *slot : std::as_const(_slots)) {
             if (slot->isHeld() && isInView(slot)) {
                 slot->release();
                 released = true;
             }
         }
+        if (released)
+            _scroll->widget()->layout()->activate();
     }
 }
 
