@@ -100,8 +100,6 @@ AnalyticsWidget::AnalyticsWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    _skeleton = AnalyticsLoadingSkeleton::build();
-    layout->addWidget(_skeleton);
     _content = buildContent();
     layout->addWidget(_content);
     if (_analytics) {
@@ -130,7 +128,13 @@ bool AnalyticsWidget::showsSkeleton() const
 
 void AnalyticsWidget::applyPageState()
 {
-    _skeleton->setVisible(showsSkeleton());
+    // The skeleton is built the first time it is needed: a page opened on held figures never shows it.
+    if (!_skeleton && showsSkeleton()) {
+        _skeleton = AnalyticsLoadingSkeleton::build();
+        static_cast<QBoxLayout *>(layout())->insertWidget(0, _skeleton);
+    }
+    if (_skeleton)
+        _skeleton->setVisible(showsSkeleton());
     _content->setVisible(!showsSkeleton());
 }
 
@@ -166,6 +170,7 @@ QWidget *AnalyticsWidget::buildContent()
     column->addSpacing(28);
     addSection(column, AppIcon::receipt, trKey(QStringLiteral("orderStatus")),
                QStringLiteral("Payment Status"), distributionRow());
+    rebuildDashboardParts();
 
     const AnalyticsController *a = _analytics;
     // Each slot builds its card again when its own dataset or loading flag changes, and only then.
@@ -373,7 +378,6 @@ QWidget *AnalyticsWidget::headlineRow()
     holder->setObjectName(QStringLiteral("analyticsHeadline"));
     _headlineHolder = new QVBoxLayout(holder);
     _headlineHolder->setContentsMargins(0, 0, 0, 0);
-    rebuildDashboardParts();
     return holder;
 }
 
@@ -384,7 +388,6 @@ QWidget *AnalyticsWidget::distributionRow()
     _distributionHolder = new QBoxLayout(QBoxLayout::TopToBottom, holder);
     _distributionHolder->setContentsMargins(0, 0, 0, 0);
     _distributionHolder->setSpacing(16);
-    rebuildDashboardParts();
     return holder;
 }
 

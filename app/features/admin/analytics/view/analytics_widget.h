@@ -58,7 +58,7 @@ private:
     void refreshSlot(DatasetSlot *slot);
 
     QPointer<AnalyticsController> _analytics;
-    QWidget *_skeleton;
+    QWidget *_skeleton = nullptr;
     QWidget *_header = nullptr;
     // The page header stands in the fixed strip under the header bar on the desktop and at the top of the
     // scrolling content otherwise.
