@@ -136,6 +136,11 @@ void AnalyticsWidget::applyPageState()
     if (_skeleton)
         _skeleton->setVisible(showsSkeleton());
     _content->setVisible(!showsSkeleton());
+    // Content shown after the skeleton builds the cards it shows before it is painted.
+    if (_content->isVisible()) {
+        _scroll->widget()->layout()->activate();
+        releaseSlotsInView();
+    }
 }
 
 QWidget *AnalyticsWidget::buildContent()
