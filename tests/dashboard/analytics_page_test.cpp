@@ -8,10 +8,13 @@
 #include "features/admin/analytics/view/analytics_widget.h"
 #include "features/admin/analytics/widgets/dataset_slot.h"
 #include "features/admin/analytics/widgets/date_filter_widget.h"
+#include "features/admin/analytics/widgets/hourly_trends_widget.h"
 #include "gui/kit/icon_view.h"
 #include "platform/page_routes.h"
 #include "support/widget_test_support.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <qcorotimer.h>
 
@@ -274,6 +277,42 @@ TEST_F(AnalyticsPageTest, ThePageHeaderStaysOnTheDesktopAndScrollsWhenNarrow)
         for (QWidget *section : sections)
             EXPECT_TRUE(section->findChild<IconView *>()) << width;
         delete screen;
+    }
+}
+
+// Opening the page builds the cards the window shows; a card further down is built when the view reaches
+// it, or once the page has been painted and is idle.
+TEST_F(AnalyticsPageTest, CardsBelowTheWindowAreBuiltWhenReachedOrWhenIdle)
+{
+    const Json day = {{"date", {{"year", 2026}, {"month", 12}, {"day", 1}}}, {"totalRevenue", 500.0}};
+    answer(QStringLiteral("/api/analytics/revenue"),
+           QByteArray::fromStdString(Json{{"data", {{"timeSeries", Json::array({day})}}}}.dump()));
+    answer(QStringLiteral("/api/analytics/hourly-trends"),
+           QByteArray::fromStdString(
+               Json{{"data", {{"hourlyData", Json::array({{{"hour", 9}, {"orderCount", 4}}})}}}}.dump()));
+    auto *analytics = Get::put(new AnalyticsController(client.get()), true);
+    ASSERT_TRUE(waitUntil([&] { return !analytics->isRevenueLoading() && !analytics->isHourlyLoading(); }));
+    const auto built = [](QWidget *slot) { return slot->findChild<QFrame *>() != nullptr; };
+
+    for (const bool scrolled : {true, false}) {
+        SCOPED_TRACE(scrolled);
+        AnalyticsWidget page;
+        page.resize(1280, 900);
+        page.show();
+        auto *top = named<DatasetSlot>(&page, "revenueTrendSlot");
+        auto *bottom = named<DatasetSlot>(&page, "businessHoursSlot");
+        EXPECT_TRUE(built(top));
+        EXPECT_FALSE(built(bottom));
+        EXPECT_EQ(bottom->shows(), DatasetSlot::Shows::card) << "what the dataset calls for";
+        if (scrolled) {
+            QScrollBar *bar = named<QScrollArea>(&page, "analyticsScroll")->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            EXPECT_TRUE(built(bottom)) << "built as the view reaches it";
+        } else {
+            page.repaint();
+            EXPECT_TRUE(waitUntil([&] { return built(bottom); }));
+        }
+        EXPECT_TRUE(bottom->findChild<HourlyTrendsWidget *>());
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A soft shadow under a widget that is a rounded box, as a graphics effect that stays cheap to paint and to
-// resize: the shadow is drawn once for the smallest box with the same corners and stretched to the widget's
-// size by its edges (nine pieces), and the widget paints straight onto the page. QGraphicsDropShadowEffect
-// instead renders the widget offscreen and blurs it on every paint.
+// resize: the shadow is drawn once for the smallest box with the same corners and colour (shared by every
+// effect of that shape) and stretched to the widget's size by its edges (nine pieces), and the widget paints
+// straight onto the page. QGraphicsDropShadowEffect instead renders the widget offscreen and blurs it on
+// every paint.
 //
 //   card->setGraphicsEffect(new BoxShadowEffect({20, AppTheme::withOpacity(Qt::black, 0.06), 16, 4}, card));
 
@@ -30,6 +31,4 @@ protected:
 
 private:
     Shape _shape;
-    int _corner;   // the pieces' corner size: the blur and the radius
-    QPixmap _tile; // the shadow of a box of 2 corners and one pixel across
 };

@@ -13,4 +13,9 @@ class QPainter;
 namespace SoftShadow
 {
 void paint(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur, qreal dy);
+// The same shadow around an opaque box, drawn once per radius, colour and blur for the smallest box with
+// those corners and stretched to `box` by its edges: a page of cards does not rasterise the layers on every
+// paint. What the box covers is left unpainted.
+void paintTiled(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur,
+                qreal dy);
 } // namespace SoftShadow

@@ -33,6 +33,19 @@ inline const QColor indigoDeep = QColor::fromRgba(0xFF4F46E5);
 inline const QColor violet = QColor::fromRgba(0xFF8B5CF6);
 inline const QColor purple = QColor::fromRgba(0xFF9C27B0);
 
+// The analytics charts' series: the blue of an order being prepared, a UPI payment and a category; the
+// bright green of a ready order or a paid bill; the red of a cancelled order or a failed payment; the pink
+// of the top item's figure and its lighter end; the indigo tints of the subtotal's tile and the quiet hours'
+// bars; the violet end of the peak-hour banner.
+inline const QColor blue500 = QColor::fromRgba(0xFF3B82F6);
+inline const QColor emerald500 = QColor::fromRgba(0xFF10B981);
+inline const QColor red500 = QColor::fromRgba(0xFFEF4444);
+inline const QColor pink = QColor::fromRgba(0xFFEC4899);
+inline const QColor pinkLight = QColor::fromRgba(0xFFF472B6);
+inline const QColor indigoPale = QColor::fromRgba(0xFFEEF2FF);
+inline const QColor indigoMist = QColor::fromRgba(0xFFE0E7FF);
+inline const QColor violetDeep = QColor::fromRgba(0xFF7C3AED);
+
 // Slate greys, darkest first.
 inline const QColor slate900 = QColor::fromRgba(0xFF0F172A);
 inline const QColor slate800 = sideMenuBackground;

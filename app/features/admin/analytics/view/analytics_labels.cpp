@@ -11,12 +11,12 @@ namespace
 {
 
 // The colour of the identifier, compared in lower case; grey for any other.
-QColor colourOf(const QString &id, std::initializer_list<std::pair<QStringView, QRgb>> table)
+QColor colourOf(const QString &id, std::initializer_list<std::pair<QStringView, const QColor &>> table)
 {
     const QString key = id.toLower();
     for (const auto &[name, colour] : table)
         if (key == name)
-            return QColor::fromRgba(colour);
+            return colour;
     return AppTheme::grey;
 }
 
@@ -42,16 +42,17 @@ QString formatStatus(const QString &id)
 
 QColor statusColor(const QString &id)
 {
-    return colourOf(id, {{u"pending", 0xFFF59E0B},
-                         {u"preparing", 0xFF3B82F6},
-                         {u"ready", 0xFF10B981},
-                         {u"completed", 0xFF059669},
-                         {u"cancelled", 0xFFEF4444}});
+    return colourOf(id, {{u"pending", AppTheme::amber},
+                         {u"preparing", AppTheme::blue500},
+                         {u"ready", AppTheme::emerald500},
+                         {u"completed", AppTheme::emerald},
+                         {u"cancelled", AppTheme::red500}});
 }
 
 QColor paymentColor(const QString &id)
 {
-    return colourOf(id, {{u"paid", 0xFF10B981}, {u"pending", 0xFFF59E0B}, {u"failed", 0xFFEF4444}});
+    return colourOf(
+        id, {{u"paid", AppTheme::emerald500}, {u"pending", AppTheme::amber}, {u"failed", AppTheme::red500}});
 }
 
 QString periodLabel(const std::optional<QDateTime> &start, const std::optional<QDateTime> &end,

@@ -27,6 +27,9 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -97,8 +100,6 @@ AnalyticsWidget::AnalyticsWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    _skeleton = AnalyticsLoadingSkeleton::build();
-    layout->addWidget(_skeleton);
     _content = buildContent();
     layout->addWidget(_content);
     if (_analytics) {
@@ -127,8 +128,19 @@ bool AnalyticsWidget::showsSkeleton() const
 
 void AnalyticsWidget::applyPageState()
 {
-    _skeleton->setVisible(showsSkeleton());
+    // The skeleton is built the first time it is needed: a page opened on held figures never shows it.
+    if (!_skeleton && showsSkeleton()) {
+        _skeleton = AnalyticsLoadingSkeleton::build();
+        static_cast<QBoxLayout *>(layout())->insertWidget(0, _skeleton);
+    }
+    if (_skeleton)
+        _skeleton->setVisible(showsSkeleton());
     _content->setVisible(!showsSkeleton());
+    // Content shown after the skeleton builds the cards it shows before it is painted.
+    if (_content->isVisible()) {
+        _scroll->widget()->layout()->activate();
+        releaseSlotsInView();
+    }
 }
 
 QWidget *AnalyticsWidget::buildContent()
@@ -163,6 +175,7 @@ QWidget *AnalyticsWidget::buildContent()
     column->addSpacing(28);
     addSection(column, AppIcon::receipt, trKey(QStringLiteral("orderStatus")),
                QStringLiteral("Payment Status"), distributionRow());
+    rebuildDashboardParts();
 
     const AnalyticsController *a = _analytics;
     // Each slot builds its card again when its own dataset or loading flag changes, and only then.
@@ -171,12 +184,12 @@ QWidget *AnalyticsWidget::buildContent()
                              std::function<bool()> loading, std::function<bool()> empty,
                              std::function<QWidget *()> card, std::function<bool()> placeholder = {}) {
         auto *made = new DatasetSlot(
-            {std::move(loading), std::move(empty), std::move(card), height, std::move(placeholder)});
+            {std::move(loading), std::move(empty), std::move(card), height, std::move(placeholder), true});
         made->setObjectName(QString::fromLatin1(name));
         _slots.append(made);
         if (_analytics) {
-            connect(_analytics.data(), changes.first, made, &DatasetSlot::refresh);
-            connect(_analytics.data(), changes.second, made, &DatasetSlot::refresh);
+            connect(_analytics.data(), changes.first, made, [this, made] { refreshSlot(made); });
+            connect(_analytics.data(), changes.second, made, [this, made] { refreshSlot(made); });
         }
         return made;
     };
@@ -244,14 +257,90 @@ QWidget *AnalyticsWidget::buildContent()
     // The business-hours placeholder only counts while nothing of either list is held.
     _slots.last()->refresh();
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("analyticsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(QStringLiteral("analyticsScroll"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(body);
+    outer->addWidget(_scroll, 1);
+    // The body's layout has placed the cards by the time its resize or layout request reaches the filter.
+    body->installEventFilter(this);
+    _scroll->viewport()->installEventFilter(this);
+    connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &AnalyticsWidget::releaseSlotsInView);
     return content;
+}
+
+void AnalyticsWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    _scroll->widget()->layout()->activate();
+    releaseSlotsInView();
+}
+
+bool AnalyticsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+        releaseSlotsInView();
+        break;
+    case QEvent::Paint:
+        if (watched == _scroll->widget())
+            buildHeldWhenIdle();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AnalyticsWidget::isInView(const DatasetSlot *slot) const
+{
+    const QWidget *viewport = _scroll->viewport();
+    return slot->parentWidget()->isVisible() && slot->mapTo(viewport, QPoint(0, 0)).y() < viewport->height();
+}
+
+void AnalyticsWidget::refreshSlot(DatasetSlot *slot)
+{
+    if (isVisible() && !isInView(slot)) {
+        slot->hold();
+        buildHeldWhenIdle();
+    }
+    slot->refresh();
+}
+
+void AnalyticsWidget::releaseSlotsInView()
+{
+    // A built card moves the slots below it: the column is laid out again until no more come into view.
+    for (bool released = true; released;) {
+        released = false;
+        for (DatasetSlot *slot : std::as_const(_slots)) {
+            if (slot->isHeld() && isInView(slot)) {
+                slot->release();
+                released = true;
+            }
+        }
+        if (released)
+            _scroll->widget()->layout()->activate();
+    }
+}
+
+void AnalyticsWidget::buildHeldWhenIdle()
+{
+    if (_idleBuildQueued)
+        return;
+    const auto held = std::find_if(_slots.cbegin(), _slots.cend(), [](auto *s) { return s->isHeld(); });
+    if (held == _slots.cend())
+        return;
+    _idleBuildQueued = true;
+    QTimer::singleShot(0, this, [this, slot = QPointer<DatasetSlot>(*held)] {
+        _idleBuildQueued = false;
+        if (slot)
+            slot->release();
+        buildHeldWhenIdle();
+    });
 }
 
 void AnalyticsWidget::addSection(QVBoxLayout *column, AppIcon icon, const QString &title,
@@ -294,7 +383,6 @@ QWidget *AnalyticsWidget::headlineRow()
     holder->setObjectName(QStringLiteral("analyticsHeadline"));
     _headlineHolder = new QVBoxLayout(holder);
     _headlineHolder->setContentsMargins(0, 0, 0, 0);
-    rebuildDashboardParts();
     return holder;
 }
 
@@ -305,7 +393,6 @@ QWidget *AnalyticsWidget::distributionRow()
     _distributionHolder = new QBoxLayout(QBoxLayout::TopToBottom, holder);
     _distributionHolder->setContentsMargins(0, 0, 0, 0);
     _distributionHolder->setSpacing(16);
-    rebuildDashboardParts();
     return holder;
 }
 
@@ -361,8 +448,8 @@ void AnalyticsWidget::resizeEvent(QResizeEvent *event)
     applyWidth();
 }
 
-// A resize within the same arrangement only lays the cards out again; the cards are built again only when
-// the rows switch between side by side and stacked (the categories placeholder depends on it).
+// A resize only lays the cards out again. A switch between side by side and stacked rows decides again
+// only what a slot without a card shows (the categories placeholder depends on it); a card stays.
 void AnalyticsWidget::applyWidth()
 {
     const bool desktop = Responsive::isDesktop(this);
@@ -389,6 +476,7 @@ void AnalyticsWidget::applyWidth()
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     if (wideChanged) {
         for (DatasetSlot *slot : _slots)
-            slot->refresh();
+            if (slot->shows() != DatasetSlot::Shows::card)
+                slot->refresh();
     }
 }

@@ -17,6 +17,7 @@ class AnalyticsController;
 class DateFilterWidget;
 class DatasetSlot;
 class QBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 class AnalyticsWidget : public QWidget
@@ -34,6 +35,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildContent();
@@ -46,9 +49,16 @@ private:
     void applyPageState();
     void rebuildDashboardParts();
     void applyWidth();
+    // The cards start held: those the scrolled view reaches are built at once, the others one per turn of
+    // the event loop once the page has been painted, so opening the page builds only what it shows first.
+    void releaseSlotsInView();
+    void buildHeldWhenIdle();
+    bool isInView(const DatasetSlot *slot) const;
+    // A slot out of view builds its new card when the page is idle.
+    void refreshSlot(DatasetSlot *slot);
 
     QPointer<AnalyticsController> _analytics;
-    QWidget *_skeleton;
+    QWidget *_skeleton = nullptr;
     QWidget *_header = nullptr;
     // The page header stands in the fixed strip under the header bar on the desktop and at the top of the
     // scrolling content otherwise.
@@ -62,6 +72,8 @@ private:
     QBoxLayout *_distributionHolder = nullptr;
     QList<QBoxLayout *> _pairRows;
     QList<DatasetSlot *> _slots;
+    QScrollArea *_scroll = nullptr;
+    bool _idleBuildQueued = false;
     struct Arrangement {
         bool desktop;
         bool wide;

@@ -89,7 +89,8 @@ void AnalyticsCardFrame::paintEvent(QPaintEvent *)
         const QMargins corners(kPanelCorner, kPanelCorner, kPanelCorner, kPanelCorner);
         const QPixmap &tile = panelTile(devicePixelRatioF());
         qDrawBorderPixmap(&painter, rect(), corners, tile,
-                          QRect(QPoint(0, 0), tile.deviceIndependentSize().toSize()), corners);
+                          QRect(QPoint(0, 0), tile.deviceIndependentSize().toSize()), corners, QTileRules(),
+                          QDrawBorderPixmap::OpaqueCenter);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     // The divider: a 1-pixel line in the middle of its band.

@@ -22,7 +22,8 @@ template <class Bar> void continueBars(const QWidget *before, const QWidget *aft
 
 } // namespace
 
-DatasetSlot::DatasetSlot(Spec spec, QWidget *parent) : QWidget(parent), _spec(std::move(spec))
+DatasetSlot::DatasetSlot(Spec spec, QWidget *parent)
+    : QWidget(parent), _spec(std::move(spec)), _held(_spec.held)
 {
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);
@@ -34,13 +35,18 @@ void DatasetSlot::refresh()
     std::unique_ptr<QWidget> before;
     while (QLayoutItem *item = _layout->takeAt(0)) {
         std::unique_ptr<QWidget> widget(item->widget());
-        if (_shows == Shows::card && widget)
+        if (_cardBuilt && widget)
             before = std::move(widget);
         delete item;
     }
+    _cardBuilt = false;
     const bool empty = _spec.empty();
-    if (!empty) {
+    if (!empty && _held) {
         _shows = Shows::card;
+        _layout->addWidget(new SkeletonBox(0, _spec.placeholderHeight, 16));
+    } else if (!empty) {
+        _shows = Shows::card;
+        _cardBuilt = true;
         QWidget *card = _spec.card();
         if (before) {
             continueBars<BarPlot>(before.get(), card);
@@ -54,4 +60,16 @@ void DatasetSlot::refresh()
         _shows = Shows::nothing;
     }
     setVisible(_shows != Shows::nothing);
+    // Shown at once, so the frame that follows the change paints it (a layout would show it a turn later).
+    if (QLayoutItem *item = _layout->itemAt(0); item && item->widget() && isVisible())
+        item->widget()->show();
+}
+
+void DatasetSlot::release()
+{
+    if (!_held)
+        return;
+    _held = false;
+    if (_shows == Shows::card)
+        refresh();
 }

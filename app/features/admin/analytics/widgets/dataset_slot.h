@@ -1,7 +1,8 @@
 #pragma once
 // The place of one analytics card: a pulsing placeholder of the card's height while its dataset loads and
 // holds nothing, nothing at all when the dataset is empty, else the card. A refetch with data on screen keeps
-// the card.
+// the card. A slot made held stands the placeholder where its card would be until release() builds the card:
+// a page builds first the cards its window shows.
 
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,7 @@ public:
         std::function<QWidget *()> card;
         int placeholderHeight = 0;
         std::function<bool()> placeholder; // answering false: nothing while loading either
+        bool held = false;
     };
     enum class Shows { nothing, placeholder, card };
 
@@ -25,10 +27,18 @@ public:
 
     // Builds again from the dataset.
     void refresh();
+    // What the dataset calls for; a held slot's card is not built yet.
     Shows shows() const { return _shows; }
+    bool isHeld() const { return _held; }
+    // Builds the card a held slot stands in for, and every later one at once.
+    void release();
+    // The next cards wait for release() again.
+    void hold() { _held = true; }
 
 private:
     Spec _spec;
     Shows _shows = Shows::nothing;
+    bool _held;
+    bool _cardBuilt = false;
     QVBoxLayout *_layout;
 };

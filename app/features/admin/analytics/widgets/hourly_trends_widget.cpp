@@ -29,7 +29,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
         gradient.setColorAt(0, AppTheme::indigoDeep);
-        gradient.setColorAt(1, QColor::fromRgba(0xFF7C3AED));
+        gradient.setColorAt(1, AppTheme::violetDeep);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
         painter.drawRoundedRect(rect(), 16, 16);

@@ -96,8 +96,8 @@ void MetricsCardsWidget::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool desktop = isDesktop();
     for (int i = 0; i < _cards.size(); ++i)
-        SoftShadow::paint(painter, cardRect(i), desktop ? 20 : 16,
-                          AppTheme::withOpacity(_cards[i].from, desktop ? 0.08 : 0.3), 10, 4);
+        SoftShadow::paintTiled(painter, cardRect(i), desktop ? 20 : 16,
+                               AppTheme::withOpacity(_cards[i].from, desktop ? 0.08 : 0.3), 10, 4);
     for (int i = 0; i < _cards.size(); ++i) {
         const QRectF box = cardRect(i);
         if (desktop)

@@ -63,7 +63,7 @@ QList<BreakdownItem> breakdownItems(const analytics_dashboard_res::RevenueBreakd
                              colour, tile};
     };
     return {item("subtotalLabel", amount(breakdown.subTotal), BreakdownIcon::subtotal, AppTheme::indigo,
-                 QColor::fromRgba(0xFFEEF2FF), false),
+                 AppTheme::indigoPale, false),
             item("taxesLabel", amount(breakdown.taxes), BreakdownIcon::taxes, AppTheme::red600,
                  AppTheme::redPale, false),
             item("serviceLabel", amount(breakdown.serviceCharge), BreakdownIcon::service, AppTheme::amber,

@@ -51,7 +51,7 @@ QList<PlotColumn> hourColumns(const QList<hourly_trends::HourlyDataPoint> &point
     int maximum = 0;
     for (const auto &point : points)
         maximum = std::max(maximum, point.orderCount.value_or(0));
-    const QColor pale = QColor::fromRgba(0xFFE0E7FF);
+    const QColor pale = AppTheme::indigoMist;
     const QColor full = AppTheme::indigo;
     const QColor deep = AppTheme::indigoDeep;
     QList<PlotColumn> columns;

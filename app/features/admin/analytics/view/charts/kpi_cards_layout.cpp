@@ -34,7 +34,6 @@ QList<Card> cards(const Inputs &inputs)
     const auto change = [&](std::optional<double> analytics_dashboard_res::Comparison::*field) {
         return inputs.comparison ? (*inputs.comparison.*field).value_or(0) : 0.0;
     };
-    const auto colour = [](QRgb rgb) { return QColor::fromRgba(rgb); };
     return {
         {trKey(QStringLiteral("revenue")), rupee + NumberFormatter::format(inputs.totalRevenue),
          inputs.periodLabel, change(&analytics_dashboard_res::Comparison::revenueChange), Icon::revenue,
@@ -45,7 +44,7 @@ QList<Card> cards(const Inputs &inputs)
         {trKey(QStringLiteral("avgValue")), rupee + QString::number(std::round(inputs.avgOrderValue), 'f', 0),
          inputs.periodLabel, 0, Icon::average, AppTheme::amber, AppTheme::amberLight},
         {trKey(QStringLiteral("topItem")), rupee + NumberFormatter::format(inputs.topItemRevenue),
-         shortName(inputs.topItemName), 0, Icon::topItem, colour(0xFFEC4899), colour(0xFFF472B6)},
+         shortName(inputs.topItemName), 0, Icon::topItem, AppTheme::pink, AppTheme::pinkLight},
     };
 }
 

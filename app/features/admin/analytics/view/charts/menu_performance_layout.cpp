@@ -40,8 +40,8 @@ QList<ItemRow> topItems(const QList<menu_analysis::TopItem> &items)
 
 Categories categories(const QList<menu_analysis::CategoryPerformance> &entries)
 {
-    static const std::array<QRgb, 6> cycle{0xFF6366F1, 0xFF059669, 0xFFF59E0B,
-                                           0xFFEC4899, 0xFF3B82F6, 0xFF8B5CF6};
+    static const std::array<QColor, 6> cycle{AppTheme::indigo, AppTheme::emerald, AppTheme::amber,
+                                             AppTheme::pink,   AppTheme::blue500, AppTheme::violet};
     auto sorted = entries;
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
         return a.totalRevenue.value_or(0) > b.totalRevenue.value_or(0);
@@ -62,7 +62,7 @@ Categories categories(const QList<menu_analysis::CategoryPerformance> &entries)
                             ChartScale::percentText(ChartScale::scaled(revenue, total, 100)),
                             QStringLiteral("%1 units sold").arg(entry.totalQuantity.value_or(0)),
                             ChartScale::clamp01(ChartScale::scaled(revenue, reference, 1)),
-                            QColor::fromRgba(cycle[size_t(i) % cycle.size()])});
+                            cycle[size_t(i) % cycle.size()]});
     }
     return result;
 }

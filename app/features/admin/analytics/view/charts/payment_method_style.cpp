@@ -1,6 +1,6 @@
 #include "features/admin/analytics/view/charts/payment_method_style.h"
 
-#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QHash>
@@ -10,12 +10,12 @@ namespace
 
 // The known methods, each with its colour; a method's label is the translation table's entry under the
 // method's own name.
-const QHash<QString, QRgb> &knownMethods()
+const QHash<QString, QColor> &knownMethods()
 {
-    static const QHash<QString, QRgb> methods{{QStringLiteral("cash"), 0xFF059669},
-                                              {QStringLiteral("upi"), 0xFF3B82F6},
-                                              {QStringLiteral("card"), 0xFFF59E0B},
-                                              {QStringLiteral("online"), 0xFF8B5CF6}};
+    static const QHash<QString, QColor> methods{{QStringLiteral("cash"), AppTheme::emerald},
+                                                {QStringLiteral("upi"), AppTheme::blue500},
+                                                {QStringLiteral("card"), AppTheme::amber},
+                                                {QStringLiteral("online"), AppTheme::violet}};
     return methods;
 }
 
@@ -33,7 +33,7 @@ QString label(const QString &method)
 QColor colour(const QString &method)
 {
     const auto known = knownMethods().constFind(method.toLower());
-    return known == knownMethods().cend() ? AppTheme::grey : QColor::fromRgba(*known);
+    return known == knownMethods().cend() ? AppTheme::grey : *known;
 }
 
 } // namespace PaymentMethodStyle
