@@ -120,11 +120,11 @@ inline const QColor paytmBlue = QColor::fromRgba(0xFF00BAF2);
 inline const QColor bhimOrange = QColor::fromRgba(0xFFFF6C37);
 
 // Painted parts that copied a colour or repeated one in several places: the dashboard's count cards (blue
-// grey, pink, cyan), the deep orange of a reserved reward, the outline of a step not yet reached, the tint of
-// an added-on order line and the guest home banners' deep greens and indigos. Shadows are the shadow colour
-// at a depth (alpha 0..255); veils dim the page behind a modal dialog and behind a slide-in drawer.
+// grey, Material pink, cyan), the deep orange of a reserved reward, the outline of a step not yet reached, the
+// tint of an added-on order line and the guest home banners' deep greens and indigos. Shadows are the shadow
+// colour at a depth (alpha 0..255); veils dim the page behind a modal dialog and behind a slide-in drawer.
 inline const QColor blueGrey = QColor::fromRgba(0xFF607D8B);
-inline const QColor pink = QColor::fromRgba(0xFFE91E63);
+inline const QColor materialPink = QColor::fromRgba(0xFFE91E63);
 inline const QColor cyan = QColor::fromRgba(0xFF00BCD4);
 inline const QColor deepOrange = QColor::fromRgba(0xFFFF6F00);
 inline const QColor stepOutline = QColor::fromRgba(0xFFBDBDBD);

@@ -111,7 +111,7 @@ MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)
 MetricsGrid *inventory(DashboardController *dashboard, QWidget *parent)
 {
     const QList<MetricItem> items{
-        {"Categories", "categories", AppIcon::menu, AppTheme::pink,
+        {"Categories", "categories", AppIcon::menu, AppTheme::materialPink,
          openPage(HomeScreenType::categories, PageRoutes::categories)},
         {"Menu", "menu", AppIcon::restaurantMenu, AppTheme::medalGold,
          openPage(HomeScreenType::menu, PageRoutes::adminMenu)},
