@@ -91,7 +91,13 @@ LoginBannerArtwork::LoginBannerArtwork(QWidget *parent)
 {
     setObjectName(QStringLiteral("loginBannerArtwork"));
     _cooking->setObjectName(QStringLiteral("cookingAnimation"));
+    // The drift is slow: thirty frames a second look as smooth as sixty and cost half.
+    constexpr qint64 frameMs = 33;
+    _sinceFrame.start();
     connect(_motion, &BannerMotion::ticked, this, [this] {
+        if (_sinceFrame.elapsed() < frameMs)
+            return;
+        _sinceFrame.restart();
         placeAnimation();
         update();
     });
@@ -123,27 +129,56 @@ void LoginBannerArtwork::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeAnimation();
+    _behind = QPixmap();
+}
+
+void LoginBannerArtwork::paintStillLayers()
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto layer = [&](const QColor &fill) {
+        QPixmap pixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(fill);
+        return pixmap;
+    };
+    _behind = layer(AppTheme::white);
+    QPainter behind(&_behind);
+    behind.setRenderHint(QPainter::Antialiasing);
+    paintStillBackground(behind);
+    _inFront = layer(Qt::transparent);
+    QPainter inFront(&_inFront);
+    inFront.setRenderHint(QPainter::Antialiasing);
+    paintWaves(inFront);
+    paintColumn(inFront, layout().column);
 }
 
 void LoginBannerArtwork::paintEvent(QPaintEvent *)
 {
+    if (_behind.isNull() || _behind.devicePixelRatio() != devicePixelRatioF())
+        paintStillLayers();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintBackground(p);
+    p.drawPixmap(0, 0, _behind);
+    paintMovingBackground(p);
     paintBadges(p);
-    paintWaves(p);
+    p.drawPixmap(0, 0, _inFront);
     const Layout l = layout();
-    paintColumn(p, l.column);
     paintScene(p, l.scene, l.scale);
 }
 
-void LoginBannerArtwork::paintBackground(QPainter &p) const
+void LoginBannerArtwork::paintStillBackground(QPainter &p) const
 {
     QLinearGradient background(0, 0, width(), height());
     background.setColorAt(0, AppTheme::welcomePanelTop);
     background.setColorAt(1, AppTheme::welcomePanelBottom);
     p.fillRect(rect(), background);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kArtMoonFill);
+    p.drawEllipse(QPointF(width() * 0.9, height() * 0.12), 60, 60);
+}
 
+void LoginBannerArtwork::paintMovingBackground(QPainter &p) const
+{
     const double pulse = _motion->pulseValue();
     QColor teal = AppTheme::primary;
     teal.setAlpha(40);
@@ -151,10 +186,6 @@ void LoginBannerArtwork::paintBackground(QPainter &p) const
     QColor orange = AppTheme::brandOrange;
     orange.setAlpha(36);
     paintGlow(p, QPointF(width() * 0.85, height() * 0.7), 180 * pulse, orange);
-
-    p.setPen(Qt::NoPen);
-    p.setBrush(kArtMoonFill);
-    p.drawEllipse(QPointF(width() * 0.9, height() * 0.12), 60, 60);
 
     // Two thin concentric rings at 15 % opacity, turning once every 20 s.
     p.save();

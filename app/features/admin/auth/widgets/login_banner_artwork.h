@@ -3,6 +3,7 @@
 // glows and turning rings, two drifting badges, waves at the foot, and in the centre the product badge,
 // the headline, the tagline and an animated scene (the cooking animation with four floating cards).
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,7 +35,11 @@ private:
     };
     Layout layout() const;
     void placeAnimation();
-    void paintBackground(QPainter &p) const;
+    // The parts that do not move, drawn once per size: the gradient with its faint circle behind, and the
+    // waves with the centre column in front of the moving parts.
+    void paintStillLayers();
+    void paintStillBackground(QPainter &p) const;
+    void paintMovingBackground(QPainter &p) const;
     void paintBadges(QPainter &p) const;
     void paintWaves(QPainter &p) const;
     void paintColumn(QPainter &p, const QRectF &column) const;
@@ -43,4 +48,7 @@ private:
     BannerMotion *_motion;
     LottieView *_cooking;
     QPixmap _appIcon;
+    QPixmap _behind;
+    QPixmap _inFront;
+    QElapsedTimer _sinceFrame;
 };
