@@ -43,7 +43,9 @@ DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *par
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, QStringLiteral("sidePanel"));
     _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.resourcePath(),
-                                            .title = trKey(QStringLiteral("yourCartEmpty")),
+                                            // The title has no entry in the translation table: it
+                                            // reads the same in both languages.
+                                            .title = QStringLiteral("Your Cart Empty"),
                                             .subtitle = trKey(QStringLiteral("yourCartEmpty")),
                                             .imageWidth = 200,
                                             .imageHeight = 200}));
@@ -128,8 +130,8 @@ MobileCartScreen::MobileCartScreen(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
-    auto *empty = new EmptyStateWidget(
-        {.imagePath = Assets::icons::emptyState.resourcePath(), .title = trKey(QStringLiteral("noItemFound"))});
+    auto *empty = new EmptyStateWidget({.imagePath = Assets::icons::emptyState.resourcePath(),
+                                        .title = trKey(QStringLiteral("noItemFound"))});
     empty->setObjectName(QStringLiteral("mobileCartEmpty"));
     _stack->addWidget(scroll);
     _stack->addWidget(empty);
