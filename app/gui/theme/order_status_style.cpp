@@ -1,19 +1,11 @@
 #include "gui/theme/order_status_style.h"
 
+#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QHash>
 #include <QStringList>
-
-namespace
-{
-
-QColor rgba(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
-} // namespace
 
 QString OrderStatusStyle::label(OrderStatus status)
 {
@@ -41,13 +33,16 @@ QString OrderStatusStyle::toString(OrderStatus status)
 
 QColor OrderStatusStyle::statusColor(const QString &word)
 {
-    static const QHash<QString, QRgb> colours{
-        {QStringLiteral("paid"), 0xFF4CAF50},      {QStringLiteral("pending"), 0xFFFF9800},
-        {QStringLiteral("cancelled"), 0xFFF44336}, {QStringLiteral("completed"), 0xFF016179},
-        {QStringLiteral("delivered"), 0xFF4CAF50}, {QStringLiteral("preparing"), 0xFFD97706},
-        {QStringLiteral("ready"), 0xFF2196F3},
+    static const QHash<QString, QColor> colours{
+        {QStringLiteral("paid"), AppTheme::materialGreen},
+        {QStringLiteral("pending"), AppTheme::orange},
+        {QStringLiteral("cancelled"), AppTheme::materialRed},
+        {QStringLiteral("completed"), AppTheme::primary},
+        {QStringLiteral("delivered"), AppTheme::materialGreen},
+        {QStringLiteral("preparing"), AppTheme::amberDeep},
+        {QStringLiteral("ready"), AppTheme::blue},
     };
-    return rgba(colours.value(word.toLower(), 0xFF9E9E9E));
+    return colours.value(word.toLower(), AppTheme::grey);
 }
 
 QString OrderStatusStyle::statusTone(const QString &word)
@@ -70,10 +65,10 @@ QString OrderStatusStyle::tableStatusTone(const QString &word)
 
 QColor OrderStatusStyle::tableStatusColor(const QString &word)
 {
-    static const QHash<QString, QRgb> colours{
-        {QStringLiteral("available"), 0xFF2E7D32},
-        {QStringLiteral("occupied"), 0xFFB00020},
-        {QStringLiteral("reserved"), 0xFF2196F3},
+    static const QHash<QString, QColor> colours{
+        {QStringLiteral("available"), AppTheme::green},
+        {QStringLiteral("occupied"), AppTheme::errorRed},
+        {QStringLiteral("reserved"), AppTheme::blue},
     };
-    return rgba(colours.value(word.toLower(), 0xFF616161));
+    return colours.value(word.toLower(), AppTheme::greyText);
 }
