@@ -196,6 +196,21 @@ TEST_P(ChartCardsGrab, DistributionAndBreakdownCardsFillTheirBars)
     EXPECT_EQ(named<QLabel>(breakdown, "breakdownTotal")->text(), QStringLiteral("₹1.05K"));
 }
 
+// The distribution row gives its cards the tallest one's height: a shorter card keeps its header and rows
+// at its top instead of spreading the spare height between them.
+TEST_P(ChartCardsGrab, ATallerDistributionCardKeepsItsHeaderAndRowsAtTheTop)
+{
+    auto *card =
+        show(new DistributionCardWidget(QStringLiteral("paymentStatusCard"), QStringLiteral("Payment Status"),
+                                        AppIcon::receipt, {{QStringLiteral("Paid"), 3, Qt::green}}));
+    const int titleTop = named<QLabel>(card, "cardTitle")->mapTo(card, QPoint(0, 0)).y();
+    const int rowTop = card->findChild<QWidget *>("distributionRow")->mapTo(card, QPoint(0, 0)).y();
+    card->resize(card->width(), card->height() + 300);
+    QApplication::processEvents();
+    EXPECT_EQ(named<QLabel>(card, "cardTitle")->mapTo(card, QPoint(0, 0)).y(), titleTop);
+    EXPECT_EQ(card->findChild<QWidget *>("distributionRow")->mapTo(card, QPoint(0, 0)).y(), rowTop);
+}
+
 TEST_P(ChartCardsGrab, MenuCardsDrawBarsRelativeToTheBest)
 {
     auto *items = show(new TopSellingItemsWidget(recordsOf<menu_analysis::TopItem>(Json::array(

@@ -83,6 +83,8 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
         line->addStretch(1);
         body()->addLayout(line);
     }
+    // The row gives its cards one height: a shorter card keeps its rows under its header.
+    body()->addStretch(1);
 }
 
 RevenueBreakdownCardWidget::RevenueBreakdownCardWidget(
@@ -97,4 +99,5 @@ RevenueBreakdownCardWidget::RevenueBreakdownCardWidget(
     }
     for (const auto &item : DistributionLayout::breakdownItems(breakdown))
         body()->addWidget(breakdownRow(item));
+    body()->addStretch(1);
 }
