@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/food_card_list.h"
 
 #include "features/tunzo_user/widgets/user_food_card.h"
+#include "gui/kit/widget_retiring.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,13 +32,6 @@ QStringList dishKeys(const QList<MenuItem> &items)
         keys.append(key);
     }
     return keys;
-}
-
-// Hidden at once and deleted later: a card's own add button may have started the change.
-void retireCard(UserFoodCard *card)
-{
-    card->hide();
-    card->deleteLater();
 }
 
 } // namespace
@@ -82,7 +76,7 @@ UserFoodCard *FoodCardList::cardAt(int index)
     const MenuItem &item = _items.at(index);
     Kept &kept = _kept[_keys.at(index)];
     if (kept.card && kept.card->item() != item) {
-        retireCard(kept.card);
+        retireLater(kept.card);
         kept.card = nullptr;
     }
     if (!kept.card)
@@ -115,7 +109,7 @@ void FoodCardList::dropSpareCards()
               [](const auto &a, const auto &b) { return a->lastPlaced < b->lastPlaced; });
     QStringList dropped;
     for (qsizetype i = 0; i < spare - spareCards; ++i) {
-        retireCard(notPlaced.at(i)->card);
+        retireLater(notPlaced.at(i)->card);
         dropped.append(notPlaced.at(i).key());
     }
     for (const QString &key : std::as_const(dropped))
