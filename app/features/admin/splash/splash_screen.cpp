@@ -91,15 +91,26 @@ void SplashScreen::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(rect(), kPage);
     const Frame f = frame();
+    // Parts still wholly transparent are not drawn: the first frame is the plain page colour, and needs
+    // neither the gradients (whose large fills start painting threads) nor the logo nor a font.
+    if (f.bgFade <= 0) {
+        requestAssets();
+        return;
+    }
     p.setOpacity(f.bgFade);
     paintBackdrop(p, f);
     paintDecoration(p);
-    // Parts still wholly transparent are not drawn: the first frames need neither the logo nor a font.
     if (f.logoFade > 0 || f.taglineFade > 0)
         paintCentre(p, f);
     if (f.bottomTextFade > 0)
         paintBottomLine(p, f);
-    // Made just after the first frame: made before it, loading the fonts held up the start.
+    requestAssets();
+}
+
+// The fonts and the logo are made just after the first frame: made before it, loading the fonts held up
+// the start.
+void SplashScreen::requestAssets()
+{
     if (!_assetsRequested) {
         _assetsRequested = true;
         QTimer::singleShot(0, this, [this] { assets(); });

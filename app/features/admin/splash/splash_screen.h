@@ -46,6 +46,7 @@ private:
     void paintBottomLine(QPainter &p, const Frame &f);
     // The logo and the text heights, made on first use.
     const SplashAssets &assets();
+    void requestAssets();
 
     QVariantAnimation *_controller;
     std::optional<SplashAssets> _assets;
