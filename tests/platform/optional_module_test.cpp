@@ -6,8 +6,8 @@
 
 #include <QProcess>
 #include <QStringList>
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -22,8 +22,8 @@ TEST(OptionalModule, TheApplicationLibraryDoesNotLinkWhatTheModulesLoad)
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
-    for (const char *library :
-         {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie", "libqt6keychain"})
+    for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie",
+                                "libqt6keychain", "libQt6WebSockets"})
         EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
 }
 
@@ -33,7 +33,8 @@ TEST(OptionalModule, TheModulesLoadFromBesideTheLibrary)
     for (const auto &[module, entry] : {std::pair{"tunzo_bluetooth", "tunzoCreateBluetoothPrinterChannel"},
                                         std::pair{"tunzo_qr_code", "tunzoEncodeQrCode"},
                                         std::pair{"tunzo_lottie", "tunzoLoadLottieAnimation"},
-                                        std::pair{"tunzo_keychain", "tunzoCreateCredentialStore"}})
+                                        std::pair{"tunzo_keychain", "tunzoCreateCredentialStore"},
+                                        std::pair{"tunzo_websocket", "tunzoCreateWebSocketTransport"}})
         EXPECT_NE(OptionalModule::resolve(QString::fromLatin1(module), entry), nullptr) << module;
 
     // The audio module's player answers; this machine has no audio device.
