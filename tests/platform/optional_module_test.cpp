@@ -23,7 +23,7 @@ TEST(OptionalModule, TheApplicationLibraryDoesNotLinkWhatTheModulesLoad)
     const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
     for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie",
-                                "libqt6keychain", "libQt6WebSockets", "libQt6PrintSupport"})
+                                "libqt6keychain", "libQt6WebSockets", "libQt6PrintSupport", "libsqlite3"})
         EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
 }
 
