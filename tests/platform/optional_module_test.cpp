@@ -21,7 +21,7 @@ TEST(OptionalModule, TheApplicationLibraryDoesNotLinkWhatTheModulesLoad)
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
-    for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups"})
+    for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libQt6Svg"})
         EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
 }
 
