@@ -5,10 +5,10 @@
 #include "app_services/printing/network_printer.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
+#include "platform/system_printing.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -157,8 +157,7 @@ QCoro::Task<void> PrinterController::scanPrinters()
                         .paperWidthMm = paperWidthMm});
         }
         try {
-            for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
-                const QString name = info.printerName();
+            for (const QString &name : systemPrinting().printerNames()) {
                 addUnlessListed(found, {.name = name.isEmpty() ? QStringLiteral("System Printer") : name,
                                         .address = name,
                                         .type = PrinterConnectionType::usb,

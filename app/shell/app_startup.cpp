@@ -7,10 +7,10 @@
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
-#include "platform/keychain_credential_store.h"
 #include "platform/local_time_zone.h"
 #include "platform/next_paint.h"
 #include "platform/startup_address.h"
+#include "platform/system_credential_store.h"
 #include "services/storage_service/storage_service.h"
 #include "shell/launch_page.h"
 #include "shell/my_app.h"
@@ -31,7 +31,7 @@ StartupSteps defaultStartupSteps(MyApp *root)
     steps.openKeyValueStore = []() -> QCoro::Task<void> {
         // The access token and the sign-in pair are kept in the system keyring, never in the settings file.
         if (!Get::isRegistered<CredentialStore>())
-            Get::put<CredentialStore>(new KeychainCredentialStore, true);
+            Get::put<CredentialStore>(createSystemCredentialStore().release(), true);
         co_await StorageService::init();
     };
     steps.applyPendingUpdate = []() -> QCoro::Task<void> {

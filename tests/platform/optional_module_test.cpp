@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -21,16 +22,20 @@ TEST(OptionalModule, TheApplicationLibraryDoesNotLinkWhatTheModulesLoad)
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
-    for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libQt6Svg"})
+    for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie",
+                                "libqt6keychain", "libQt6WebSockets", "libQt6PrintSupport", "libQt6Svg"})
         EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
 }
 
 TEST(OptionalModule, TheModulesLoadFromBesideTheLibrary)
 {
     EXPECT_NE(OptionalModule::resolve(QStringLiteral("tunzo_audio"), "tunzoCreateAudioPlayer"), nullptr);
-    EXPECT_NE(
-        OptionalModule::resolve(QStringLiteral("tunzo_bluetooth"), "tunzoCreateBluetoothPrinterChannel"),
-        nullptr);
+    for (const auto &[module, entry] : {std::pair{"tunzo_bluetooth", "tunzoCreateBluetoothPrinterChannel"},
+                                        std::pair{"tunzo_qr_code", "tunzoEncodeQrCode"},
+                                        std::pair{"tunzo_lottie", "tunzoLoadLottieAnimation"},
+                                        std::pair{"tunzo_keychain", "tunzoCreateCredentialStore"},
+                                        std::pair{"tunzo_websocket", "tunzoCreateWebSocketTransport"}})
+        EXPECT_NE(OptionalModule::resolve(QString::fromLatin1(module), entry), nullptr) << module;
 
     // The audio module's player answers; this machine has no audio device.
     std::unique_ptr<AudioPlayer> player = createAudioPlayer();

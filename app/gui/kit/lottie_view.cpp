@@ -1,22 +1,19 @@
 #include "gui/kit/lottie_view.h"
 
+#include "gui/kit/lottie_animation.h"
 #include "platform/dev_log.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QTimer>
-#include <rlottie.h>
 
 LottieView::LottieView(const QString &resourcePath, QWidget *parent)
     : QWidget(parent), _timer(new QTimer(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     QFile file(resourcePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        // The key names the animation in rlottie's cache.
-        _animation = rlottie::Animation::loadFromData(data.toStdString(), resourcePath.toStdString());
-    }
+    if (file.open(QIODevice::ReadOnly))
+        _animation = LottieAnimation::load(file.readAll(), resourcePath);
     if (!_animation) {
         devLog(QStringLiteral("⚠️ Animation not loaded: ") + resourcePath);
         return;
@@ -30,19 +27,17 @@ LottieView::~LottieView() = default;
 
 int LottieView::frameCount() const
 {
-    return _animation ? static_cast<int>(_animation->totalFrame()) : 0;
+    return _animation ? _animation->frameCount() : 0;
 }
 
 QRect LottieView::targetRect() const
 {
     if (!_animation)
         return {};
-    size_t w = 0;
-    size_t h = 0;
-    _animation->size(w, h);
-    if (w == 0 || h == 0)
+    const QSize own = _animation->size();
+    if (own.isEmpty())
         return {};
-    const QSize fitted = QSize(static_cast<int>(w), static_cast<int>(h)).scaled(size(), Qt::KeepAspectRatio);
+    const QSize fitted = own.scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
@@ -60,11 +55,8 @@ void LottieView::showFrame(int frame)
         _image.setDevicePixelRatio(ratio);
     }
     _image.fill(Qt::transparent);
-    rlottie::Surface surface(reinterpret_cast<uint32_t *>(_image.bits()), static_cast<size_t>(_image.width()),
-                             static_cast<size_t>(_image.height()),
-                             static_cast<size_t>(_image.bytesPerLine()));
     _frame = frameCount() > 0 ? frame % frameCount() : 0;
-    _animation->renderSync(static_cast<size_t>(_frame), surface);
+    _animation->render(_frame, _image);
     update();
 }
 

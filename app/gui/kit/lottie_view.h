@@ -1,5 +1,5 @@
 #pragma once
-// Plays a Lottie vector animation: each frame is rendered with rlottie into an image on a timer and drawn
+// Plays a Lottie vector animation: each frame is rendered into an image on a timer and drawn
 // fitted inside the widget's box, keeping its proportions. The animation loops for as long as the view
 // is shown.
 //
@@ -9,11 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+class LottieAnimation;
 class QTimer;
-namespace rlottie
-{
-class Animation;
-}
 
 class LottieView : public QWidget
 {
@@ -39,7 +36,7 @@ private:
     void advance();
     QRect targetRect() const;
 
-    std::unique_ptr<rlottie::Animation> _animation;
+    std::unique_ptr<LottieAnimation> _animation;
     QTimer *_timer;
     QImage _image;
     int _frame = 0;

@@ -1,5 +1,7 @@
 #include "services/local_db_service/sqlite_db.h"
 
+#include "services/local_db_service/sqlite_library.h"
+
 #include <sqlite3.h>
 #include <string>
 #include <utility>
@@ -19,7 +21,15 @@ namespace
 {
     if (!db)
         throw SqliteError(std::string(what) + ": out of memory", SQLITE_NOMEM);
-    throwFor(sqlite3_extended_errcode(db), std::string(what) + ": " + sqlite3_errmsg(db));
+    const SqliteLibrary &sqlite = sqliteLibrary();
+    throwFor(sqlite.extendedErrcode(db), std::string(what) + ": " + sqlite.errmsg(db));
+}
+
+// Only a prepared statement holds one, so the library is loaded then.
+void finalizeStatement(sqlite3_stmt *stmt)
+{
+    if (stmt)
+        sqliteLibrary().finalize(stmt);
 }
 
 } // namespace
@@ -37,13 +47,13 @@ bool SqliteError::isDamage() const
 
 SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql) : _db(db)
 {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &_stmt, nullptr) != SQLITE_OK)
+    if (sqliteLibrary().prepareV3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &_stmt, nullptr) != SQLITE_OK)
         fail(db, "prepare");
 }
 
 SqliteStatement::~SqliteStatement()
 {
-    sqlite3_finalize(_stmt);
+    finalizeStatement(_stmt);
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
@@ -54,7 +64,7 @@ SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
 SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(_stmt);
+        finalizeStatement(_stmt);
         _db = std::exchange(other._db, nullptr);
         _stmt = std::exchange(other._stmt, nullptr);
     }
@@ -63,8 +73,8 @@ SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
 
 SqliteStatement &SqliteStatement::bind(int index, const std::string &text)
 {
-    if (sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
+    if (sqliteLibrary().bindText(_stmt, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) != SQLITE_OK)
         fail(_db, "bind");
     return *this;
 }
@@ -76,7 +86,7 @@ SqliteStatement &SqliteStatement::bind(int index, const QString &text)
 
 SqliteStatement &SqliteStatement::bind(int index, std::int64_t value)
 {
-    if (sqlite3_bind_int64(_stmt, index, value) != SQLITE_OK)
+    if (sqliteLibrary().bindInt64(_stmt, index, value) != SQLITE_OK)
         fail(_db, "bind");
     return *this;
 }
@@ -85,7 +95,7 @@ SqliteStatement &SqliteStatement::bind(int index, const std::optional<QString> &
 {
     if (text)
         return bind(index, *text);
-    if (sqlite3_bind_null(_stmt, index) != SQLITE_OK)
+    if (sqliteLibrary().bindNull(_stmt, index) != SQLITE_OK)
         fail(_db, "bind");
     return *this;
 }
@@ -94,14 +104,14 @@ SqliteStatement &SqliteStatement::bind(int index, const std::optional<std::int64
 {
     if (value)
         return bind(index, *value);
-    if (sqlite3_bind_null(_stmt, index) != SQLITE_OK)
+    if (sqliteLibrary().bindNull(_stmt, index) != SQLITE_OK)
         fail(_db, "bind");
     return *this;
 }
 
 bool SqliteStatement::step()
 {
-    const int rc = sqlite3_step(_stmt);
+    const int rc = sqliteLibrary().step(_stmt);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -117,53 +127,59 @@ void SqliteStatement::run()
 
 std::string SqliteStatement::utf8(int column) const
 {
-    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(_stmt, column));
-    return data ? std::string(data, static_cast<size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
+    const SqliteLibrary &sqlite = sqliteLibrary();
+    const auto *data = reinterpret_cast<const char *>(sqlite.columnText(_stmt, column));
+    return data ? std::string(data, static_cast<size_t>(sqlite.columnBytes(_stmt, column))) : std::string();
 }
 
 QString SqliteStatement::text(int column) const
 {
-    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(_stmt, column));
-    return data ? QString::fromUtf8(data, sqlite3_column_bytes(_stmt, column)) : QString();
+    const SqliteLibrary &sqlite = sqliteLibrary();
+    const auto *data = reinterpret_cast<const char *>(sqlite.columnText(_stmt, column));
+    return data ? QString::fromUtf8(data, sqlite.columnBytes(_stmt, column)) : QString();
 }
 
 std::int64_t SqliteStatement::integer(int column) const
 {
-    return sqlite3_column_int64(_stmt, column);
+    return sqliteLibrary().columnInt64(_stmt, column);
 }
 
 void SqliteStatement::reset()
 {
-    sqlite3_reset(_stmt);
-    sqlite3_clear_bindings(_stmt);
+    const SqliteLibrary &sqlite = sqliteLibrary();
+    sqlite.reset(_stmt);
+    sqlite.clearBindings(_stmt);
 }
 
 SqliteConnection::SqliteConnection(const QString &filePath)
 {
+    // The first connection loads the library; a missing one fails the opening like any other failure.
+    const SqliteLibrary &sqlite = sqliteLibrary();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (const int rc = sqlite3_open_v2(filePath.toUtf8().constData(), &_db, flags, nullptr);
-        rc != SQLITE_OK) {
-        const std::string message = std::string("open: ") + (_db ? sqlite3_errmsg(_db) : "out of memory");
-        sqlite3_close(_db);
+    if (const int rc = sqlite.openV2(filePath.toUtf8().constData(), &_db, flags, nullptr); rc != SQLITE_OK) {
+        const std::string message = std::string("open: ") + (_db ? sqlite.errmsg(_db) : "out of memory");
+        sqlite.close(_db);
         _db = nullptr;
         throwFor(rc, message);
     }
-    sqlite3_extended_result_codes(_db, 1);
+    sqlite.extendedResultCodes(_db, 1);
     // No busy handler: a locked file fails the statement at once instead of blocking the calling thread.
-    sqlite3_busy_timeout(_db, 0);
+    sqlite.busyTimeout(_db, 0);
 }
 
 SqliteConnection::~SqliteConnection()
 {
-    sqlite3_close_v2(_db);
+    if (_db)
+        sqliteLibrary().closeV2(_db);
 }
 
 void SqliteConnection::exec(const char *sql)
 {
+    const SqliteLibrary &sqlite = sqliteLibrary();
     char *error = nullptr;
-    if (const int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
+    if (const int rc = sqlite.exec(_db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         const std::string message = std::string("exec: ") + (error ? error : "unknown error");
-        sqlite3_free(error);
+        sqlite.free(error);
         throwFor(rc, message);
     }
 }
@@ -187,7 +203,7 @@ SqliteTransaction::SqliteTransaction(SqliteConnection &connection) : _connection
 SqliteTransaction::~SqliteTransaction()
 {
     if (!_done)
-        sqlite3_exec(_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqliteLibrary().exec(_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteTransaction::commit()

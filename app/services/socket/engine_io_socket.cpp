@@ -37,7 +37,7 @@ void EngineIoSocket::open()
 EngineIoTransport *EngineIoSocket::makeTransport(const QString &name)
 {
     if (name == QLatin1String("websocket"))
-        return new WebSocketTransport(_options.endpoint, this);
+        return createWebSocketTransport(_options.endpoint, this);
     return new PollingTransport(_options.endpoint, _network, this);
 }
 

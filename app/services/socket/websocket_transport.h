@@ -1,23 +1,7 @@
 #pragma once
-// Engine.IO over a websocket: one packet per frame, text or binary.
+// Engine.IO over a websocket, made by the module "tunzo_websocket". Without the module the transport fails
+// as it opens, as a refused websocket does, and the socket keeps to long-polling.
 
 #include "services/socket/engine_io_transport.h"
 
-class QWebSocket;
-
-class WebSocketTransport : public EngineIoTransport
-{
-    Q_OBJECT
-public:
-    WebSocketTransport(EngineIoEndpoint endpoint, QObject *parent);
-    ~WebSocketTransport() override;
-
-    QString name() const override { return QStringLiteral("websocket"); }
-    void open() override;
-    void send(const QList<EngineIo::Packet> &packets) override;
-    void close() override;
-
-private:
-    QWebSocket *_socket = nullptr;
-    bool _open = false;
-};
+EngineIoTransport *createWebSocketTransport(EngineIoEndpoint endpoint, QObject *parent);

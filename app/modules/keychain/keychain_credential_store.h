@@ -1,6 +1,8 @@
 #pragma once
 // Credential storage through QtKeychain: Windows Credential Manager on Windows, the Secret Service
 // (libsecret) or KWallet on Linux. Without a keyring every operation fails; there is no plain-file fallback.
+// It lives in the module "tunzo_keychain" (QtKeychain and its D-Bus clients load when the store is first
+// made, after the first page), whose entry `tunzoCreateCredentialStore` makes one.
 
 #include "platform/credential_store.h"
 

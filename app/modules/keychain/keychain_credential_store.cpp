@@ -1,4 +1,4 @@
-#include "platform/keychain_credential_store.h"
+#include "modules/keychain/keychain_credential_store.h"
 
 #include "platform/dev_log.h"
 
@@ -59,4 +59,9 @@ QCoro::Task<bool> KeychainCredentialStore::remove(QString name)
         devLog(QStringLiteral("🔐 Credential storage refused the deletion: ") + job->errorString());
     job->deleteLater();
     co_return ok;
+}
+
+extern "C" Q_DECL_EXPORT CredentialStore *tunzoCreateCredentialStore()
+{
+    return new KeychainCredentialStore;
 }
