@@ -1,7 +1,8 @@
 #include "gen/assets.h"
 
+#include "platform/svg_renderer.h"
+
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace
@@ -47,17 +48,17 @@ QPixmap AssetGenImage::pixmap(QSize size, qreal devicePixelRatio) const
 
 QPixmap SvgGenImage::pixmap(QSize size, const QColor &colour, qreal devicePixelRatio) const
 {
-    QSvgRenderer renderer(resourcePath());
+    const auto renderer = SvgRenderer::fromFile(resourcePath());
     if (!size.isValid())
-        size = renderer.defaultSize();
+        size = renderer->defaultSize();
     QPixmap out(size * devicePixelRatio);
     out.fill(Qt::transparent);
-    if (!renderer.isValid())
+    if (!renderer->isValid())
         return out;
-    QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(out.size()), Qt::KeepAspectRatio);
+    QSizeF drawn = QSizeF(renderer->defaultSize()).scaled(QSizeF(out.size()), Qt::KeepAspectRatio);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(
+    renderer->render(
         &p, QRectF(QPointF((out.width() - drawn.width()) / 2, (out.height() - drawn.height()) / 2), drawn));
     if (colour.isValid()) {
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);

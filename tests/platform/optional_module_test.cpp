@@ -22,8 +22,9 @@ TEST(OptionalModule, TheApplicationLibraryDoesNotLinkWhatTheModulesLoad)
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
-    for (const char *library : {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie",
-                                "libqt6keychain", "libQt6WebSockets", "libQt6PrintSupport", "libsqlite3"})
+    for (const char *library :
+         {"libQt6Multimedia", "libQt6Bluetooth", "libcups", "libqrencode", "librlottie", "libqt6keychain",
+          "libQt6WebSockets", "libQt6PrintSupport", "libsqlite3", "libQt6Svg"})
         EXPECT_FALSE(needed.contains(QString::fromLatin1(library))) << library;
 }
 

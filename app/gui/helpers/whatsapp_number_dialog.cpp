@@ -5,6 +5,7 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/svg_renderer.h"
 #include "platform/translator.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,11 +28,11 @@ QPixmap whatsAppLogo(const QColor &colour, int size)
 {
     if (!QFile::exists(kWhatsAppIcon))
         return {};
-    QSvgRenderer renderer(kWhatsAppIcon);
+    const auto renderer = SvgRenderer::fromFile(kWhatsAppIcon);
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer->render(&painter, QRectF(pixmap.rect()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(pixmap.rect(), colour);
     return pixmap;

@@ -5,11 +5,11 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/dev_log.h"
+#include "platform/svg_renderer.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace
@@ -46,22 +46,23 @@ protected:
 class SvgImage : public QWidget
 {
 public:
-    SvgImage(const QString &path, QSize size, QWidget *parent) : QWidget(parent), _renderer(path, this)
+    SvgImage(const QString &path, QSize size, QWidget *parent)
+        : QWidget(parent), _renderer(SvgRenderer::fromFile(path))
     {
         setObjectName(QStringLiteral("emptyStateImage"));
         setFixedSize(size);
-        _renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        _renderer->setAspectRatioMode(Qt::KeepAspectRatio);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        _renderer.render(&p, rect());
+        _renderer->render(&p, rect());
     }
 
 private:
-    QSvgRenderer _renderer;
+    std::unique_ptr<SvgRenderer> _renderer;
 };
 
 QLabel *centredText(const QString &text, const QFont &font, const QString &role, int maxLines,

@@ -1,9 +1,10 @@
 #include "gui/theme/app_icons.h"
 
+#include "platform/svg_renderer.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace
 {
@@ -211,9 +212,9 @@ const char *pathOf(AppIcon icon)
     return "";
 }
 
-QSvgRenderer *rendererFor(AppIcon icon, const QColor &colour)
+SvgRenderer *rendererFor(AppIcon icon, const QColor &colour)
 {
-    static QHash<QString, QSvgRenderer *> cache;
+    static QHash<QString, SvgRenderer *> cache;
     const QString key = QString::number(int(icon)) + colour.name(QColor::HexArgb);
     if (auto *r = cache.value(key))
         return r;
@@ -222,7 +223,7 @@ QSvgRenderer *rendererFor(AppIcon icon, const QColor &colour)
                             .arg(colour.name(QColor::HexRgb))
                             .arg(colour.alphaF())
                             .arg(QLatin1String(pathOf(icon)));
-    auto *r = new QSvgRenderer(svg.toUtf8());
+    auto *r = SvgRenderer::fromData(svg.toUtf8()).release();
     cache.insert(key, r);
     return r;
 }

@@ -12,6 +12,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "platform/svg_renderer.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 namespace
@@ -53,11 +53,11 @@ QIcon deleteIcon()
         AppTheme::errorRed.name().toLatin1() +
         QByteArrayLiteral("' d='M6 19c0 1.1.9 2 2 2h8c1.1 0 2-.9 2-2V7H6v12zM8 9h8v10H8V9zm7.5-5l-1-1h-5l-1 "
                           "1H5v2h14V4z'/></svg>");
-    QSvgRenderer renderer(svg);
+    const auto renderer = SvgRenderer::fromData(svg);
     QPixmap pixmap(48, 48);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer->render(&painter, QRectF(pixmap.rect()));
     return QIcon(pixmap);
 }
 
