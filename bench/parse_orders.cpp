@@ -81,10 +81,11 @@ void ParseOrdersFromText(benchmark::State &state)
 }
 BENCHMARK(ParseOrdersFromText)->Unit(benchmark::kMillisecond);
 
-// The text decoded into a Json tree first, for comparison.
+// The text decoded into a Json tree first, for comparison only: the program reads records straight from the
+// parsed text (ParseOrdersFromText), so the budget applies there.
 void DecodeThenReadOrders(benchmark::State &state)
 {
-    state.SetLabel("budget 20 ms");
+    state.SetLabel("comparison only; the program's path is ParseOrdersFromText");
     const std::string text = orderPageText(1000);
     for (auto _ : state) {
         AdminOrderResponse page = AdminOrderResponse::fromJson(Json::parse(text));
