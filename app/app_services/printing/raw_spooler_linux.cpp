@@ -2,17 +2,13 @@
 #include "app_services/printing/raw_spooler.h"
 
 #include "platform/dev_log.h"
+#include "platform/library_function.h"
 
 #include <QLibrary>
 #include <optional>
 
 namespace
 {
-
-template <class F> void bind(QLibrary &library, F &function, const char *name)
-{
-    function = reinterpret_cast<F>(library.resolve(name));
-}
 
 void logRefusal(const CupsClient &cups, const std::string &printerName, const char *step)
 {
@@ -29,14 +25,14 @@ const CupsClient *loadedCupsClient()
         QLibrary library(QStringLiteral("cups"), 2);
         CupsClient api;
         if (library.load()) {
-            bind(library, api.getNamedDest, "cupsGetNamedDest");
-            bind(library, api.freeDests, "cupsFreeDests");
-            bind(library, api.createJob, "cupsCreateJob");
-            bind(library, api.startDocument, "cupsStartDocument");
-            bind(library, api.writeRequestData, "cupsWriteRequestData");
-            bind(library, api.finishDocument, "cupsFinishDocument");
-            bind(library, api.cancelJob, "cupsCancelJob2");
-            bind(library, api.lastErrorString, "cupsLastErrorString");
+            resolveLibraryFunction(library, api.getNamedDest, "cupsGetNamedDest");
+            resolveLibraryFunction(library, api.freeDests, "cupsFreeDests");
+            resolveLibraryFunction(library, api.createJob, "cupsCreateJob");
+            resolveLibraryFunction(library, api.startDocument, "cupsStartDocument");
+            resolveLibraryFunction(library, api.writeRequestData, "cupsWriteRequestData");
+            resolveLibraryFunction(library, api.finishDocument, "cupsFinishDocument");
+            resolveLibraryFunction(library, api.cancelJob, "cupsCancelJob2");
+            resolveLibraryFunction(library, api.lastErrorString, "cupsLastErrorString");
         }
         if (api.complete())
             return api;

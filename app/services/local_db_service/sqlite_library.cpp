@@ -1,6 +1,7 @@
 #include "services/local_db_service/sqlite_library.h"
 
 #include "platform/dev_log.h"
+#include "platform/library_function.h"
 #include "services/local_db_service/sqlite_db.h"
 
 #include <QLibrary>
@@ -11,8 +12,7 @@ namespace
 
 template <class F> void resolveInto(QLibrary &library, F &function, const char *symbol)
 {
-    function = reinterpret_cast<F>(library.resolve(symbol));
-    if (!function)
+    if (!resolveLibraryFunction(library, function, symbol))
         throw SqliteError("the SQLite library " + library.fileName().toStdString() + " has no " + symbol);
 }
 
