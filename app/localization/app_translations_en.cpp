@@ -636,7 +636,7 @@ constexpr Entry kEnglish[] = {
     {"invoiceCreatedSuccess", "Invoice created successfully ✅"},
     {"invoiceGenerationFailed", "Failed to generate invoice"},
     {"ordersManagement", "Orders Management"},
-    {"inventoryManagement", "Inventory & Management"},
+    {"inventoryManagement", "Inventory Management"},
     {"salesSummary", "Sales Summary"},
     {"overviewOfPerformance", "Overview of performance"},
     {"todaysOverview", "Today's Overview"},

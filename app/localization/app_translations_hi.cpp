@@ -635,7 +635,7 @@ constexpr Entry kHindi[] = {
     {"invoiceCreatedSuccess", "इनवॉइस सफलतापूर्वक बन गया ✅"},
     {"invoiceGenerationFailed", "इनवॉइस नहीं बन सका"},
     {"ordersManagement", "ऑर्डर प्रबंधन"},
-    {"inventoryManagement", "इन्वेंटरी और प्रबंधन"},
+    {"inventoryManagement", "इन्वेंटरी प्रबंधन"},
     {"salesSummary", "बिक्री का सारांश"},
     {"overviewOfPerformance", "प्रदर्शन का अवलोकन"},
     {"todaysOverview", "आज का अवलोकन"},

@@ -43,8 +43,12 @@ void startSectionAfresh(HomeScreenType section)
             board->clearAllFilters();
         break;
     case HomeScreenType::menu:
-        if (auto *menu = Get::maybeFind<AppMenuController>())
+        // The menu page about to open repeats its first-open refresh: filters reset and page 1 reloaded, so
+        // the list under the "All" chip holds every item again.
+        if (auto *menu = Get::maybeFind<AppMenuController>()) {
             menu->resetFilters();
+            menu->screenInitialized = false;
+        }
         break;
     default:
         break;

@@ -150,6 +150,29 @@ TEST_F(AdminHomeTest, TheMenuCardOpensTheMenuAfresh)
               (QStringList{PageRoutes::adminDashboard, PageRoutes::adminMenu}));
 }
 
+// The section titles are looked up in the translation table, so they follow the language.
+TEST_F(AdminHomeTest, SectionTitlesFollowTheLanguage)
+{
+    const struct {
+        const char *language;
+        const char *country;
+        QString orders;
+        QString inventory;
+    } cases[] = {{"en", "US", QStringLiteral("Orders Management"), QStringLiteral("Inventory Management")},
+                 {"hi", "IN", QStringLiteral("ऑर्डर प्रबंधन"), QStringLiteral("इन्वेंटरी प्रबंधन")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Translator::instance().setLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        AdminDashboardScreen *home = openHome();
+        QStringList titles;
+        for (const QLabel *label : named<QWidget>(home, "dashboardContent")->findChildren<QLabel *>())
+            titles << label->text();
+        EXPECT_TRUE(titles.contains(c.orders)) << titles.join(u'|').toStdString();
+        EXPECT_TRUE(titles.contains(c.inventory)) << titles.join(u'|').toStdString();
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+}
+
 TEST_F(AdminHomeTest, SalesRowShowsTodayAndTheFirstFiveBestSellers)
 {
     Json items = Json::array();
