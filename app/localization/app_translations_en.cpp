@@ -637,6 +637,8 @@ constexpr Entry kEnglish[] = {
     {"invoiceGenerationFailed", "Failed to generate invoice"},
     {"ordersManagement", "Orders Management"},
     {"inventoryManagement", "Inventory & Management"},
+    {"boardSales", "Sales"},
+    {"boardPageSales", "Sales on this page"},
     {"salesSummary", "Sales Summary"},
     {"overviewOfPerformance", "Overview of performance"},
     {"todaysOverview", "Today's Overview"},

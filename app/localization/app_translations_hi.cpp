@@ -636,6 +636,8 @@ constexpr Entry kHindi[] = {
     {"invoiceGenerationFailed", "इनवॉइस नहीं बन सका"},
     {"ordersManagement", "ऑर्डर प्रबंधन"},
     {"inventoryManagement", "इन्वेंटरी और प्रबंधन"},
+    {"boardSales", "बिक्री"},
+    {"boardPageSales", "इस पेज की बिक्री"},
     {"salesSummary", "बिक्री का सारांश"},
     {"overviewOfPerformance", "प्रदर्शन का अवलोकन"},
     {"todaysOverview", "आज का अवलोकन"},
