@@ -62,7 +62,8 @@ protected:
         demoClient = new HttpClient(HttpClient::Options{.baseUrl = backend.baseUrl()}, &backend);
         demoClient->setTokenReader([token] { return token; });
         controller = Get::put(new WaiterManagementController(demoClient));
-        ASSERT_TRUE(waitUntil([this] { return !controller->isLoading() && !controller->waiters().isEmpty(); }));
+        ASSERT_TRUE(
+            waitUntil([this] { return !controller->isLoading() && !controller->waiters().isEmpty(); }));
     }
 
     FakeBackend backend;
@@ -90,11 +91,13 @@ TEST_F(StaffOnDemoBackend, AnUnchangedUpdateKeepsThePersonsNameAndTheDemoLogIn)
         named<QPushButton>(form, "staffFormSave")->click();
         ASSERT_TRUE(waitUntil([&] { return !panel.isFormShown(); }));
 
-        const Json updates = backend.requests(QStringLiteral("PUT"), QStringLiteral("/api/restaurant/waiters/") + id);
+        const Json updates =
+            backend.requests(QStringLiteral("PUT"), QStringLiteral("/api/restaurant/waiters/") + id);
         ASSERT_EQ(updates.size(), 1u) << updates.dump();
         EXPECT_EQ(updates[0]["body"]["name"], account.name);
-        ASSERT_TRUE(waitUntil([&] { return shownName(&panel, id) == account.name && !controller->isLoading(); }))
-            << shownName(&panel, id).toStdString();
+        ASSERT_TRUE(waitUntil([&] {
+            return shownName(&panel, id) == account.name && !controller->isLoading();
+        })) << shownName(&panel, id).toStdString();
         EXPECT_FALSE(signInToken(backend, account.username, account.password).isEmpty());
     }
 }

@@ -36,8 +36,8 @@ protected:
 TEST_F(SyncOnDemoBackend, EveryModuleAnswersAndTheSyncEndsSynced)
 {
     ASSERT_TRUE(backend.start());
-    const std::optional<Json> signedIn = backend.post(QStringLiteral("/api/auth/login"),
-                                                      Json{{"username", "demo"}, {"password", "demo1234"}});
+    const std::optional<Json> signedIn =
+        backend.post(QStringLiteral("/api/auth/login"), Json{{"username", "demo"}, {"password", "demo1234"}});
     ASSERT_TRUE(signedIn && signedIn->contains("token"));
     storedToken = QString::fromStdString((*signedIn)["token"].get<std::string>());
     client = makeClient(backend.baseUrl());
@@ -51,5 +51,6 @@ TEST_F(SyncOnDemoBackend, EveryModuleAnswersAndTheSyncEndsSynced)
     ASSERT_TRUE(runTask(syncEverything(*sync)).finished);
     EXPECT_TRUE(sync->pendingModules().isEmpty()) << sync->pendingModules().join(u',').toStdString();
     EXPECT_EQ(sync->status(), SyncStatus::synced);
-    EXPECT_FALSE(backend.requests(QStringLiteral("GET"), QStringLiteral("/api/user/feedback/restaurant")).empty());
+    EXPECT_FALSE(
+        backend.requests(QStringLiteral("GET"), QStringLiteral("/api/user/feedback/restaurant")).empty());
 }
