@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/models/common_response.h"
+#include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/status_change_outcome.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
@@ -75,12 +76,40 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;
+        co_await _countQueuedChange(orderId, previous, status);
+        if (!self)
+            co_return;
         if (SyncController *current = sync())
             current->onOutboxChanged();
         _showMessage(kSavedOffline);
         break;
     case StatusChangeOutcome::givenUp:
         break;
+    }
+}
+
+QCoro::Task<> AdminOrderController::_countQueuedChange(QString orderId, std::optional<OrderStatus> from,
+                                                       OrderStatus to)
+{
+    QPointer<AdminOrderController> self(this);
+    if (const auto counts = _orderCounts.value())
+        _orderCounts = OrderCountTally::moved(*counts, from, to);
+    // The stored counts are the backend's, which count a counter bill only once it is accepted: a change of
+    // one still waiting ("dev-") is left out of them.
+    if (orderId.startsWith(QLatin1String("dev-")))
+        co_return;
+    try {
+        const std::optional<Json> cached = co_await _db.getOrderCounts();
+        if (!self || !cached)
+            co_return;
+        OrderCountResponse stored = OrderCountResponse::fromJson(*cached);
+        if (!stored.counts)
+            co_return;
+        stored.counts = OrderCountTally::moved(*stored.counts, from, to);
+        co_await _db.saveOrderCounts(stored.toJson());
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ The stored order counts keep the old status: ") +
+               failureText(std::current_exception()));
     }
 }
 
