@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
+        Translator::instance().setTable(AppTranslations::keys());
         serveCounts(R"({"pending":2,"preparing":1,"completed":6})");
         serveOrders(page(Json::array(
             {order("665f000000000000000000a1", "pending"), order("665f000000000000000000a2", "pending")})));

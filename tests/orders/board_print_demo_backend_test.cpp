@@ -94,7 +94,7 @@ TEST_F(BoardPrintOnDemoBackend, PrintOnACounterBillMakesItsInvoiceOnceAndPrintsI
 {
     ASSERT_NO_FATAL_FAILURE(clickPrint());
     ASSERT_EQ(printedInvoices.size(), 1) << messages.join(u'\n').toStdString();
-    const AdminOrderController::Invoice &printed = printedInvoices.first();
+    const AdminOrderController::Invoice printed = printedInvoices.first(); // a copy: the list grows below
     EXPECT_EQ(printed.parentOrderId, billId);
     ASSERT_TRUE(printed.charges && printed.charges->grandTotal);
     EXPECT_DOUBLE_EQ(*printed.charges->grandTotal, 554.0);

@@ -3,9 +3,9 @@
 
 #include "routed_settings_fixture.h"
 
+#include "gui/kit/action_button_widget.h"
 #include "support/wait_until.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 
 namespace
@@ -31,11 +31,19 @@ TEST_F(ChargeTypesView, EachCardShowsItsChargesTypeAndASaveKeepsIt)
     EXPECT_EQ(find<QComboBox>("chargeType0")->currentText(), "%");
     EXPECT_EQ(find<QComboBox>("chargeType1")->currentText(), "₹");
 
-    find<QAbstractButton>("saveQrAndUpi")->click();
-    ASSERT_TRUE(waitUntil([this] { return !requestsTo("/api/auth/settings/payment").isEmpty(); }));
-    const auto sent = requestsTo("/api/auth/settings/payment");
+    auto *save = find<ActionButtonWidget>("saveQrAndUpi");
+    ASSERT_TRUE(save);
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    const auto saves = [this] {
+        QList<CapturedRequest> posted;
+        for (const CapturedRequest &request : requestsTo("/api/auth/settings/payment"))
+            if (request.method == "POST")
+                posted << request;
+        return posted;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !saves().isEmpty(); }));
     QString sentCharges;
-    for (const MultipartPart &part : sent.last().parts)
+    for (const MultipartPart &part : saves().last().parts)
         if (part.name == "charges")
             sentCharges = QString::fromUtf8(part.body);
     const Json saved = Json::parse(sentCharges.toStdString(), nullptr, false);
