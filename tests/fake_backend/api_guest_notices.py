@@ -4,6 +4,7 @@ rewards in every restaurant, and the withdrawal of a push token.
 GET /api/public/notifications/history (mobileNumber, page, limit), GET /api/public/notifications/unread-count
 (mobileNumber), PATCH /api/public/notifications/{id}/read {mobileNumber}, DELETE /api/public/notifications/{id}
 (mobileNumber), POST /api/user/feedback/submit {user, restaurantId, orderId, ratings…, featureRequest, comments},
+GET /api/user/feedback/restaurant (page, limit: the staff's list of what guests rated),
 GET /api/public/loyalty/my (mobile), POST /api/notifications/delete-token {token}. No token: guests do not sign
 in.
 
@@ -129,6 +130,22 @@ def routes(state):
         state.feedback.append(entry)
         return web.json_response({"success": True, "message": "Feedback submitted", "data": entry}, status=201)
 
+    async def restaurant_feedback(request):
+        """The restaurant's own view of what guests rated (staff side; the sync's "feedback" part reads page 1)."""
+        page = max(1, int(request.query.get("page") or 1))
+        limit = max(1, int(request.query.get("limit") or 20))
+        ratings = ("foodQuality", "foodTaste", "serviceQuality", "cleanliness", "valueForMoney", "deliverySpeed")
+        rows = [{"_id": entry["_id"], "restaurantId": entry.get("restaurantId"), "orderId": entry.get("orderId"),
+                 "user": entry.get("user"), "ratings": {key: entry.get(key) for key in ratings},
+                 "overallRating": entry.get("overallRating"), "featureRequest": entry.get("featureRequest") or "",
+                 "comments": entry.get("comments") or "", "createdAt": entry.get("createdAt")}
+                for entry in reversed(state.feedback)]
+        shown = rows[(page - 1) * limit:page * limit]
+        return web.json_response({"success": True, "message": "Feedback fetched", "data": {
+            "feedbacks": shown,
+            "pagination": {"page": page, "limit": limit, "total": len(rows),
+                           "totalPages": max(1, math.ceil(len(rows) / limit))}}})
+
     async def my_rewards(request):
         mobile = mobile_or_400(request.query.get("mobile"))
         progress = copy.deepcopy(state.loyalty_progress.get(mobile)) or demo_progress(mobile)
@@ -148,6 +165,7 @@ def routes(state):
         web.patch("/api/public/notifications/{id}/read", mark_read),
         web.delete("/api/public/notifications/{id}", delete),
         web.post("/api/user/feedback/submit", submit_feedback),
+        web.get("/api/user/feedback/restaurant", restaurant_feedback),
         web.get("/api/public/loyalty/my", my_rewards),
         web.post("/api/notifications/delete-token", delete_token),
     ]
