@@ -27,16 +27,17 @@ QCoro::Task<void> tell(StoreRecovery recovery)
 {
     UserCommonDialog::Options look;
     look.emoji = QStringLiteral("⚠️");
-    auto showing = UserCommonDialog::show(trKey(QStringLiteral("localStoreRecoveredTitle")), noticeText(recovery),
-                                          trKey(QStringLiteral("ok")),
-                                          [] { Navigator::instance().closeDialog(); }, std::move(look));
+    auto showing = UserCommonDialog::show(
+        trKey(QStringLiteral("localStoreRecoveredTitle")), noticeText(recovery), trKey(QStringLiteral("ok")),
+        [] { Navigator::instance().closeDialog(); }, std::move(look));
     co_await std::move(showing);
 }
 
 // The store is opened while the program starts; the notice waits until the first page stands.
 void tellKept(const StoreRecovery &recovery)
 {
-    QTimer::singleShot(0, &LocalDatabaseService::instance(), [recovery] { GuardedZone::spawn(tell(recovery)); });
+    QTimer::singleShot(0, &LocalDatabaseService::instance(),
+                       [recovery] { GuardedZone::spawn(tell(recovery)); });
 }
 
 } // namespace

@@ -533,8 +533,11 @@ TEST_F(ApiServiceTest, AcceptedChangeWithAnEmptyOrOtherwiseShapedAnswerCountsAsS
 TEST_F(ApiServiceTest, AnAnswerThatIsNotTheEndpointsIsAFailureToTryAgain)
 {
     const QList<std::pair<const char *, ScriptedReply>> cases = {
-        {"proxy page", ScriptedReply{200, "<html><body>Sign in to the Wi-Fi</body></html>",
-                                     {{"Content-Type", "text/html"}}, 0, false}},
+        {"proxy page", ScriptedReply{200,
+                                     "<html><body>Sign in to the Wi-Fi</body></html>",
+                                     {{"Content-Type", "text/html"}},
+                                     0,
+                                     false}},
         {"text body", ScriptedReply{200, "Deleted", {{"Content-Type", "text/plain"}}, 0, false}},
         {"broken JSON", jsonReply(200, "{\"success\":")},
         {"a list", jsonReply(200, "[]")},

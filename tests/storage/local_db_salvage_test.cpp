@@ -58,8 +58,8 @@ QString enqueueBill(LocalDatabaseService &db, int number)
                  {"items", Json::array({{{"menuItemId", "m1"}, {"quantity", number}}})},
                  {"note", std::string(900, 'n')},
                  {"idempotencyKey", id.id.toStdString()}};
-    await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling), QStringLiteral("order"),
-                                          std::move(payload)),
+    await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
+                                          QStringLiteral("order"), std::move(payload)),
                          Json{{"_id", id.id.toStdString()}, {"orderNumber", number}}));
     return id.id;
 }

@@ -71,8 +71,8 @@ TEST_F(OutboxStoreTest, PendingRecordsInTheOrderOfTheirSequenceWhateverTheClockS
 {
     const std::int64_t t = now();
     await(db.enqueueOutbox(record("a", "pending", t, 1)));
-    await(db.enqueueOutbox(record("b", "pending", t, 2)));          // same millisecond as "a"
-    await(db.enqueueOutbox(record("c", "pending", t - kHour, 3)));  // the clock was moved back
+    await(db.enqueueOutbox(record("b", "pending", t, 2)));         // same millisecond as "a"
+    await(db.enqueueOutbox(record("c", "pending", t - kHour, 3))); // the clock was moved back
     await(db.enqueueOutbox(record("s", "synced", t - 1, 4)));
     await(db.enqueueOutbox(record("f", "failed", t - 1, 5)));
     await(db.enqueueOutbox(record("u", "whatever", t - 2 * kHour, 6)));

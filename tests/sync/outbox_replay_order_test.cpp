@@ -7,8 +7,11 @@
 namespace
 {
 
-const ScriptedReply kProxyPage{200, "<html><body>Please log in to the network</body></html>",
-                               {{"Content-Type", "text/html; charset=utf-8"}}, 0, false};
+const ScriptedReply kProxyPage{200,
+                               "<html><body>Please log in to the network</body></html>",
+                               {{"Content-Type", "text/html; charset=utf-8"}},
+                               0,
+                               false};
 const ScriptedReply kCutJson{200, R"({"order":{"_id":"sr)", {}, 0, false};
 
 struct UnreadableCase {
@@ -29,7 +32,8 @@ TEST_P(UnreadableAnswer, LeavesTheRecordWaitingAndTheRetryCarriesTheSameKey)
 {
     const UnreadableCase &c = GetParam();
     server.replySequence(c.method, c.path, {c.unreadable, c.answer});
-    const QString id = c.type == std::string(OutboxType::manualBilling) ? enqueueBill() : enqueue(c.type, c.payload);
+    const QString id =
+        c.type == std::string(OutboxType::manualBilling) ? enqueueBill() : enqueue(c.type, c.payload);
 
     runDrain();
     EXPECT_EQ(statusOf(id), "pending");
@@ -45,13 +49,23 @@ TEST_P(UnreadableAnswer, LeavesTheRecordWaitingAndTheRetryCarriesTheSameKey)
 INSTANTIATE_TEST_SUITE_P(
     Outbox, UnreadableAnswer,
     testing::Values(
-        UnreadableCase{"BillAnsweredByAProxyPage", OutboxType::manualBilling, {}, "POST",
-                       "/api/invoices/manual-order", kProxyPage, jsonReply(201, R"({"order":{"_id":"srv-1"}})")},
-        UnreadableCase{"BillAnsweredByCutJson", OutboxType::manualBilling, {}, "POST",
-                       "/api/invoices/manual-order", kCutJson, jsonReply(201, R"({"order":{"_id":"srv-1"}})")},
+        UnreadableCase{"BillAnsweredByAProxyPage",
+                       OutboxType::manualBilling,
+                       {},
+                       "POST",
+                       "/api/invoices/manual-order",
+                       kProxyPage,
+                       jsonReply(201, R"({"order":{"_id":"srv-1"}})")},
+        UnreadableCase{"BillAnsweredByCutJson",
+                       OutboxType::manualBilling,
+                       {},
+                       "POST",
+                       "/api/invoices/manual-order",
+                       kCutJson,
+                       jsonReply(201, R"({"order":{"_id":"srv-1"}})")},
         UnreadableCase{"StatusAnsweredByAProxyPage", OutboxType::orderStatus,
-                       Json{{"orderId", "o1"}, {"status", "ready"}}, "PUT", "/api/orders/status/o1", kProxyPage,
-                       jsonReply(200, R"({"success":true})")},
+                       Json{{"orderId", "o1"}, {"status", "ready"}}, "PUT", "/api/orders/status/o1",
+                       kProxyPage, jsonReply(200, R"({"success":true})")},
         UnreadableCase{"TableChangeAnsweredByAProxyPage", OutboxType::http,
                        Json{{"method", "PUT"}, {"path", "/api/table/t1"}, {"body", {{"capacity", 4}}}}, "PUT",
                        "/api/table/t1", kProxyPage, jsonReply(200, R"({"success":true})")}),

@@ -24,9 +24,9 @@ TEST_F(StatusBehindOutbox, AnOnlineChangeQueuesBehindTheOfflineChangeStillWaitin
 {
     // The backend refuses the first replay with 503, so the offline change is still waiting when the next
     // change is made online.
-    server.replySequence("PUT", kOrderPath,
-                         {jsonReply(503, "{}"), jsonReply(200, R"({"success":true})"),
-                          jsonReply(200, R"({"success":true})")});
+    server.replySequence(
+        "PUT", kOrderPath,
+        {jsonReply(503, "{}"), jsonReply(200, R"({"success":true})"), jsonReply(200, R"({"success":true})")});
     goOffline();
     await(board->updateOrderStatus(QStringLiteral("o1"), OrderStatus::preparing));
     await(sync->refreshOutboxCount());

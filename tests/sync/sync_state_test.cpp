@@ -70,8 +70,9 @@ protected:
 
 TEST_F(SyncStateTest, PendingWritesAreRetriedOnTheirOwnWithGrowingPausesWhileOnline)
 {
-    server.replySequence("POST", "/api/invoices/manual-order",
-                         {jsonReply(503, "{}"), jsonReply(502, "{}"), jsonReply(201, R"({"order":{"_id":"s1"}})")});
+    server.replySequence(
+        "POST", "/api/invoices/manual-order",
+        {jsonReply(503, "{}"), jsonReply(502, "{}"), jsonReply(201, R"({"order":{"_id":"s1"}})")});
     SyncController *sync = makeSync();
     const QString bill = enqueueBill();
     sync->onOutboxChanged(); // the one drain the write starts; nothing else asks again
@@ -125,7 +126,8 @@ TEST_F(SyncStateTest, TheShownStateFollowsTheOutboxAndTheLastExchange)
     EXPECT_EQ(shownText(&sheet, "syncReason"), "No network connection.");
     monitor.setKinds({"wifi"}); // back online with a record waiting: a run sends it
 
-    ASSERT_TRUE(waitUntil([&] { return statusOf(waiting) == "synced" && sync->shownStatus() == SyncStatus::synced; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return statusOf(waiting) == "synced" && sync->shownStatus() == SyncStatus::synced; }));
     shows(SyncStatus::synced, "Synced", "Synced");
 }
 

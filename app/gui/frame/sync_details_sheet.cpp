@@ -27,16 +27,11 @@ struct ModuleRow {
 constexpr ModuleRow kModules[] = {
     {"menu", "Menu"}, {"orders", "Orders (last 3 days)"}, {"tables", "Tables"}, {"categories", "Categories"}};
 // What the user reads for each part of a synchronisation run that can fail.
-constexpr ModuleRow kParts[] = {{"outbox", "Uploads"},
-                                {"inventory", "Stock totals"},
-                                {"analytics", "Analytics"},
-                                {"tables", "Tables"},
-                                {"categories", "Categories"},
-                                {"menu", "Menu"},
-                                {"banners", "Banners"},
-                                {"settings", "Settings"},
-                                {"user_specific", "Guest data"},
-                                {"admin_orders", "Orders (last 3 days)"},
+constexpr ModuleRow kParts[] = {{"outbox", "Uploads"},           {"inventory", "Stock totals"},
+                                {"analytics", "Analytics"},      {"tables", "Tables"},
+                                {"categories", "Categories"},    {"menu", "Menu"},
+                                {"banners", "Banners"},          {"settings", "Settings"},
+                                {"user_specific", "Guest data"}, {"admin_orders", "Orders (last 3 days)"},
                                 {"feedback", "Feedback"}};
 
 QString partLabel(const QString &name)
@@ -209,7 +204,8 @@ void SyncDetailsSheet::rebuild()
                             QStringLiteral("neutral"), QFont::Normal, QStringLiteral("syncLastSynced")));
 
     if (const QString reason = reasonText(); !reason.isEmpty()) {
-        auto *why = label(host, reason, QStringLiteral("danger"), QFont::DemiBold, QStringLiteral("syncReason"));
+        auto *why =
+            label(host, reason, QStringLiteral("danger"), QFont::DemiBold, QStringLiteral("syncReason"));
         why->setWordWrap(true);
         column->addWidget(why);
     }

@@ -12,8 +12,8 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QStandardPaths>
-#include <atomic>
 #include <QTimer>
+#include <atomic>
 #include <qcorotimer.h>
 
 namespace
@@ -132,7 +132,8 @@ LocalDatabaseService::LocalDatabaseService(QString filePath, QObject *parent)
                 if (self)
                     co_await self->checkpoint();
             } catch (const std::exception &error) {
-                devLog(QStringLiteral("💾 Local database not checkpointed: ") + QString::fromUtf8(error.what()));
+                devLog(QStringLiteral("💾 Local database not checkpointed: ") +
+                       QString::fromUtf8(error.what()));
             }
         };
         GuardedZone::spawn(folding(this));

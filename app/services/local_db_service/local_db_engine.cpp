@@ -149,8 +149,8 @@ StoreRecovery LocalDbEngine::recoverFrom(const QString &keptAs)
         takeDeviceNumber(it.key(), it.value() - 1); // the counter goes on from where it stood
     transaction.commit();
     recovery.saved = static_cast<int>(found.outbox.size());
-    devLog(QStringLiteral("🩹 Unsent writes carried into the new store: ") + QString::number(recovery.saved) +
-           QStringLiteral(", not readable: ") +
+    devLog(QStringLiteral("🩹 Unsent writes carried into the new store: ") +
+           QString::number(recovery.saved) + QStringLiteral(", not readable: ") +
            (recovery.countKnown ? QString::number(recovery.unreadable) : QStringLiteral("unknown")));
     return recovery;
 }
@@ -168,7 +168,8 @@ void LocalDbEngine::close()
     try {
         checkpoint();
     } catch (const SqliteError &error) {
-        devLog(QStringLiteral("💾 Local database not checkpointed at closing: ") + QString::fromUtf8(error.what()));
+        devLog(QStringLiteral("💾 Local database not checkpointed at closing: ") +
+               QString::fromUtf8(error.what()));
     }
     _sql.reset();
     _db.reset();

@@ -21,7 +21,7 @@
 #include <utility>
 
 struct SalvagedWrites {
-    QList<Json> outbox; // records "pending" or "failed", as stored
+    QList<Json> outbox;                                // records "pending" or "failed", as stored
     QList<std::pair<QString, Json>> provisionalOrders; // of those records
     QList<std::pair<QString, Json>> idMap;
     QList<std::pair<QString, Json>> stockTxns; // "pending" stock movements

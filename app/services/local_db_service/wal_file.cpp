@@ -93,8 +93,8 @@ bool matchesSalts(const QByteArray &log, qsizetype frame, const Header &header)
 // first): a damaged frame does not hide whether the frames after it are sound.
 bool frameHolds(const QByteArray &log, qsizetype frame, const Header &header)
 {
-    const Checksum before = storedChecksum(log, frame == kHeaderSize ? 24 : frame - kFrameHeaderSize -
-                                                                            qsizetype(header.pageSize) + 16);
+    const Checksum before = storedChecksum(
+        log, frame == kHeaderSize ? 24 : frame - kFrameHeaderSize - qsizetype(header.pageSize) + 16);
     Checksum sum = checksum(log, frame, 8, header.bigEndianWords, before);
     sum = checksum(log, frame + kFrameHeaderSize, header.pageSize, header.bigEndianWords, sum);
     return sum == storedChecksum(log, frame + 16);

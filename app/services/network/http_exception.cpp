@@ -68,8 +68,8 @@ HttpException HttpException::unreadableAnswer(HttpResponse response)
 {
     HttpRequest request = response.request;
     QUrl url = response.url;
-    return HttpException(HttpFailureKind::badResponse, std::move(request), std::move(url), std::move(response),
-                         QStringLiteral("the answer is not the endpoint's answer"));
+    return HttpException(HttpFailureKind::badResponse, std::move(request), std::move(url),
+                         std::move(response), QStringLiteral("the answer is not the endpoint's answer"));
 }
 
 bool HttpException::isUnreadableAnswer() const
