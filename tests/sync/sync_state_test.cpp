@@ -49,7 +49,7 @@ protected:
         options.wait = [](std::chrono::milliseconds) -> QCoro::Task<void> { co_return; };
         options.retryDelay = [this](int attempt) {
             retries << attempt;
-            return std::chrono::milliseconds(1);
+            return retryPause;
         };
         auto *sync = Get::put(new SyncController(options), true);
         sync->setModules(appSyncModules(*sync));
@@ -66,6 +66,7 @@ protected:
 
     ManualConnectivityMonitor monitor;
     QList<int> retries;
+    std::chrono::milliseconds retryPause{1};
 };
 
 TEST_F(SyncStateTest, PendingWritesAreRetriedOnTheirOwnWithGrowingPausesWhileOnline)
@@ -88,14 +89,14 @@ TEST_F(SyncStateTest, PendingWritesAreRetriedOnTheirOwnWithGrowingPausesWhileOnl
 TEST_F(SyncStateTest, NothingIsRetriedWhileOffline)
 {
     server.reply("POST", "/api/invoices/manual-order", jsonReply(503, "{}"));
+    retryPause = std::chrono::milliseconds(300);
     SyncController *sync = makeSync();
     enqueueBill();
     sync->onOutboxChanged();
-    ASSERT_TRUE(waitUntil([&] { return !retries.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !retries.isEmpty(); })); // the first retry is planned
     monitor.setKinds({"none"});
-    const qsizetype sent = server.requests().size();
-    QTest::qWait(100);
-    EXPECT_EQ(server.requests().size(), sent);
+    QTest::qWait(600);
+    EXPECT_EQ(server.requests().size(), 1);
 }
 
 // A screen's failed read reports "offline" and a successful one "synced"; neither hides what the outbox and

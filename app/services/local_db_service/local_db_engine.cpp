@@ -157,8 +157,13 @@ StoreRecovery LocalDbEngine::recoverFrom(const QString &keptAs)
 
 void LocalDbEngine::checkpoint()
 {
-    if (_db)
+    if (!_db)
+        return;
+    try {
         _db->queryText("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SqliteBusy &) {
+        // Another copy of the program is reading or writing: the next quiet moment folds the log.
+    }
 }
 
 void LocalDbEngine::close()

@@ -75,7 +75,7 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
             _applyLocalStatus(orderId, *previous);
         ErrorHandler::handleError(failure);
         break;
-    case StatusChangeOutcome::queue:
+    case StatusChangeOutcome::queue: {
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;
@@ -86,6 +86,7 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         if (!behindWaitingWrites || !current || !current->isOnline())
             _showMessage(kSavedOffline);
         break;
+    }
     case StatusChangeOutcome::givenUp:
         break;
     }
