@@ -1,6 +1,7 @@
 // The database file at the opening: a damaged one is kept aside and replaced (the user is told), the schema
 // version is set and migrated step by step, and the file with its companions is readable by its user only.
 
+#include "db_file_bytes.h"
 #include "support/storage_test_support.h"
 
 #include "services/local_db_service/local_db_errors.h"
@@ -16,17 +17,6 @@
 
 namespace
 {
-
-QString dbPath()
-{
-    return LocalDatabaseService::defaultFilePath();
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes, qint64 at = 0)
 {

@@ -2,6 +2,7 @@
 // user is told how many were saved and how many could not be, the damaged copy is kept, and the log is
 // folded into the main file at quiet moments and at the closing so that damage to it costs little.
 
+#include "db_file_bytes.h"
 #include "support/storage_test_support.h"
 #include "support/wait_until.h"
 
@@ -26,20 +27,9 @@ constexpr int kBills = 12;
 constexpr qint64 kWalHeader = 32;
 constexpr qint64 kFrame = 24 + 4096;
 
-QString dbPath()
-{
-    return LocalDatabaseService::defaultFilePath();
-}
-
 QString workPath()
 {
     return QFileInfo(dbPath()).absolutePath() + QStringLiteral("/running.db");
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void overwrite(const QString &path, qint64 at, const QByteArray &bytes)
@@ -91,7 +81,7 @@ QStringList leaveBillsInTheMainFile(int count)
     return bills;
 }
 
-QStringList keptFiles()
+QStringList keptDatabaseCopies()
 {
     return QDir(QFileInfo(dbPath()).absolutePath())
         .entryList({QStringLiteral("tunzo_local-damaged-*.db")}, QDir::Files, QDir::Name);
@@ -130,8 +120,8 @@ TEST(DamagedStore, ALogDamagedInTheMiddleGivesBackTheBillsCommittedAfterTheDamag
     EXPECT_EQ(opened.pending.size(), opened.recovery->saved);
     EXPECT_TRUE(opened.pending.contains(bills.last())) << "the newest bill was lost";
     EXPECT_EQ(opened.provisional, opened.recovery->saved);
-    ASSERT_EQ(keptFiles().size(), 1);
-    const QString kept = QFileInfo(dbPath()).absolutePath() + u'/' + keptFiles().first();
+    ASSERT_EQ(keptDatabaseCopies().size(), 1);
+    const QString kept = QFileInfo(dbPath()).absolutePath() + u'/' + keptDatabaseCopies().first();
     EXPECT_EQ(bytesOf(kept + "-wal"), damagedLog); // the copy is kept as it was
 }
 
@@ -141,7 +131,7 @@ TEST(DamagedStore, AnIntactLogIsReadAsItIs)
     const Opened opened = openAgain();
     EXPECT_FALSE(opened.recovery);
     EXPECT_EQ(opened.pending, bills);
-    EXPECT_TRUE(keptFiles().isEmpty());
+    EXPECT_TRUE(keptDatabaseCopies().isEmpty());
 }
 
 TEST(DamagedStore, AnOverwrittenHeaderLosesNoBill)
@@ -183,13 +173,13 @@ TEST(DamagedStore, TheUserIsToldHowManyBillsWereSavedAndHowManyNot)
     watchLocalStoreRecovery();
     await(LocalDatabaseService::instance().open());
 
-    ASSERT_EQ(keptFiles().size(), 1);
+    ASSERT_EQ(keptDatabaseCopies().size(), 1);
     ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
     QStringList texts;
     for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
         texts << label->text();
     const QString told = texts.join(u'\n');
-    EXPECT_TRUE(told.contains(keptFiles().first())) << told.toStdString();
+    EXPECT_TRUE(told.contains(keptDatabaseCopies().first())) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 3."))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 0."))) << told.toStdString();
     Navigator::instance().closeDialog();
