@@ -83,18 +83,30 @@ TEST_F(OutboxDrainTest, AcceptedBillIsMappedAndLosesItsProvisionalOrder)
     EXPECT_TRUE(log.contains(QStringLiteral("✅ Outbox synced: ") + bill + QStringLiteral(" -> srv-1")));
 }
 
-// The backend has the bill once it answered 2xx: marking it failed would invite a second copy.
-TEST_F(OutboxDrainTest, BillAcceptedWithUnreadableBodyIsSyncedNotFailed)
+// A 2xx whose body is no answer of the backend (a proxy's page) may mean the bill never reached it: the bill
+// stays pending, untouched, for the next pass, which sends it again with the same idempotency key.
+TEST_F(OutboxDrainTest, BillAnsweredWithAPageThatIsNoAnswerWaitsForTheNextPass)
 {
-    server.reply("POST", "/api/invoices/manual-order",
-                 ScriptedReply{200, "<html>ok</html>", {{"Content-Type", "text/html"}}, 0, false});
+    server.replySequence("POST", "/api/invoices/manual-order",
+                         {ScriptedReply{200, "<html>ok</html>", {{"Content-Type", "text/html"}}, 0, false},
+                          jsonReply(201, R"({"order":{"_id":"srv-2"}})")});
     const QString bill = enqueueBill();
 
     runDrain();
 
-    EXPECT_EQ(statusOf(bill), "synced");
-    EXPECT_FALSE(record(bill).contains("serverId"));
+    EXPECT_EQ(statusOf(bill), "pending");
+    EXPECT_EQ(record(bill).value("retryCount", -1), 0);
     EXPECT_EQ(await(db.getServerId(bill)), std::nullopt);
+    EXPECT_TRUE(logText().contains(QStringLiteral("🔁 Outbox will retry (") + bill));
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_EQ(await(db.getServerId(bill)), QStringLiteral("srv-2"));
+    const auto sent = server.requestsTo("/api/invoices/manual-order");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(Json::parse(sent.at(1).body.toStdString()).value("idempotencyKey", ""), bill.toStdString());
+    EXPECT_EQ(sent.at(1).body, sent.at(0).body);
 }
 
 TEST_F(OutboxDrainTest, RejectedOrUnreadableRecordsFailAndThePassGoesOn)

@@ -8,13 +8,16 @@
 #include "core/utils/clock.h"
 #include "gui/frame/sync_details_sheet.h"
 #include "gui/frame/sync_icon_widget.h"
+#include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -30,6 +33,8 @@ protected:
         SyncFixture::SetUp();
         AppClock::setNow([] { return stateNow; });
         server.setFallback(jsonReply(200, "{}"));
+        Translator::instance().setTable(AppTranslations::keys()); // the icon's tooltip is translated
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
     }
 
     void TearDown() override
@@ -40,9 +45,12 @@ protected:
         SyncFixture::TearDown();
     }
 
-    // The controller the icon and the sheet find, on `on` (the loopback backend by default).
+    // The controller the icon and the sheet find, on `on` (the loopback backend by default), once its
+    // start-up run has ended. The day's refresh counts as done, so that run only drains the (empty) outbox:
+    // every request and retry a test counts is one the test started.
     SyncController *makeSync(HttpClient *on = nullptr)
     {
+        StorageService().setLastFullSyncDate(QStringLiteral("2026-12-14"));
         SyncController::Options options;
         options.client = on ? on : client.get();
         options.monitor = &monitor;
@@ -51,8 +59,13 @@ protected:
             retries << attempt;
             return retryPause;
         };
-        auto *sync = Get::put(new SyncController(options), true);
+        auto *sync = new SyncController(options);
         sync->setModules(appSyncModules(*sync));
+        QSignalSpy statusChanges(sync, &SyncController::statusChanged);
+        Get::put(sync, true);
+        EXPECT_TRUE(waitUntil([&] {
+            return statusChanges.size() >= 2 && sync->status() != SyncStatus::syncing;
+        })) << "the start-up run did not end";
         return sync;
     }
 
