@@ -36,10 +36,14 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         row >= 0 ? _orders.at(row).status : (open && open->id == orderId ? open->status : std::nullopt);
     _applyLocalStatus(orderId, status);
 
+    // Earlier writes of this order still waiting in the outbox go first: the change queues behind them.
+    const bool behindWaitingWrites = sync() && co_await sync()->hasWaitingWritesFor(orderId);
+    if (!self)
+        co_return;
     SyncController *controller = sync();
     StatusChangeOutcome outcome = StatusChangeOutcome::queue;
     std::exception_ptr failure;
-    if (controller && controller->isOnline()) {
+    if (controller && controller->isOnline() && !behindWaitingWrites) {
         try {
             Json body;
             body["status"] = OrderStatusX::name(status).toStdString();
@@ -72,17 +76,21 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
             _applyLocalStatus(orderId, *previous);
         ErrorHandler::handleError(failure);
         break;
-    case StatusChangeOutcome::queue:
+    case StatusChangeOutcome::queue: {
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;
         co_await _countQueuedChange(orderId, previous, status);
         if (!self)
             co_return;
-        if (SyncController *current = sync())
+        SyncController *current = sync();
+        if (current)
             current->onOutboxChanged();
-        _showMessage(kSavedOffline);
+        // Queued behind earlier writes while online, the change goes out with them right away.
+        if (!behindWaitingWrites || !current || !current->isOnline())
+            _showMessage(kSavedOffline);
         break;
+    }
     case StatusChangeOutcome::givenUp:
         break;
     }
