@@ -1174,6 +1174,13 @@ constexpr Entry kEnglish[] = {
     {"paymentUnderReview", "Payment Under Review"},
     {"invalidTableLink", "Invalid table link"},
     {"invalidTableLinkMessage", "This table link is incomplete or damaged. Please scan the QR code on your table again, or ask the staff for help."},
+    {"guestBackendUnreachable", "We cannot reach the restaurant right now. Trying again on its own…"},
+    {"guestTableNotFound", "This table was not found. Please scan the QR code on your table again, or ask the staff for help."},
+    {"guestTableIncomplete", "This table is not set up for online ordering yet. Please ask the staff for help."},
+    {"paymentNothingToPay", "There is nothing to pay right now."},
+    {"paymentAmountNotPayable", "This amount cannot be paid online. Please pay at the restaurant counter."},
+    {"dishNotOrderable", "This dish has no price yet, so it cannot be added. Please ask the staff."},
+    {"notificationCannotBeDeleted", "This notification cannot be deleted."},
     {"itemAddedSingular", "Item Added"},
 };
 // clang-format on

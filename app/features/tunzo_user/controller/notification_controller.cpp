@@ -6,6 +6,7 @@
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 #include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
@@ -184,6 +185,12 @@ QCoro::Task<void> NotificationController::markAsRead(QString id)
 
 QCoro::Task<void> NotificationController::deleteNotification(QString id)
 {
+    // The backend deletes by identifier: one the list entry lacks cannot be asked for.
+    if (id.trimmed().isEmpty()) {
+        devLog(QStringLiteral("⚠️ Notification without an id, not deleted"));
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("notificationCannotBeDeleted")));
+        co_return;
+    }
     if (!storedMobile())
         co_return;
     const QString mobile = *storedMobile();

@@ -5,6 +5,8 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -26,12 +28,19 @@ CartMenuItem lineOf(const MenuItem &item, const MenuVariants &variant)
     return line;
 }
 
+// The guest pressed "Add" (or chose a portion) and nothing can be added: said, not only logged.
+void tellNotOrderable()
+{
+    UserFeedback::instance().showMessage(trKey(QStringLiteral("dishNotOrderable")));
+}
+
 // A portion without a price cannot make a line: its unit price would be unknown.
 bool isPriced(const MenuVariants &variant, const MenuItem &item)
 {
     if (variant.price)
         return true;
     devLog(QStringLiteral("⚠️ Variant without a price for ") + item.name.value_or(QString()));
+    tellNotOrderable();
     return false;
 }
 
@@ -63,6 +72,14 @@ void UserOrderController::onAddPressed(const MenuItem &item)
     checkAndSetParentOrderId();
     if (item.variants.isEmpty()) {
         devLog(QStringLiteral("⚠️ No variants available for ") + item.name.value_or(QString()));
+        tellNotOrderable();
+        return;
+    }
+    // A sheet of portions none of which has a price would only lead to the same refusal.
+    if (std::none_of(item.variants.begin(), item.variants.end(),
+                     [](const MenuVariants &variant) { return variant.price.has_value(); })) {
+        devLog(QStringLiteral("⚠️ No priced variant for ") + item.name.value_or(QString()));
+        tellNotOrderable();
         return;
     }
     if (item.variants.size() == 1) {
@@ -107,6 +124,20 @@ void UserOrderController::onQuantityChanged(int quantity, const QString &itemId)
     } else {
         lines.removeIf([&](const CartMenuItem &line) { return line.id == itemId; });
     }
+    setCartItems(std::move(lines));
+}
+
+void UserOrderController::onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity)
+{
+    QList<CartMenuItem> lines = _cartItems.value();
+    if (lineIndex < 0 || lineIndex >= lines.size() || lines.at(lineIndex).id != itemId) {
+        devLog(QStringLiteral("⚠️ Cart line changed meanwhile, quantity not applied"));
+        return;
+    }
+    if (quantity > 0)
+        lines[lineIndex].quantity = quantity;
+    else
+        lines.removeAt(lineIndex);
     setCartItems(std::move(lines));
 }
 

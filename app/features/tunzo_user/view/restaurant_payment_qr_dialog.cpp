@@ -152,13 +152,22 @@ QWidget *RestaurantPaymentQrDialog::qrArea()
         stack->addWidget(generated);
         return area;
     }
-    RemotePicture::Look look;
-    look.cornerRadius = 10;
-    look.fallbackIcon = AppIcon::restaurantMenu;
-    auto *picture = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, area);
-    picture->setObjectName(QStringLiteral("qrDialogStoredImage"));
-    picture->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+    // The stored picture outlives the rebuilds: moved into the new area, it keeps showing while a new
+    // address loads (a refresh does not blank it).
+    RemotePicture *picture = _storedPicture;
+    if (picture) {
+        picture->setParent(area);
+    } else {
+        RemotePicture::Look look;
+        look.cornerRadius = 10;
+        look.fallbackIcon = AppIcon::restaurantMenu;
+        picture = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, area);
+        picture->setObjectName(QStringLiteral("qrDialogStoredImage"));
+        picture->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+        _storedPicture = picture;
+    }
     stack->addWidget(picture);
+    stack->setCurrentWidget(picture);
     if (generated) {
         stack->addWidget(generated);
         // A stored image that cannot load gives way to the generated QR.
@@ -168,6 +177,8 @@ QWidget *RestaurantPaymentQrDialog::qrArea()
         });
     }
     picture->setAddress(_shown.qrImageUrl);
+    if (generated && picture->state() == RemotePicture::State::failed)
+        stack->setCurrentWidget(generated);
     return area;
 }
 

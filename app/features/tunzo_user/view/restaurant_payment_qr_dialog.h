@@ -2,7 +2,8 @@
 // The restaurant's payment QR, open at any time of the visit: the restaurant and the table, the stored UPI QR
 // image (or, without one or when it fails to load, a QR generated from the UPI identifier without amount or
 // note), the UPI identifier with "Copy", the UPI apps, "Refresh" (the table information again) and "Close".
-// A tap outside closes it. It follows the visit: a refresh shows the new values.
+// A tap outside closes it. It follows the visit: a refresh shows the new values, and the stored QR image
+// stays shown until a new one has arrived.
 
 #include "features/tunzo_user/controller/restaurant_payment_qr.h"
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 class QVBoxLayout;
+class RemotePicture;
 class UserOrderController;
 
 class RestaurantPaymentQrDialog : public QWidget
@@ -34,6 +36,7 @@ private:
     QWidget *buttons();
 
     QPointer<UserOrderController> _visit;
+    QPointer<RemotePicture> _storedPicture; // kept from one build to the next
     RestaurantPaymentQr _shown;
     QVBoxLayout *_column;
     QPropertyNotifier _refreshWatch;

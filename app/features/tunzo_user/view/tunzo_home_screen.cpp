@@ -95,8 +95,10 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
     drawerColumn->setContentsMargins(0, 0, 0, 0);
     _drawer = new SlideInDrawer(this, _drawerBody, homeDrawerWidth);
+    // Both the table information and the menu's answer update the availability: the banner follows the
+    // value itself, not one of its writers.
     if (_visit)
-        connect(_visit, &UserOrderController::qrResponseApplied, this, &TunzoHomeScreen::showAvailability);
+        _availabilityWatch = _visit->qrResponse.addNotifier([this] { showAvailability(); });
     showAvailability();
 }
 

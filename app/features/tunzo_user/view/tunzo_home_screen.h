@@ -6,6 +6,7 @@
 // reloads the menu.
 
 #include <QPointer>
+#include <QPropertyNotifier>
 #include <QWidget>
 
 class CartBottomButton;
@@ -39,6 +40,7 @@ private:
     QBoxLayout *_centred;
     QWidget *_unavailable = nullptr;
     QLabel *_unavailableText = nullptr;
+    QPropertyNotifier _availabilityWatch; // the banner follows every change of the table information
     QWidget *_drawerBody;
     QWidget *_drawerContent = nullptr;
     SlideInDrawer *_drawer;

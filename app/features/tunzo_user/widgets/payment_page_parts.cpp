@@ -39,16 +39,23 @@ QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent)
     look.ground = AppTheme::white;
     auto *logo = new RemotePicture(QSize(80, 80), look, parent);
     logo->setObjectName(QStringLiteral("paymentRestaurantLogo"));
-    logo->setAddress(payment.restaurantLogoUrl());
+    const auto show = [logo, &payment] { logo->setAddress(payment.restaurantLogoUrl()); };
+    show();
+    // A new logo replaces the old one once it has arrived.
+    QObject::connect(&payment, &UserPaymentController::sourcesChanged, logo, show);
     return logo;
 }
 
 QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent)
 {
-    const QString name = payment.restaurantName();
-    QLabel *label = text(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name, parent,
-                         AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
+    QLabel *label = text(QString(), parent, AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
     label->setObjectName(QStringLiteral("paymentRestaurantName"));
+    const auto show = [label, &payment] {
+        const QString name = payment.restaurantName();
+        label->setText(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name);
+    };
+    show();
+    QObject::connect(&payment, &UserPaymentController::sourcesChanged, label, show);
     return label;
 }
 

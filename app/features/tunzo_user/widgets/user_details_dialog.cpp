@@ -5,6 +5,7 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/digits_only_formatter.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_theme.h"
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -132,6 +134,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
                                 .hint = trKey(QStringLiteral("whatsAppNumber")),
                                 .keyboardType = KeyboardType::phone,
                                 .maxLength = 10,
+                                .inputFormatters = {digitsOnlyFormatter()},
                                 .initialText = mobile.value_or(QString())},
                                content);
     _mobile->setObjectName(QStringLiteral("userDetailsMobile"));
@@ -177,7 +180,10 @@ void UserDetailsDialog::submit()
         Helpers::showSnackBar(trKey(QStringLiteral("pleaseBothNameMob")));
         return;
     }
-    if (mobile.size() != 10) {
+    // Ten digits: a number kept from an earlier visit is not typed through the field's rule.
+    const bool tenDigits = mobile.size() == 10 && std::all_of(mobile.begin(), mobile.end(),
+                                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!tenDigits) {
         Helpers::showSnackBar(trKey(QStringLiteral("pleaseValidMobile")));
         return;
     }
