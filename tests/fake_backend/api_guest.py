@@ -3,7 +3,13 @@
 GET /api/user/qr-info/{data} (the payload is the table's id), GET /api/user/orders (mobile, restaurantId),
 GET /api/public/loyalty/status (restaurantId, mobile), POST /api/user/get-menu (restaurantId, page, limit,
 categoryId, query, isCategoryListRequired), POST /api/user/place-order (user, restaurantId, tableId,
-parentOrderId, items, specialInstructions, loyaltyRewardId?). No token: guests do not sign in.
+parentOrderId, items, specialInstructions, loyaltyRewardId?, idempotencyKey?). No token: guests do not sign in.
+
+A place-order that repeats the `idempotencyKey` of an order already placed is answered with that order, and
+makes none: a guest's program that did not hear the first answer may send its cart again. POST
+/__control/guest_order_fault {fault: "drop" | "late", seconds?} makes the next place-order save the order and
+then drop the connection without an answer, or answer only after `seconds` (12 by default, past the
+program's 10 s time-out): the two ways a guest's order is placed while the guest hears nothing.
 
 A dish switched off in the admin menu (Veg Biryani and Fish Curry at the start) stays on the guest menu, and an
 order holding it is refused with 400 and its `unavailableItems`, as the real backend refuses a dish that went
@@ -14,6 +20,7 @@ image of the demo's UPI id, served at GET /uploads/demo/logo.png and GET /upload
 from pictures/: the guest's program downloads both once the table information arrives.
 """
 
+import asyncio
 import copy
 import os
 from datetime import datetime, timezone
@@ -124,7 +131,32 @@ def guest_lines(state, items):
     return lines
 
 
+def order_with_key(state, key):
+    """The order an earlier place-order with this idempotency key made; None for a new key."""
+    return next((o for o in state.orders if key and o.get("idempotencyKey") == key), None) if key else None
+
+
 def routes(state):
+    fault = {}  # the fault of the next place-order: {"fault": "drop" | "late", "seconds": n}
+
+    async def guest_order_fault(request):
+        body = await request.json()
+        if body.get("fault") not in ("drop", "late"):
+            return web.json_response({"message": "fault is drop or late"}, status=400)
+        fault.clear()
+        fault.update(body)
+        return web.json_response({"ok": True})
+
+    async def answer_placed(request, order):
+        """The place-order answer, as the fault set for it lets it through."""
+        shown = dict(fault)
+        fault.clear()
+        if shown.get("fault") == "drop":
+            request.transport.close()
+        elif shown.get("fault") == "late":
+            await asyncio.sleep(float(shown.get("seconds") or 12))
+        return web.json_response({"success": True, "order": placed_order(order)}, status=201)
+
     async def table_info(request):
         info = qr_info(state, request.match_info["data"])
         if info is None:
@@ -167,6 +199,9 @@ def routes(state):
 
     async def place_order(request):
         body = await request.json()
+        repeated = order_with_key(state, body.get("idempotencyKey"))
+        if repeated is not None:
+            return await answer_placed(request, repeated)
         user = body.get("user") or {}
         items = body.get("items") or []
         if not availability_of()["isAvailable"]:
@@ -197,13 +232,15 @@ def routes(state):
                         "grandTotal": round(sub_total + sum(c["amount"] for c in applied), 2)},
             "createdAt": seed.iso(now),
             "updatedAt": seed.iso(now),
+            **({"idempotencyKey": body["idempotencyKey"]} if body.get("idempotencyKey") else {}),
         })
-        return web.json_response({"success": True, "order": placed_order(order)}, status=201)
+        return await answer_placed(request, order)
 
     return [
         web.get("/api/user/qr-info/{data}", table_info),
         web.post("/api/user/get-menu", get_menu),
         web.post("/api/user/place-order", place_order),
+        web.post("/__control/guest_order_fault", guest_order_fault),
         web.get("/api/user/orders", guest_orders),
         web.get("/api/public/loyalty/status", loyalty_status),
         *[web.get(path, demo_picture) for path in DEMO_PICTURE_FILES],

@@ -241,7 +241,10 @@ TEST_F(GuestCartTest, PlacedOrdersAndTheirGroup)
     visit->setCartItems(visit->cartItems() + QList<CartMenuItem>{custom});
 
     await(visit->placeOrder());
-    EXPECT_EQ(placedBody().dump(),
+    Json sent = placedBody();
+    EXPECT_TRUE(sent.value("idempotencyKey", "").size() > 0) << "every order goes with its key";
+    sent.erase("idempotencyKey");
+    EXPECT_EQ(sent.dump(),
               R"({"user":{"name":"Asha","mobile":"9876543210"},"restaurantId":"r1","tableId":"t42",)"
               R"("parentOrderId":null,"items":[{"menuItemId":"m1","quantity":2,"variantLabel":"full"},)"
               R"({"menuItemId":"m2","quantity":1,"variantLabel":null}],"specialInstructions":"less spicy",)"

@@ -263,9 +263,10 @@ TEST_P(GuestHomeTest, AssistanceRequestOnTheWire)
                         c.reason + "\"}"));
         EXPECT_FALSE(server.requestsTo(kAssistance).last().hasHeader("Authorization"))
             << "the request carries no bearer token";
-        ASSERT_TRUE(waitUntil(
-            [&] { return !visit->isRequestingAssistance.value() && !feedback->messages.isEmpty(); }));
-        EXPECT_EQ(feedback->messages.last(), c.told);
+        // The home's own loads may report beside it (the loopback backend answers them with its fallback).
+        EXPECT_TRUE(waitUntil(
+            [&] { return !visit->isRequestingAssistance.value() && feedback->messages.contains(c.told); }))
+            << feedback->messages.join(u'|').toStdString();
         feedback->messages.clear();
     }
 }
@@ -297,6 +298,30 @@ TEST_P(GuestHomeTest, AssistanceNeedsTheTable)
         Json::parse(R"({"restaurantId":"r1","tableId":null,"tableNumber":"7","reason":"Clean Table"})"));
     EXPECT_EQ(feedback->messages.last(),
               QStringLiteral("🔔 Staff notified for Table 7! Someone will assist you shortly."));
+}
+
+// A backend that does not answer within the transfer time-out: each request ends with the guest told, and
+// the program goes on (the client the request went through outlives the time-out that ends it).
+TEST_P(GuestHomeTest, AnUnansweredAssistanceRequestEndsAtItsTimeOut)
+{
+    UserOrderController::Options options;
+    options.assistanceTimeout = std::chrono::milliseconds(200);
+    visitAt("r1", options);
+    ScriptedReply silent;
+    silent.neverAnswer = true;
+    server.reply("POST", kAssistance, silent);
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        feedback->messages.clear();
+        auto ended = WidgetTest::start([this]() -> QCoro::Task<bool> {
+            co_await visit->requestAssistance(QStringLiteral("Water Request"));
+            co_return true;
+        }());
+        ASSERT_TRUE(waitUntil([&] { return ended->has_value(); }, 5000));
+        EXPECT_EQ(feedback->messages, QStringList{"Failed to reach staff. Please try again."});
+        EXPECT_FALSE(visit->isRequestingAssistance.value());
+        EXPECT_EQ(server.requestsTo(kAssistance).size(), round);
+    }
 }
 
 // The red notice follows the table information; the switch shows non-veg dishes, then veg ones; the menu

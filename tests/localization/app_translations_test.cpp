@@ -66,8 +66,8 @@ TEST(AppTranslations, HasExactlyTheTwoLocalesWithTheirEntryCounts)
     const auto &table = AppTranslations::keys();
     EXPECT_EQ(QSet<QString>(table.keyBegin(), table.keyEnd()),
               (QSet<QString>{QStringLiteral("en_US"), QStringLiteral("hi_IN")}));
-    EXPECT_EQ(english().size(), 1171);
-    EXPECT_EQ(hindi().size(), 1152);
+    EXPECT_EQ(english().size(), 1174);
+    EXPECT_EQ(hindi().size(), 1155);
 }
 
 TEST(AppTranslations, EveryKeyIsWrittenOncePerLocale)

@@ -166,6 +166,12 @@ TEST(GuestOrderRequest, PlaceOrderRequestIsWrittenWithNullsForEmptyFields)
     EXPECT_EQ(written["parentOrderId"], "o1");
     EXPECT_EQ(written.back(), "rw1");
     EXPECT_EQ((--written.end()).key(), "loyaltyRewardId");
+    EXPECT_FALSE(written.contains("idempotencyKey")) << "written only when set";
+
+    withReward.idempotencyKey = QStringLiteral("key-1");
+    const Json keyed = withReward.toJson();
+    EXPECT_EQ(keyed["idempotencyKey"], "key-1");
+    EXPECT_EQ(keyed["loyaltyRewardId"], "rw1");
 }
 
 TEST(GuestOrderRequest, InvoiceRequestWritesEveryLineWithNullOrder)

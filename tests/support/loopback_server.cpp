@@ -207,6 +207,10 @@ void LoopbackServer::answer(QTcpSocket *socket, const CapturedRequest &request)
         reply = *_fallback;
     if (reply.neverAnswer)
         return;
+    if (reply.dropConnection) {
+        socket->disconnectFromHost();
+        return;
+    }
 
     QByteArray response =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";

@@ -25,7 +25,8 @@ struct ScriptedReply {
     QByteArray body;
     QMap<QByteArray, QByteArray> headers; // Content-Type defaults to application/json
     int delayMs = 0;
-    bool neverAnswer = false; // accept the request and keep the connection open without answering
+    bool neverAnswer = false;    // accept the request and keep the connection open without answering
+    bool dropConnection = false; // read the whole request, then close the connection without answering
 };
 
 struct MultipartPart {

@@ -6,12 +6,14 @@
 #include "services/network/reply_end.h"
 #include "services/network/reply_watchdog.h"
 #include "services/network/session_hooks.h"
+#include "services/network/single_send.h"
 
 #include <QDateTime>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace
 {
@@ -49,25 +51,40 @@ QByteArray quotedParameter(const QString &value)
     return '"' + out + '"';
 }
 
-QHttpMultiPart *buildMultipart(const MultipartForm &form)
+// A boundary no part's bytes contain, as multipart/form-data requires.
+QByteArray boundaryFor(const MultipartForm &form)
 {
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &[name, value] : form.fields) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(name));
-        part.setBody(value.toUtf8());
-        multi->append(part);
+    for (;;) {
+        const QByteArray boundary =
+            "boundary_.oOo._" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const auto holds = [&boundary](const QByteArray &bytes) { return bytes.contains(boundary); };
+        const bool clash = std::any_of(form.fields.begin(), form.fields.end(),
+                                       [&](const auto &field) { return holds(field.second.toUtf8()); }) ||
+                           std::any_of(form.files.begin(), form.files.end(),
+                                       [&](const FilePart &part) { return holds(part.file.data); });
+        if (!clash)
+            return boundary;
     }
+}
+
+// The form's bytes as multipart/form-data, parts in order, each closed by its boundary.
+QByteArray multipartBody(const MultipartForm &form, const QByteArray &boundary)
+{
+    QByteArray body;
+    const auto part = [&](const QByteArray &headers, const QByteArray &content) {
+        body += "--" + boundary + "\r\n" + headers + "\r\n" + content + "\r\n";
+    };
+    for (const auto &[name, value] : form.fields)
+        part("Content-Disposition: form-data; name=" + quotedParameter(name) + "\r\n", value.toUtf8());
     for (const auto &[field, file] : form.files) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(field) +
-                                                     "; filename=" + quotedParameter(file.fileName));
-        part.setRawHeader(kContentType, file.contentType.isEmpty() ? QByteArray("application/octet-stream")
-                                                                   : file.contentType);
-        part.setBody(file.data);
-        multi->append(part);
+        const QByteArray type =
+            file.contentType.isEmpty() ? QByteArray("application/octet-stream") : file.contentType;
+        part("Content-Disposition: form-data; name=" + quotedParameter(field) + "; filename=" +
+                 quotedParameter(file.fileName) + "\r\n" + kContentType + ": " + type + "\r\n",
+             file.data);
     }
-    return multi;
+    body += "--" + boundary + "--\r\n";
+    return body;
 }
 
 HttpFailureKind transportFailureKind(QNetworkReply::NetworkError error, bool connected)
@@ -86,6 +103,8 @@ HttpFailureKind transportFailureKind(QNetworkReply::NetworkError error, bool con
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::BackgroundRequestNotAllowedError:
     case QNetworkReply::UnknownNetworkError:
+    // The connection dropped after a write went out and the write is not sent again (single_send.h).
+    case QNetworkReply::ContentReSendError:
         return HttpFailureKind::connectionError;
     default:
         break;
@@ -98,7 +117,8 @@ HttpFailureKind transportFailureKind(QNetworkReply::NetworkError error, bool con
 // Errors of the connection itself, as opposed to an answer with an error status.
 bool isTransportError(QNetworkReply::NetworkError error)
 {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    return (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ContentReSendError;
 }
 
 HttpResponse readResponse(QNetworkReply *reply, const HttpRequest &request, const QUrl &url)
@@ -254,15 +274,13 @@ QNetworkReply *HttpClient::dispatch(QNetworkRequest &networkRequest, const HttpR
 {
     const QByteArray verb = request.method.toUpper();
     if (const auto *form = std::get_if<MultipartForm>(&request.body)) {
-        QHttpMultiPart *multi = buildMultipart(*form);
-        networkRequest.setRawHeader(kContentType, "multipart/form-data; boundary=" + multi->boundary());
-        QNetworkReply *reply = _manager->sendCustomRequest(networkRequest, verb, multi);
-        multi->setParent(reply);
-        return reply;
+        const QByteArray boundary = boundaryFor(*form);
+        networkRequest.setRawHeader(kContentType, "multipart/form-data; boundary=" + boundary);
+        return sendRequestBody(*_manager, networkRequest, verb, multipartBody(*form, boundary));
     }
     if (const auto *json = std::get_if<Json>(&request.body)) {
         const std::string text = json->dump(-1, ' ', false, Json::error_handler_t::replace);
-        return _manager->sendCustomRequest(networkRequest, verb, QByteArray::fromStdString(text));
+        return sendRequestBody(*_manager, networkRequest, verb, QByteArray::fromStdString(text));
     }
     if (verb == "GET")
         return _manager->get(networkRequest);
@@ -270,7 +288,7 @@ QNetworkReply *HttpClient::dispatch(QNetworkRequest &networkRequest, const HttpR
         return _manager->deleteResource(networkRequest);
     if (verb == "HEAD")
         return _manager->head(networkRequest);
-    return _manager->sendCustomRequest(networkRequest, verb, QByteArray());
+    return sendRequestBody(*_manager, networkRequest, verb, QByteArray());
 }
 
 bool HttpClient::mayRelogin(const HttpException &failure) const

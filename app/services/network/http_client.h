@@ -11,7 +11,9 @@
 // Every status outside 200 to 299, time-out, refused connection or cancellation fails with HttpException, and
 // so does a 2xx answer that cannot be the endpoint's (an HTML page, JSON that does not parse): see
 // HttpException::unreadableAnswer.
-// TLS errors are never ignored.
+// TLS errors are never ignored. A write that is not idempotent (POST, PATCH) goes out at most once: when
+// its connection drops, it fails as a connection error and is never sent again behind the caller's back
+// (single_send.h); whether it took effect is for the caller to find out.
 
 #include "services/network/http_exception.h"
 #include "services/network/http_request.h"

@@ -1,6 +1,7 @@
 #include "services/network/plain_http_client.h"
 
 #include "services/network/reply_end.h"
+#include "services/network/single_send.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -114,7 +115,15 @@ PlainHttpClient::PlainHttpClient(QObject *parent) : QObject(parent), _manager(ne
 {
 }
 
-PlainHttpClient::~PlainHttpClient() = default;
+PlainHttpClient::~PlainHttpClient()
+{
+    // The client may go away inside a signal of one of its replies: a coroutine that holds it ends as the
+    // answer it awaited arrives, or as the transfer time-out aborts the reply. Deleting the manager now would
+    // delete that reply in the middle of its own signal; the manager and its replies go once the signal has
+    // returned, and a reply still running then ends as "client closed".
+    _manager->setParent(nullptr);
+    _manager->deleteLater();
+}
 
 namespace
 {
@@ -149,7 +158,7 @@ QCoro::Task<PlainHttpClient::Response> PlainHttpClient::postJson(const QUrl &url
 {
     QNetworkRequest request = requestFor(url, options);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    return finishGet(started(_manager->post(request, body), options));
+    return finishGet(started(sendRequestBody(*_manager, request, "POST", body), options));
 }
 
 QCoro::Task<PlainHttpClient::Response> PlainHttpClient::finishGet(QNetworkReply *raw)

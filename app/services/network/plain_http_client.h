@@ -8,7 +8,8 @@
 //
 // A refused connection, a time-out, an aborted transfer, a body over the size cap, a client deleted before
 // the answer came or a status outside 200..299 (with the answer's body) throws PlainHttpError. TLS errors are
-// never ignored.
+// never ignored. A client may be deleted at any time, also by the coroutine that awaits it as its answer or
+// its time-out arrives.
 
 #include <QByteArray>
 #include <QObject>
@@ -61,7 +62,7 @@ public:
     ~PlainHttpClient() override;
 
     QCoro::Task<Response> get(const QUrl &url, const Options &options = {});
-    // POSTs `body` as "application/json"; the answer as `get` gives it.
+    // POSTs `body` as "application/json", at most once (single_send.h); the answer as `get` gives it.
     QCoro::Task<Response> postJson(const QUrl &url, const QByteArray &body, const Options &options = {});
 
     // Streams the body of a GET into `filePath` (created or truncated). Throws PlainHttpError for a

@@ -1,5 +1,7 @@
 #include "services/socket/polling_transport.h"
 
+#include "services/network/single_send.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -93,7 +95,9 @@ void PollingTransport::flush()
         return;
     QNetworkRequest request(requestUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
-    QNetworkReply *reply = _network->post(request, EngineIo::encodePayload(std::exchange(_outbox, {})));
+    // Packets go out once: a dropped post fails the transport instead of delivering them twice.
+    QNetworkReply *reply =
+        sendRequestBody(*_network, request, "POST", EngineIo::encodePayload(std::exchange(_outbox, {})));
     _postReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onPostFinished(reply); });
 }

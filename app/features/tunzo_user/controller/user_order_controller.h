@@ -17,6 +17,8 @@
 //
 // The cart: one line per dish, found by the dish's `_id`. `placeOrder` sends it for the table, chained to
 // the guest's open order; a refused reward or unavailable dishes leave the cart for the guest to correct.
+// Each cart goes with an idempotency key; when a sending has no answer, the guest's orders are looked at
+// before the same cart goes again, and the guest is told what was found (order_placing_attempt.h).
 
 #include "core/models/response_model/loyalty/loyalty_response.h"
 #include "core/models/response_model/menu/menu_cart_item.h"
@@ -24,13 +26,16 @@
 #include "core/models/response_model/user_order/qr_info_response.h"
 #include "core/models/response_model/user_order/user_menu_response.h"
 #include "features/tunzo_user/controller/load_retry.h"
+#include "features/tunzo_user/controller/order_placing_attempt.h"
 #include "gui/kit/text_field_controller.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProperty>
+#include <QSet>
 #include <QString>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -39,6 +44,7 @@
 
 class ApiService;
 class OrderHistoryController;
+class PlainHttpClient;
 
 class UserOrderController : public QObject
 {
@@ -61,6 +67,8 @@ public:
         ShowUnavailableItems showUnavailableItems;
         bool followApplicationState = true; // refresh when the program becomes active again
         bool loadWhenReady = true;          // onInit schedules onReady's first load
+        // How long an assistance request may wait for the next piece of its answer.
+        std::chrono::milliseconds assistanceTimeout{15'000};
     };
 
     static inline const QString defaultUnavailableMessage =
@@ -209,6 +217,11 @@ private:
     void resolveParentOrderForPlacing();
     void handleOrderPlaced(const PlaceOrderResponse &answer);
     void handleOrderRefused(std::exception_ptr failure);
+    // The ids of the guest's orders the history holds now.
+    QSet<QString> knownOrderIds() const;
+    // Tells the guest what a look at the guest's orders found after an order had no answer; an order found
+    // is taken as placed.
+    void reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found);
 
     // After a failed load of the table information: says what is wrong and, while no table information is
     // applied and the backend was out of reach, loads it again later. True when the error handler should
@@ -224,6 +237,8 @@ private:
     QProperty<QString> _menuProblem;
     LoadRetry _tableRetry;
     LoadRetry _menuRetry;
+    PlainHttpClient *_assistanceHttp = nullptr; // made on the first assistance request
+    OrderPlacingAttempt _placing;               // the key and the outcome of the cart's last sending
     QPointer<OrderHistoryController> _history;
     std::optional<QString> _currentRestaurantId;
     QProperty<QList<CartMenuItem>> _cartItems;

@@ -54,14 +54,18 @@ QCoro::Task<void> UserOrderController::requestAssistance(QString reason)
     body["tableId"] = assistanceField(table);
     body["tableNumber"] = assistanceField(number);
     body["reason"] = reason.toStdString();
+    // The visit's own client: it outlives every request, and the coroutine never holds the only one.
+    if (!_assistanceHttp)
+        _assistanceHttp = new PlainHttpClient(this);
+    PlainHttpClient::Options options;
+    options.connectTimeout = std::chrono::seconds(10);
+    options.transferTimeout = _options.assistanceTimeout;
+    QCoro::Task<PlainHttpClient::Response> posting = _assistanceHttp->postJson(
+        QUrl(apiBaseUrl() + assistancePath), QByteArray::fromStdString(body.dump()), options);
     try {
-        PlainHttpClient http;
-        PlainHttpClient::Options options;
-        options.connectTimeout = std::chrono::seconds(10);
-        options.transferTimeout = std::chrono::seconds(15);
-        QCoro::Task<PlainHttpClient::Response> posting = http.postJson(
-            QUrl(apiBaseUrl() + assistancePath), QByteArray::fromStdString(body.dump()), options);
         const PlainHttpClient::Response answer = co_await std::move(posting);
+        if (!self)
+            co_return;
         const Json parsed = Json::parse(answer.body.toStdString(), nullptr, false);
         const bool confirmed = answer.status == 200 && parsed.is_object() && parsed.contains("success") &&
                                parsed["success"].is_boolean() && parsed["success"].get<bool>();
@@ -75,7 +79,8 @@ QCoro::Task<void> UserOrderController::requestAssistance(QString reason)
         }
     } catch (const std::exception &error) {
         devLog(QStringLiteral("Error requesting assistance: ") + QString::fromUtf8(error.what()));
-        feedback.showMessage(QStringLiteral("Failed to reach staff. Please try again."));
+        if (self)
+            feedback.showMessage(QStringLiteral("Failed to reach staff. Please try again."));
     }
     if (self)
         isRequestingAssistance = false;

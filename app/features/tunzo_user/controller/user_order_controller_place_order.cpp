@@ -97,9 +97,27 @@ QCoro::Task<void> UserOrderController::placeOrder()
     request.specialInstructions = instructionsController.trimmed();
     if (const auto reward = selectedLoyaltyReward())
         request.loyaltyRewardId = reward->rewardId;
+    QPointer<UserOrderController> self(this);
+    // The same cart after a sending that had no answer: the guest's orders are looked at first, and an
+    // order already there is not placed again.
+    if (_placing.isUncertain(request)) {
+        const OrderPlacingAttempt::Lookup found =
+            co_await OrderPlacingAttempt::lookUp(_api, request, _placing.knownBefore());
+        if (!self) {
+            feedback.hideBusy();
+            co_return;
+        }
+        _placing.record(request, found);
+        if (found.finding != OrderPlacingAttempt::Finding::notPlaced) {
+            feedback.hideBusy();
+            reportUnansweredOrder(found);
+            co_return;
+        }
+    }
+    request.idempotencyKey = _placing.keyFor(request);
+    const QSet<QString> knownOrders = knownOrderIds();
     devLog(QStringLiteral("🛒 Placing order: ") + placeOrderRequestToJson(request));
 
-    QPointer<UserOrderController> self(this);
     std::exception_ptr failure;
     std::optional<PlaceOrderResponse> answer;
     try {
@@ -108,13 +126,58 @@ QCoro::Task<void> UserOrderController::placeOrder()
     } catch (...) {
         failure = std::current_exception();
     }
+    if (self && failure && OrderPlacingAttempt::leavesOutcomeUnknown(failure)) {
+        // No answer: the order may exist. The guest's orders say whether it does.
+        devLog(QStringLiteral("⚠️ No answer to the order; looking at the guest's orders"));
+        _placing.markUncertain(knownOrders);
+        const OrderPlacingAttempt::Lookup found =
+            co_await OrderPlacingAttempt::lookUp(_api, request, _placing.knownBefore());
+        feedback.hideBusy();
+        if (!self)
+            co_return;
+        _placing.record(request, found);
+        reportUnansweredOrder(found);
+        co_return;
+    }
     feedback.hideBusy();
     if (!self)
         co_return;
+    _placing.settle();
     if (failure)
         handleOrderRefused(failure);
     else
         handleOrderPlaced(*answer);
+}
+
+QSet<QString> UserOrderController::knownOrderIds() const
+{
+    QSet<QString> ids;
+    if (_history) {
+        for (const OrderHistory &order : _history->orders.value())
+            ids.insert(order.id.value_or(QString()));
+    }
+    return ids;
+}
+
+void UserOrderController::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found)
+{
+    switch (found.finding) {
+    case OrderPlacingAttempt::Finding::placed: {
+        PlaceOrderResponse placed;
+        placed.success = true;
+        placed.order = place_order_response::OrderResponse{};
+        placed.order->id = found.orderId;
+        handleOrderPlaced(placed);
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("orderFoundAfterNoAnswer")));
+        break;
+    }
+    case OrderPlacingAttempt::Finding::notPlaced:
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("orderNotFoundAfterNoAnswer")));
+        break;
+    case OrderPlacingAttempt::Finding::unknown:
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("orderUncheckedAfterNoAnswer")));
+        break;
+    }
 }
 
 void UserOrderController::handleOrderPlaced(const PlaceOrderResponse &answer)

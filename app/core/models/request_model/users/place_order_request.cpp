@@ -24,6 +24,7 @@ constexpr auto kPlaceOrderRequestFields = std::tuple{
     field(&PlaceOrderRequest::items, "items", listOf(record)),
     field(&PlaceOrderRequest::specialInstructions, "specialInstructions", text),
     field(&PlaceOrderRequest::loyaltyRewardId, "loyaltyRewardId", text).whenSet(),
+    field(&PlaceOrderRequest::idempotencyKey, "idempotencyKey", text).whenSet(),
 };
 
 } // namespace

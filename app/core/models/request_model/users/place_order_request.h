@@ -29,6 +29,9 @@ struct PlaceOrderRequest {
     QList<OrderItem> items{};
     std::optional<QString> specialInstructions{};
     std::optional<QString> loyaltyRewardId{}; // written only when set
+    // The program's own key of this cart's placing: a repeat with the same key is answered with the order the
+    // first made. Written only when set.
+    std::optional<QString> idempotencyKey{};
 
     Json toJson() const;
     bool operator==(const PlaceOrderRequest &) const = default;
