@@ -53,7 +53,8 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
                                                           bool isFirstTime)
 {
     QPointer<OrderHistoryController> self(this);
-    SyncController *sync = Get::maybeFind<SyncController>();
+    // The sync controller may go while a request is under way (the program or a test ends).
+    const QPointer<SyncController> sync = Get::maybeFind<SyncController>();
     StorageService storage;
     _userMobile = storage.userMobile();
     _userFullName = storage.userFullName();
@@ -80,7 +81,8 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
             ++_backendAnswers;
             if (restaurantId)
                 co_await db.saveOrderHistory(fresh.toJson(), *restaurantId);
-            sync->setStatus(SyncStatus::synced);
+            if (sync)
+                sync->setStatus(SyncStatus::synced);
         }
     } catch (const std::exception &error) {
         devLog(QStringLiteral("❌ getOrderHistory error: ") + QString::fromUtf8(error.what()));
