@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
-        // Registered as a sign-in registers it; the dialog expects one.
+        // Registered as a sign-in registers it; the settings pages find it there and hand it to the dialog.
         profile = Get::put(std::exchange(controller, nullptr), true);
         signInWithLogo(oldLogo());
     }
@@ -72,20 +72,20 @@ TEST_F(ProfilePicture, OpensWithTheCurrentLogoOnlyDroppingAPickedFile)
     profile->setLogoFiles({PickedFile{QStringLiteral("/tmp/x.png"), QStringLiteral("x.png"), 1, "x"}});
     profile->setLogoUrls({QStringLiteral("/uploads/other.png")});
 
-    ProfilePictureDialog dialog;
+    ProfilePictureDialog dialog(*profile);
 
     EXPECT_TRUE(profile->logoFiles().isEmpty());
     EXPECT_EQ(profile->logoUrls(), QStringList{oldLogo()});
 
     profile->bindableLogoUrl().setValue(QString());
-    ProfilePictureDialog withoutLogo;
+    ProfilePictureDialog withoutLogo(*profile);
     EXPECT_TRUE(profile->logoUrls().isEmpty());
 }
 
 TEST_F(ProfilePicture, PickingThenClosingSendsNothing)
 {
     picker->choice = writeImage();
-    ProfilePictureDialog dialog;
+    ProfilePictureDialog dialog(*profile);
     await(dialog.pickLogo());
     ASSERT_EQ(profile->logoFiles().size(), 1);
     EXPECT_EQ(profile->logoFiles().first().name, "new logo.png");
@@ -127,7 +127,7 @@ TEST_F(ProfilePicture, SaveLogoInEachState)
                          : jsonReply(c.uploadStatus, R"({"message":"File too large"})"));
         picker->choice = writeImage();
 
-        ProfilePictureDialog dialog;
+        ProfilePictureDialog dialog(*profile);
         if (c.pick)
             await(dialog.pickLogo());
         if (c.remove)
@@ -148,7 +148,7 @@ TEST_F(ProfilePicture, SaveLogoInEachState)
 // shown image empties both lists.
 TEST_F(ProfilePicture, TheDialogsImageFieldIsTheSharedSinglePicker)
 {
-    ProfilePictureDialog dialog;
+    ProfilePictureDialog dialog(*profile);
     CustomImagePicker *field = dialog.imageField();
     ASSERT_NE(field, nullptr);
     const auto status = [&] { return dialog.findChild<QLabel *>(QStringLiteral("imagePickStatus"))->text(); };

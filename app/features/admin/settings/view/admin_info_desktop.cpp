@@ -70,8 +70,8 @@ void AdminInfoDesktop::rebuild()
             avatar->showPencilBadge();
             avatar->setAccessibleName(QStringLiteral("Update Profile Logo"));
             connect(avatar, &QAbstractButton::clicked, this, [this] {
-                SettingsViewParts::ensureProfileController();
-                auto *dialog = new ProfilePictureDialog(window());
+                auto *dialog =
+                    new ProfilePictureDialog(SettingsViewParts::ensureProfileController(), window());
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
                 dialog->open();
             });

@@ -15,6 +15,7 @@
 #include "session/session_state.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,15 +42,18 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
 
     _logo->setObjectName(QStringLiteral("logoAvatar"));
     _logo->setAccessibleName(QStringLiteral("Tap To Change Logo"));
-    connect(_logo, &QAbstractButton::clicked, this, [this] {
-        if (Helpers::isDesktop()) {
-            auto *dialog = new ProfilePictureDialog(window());
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->open();
-        } else {
-            LogoSheet::open();
-        }
-    });
+    connect(_logo, &QAbstractButton::clicked, this,
+            [this, profile = QPointer<AdminProfileController>(&controller)] {
+                if (Helpers::isDesktop()) {
+                    if (!profile)
+                        return;
+                    auto *dialog = new ProfilePictureDialog(*profile, window());
+                    dialog->setAttribute(Qt::WA_DeleteOnClose);
+                    dialog->open();
+                } else {
+                    LogoSheet::open();
+                }
+            });
     form->addWidget(_logo, 0, Qt::AlignHCenter);
     auto *tapHint = new QLabel(QStringLiteral("Tap To Change Logo"));
     StyleRole::set(tapHint, QStringLiteral("caption"));

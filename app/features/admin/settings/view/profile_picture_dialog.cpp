@@ -5,7 +5,6 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -22,8 +21,8 @@ constexpr int kPickBarHeight = 50;
 
 } // namespace
 
-ProfilePictureDialog::ProfilePictureDialog(QWidget *parent)
-    : QDialog(parent), _controller(Get::find<AdminProfileController>())
+ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWidget *parent)
+    : QDialog(parent), _controller(&profile)
 {
     setObjectName(QStringLiteral("profilePictureDialog"));
     setWindowTitle(QStringLiteral("Update Profile Logo"));

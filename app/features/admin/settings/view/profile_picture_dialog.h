@@ -1,11 +1,11 @@
 #pragma once
 // The logo dialog: the shared image field in single-image mode ("Profile Logo"), showing the current logo;
 // picking an image replaces it (a second pick is refused while a picked file is shown), removing the shown
-// image empties both lists, and "Save Logo" uploads a picked logo. It expects a registered
-// AdminProfileController and, on opening, drops any picked but unsaved file and keeps only the current logo
+// image empties both lists, and "Save Logo" uploads a picked logo. It edits the profile controller it is
+// given and, on opening, drops any picked but unsaved file and keeps only the current logo
 // address.
 //
-//   auto *dialog = new ProfilePictureDialog(window());
+//   auto *dialog = new ProfilePictureDialog(profileController, window());
 //   dialog->setAttribute(Qt::WA_DeleteOnClose);
 //   dialog->open();
 
@@ -20,7 +20,7 @@ class ProfilePictureDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ProfilePictureDialog(QWidget *parent = nullptr);
+    explicit ProfilePictureDialog(AdminProfileController &controller, QWidget *parent = nullptr);
 
     // A tap on the image field's pick bar: picks an image into the controller's logo files.
     QCoro::Task<void> pickLogo();
