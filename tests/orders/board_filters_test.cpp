@@ -74,7 +74,9 @@ TEST_F(BoardFilters, ChoosingTheActiveStatusAgainShowsEveryStatusOfEveryDate)
     EXPECT_FALSE(orderListRequests().last().query.hasQueryItem("startDate"));
 }
 
-TEST_F(BoardFilters, TodaysSalesCountOnlyTodaysOrdersThatAreNotCancelled)
+// The sales of the page shown: every listed order that is not cancelled, whatever its day (the page is
+// what the filters chose), by its grand total, else its subtotal, else its lines.
+TEST_F(BoardFilters, PageSalesSumTheListedOrdersThatAreNotCancelled)
 {
     const auto sale = [](const std::string &id, const std::string &status, double grandTotal,
                          QDateTime created) {
@@ -87,6 +89,8 @@ TEST_F(BoardFilters, TodaysSalesCountOnlyTodaysOrdersThatAreNotCancelled)
     Json itemsOnly = order("items", "ready");
     itemsOnly["items"] =
         Json::array({{{"quantity", 2}, {"priceAtOrderTime", 25.0}}, {{"priceAtOrderTime", 5.0}}});
+    Json subTotalOnly = order("sub", "pending");
+    subTotalOnly["charges"] = {{"subTotal", 12.5}};
 
     struct Case {
         const char *name;
@@ -94,16 +98,16 @@ TEST_F(BoardFilters, TodaysSalesCountOnlyTodaysOrdersThatAreNotCancelled)
         double total;
     };
     const std::vector<Case> cases = {
-        {"TodayOnly",
+        {"EveryDayButCancelled",
          Json::array({sale("a", "completed", 100, kNow.addSecs(-3600)), sale("b", "cancelled", 40, kNow),
-                      sale("c", "pending", 70, yesterday), itemsOnly}),
-         155.0},
-        {"NothingToday", Json::array({sale("c", "pending", 70, yesterday)}), 0.0},
+                      sale("c", "pending", 70, yesterday), itemsOnly, subTotalOnly}),
+         237.5},
+        {"OnlyCancelled", Json::array({sale("b", "cancelled", 40, kNow)}), 0.0},
         {"Empty", Json::array(), 0.0},
     };
     for (const Case &c : cases) {
         board->_handleOrdersResponse(AdminOrderResponse::fromJson(page(c.orders)), false);
-        EXPECT_DOUBLE_EQ(board->todaySalesTotal(), c.total) << c.name;
+        EXPECT_DOUBLE_EQ(board->pageSalesTotal(), c.total) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_groups.h"
+#include "features/admin/orders/controller/provisional_order.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -35,20 +36,6 @@ QSet<QString> idsOf(const QList<AdminOrder> &orders)
     return ids;
 }
 
-// A provisional counter bill keeps its table as an identifier text; the board reads it as no table.
-std::optional<AdminOrder> provisionalOrderOf(Json record)
-{
-    if (record.is_object() && record.contains("tableId") && !record["tableId"].is_object())
-        record.erase("tableId");
-    try {
-        AdminOrder order = AdminOrder::fromJson(record);
-        if (order.id && !order.id->isEmpty())
-            return order;
-    } catch (const std::exception &) {
-    }
-    return std::nullopt;
-}
-
 // Puts `fresh` (newest first) above `listed`, skipping identifiers already listed; the inserted ones.
 QList<AdminOrder> newOnTop(const QList<AdminOrder> &fresh, const QSet<QString> &listed)
 {
@@ -61,6 +48,13 @@ QList<AdminOrder> newOnTop(const QList<AdminOrder> &fresh, const QSet<QString> &
         inserted.append(order);
     }
     return inserted;
+}
+
+// An order the page could not read is left off the board; the developer log says which and why.
+void logDroppedOrders(const AdminOrderResponse &response)
+{
+    for (const QString &why : response.droppedOrders)
+        devLog(QStringLiteral("⚠️ Order left off the board: ") + why);
 }
 
 } // namespace
@@ -84,6 +78,9 @@ AdminOrderController::AdminOrderController(Options options, QObject *parent)
     _searchDebounce.setSingleShot(true);
     _searchDebounce.setInterval(500);
     connect(&_searchDebounce, &QTimer::timeout, this, &AdminOrderController::runSearch);
+    _countsRefresh.setSingleShot(true);
+    _countsRefresh.setInterval(300);
+    connect(&_countsRefresh, &QTimer::timeout, this, [this] { GuardedZone::spawn(fetchOrderStatusCount()); });
 }
 
 AdminOrderController::~AdminOrderController() = default;
@@ -105,6 +102,7 @@ void AdminOrderController::onInit()
         };
         return board;
     });
+    followOutbox();
     if (_loadOnReady)
         QTimer::singleShot(0, this, &AdminOrderController::onReady);
 }
@@ -119,6 +117,7 @@ void AdminOrderController::onClose()
 {
     WhatsAppHelper::setOrderBoard({});
     _searchDebounce.stop();
+    _countsRefresh.stop();
     PaginationMixin::onClose();
 }
 
@@ -195,6 +194,8 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
         }
         if (plain)
             co_await _mergeProvisionalOrders();
+        if (self)
+            co_await showPendingStatusChanges();
     } catch (...) {
         devLog(QStringLiteral("❌ fetchOrders error: ") + failureText(std::current_exception()));
         if (self)
@@ -205,6 +206,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
 
 void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &response, bool fromCache)
 {
+    logDroppedOrders(response);
     const QList<AdminOrder> page =
         kitchenFilterOn() ? OrderTable::keepOpenGroups(response.data) : response.data;
     const std::optional<int> pageNumber = response.pagination ? response.pagination->page : std::nullopt;
@@ -230,41 +232,12 @@ QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
             co_return;
         QList<AdminOrder> provisional;
         for (const Json &record : records) {
-            if (auto order = provisionalOrderOf(record))
+            if (auto order = ProvisionalOrder::read(record))
                 provisional.append(*order);
         }
         _orders.insertRecords(0, newOnTop(provisional, idsOf(orders())));
     } catch (...) {
         devLog(QStringLiteral("⚠️ mergeProvisionalOrders: ") + failureText(std::current_exception()));
-    }
-}
-
-QCoro::Task<> AdminOrderController::fetchOrderStatusCount()
-{
-    QPointer<AdminOrderController> self(this);
-    try {
-        const std::optional<Json> cached = co_await _db.getOrderCounts();
-        if (!self)
-            co_return;
-        if (cached) {
-            _orderCounts = OrderCountResponse::fromJson(*cached).counts;
-            setSyncStatus(SyncStatus::partiallySynced);
-        }
-        SyncController *controller = sync();
-        if (!controller || !controller->isOnline())
-            co_return;
-        setSyncStatus(SyncStatus::syncing);
-        const OrderCountResponse response = co_await ApiService(_client).getOrdersCount();
-        if (!self)
-            co_return;
-        _orderCounts = response.counts;
-        co_await _db.saveOrderCounts(response.toJson());
-        if (self)
-            setSyncStatus(SyncStatus::synced);
-    } catch (...) {
-        devLog(QStringLiteral("❌ fetchOrderStatusCount error: ") + failureText(std::current_exception()));
-        if (self)
-            setSyncStatus(SyncStatus::offline);
     }
 }
 
@@ -276,6 +249,7 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         co_return;
     const QString firstId = orders().isEmpty() ? QString() : orders().first().id.value_or(QString());
     if (firstId.size() != kServerIdLength) {
+        GuardedZone::spawn(fetchOrderStatusCount());
         co_await fetchOrders(false);
         co_return;
     }
@@ -284,6 +258,7 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         AdminOrderQuery query;
         query.afterOrderId = firstId;
         const AdminOrderResponse response = co_await ApiService(_client).getAdminOrders(query);
+        logDroppedOrders(response);
         if (!self || response.data.isEmpty())
             co_return;
         const QList<AdminOrder> inserted = newOnTop(response.data, idsOf(orders()));
@@ -301,6 +276,8 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         devLog(QStringLiteral("Error in fetchNewOrdersSinceLast: ") + failureText(std::current_exception()));
         failed = true;
     }
-    if (failed && self)
+    if (failed && self) {
+        GuardedZone::spawn(fetchOrderStatusCount());
         co_await fetchOrders(false);
+    }
 }

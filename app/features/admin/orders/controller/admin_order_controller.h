@@ -136,14 +136,18 @@ public:
     QCoro::Task<std::optional<QString>> exportOrdersToExcel(OrderExportFilters filters,
                                                             std::shared_ptr<HttpTransfer> transfer = {});
 
-    // Sales of today's listed orders that are not cancelled (0 when none was sold today).
-    double todaySalesTotal() const;
+    // Sales of the orders on the page shown that are not cancelled: what the toolbar's "Page Sales" reads.
+    // The backend's answer has no total of the whole filter, so the figure is named for the page it sums.
+    double pageSalesTotal() const;
 
     // Reloads page 1 (with the loading flag when `showLoading`).
     QCoro::Task<> fetchOrders(bool showLoading = true);
     // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
     // backend when online, then the provisional orders on top in the plain state.
     QCoro::Task<> fetchPageData(int page, int size) override;
+    // The per-status counts: the backend's (or its cached copy) with this device's status changes applied at
+    // once and its counter bills not yet sent added. Refreshed at start, after a status change sent, a
+    // counter bill or a live event, and soon after the outbox sent or dropped writes.
     QCoro::Task<> fetchOrderStatusCount();
     // Puts the orders placed after the first listed one on top; a reload of page 1 when that is not a
     // server order or the fetch fails.
@@ -215,6 +219,16 @@ private:
     void restartList(bool showLoading);
     void runSearch();
     void _syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status);
+    // Lays the status changes still waiting in the outbox over the orders shown (the last one of an order
+    // wins): a page from the cache or the backend does not know them yet.
+    QCoro::Task<> showPendingStatusChanges();
+    // Reads how many of this device's unsent counter bills are in each status.
+    QCoro::Task<> countProvisionalOrders();
+    // orderCounts = the backend's counts and the unsent counter bills; none until the backend's are known.
+    void showCounts();
+    // A status set on this device moves one order between the counts (and into the cached counts).
+    void moveCount(std::optional<OrderStatus> from, OrderStatus to);
+    void followOutbox();
     // Changes the listed order and the open one of that identifier, and only them.
     void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
     void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);
@@ -229,6 +243,9 @@ private:
     bool _loadOnReady;
     OrderBoardModel _orders;
     QTimer _searchDebounce;
+    std::optional<order_count_response::Counts> _backendCounts;
+    order_count_response::Counts _provisionalCounts;
+    QTimer _countsRefresh; // gathers the outbox's changes of a moment into one refresh
 
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<AdminOrder>, _selectedOrder,
                                &AdminOrderController::selectedOrderChanged)

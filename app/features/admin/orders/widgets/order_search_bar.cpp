@@ -99,9 +99,15 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
 
     if (wide) {
         _sales = new QLabel(this);
-        _sales->setObjectName(QStringLiteral("todaySales"));
+        _sales->setObjectName(QStringLiteral("pageSales"));
+        _sales->setToolTip(trKey(QStringLiteral("pageSalesTip")));
         row->addWidget(_sales);
-        connect(board->ordersModel(), &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
+        // The figure follows the rows: a new page, an order on top, a status changed or cancelled.
+        QAbstractItemModel *rows = board->ordersModel();
+        connect(rows, &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderSearchBar::refreshSales);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderSearchBar::refreshSales);
+        connect(rows, &QAbstractItemModel::dataChanged, this, &OrderSearchBar::refreshSales);
         refreshSales();
     }
 
@@ -260,5 +266,8 @@ void OrderSearchBar::refreshFilters()
 
 void OrderSearchBar::refreshSales()
 {
-    _sales->setText(QStringLiteral("Sales: ₹%1").arg(std::llround(_board->todaySalesTotal())));
+    const QString text = trKey(QStringLiteral("pageSales")) +
+                         QStringLiteral(": ₹%1").arg(std::llround(_board->pageSalesTotal()));
+    _sales->setText(text);
+    _sales->setAccessibleName(text);
 }
