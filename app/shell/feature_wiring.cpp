@@ -44,8 +44,12 @@ void startSectionAfresh(HomeScreenType section)
             board->clearAllFilters();
         break;
     case HomeScreenType::menu:
-        if (auto *menu = Get::maybeFind<AppMenuController>())
+        // The menu page about to open repeats its first-open refresh: filters reset and page 1 reloaded, so
+        // the list under the "All" chip holds every item again.
+        if (auto *menu = Get::maybeFind<AppMenuController>()) {
             menu->resetFilters();
+            menu->screenInitialized = false;
+        }
         break;
     default:
         break;
@@ -113,8 +117,8 @@ void refreshCounterCharges(bool saved)
         bill->applySavedCharges();
 }
 
-// A bill committed at the counter shows on the board (and in its counts) at once; the tables (and with them
-// the counter's table list) reload quietly and the home's stock counts follow.
+// A bill committed at the counter shows on the board and in its counts at once; the tables (and with them the
+// counter's table list) reload quietly and the home's stock counts follow.
 void showCounterBill()
 {
     if (auto *board = Get::maybeFind<AdminOrderController>()) {
@@ -156,8 +160,7 @@ void shareTablesWithCounter(const QList<TableModel> &tables)
 }
 
 // A guest's new order of the signed-in restaurant opens its dialog (or, for many at once, one summary);
-// when it closes the board lists the orders that came in meanwhile. A status changed elsewhere reloads the
-// board and its counts.
+// when it closes the board lists the orders that came in meanwhile.
 void showNewOrders(QObject *context)
 {
     auto *socket = Get::maybeFind<AdminSocketService>();
@@ -177,6 +180,7 @@ void showNewOrders(QObject *context)
         if (auto *board = Get::maybeFind<AdminOrderController>())
             GuardedZone::spawn(board->fetchNewOrdersSinceLast());
     });
+    // An order changed elsewhere: the board reloads its page and its counts.
     QObject::connect(socket, &AdminSocketService::orderStatusUpdated, context, [] {
         if (auto *board = Get::maybeFind<AdminOrderController>()) {
             GuardedZone::spawn(board->fetchOrders(false));

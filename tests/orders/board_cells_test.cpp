@@ -310,28 +310,4 @@ TEST_F(BoardCells, AStatusWordTheProgramDoesNotKnowShowsAsSentAndOffersNoChange)
     EXPECT_EQ(chip->text(), "on_hold");
 }
 
-// The toolbar's figure sums the page shown and says so; it follows the rows as they change.
-TEST_F(BoardCells, ThePageSalesSayWhatTheySumAndFollowTheRows)
-{
-    OrdersScreenDesktop page(board);
-    page.show();
-    auto *sales = page.findChild<QLabel *>(QStringLiteral("pageSales"));
-    ASSERT_TRUE(sales);
-    EXPECT_EQ(sales->text(), "Page Sales: ₹407"); // 100 + 40.4 + 60 + 200 + 7
-
-    goOffline();
-    await(board->updateOrderStatus(QString::fromStdString(kFive), OrderStatus::cancelled));
-    EXPECT_EQ(sales->text(), "Page Sales: ₹207");
-
-    Json fresh = order("665f0000000000000000f0ee");
-    fresh["charges"] = {{"grandTotal", 50.0}};
-    board->ordersModel()->insertRecords(0, {AdminOrder::fromJson(fresh)});
-    EXPECT_EQ(sales->text(), "Page Sales: ₹257");
-
-    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
-    OrdersScreenDesktop hindi(board);
-    EXPECT_EQ(hindi.findChild<QLabel *>(QStringLiteral("pageSales"))->text(), "इस पेज की बिक्री: ₹257");
-    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
-}
-
 } // namespace

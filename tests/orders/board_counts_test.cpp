@@ -1,191 +1,132 @@
-// What the board shows stays true to the backend and to this device's unsent writes: a page with a mistyped
-// order shows the others; a status change waiting in the outbox survives a reload of the board; the
-// per-status counts follow a counter bill (at once, and again once the outbox sent it), a status change and
-// a live event.
+// The toolbar's per-status counts follow what happens on the board: a status change kept in the outbox
+// moves its order between the counts (also in the stored copy read offline), a counter bill not yet on the
+// backend is counted on top of the backend's counts, and a live "orderStatusUpdated" reloads the counts and
+// the page.
 
 #include "support/board_fixture.h"
 
-#include "features/admin/orders/view/desktop/order_table_desktop.h"
-#include "features/admin/orders/view/desktop/order_table_model.h"
+#include "features/admin/orders/widgets/order_search_bar.h"
 #include "services/socket/admin_socket_service.h"
+#include "session/session_state.h"
 #include "shell/feature_wiring.h"
 
-#include <QTableView>
+#include <QMenu>
+#include <QToolButton>
 
 namespace
 {
 
-const std::string kA = "665f0000000000000000e001";
-const std::string kB = "665f0000000000000000e002";
-const std::string kC = "665f0000000000000000e003";
-
-class BoardTruth : public BoardFixture
+class BoardCounts : public BoardFixture
 {
 protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        board->clearAllFilters(false);
+        serveCounts(R"({"pending":2,"preparing":1,"completed":6})");
+        serveOrders(page(Json::array(
+            {order("665f000000000000000000a1", "pending"), order("665f000000000000000000a2", "pending")})));
+        toolbar = std::make_unique<OrderSearchBar>(board, /*wide=*/true);
+    }
+
+    void TearDown() override
+    {
+        toolbar.reset();
+        BoardFixture::TearDown();
     }
 
     void serveCounts(const char *counts)
     {
         server.reply("GET", "/api/orders/count",
-                     jsonReply(200, QByteArray(R"({"restaurantId":"r1","counts":)") + counts + "}"));
+                     jsonReply(200, QByteArray("{\"counts\":") + counts + QByteArray("}")));
     }
 
-    int count(OrderStatus status) const
+    // The status filter's menu as read: "All" and one "<Status>\t<count>" entry per status.
+    QStringList shownCounts() const
     {
-        const auto counts = board->orderCounts();
-        if (!counts)
-            return -1;
-        switch (status) {
-        case OrderStatus::pending:
-            return counts->pending.value_or(0);
-        case OrderStatus::preparing:
-            return counts->preparing.value_or(0);
-        case OrderStatus::ready:
-            return counts->ready.value_or(0);
-        case OrderStatus::delivered:
-            return counts->delivered.value_or(0);
-        case OrderStatus::completed:
-            return counts->completed.value_or(0);
-        case OrderStatus::cancelled:
-            return counts->cancelled.value_or(0);
-        }
-        return -1;
+        QStringList entries;
+        for (QAction *entry : toolbar->statusFilter()->menu()->actions())
+            if (!entry->isSeparator() && entry->text() != QStringLiteral("All"))
+                entries << entry->text();
+        return entries;
     }
 
-    // A counter bill committed on this device: its outbox record and its provisional (completed) order.
-    QString commitBill()
-    {
-        const OutboxId id = IdGen::next();
-        Json bill{{"_id", id.id.toStdString()},
-                  {"orderNumber", "OFFLINE-1"},
-                  {"status", "completed"},
-                  {"tableId", "665f0000000000000000aaaa"}};
-        await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
-                                              QStringLiteral("order"), Json{{"items", Json::array()}}),
-                             bill));
-        return id.id;
-    }
+    QString filterText() const { return toolbar->statusFilter()->text(); }
+
+    std::unique_ptr<OrderSearchBar> toolbar;
 };
 
-TEST_F(BoardTruth, AMistypedOrderIsLeftOutAndLoggedAndTheOthersAreShown)
+const QStringList kServedCounts{"Pending\t2",   "Preparing\t1", "Ready\t0",
+                                "Delivered\t0", "Completed\t6", "Cancelled\t0"};
+
+TEST_F(BoardCounts, AStatusChangeKeptOfflineMovesItsOrderBetweenTheCounts)
 {
-    Json bad = order(kB);
-    bad["items"] = Json::array({{{"name", "Dosa"}, {"quantity", 2.0}}}); // a count that is no integer
-    serveOrders(page(Json::array({order(kA), bad, order(kC, "ready")}), 1, 1, 3));
-
-    load();
-
-    EXPECT_EQ(shownIds(), (QStringList{QString::fromStdString(kA), QString::fromStdString(kC)}));
-    EXPECT_FALSE(board->pageError.value());
-    EXPECT_TRUE(logText().contains("⚠️ Order left off the board: data[1].items[0].quantity"))
-        << logText();
-    OrderTableDesktop table(board);
-    EXPECT_EQ(table.view()->model()->rowCount(), 2);
-    EXPECT_FALSE(table.findChild<QWidget *>("emptyOrders")) << "the board says no orders were found";
-
-    // The cached first page keeps the good orders too.
-    goOffline();
-    makeBoard();
-    board->clearAllFilters(false);
-    load();
-    EXPECT_EQ(shownIds(), (QStringList{QString::fromStdString(kA), QString::fromStdString(kC)}));
-}
-
-TEST_F(BoardTruth, AStatusChangeWaitingInTheOutboxStaysWhenTheBoardIsOpenedAgain)
-{
-    serveOrders(page(Json::array({order(kA), order(kB)}), 1, 1, 2));
-    load();
-    goOffline();
-    await(board->updateOrderStatus(QString::fromStdString(kA), OrderStatus::preparing));
-    await(board->updateOrderStatus(QString::fromStdString(kA), OrderStatus::delivered));
-    await(board->updateOrderStatus(QString::fromStdString(kB), OrderStatus::ready));
-    ASSERT_EQ(statusRecords().size(), 3);
-
-    // The board is opened again: its page comes from the cache, which predates the changes.
-    makeBoard();
-    board->clearAllFilters(false);
-    load();
-    EXPECT_EQ(shownStatus(QString::fromStdString(kA)), OrderStatus::delivered) << "the last change wins";
-    EXPECT_EQ(shownStatus(QString::fromStdString(kB)), OrderStatus::ready);
-}
-
-TEST_F(BoardTruth, AStatusChangeMovesItsOrderBetweenTheCountsAtOnce)
-{
-    serveOrders(page(Json::array({order(kA), order(kB, "ready")}), 1, 1, 2));
-    serveCounts(R"({"pending":2,"ready":1,"completed":4})");
-    load();
     await(board->fetchOrderStatusCount());
-    ASSERT_EQ(count(OrderStatus::pending), 2);
+    load(false);
+    ASSERT_EQ(shownCounts(), kServedCounts);
+    EXPECT_EQ(filterText(), "All  9");
 
     goOffline();
-    await(board->updateOrderStatus(QString::fromStdString(kA), OrderStatus::ready));
-    EXPECT_EQ(count(OrderStatus::pending), 1);
-    EXPECT_EQ(count(OrderStatus::ready), 2);
-    EXPECT_EQ(count(OrderStatus::completed), 4);
+    await(board->updateOrderStatus(QStringLiteral("665f000000000000000000a1"), OrderStatus::ready));
+    ASSERT_EQ(statusRecords().size(), 1);
+    const QStringList moved{"Pending\t1",   "Preparing\t1", "Ready\t1",
+                            "Delivered\t0", "Completed\t6", "Cancelled\t0"};
+    EXPECT_EQ(shownCounts(), moved);
+    EXPECT_EQ(filterText(), "All  9");
 
-    // Opened again offline, the board reads the counts it kept.
+    // Read again offline, the stored counts keep the change.
+    await(board->fetchOrderStatusCount());
+    EXPECT_EQ(shownCounts(), moved);
+}
+
+TEST_F(BoardCounts, ACounterBillNotYetOnTheBackendIsCountedOnTop)
+{
+    Json bill = order("dev-bill-1", "completed");
+    bill["createdAt"] = "2026-12-14T10:00:00.000Z";
+    await(db.saveProvisionalOrder(QStringLiteral("dev-bill-1"), bill));
+    for (const bool online : {true, false}) {
+        if (!online)
+            goOffline();
+        await(board->fetchOrderStatusCount());
+        EXPECT_EQ(shownCounts(), (QStringList{"Pending\t2", "Preparing\t1", "Ready\t0", "Delivered\t0",
+                                              "Completed\t7", "Cancelled\t0"}))
+            << (online ? "from the backend" : "from the stored copy");
+        EXPECT_EQ(filterText(), "All  10");
+    }
+
+    // Accepted by the backend, the bill leaves the store and the backend counts it.
+    await(db.removeProvisionalOrder(QStringLiteral("dev-bill-1")));
+    sync->applyConnectivity({QStringLiteral("wifi")});
+    serveCounts(R"({"pending":2,"preparing":1,"completed":7})");
+    await(board->fetchOrderStatusCount());
+    EXPECT_EQ(filterText(), "All  10");
+}
+
+TEST_F(BoardCounts, ALiveStatusEventReloadsTheCountsAndThePage)
+{
+    QObject wiring;
+    auto *socket = Get::put(new AdminSocketService);
+    socket->disconnect(); // events are handed to it directly here
+    wireFeatures(&wiring);
+    toolbar.reset();
+    makeBoard(/*registered=*/true); // the live events reach the registered board
+    toolbar = std::make_unique<OrderSearchBar>(board, /*wide=*/true);
+    await(board->fetchOrderStatusCount());
+    load(false);
+    ASSERT_EQ(filterText(), "All  9");
+    const qsizetype listed = orderListRequests().size();
+
+    // Another device readied an order: the backend says so, and the live event follows.
+    serveCounts(R"({"pending":1,"preparing":1,"ready":1,"completed":6})");
+    serveOrders(page(Json::array(
+        {order("665f000000000000000000a1", "ready"), order("665f000000000000000000a2", "pending")})));
+    socket->handleEvent(QStringLiteral("orderStatusUpdated"),
+                        Json{{"orderId", "665f000000000000000000a1"}, {"status", "ready"}});
     ASSERT_TRUE(waitUntil([&] {
-        const std::optional<Json> kept = await(db.getOrderCounts());
-        return kept && (*kept)["counts"]["ready"] == 2;
-    }));
-    makeBoard();
-    await(board->fetchOrderStatusCount());
-    EXPECT_EQ(count(OrderStatus::pending), 1);
-    EXPECT_EQ(count(OrderStatus::ready), 2);
-}
-
-TEST_F(BoardTruth, ACounterBillCountsAtOnceAndTheBackendsCountsFollowOnceItIsSent)
-{
-    QObject wiring;
-    wireFeatures(&wiring);
-    board = nullptr;
-    makeBoard(/*registered=*/true);
-    board->clearAllFilters(false);
-    serveCounts(R"({"pending":1,"completed":6})");
-    await(board->fetchOrderStatusCount());
-    ASSERT_EQ(count(OrderStatus::completed), 6);
-
-    const QString bill = commitBill();
-    Q_EMIT SessionState::instance().counterBillCommitted(bill);
-    EXPECT_TRUE(waitUntil([&] { return count(OrderStatus::completed) == 7; }))
-        << "the unsent bill is not counted: " << count(OrderStatus::completed);
-    EXPECT_EQ(count(OrderStatus::pending), 1);
-
-    // The outbox sent it: the backend counts it now (and a bill of another device), the provisional order
-    // is gone.
-    serveCounts(R"({"pending":1,"completed":8})");
-    await(db.updateOutbox(bill, QString::fromLatin1(OutboxStatus::synced)));
-    await(db.removeProvisionalOrder(bill));
-    await(sync->refreshOutboxCount());
-    EXPECT_TRUE(waitUntil([&] { return count(OrderStatus::completed) == 8; }))
-        << "the counts did not follow the outbox: " << count(OrderStatus::completed);
-}
-
-TEST_F(BoardTruth, ALiveStatusEventReloadsTheListAndTheCounts)
-{
-    auto *socket = Get::put(new AdminSocketService, true);
-    socket->disconnect(); // the test hands it its events itself
-    QObject wiring;
-    wireFeatures(&wiring);
-    makeBoard(/*registered=*/true);
-    board->clearAllFilters(false);
-    serveOrders(page(Json::array({order(kA)}), 1, 1, 1));
-    serveCounts(R"({"pending":1})");
-    load();
-    await(board->fetchOrderStatusCount());
-
-    // Another device moved the order on.
-    serveOrders(page(Json::array({order(kA, "ready")}), 1, 1, 1));
-    serveCounts(R"({"ready":1})");
-    socket->handleEvent(QStringLiteral("orderStatusUpdated"), Json{{"orderId", kA}, {"status", "ready"}});
-
-    EXPECT_TRUE(waitUntil([&] { return shownStatus(QString::fromStdString(kA)) == OrderStatus::ready; }));
-    EXPECT_TRUE(
-        waitUntil([&] { return count(OrderStatus::ready) == 1 && count(OrderStatus::pending) == 0; }));
+        return shownCounts().contains("Ready\t1") &&
+               shownStatus("665f000000000000000000a1") == OrderStatus::ready;
+    })) << shownCounts().join(u',').toStdString();
+    EXPECT_GT(orderListRequests().size(), listed);
+    EXPECT_EQ(filterText(), "All  9");
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/order_groups.h"
-#include "features/admin/orders/controller/provisional_order.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -34,6 +34,20 @@ QSet<QString> idsOf(const QList<AdminOrder> &orders)
             ids.insert(*order.id);
     }
     return ids;
+}
+
+// A provisional counter bill keeps its table as an identifier text; the board reads it as no table.
+std::optional<AdminOrder> provisionalOrderOf(Json record)
+{
+    if (record.is_object() && record.contains("tableId") && !record["tableId"].is_object())
+        record.erase("tableId");
+    try {
+        AdminOrder order = AdminOrder::fromJson(record);
+        if (order.id && !order.id->isEmpty())
+            return order;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
 }
 
 // Puts `fresh` (newest first) above `listed`, skipping identifiers already listed; the inserted ones.
@@ -78,9 +92,6 @@ AdminOrderController::AdminOrderController(Options options, QObject *parent)
     _searchDebounce.setSingleShot(true);
     _searchDebounce.setInterval(500);
     connect(&_searchDebounce, &QTimer::timeout, this, &AdminOrderController::runSearch);
-    _countsRefresh.setSingleShot(true);
-    _countsRefresh.setInterval(300);
-    connect(&_countsRefresh, &QTimer::timeout, this, [this] { GuardedZone::spawn(fetchOrderStatusCount()); });
 }
 
 AdminOrderController::~AdminOrderController() = default;
@@ -102,7 +113,6 @@ void AdminOrderController::onInit()
         };
         return board;
     });
-    followOutbox();
     if (_loadOnReady)
         QTimer::singleShot(0, this, &AdminOrderController::onReady);
 }
@@ -117,7 +127,6 @@ void AdminOrderController::onClose()
 {
     WhatsAppHelper::setOrderBoard({});
     _searchDebounce.stop();
-    _countsRefresh.stop();
     PaginationMixin::onClose();
 }
 
@@ -223,21 +232,71 @@ void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &respo
     totalPageCount = p ? p->totalPages.value_or(1) : 1;
 }
 
+QCoro::Task<QList<AdminOrder>> AdminOrderController::_provisionalOrders()
+{
+    const QList<Json> records = co_await _db.getProvisionalOrders();
+    QList<AdminOrder> provisional;
+    for (const Json &record : records) {
+        if (auto order = provisionalOrderOf(record))
+            provisional.append(*order);
+    }
+    co_return provisional;
+}
+
 QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
 {
     QPointer<AdminOrderController> self(this);
     try {
-        const QList<Json> records = co_await _db.getProvisionalOrders();
-        if (!self || records.isEmpty())
+        const QList<AdminOrder> provisional = co_await _provisionalOrders();
+        if (!self || provisional.isEmpty())
             co_return;
-        QList<AdminOrder> provisional;
-        for (const Json &record : records) {
-            if (auto order = ProvisionalOrder::read(record))
-                provisional.append(*order);
-        }
         _orders.insertRecords(0, newOnTop(provisional, idsOf(orders())));
     } catch (...) {
         devLog(QStringLiteral("⚠️ mergeProvisionalOrders: ") + failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> AdminOrderController::fetchOrderStatusCount()
+{
+    QPointer<AdminOrderController> self(this);
+    // This device's counter bills the backend has not accepted yet are listed on the board but left out of
+    // the backend's counts: they are counted on top. Once accepted they leave the store and the backend
+    // counts them.
+    QList<AdminOrder> provisional;
+    try {
+        provisional = co_await _provisionalOrders();
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ fetchOrderStatusCount: provisional bills not counted: ") +
+               failureText(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    const auto withProvisional = [&provisional](std::optional<order_count_response::Counts> counts) {
+        return counts ? std::optional(OrderCountTally::withOrders(*counts, provisional)) : counts;
+    };
+    try {
+        const std::optional<Json> cached = co_await _db.getOrderCounts();
+        if (!self)
+            co_return;
+        if (cached) {
+            _orderCounts = withProvisional(OrderCountResponse::fromJson(*cached).counts);
+            setSyncStatus(SyncStatus::partiallySynced);
+        }
+        SyncController *controller = sync();
+        if (!controller || !controller->isOnline())
+            co_return;
+        setSyncStatus(SyncStatus::syncing);
+        const OrderCountResponse response = co_await ApiService(_client).getOrdersCount();
+        if (!self)
+            co_return;
+        _orderCounts = withProvisional(response.counts);
+        co_await _db.saveOrderCounts(response.toJson());
+        if (self)
+            setSyncStatus(SyncStatus::synced);
+    } catch (...) {
+        devLog(QStringLiteral("❌ fetchOrderStatusCount error: ") + failureText(std::current_exception()));
+        if (self)
+            setSyncStatus(SyncStatus::offline);
     }
 }
 
@@ -249,7 +308,6 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         co_return;
     const QString firstId = orders().isEmpty() ? QString() : orders().first().id.value_or(QString());
     if (firstId.size() != kServerIdLength) {
-        GuardedZone::spawn(fetchOrderStatusCount());
         co_await fetchOrders(false);
         co_return;
     }
@@ -276,8 +334,6 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         devLog(QStringLiteral("Error in fetchNewOrdersSinceLast: ") + failureText(std::current_exception()));
         failed = true;
     }
-    if (failed && self) {
-        GuardedZone::spawn(fetchOrderStatusCount());
+    if (failed && self)
         co_await fetchOrders(false);
-    }
 }

@@ -136,18 +136,17 @@ public:
     QCoro::Task<std::optional<QString>> exportOrdersToExcel(OrderExportFilters filters,
                                                             std::shared_ptr<HttpTransfer> transfer = {});
 
-    // Sales of the orders on the page shown that are not cancelled: what the toolbar's "Page Sales" reads.
-    // The backend's answer has no total of the whole filter, so the figure is named for the page it sums.
-    double pageSalesTotal() const;
+    // Sales of the listed orders that are not cancelled, whatever their date: the whole filter's while it
+    // fits on one page (`totalPageCount` at most 1), else the page's.
+    double listedSalesTotal() const;
 
     // Reloads page 1 (with the loading flag when `showLoading`).
     QCoro::Task<> fetchOrders(bool showLoading = true);
     // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
     // backend when online, then the provisional orders on top in the plain state.
     QCoro::Task<> fetchPageData(int page, int size) override;
-    // The per-status counts: the backend's (or its cached copy) with this device's status changes applied at
-    // once and its counter bills not yet sent added. Refreshed at start, after a status change sent, a
-    // counter bill or a live event, and soon after the outbox sent or dropped writes.
+    // The backend's per-status counts (the stored copy first), with this device's counter bills it has not
+    // accepted yet counted on top.
     QCoro::Task<> fetchOrderStatusCount();
     // Puts the orders placed after the first listed one on top; a reload of page 1 when that is not a
     // server order or the fetch fails.
@@ -222,17 +221,14 @@ private:
     // Lays the status changes still waiting in the outbox over the orders shown (the last one of an order
     // wins): a page from the cache or the backend does not know them yet.
     QCoro::Task<> showPendingStatusChanges();
-    // Reads how many of this device's unsent counter bills are in each status.
-    QCoro::Task<> countProvisionalOrders();
-    // orderCounts = the backend's counts and the unsent counter bills; none until the backend's are known.
-    void showCounts();
-    // A status set on this device moves one order between the counts (and into the cached counts).
-    void moveCount(std::optional<OrderStatus> from, OrderStatus to);
-    void followOutbox();
     // Changes the listed order and the open one of that identifier, and only them.
     void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
     void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);
     QCoro::Task<> sendCompletedInBackground(QString orderId);
+    // This device's counter bills the backend has not accepted yet, as board orders.
+    QCoro::Task<QList<AdminOrder>> _provisionalOrders();
+    // A status change kept in the outbox moves its order between the counts, in the stored copy too.
+    QCoro::Task<> _countQueuedChange(QString orderId, std::optional<OrderStatus> from, OrderStatus to);
 
     HttpClient &_client;
     LocalDatabaseService &_db;
@@ -243,9 +239,6 @@ private:
     bool _loadOnReady;
     OrderBoardModel _orders;
     QTimer _searchDebounce;
-    std::optional<order_count_response::Counts> _backendCounts;
-    order_count_response::Counts _provisionalCounts;
-    QTimer _countsRefresh; // gathers the outbox's changes of a moment into one refresh
 
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<AdminOrder>, _selectedOrder,
                                &AdminOrderController::selectedOrderChanged)

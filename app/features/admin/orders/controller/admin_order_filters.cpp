@@ -1,4 +1,4 @@
-// The board's filters: status, kitchen mode, search, date range, and the sales of the page shown.
+// The board's filters: status, kitchen mode, search, date range, and the sales of the listed orders.
 
 #include "core/utils/clock.h"
 #include "core/utils/string_extensions.h"
@@ -155,12 +155,11 @@ void AdminOrderController::clearAllFilters(bool fetch)
         GuardedZone::spawn(fetchOrders(false));
 }
 
-double AdminOrderController::pageSalesTotal() const
+double AdminOrderController::listedSalesTotal() const
 {
     double total = 0;
-    for (const AdminOrder &order : orders()) {
+    for (const AdminOrder &order : orders())
         if (order.status != OrderStatus::cancelled)
             total += saleOf(order);
-    }
     return total;
 }

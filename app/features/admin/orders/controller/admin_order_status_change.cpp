@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/models/common_response.h"
+#include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/status_change_outcome.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
@@ -78,6 +79,9 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;
+        co_await _countQueuedChange(orderId, previous, status);
+        if (!self)
+            co_return;
         if (SyncController *current = sync())
             current->onOutboxChanged();
         _showMessage(kSavedOffline);
@@ -87,17 +91,37 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
     }
 }
 
+QCoro::Task<> AdminOrderController::_countQueuedChange(QString orderId, std::optional<OrderStatus> from,
+                                                       OrderStatus to)
+{
+    QPointer<AdminOrderController> self(this);
+    if (const auto counts = _orderCounts.value())
+        _orderCounts = OrderCountTally::moved(*counts, from, to);
+    // The stored counts are the backend's, which count a counter bill only once it is accepted: a change of
+    // one still waiting ("dev-") is left out of them.
+    if (orderId.startsWith(QLatin1String("dev-")))
+        co_return;
+    try {
+        const std::optional<Json> cached = co_await _db.getOrderCounts();
+        if (!self || !cached)
+            co_return;
+        OrderCountResponse stored = OrderCountResponse::fromJson(*cached);
+        if (!stored.counts)
+            co_return;
+        stored.counts = OrderCountTally::moved(*stored.counts, from, to);
+        co_await _db.saveOrderCounts(stored.toJson());
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ The stored order counts keep the old status: ") +
+               failureText(std::current_exception()));
+    }
+}
+
 void AdminOrderController::_applyLocalStatus(const QString &orderId, OrderStatus status)
 {
-    const int row = _orders.rowOf(orderId);
-    const std::optional<AdminOrder> open = _selectedOrder.value();
-    const std::optional<OrderStatus> previous =
-        row >= 0 ? _orders.at(row).status : (open && open->id == orderId ? open->status : std::nullopt);
     changeOrder(orderId, [status](AdminOrder &order) {
         order.status = status;
         order.unknownStatus.reset();
     });
-    moveCount(previous, status);
     _syncOrderStatusToOtherControllers(orderId, status);
 }
 

@@ -99,15 +99,15 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
 
     if (wide) {
         _sales = new QLabel(this);
-        _sales->setObjectName(QStringLiteral("pageSales"));
-        _sales->setToolTip(trKey(QStringLiteral("pageSalesTip")));
+        _sales->setObjectName(QStringLiteral("listedSales"));
         row->addWidget(_sales);
-        // The figure follows the rows: a new page, an order on top, a status changed or cancelled.
-        QAbstractItemModel *rows = board->ordersModel();
-        connect(rows, &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
-        connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderSearchBar::refreshSales);
-        connect(rows, &QAbstractItemModel::rowsRemoved, this, &OrderSearchBar::refreshSales);
-        connect(rows, &QAbstractItemModel::dataChanged, this, &OrderSearchBar::refreshSales);
+        // The figure follows the list: a new page, a counter bill put on top, a cancelled order.
+        QAbstractItemModel *listed = board->ordersModel();
+        connect(listed, &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
+        connect(listed, &QAbstractItemModel::rowsInserted, this, &OrderSearchBar::refreshSales);
+        connect(listed, &QAbstractItemModel::rowsRemoved, this, &OrderSearchBar::refreshSales);
+        connect(listed, &QAbstractItemModel::dataChanged, this, &OrderSearchBar::refreshSales);
+        _watch.push_back(board->totalPageCount.addNotifier([this] { refreshSales(); }));
         refreshSales();
     }
 
@@ -266,8 +266,11 @@ void OrderSearchBar::refreshFilters()
 
 void OrderSearchBar::refreshSales()
 {
-    const QString text = trKey(QStringLiteral("pageSales")) +
-                         QStringLiteral(": ₹%1").arg(std::llround(_board->pageSalesTotal()));
-    _sales->setText(text);
-    _sales->setAccessibleName(text);
+    // The sum of the listed orders is the filter's only while the filter fits on one page; else it is
+    // labelled as the page's, never passed off as the whole day's.
+    const bool wholeFilter = _board->totalPageCount.value() <= 1;
+    const QString title =
+        trKey(wholeFilter ? QStringLiteral("boardSales") : QStringLiteral("boardPageSales"));
+    _sales->setText(QStringLiteral("%1: ₹%2").arg(title).arg(std::llround(_board->listedSalesTotal())));
+    _sales->setAccessibleName(_sales->text());
 }

@@ -13,7 +13,7 @@ namespace
 constexpr int kPadding = 8;
 constexpr int kBadgeHeight = 20;
 constexpr int kBadgePadding = 7;
-constexpr int kGap = 4;
+constexpr int kItemsGap = 4;
 
 int badgeWidth(const QString &text)
 {
@@ -47,15 +47,15 @@ ItemsCellDelegate::Layout ItemsCellDelegate::layoutOf(const BoardRow::ItemsCell 
     Layout layout;
     const QRect inner = rect.adjusted(kPadding, 0, -kPadding, 0);
     const int lineHeight = QFontMetrics(lineFont()).height();
-    const int contentHeight = cell.line.isEmpty() ? kBadgeHeight : kBadgeHeight + kGap + lineHeight;
+    const int contentHeight = cell.line.isEmpty() ? kBadgeHeight : kBadgeHeight + kItemsGap + lineHeight;
     const int top = inner.top() + (inner.height() - contentHeight) / 2;
     layout.countBadge = QRect(inner.left(), top, badgeWidth(cell.count), kBadgeHeight);
     if (!cell.more.isEmpty())
         layout.moreBadge =
-            QRect(layout.countBadge.right() + 1 + kGap, top, badgeWidth(cell.more), kBadgeHeight);
+            QRect(layout.countBadge.right() + 1 + kItemsGap, top, badgeWidth(cell.more), kBadgeHeight);
     if (!cell.line.isEmpty()) {
         const int width = std::max(0, std::min(kLineWidth, inner.width()));
-        layout.line = QRect(inner.left(), top + kBadgeHeight + kGap, width, lineHeight);
+        layout.line = QRect(inner.left(), top + kBadgeHeight + kItemsGap, width, lineHeight);
         layout.shownLine = QFontMetrics(lineFont()).elidedText(cell.line, Qt::ElideRight, width);
     }
     return layout;
@@ -88,7 +88,7 @@ void ItemsCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
 int ItemsCellDelegate::cellHeight()
 {
-    return kBadgeHeight + kGap + QFontMetrics(lineFont()).height() + 12;
+    return kBadgeHeight + kItemsGap + QFontMetrics(lineFont()).height() + 12;
 }
 
 QSize ItemsCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
