@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <cmath>
 
-namespace
+namespace board_cells_test
 {
 
 const std::string kNone = "665f0000000000000000f000";
@@ -310,4 +310,4 @@ TEST_F(BoardCells, AStatusWordTheProgramDoesNotKnowShowsAsSentAndOffersNoChange)
     EXPECT_EQ(chip->text(), "on_hold");
 }
 
-} // namespace
+} // namespace board_cells_test

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace
+namespace board_confirmations_test
 {
 
 const std::string kRoot = "665f0000000000000000d001";
@@ -171,4 +171,4 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardConfirmations,
                                          ConfirmCase{"NewOrderRejectHindi", Where::newOrderReject, kHindi}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace board_confirmations_test

@@ -8,7 +8,7 @@
 
 #include <QTableView>
 
-namespace
+namespace board_truth_test
 {
 
 const std::string kA = "665f0000000000000000e001";
@@ -36,7 +36,7 @@ TEST_F(BoardTruth, AMistypedOrderIsLeftOutAndLoggedAndTheOthersAreShown)
     EXPECT_EQ(shownIds(), (QStringList{QString::fromStdString(kA), QString::fromStdString(kC)}));
     EXPECT_FALSE(board->pageError.value());
     EXPECT_TRUE(logText().contains("⚠️ Order left off the board: data[1].items[0].quantity"))
-        << logText();
+        << logText().toStdString();
     OrderTableDesktop table(board);
     EXPECT_EQ(table.view()->model()->rowCount(), 2);
     EXPECT_FALSE(table.findChild<QWidget *>("emptyOrders")) << "the board says no orders were found";
@@ -67,4 +67,4 @@ TEST_F(BoardTruth, AStatusChangeWaitingInTheOutboxStaysWhenTheBoardIsOpenedAgain
     EXPECT_EQ(shownStatus(QString::fromStdString(kB)), OrderStatus::ready);
 }
 
-} // namespace
+} // namespace board_truth_test
