@@ -148,7 +148,11 @@ TEST_P(ItemsCell, ShowsTheCountTheMoreBadgeAndOneCutLineInBothForms)
     const QImage drawn = view->viewport()->grab(rect).toImage();
     const QRect inCell = rect.translated(-rect.topLeft());
     EXPECT_EQ(pixelsNear(drawn, inCell, AppTheme::amberDeep) > 20, !cell.more.isEmpty());
-    EXPECT_GT(pixelsNear(drawn, inCell, AppTheme::primary), 20) << "no count badge";
+    // An order without items reads a plain "0"; any other has its count badge.
+    if (cell.line.isEmpty())
+        EXPECT_EQ(pixelsNear(drawn, inCell, AppTheme::primary), 0) << "a badge around the 0";
+    else
+        EXPECT_GT(pixelsNear(drawn, inCell, AppTheme::primary), 20) << "no count badge";
 
     // The mobile card: the same texts, the line no wider than 160 pixels.
     OrdersScreenMobile cards(board);

@@ -94,7 +94,8 @@ TEST_F(BoardPrintOnDemoBackend, PrintOnACounterBillMakesItsInvoiceOnceAndPrintsI
 {
     ASSERT_NO_FATAL_FAILURE(clickPrint());
     ASSERT_EQ(printedInvoices.size(), 1) << messages.join(u'\n').toStdString();
-    const AdminOrderController::Invoice &printed = printedInvoices.first();
+    // A copy: the list grows below, which may move its entries.
+    const AdminOrderController::Invoice printed = printedInvoices.first();
     EXPECT_EQ(printed.parentOrderId, billId);
     ASSERT_TRUE(printed.charges && printed.charges->grandTotal);
     EXPECT_DOUBLE_EQ(*printed.charges->grandTotal, 554.0);

@@ -34,7 +34,15 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
     column->setSpacing(4);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(6);
-    badges->addWidget(badge(cell.count, QStringLiteral("primary"), QStringLiteral("itemsCount"), this));
+    if (cell.line.isEmpty()) {
+        // An order without items reads a plain "0", no badge.
+        auto *none = new QLabel(cell.count, this);
+        none->setObjectName(QStringLiteral("itemsCount"));
+        none->setTextFormat(Qt::PlainText);
+        badges->addWidget(none);
+    } else {
+        badges->addWidget(badge(cell.count, QStringLiteral("primary"), QStringLiteral("itemsCount"), this));
+    }
     if (!cell.more.isEmpty())
         badges->addWidget(badge(cell.more, QStringLiteral("amberDeep"), QStringLiteral("itemsMore"), this));
     badges->addStretch(1);

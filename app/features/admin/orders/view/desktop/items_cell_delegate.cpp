@@ -75,7 +75,14 @@ void ItemsCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setClipRect(option.rect);
-    paintBadge(*painter, layout.countBadge, cell.count, AppTheme::primary);
+    if (cell.line.isEmpty()) {
+        // An order without items reads a plain "0", no badge.
+        painter->setPen(AppTheme::nearBlack);
+        painter->setFont(lineFont());
+        painter->drawText(layout.countBadge, Qt::AlignLeft | Qt::AlignVCenter, cell.count);
+    } else {
+        paintBadge(*painter, layout.countBadge, cell.count, AppTheme::primary);
+    }
     if (!layout.moreBadge.isEmpty())
         paintBadge(*painter, layout.moreBadge, cell.more, AppTheme::amberDeep);
     if (!layout.shownLine.isEmpty()) {
