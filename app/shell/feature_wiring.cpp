@@ -9,6 +9,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
+#include "features/admin/orders/widgets/new_orders_summary_dialog.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
@@ -158,7 +159,8 @@ void shareTablesWithCounter(const QList<TableModel> &tables)
         bill->setTableList(tables);
 }
 
-// A guest's new order opens its dialog; when it closes the board lists the orders that came in meanwhile.
+// A guest's new order of the signed-in restaurant opens its dialog (or, for many at once, one summary);
+// when it closes the board lists the orders that came in meanwhile.
 void showNewOrders(QObject *context)
 {
     auto *socket = Get::maybeFind<AdminSocketService>();
@@ -166,6 +168,14 @@ void showNewOrders(QObject *context)
         return;
     socket->setNewOrderDialog(
         [](const SocketOrderModel &order) { return NewOrderDialogWidget::open(order); });
+    socket->setNewOrdersSummary([](QBindable<int> count) { return NewOrdersSummaryDialog::open(count); });
+    socket->setOwnRestaurant([] {
+        const SessionState &session = SessionState::instance();
+        if (const auto restaurant = session.currentRestaurant(); restaurant && restaurant->id)
+            return *restaurant->id;
+        const auto user = session.currentUser();
+        return user ? user->restaurantId.value_or(QString()) : QString();
+    });
     QObject::connect(socket, &AdminSocketService::newOrderDialogClosed, context, [] {
         if (auto *board = Get::maybeFind<AdminOrderController>())
             GuardedZone::spawn(board->fetchNewOrdersSinceLast());

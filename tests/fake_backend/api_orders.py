@@ -64,6 +64,7 @@ def new_order_event(order):
     table = order.get("tableId") or {}
     return {
         "orderId": order["_id"],
+        "restaurantId": order.get("restaurantId", seed.RESTAURANT_ID),
         "orderNumber": order.get("orderNumber"),
         "tableNumber": table.get("tableNumber"),
         "message": "New order received",
@@ -76,6 +77,14 @@ def new_order_event(order):
             for item in order.get("items", [])
         ],
     }
+
+
+def other_restaurant_order_event():
+    """A "newOrder" payload of an order of another restaurant, which a staff program of this one must not
+    announce."""
+    return {"orderId": "665f0000000000000000ffff", "orderNumber": "ORD-OTHER-1", "tableNumber": "X9",
+            "restaurantId": "665f00000000000000000999", "message": "New order received", "status": "pending",
+            "totalAmount": 100, "items": []}
 
 
 def invoice_id_for(group_id):

@@ -47,6 +47,17 @@ def routes(state, sio):
         await sio.emit(event, body.get("data"), to=body.get("to") or body.get("room"))
         return web.json_response({"ok": True})
 
+    async def emit_many(request):
+        """{event, data: [...], room?}: the event once for each element of `data`, in order, as a burst."""
+        body = await json_body(request)
+        event = body.get("event")
+        items = body.get("data")
+        if not isinstance(event, str) or not event or not isinstance(items, list):
+            raise web.HTTPBadRequest(text="event and a data list are required")
+        for data in items:
+            await sio.emit(event, data, to=body.get("room"))
+        return web.json_response({"emitted": len(items)})
+
     async def clients(request):
         return web.json_response([
             {"sid": sid, "query": info["query"], "rooms": info["rooms"], "transport": sio.transport_of(sid)}
@@ -91,6 +102,7 @@ def routes(state, sio):
 
     return [
         web.post("/__control/emit", emit),
+        web.post("/__control/emit_many", emit_many),
         web.get("/__control/clients", clients),
         web.post("/__control/disconnect", disconnect),
         web.post("/__control/token", token),

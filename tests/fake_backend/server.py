@@ -42,6 +42,8 @@ import control  # noqa: E402
 import live  # noqa: E402
 from state import State  # noqa: E402
 
+RUSH_AFTER_SECONDS = 10
+
 
 def build_app(args):
     state = State(args.token_secret)
@@ -51,6 +53,14 @@ def build_app(args):
         await asyncio.sleep(args.new_order_after)
         order = state.add_order({})
         await sio.emit("newOrder", api_orders.new_order_event(order), to=live.STAFF_ROOM)
+        if args.new_order_rush:
+            # A rush: many guests order at once, and one new order of another restaurant comes along, which
+            # the staff program does not announce.
+            await asyncio.sleep(RUSH_AFTER_SECONDS)
+            for _ in range(args.new_order_rush):
+                rushed = state.add_order({})
+                await sio.emit("newOrder", api_orders.new_order_event(rushed), to=live.STAFF_ROOM)
+            await sio.emit("newOrder", api_orders.other_restaurant_order_event(), to=live.STAFF_ROOM)
 
     sio = live.make_server(state, websocket=not args.no_websocket, ping_interval=args.ping_interval,
                            ping_timeout=args.ping_timeout,
@@ -106,6 +116,8 @@ def main():
     parser.add_argument("--ping-interval", type=float, default=25.0, help="Engine.IO ping interval in seconds")
     parser.add_argument("--token-secret", help="signs access tokens; the same secret keeps them valid across restarts")
     parser.add_argument("--ping-timeout", type=float, default=20.0, help="Engine.IO ping timeout in seconds")
+    parser.add_argument("--new-order-rush", type=int, default=0, metavar="N",
+                        help=f"{RUSH_AFTER_SECONDS} s after that new order, N more arrive at once")
     parser.add_argument("--new-order-after", type=float, metavar="S",
                         help="a guest's new order arrives S seconds after the first staff sign-in (demo)")
     parser.add_argument("--menu-dishes", type=int, default=0, metavar="N",

@@ -5,6 +5,7 @@
 
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/orders/widgets/new_order_product_row.h"
+#include "features/admin/orders/widgets/new_orders_summary_dialog.h"
 #include "localization/app_translations.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -25,6 +26,8 @@ namespace
 
 const std::string kOrderA = "665f0000000000000000c001";
 const std::string kOrderB = "665f0000000000000000c002";
+const std::string kOrderC = "665f0000000000000000c003";
+const std::string kOrderD = "665f0000000000000000c004";
 
 Json newOrder(const std::string &id)
 {
@@ -234,6 +237,69 @@ TEST_F(NewOrderDialogQueue, AcceptOfflineQueuesTheChangeAndOpensTheOrdersPage)
     EXPECT_EQ(statusRecords().first()["payload"], (Json{{"orderId", kOrderA}, {"status", "preparing"}}));
     EXPECT_TRUE(waitUntil([&] { return !messages.isEmpty(); }));
     EXPECT_EQ(messages.first(), "Status saved offline — will sync when you're back online");
+}
+
+TEST_F(NewOrderDialogQueue, RejectAsksFirstAndNoLeavesTheDialogOpen)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    feedback->confirmAnswer = false;
+    service.handleEvent(QStringLiteral("newOrder"), newOrder(kOrderA));
+    ASSERT_TRUE(waitUntil([] { return openDialog() != nullptr; }));
+
+    child<QPushButton>(openDialog(), "newOrderReject")->click();
+
+    ASSERT_TRUE(waitUntil([&] { return feedback->questions.size() == 1; }));
+    EXPECT_EQ(feedback->questions.first(), "Cancel Order: Are you sure you want to cancel this order?");
+    EXPECT_EQ(feedback->buttonTexts.first(), "Yes, Cancel / No");
+    QTest::qWait(100);
+    ASSERT_TRUE(openDialog()) << "No closed the dialog";
+    EXPECT_TRUE(statusSent().isEmpty());
+
+    feedback->confirmAnswer = true;
+    child<QPushButton>(openDialog(), "newOrderReject")->click();
+    EXPECT_TRUE(waitUntil([] { return openDialog() == nullptr; }));
+    const QStringList expected{QString::fromStdString(kOrderA) + QStringLiteral("=cancelled")};
+    EXPECT_TRUE(waitUntil([&] { return statusSent() == expected; })) << statusSent().join(',').toStdString();
+}
+
+TEST_F(NewOrderDialogQueue, OrdersWaitingTogetherShowOneSummaryThatOpensTheOrdersPage)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    service.setNewOrdersSummary([](QBindable<int> count) { return NewOrdersSummaryDialog::open(count); });
+    for (const std::string &id : {kOrderA, kOrderB, kOrderC})
+        service.handleEvent(QStringLiteral("newOrder"), newOrder(id));
+    ASSERT_TRUE(waitUntil([] { return openDialog() != nullptr; }));
+    child<QToolButton>(openDialog(), "newOrderClose")->click();
+
+    const auto summary = [] {
+        DialogHandle *top = Navigator::instance().topDialog();
+        return top ? qobject_cast<NewOrdersSummaryDialog *>(top->content()) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return summary() != nullptr; }));
+    EXPECT_EQ(Navigator::instance().dialogCount(), 1);
+    EXPECT_EQ(textOf(summary(), "newOrdersSummaryText"), "2 new orders arrived");
+    service.handleEvent(QStringLiteral("newOrder"), newOrder(kOrderD));
+    EXPECT_EQ(textOf(summary(), "newOrdersSummaryText"), "3 new orders arrived");
+
+    child<QPushButton>(summary(), "newOrdersView")->click();
+    EXPECT_TRUE(waitUntil([&] { return summary() == nullptr; }));
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::orders);
+    EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::order);
+    QTest::qWait(200);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a dialog per order followed the summary";
+}
+
+TEST(NewOrdersSummary, SaysHowManyArrivedInHindi)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    QProperty<int> count(12);
+    NewOrdersSummaryDialog dialog{QBindable<int>(&count)};
+    EXPECT_EQ(textOf(&dialog, "newOrdersSummaryText"), "12 नए ऑर्डर आए");
+    EXPECT_EQ(child<QPushButton>(&dialog, "newOrdersView")->text(), "ऑर्डर देखें");
+    count = 13;
+    EXPECT_EQ(textOf(&dialog, "newOrdersSummaryText"), "13 नए ऑर्डर आए");
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 TEST_F(NewOrderDialogQueue, AnOrderWithoutIdentifierOnlyCloses)

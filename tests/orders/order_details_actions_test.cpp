@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"Pending", withStatus("pending"), kFour, 0, false, true},
         StepsCase{"Ready", withStatus("ready"), kFour, 2, false, true},
         StepsCase{"CancelledHasNoCurrentStep", withStatus("cancelled"), kFour, -1, false, true},
+        StepsCase{"UnknownStatusHasNoCurrentStep", withStatus("on_hold"), kFour, -1, false, true},
         StepsCase{"CompletedWithoutInvoice", withStatus("completed"), kFive, 4, false, true},
         StepsCase{"CompletedWithInvoiceIsLocked", withStatus("completed", "inv-1"), kFive, 4, true, false},
         StepsCase{"DeliveredWithInvoiceIsNotLocked", withStatus("delivered", "inv-1"), kFour, 3, false, true},

@@ -47,7 +47,9 @@ constexpr JsonCase kAdminOrderCases[] = {
          "items":[],"specialInstructions":null,"charges":null,"payment":null,"status":null,"timeStamp":null,
          "invoiceId":null,"createdAt":null,"updatedAt":null,"__v":null})"},
     {"status done", R"({"status":"DONE"})", Expect::writes, R"("completed")", "/status"},
-    {"unknown status word", R"({"status":"on the way"})", Expect::writes, R"("pending")", "/status"},
+    {"unknown status word kept as sent", R"({"status":" On the way "})", Expect::writes, R"("On the way")",
+     "/status"},
+    {"empty status is none", R"({"status":""})", Expect::writes, "null", "/status"},
     {"numeric status", R"({"status":3})", Expect::typeError},
     {"quantity 2.0", R"({"items":[{"quantity":2.0}]})", Expect::typeError},
     {"quantity as text", R"({"items":[{"quantity":"2"}]})", Expect::typeError},
@@ -92,8 +94,7 @@ constexpr JsonCase kPageCases[] = {
     {"success missing", "{}", Expect::writes,
      R"({"success":null,"message":null,"data":[],"pagination":null})"},
     {"success as text", R"({"success":"true"})", Expect::typeError},
-    {"one bad order spoils the page", R"({"data":[{"_id":"o1"},{"items":[{"quantity":2.0}]}]})",
-     Expect::typeError},
+    {"data not a list", R"({"data":{"_id":"o1"}})", Expect::typeError},
     {"pagination page 1.0", R"({"pagination":{"page":1.0}})", Expect::typeError},
 };
 
@@ -127,6 +128,48 @@ TEST_F(AdminOrderRecords, ReadAndWrite)
     checkCases(readWrite<AdminOrderResponse>, kPageCases);
     checkCases(readWrite<SingleOrderResponse>, kSingleOrderCases);
     checkCases(readWrite<OrderCountResponse>, kCountCases);
+}
+
+// One mistyped order costs that order only: the others are kept in their order and the page says which
+// entries it left out and why.
+TEST_F(AdminOrderRecords, APageLeavesOutTheOrdersItCannotReadAndNamesThem)
+{
+    const Json page = Json::parse(R"({"data":[{"_id":"o1"},{"_id":"o2","items":[{"quantity":2.0}]},"o3",
+                                              {"_id":"o4","status":"ready"},{"_id":"o5","status":7}],
+                                      "pagination":{"page":1}})");
+    const AdminOrderResponse read = AdminOrderResponse::fromJson(page);
+
+    ASSERT_EQ(read.data.size(), 2);
+    EXPECT_EQ(read.data[0].id, "o1");
+    EXPECT_EQ(read.data[1].id, "o4");
+    EXPECT_EQ(read.data[1].status, OrderStatus::ready);
+    ASSERT_EQ(read.droppedOrders.size(), 3);
+    EXPECT_TRUE(read.droppedOrders[0].startsWith("data[1].items[0].quantity"))
+        << read.droppedOrders[0].toStdString();
+    EXPECT_TRUE(read.droppedOrders[1].startsWith("data[2]")) << read.droppedOrders[1].toStdString();
+    EXPECT_TRUE(read.droppedOrders[2].startsWith("data[4].status")) << read.droppedOrders[2].toStdString();
+    EXPECT_EQ(read.pagination->page, 1);
+
+    // What is written (the cache) holds the kept orders only, and reads back to them.
+    const AdminOrderResponse again = AdminOrderResponse::fromJson(read.toJson());
+    EXPECT_EQ(again.data, read.data);
+    EXPECT_TRUE(again.droppedOrders.isEmpty());
+}
+
+// A status word the program does not know is neither a status nor "pending": it is kept as sent.
+TEST_F(AdminOrderRecords, AnUnknownStatusIsKeptApartFromTheKnownOnes)
+{
+    const AdminOrder unknown = AdminOrder::fromJson(Json::parse(R"({"status":" on_hold "})"));
+    EXPECT_FALSE(unknown.status);
+    EXPECT_EQ(unknown.unknownStatus, "on_hold");
+
+    const AdminOrder known = AdminOrder::fromJson(Json::parse(R"({"status":"Rejected"})"));
+    EXPECT_EQ(known.status, OrderStatus::cancelled);
+    EXPECT_FALSE(known.unknownStatus);
+
+    const AdminOrder missing = AdminOrder::fromJson(Json::parse("{}"));
+    EXPECT_FALSE(missing.status);
+    EXPECT_FALSE(missing.unknownStatus);
 }
 
 TEST_F(AdminOrderRecords, CachedPageReadsBackToTheSameRecord)

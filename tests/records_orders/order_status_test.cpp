@@ -34,6 +34,16 @@ TEST(OrderStatusWords, FromString)
         EXPECT_EQ(OrderStatusX::fromString(QString::fromUtf8(c.word)), c.status) << '"' << c.word << '"';
 }
 
+// The same words without the fallback: a word that names no status is none, not `pending`.
+TEST(OrderStatusWords, KnownGivesNoneForAWordThatNamesNoStatus)
+{
+    EXPECT_EQ(OrderStatusX::known(u" Pending "), OrderStatus::pending);
+    EXPECT_EQ(OrderStatusX::known(u"Canceled"), OrderStatus::cancelled);
+    EXPECT_EQ(OrderStatusX::known(u"preparation"), OrderStatus::preparing);
+    for (const char *word : {"on the way", "", "  ", "pendingx", "served"})
+        EXPECT_FALSE(OrderStatusX::known(QString::fromUtf8(word))) << '"' << word << '"';
+}
+
 TEST(OrderStatusWords, NamesReadBackToTheSameStatus)
 {
     const char *names[] = {"pending", "preparing", "ready", "delivered", "completed", "cancelled"};

@@ -57,6 +57,12 @@ constexpr JsonCase kNewOrderCases[] = {
          "totalAmount":40.0,"status":"pending"})"},
     {"quantity 2.0", R"({"items":[{"quantity":2.0}]})", Expect::typeError},
     {"total as text", R"({"totalAmount":"40"})", Expect::typeError},
+    {"restaurant as text", R"({"restaurantId":"r1"})", Expect::writes, R"("r1")", "/restaurantId"},
+    {"restaurant as object", R"({"restaurantId":{"_id":"r2","name":"Other"}})", Expect::writes, R"("r2")",
+     "/restaurantId"},
+    {"restaurant object without id", R"({"restaurantId":{"name":"Other"},"orderId":"o1"})", Expect::writes,
+     R"("o1")", "/orderId"},
+    {"restaurant as number", R"({"restaurantId":5})", Expect::typeError},
 };
 
 constexpr JsonCase kStatusCases[] = {

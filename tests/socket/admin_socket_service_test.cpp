@@ -198,6 +198,72 @@ TEST_F(AdminSocketServiceTest, AnOrderQueuedOnScreenOrJustShownIsNotAnnouncedAga
     EXPECT_TRUE(service->processedOrderIds().contains("o1"));
 }
 
+// Only the signed-in restaurant's new orders are announced; an order that does not name its restaurant is.
+TEST_F(AdminSocketServiceTest, ANewOrderOfAnotherRestaurantIsNotAnnounced)
+{
+    auto *service = connectedService();
+    service->setOwnRestaurant([] { return QStringLiteral("r1"); });
+    Json other = newOrder("o-other");
+    other["restaurantId"] = "r2";
+    Json otherAsObject = newOrder("o-other-2");
+    otherAsObject["restaurantId"] = {{"_id", "r2"}, {"name", "Another Bistro"}};
+    Json own = newOrder("o-own");
+    own["restaurantId"] = "r1";
+    for (const Json &data : {other, otherAsObject, own})
+        sendNewOrder(data);
+
+    ASSERT_TRUE(waitUntil([&] { return dialog.isOpen; }));
+    QTest::qWait(100);
+    EXPECT_EQ(dialog.shownIds(), QStringList{"o-own"});
+    EXPECT_EQ(log.filter("⏭️ Skipping new order of another restaurant").size(), 2);
+    EXPECT_EQ(player->plays(), 1) << "another restaurant's order chimed";
+    EXPECT_TRUE(service->newOrderQueue().isEmpty());
+
+    dialog.close();
+    sendNewOrder(newOrder("o-unnamed"));
+    EXPECT_TRUE(waitUntil([&] { return dialog.shown.size() == 2 && dialog.isOpen; }));
+}
+
+// A rush of new orders does not queue a dialog per order: the orders waiting when the next dialog is due
+// are shown as one summary of how many arrived, which counts those arriving while it is open.
+TEST_F(AdminSocketServiceTest, ARushOfNewOrdersOpensOneSummaryThatCountsThem)
+{
+    auto *service = connectedService();
+    service->setNewOrdersSummary([this](QBindable<int> count) { return dialog.showSummary(count); });
+    QSignalSpy closed(service, &AdminSocketService::newOrderDialogClosed);
+    Json rush = Json::array();
+    for (int i = 0; i < 2000; ++i)
+        rush.push_back(newOrder(QStringLiteral("r%1").arg(i)));
+    ASSERT_TRUE(backend.emitEvents("newOrder", rush, "staff"));
+
+    ASSERT_TRUE(waitUntil([&] { return service->newOrderQueue().size() == 1999; }))
+        << service->newOrderQueue().size();
+    EXPECT_EQ(dialog.shownIds(), QStringList{"r0"}); // the first came alone and has its own dialog
+    dialog.close();
+    ASSERT_TRUE(waitUntil([&] { return dialog.summaries.size() == 1 && dialog.isOpen; }));
+    EXPECT_EQ(dialog.summaries.first(), 1999);
+    EXPECT_TRUE(service->newOrderQueue().isEmpty());
+
+    ASSERT_TRUE(
+        backend.emitEvents("newOrder", Json::array({newOrder("late-1"), newOrder("late-2")}), "staff"));
+    ASSERT_TRUE(waitUntil([&] { return dialog.summaryCount.value() == 2001; }));
+    EXPECT_TRUE(service->newOrderQueue().isEmpty());
+    backend.emitEvents("newOrder", Json::array({newOrder("r5")}), "staff"); // already in the summary
+    QTest::qWait(100);
+    EXPECT_EQ(dialog.summaryCount.value(), 2001);
+
+    dialog.close();
+    ASSERT_TRUE(waitUntil([&] { return logHas("✅ All orders processed. Queue is empty."); }));
+    QTest::qWait(150);
+    EXPECT_EQ(dialog.shown.size(), 1);
+    EXPECT_EQ(dialog.summaries.size(), 1);
+    ASSERT_EQ(closed.count(), 2); // the board fetches what came in after each
+    EXPECT_EQ(closed.last().first().value<SocketOrderModel>().orderId, "late-2");
+    EXPECT_EQ(service->summaryCount(), 0);
+    EXPECT_TRUE(service->processedOrderIds().contains("r1999"));
+    EXPECT_TRUE(service->processedOrderIds().contains("late-1"));
+}
+
 TEST_F(AdminSocketServiceTest, OrdersWithoutIdAreNeverTreatedAsDuplicates)
 {
     auto *service = connectedService();

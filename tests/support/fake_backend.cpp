@@ -167,6 +167,14 @@ bool FakeBackend::emitEvent(const QString &event, const Json &data, const QStrin
     return post(QStringLiteral("/__control/emit"), body).has_value();
 }
 
+bool FakeBackend::emitEvents(const QString &event, const Json &dataList, const QString &room)
+{
+    Json body{{"event", event.toStdString()}, {"data", dataList}};
+    if (!room.isEmpty())
+        body["room"] = room.toStdString();
+    return post(QStringLiteral("/__control/emit_many"), body).has_value();
+}
+
 Json FakeBackend::clients()
 {
     return get(QStringLiteral("/__control/clients")).value_or(Json::array());

@@ -52,6 +52,8 @@ public:
 
     // POST /__control/emit: to `room` ("staff", "guest:<mobile>") or a socket id; everyone when empty.
     bool emitEvent(const QString &event, const Json &data, const QString &room = {});
+    // POST /__control/emit_many: the event once for each element of the array `dataList`, as one burst.
+    bool emitEvents(const QString &event, const Json &dataList, const QString &room = {});
     // GET /__control/clients: [{sid, query, rooms, transport}].
     Json clients();
     // A fresh valid access token.

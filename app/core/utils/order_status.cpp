@@ -2,6 +2,11 @@
 
 OrderStatus OrderStatusX::fromString(QStringView text)
 {
+    return known(text).value_or(OrderStatus::pending);
+}
+
+std::optional<OrderStatus> OrderStatusX::known(QStringView text)
+{
     const QString word = text.toString().toLower().trimmed();
     if (word == u"complete" || word == u"completed" || word == u"done")
         return OrderStatus::completed;
@@ -14,7 +19,9 @@ OrderStatus OrderStatusX::fromString(QStringView text)
         return OrderStatus::ready;
     if (word == u"delivered")
         return OrderStatus::delivered;
-    return OrderStatus::pending;
+    if (word == u"pending")
+        return OrderStatus::pending;
+    return std::nullopt;
 }
 
 QString OrderStatusX::name(OrderStatus status)

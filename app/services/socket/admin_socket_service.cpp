@@ -129,6 +129,10 @@ void AdminSocketService::onNewOrder(const Json &data)
     }
 
     const QString key = order.orderId.value_or(QString());
+    if (isOfAnotherRestaurant(order)) {
+        devLog(QStringLiteral("⏭️ Skipping new order of another restaurant: ") + key);
+        return;
+    }
     if (_processedOrderIds.contains(key)) {
         devLog(QStringLiteral("⏭️ Skipping duplicate order dialog for ") + key +
                QStringLiteral(" (recently processed)"));
@@ -141,17 +145,36 @@ void AdminSocketService::onNewOrder(const Json &data)
     }
     expireProcessedOrders();
 
+    if (_summaryCount.value() > 0) {
+        // The open summary counts it; it is marked as shown when the summary closes.
+        if (!key.isEmpty())
+            _summaryKeys << key;
+        _summaryLast = order;
+        _summaryCount = _summaryCount.value() + 1;
+        devLog(QStringLiteral("📦 Order added to the open summary. Orders in it: ") +
+               QString::number(_summaryCount.value()));
+        announce(order);
+        return;
+    }
     _newOrderQueue.append(order);
     devLog(QStringLiteral("📦 Order added to queue. Queue size: ") + QString::number(_newOrderQueue.size()));
     announce(order);
     processOrderQueue();
 }
 
+bool AdminSocketService::isOfAnotherRestaurant(const SocketOrderModel &order) const
+{
+    if (!order.restaurantId || order.restaurantId->isEmpty() || !_ownRestaurant)
+        return false;
+    const QString own = _ownRestaurant();
+    return !own.isEmpty() && *order.restaurantId != own;
+}
+
 bool AdminSocketService::isQueuedOrOnScreen(const QString &key) const
 {
     if (key.isEmpty())
         return false;
-    if (_isShowingOrderDialog && _orderOnScreen == key)
+    if (_isShowingOrderDialog && (_orderOnScreen == key || _summaryKeys.contains(key)))
         return true;
     return std::any_of(_newOrderQueue.cbegin(), _newOrderQueue.cend(), [&](const SocketOrderModel &queued) {
         return queued.orderId.value_or(QString()) == key;
@@ -191,6 +214,15 @@ void AdminSocketService::announce(const SocketOrderModel &order)
     }
 }
 
+void AdminSocketService::markProcessed(const QString &key)
+{
+    if (key.isEmpty())
+        return;
+    _processedOrderIds.insert(key);
+    _processedOrderTimes.insert(key, AppClock::now());
+    devLog(QStringLiteral("✅ Marked order ") + key + QStringLiteral(" as recently processed"));
+}
+
 QCoro::Task<void> AdminSocketService::processOrderQueue()
 {
     if (_isProcessingQueue || _newOrderQueue.isEmpty()) {
@@ -202,32 +234,35 @@ QCoro::Task<void> AdminSocketService::processOrderQueue()
     }
     QPointer<AdminSocketService> self(this);
     _isProcessingQueue = true;
-    const SocketOrderModel order = _newOrderQueue.takeFirst();
-    const QString key = order.orderId.value_or(QString());
-    devLog(QStringLiteral("📦 Processing order from queue. Remaining: ") +
-           QString::number(_newOrderQueue.size()));
-    _orderOnScreen = key;
-    _isShowingOrderDialog = true;
+    SocketOrderModel closed;
+    if (_newOrderQueue.size() > 1 && _newOrdersSummary) {
+        closed = co_await showSummary();
+        if (!self)
+            co_return;
+    } else {
+        const SocketOrderModel order = _newOrderQueue.takeFirst();
+        const QString key = order.orderId.value_or(QString());
+        devLog(QStringLiteral("📦 Processing order from queue. Remaining: ") +
+               QString::number(_newOrderQueue.size()));
+        _orderOnScreen = key;
+        _isShowingOrderDialog = true;
 
-    try {
-        if (_newOrderDialog)
-            co_await _newOrderDialog(order);
-    } catch (const std::exception &error) {
-        devLog(QStringLiteral("❌ Error showing order dialog: ") + QString::fromUtf8(error.what()));
-        devLog(QStringLiteral("Stack trace: AdminSocketService::processOrderQueue → new-order dialog"));
-    }
-    if (!self)
-        co_return;
-
-    if (!key.isEmpty()) {
-        _processedOrderIds.insert(key);
-        _processedOrderTimes.insert(key, AppClock::now());
-        devLog(QStringLiteral("✅ Marked order ") + key + QStringLiteral(" as recently processed"));
+        try {
+            if (_newOrderDialog)
+                co_await _newOrderDialog(order);
+        } catch (const std::exception &error) {
+            devLog(QStringLiteral("❌ Error showing order dialog: ") + QString::fromUtf8(error.what()));
+            devLog(QStringLiteral("Stack trace: AdminSocketService::processOrderQueue → new-order dialog"));
+        }
+        if (!self)
+            co_return;
+        markProcessed(key);
+        closed = order;
     }
     _orderOnScreen.clear();
     _isShowingOrderDialog = false;
     _isProcessingQueue = false;
-    Q_EMIT newOrderDialogClosed(order);
+    Q_EMIT newOrderDialogClosed(closed);
     if (!self)
         co_return;
 
@@ -240,4 +275,33 @@ QCoro::Task<void> AdminSocketService::processOrderQueue()
         devLog(QStringLiteral("📦 Processing next order in queue..."));
         co_await processOrderQueue();
     }
+}
+
+QCoro::Task<SocketOrderModel> AdminSocketService::showSummary()
+{
+    QPointer<AdminSocketService> self(this);
+    _summaryKeys.clear();
+    for (const SocketOrderModel &queued : std::as_const(_newOrderQueue)) {
+        if (const QString key = queued.orderId.value_or(QString()); !key.isEmpty())
+            _summaryKeys << key;
+    }
+    _summaryLast = _newOrderQueue.last();
+    _summaryCount = static_cast<int>(_newOrderQueue.size());
+    _newOrderQueue.clear();
+    _isShowingOrderDialog = true;
+    devLog(QStringLiteral("📦 One summary for ") + QString::number(_summaryCount.value()) +
+           QStringLiteral(" new orders"));
+
+    try {
+        co_await _newOrdersSummary(bindableSummaryCount());
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("❌ Error showing the new-orders summary: ") + QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return SocketOrderModel{};
+    for (const QString &key : std::as_const(_summaryKeys))
+        markProcessed(key);
+    _summaryKeys.clear();
+    _summaryCount = 0;
+    co_return _summaryLast;
 }

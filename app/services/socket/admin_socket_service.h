@@ -4,7 +4,10 @@
 //
 //   "newOrder"            the chime (SoundService, when the sound switch is on) and the new-order dialog, one
 //                         at a time, in arrival order; an order whose dialog is queued, on screen or was
-//                         shown moments ago is not announced again
+//                         shown moments ago is not announced again, nor an order of another restaurant than
+//                         the signed-in one. When more than one order waits as the next dialog is due, one
+//                         summary says how many arrived (and counts those arriving while it is open) instead
+//                         of a dialog per order
 //   "orderStatusUpdated"  orderStatusUpdated()  → the order board reloads its first page (without the loading
 //                         view) and its status counts
 //   "inventoryUpdated"    inventoryUpdated()    → the inventory service's remote-change reload
@@ -25,6 +28,7 @@
 #include <QPointer>
 #include <QProperty>
 #include <QSet>
+#include <QStringList>
 #include <functional>
 #include <qcorotask.h>
 
@@ -46,6 +50,10 @@ public:
 
     // Shows the new-order dialog for one order and completes when it closes. The order board installs it.
     using NewOrderDialog = std::function<QCoro::Task<void>(const SocketOrderModel &order)>;
+    // Shows how many new orders arrived (following `count` while open) and completes when it closes.
+    using NewOrdersSummary = std::function<QCoro::Task<void>(QBindable<int> count)>;
+    // The signed-in restaurant's identifier; empty when it is not known (then no order is refused for it).
+    using OwnRestaurant = std::function<QString()>;
 
     explicit AdminSocketService(QObject *parent = nullptr);
     ~AdminSocketService() override;
@@ -63,6 +71,8 @@ public:
     void handleEvent(const QString &event, const Json &data);
 
     void setNewOrderDialog(NewOrderDialog dialog) { _newOrderDialog = std::move(dialog); }
+    void setNewOrdersSummary(NewOrdersSummary summary) { _newOrdersSummary = std::move(summary); }
+    void setOwnRestaurant(OwnRestaurant restaurant) { _ownRestaurant = std::move(restaurant); }
 
     SocketIoClient *socket() const;
     bool isSocketInitialized() const { return _isSocketInitialized; }
@@ -74,6 +84,9 @@ public:
     QBindable<bool> bindableIsSocketConnected() { return &_isSocketConnected; }
     bool isShowingOrderDialog() const { return _isShowingOrderDialog; }
     QBindable<bool> bindableIsShowingOrderDialog() { return &_isShowingOrderDialog; }
+    // How many new orders the open summary stands for; 0 while none is open.
+    int summaryCount() const { return _summaryCount; }
+    QBindable<int> bindableSummaryCount() { return &_summaryCount; }
 
 Q_SIGNALS:
     void isSocketConnectedChanged();
@@ -87,10 +100,14 @@ Q_SIGNALS:
 
 private:
     void onNewOrder(const Json &data);
+    bool isOfAnotherRestaurant(const SocketOrderModel &order) const;
     void announce(const SocketOrderModel &order);
     bool isQueuedOrOnScreen(const QString &key) const;
     void expireProcessedOrders();
+    void markProcessed(const QString &key);
     QCoro::Task<void> processOrderQueue();
+    // Shows the orders waiting in the queue as one summary; the last one of them, for the closing signal.
+    QCoro::Task<SocketOrderModel> showSummary();
     void disposeSocket();
 
     QPointer<SocketIoClient> _socket;
@@ -98,11 +115,16 @@ private:
                                          &AdminSocketService::isSocketConnectedChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, bool, _isShowingOrderDialog, false,
                                          &AdminSocketService::isShowingOrderDialogChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, int, _summaryCount, 0)
     QList<SocketOrderModel> _newOrderQueue;
     bool _isProcessingQueue = false;
-    QString _orderOnScreen; // key of the order whose dialog is open
+    QString _orderOnScreen;        // key of the order whose dialog is open
+    QStringList _summaryKeys;      // keys of the orders the open summary stands for
+    SocketOrderModel _summaryLast; // the latest of them
     QSet<QString> _processedOrderIds;
     QHash<QString, QDateTime> _processedOrderTimes;
     bool _isSocketInitialized = false;
     NewOrderDialog _newOrderDialog;
+    NewOrdersSummary _newOrdersSummary;
+    OwnRestaurant _ownRestaurant;
 };

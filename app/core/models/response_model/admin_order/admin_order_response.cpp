@@ -1,5 +1,6 @@
 #include "core/models/response_model/admin_order/admin_order_response.h"
 
+#include "core/models/json_kept_list.h"
 #include "core/models/json_read.h"
 #include "core/models/order_status_json.h"
 
@@ -69,6 +70,12 @@ constexpr auto kPaginationFields = std::tuple{
     field(&Pagination::totalPages, "totalPages", integer),
 };
 
+// The status as sent: a known status by its name, else the unknown word itself.
+std::optional<QString> statusWordOf(const AdminOrder &order)
+{
+    return order.status ? std::optional(OrderStatusX::name(*order.status)) : order.unknownStatus;
+}
+
 constexpr auto kAdminOrderFields = std::tuple{
     field(&AdminOrder::id, "_id", text),
     field(&AdminOrder::orderNumber, "orderNumber", text),
@@ -80,7 +87,9 @@ constexpr auto kAdminOrderFields = std::tuple{
     field(&AdminOrder::specialInstructions, "specialInstructions", text),
     field(&AdminOrder::charges, "charges", record),
     field(&AdminOrder::payment, "payment", record),
-    field(&AdminOrder::status, "status", orderStatus),
+    field(&AdminOrder::status, "status", knownOrderStatus).readOnly(),
+    field(&AdminOrder::unknownStatus, "status", unknownStatusWord).readOnly(),
+    derived("status", &statusWordOf, text),
     field(&AdminOrder::timeStamp, "timeStamp", record),
     field(&AdminOrder::invoiceId, "invoiceId", text),
     field(&AdminOrder::createdAt, "createdAt", localDate),
@@ -91,7 +100,7 @@ constexpr auto kAdminOrderFields = std::tuple{
 constexpr auto kAdminOrderResponseFields = std::tuple{
     field(&AdminOrderResponse::success, "success", boolean),
     field(&AdminOrderResponse::message, "message", text),
-    field(&AdminOrderResponse::data, "data", listOf(record)),
+    keptList(&AdminOrderResponse::data, &AdminOrderResponse::droppedOrders, "data", record),
     field(&AdminOrderResponse::pagination, "pagination", record),
 };
 

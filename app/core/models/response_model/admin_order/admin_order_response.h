@@ -2,7 +2,8 @@
 
 // Orders as the staff order board receives them: a page of orders, one order, and the parts of an order.
 // The board also keeps the first page in the local cache and reads the counter bill's provisional
-// orders with AdminOrder::fromJson.
+// orders with AdminOrder::fromJson. A page keeps the orders it can read: one malformed order is left out
+// (and named in `droppedOrders`), not the whole page.
 
 #include "core/models/date_time.h"
 #include "core/models/json_value.h"
@@ -11,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace admin_order_response
@@ -119,7 +121,8 @@ struct AdminOrder {
     std::optional<QString> specialInstructions{};
     std::optional<Charges> charges{};
     std::optional<Payment> payment{};
-    std::optional<OrderStatus> status{};
+    std::optional<OrderStatus> status{};    // none when missing or a word that names no status
+    std::optional<QString> unknownStatus{}; // such a word, trimmed, as sent; written back in its place
     std::optional<TimeStamp> timeStamp{};
     std::optional<QString> invoiceId{};
     std::optional<DateTime> createdAt{}; // local time
@@ -136,6 +139,8 @@ struct AdminOrderResponse {
     std::optional<QString> message{};
     QList<AdminOrder> data{};
     std::optional<Pagination> pagination{};
+    // Why entries of "data" that could not be read were left out of `data` (never written).
+    QStringList droppedOrders{};
 
     static AdminOrderResponse fromJson(JsonView json);
     Json toJson() const;

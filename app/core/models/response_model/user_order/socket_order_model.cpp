@@ -30,9 +30,10 @@ constexpr auto kSocketOrderModelFields = std::tuple{
     field(&SocketOrderModel::items, "items", listOf(record)),
     field(&SocketOrderModel::totalAmount, "totalAmount", money),
     field(&SocketOrderModel::status, "status", text),
+    field(&SocketOrderModel::restaurantId, "restaurantId", text).whenSet(),
 };
 
-// Everything but the table, which is resolved by hand.
+// Everything but the table and the restaurant, which are resolved by hand.
 constexpr auto kSocketOrderModelPlainFields = std::tuple{
     field(&SocketOrderModel::message, "message", text),
     field(&SocketOrderModel::orderId, "orderId", text),
@@ -74,6 +75,17 @@ SocketOrderModel SocketOrderModel::fromJson(JsonView json)
             error.prependPath("tableId");
             throw;
         }
+    }
+
+    if (const auto restaurant = json.member("restaurantId"); restaurant && restaurant->isObject()) {
+        try {
+            readKey(*restaurant, "_id", text, out.restaurantId);
+        } catch (JsonReadError &error) {
+            error.prependPath("restaurantId");
+            throw;
+        }
+    } else {
+        readKey(json, "restaurantId", text, out.restaurantId);
     }
 
     if (tableId && tableId->isString()) {

@@ -36,6 +36,8 @@ struct SocketOrderModel {
     QList<NewOrderItem> items{};
     std::optional<double> totalAmount{};
     std::optional<QString> status{}; // held as sent
+    // The restaurant the order belongs to: "restaurantId" as a text, or the "_id" of an object there.
+    std::optional<QString> restaurantId{};
 
     static SocketOrderModel fromJson(JsonView json);
     Json toJson() const;

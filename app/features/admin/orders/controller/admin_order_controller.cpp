@@ -64,6 +64,13 @@ QList<AdminOrder> newOnTop(const QList<AdminOrder> &fresh, const QSet<QString> &
     return inserted;
 }
 
+// An order the page could not read is left off the board; the developer log says which and why.
+void logDroppedOrders(const AdminOrderResponse &response)
+{
+    for (const QString &why : response.droppedOrders)
+        devLog(QStringLiteral("⚠️ Order left off the board: ") + why);
+}
+
 } // namespace
 
 AdminOrderController::AdminOrderController(QObject *parent) : AdminOrderController(Options{}, parent) {}
@@ -196,6 +203,8 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
         }
         if (plain)
             co_await _mergeProvisionalOrders();
+        if (self)
+            co_await showPendingStatusChanges();
     } catch (...) {
         devLog(QStringLiteral("❌ fetchOrders error: ") + failureText(std::current_exception()));
         if (self)
@@ -206,6 +215,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
 
 void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &response, bool fromCache)
 {
+    logDroppedOrders(response);
     const QList<AdminOrder> page =
         kitchenFilterOn() ? OrderTable::keepOpenGroups(response.data) : response.data;
     const std::optional<int> pageNumber = response.pagination ? response.pagination->page : std::nullopt;
@@ -306,6 +316,7 @@ QCoro::Task<> AdminOrderController::fetchNewOrdersSinceLast()
         AdminOrderQuery query;
         query.afterOrderId = firstId;
         const AdminOrderResponse response = co_await ApiService(_client).getAdminOrders(query);
+        logDroppedOrders(response);
         if (!self || response.data.isEmpty())
             co_return;
         const QList<AdminOrder> inserted = newOnTop(response.data, idsOf(orders()));

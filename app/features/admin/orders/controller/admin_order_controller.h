@@ -218,6 +218,9 @@ private:
     void restartList(bool showLoading);
     void runSearch();
     void _syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status);
+    // Lays the status changes still waiting in the outbox over the orders shown (the last one of an order
+    // wins): a page from the cache or the backend does not know them yet.
+    QCoro::Task<> showPendingStatusChanges();
     // Changes the listed order and the open one of that identifier, and only them.
     void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
     void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);

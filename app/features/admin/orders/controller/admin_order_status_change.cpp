@@ -16,6 +16,9 @@
 #include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -123,8 +126,50 @@ QCoro::Task<> AdminOrderController::_countQueuedChange(QString orderId, std::opt
 
 void AdminOrderController::_applyLocalStatus(const QString &orderId, OrderStatus status)
 {
-    changeOrder(orderId, [status](AdminOrder &order) { order.status = status; });
+    changeOrder(orderId, [status](AdminOrder &order) {
+        order.status = status;
+        order.unknownStatus.reset();
+    });
     _syncOrderStatusToOtherControllers(orderId, status);
+}
+
+QCoro::Task<> AdminOrderController::showPendingStatusChanges()
+{
+    QPointer<AdminOrderController> self(this);
+    QList<Json> records;
+    try {
+        records = co_await _db.getPendingOutbox();
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ showPendingStatusChanges: ") + failureText(std::current_exception()));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    // In the order they were made, so the last change of an order is the one shown.
+    std::vector<std::pair<std::int64_t, std::pair<QString, OrderStatus>>> changes;
+    for (const Json &record : records) {
+        const Json &payload = record.contains("payload") ? record["payload"] : Json();
+        if (record.value("type", Json()) != OutboxType::orderStatus ||
+            record.value("status", Json()) != OutboxStatus::pending || !payload.is_object() ||
+            !payload.value("orderId", Json()).is_string() || !payload.value("status", Json()).is_string())
+            continue;
+        const std::optional<OrderStatus> status =
+            OrderStatusX::known(QString::fromStdString(payload["status"].get<std::string>()));
+        const Json &seq = record.value("seq", Json());
+        if (status)
+            changes.push_back({seq.is_number_integer() ? seq.get<std::int64_t>() : 0,
+                               {QString::fromStdString(payload["orderId"].get<std::string>()), *status}});
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[seq, change] : changes) {
+        const auto &[orderId, status] = change;
+        if (const int row = _orders.rowOf(orderId); row >= 0 && _orders.at(row).status != status)
+            changeOrder(orderId, [status](AdminOrder &order) {
+                order.status = status;
+                order.unknownStatus.reset();
+            });
+    }
 }
 
 void AdminOrderController::changeOrder(const QString &orderId,

@@ -119,7 +119,7 @@ OrderDetailsData OrderDetailsData::of(const std::optional<AdminOrder> &order,
     shown.orderedAt = o.timeStamp && o.timeStamp->orderedAt
                           ? Helpers::format(QDateTime(*o.timeStamp->orderedAt), kDatePattern)
                           : Helpers::format(QVariant(), kDatePattern);
-    shown.statusText = statusTextOf(o.status);
+    shown.statusText = !o.status && o.unknownStatus ? *o.unknownStatus : statusTextOf(o.status);
     shown.isCompleted = o.status == OrderStatus::completed;
     shown.customerName = OrderDetailsText::customerName(o.user);
     shown.customerMobile = StringExtensions::maskMobile(o.user ? o.user->mobile : std::nullopt)

@@ -4,6 +4,7 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "gui/kit/whatsapp_logo.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
@@ -14,6 +15,7 @@
 #include "session/session_state.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPointer>
 #include <QToolButton>
 
@@ -85,6 +87,8 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
             auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
                                           trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
                                           AppTheme::whatsAppTeal, QStringLiteral("whatsApp"), cell);
+            whatsApp->setIcon(
+                QIcon(WhatsAppLogo::pixmap(16, AppTheme::whatsAppTeal, cell->devicePixelRatioF())));
             whatsApp->setEnabled(live);
             QObject::connect(whatsApp, &QToolButton::clicked, cell, [order] {
                 GuardedZone::spawn(

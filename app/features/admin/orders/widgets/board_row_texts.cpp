@@ -87,23 +87,42 @@ QString statusLabel(std::optional<OrderStatus> status)
     return status ? OrderStatusStyle::label(*status) : trKey(QStringLiteral("-"));
 }
 
-QString itemsPreview(const AdminOrder &order)
+QString statusLabelOf(const AdminOrder &order)
+{
+    if (!order.status && order.unknownStatus)
+        return *order.unknownStatus;
+    return statusLabel(order.status);
+}
+
+ItemsCell itemsCell(const AdminOrder &order)
 {
     const auto &items = order.items;
     if (items.isEmpty())
-        return QStringLiteral("0");
+        return {QStringLiteral("0"), {}, {}};
     const qsizetype count = items.size();
-    // One text built in one piece: the board works this out for every order it lists.
+    // Texts built in one piece each: the board works this out for every order it lists.
     const QString word = trKey(count == 1 ? QStringLiteral("itemSingular") : QStringLiteral("items"));
+    ItemsCell cell;
+    cell.count = SmallNumberText(count).view() + u' ' + word;
     const SmallNumberText firstQuantity(items.at(0).quantity.value_or(1));
-    QString text = SmallNumberText(count).view() + u' ' + word + u" · " +
-                   OrderTable::getItemDisplayName(items.at(0)) + u" x" + firstQuantity.view();
+    cell.line = OrderTable::getItemDisplayName(items.at(0)) + u" x" + firstQuantity.view();
     if (count >= 2) {
         const SmallNumberText secondQuantity(items.at(1).quantity.value_or(1));
-        text += u", " + OrderTable::getItemDisplayName(items.at(1)) + u" x" + secondQuantity.view();
+        cell.line += u", " + OrderTable::getItemDisplayName(items.at(1)) + u" x" + secondQuantity.view();
     }
     if (count >= 3)
-        text += QStringLiteral(" (+%1 %2)").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
+        cell.more = QStringLiteral("+%1 %2 ▾").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
+    return cell;
+}
+
+QString itemsPreview(const AdminOrder &order)
+{
+    const ItemsCell cell = itemsCell(order);
+    if (cell.line.isEmpty())
+        return cell.count;
+    QString text = cell.count + u" · " + cell.line;
+    if (!cell.more.isEmpty())
+        text += u" · " + cell.more.chopped(2);
     return text;
 }
 

@@ -18,7 +18,20 @@ QColor statusColor(std::optional<OrderStatus> status);
 QString statusTone(std::optional<OrderStatus> status);
 // The translated status label; the translated "-" for none.
 QString statusLabel(std::optional<OrderStatus> status);
-// "2 Items · Masala Dosa x2, Coffee x1 (+1 more)": the item count and the first two items; "0" for none.
+// The text of an order's status chip: its status label, else a status word the program does not know as
+// the backend sent it (shown in the neutral colour of no status, never passed off as "Pending"), else "-".
+QString statusLabelOf(const AdminOrder &order);
+// The items cell of a row or card: the count badge ("2 Items", "1 item"), the amber badge of the lines beyond
+// the first two ("+3 more ▾"; empty below three lines) and one line with the first two lines ("Masala Dosa
+// x2, Coffee x1"; a missing quantity is 1). An order without items has the count "0" and nothing else.
+struct ItemsCell {
+    QString count;
+    QString more;
+    QString line;
+};
+ItemsCell itemsCell(const AdminOrder &order);
+// The same cell as one text, as a screen reader reads it: "2 Items · Masala Dosa x2, Coffee x1", with
+// " · +3 more" after it when there are more lines; "0" for none.
 QString itemsPreview(const AdminOrder &order);
 // "₹" and the amount with two decimals.
 QString amount(double rupees);

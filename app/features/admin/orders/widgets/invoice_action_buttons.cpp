@@ -2,8 +2,8 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_details_actions.h"
-#include "gen/assets.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/kit/whatsapp_logo.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
@@ -113,7 +113,7 @@ std::function<void()> runnerOf(Action action, QPointer<AdminOrderController> boa
 
 QPixmap whatsAppLogo(int size, qreal ratio)
 {
-    return Assets::svg::whatsapp.pixmap(QSize(size, size), AppTheme::white, ratio);
+    return WhatsAppLogo::pixmap(size, AppTheme::white, ratio);
 }
 
 } // namespace

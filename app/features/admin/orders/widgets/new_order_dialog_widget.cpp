@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_dialog_card.h"
+#include "features/admin/orders/widgets/board_status_choice.h"
 #include "features/admin/orders/widgets/new_order_product_row.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -221,7 +223,7 @@ QWidget *NewOrderDialogWidget::buildButtons(QWidget *parent)
         row->addWidget(button, 1);
     }
     connect(acceptButton, &QPushButton::clicked, this, &NewOrderDialogWidget::accept);
-    connect(rejectButton, &QPushButton::clicked, this, &NewOrderDialogWidget::reject);
+    connect(rejectButton, &QPushButton::clicked, this, [this] { GuardedZone::spawn(reject()); });
     return buttons;
 }
 
@@ -288,12 +290,25 @@ void NewOrderDialogWidget::accept()
     startStatusChange(*orderId, OrderStatus::preparing);
 }
 
-void NewOrderDialogWidget::reject()
+QCoro::Task<void> NewOrderDialogWidget::reject()
 {
     const std::optional<QString> orderId = _order.orderId;
+    if (!orderId || orderId->isEmpty()) {
+        close();
+        co_return;
+    }
+    if (_askingToReject)
+        co_return;
+    _askingToReject = true;
+    QPointer<NewOrderDialogWidget> self(this);
+    const bool confirmed = co_await BoardStatusChoice::confirmCancel();
+    if (!self)
+        co_return;
+    _askingToReject = false;
+    if (!confirmed)
+        co_return;
     close();
-    if (orderId && !orderId->isEmpty())
-        startStatusChange(*orderId, OrderStatus::cancelled);
+    startStatusChange(*orderId, OrderStatus::cancelled);
 }
 
 void NewOrderDialogWidget::startStatusChange(const QString &orderId, OrderStatus status)

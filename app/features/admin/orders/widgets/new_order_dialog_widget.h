@@ -1,7 +1,8 @@
 #pragma once
 // The dialog of a guest's new order, opened by the staff live connection one order at a time: table,
 // message, total and the ordered products, with Accept (the order goes into preparation and the orders
-// page opens), Reject (the order is cancelled) and Close (nothing changes). A tap outside does not close it.
+// page opens), Reject (after the question every cancel asks, the order is cancelled; "No" leaves the
+// dialog open) and Close (nothing changes). A tap outside does not close it.
 //
 //   co_await NewOrderDialogWidget::open(order); // completes when the dialog has closed
 
@@ -44,10 +45,11 @@ private:
     void refit();
     void close();
     void accept();
-    void reject();
+    QCoro::Task<void> reject();
     // Not awaited: the dialog is gone by the time the change is sent.
     static void startStatusChange(const QString &orderId, OrderStatus status);
 
     SocketOrderModel _order;
     QScrollArea *_body = nullptr;
+    bool _askingToReject = false;
 };

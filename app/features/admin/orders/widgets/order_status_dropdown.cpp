@@ -66,13 +66,15 @@ QComboBox *editableStatusBox(QWidget *parent)
     return box;
 }
 
-QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
-               QWidget *parent)
+QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *parent)
 {
+    const QString orderId = order.id.value_or(QString());
+    const std::optional<OrderStatus> status = order.status;
     if (!BoardRow::canChangeStatus(orderId, status)) {
-        auto *chip = new QLabel(BoardRow::statusLabel(status), parent);
+        auto *chip = new QLabel(BoardRow::statusLabelOf(order), parent);
         chip->setObjectName(QStringLiteral("statusChip"));
-        if (status)
+        chip->setTextFormat(Qt::PlainText); // an unknown word is the backend's text
+        if (status || order.unknownStatus)
             tintByStatus(chip, status);
         return chip;
     }

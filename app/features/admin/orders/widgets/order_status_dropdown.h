@@ -3,6 +3,7 @@
 // It holds no choice of its own: it always shows the status it was built with, and a pick goes to the
 // board (cancelling asks first).
 
+#include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/utils/order_status.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ namespace OrderStatusDropdown
 // list opens wide enough for every entry, however narrow the drop-down, and stays on the screen.
 QComboBox *editableStatusBox(QWidget *parent);
 
-QWidget *build(AdminOrderController *board, const QString &orderId, std::optional<OrderStatus> status,
-               QWidget *parent);
+// The order's status: the drop-down where staff may change it, else the read-only chip (an unknown status
+// word as sent, in the neutral colour).
+QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *parent);
 
 } // namespace OrderStatusDropdown

@@ -2,6 +2,7 @@
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "features/admin/orders/view/desktop/items_cell_delegate.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/view/desktop/row_actions_delegate.h"
 #include "features/admin/orders/widgets/board_empty_state.h"
@@ -33,6 +34,7 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     ItemViewEditorsAccessible::expose(this, _view);
     _view->setModel(_model);
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
+    _view->setItemDelegateForColumn(OrderTableModel::items, new ItemsCellDelegate(_view));
     auto *actions = new RowActionsDelegate(_model, _view);
     _view->setItemDelegateForColumn(OrderTableModel::actions, actions);
     actions->watch(_view);
@@ -41,6 +43,7 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setSelectionMode(QAbstractItemView::NoSelection);
     _view->setShowGrid(false);
     _view->verticalHeader()->hide();
+    _view->verticalHeader()->setDefaultSectionSize(ItemsCellDelegate::cellHeight());
     StyleRole::set(_view, QStringLiteral("table"));
     _view->setWordWrap(false);
     sizeColumns();

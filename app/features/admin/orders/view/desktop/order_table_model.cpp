@@ -153,7 +153,7 @@ QVariant OrderTableModel::display(const Line &line, int column) const
     case Column::total:
         return format.total;
     case Column::status:
-        return BoardRow::statusLabel(_board->at(line.row).status);
+        return BoardRow::statusLabelOf(_board->at(line.row));
     case Column::time:
         return BoardRow::age(_board->at(line.row));
     case Column::dueIn:

@@ -2,12 +2,14 @@
 
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/widgets/board_row_actions.h"
+#include "gui/kit/whatsapp_logo.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,15 +73,18 @@ int buttonWidth(Action action, const QFontMetrics &metrics)
 
 AppIcon iconOf(Action action)
 {
-    switch (action) {
-    case Action::print:
-        return AppIcon::receipt;
-    case Action::whatsApp:
-        return AppIcon::chat;
-    case Action::details:
-        return AppIcon::visibility;
-    }
-    return AppIcon::visibility;
+    return action == Action::print ? AppIcon::receipt : AppIcon::visibility;
+}
+
+// The WhatsApp logo of the "WA" button, drawn once per colour and pixel ratio.
+const QPixmap &logoOf(const QColor &colour, qreal ratio)
+{
+    static QHash<QPair<QRgb, qreal>, QPixmap> drawn;
+    const QPair<QRgb, qreal> key{colour.rgba(), ratio};
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.insert(key, WhatsAppLogo::pixmap(kIconSize, colour, ratio));
+    return *found;
 }
 
 } // namespace
@@ -161,7 +166,11 @@ void RowActionsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         const int iconLeft =
             caption.isEmpty() ? rect.left() + (rect.width() - kIconSize) / 2 : rect.left() + 8;
         const QRectF icon(iconLeft, rect.top() + (rect.height() - kIconSize) / 2.0, kIconSize, kIconSize);
-        AppIcons::paint(*painter, iconOf(action), icon, enabled ? colourOf(action) : AppTheme::grey);
+        const QColor iconColour = enabled ? colourOf(action) : AppTheme::grey;
+        if (action == Action::whatsApp)
+            painter->drawPixmap(icon.toRect(), logoOf(iconColour, painter->device()->devicePixelRatioF()));
+        else
+            AppIcons::paint(*painter, iconOf(action), icon, iconColour);
         if (!caption.isEmpty()) {
             painter->setPen(look.content);
             painter->drawText(rect.adjusted(8 + kIconSize + 4, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,

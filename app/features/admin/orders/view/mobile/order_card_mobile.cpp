@@ -5,6 +5,7 @@
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/board_row_actions.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "features/admin/orders/widgets/items_preview_cell.h"
 #include "features/admin/orders/widgets/open_order_details.h"
 #include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_status_dropdown.h"
@@ -57,9 +58,13 @@ QLabel *dueTimeLabel(const AdminOrder &order, QWidget *parent)
     return due.bold ? bold(shown) : shown;
 }
 
-QString orderId(const AdminOrder &order)
+// The items cell filling the width and the order's action buttons at the right.
+QHBoxLayout *itemsAndActions(AdminOrderController *board, const AdminOrder &order, QWidget *card)
 {
-    return order.id.value_or(QString());
+    auto *row = new QHBoxLayout;
+    row->addWidget(new ItemsPreviewCell(order, card), 1);
+    row->addWidget(BoardRowActions::build(board, order, card), 0, Qt::AlignBottom);
+    return row;
 }
 
 } // namespace
@@ -116,7 +121,7 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
     first->addStretch();
     first->addWidget(bold(label(BoardRow::amount(groupTotal.value_or(OrderTable::getOrderTotal(order))),
                                 QStringLiteral("body"), card, "amount")));
-    first->addWidget(OrderStatusDropdown::build(board, orderId(order), order.status, card));
+    first->addWidget(OrderStatusDropdown::build(board, order, card));
     column->addLayout(first);
 
     auto *second = new QHBoxLayout;
@@ -128,8 +133,7 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
     second->addWidget(dueTimeLabel(order, card));
     column->addLayout(second);
 
-    column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("body"), card, "items"));
-    column->addWidget(BoardRowActions::build(board, order, card));
+    column->addLayout(itemsAndActions(board, order, card));
     return card;
 }
 
@@ -147,10 +151,9 @@ QWidget *addOnCard(AdminOrderController *board, const AdminOrder &order, QWidget
     first->addWidget(label(u'+' + BoardRow::amount(OrderTable::getOrderTotal(order)), QStringLiteral("body"),
                            card, "amount"));
     first->addStretch();
-    first->addWidget(OrderStatusDropdown::build(board, orderId(order), order.status, card));
+    first->addWidget(OrderStatusDropdown::build(board, order, card));
     column->addLayout(first);
-    column->addWidget(label(BoardRow::itemsPreview(order), QStringLiteral("body"), card, "items"));
-    column->addWidget(BoardRowActions::build(board, order, card));
+    column->addLayout(itemsAndActions(board, order, card));
     return card;
 }
 
