@@ -1166,7 +1166,9 @@ constexpr Entry kEnglish[] = {
     {"paymentUnderReview", "Payment Under Review"},
     {"invalidTableLink", "Invalid table link"},
     {"invalidTableLinkMessage", "This table link is incomplete or damaged. Please scan the QR code on your table again, or ask the staff for help."},
-    {"itemAddedSingular", "Item Added"},
+    {"dishWithoutPortions", "This dish cannot be ordered yet: the menu lists no portion of it."},
+    {"portionWithoutPrice", "This portion cannot be ordered yet: the menu gives it no price."},
+    {"notificationWithoutId", "This notification cannot be deleted: it has no identifier. Pull down to refresh the list."},
 };
 // clang-format on
 

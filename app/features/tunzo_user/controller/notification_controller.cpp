@@ -6,6 +6,7 @@
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 #include "platform/user_feedback.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
@@ -186,6 +187,11 @@ QCoro::Task<void> NotificationController::deleteNotification(QString id)
 {
     if (!storedMobile())
         co_return;
+    // Without an identifier there is nothing the backend could delete: the guest is told, nothing is sent.
+    if (id.trimmed().isEmpty()) {
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("notificationWithoutId")));
+        co_return;
+    }
     const QString mobile = *storedMobile();
     QPointer<NotificationController> self(this);
     try {

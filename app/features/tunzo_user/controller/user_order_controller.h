@@ -143,6 +143,12 @@ public:
     std::unique_ptr<QProperty<bool>> isQuantitySelected(const MenuItem &item) const;
     bool hasCartLine(const QString &itemId) const;
     void onQuantityChanged(int quantity, const QString &itemId); // 0 or less removes the dish
+    // The cart page's counter of one line (a dish may have a line per portion): the line at `index`
+    // takes `quantity`, 0 or less removes that line alone. Nothing when the cart no longer holds `line`
+    // there (it changed under the page).
+    void onLineQuantityChanged(int index, const CartMenuItem &line, int quantity);
+    // The line with `line`'s dish and portion takes `variant` (the first line of the dish when none has
+    // that portion any more).
     void updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant);
     void openVariantSheetForCartItem(const CartMenuItem &line);
     // Removes every line of these dishes and flips `cartChanged`.

@@ -5,6 +5,8 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -26,12 +28,14 @@ CartMenuItem lineOf(const MenuItem &item, const MenuVariants &variant)
     return line;
 }
 
-// A portion without a price cannot make a line: its unit price would be unknown.
+// A portion without a price cannot make a line: its unit price would be unknown. The guest is told why
+// nothing was added.
 bool isPriced(const MenuVariants &variant, const MenuItem &item)
 {
     if (variant.price)
         return true;
     devLog(QStringLiteral("⚠️ Variant without a price for ") + item.name.value_or(QString()));
+    UserFeedback::instance().showMessage(trKey(QStringLiteral("portionWithoutPrice")));
     return false;
 }
 
@@ -63,6 +67,7 @@ void UserOrderController::onAddPressed(const MenuItem &item)
     checkAndSetParentOrderId();
     if (item.variants.isEmpty()) {
         devLog(QStringLiteral("⚠️ No variants available for ") + item.name.value_or(QString()));
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("dishWithoutPortions")));
         return;
     }
     if (item.variants.size() == 1) {
@@ -110,6 +115,19 @@ void UserOrderController::onQuantityChanged(int quantity, const QString &itemId)
     setCartItems(std::move(lines));
 }
 
+void UserOrderController::onLineQuantityChanged(int index, const CartMenuItem &line, int quantity)
+{
+    QList<CartMenuItem> lines = _cartItems.value();
+    if (index < 0 || index >= lines.size() || lines.at(index).id != line.id ||
+        lines.at(index).variant != line.variant)
+        return;
+    if (quantity > 0)
+        lines[index].quantity = quantity;
+    else
+        lines.removeAt(index);
+    setCartItems(std::move(lines));
+}
+
 void UserOrderController::openVariantSheetForCartItem(const CartMenuItem &line)
 {
     const QList<MenuItem> &menu = menuList.value();
@@ -137,8 +155,12 @@ QCoro::Task<void> UserOrderController::changeThroughVariantSheet(MenuItem item, 
 void UserOrderController::updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant)
 {
     QList<CartMenuItem> lines = _cartItems.value();
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [&](const CartMenuItem &each) { return each.id == line.id; });
+    auto first = std::find_if(lines.begin(), lines.end(), [&](const CartMenuItem &each) {
+        return each.id == line.id && each.variant == line.variant;
+    });
+    if (first == lines.end())
+        first = std::find_if(lines.begin(), lines.end(),
+                             [&](const CartMenuItem &each) { return each.id == line.id; });
     if (first == lines.end())
         return;
     first->variant = variant;

@@ -47,8 +47,7 @@ UserPaymentController::UserPaymentController(Options options, QObject *parent)
         });
     }
     if (_visit) {
-        connect(_visit, &UserOrderController::qrResponseApplied, this,
-                &UserPaymentController::sourcesChanged);
+        _tableWatch = _visit->qrResponse.addNotifier([this] { Q_EMIT sourcesChanged(); });
         _settingsWatch = _visit->paymentSettings.addNotifier([this] { Q_EMIT sourcesChanged(); });
     }
 }

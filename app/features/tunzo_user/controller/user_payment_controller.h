@@ -98,4 +98,5 @@ private:
     QPointer<UserSocketService> _socket;
     QPropertyNotifier _ordersWatch;
     QPropertyNotifier _settingsWatch;
+    QPropertyNotifier _tableWatch;
 };

@@ -59,20 +59,31 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(QWidget *parent)
     card->setMaximumWidth(380);
     card->setMinimumWidth(300);
     StyleRole::set(card, QStringLiteral("dialog"));
+    Navigator::markSurface(card);
     card->setLayout(_column);
     _column->setContentsMargins(0, 0, 0, 16);
     _column->setSpacing(12);
     outer->addWidget(card, 0, Qt::AlignCenter);
+    RemotePicture::Look look;
+    look.cornerRadius = 10;
+    look.fallbackIcon = AppIcon::restaurantMenu;
+    _storedImage = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, this);
+    _storedImage->setObjectName(QStringLiteral("qrDialogStoredImage"));
+    _storedImage->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+    _storedImage->hide();
     rebuild();
     if (_visit) {
-        connect(_visit, &UserOrderController::qrResponseApplied, this, &RestaurantPaymentQrDialog::rebuild);
-        _refreshWatch = _visit->isRefreshingQrInfo.addNotifier([this] { rebuild(); });
+        _tableWatch = _visit->qrResponse.addNotifier([this] { rebuild(); });
         _settingsWatch = _visit->paymentSettings.addNotifier([this] { rebuild(); });
+        _refreshWatch = _visit->isRefreshingQrInfo.addNotifier([this] { showRefreshing(); });
     }
 }
 
 void RestaurantPaymentQrDialog::rebuild()
 {
+    // The stored image leaves the old layout first: it is kept, not retired with it.
+    _storedImage->hide();
+    _storedImage->setParent(this);
     clearLayoutLater(_column);
     _shown = RestaurantPaymentQr::read(_visit);
     _column->addWidget(header());
@@ -88,8 +99,19 @@ void RestaurantPaymentQrDialog::rebuild()
     } else {
         inner->addWidget(emptyBlock());
     }
-    inner->addWidget(buttons());
+    _buttonsHolder = new QVBoxLayout;
+    _buttonsHolder->setContentsMargins(0, 0, 0, 0);
+    _buttons = buttons();
+    _buttonsHolder->addWidget(_buttons);
+    inner->addLayout(_buttonsHolder);
     _column->addWidget(body);
+}
+
+void RestaurantPaymentQrDialog::showRefreshing()
+{
+    // Only the Refresh button changes: what the dialog shows stays until the answer is there.
+    QWidget *next = buttons();
+    replaceWidgetLater(_buttonsHolder, _buttons, next);
 }
 
 QWidget *RestaurantPaymentQrDialog::header()
@@ -152,20 +174,20 @@ QWidget *RestaurantPaymentQrDialog::qrArea()
         stack->addWidget(generated);
         return area;
     }
-    RemotePicture::Look look;
-    look.cornerRadius = 10;
-    look.fallbackIcon = AppIcon::restaurantMenu;
-    auto *picture = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, area);
-    picture->setObjectName(QStringLiteral("qrDialogStoredImage"));
-    picture->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+    RemotePicture *picture = _storedImage;
     stack->addWidget(picture);
+    picture->show();
     if (generated) {
         stack->addWidget(generated);
         // A stored image that cannot load gives way to the generated QR.
-        connect(picture, &RemotePicture::stateChanged, area, [stack, generated](RemotePicture::State state) {
+        const auto follow = [stack, generated](RemotePicture::State state) {
             if (state == RemotePicture::State::failed)
                 stack->setCurrentWidget(generated);
-        });
+        };
+        connect(picture, &RemotePicture::stateChanged, area, follow);
+        picture->setAddress(_shown.qrImageUrl);
+        follow(picture->state());
+        return area;
     }
     picture->setAddress(_shown.qrImageUrl);
     return area;

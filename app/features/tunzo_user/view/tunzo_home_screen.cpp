@@ -95,8 +95,9 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
     drawerColumn->setContentsMargins(0, 0, 0, 0);
     _drawer = new SlideInDrawer(this, _drawerBody, homeDrawerWidth);
+    // Any change of the table information counts, also the availability a menu answer brings.
     if (_visit)
-        connect(_visit, &UserOrderController::qrResponseApplied, this, &TunzoHomeScreen::showAvailability);
+        _availabilityWatch = _visit->qrResponse.addNotifier([this] { showAvailability(); });
     showAvailability();
 }
 
@@ -115,6 +116,7 @@ QWidget *TunzoHomeScreen::availabilityBanner()
     row->addWidget(icon, 0, Qt::AlignTop);
     _unavailableText = new QLabel(notice);
     _unavailableText->setObjectName(QStringLiteral("homeUnavailableText"));
+    _unavailableText->setTextFormat(Qt::PlainText);
     _unavailableText->setWordWrap(true);
     _unavailableText->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     QPalette palette = _unavailableText->palette();

@@ -6,6 +6,7 @@
 // reloads the menu.
 
 #include <QPointer>
+#include <QPropertyNotifier>
 #include <QWidget>
 
 class CartBottomButton;
@@ -43,4 +44,5 @@ private:
     QWidget *_drawerContent = nullptr;
     SlideInDrawer *_drawer;
     CartBottomButton *_bottomBar;
+    QPropertyNotifier _availabilityWatch;
 };

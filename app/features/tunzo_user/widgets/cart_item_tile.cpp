@@ -27,7 +27,7 @@ constexpr int cartCounterIcon = 16;
 
 } // namespace
 
-CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidget *parent)
+CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int index, QWidget *parent)
     : QWidget(parent), _visit(visit), _line(std::move(line))
 {
     const QString id = _line.id.value_or(QString());
@@ -56,9 +56,9 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, QWidge
     auto *counterColumn = new QVBoxLayout;
     counterColumn->setSpacing(4);
     QPointer<UserOrderController> held = _visit;
-    const auto setQuantity = [held, id](int quantity) {
+    const auto setQuantity = [held, index, line = _line](int quantity) {
         if (held)
-            held->onQuantityChanged(quantity, id);
+            held->onLineQuantityChanged(index, line, quantity);
     };
     auto *counter = new ItemCounterButton({.quantity = _line.quantity,
                                            .onIncrement = setQuantity,

@@ -14,7 +14,8 @@ class CartItemTile : public QWidget
 {
     Q_OBJECT
 public:
-    CartItemTile(UserOrderController *visit, CartMenuItem line, QWidget *parent = nullptr);
+    // `index`: the line's place in the cart; its counter acts on that line alone.
+    CartItemTile(UserOrderController *visit, CartMenuItem line, int index, QWidget *parent = nullptr);
 
 private:
     QWidget *variantChip(const MenuVariants &variant);

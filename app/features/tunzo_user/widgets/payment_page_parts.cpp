@@ -39,16 +39,23 @@ QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent)
     look.ground = AppTheme::white;
     auto *logo = new RemotePicture(QSize(80, 80), look, parent);
     logo->setObjectName(QStringLiteral("paymentRestaurantLogo"));
-    logo->setAddress(payment.restaurantLogoUrl());
+    // A newer logo replaces the shown one once it has loaded.
+    const auto follow = [logo, &payment] { logo->setAddress(payment.restaurantLogoUrl()); };
+    follow();
+    QObject::connect(&payment, &UserPaymentController::sourcesChanged, logo, follow);
     return logo;
 }
 
 QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent)
 {
-    const QString name = payment.restaurantName();
-    QLabel *label = text(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name, parent,
-                         AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
+    QLabel *label = text(QString(), parent, AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
     label->setObjectName(QStringLiteral("paymentRestaurantName"));
+    const auto follow = [label, &payment] {
+        const QString name = payment.restaurantName();
+        label->setText(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name);
+    };
+    follow();
+    QObject::connect(&payment, &UserPaymentController::sourcesChanged, label, follow);
     return label;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A panel that slides in from the left over its screen, on a dark veil; a tap on the veil closes it. It
+// A panel that slides in from the left over its screen, on a dark veil; a tap on the veil or Esc closes it. It
 // covers its parent and follows the parent's size; the panel is `panelWidth(parent width)` wide and as tall
 // as the parent.
 //

@@ -20,9 +20,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -38,6 +40,27 @@ QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weig
     l->setFont(AppTheme::font(size, weight));
     StyleRole::set(l, role);
     return l;
+}
+
+// The WhatsApp number takes digits only: typed or pasted letters and signs are dropped.
+TextEditingValue digitsOnly(const TextEditingValue &, const TextEditingValue &next)
+{
+    TextEditingValue kept = next;
+    kept.text.removeIf([](QChar c) { return !c.isDigit() || c.unicode() > 0x7f; });
+    const auto keptBefore = [&](int position) {
+        const QString before = next.text.left(position);
+        return int(std::count_if(before.begin(), before.end(),
+                                 [](QChar c) { return c.isDigit() && c.unicode() <= 0x7f; }));
+    };
+    kept.selectionStart = keptBefore(next.selectionStart);
+    kept.selectionEnd = keptBefore(next.selectionEnd);
+    return kept;
+}
+
+bool isMobileNumber(const QString &mobile)
+{
+    return mobile.size() == 10 &&
+           std::all_of(mobile.begin(), mobile.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -127,14 +150,17 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
                               .initialText = name.value_or(QString())},
                              content);
     _name->setObjectName(QStringLiteral("userDetailsName"));
+    _name->lineEdit()->setAccessibleName(trKey(QStringLiteral("name")));
     column->addWidget(_name);
     _mobile = new AppTextField({.label = trKey(QStringLiteral("whatsAppNumber")),
                                 .hint = trKey(QStringLiteral("whatsAppNumber")),
                                 .keyboardType = KeyboardType::phone,
                                 .maxLength = 10,
+                                .inputFormatters = {digitsOnly},
                                 .initialText = mobile.value_or(QString())},
                                content);
     _mobile->setObjectName(QStringLiteral("userDetailsMobile"));
+    _mobile->lineEdit()->setAccessibleName(trKey(QStringLiteral("whatsAppNumber")));
     column->addWidget(_mobile);
     auto *confirm = new PrimaryButton(
         trKey(QStringLiteral("confirm")) + QStringLiteral(" & Continue 🚀"), [this] { submit(); }, {}, 0,
@@ -177,7 +203,7 @@ void UserDetailsDialog::submit()
         Helpers::showSnackBar(trKey(QStringLiteral("pleaseBothNameMob")));
         return;
     }
-    if (mobile.size() != 10) {
+    if (!isMobileNumber(mobile)) {
         Helpers::showSnackBar(trKey(QStringLiteral("pleaseValidMobile")));
         return;
     }

@@ -140,6 +140,7 @@ QWidget *UserFoodCard::priceColumn()
     if (!_item.variants.isEmpty()) {
         auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), box);
         price->setObjectName(QStringLiteral("foodCardPrice"));
+        price->setTextFormat(Qt::PlainText);
         price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
         paintCardText(price, isAvailable() ? AppTheme::nearBlack : AppTheme::grey);
         column->addWidget(price);
@@ -147,6 +148,7 @@ QWidget *UserFoodCard::priceColumn()
         if (!caption.isEmpty()) {
             auto *portion = new QLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
             portion->setObjectName(QStringLiteral("foodCardPortion"));
+            portion->setTextFormat(Qt::PlainText);
             portion->setFont(AppTheme::font(11));
             paintCardText(portion, AppTheme::grey);
             column->addWidget(portion);
