@@ -1166,9 +1166,13 @@ constexpr Entry kEnglish[] = {
     {"paymentUnderReview", "Payment Under Review"},
     {"invalidTableLink", "Invalid table link"},
     {"invalidTableLinkMessage", "This table link is incomplete or damaged. Please scan the QR code on your table again, or ask the staff for help."},
-    {"dishWithoutPortions", "This dish cannot be ordered yet: the menu lists no portion of it."},
-    {"portionWithoutPrice", "This portion cannot be ordered yet: the menu gives it no price."},
-    {"notificationWithoutId", "This notification cannot be deleted: it has no identifier. Pull down to refresh the list."},
+    {"guestBackendUnreachable", "We cannot reach the restaurant right now. Trying again on its own…"},
+    {"guestTableNotFound", "This table was not found. Please scan the QR code on your table again, or ask the staff for help."},
+    {"guestTableIncomplete", "This table is not set up for online ordering yet. Please ask the staff for help."},
+    {"paymentNothingToPay", "There is nothing to pay right now."},
+    {"paymentAmountNotPayable", "This amount cannot be paid online. Please pay at the restaurant counter."},
+    {"dishNotOrderable", "This dish has no price yet, so it cannot be added. Please ask the staff."},
+    {"notificationCannotBeDeleted", "This notification cannot be deleted."},
 };
 // clang-format on
 

@@ -21,6 +21,8 @@ from datetime import datetime, timezone
 from aiohttp import web
 
 import seed
+from api_loyalty_admin import PROGRAM
+from guest_loyalty import guest_progress
 
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
 # Paths as the backend stores them: the logo from the host's root, the payment QR below "uploads/".
@@ -141,12 +143,12 @@ def routes(state):
                                   "totalPages": 1})
 
     async def loyalty_status(request):
-        mobile = request.query.get("mobile")
-        progress = copy.deepcopy(state.loyalty_progress.get(mobile)) if mobile else None
+        # The same progress My Rewards shows for the number (guest_loyalty).
+        progress = guest_progress(state, request.query.get("mobile"))
         return web.json_response({"success": True, "data": {
             "isEnabled": True,
             "restaurant": {"_id": seed.RESTAURANT_ID, "name": seed.RESTAURANT["name"]},
-            "milestones": [],
+            "milestones": progress["milestones"] if progress else PROGRAM["milestones"],
             "progress": progress,
         }})
 
@@ -176,7 +178,7 @@ def routes(state):
             return web.json_response({"message": "Some items are not available", "unavailableItems": refused},
                                      status=400)
         reward = body.get("loyaltyRewardId")
-        progress = state.loyalty_progress.get(user.get("mobile")) or {}
+        progress = guest_progress(state, user.get("mobile")) or {}
         if reward and not any(r.get("rewardId") == reward for r in progress.get("availableRewards", [])):
             return web.json_response({"message": "This reward is no longer available", "loyaltyError": True},
                                      status=400)

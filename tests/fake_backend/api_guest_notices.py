@@ -19,7 +19,7 @@ from datetime import datetime, timedelta, timezone
 from aiohttp import web
 
 import seed
-from api_loyalty_admin import PROGRAM
+from guest_loyalty import guest_progress
 
 SECOND_RESTAURANT = {"restaurantId": "665f00000000000000000002", "name": "Chai Corner", "logoUrl": None}
 
@@ -37,17 +37,6 @@ def seed_notices(mobile):
              "isRead": read, "createdAt": seed.iso(now - timedelta(minutes=minutes)),
              "updatedAt": seed.iso(now - timedelta(minutes=minutes))}
             for n, (kind, title, body, read, minutes) in enumerate(rows)]
-
-
-def demo_progress(mobile):
-    """A guest without a record: two orders counted at the restaurant, one more to the first reward."""
-    first = PROGRAM["milestones"][0]
-    return {
-        "mobile": mobile, "isEnabled": True, "milestones": PROGRAM["milestones"], "totalOrders": 2,
-        "ordersInCycle": 2, "nextMilestone": first, "ordersToNext": first["afterOrders"] - 2,
-        "nextOrderMinValue": first["minOrderValue"], "availableRewards": [], "reservedRewards": [],
-        "redeemedRewards": [],
-    }
 
 
 def second_restaurant(mobile):
@@ -131,7 +120,7 @@ def routes(state):
 
     async def my_rewards(request):
         mobile = mobile_or_400(request.query.get("mobile"))
-        progress = copy.deepcopy(state.loyalty_progress.get(mobile)) or demo_progress(mobile)
+        progress = guest_progress(state, mobile)
         progress["restaurant"] = {"restaurantId": seed.RESTAURANT_ID, "name": seed.RESTAURANT["name"],
                                   "logoUrl": seed.RESTAURANT.get("logoUrl")}
         return web.json_response({"success": True, "data": {"restaurants": [progress, second_restaurant(mobile)]}})

@@ -9,7 +9,8 @@ POST /__control/guest_payment {mobile, status, message?, rejectionReason?}
     pushes "payment_status_updated" to the guest's room; "verified" also marks the guest's delivered orders paid
     (so the amount to pay drops to what is still open)
 POST /__control/guest_invoice {mobile, invoiceId?, message?}
-    marks the same orders paid and pushes "invoiceGenerated" with the invoice's id
+    marks the same orders paid, issues their invoice (GET /api/user/invoice/{id} answers it, the guest's list
+    names it first) and pushes "invoiceGenerated" with the invoice's id
 
 The table information (GET /api/user/qr-info/…) already carries the restaurant's payment settings (UPI id).
 """
@@ -18,6 +19,7 @@ from datetime import datetime, timezone
 
 from aiohttp import web
 
+import api_guest_bills
 import api_orders
 import control
 import live
@@ -25,8 +27,8 @@ import seed
 
 
 def mark_paid(state, mobile):
-    """The guest's delivered, unpaid orders become paid; returns how many changed."""
-    changed = 0
+    """The guest's delivered, unpaid orders become paid; returns them."""
+    changed = []
     now = seed.iso(datetime.now(timezone.utc))
     for order in state.orders:
         payment = order.get("payment") or {}
@@ -37,7 +39,7 @@ def mark_paid(state, mobile):
         total = (order.get("charges") or {}).get("grandTotal") or 0
         order["payment"] = {"status": "paid", "paidAmount": total, "paidAt": now}
         order["updatedAt"] = now
-        changed += 1
+        changed.append(order)
     return changed
 
 
@@ -69,7 +71,7 @@ def control_routes(state, sio):
         if not mobile:
             raise web.HTTPBadRequest(text="mobile is required")
         data = {key: body[key] for key in ("status", "message", "rejectionReason", "submissionId") if key in body}
-        paid = mark_paid(state, mobile) if str(body.get("status") or "").lower() == "verified" else 0
+        paid = len(mark_paid(state, mobile)) if str(body.get("status") or "").lower() == "verified" else 0
         await sio.emit("payment_status_updated", data, to=live.guest_room(mobile))
         return web.json_response({"ok": True, "paidOrders": paid})
 
@@ -79,11 +81,20 @@ def control_routes(state, sio):
         if not mobile:
             raise web.HTTPBadRequest(text="mobile is required")
         paid = mark_paid(state, mobile)
-        data = {"invoiceId": body.get("invoiceId") or f"INV-{len(state.orders):04d}"}
+        invoice_id = str(body.get("invoiceId") or f"INV-{len(state.orders):04d}-{len(state.guest_invoices) + 1}")
+        # The invoice bills every paid order of the guest that no invoice holds yet (also those a verified
+        # payment marked paid before).
+        billed = [o for o in state.orders if (o.get("user") or {}).get("mobile") == mobile
+                  and o.get("status") in ("delivered", "completed") and not o.get("invoiceId")
+                  and str((o.get("payment") or {}).get("status") or "").lower() == "paid"]
+        for order in billed:
+            order["invoiceId"] = invoice_id
+        api_guest_bills.issue_invoice(state, mobile, invoice_id, billed)
+        data = {"invoiceId": invoice_id}
         if body.get("message"):
             data["message"] = body["message"]
         await sio.emit("invoiceGenerated", data, to=live.guest_room(mobile))
-        return web.json_response({"ok": True, "paidOrders": paid, **data})
+        return web.json_response({"ok": True, "paidOrders": len(paid), **data})
 
     return [
         web.post("/__control/order_status", order_status),

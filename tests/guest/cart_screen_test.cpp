@@ -247,6 +247,30 @@ TEST_F(CartScreenTest, CounterAndEmptyBasket)
     EXPECT_EQ(requestsTo("/api/user/place-order"), 0);
 }
 
+// Two lines of one dish: each counter acts on its own line, and minus to zero removes that line alone.
+TEST_F(CartScreenTest, EachCounterActsOnItsOwnLine)
+{
+    openVisit();
+    visit->setCartItems({cartLine("a", 60, 1, "half"), cartLine("a", 100, 2, "full")});
+    openScreen();
+    const auto counterOf = [&](int line, const char *which) {
+        const QList<QWidget *> tiles = screen->findChildren<QWidget *>(QStringLiteral("cartItem_a"));
+        EXPECT_EQ(tiles.size(), 2);
+        return named<QToolButton>(tiles.value(line), QString::fromLatin1(which));
+    };
+    QTest::mouseClick(counterOf(1, "counterIncrement"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(visit->cartItems().at(0).quantity, 1);
+    EXPECT_EQ(visit->cartItems().at(1).quantity, 3);
+
+    QTest::mouseClick(counterOf(0, "counterDecrement"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(visit->cartItems().size(), 1);
+    EXPECT_EQ(visit->cartItems().first().variant->label, QStringLiteral("full"));
+    EXPECT_EQ(visit->cartItems().first().quantity, 3);
+    EXPECT_EQ(screen->findChildren<QWidget *>(QStringLiteral("cartItem_a")).size(), 1);
+}
+
 // "Add Note" opens the sheet; what is typed is the note, "Save" shows it in the card and "Clear" removes it.
 TEST_F(CartScreenTest, NoteForTheRestaurant)
 {
@@ -308,6 +332,36 @@ TEST_F(CartScreenTest, DetailsDialogBeforeTheFirstOrder)
     QTest::mouseClick(named<QAbstractButton>(screen, QStringLiteral("cartPlaceOrder")), Qt::LeftButton);
     EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "both details stored: no dialog";
     ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/user/place-order") == 2; }));
+}
+
+// The WhatsApp number takes digits only: typed letters never reach the field ("97000abcde" is five digits,
+// refused with "Please Valid Mobile"), and the number sent is the digits typed.
+TEST_F(CartScreenTest, WhatsAppNumberTakesDigitsOnly)
+{
+    StorageService storage;
+    storage.remove(QString::fromLatin1(StorageService::userMobileKey));
+    storage.remove(QStringLiteral("user_mobile"));
+    openVisit();
+    visit->setCartItems({cartLine("a", 60, 1)});
+    openScreen();
+    QTest::mouseClick(named<QAbstractButton>(screen, QStringLiteral("cartPlaceOrder")), Qt::LeftButton);
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    QWidget *dialog = Navigator::instance().topDialog()->content();
+    auto *mobile = named(dialog, QStringLiteral("userDetailsMobile"))->findChild<QLineEdit *>();
+    ASSERT_NE(mobile, nullptr);
+    QTest::keyClicks(mobile, QStringLiteral("97000abcde"));
+    EXPECT_EQ(mobile->text(), QStringLiteral("97000"));
+    QTest::mouseClick(named<QAbstractButton>(dialog, QStringLiteral("userDetailsConfirm")), Qt::LeftButton);
+    EXPECT_EQ(Navigator::instance().snackbarText(), trKey(QStringLiteral("pleaseValidMobile")));
+    EXPECT_EQ(requestsTo("/api/user/place-order"), 0);
+
+    QTest::keyClicks(mobile, QStringLiteral("1x2y345"));
+    EXPECT_EQ(mobile->text(), QStringLiteral("9700012345"));
+    QTest::mouseClick(named<QAbstractButton>(dialog, QStringLiteral("userDetailsConfirm")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/user/place-order") == 1; }));
+    const Json body =
+        Json::parse(server.requestsTo(QStringLiteral("/api/user/place-order")).first().body.toStdString());
+    EXPECT_EQ(body["user"]["mobile"], "9700012345");
 }
 
 } // namespace

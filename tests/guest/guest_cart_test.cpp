@@ -5,9 +5,11 @@
 #include "guest_visit_fixture.h"
 
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
+#include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -111,6 +113,41 @@ TEST_F(GuestCartTest, LinesFollowTheAddButtonAndTheCounter)
     visit->onAddPressed(menuItem("m2", {}));
     EXPECT_TRUE(visit->cartItems().isEmpty()) << "a dish without portions is not added";
     EXPECT_TRUE(logText().contains(QStringLiteral("⚠️ No variants available for Dish m2")));
+}
+
+// "Add" on a dish that has nothing with a price to add says why, and adds nothing; with several portions
+// none of which has a price the sheet does not open for nothing.
+TEST_F(GuestCartTest, AddWithoutAPricedPortionSaysWhy)
+{
+    openVisit();
+    struct Case {
+        const char *what;
+        QList<std::optional<double>> prices;
+        bool sheetChosen; // the sheet answers with the first portion
+    };
+    const Case cases[] = {
+        {"no portion", {}, false},
+        {"one portion without a price", {std::nullopt}, false},
+        {"portions none of which has a price", {std::nullopt, std::nullopt}, false},
+        {"an unpriced portion chosen in the sheet", {std::nullopt, 90.0}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuItem dish = menuItem("m1", {});
+        for (const std::optional<double> &price : c.prices)
+            dish.variants.append(MenuVariants{QStringLiteral("p"), QString(), price});
+        sheetChoice = c.sheetChosen ? std::optional<MenuVariants>(dish.variants.first()) : std::nullopt;
+        sheetOpenedFor.clear();
+        feedback->messages.clear();
+        AddItemButtonWidget button(dish);
+        WidgetTest::showIn(&button, 100);
+        QTest::mouseClick(WidgetTest::named<QAbstractButton>(&button, QStringLiteral("addItemAdd")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+        EXPECT_EQ(feedback->messages, QStringList{trKey(QStringLiteral("dishNotOrderable"))});
+        EXPECT_TRUE(visit->cartItems().isEmpty());
+        EXPECT_EQ(sheetOpenedFor.size(), c.sheetChosen ? 1 : 0);
+    }
 }
 
 // Several portions go through the sheet: nothing pre-selected when adding; changing a line's portion

@@ -13,6 +13,7 @@
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "platform/page_routes.h"
+#include "support/await_task.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -327,6 +328,26 @@ TEST_P(GuestHomeTest, NoticeSwitchAndListStates)
     EXPECT_EQ(list->state(), HomeMenuList::State::loading);
     visit->isLoading = false;
     EXPECT_EQ(list->state(), HomeMenuList::State::empty);
+}
+
+// The menu's answer alone says the restaurant stopped (or resumed) taking orders: the red notice follows.
+TEST_P(GuestHomeTest, TheMenusAnswerShowsOrHidesTheNotice)
+{
+    TunzoHomeScreen *home = openHome();
+    QWidget *notice = WidgetTest::named(home, QStringLiteral("homeUnavailableBanner"));
+    const auto answerMenu = [&](const char *availability) {
+        server.reply("POST", QStringLiteral("/api/user/get-menu"),
+                     jsonReply(200, QByteArrayLiteral(
+                                        R"({"data":[{"_id":"m1","name":"Dal","variants":[{"price":90}]}])") +
+                                        R"(,"availability":)" + availability + "}"));
+        await(visit->getMenuList());
+    };
+    answerMenu(R"({"isAvailable":false,"message":"Kitchen closed"})");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(WidgetTest::named<QLabel>(home, QStringLiteral("homeUnavailableText"))->text(),
+              QStringLiteral("Kitchen closed"));
+    answerMenu(R"({"isAvailable":true})");
+    EXPECT_FALSE(notice->isVisible());
 }
 
 // With no details stored the drawer greets a guest user, and its notifications entry asks for the details;

@@ -11,6 +11,7 @@
 #include "features/tunzo_user/widgets/payment_qr_code_card.h"
 #include "features/tunzo_user/widgets/shareable_qr_widget.h"
 #include "gui/helpers/widget_png.h"
+#include "gui/kit/remote_picture.h"
 #include "support/widget_test_support.h"
 
 #include <QAccessible>
@@ -234,6 +235,8 @@ TEST_F(GuestPaymentTest, PageQrDecodesToTheLinkAndThePictureShares)
 TEST_F(GuestPaymentTest, BodyFollowsThePaymentSettings)
 {
     makePayment();
+    history->orders =
+        QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"ready","charges":{"grandTotal":240}})")};
     auto settings = *visit->paymentSettings.value();
     settings.upiId = QStringLiteral("   ");
     settings.upiQrCodeUrl = QString();
@@ -257,6 +260,43 @@ TEST_F(GuestPaymentTest, BodyFollowsThePaymentSettings)
     visit->paymentSettings = std::nullopt;
     QApplication::processEvents();
     EXPECT_TRUE(WidgetTest::visibleChild(&screen, QStringLiteral("paymentCounterMessage")));
+}
+
+// The restaurant's name and logo on the page, and the picture kept for sharing, follow the table
+// information a refresh brings.
+TEST_F(GuestPaymentTest, HeaderAndSharedPictureFollowTheTableInformation)
+{
+    makePayment();
+    history->orders =
+        QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"ready","charges":{"grandTotal":240}})")};
+    UserPaymentScreen screen(*payment);
+    WidgetTest::showIn(&screen, 600, 1400);
+    EXPECT_EQ(WidgetTest::named<QLabel>(&screen, QStringLiteral("paymentRestaurantName"))->text(),
+              QStringLiteral("Spice"));
+
+    QByteArray changed = tableInfo("r1");
+    changed.replace(R"("name":"Spice")", R"("name":"Masala House")");
+    changed.replace("logo.png", "logo2.png");
+    changed.replace("qr.png", "qr2.png");
+    server.reply("GET", QStringLiteral("/api/user/qr-info/") + kPayload, jsonReply(200, changed));
+    await(visit->refreshQrInfo());
+    QApplication::processEvents();
+
+    EXPECT_EQ(WidgetTest::named<QLabel>(&screen, QStringLiteral("paymentRestaurantName"))->text(),
+              QStringLiteral("Masala House"));
+    EXPECT_TRUE(WidgetTest::named<RemotePicture>(&screen, QStringLiteral("paymentRestaurantLogo"))
+                    ->address()
+                    .endsWith(QStringLiteral("/logo2.png")));
+    auto *shareable = screen.findChild<ShareableQrWidget *>();
+    ASSERT_TRUE(shareable);
+    EXPECT_EQ(payment->shareImageKey.data(), shareable);
+    EXPECT_TRUE(WidgetTest::named<RemotePicture>(shareable, QStringLiteral("sharedStoredQr"))
+                    ->address()
+                    .endsWith(QStringLiteral("/qr2.png")));
+    QStringList texts;
+    for (const QLabel *label : shareable->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Masala House"))) << texts.join(u'|').toStdString();
 }
 
 } // namespace

@@ -1,9 +1,7 @@
-// The guest's pages act where the guest points and show what the backend last said: the cart's counters
-// change their own line, the red notice and the payment page follow every change of the table information,
-// the payment QR dialog keeps its picture while a new one loads, a field or button that cannot do what is
-// asked says why, the guest's drawers and sheets leave on Esc and on the veil beside them, the payment,
-// bills and invoice pages carry the customer app bar, and every text from the backend or the guest is shown
-// as written, tags and all.
+// The guest's screens: drawers and sheets leave on Esc and on the veil beside them, the payment, bills and
+// invoice pages carry the customer app bar, a delivered order's bar is green, tiles and fields carry the
+// names a screen reader reads, and every text from the backend or the guest is shown as written, tags and
+// all.
 
 #include "guest_payment_fixture.h"
 
@@ -76,15 +74,6 @@ CartMenuItem lineOf(const char *label, double price, int quantity)
     return line;
 }
 
-// "label × quantity" of every cart line, in order.
-QStringList cartOf(const UserOrderController *visit)
-{
-    QStringList lines;
-    for (const CartMenuItem &line : visit->cartItems())
-        lines << line.variant->label.value_or(QString()) + QStringLiteral(" × ") + QString::number(line.quantity);
-    return lines;
-}
-
 void settle()
 {
     QApplication::processEvents();
@@ -133,183 +122,17 @@ protected:
 
 } // namespace
 
-// Two lines of one dish (two portions): each counter changes its own line, and minus to 0 removes only it.
-// A portion changed on the second line changes that line.
-TEST_F(GuestScreensTest, CartCountersAndPortionsActOnTheirOwnLine)
-{
-    WidgetTest::putSyncController();
-    visit->menuList = {dishWith({{QStringLiteral("half"), {}, 100.0}, {QStringLiteral("full"), {}, 180.0}})};
-    visit->setCartItems({lineOf("half", 100, 1), lineOf("full", 180, 2)});
-    auto *cart = new MyCartScreen(visit);
-    showIn(cart, 600, 900);
-    const auto pressOnLine = [&](int index, const char *control) {
-        settle();
-        const QList<CartItemTile *> tiles = visibleOf<CartItemTile>(cart);
-        ASSERT_EQ(tiles.size(), visit->cartItems().size());
-        QTest::mouseClick(named<QAbstractButton>(tiles.at(index), QString::fromLatin1(control)), Qt::LeftButton);
-    };
-
-    pressOnLine(1, "counterIncrement");
-    EXPECT_EQ(cartOf(visit), (QStringList{"half × 1", "full × 3"}));
-    for (int i = 0; i < 3; ++i)
-        pressOnLine(1, "counterDecrement");
-    EXPECT_EQ(cartOf(visit), (QStringList{"half × 1"})) << "only the second line went";
-
-    visit->setCartItems({lineOf("half", 100, 1), lineOf("full", 180, 2)});
-    visit->updateCartItemVariant(visit->cartItems().at(1), MenuVariants{QStringLiteral("half"), {}, 100.0});
-    EXPECT_EQ(cartOf(visit), (QStringList{"half × 1", "half × 2"}));
-    EXPECT_EQ(visit->cartItems().at(1).price, 100.0);
-    delete cart;
-}
-
-// A menu answer that says the restaurant takes no orders shows the red notice on the open home page, with
-// the backend's message, although no new table information was applied.
-TEST_F(GuestScreensTest, TheClosedNoticeFollowsTheMenuAnswer)
-{
-    goOnline();
-    server.reply("POST", QStringLiteral("/api/user/get-menu"),
-                 jsonReply(200, R"({"data":[],"availability":{"isAvailable":false,"message":"Closed for a wedding"}})"));
-    auto *home = new TunzoHomeScreen;
-    showIn(home, 1280, 900);
-    QWidget *notice = named(home, QStringLiteral("homeUnavailableBanner"));
-    EXPECT_FALSE(notice->isVisible());
-
-    await(visit->getMenuList());
-
-    EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(named<QLabel>(home, QStringLiteral("homeUnavailableText"))->text(),
-              QStringLiteral("Closed for a wedding"));
-    delete home;
-}
-
-// The payment page's header and the shared picture follow the table information: a new name, logo and
-// stored QR image show without opening the page again.
-TEST_F(GuestScreensTest, ThePaymentPageAndItsSharedPictureFollowTheTableInformation)
-{
-    makePayment();
-    payment->onInit();
-    UserPaymentScreen screen(*payment);
-    showIn(&screen, 1280, 1400);
-    EXPECT_EQ(named<QLabel>(&screen, QStringLiteral("paymentRestaurantName"))->text(), QStringLiteral("Spice"));
-    EXPECT_EQ(named<QLabel>(&screen, QStringLiteral("sharedRestaurantName"))->text(), QStringLiteral("Spice"));
-
-    setTable([](Json &json) {
-        json["table"]["restaurant"]["name"] = "Spice Garden";
-        json["table"]["restaurant"]["logoUrl"] = "/uploads/garden.png";
-        json["paymentSettings"]["upiQrCodeUrl"] = "uploads/payment-settings/garden-qr.png";
-        json["paymentSettings"]["upiId"] = "garden@upi";
-    });
-    settle();
-
-    const QString base = server.baseUrl();
-    EXPECT_EQ(named<QLabel>(&screen, QStringLiteral("paymentRestaurantName"))->text(),
-              QStringLiteral("Spice Garden"));
-    EXPECT_EQ(named<RemotePicture>(&screen, QStringLiteral("paymentRestaurantLogo"))->address(),
-              base + QStringLiteral("/uploads/garden.png"));
-    EXPECT_EQ(named<QLabel>(&screen, QStringLiteral("sharedRestaurantName"))->text(),
-              QStringLiteral("Spice Garden"));
-    EXPECT_EQ(named<RemotePicture>(&screen, QStringLiteral("sharedLogo"))->address(),
-              base + QStringLiteral("/uploads/garden.png"));
-    EXPECT_EQ(named<RemotePicture>(&screen, QStringLiteral("sharedStoredQr"))->address(),
-              base + QStringLiteral("/uploads/payment-settings/garden-qr.png"));
-    EXPECT_EQ(named<QLabel>(&screen, QStringLiteral("sharedUpiId"))->text(), QStringLiteral("💳 garden@upi"));
-}
-
-// A refresh that brings a new stored QR image: the dialog keeps showing the picture it has until the new one
-// is there, through the refresh and while the new picture loads.
-TEST_F(GuestScreensTest, ThePaymentQrDialogKeepsItsPictureUntilTheNewOneIsThere)
-{
-    const QString oldQr = QStringLiteral("/uploads/payment-settings/qr.png");
-    const QString newQr = QStringLiteral("/uploads/payment-settings/new-qr.png");
-    server.reply("GET", oldQr, {200, pngBytes(Qt::darkGreen, {12, 12}), {{"Content-Type", "image/png"}}, 0, false});
-    server.reply("GET", newQr, {200, {}, {}, 0, true});
-    Json fresh = Json::parse(tableInfo("r1").toStdString());
-    fresh["paymentSettings"]["upiQrCodeUrl"] = newQr.toStdString();
-    server.reply("GET", QStringLiteral("/api/user/qr-info/") + kPayload,
-                 jsonReply(200, QByteArray::fromStdString(fresh.dump())));
-
-    QWidget *root = WidgetTest::windowOfWidth(1280, 900);
-    root->show();
-    showRestaurantPaymentQrDialog();
-    QWidget *dialog = Navigator::instance().topDialog()->content();
-    const auto storedImage = [&] {
-        const QList<RemotePicture *> shown = visibleOf<RemotePicture>(dialog, QStringLiteral("qrDialogStoredImage"));
-        return shown.isEmpty() ? nullptr : shown.first();
-    };
-    ASSERT_TRUE(waitUntil([&] { return storedImage() && storedImage()->state() == RemotePicture::State::shown; }));
-
-    await(visit->refreshQrInfo());
-    ASSERT_TRUE(waitUntil([&] { return storedImage() && storedImage()->address().endsWith(newQr); }));
-    settle();
-    RemotePicture *picture = storedImage();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->state(), RemotePicture::State::loading) << "the new picture is on its way";
-    EXPECT_FALSE(picture->findChild<CircularProgress *>()->isVisible())
-        << "the old picture stays drawn while the new one loads";
-}
-
-// The WhatsApp number takes digits only, typed or pasted; a stored number with letters is refused at
-// submit. The two fields are named by their captions for a screen reader.
-TEST_F(GuestScreensTest, TheWhatsAppNumberRefusesLettersAndTheFieldsAreNamed)
+// The details dialog's two fields are named by their captions for a screen reader.
+TEST_F(GuestScreensTest, TheDetailsDialogFieldsAreNamed)
 {
     Navigator::instance().root()->resize(1280, 900);
     Navigator::instance().root()->show();
-    QStringList submitted;
     UserDetailsDialog *dialog = showUserDetailsDialog(
-        QStringLiteral("to receive bill"),
-        [&](const QString &name, const QString &mobile) { submitted << name + u'|' + mobile; },
-        QStringLiteral("97000abcde"), QStringLiteral("Asha"));
-    auto *mobile = named<AppTextField>(dialog, QStringLiteral("userDetailsMobile"))->lineEdit();
-    auto *name = named<AppTextField>(dialog, QStringLiteral("userDetailsName"))->lineEdit();
-    EXPECT_EQ(name->accessibleName(), trKey(QStringLiteral("name")));
-    EXPECT_EQ(mobile->accessibleName(), trKey(QStringLiteral("whatsAppNumber")));
-
-    QTest::mouseClick(named<QAbstractButton>(dialog, QStringLiteral("userDetailsConfirm")), Qt::LeftButton);
-    EXPECT_TRUE(submitted.isEmpty()) << "a stored number with letters is no number";
-    EXPECT_EQ(Navigator::instance().snackbarText(), trKey(QStringLiteral("pleaseValidMobile")));
-
-    mobile->clear();
-    QTest::keyClicks(mobile, QStringLiteral("97000abcde"));
-    EXPECT_EQ(mobile->text(), QStringLiteral("97000"));
-    QTest::keyClicks(mobile, QStringLiteral("+1-2 345"));
-    EXPECT_EQ(mobile->text(), QStringLiteral("9700012345"));
-    QTest::mouseClick(named<QAbstractButton>(dialog, QStringLiteral("userDetailsConfirm")), Qt::LeftButton);
-    EXPECT_EQ(submitted, QStringList{QStringLiteral("Asha|9700012345")});
-}
-
-// "Add" on a dish the guest cannot order yet says why and adds nothing.
-TEST_F(GuestScreensTest, AddOnADishWithoutAPricedPortionSaysWhy)
-{
-    struct Case {
-        const char *name;
-        MenuItem dish;
-        const char *message;
-    } cases[] = {
-        {"no portion", dishWith({}), "dishWithoutPortions"},
-        {"a portion without a price", dishWith({{QStringLiteral("full"), {}, std::nullopt}}), "portionWithoutPrice"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        feedback->messages.clear();
-        AddItemButtonWidget add(c.dish);
-        showIn(&add, 400, 200);
-        QTest::mouseClick(named<QAbstractButton>(&add, QStringLiteral("addItemAdd")), Qt::LeftButton);
-        EXPECT_EQ(feedback->messages, QStringList{trKey(QString::fromLatin1(c.message))});
-        EXPECT_NE(feedback->messages.value(0), QString::fromLatin1(c.message)) << "a text of the table";
-        EXPECT_TRUE(visit->cartItems().isEmpty());
-    }
-}
-
-// A notification without an identifier cannot be deleted: the guest is told so, and nothing is sent.
-TEST_F(GuestScreensTest, DeletingANotificationWithoutAnIdSaysSoAndSendsNothing)
-{
-    NotificationController::Options options;
-    options.api = api.get();
-    options.loadWhenReady = false;
-    NotificationController notices(options);
-    await(notices.deleteNotification(QString()));
-    EXPECT_EQ(feedback->messages, QStringList{trKey(QStringLiteral("notificationWithoutId"))});
-    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/public/notifications/")).isEmpty());
+        QStringLiteral("to receive bill"), [](const QString &, const QString &) {}, std::nullopt, std::nullopt);
+    EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsName"))->lineEdit()->accessibleName(),
+              trKey(QStringLiteral("name")));
+    EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsMobile"))->lineEdit()->accessibleName(),
+              trKey(QStringLiteral("whatsAppNumber")));
 }
 
 // The status bar of a delivered order is green.

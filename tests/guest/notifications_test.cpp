@@ -274,6 +274,28 @@ TEST_F(NotificationScreen, DeleteAsksAndFollowsTheBackend)
     EXPECT_TRUE(waitUntil([&] { return controller->unreadCount() == 0; }));
 }
 
+// A notification the backend sent without an id cannot be deleted: the guest is told so in words, and
+// nothing is sent.
+TEST_F(NotificationScreen, DeletingOneWithoutAnIdSaysItCannot)
+{
+    QByteArray nameless = noticeJson("n1", false);
+    nameless.replace(R"("_id":"n1",)", "");
+    serve({nameless}, 1);
+    std::unique_ptr<UserNotificationScreen> screen(openScreen());
+    ASSERT_TRUE(waitUntil([&] { return cards(screen.get()).size() == 1; }));
+    const int requestsBefore = int(server.requests().size());
+
+    QTest::mouseClick(cards(screen.get()).first()->findChild<QToolButton *>("notificationDelete"),
+                      Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return dialogButton("confirmationConfirm") != nullptr; }));
+    QTest::mouseClick(dialogButton("confirmationConfirm"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+    EXPECT_EQ(feedback->messages, QStringList{trKey(QStringLiteral("notificationCannotBeDeleted"))});
+    EXPECT_TRUE(feedback->errors.empty());
+    EXPECT_EQ(server.requests().size(), requestsBefore);
+    EXPECT_EQ(cards(screen.get()).size(), 1);
+}
+
 // A swipe from the right past its share of the card asks the same question; a short one is neither a delete
 // nor a tap.
 TEST_F(NotificationScreen, SwipeTowardsTheStartAsksToDelete)

@@ -9,11 +9,15 @@
 #include "features/tunzo_user/view/payment_status_dialog.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "gui/helpers/widget_png.h"
+#include "gui/kit/remote_picture.h"
 #include "platform/guarded_zone.h"
+#include "support/await_task.h"
+#include "support/png_bytes.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -207,6 +211,48 @@ TEST_F(PaymentDialogsTest, RestaurantPaymentQr)
     EXPECT_FALSE(WidgetTest::child(dialog, QStringLiteral("qrDialogUpiBox")));
     click(dialog, "qrDialogClose");
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
+}
+
+// A refresh keeps the stored QR picture on screen: the same picture stays in the dialog, shown, while the
+// new address loads, and only then turns to the new picture.
+TEST_F(PaymentDialogsTest, RefreshKeepsTheStoredQrUntilTheNewOneIsThere)
+{
+    qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
+    server.reply("GET", QStringLiteral("/uploads/payment-settings/qr.png"),
+                 {200, pngBytes(Qt::red, {16, 16}), {{"Content-Type", "image/png"}}, 0, false});
+    server.reply("GET", QStringLiteral("/uploads/payment-settings/qr2.png"),
+                 {200, pngBytes(Qt::blue, {16, 16}), {{"Content-Type", "image/png"}}, 400, false});
+    showRestaurantPaymentQrDialog();
+    const auto storedPicture = [] {
+        return WidgetTest::visibleChild<RemotePicture>(Navigator::instance().topDialog()->content(),
+                                                       QStringLiteral("qrDialogStoredImage"));
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] { return storedPicture() && storedPicture()->state() == RemotePicture::State::shown; }));
+    QPointer<RemotePicture> first = storedPicture();
+
+    // The same table information again: the picture is not fetched anew.
+    server.reply("GET", QStringLiteral("/api/user/qr-info/") + kPayload, jsonReply(200, tableInfo("r1")));
+    await(visit->refreshQrInfo());
+    QApplication::processEvents();
+    EXPECT_EQ(storedPicture(), first.data());
+    EXPECT_EQ(first->state(), RemotePicture::State::shown);
+
+    // A new stored QR: the old one shows until the new one has arrived.
+    QByteArray changed = tableInfo("r1");
+    changed.replace("qr.png", "qr2.png");
+    server.reply("GET", QStringLiteral("/api/user/qr-info/") + kPayload, jsonReply(200, changed));
+    await(visit->refreshQrInfo());
+    QApplication::processEvents();
+    ASSERT_EQ(storedPicture(), first.data());
+    EXPECT_TRUE(first->address().endsWith(QStringLiteral("/qr2.png")));
+    EXPECT_EQ(first->state(), RemotePicture::State::loading);
+    const QImage meanwhile = first->grab().toImage();
+    EXPECT_EQ(meanwhile.pixelColor(30, 30), QColor(Qt::red)) << "the old picture stays";
+    ASSERT_TRUE(waitUntil([&] { return first->state() == RemotePicture::State::shown; }));
+    const QImage after = first->grab().toImage();
+    EXPECT_EQ(after.pixelColor(30, 30), QColor(Qt::blue));
+    qunsetenv("TUNZO_API_BASE_URL");
 }
 
 } // namespace

@@ -66,8 +66,8 @@ TEST(AppTranslations, HasExactlyTheTwoLocalesWithTheirEntryCounts)
     const auto &table = AppTranslations::keys();
     EXPECT_EQ(QSet<QString>(table.keyBegin(), table.keyEnd()),
               (QSet<QString>{QStringLiteral("en_US"), QStringLiteral("hi_IN")}));
-    EXPECT_EQ(english().size(), 1158);
-    EXPECT_EQ(hindi().size(), 1139);
+    EXPECT_EQ(english().size(), 1162);
+    EXPECT_EQ(hindi().size(), 1143);
 }
 
 TEST(AppTranslations, EveryKeyIsWrittenOncePerLocale)

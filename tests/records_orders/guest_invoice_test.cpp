@@ -83,9 +83,31 @@ constexpr JsonCase kGuestInvoiceListCases[] = {
      R"({"message":"ok","data":[],"pagination":{"page":2,"limit":10,"totalPages":1,"totalCount":3}})"},
     {"page as text", R"({"pagination":{"page":"2"}})", Expect::typeError},
     {"invoice without items writes null", R"({"data":[{}]})", Expect::writes, "null", "/data/0/items"},
-    {"image url not text", R"({"data":[{"items":[{"imageUrls":[1]}]}]})", Expect::typeError},
-    {"table number as number", R"({"data":[{"tableNumber":4}]})", Expect::typeError},
+    {"data not a list", R"({"data":{"invoiceId":"i1"}})", Expect::typeError},
 };
+
+// A malformed invoice is left out of the list; the others stay.
+constexpr JsonCase kGuestInvoiceLeftOutCases[] = {
+    {"invoice with a numeric table number left out",
+     R"({"data":[{"invoiceId":"i1","tableNumber":4},{"invoiceId":"i2","tableNumber":"4"}]})", Expect::writes,
+     R"("i2")", "/data/0/invoiceId"},
+    {"only the good invoice stays", R"({"data":[{"items":[{"imageUrls":[1]}]},{"invoiceId":"i2"}]})",
+     Expect::writes, "1", "/count"},
+};
+
+// One invoice on its own keeps the strict rules.
+constexpr JsonCase kGuestInvoiceCases[] = {
+    {"image url not text", R"({"items":[{"imageUrls":[1]}]})", Expect::typeError},
+    {"table number as number", R"({"tableNumber":4})", Expect::typeError},
+};
+
+// The list as written, with the number of its invoices beside it.
+Json invoicesWithCount(JsonView json)
+{
+    Json written = UserInvoicesResponse::fromJson(json).toJson();
+    written["count"] = written.at("data").size();
+    return written;
+}
 
 constexpr JsonCase kDetailsCases[] = {
     {"details without items write an empty list", R"({"data":{}})", Expect::writes,
@@ -117,6 +139,8 @@ TEST_F(GuestInvoiceRecords, ReadAndWrite)
 {
     checkCase(readWrite<InvoiceData>, {"invoice data", kInvoiceData, Expect::writes, kInvoiceDataWritten});
     checkCases(readWrite<UserInvoicesResponse>, kGuestInvoiceListCases);
+    checkCases(invoicesWithCount, kGuestInvoiceLeftOutCases);
+    checkCases(readWrite<InvoiceData>, kGuestInvoiceCases);
 }
 
 TEST_F(GuestInvoiceRecords, Details)

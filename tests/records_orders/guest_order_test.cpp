@@ -52,18 +52,46 @@ constexpr JsonCase kHistoryCases[] = {
     {"history", kHistory, Expect::writes, kHistoryWritten},
     {"canceled", R"({"orders":[{"status":"canceled"}]})", Expect::writes, R"("cancelled")",
      "/orders/0/status"},
-    {"status missing", R"({"orders":[{"_id":"o1"}]})", Expect::typeError},
-    {"status null", R"({"orders":[{"status":null}]})", Expect::typeError},
-    {"status not text", R"({"orders":[{"status":1}]})", Expect::typeError},
-    {"restaurant as identifier", R"({"orders":[{"status":"ready","restaurantId":"r1"}]})", Expect::typeError},
-    {"restaurant status as text", R"({"orders":[{"status":"ready","restaurantId":{"status":"open"}}]})",
-     Expect::typeError},
     {"item quantity 2.9", R"({"orders":[{"status":"ready","items":[{"quantity":2.9}]}]})", Expect::writes,
      "2", "/orders/0/items/0/quantity"},
     {"page 1.0", R"({"page":1.0})", Expect::typeError},
     {"total as text", R"({"total":"37"})", Expect::typeError},
-    {"createdAt not a date", R"({"orders":[{"status":"ready","createdAt":"May 1"}]})", Expect::formatError},
+    {"orders not a list", R"({"orders":{"_id":"o1"}})", Expect::typeError},
 };
+
+// One malformed order is left out of the list; the others stay, in their order.
+constexpr JsonCase kHistoryListCases[] = {
+    {"order with a text grand total left out",
+     R"({"orders":[{"_id":"o1","status":"ready"},{"_id":"o2","status":"delivered","charges":{"grandTotal":"250"}},
+         {"_id":"o3","status":"pending"}]})",
+     Expect::writes, R"(["o1","o3"])", "/ids"},
+    {"order without a status left out", R"({"orders":[{"_id":"o1"},{"_id":"o2","status":"ready"}]})",
+     Expect::writes, R"(["o2"])", "/ids"},
+    {"every order malformed", R"({"orders":[{"status":1},{"status":"ready","createdAt":"May 1"}]})",
+     Expect::writes, "[]", "/ids"},
+};
+
+// One order on its own keeps the strict rules.
+constexpr JsonCase kOrderCases[] = {
+    {"status missing", R"({"_id":"o1"})", Expect::typeError},
+    {"status null", R"({"status":null})", Expect::typeError},
+    {"status not text", R"({"status":1})", Expect::typeError},
+    {"restaurant as identifier", R"({"status":"ready","restaurantId":"r1"})", Expect::typeError},
+    {"restaurant status as text", R"({"status":"ready","restaurantId":{"status":"open"}})", Expect::typeError},
+    {"grand total as text", R"({"status":"ready","charges":{"grandTotal":"250"}})", Expect::typeError},
+    {"createdAt not a date", R"({"status":"ready","createdAt":"May 1"})", Expect::formatError},
+};
+
+// The history as written, with the `_id`s of its orders beside it (the leniency cases compare those).
+Json historyWithIds(JsonView json)
+{
+    Json written = OrderHistoryResponse::fromJson(json).toJson();
+    Json ids = Json::array();
+    for (const Json &order : written.at("orders"))
+        ids.push_back(order.at("_id"));
+    written["ids"] = ids;
+    return written;
+}
 
 constexpr JsonCase kPlacedCases[] = {
     {"placed order",
@@ -99,6 +127,8 @@ class GuestOrderRecords : public KolkataTime
 TEST_F(GuestOrderRecords, ReadAndWrite)
 {
     checkCases(readWrite<OrderHistoryResponse>, kHistoryCases);
+    checkCases(historyWithIds, kHistoryListCases);
+    checkCases(readWrite<OrderHistory>, kOrderCases);
     checkCases(readWrite<PlaceOrderResponse>, kPlacedCases);
     checkCases(readWrite<UserInfo>, kUserInfoCases);
 }

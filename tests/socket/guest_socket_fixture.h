@@ -1,7 +1,7 @@
 #pragma once
 // The guest's live connection on the fake backend's Socket.IO server: the service made for the guest's
-// room, an order-history reload that records its calls and answers with `history`, and the guest's
-// connection.
+// room, an order-history reload that records its calls and answers with `history` (by default a reload
+// the backend did not answer, which lists nothing), and the guest's connection.
 
 #include "services/socket/user_socket_service.h"
 #include "support/fake_backend.h"
@@ -20,9 +20,9 @@ protected:
         ASSERT_TRUE(backend.start());
         qputenv("TUNZO_API_BASE_URL", backend.baseUrl().toUtf8());
         service.setOrderHistoryReload(
-            [this](UserSocketService::HistoryReload mode) -> QCoro::Task<QList<OrderStatus>> {
+            [this](UserSocketService::HistoryReload mode) -> QCoro::Task<UserSocketService::ReloadedHistory> {
                 reloads << mode;
-                co_return history;
+                co_return UserSocketService::ReloadedHistory(history); // a copy: kept for the next reload
             });
     }
 
@@ -39,5 +39,15 @@ protected:
     FakeBackend backend;
     UserSocketService service;
     QList<UserSocketService::HistoryReload> reloads;
-    QList<OrderStatus> history;
+    // The backend's answer listing these orders (`_id` and status).
+    static UserSocketService::ReloadedHistory answered(QList<std::pair<const char *, OrderStatus>> orders)
+    {
+        UserSocketService::ReloadedHistory listed;
+        listed.answered = true;
+        for (const auto &[id, status] : orders)
+            listed.orders.append({QString::fromLatin1(id), QString(), status});
+        return listed;
+    }
+
+    UserSocketService::ReloadedHistory history;
 };

@@ -89,16 +89,18 @@ protected:
 
 TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
 {
+    // One order each: an order's delivered notice shows once.
     struct Case {
         const char *button;
         QString route;
+        const char *order;
     };
-    for (const Case &c : {Case{"userDialogPrimary", OrderStatusDialogs::paymentRoute},
-                          Case{"userDialogSecondary", OrderStatusDialogs::preparationRoute}}) {
+    for (const Case &c : {Case{"userDialogPrimary", OrderStatusDialogs::paymentRoute, "o1"},
+                          Case{"userDialogSecondary", OrderStatusDialogs::preparationRoute, "o2"}}) {
         SCOPED_TRACE(c.button);
         Navigator::instance().offAll(QStringLiteral("/home"));
         StorageService().write(UserSocketService::paymentStatusKey, "rejected");
-        QWidget *dialog = dialogFor({{"orderId", "o1"}, {"status", "delivered"}});
+        QWidget *dialog = dialogFor({{"orderId", c.order}, {"status", "delivered"}});
         ASSERT_TRUE(dialog);
         EXPECT_EQ(text(dialog, "userDialogTitle"), QStringLiteral("Order Delivered! 😋"));
         EXPECT_EQ(text(dialog, "userDialogMessage"),
@@ -121,7 +123,7 @@ TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
 
 TEST_F(OrderStatusDialogsTest, DeliveredWhileAnotherOrderIsPreparingShowsNoDialog)
 {
-    history = {OrderStatus::delivered, OrderStatus::preparing};
+    history = answered({{"o1", OrderStatus::delivered}, {"o2", OrderStatus::preparing}});
     send(QStringLiteral("orderStatus"), {{"orderId", "o1"}, {"status", "delivered"}});
     ASSERT_TRUE(waitUntil([&] { return service.lastOrderStatus().has_value(); }));
     QTest::qWait(100);
@@ -172,6 +174,32 @@ TEST_F(OrderStatusDialogsTest, DialogTextsFollowTheLanguageButThePanelLabelsDoNo
     ASSERT_TRUE(dialog);
     EXPECT_EQ(text(dialog, "userDialogTitle"), AppTranslations::keys()["hi_IN"]["Order Delivered! 😋"]);
     EXPECT_EQ(button(dialog, "userDialogPrimary")->text(), AppTranslations::keys()["hi_IN"]["Pay Bill 📄"]);
+}
+
+// The same "delivered" event twice shows one dialog; after "Pay Bill" it shows nothing over the payment
+// page, and a delivered dialog for another order leaves the guest on the one payment page.
+TEST_F(OrderStatusDialogsTest, OneDeliveredDialogAndOnePaymentPage)
+{
+    history = answered({{"o1", OrderStatus::delivered}, {"o2", OrderStatus::delivered}});
+    send(QStringLiteral("orderStatus"), {{"orderId", "o1"}, {"status", "delivered"}});
+    QWidget *dialog = dialogFor({{"orderId", "o1"}, {"status", "delivered"}});
+    ASSERT_TRUE(dialog);
+    QTest::qWait(100);
+    EXPECT_EQ(Navigator::instance().dialogCount(), 1);
+
+    QTest::mouseClick(button(dialog, "userDialogPrimary"), Qt::LeftButton);
+    EXPECT_EQ(Navigator::instance().currentRoute(), OrderStatusDialogs::paymentRoute);
+    const QStringList pages = Navigator::instance().routeStack();
+    send(QStringLiteral("orderStatus"), {{"orderId", "o1"}, {"status", "delivered"}});
+    QTest::qWait(100);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "nothing covers the payment QR";
+
+    dialog = dialogFor({{"orderId", "o2"}, {"status", "delivered"}});
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(button(dialog, "userDialogPrimary"), Qt::LeftButton);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(Navigator::instance().currentRoute(), OrderStatusDialogs::paymentRoute);
+    EXPECT_EQ(Navigator::instance().routeStack(), pages) << "no second payment page";
 }
 
 } // namespace

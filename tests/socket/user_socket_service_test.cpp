@@ -93,22 +93,38 @@ TEST_F(UserSocketServiceTest, OrderStatusEventsUnderEachNameReloadTheHistoryAndS
     struct Case {
         const char *event;
         Json data;
-        QList<OrderStatus> history;
+        UserSocketService::ReloadedHistory history;
         int cancelledNotices;
         int deliveredNotices;
     };
     const Case cases[] = {
-        {"orderStatus", {{"orderId", "o1"}, {"status", "preparing"}}, {}, 0, 0},
-        {"order_status", {{"orderId", "o1"}, {"status", "delivered"}}, {OrderStatus::preparing}, 0, 0},
-        {"orderStatusUpdate", {{"orderId", "o1"}, {"status", "delivered"}}, {OrderStatus::completed}, 0, 1},
-        {"orderStatus", {{"orderId", "o2"}, {"status", "canceled"}}, {}, 1, 1},
+        {"orderStatus",
+         {{"orderId", "o1"}, {"status", "preparing"}},
+         answered({{"o1", OrderStatus::preparing}}),
+         0,
+         0},
+        {"order_status",
+         {{"orderId", "o1"}, {"status", "delivered"}},
+         answered({{"o1", OrderStatus::delivered}, {"o0", OrderStatus::preparing}}),
+         0,
+         0},
+        {"orderStatusUpdate",
+         {{"orderId", "o1"}, {"status", "delivered"}},
+         answered({{"o1", OrderStatus::completed}}),
+         0,
+         1},
+        {"orderStatus",
+         {{"orderId", "o2"}, {"status", "canceled"}},
+         answered({{"o2", OrderStatus::cancelled}}),
+         1,
+         1},
         {"order_status",
          {{"orderId", "o3"},
           {"status", "cancelled"},
           {"amount", 240},
           {"tableNumber", "T4"},
           {"message", "Kitchen closed"}},
-         {},
+         {}, // the backend did not answer: the event cannot be checked, and counts
          2,
          1},
     };

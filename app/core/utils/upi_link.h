@@ -20,8 +20,19 @@ struct Fields {
     std::optional<QString> note;  // left out when none
 };
 
-// The link, or the empty text when the payee's identifier is blank. Parameters in the order pa, pn, am,
-// cu (always INR), tn.
+// The largest amount one UPI payment carries (the network's default limit per payment, ₹1,00,000).
+inline constexpr double largestAmount = 100000.0;
+
+enum class AmountCheck {
+    payable,      // more than 0.00 as written in the link, and at most largestAmount
+    nothingToPay, // 0.00 as written
+    notPayable,   // negative, above largestAmount, or not a number at all
+};
+AmountCheck checkAmount(double amount);
+
+// The link, or the empty text when the payee's identifier is blank or the amount is given and not
+// payable (a link never asks for a negative, zero or absurd amount). Parameters in the order pa, pn, am, cu
+// (always INR), tn.
 QString build(const Fields &fields);
 
 // A value as a URI component: UTF-8, every byte percent-encoded except letters, digits and - _ . ! ~ * ' ( )

@@ -1,5 +1,6 @@
 #include "gui/kit/menu_item_picture.h"
 
+#include "core/utils/user_image_url.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/remote_image.h"
 #include "platform/guarded_zone.h"
@@ -20,20 +21,33 @@ constexpr int kLargestDecodedSide = 640;
 
 } // namespace
 
-MenuItemPicture::MenuItemPicture(const QString &imageUrl, int height, QWidget *parent) : QWidget(parent)
+MenuItemPicture::MenuItemPicture(int height, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("menuItemPicture"));
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _pixmap.load(fallbackAsset);
-    load(imageUrl);
+}
+
+MenuItemPicture::MenuItemPicture(const QString &imageUrl, int height, QWidget *parent)
+    : MenuItemPicture(height, parent)
+{
+    load(Helpers::formatImageUrl(imageUrl));
+}
+
+MenuItemPicture *MenuItemPicture::forGuest(const QString &stored, int height, QWidget *parent)
+{
+    auto *picture = new MenuItemPicture(height, parent);
+    picture->load(formatUserImageUrl(stored));
+    return picture;
 }
 
 void MenuItemPicture::load(const QString &address)
 {
-    const std::optional<QUrl> url = RemoteImage::fetchableUrl(Helpers::formatImageUrl(address));
+    const std::optional<QUrl> url = RemoteImage::fetchableUrl(address);
     if (!url)
         return;
+    _address = url->toString();
     if (const std::optional<QPixmap> cached = RemoteImage::cached(*url, kLargestDecodedSide)) {
         _pixmap = *cached;
         _fallback = false;

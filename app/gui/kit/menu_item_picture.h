@@ -13,7 +13,13 @@ class MenuItemPicture : public QWidget
 {
     Q_OBJECT
 public:
+    // A staff page's picture: `imageUrl` as the menu stores it, resolved by the staff address rule.
     MenuItemPicture(const QString &imageUrl, int height, QWidget *parent = nullptr);
+    // A guest page's picture: `stored` resolved by the guest address rule (formatUserImageUrl) alone; the
+    // address it gives is the address fetched.
+    static MenuItemPicture *forGuest(const QString &stored, int height, QWidget *parent = nullptr);
+    // The address the picture is fetched from; empty when it shows the default picture for want of one.
+    QString address() const { return _address; }
 
     static const QString fallbackAsset;
     // True while the default picture is shown.
@@ -27,10 +33,12 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    MenuItemPicture(int height, QWidget *parent);
     void load(const QString &address);
     QCoro::Task<void> fetch(QUrl url);
 
     QPixmap _pixmap;
+    QString _address;
     bool _fallback = true;
     int _cornerRadius = 0;
     bool _greyscale = false;

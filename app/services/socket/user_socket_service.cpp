@@ -3,14 +3,18 @@
 #include "core/models/response_model/payments/socket_payment_model.h"
 #include "core/utils/api_base_url.h"
 #include "platform/dev_log.h"
+#include "platform/exception_text.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigation.h"
 #include "platform/translator.h"
 #include "services/socket/log_masking.h"
 #include "services/socket/socket_io_client.h"
 #include "services/storage_service/storage_service.h"
 
+#include <QTimer>
 #include <QUrl>
+#include <qcorosignal.h>
 #include <qcorotimer.h>
 
 namespace
@@ -31,6 +35,16 @@ std::optional<QString> textField(const Json &data, const char *key)
     if (it == data.end() || !it->is_string())
         return std::nullopt;
     return QString::fromStdString(it->get<std::string>());
+}
+
+// The reloaded history holds the order the event is about (by its id, else by its number).
+bool listsOrderOf(const UserSocketService::ReloadedHistory &history, const SocketUserOrderStatus &status)
+{
+    const QString id = status.orderId.value_or(QString());
+    const QString number = status.orderNumber.value_or(QString());
+    return std::any_of(history.orders.begin(), history.orders.end(), [&](const auto &order) {
+        return (!id.isEmpty() && order.id == id) || (!number.isEmpty() && order.orderNumber == number);
+    });
 }
 
 bool isOneOf(const QString &event, std::initializer_list<const char *> names)
@@ -185,23 +199,46 @@ QCoro::Task<void> UserSocketService::onOrderStatus(Json data)
     devLog(QStringLiteral("Order status update: ") + OrderStatusX::name(status.status));
 
     QPointer<UserSocketService> self(this);
-    const QList<OrderStatus> history = co_await reloadOrderHistory(HistoryReload::RegisteringIfMissing);
+    const ReloadedHistory history = co_await reloadOrderHistory(HistoryReload::RegisteringIfMissing);
     if (!self)
         co_return;
+    if (status.status != OrderStatus::cancelled && status.status != OrderStatus::delivered)
+        co_return;
+    // The backend's answer lists the guest's orders: an event about another order is not the guest's.
+    if (history.answered && !listsOrderOf(history, status)) {
+        devLog(QStringLiteral("⚠️ Order status event for an order the guest does not have, ignored"));
+        co_return;
+    }
 
     if (status.status == OrderStatus::cancelled) {
+        if (!firstNotice(status))
+            co_return;
         if (Navigation::isDialogOpen())
             Navigation::closeDialog();
         Q_EMIT orderCancelledNoticeRequested(
             {status.amount, status.message.value_or(QStringLiteral("Your order has been cancelled")),
              status.tableNumber});
-    } else if (status.status == OrderStatus::delivered) {
-        const bool stillOpen = std::any_of(history.begin(), history.end(), [](OrderStatus s) {
-            return s == OrderStatus::pending || s == OrderStatus::preparing || s == OrderStatus::ready;
-        });
-        if (!stillOpen)
-            Q_EMIT orderDeliveredNoticeRequested();
+        co_return;
     }
+    const bool stillOpen =
+        std::any_of(history.orders.begin(), history.orders.end(), [](const ListedOrder &o) {
+            return o.status == OrderStatus::pending || o.status == OrderStatus::preparing ||
+                   o.status == OrderStatus::ready;
+        });
+    if (!stillOpen && firstNotice(status))
+        Q_EMIT orderDeliveredNoticeRequested();
+}
+
+bool UserSocketService::firstNotice(const SocketUserOrderStatus &status)
+{
+    const QString order = status.orderId.value_or(status.orderNumber.value_or(QString()));
+    const QString key = OrderStatusX::name(status.status) + u':' + order;
+    if (_noticedOrders.contains(key)) {
+        devLog(QStringLiteral("Order status notice already shown for this order, not again"));
+        return false;
+    }
+    _noticedOrders.insert(key);
+    return true;
 }
 
 QCoro::Task<void> UserSocketService::onPaymentStatus(Json data)
@@ -261,17 +298,55 @@ QCoro::Task<void> UserSocketService::onInvoiceGenerated(Json data)
          QStringLiteral("verified"), std::nullopt, invoiceId});
 }
 
-QCoro::Task<QList<OrderStatus>> UserSocketService::reloadOrderHistory(HistoryReload mode)
+QCoro::Task<UserSocketService::ReloadedHistory> UserSocketService::reloadOrderHistory(HistoryReload mode)
 {
     if (!_orderHistoryReload)
         co_return {};
-    try {
-        co_return co_await _orderHistoryReload(mode);
-    } catch (const std::exception &error) {
-        devLog(QStringLiteral("⚠️ Could not reload the order history: ") +
-               QString::fromUtf8(error.what()));
+    // Join the round that has not started yet, or open one that starts on the next turn of the event loop:
+    // every event of a burst joins it. A round opened while another runs starts when that one ends.
+    if (_openRound == 0) {
+        _openRound = ++_lastRound;
+        _openRoundMode = mode;
+        QTimer::singleShot(0, this, &UserSocketService::startReload);
+    } else if (mode == HistoryReload::RegisteringIfMissing) {
+        _openRoundMode = mode;
     }
-    co_return {};
+    const quint64 round = _openRound;
+    QPointer<UserSocketService> self(this);
+    while (self && _finishedRound < round)
+        co_await qCoro(this, &UserSocketService::historyReloadFinished);
+    if (!self)
+        co_return {};
+    // A copy: co_return of a member would move it away from the next waiter.
+    co_return ReloadedHistory(_lastReload);
+}
+
+void UserSocketService::startReload()
+{
+    if (_reloadRunning || _openRound == 0)
+        return;
+    _reloadRunning = true;
+    const quint64 round = std::exchange(_openRound, 0);
+    GuardedZone::spawn(runReload(round, _openRoundMode));
+}
+
+QCoro::Task<void> UserSocketService::runReload(quint64 round, HistoryReload mode)
+{
+    QPointer<UserSocketService> self(this);
+    ReloadedHistory reloaded;
+    try {
+        reloaded = co_await _orderHistoryReload(mode);
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ Could not reload the order history: ") +
+               exceptionText(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    _lastReload = std::move(reloaded);
+    _finishedRound = round;
+    _reloadRunning = false;
+    Q_EMIT historyReloadFinished();
+    startReload();
 }
 
 void UserSocketService::leavePaymentScreen()

@@ -5,7 +5,8 @@
 //   "orderStatus", "order_status", "orderStatusUpdate"
 //       keeps the status as lastOrderStatus, reloads the order history, then asks for the "Order Cancelled"
 //       notice (orderCancelledNoticeRequested) or, once no order of the guest is still pending, preparing or
-//       ready, the "Order Delivered! 😋" notice (orderDeliveredNoticeRequested)
+//       ready, the "Order Delivered! 😋" notice (orderDeliveredNoticeRequested). Each notice once per order
+//       and status however often the event comes; none for an order the reloaded history does not hold.
 //   "payment_status_updated", "paymentStatusUpdated", "payment_status"
 //       stores the payment status ("payment_verification_status", kept until the guest has acted on a
 //       verified or rejected outcome in the payment status dialog), tells the payment controller
@@ -18,7 +19,8 @@
 //   "connectionRejected"   the connection flag goes off
 //
 // The guest-side controllers connect to these signals and install the order-history reload when they are
-// registered. Nothing is ever sent over the connection.
+// registered. Reloads are coalesced: the events of one burst share one reload, and those that come while
+// a reload runs share the next. Nothing is ever sent over the connection.
 
 #include "core/models/json_value.h"
 #include "core/models/response_model/user_order/socket_user_model.h"
@@ -28,6 +30,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QProperty>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <qcorotask.h>
@@ -62,9 +65,21 @@ public:
 
     // Which order-history controller reloads: only a registered one, or one registered for the purpose.
     enum class HistoryReload { IfRegistered, RegisteringIfMissing };
+    // One of the guest's orders as the reloaded history lists it.
+    struct ListedOrder {
+        QString id;
+        QString orderNumber;
+        OrderStatus status = OrderStatus::pending;
+    };
+    // What a reload found: the listed orders, and whether the backend answered this time (without an
+    // answer the list may be out of date, and says nothing about an event's order).
+    struct ReloadedHistory {
+        QList<ListedOrder> orders;
+        bool answered = false;
+    };
     // Reloads the guest's order history (first page, for the restaurant of the table the guest sits at) and
-    // returns the statuses of the listed orders. The customer ordering screens install it.
-    using OrderHistoryReload = std::function<QCoro::Task<QList<OrderStatus>>(HistoryReload)>;
+    // returns what it lists. The customer ordering screens install it.
+    using OrderHistoryReload = std::function<QCoro::Task<ReloadedHistory>(HistoryReload)>;
 
     explicit UserSocketService(QObject *parent = nullptr);
     ~UserSocketService() override;
@@ -108,12 +123,18 @@ Q_SIGNALS:
     void orderCancelledNoticeRequested(const OrderCancelledNotice &notice);
     void orderDeliveredNoticeRequested();
     void paymentStatusNoticeRequested(const PaymentStatusNotice &notice);
+    // A coalesced history reload ended (its waiters resume).
+    void historyReloadFinished();
 
 private:
     QCoro::Task<void> onOrderStatus(Json data);
     QCoro::Task<void> onPaymentStatus(Json data);
     QCoro::Task<void> onInvoiceGenerated(Json data);
-    QCoro::Task<QList<OrderStatus>> reloadOrderHistory(HistoryReload mode);
+    QCoro::Task<ReloadedHistory> reloadOrderHistory(HistoryReload mode);
+    void startReload();
+    QCoro::Task<void> runReload(quint64 round, HistoryReload mode);
+    // True the first time an order's notice of this status is asked for in this run.
+    bool firstNotice(const SocketUserOrderStatus &status);
     void leavePaymentScreen();
     void disposeSocket();
 
@@ -126,4 +147,12 @@ private:
     QString _currentName;
     bool _isSocketInitialized = false;
     OrderHistoryReload _orderHistoryReload;
+    // Coalesced reloads: the round callers join until it starts, the last round that ended and its result.
+    quint64 _openRound = 0; // 0: none open
+    HistoryReload _openRoundMode = HistoryReload::IfRegistered;
+    quint64 _lastRound = 0;
+    quint64 _finishedRound = 0;
+    bool _reloadRunning = false;
+    ReloadedHistory _lastReload;
+    QSet<QString> _noticedOrders; // "status:order" of the notices asked for
 };

@@ -16,7 +16,7 @@ namespace GuestLiveEvents
 namespace
 {
 
-QCoro::Task<QList<OrderStatus>> reloadHistory(UserSocketService::HistoryReload mode)
+QCoro::Task<UserSocketService::ReloadedHistory> reloadHistory(UserSocketService::HistoryReload mode)
 {
     OrderHistoryController *history =
         mode == UserSocketService::HistoryReload::RegisteringIfMissing
@@ -28,13 +28,16 @@ QCoro::Task<QList<OrderStatus>> reloadHistory(UserSocketService::HistoryReload m
     if (const auto *visit = Get::maybeFind<UserOrderController>())
         restaurant = visit->restaurantId();
     QPointer<OrderHistoryController> guard(history);
+    const int answersBefore = history->backendAnswers();
     co_await history->getOrderHistory(restaurant, true);
-    QList<OrderStatus> statuses;
+    UserSocketService::ReloadedHistory reloaded;
     if (guard) {
+        reloaded.answered = guard->backendAnswers() != answersBefore;
         for (const OrderHistory &order : guard->orders.value())
-            statuses.append(order.status);
+            reloaded.orders.append(
+                {order.id.value_or(QString()), order.orderNumber.value_or(QString()), order.status});
     }
-    co_return statuses;
+    co_return reloaded;
 }
 
 } // namespace

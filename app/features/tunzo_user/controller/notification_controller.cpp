@@ -185,13 +185,14 @@ QCoro::Task<void> NotificationController::markAsRead(QString id)
 
 QCoro::Task<void> NotificationController::deleteNotification(QString id)
 {
-    if (!storedMobile())
-        co_return;
-    // Without an identifier there is nothing the backend could delete: the guest is told, nothing is sent.
+    // The backend deletes by identifier: one the list entry lacks cannot be asked for.
     if (id.trimmed().isEmpty()) {
-        UserFeedback::instance().showMessage(trKey(QStringLiteral("notificationWithoutId")));
+        devLog(QStringLiteral("⚠️ Notification without an id, not deleted"));
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("notificationCannotBeDeleted")));
         co_return;
     }
+    if (!storedMobile())
+        co_return;
     const QString mobile = *storedMobile();
     QPointer<NotificationController> self(this);
     try {

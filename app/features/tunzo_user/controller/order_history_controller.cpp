@@ -77,6 +77,7 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
             if (!self)
                 co_return;
             handleOrderHistory(fresh, isFirstTime);
+            ++_backendAnswers;
             if (restaurantId)
                 co_await db.saveOrderHistory(fresh.toJson(), *restaurantId);
             sync->setStatus(SyncStatus::synced);

@@ -69,6 +69,8 @@ public:
     void connectUserSocket();
 
     bool isStatusDialogOpen() const { return _isStatusDialogOpen; }
+    // How many backend answers have been applied so far (a reload that raised it got one).
+    int backendAnswers() const { return _backendAnswers; }
     // The guest's name and number as the last history load read them from the key-value store.
     std::optional<QString> userFullName() const { return _userFullName; }
     std::optional<QString> userMobile() const { return _userMobile; }
@@ -94,6 +96,7 @@ private:
     QSet<QString> _shownStatusKeys;
     bool _isStatusDialogOpen = false;
     int _popupGeneration = 0; // tells the open pop-up from one it replaced
+    int _backendAnswers = 0;
     std::optional<QString> _userMobile;
     std::optional<QString> _userFullName;
 };

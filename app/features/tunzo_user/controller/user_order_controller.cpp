@@ -9,6 +9,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/personal_data_mask.h"
 #include "platform/startup_address.h"
+#include "platform/translator.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
@@ -49,6 +50,8 @@ UserOrderController::UserOrderController(Options options, QObject *parent)
         _options.chooseVariant = &SelectItemVariantBottomSheetWidget::choose;
     _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
     bindDisplayedMenuList();
+    loadProblem.setBinding(
+        [this] { return _tableProblem.value().isEmpty() ? _menuProblem.value() : _tableProblem.value(); });
     connect(this, &UserOrderController::restaurantChanged, this,
             [this] { GuardedZone::spawn(getMenuList()); });
 }
@@ -121,6 +124,7 @@ QCoro::Task<void> UserOrderController::getQrResponse()
     QPointer<UserOrderController> self(this);
     SyncController *sync = Get::maybeFind<SyncController>();
     isLoading = true;
+    _tableRetry.cancel(); // this load replaces a retry still waiting
     try {
         if (!_options.tablePayload || _options.tablePayload->isEmpty())
             throw std::invalid_argument(
@@ -140,6 +144,7 @@ QCoro::Task<void> UserOrderController::getQrResponse()
             const QrInfoResponse fresh = co_await _api.getTableInfo(payload);
             if (!self)
                 co_return;
+            _tableRetry.reset(); // the backend answered: the next run of failures starts afresh
             GuardedZone::spawn(handleQrResponse(fresh));
             co_await db.saveQrInfo(fresh.toJson(), payload);
             if (!self)
@@ -147,11 +152,16 @@ QCoro::Task<void> UserOrderController::getQrResponse()
             sync->setStatus(SyncStatus::synced);
         }
     } catch (...) {
-        if (self)
+        const std::exception_ptr failure = std::current_exception();
+        bool tell = true;
+        if (self) {
             isLoading = false;
+            tell = noteTableLoadFailure(failure);
+        }
         if (sync)
             sync->setStatus(SyncStatus::offline);
-        ErrorHandler::handleError(std::current_exception());
+        if (tell)
+            ErrorHandler::handleError(failure);
     }
 }
 
@@ -166,7 +176,13 @@ QCoro::Task<void> UserOrderController::handleQrResponse(QrInfoResponse response)
 
     const std::optional<QString> newRestaurant = restaurantId();
     showUnavailableIfClosed(response);
-    if (!newRestaurant || newRestaurant == _currentRestaurantId)
+    // A table answer without its restaurant loads no menu: the page says so instead of loading for ever.
+    _tableProblem = newRestaurant ? QString() : trKey(QStringLiteral("guestTableIncomplete"));
+    if (!newRestaurant) {
+        isLoading = false;
+        co_return;
+    }
+    if (newRestaurant == _currentRestaurantId)
         co_return;
     _currentRestaurantId = newRestaurant;
     requestCategoryList = true;
@@ -205,6 +221,7 @@ QCoro::Task<void> UserOrderController::refreshQrInfo()
             const QrInfoResponse fresh = co_await _api.getTableInfo(payload);
             if (!self)
                 co_return;
+            _tableRetry.reset(); // the backend answered: the next run of failures starts afresh
             GuardedZone::spawn(handleQrResponse(fresh));
             co_await LocalDatabaseService::instance().saveQrInfo(fresh.toJson(), payload);
         }

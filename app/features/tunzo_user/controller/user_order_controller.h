@@ -23,6 +23,7 @@
 #include "core/models/response_model/user_order/place_order_response.h"
 #include "core/models/response_model/user_order/qr_info_response.h"
 #include "core/models/response_model/user_order/user_menu_response.h"
+#include "features/tunzo_user/controller/load_retry.h"
 #include "gui/kit/text_field_controller.h"
 
 #include <QList>
@@ -81,6 +82,10 @@ public:
     QProperty<std::optional<qr_info_response::PaymentSettings>> paymentSettings;
     QProperty<bool> isLoading{true};
     QProperty<bool> isRefreshingQrInfo{false};
+    // What keeps the menu from showing, in the guest's words; empty while nothing does: the backend out of
+    // reach (the table information or the menu then loads again on its own, after pauses of 2 s growing to
+    // 30 s), a table the backend does not know, a table answer without its restaurant.
+    QProperty<QString> loadProblem;
     QProperty<std::optional<LoyaltyStatusResponse>> loyaltyStatus;
     QProperty<std::optional<QString>> selectedLoyaltyRewardId;
 
@@ -143,12 +148,10 @@ public:
     std::unique_ptr<QProperty<bool>> isQuantitySelected(const MenuItem &item) const;
     bool hasCartLine(const QString &itemId) const;
     void onQuantityChanged(int quantity, const QString &itemId); // 0 or less removes the dish
-    // The cart page's counter of one line (a dish may have a line per portion): the line at `index`
-    // takes `quantity`, 0 or less removes that line alone. Nothing when the cart no longer holds `line`
-    // there (it changed under the page).
-    void onLineQuantityChanged(int index, const CartMenuItem &line, int quantity);
-    // The line with `line`'s dish and portion takes `variant` (the first line of the dish when none has
-    // that portion any more).
+    // The cart screen's counter of one line (the `lineIndex`-th of cartItems, still holding `itemId`): sets
+    // that line's quantity, or removes that line alone at 0 or less. Another dish's line there (the cart
+    // changed meanwhile) is left alone.
+    void onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity);
     void updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant);
     void openVariantSheetForCartItem(const CartMenuItem &line);
     // Removes every line of these dishes and flips `cartChanged`.
@@ -207,8 +210,20 @@ private:
     void handleOrderPlaced(const PlaceOrderResponse &answer);
     void handleOrderRefused(std::exception_ptr failure);
 
+    // After a failed load of the table information: says what is wrong and, while no table information is
+    // applied and the backend was out of reach, loads it again later. True when the error handler should
+    // tell the guest too (not for every failure of a run of retries).
+    bool noteTableLoadFailure(const std::exception_ptr &failure);
+    // After a menu load: a success forgets the menu's problem; a failure for want of the backend, with no
+    // dish shown, says so and loads the menu again later.
+    void followMenuLoad(const std::exception_ptr &failure);
+
     Options _options;
     ApiService &_api;
+    QProperty<QString> _tableProblem;
+    QProperty<QString> _menuProblem;
+    LoadRetry _tableRetry;
+    LoadRetry _menuRetry;
     QPointer<OrderHistoryController> _history;
     std::optional<QString> _currentRestaurantId;
     QProperty<QList<CartMenuItem>> _cartItems;

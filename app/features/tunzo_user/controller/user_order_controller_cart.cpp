@@ -28,14 +28,19 @@ CartMenuItem lineOf(const MenuItem &item, const MenuVariants &variant)
     return line;
 }
 
-// A portion without a price cannot make a line: its unit price would be unknown. The guest is told why
-// nothing was added.
+// The guest pressed "Add" (or chose a portion) and nothing can be added: said, not only logged.
+void tellNotOrderable()
+{
+    UserFeedback::instance().showMessage(trKey(QStringLiteral("dishNotOrderable")));
+}
+
+// A portion without a price cannot make a line: its unit price would be unknown.
 bool isPriced(const MenuVariants &variant, const MenuItem &item)
 {
     if (variant.price)
         return true;
     devLog(QStringLiteral("⚠️ Variant without a price for ") + item.name.value_or(QString()));
-    UserFeedback::instance().showMessage(trKey(QStringLiteral("portionWithoutPrice")));
+    tellNotOrderable();
     return false;
 }
 
@@ -67,7 +72,14 @@ void UserOrderController::onAddPressed(const MenuItem &item)
     checkAndSetParentOrderId();
     if (item.variants.isEmpty()) {
         devLog(QStringLiteral("⚠️ No variants available for ") + item.name.value_or(QString()));
-        UserFeedback::instance().showMessage(trKey(QStringLiteral("dishWithoutPortions")));
+        tellNotOrderable();
+        return;
+    }
+    // A sheet of portions none of which has a price would only lead to the same refusal.
+    if (std::none_of(item.variants.begin(), item.variants.end(),
+                     [](const MenuVariants &variant) { return variant.price.has_value(); })) {
+        devLog(QStringLiteral("⚠️ No priced variant for ") + item.name.value_or(QString()));
+        tellNotOrderable();
         return;
     }
     if (item.variants.size() == 1) {
@@ -115,16 +127,17 @@ void UserOrderController::onQuantityChanged(int quantity, const QString &itemId)
     setCartItems(std::move(lines));
 }
 
-void UserOrderController::onLineQuantityChanged(int index, const CartMenuItem &line, int quantity)
+void UserOrderController::onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity)
 {
     QList<CartMenuItem> lines = _cartItems.value();
-    if (index < 0 || index >= lines.size() || lines.at(index).id != line.id ||
-        lines.at(index).variant != line.variant)
+    if (lineIndex < 0 || lineIndex >= lines.size() || lines.at(lineIndex).id != itemId) {
+        devLog(QStringLiteral("⚠️ Cart line changed meanwhile, quantity not applied"));
         return;
+    }
     if (quantity > 0)
-        lines[index].quantity = quantity;
+        lines[lineIndex].quantity = quantity;
     else
-        lines.removeAt(index);
+        lines.removeAt(lineIndex);
     setCartItems(std::move(lines));
 }
 

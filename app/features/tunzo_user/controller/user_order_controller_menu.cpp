@@ -105,8 +105,10 @@ QCoro::Task<void> UserOrderController::getMenuList()
         if (sync)
             sync->setStatus(SyncStatus::offline);
     }
-    if (self)
+    if (self) {
         isLoading = false;
+        followMenuLoad(failure);
+    }
 }
 
 QCoro::Task<UserMenuResponse> UserOrderController::fetchMenu(QString restaurantId, int limit)

@@ -10,6 +10,7 @@
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
+#include "platform/translator.h"
 #include "platform/url_launcher.h"
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
@@ -47,7 +48,8 @@ UserPaymentController::UserPaymentController(Options options, QObject *parent)
         });
     }
     if (_visit) {
-        _tableWatch = _visit->qrResponse.addNotifier([this] { Q_EMIT sourcesChanged(); });
+        connect(_visit, &UserOrderController::qrResponseApplied, this,
+                &UserPaymentController::sourcesChanged);
         _settingsWatch = _visit->paymentSettings.addNotifier([this] { Q_EMIT sourcesChanged(); });
     }
 }
@@ -217,6 +219,19 @@ QString UserPaymentController::upiLink() const
                            .payeeName = payeeName(),
                            .amount = totalAmount.value(),
                            .note = QStringLiteral("Table ") + tableNumber() + QStringLiteral(" Bill")});
+}
+
+QString UserPaymentController::amountProblem() const
+{
+    switch (UpiLink::checkAmount(totalAmount.value())) {
+    case UpiLink::AmountCheck::payable:
+        return {};
+    case UpiLink::AmountCheck::nothingToPay:
+        return trKey(QStringLiteral("paymentNothingToPay"));
+    case UpiLink::AmountCheck::notPayable:
+        break;
+    }
+    return trKey(QStringLiteral("paymentAmountNotPayable"));
 }
 
 QCoro::Task<void> UserPaymentController::shareQr()

@@ -79,8 +79,11 @@ public:
     QString restaurantLogoUrl() const;
     // Whether the visit's payment settings offer anything to pay with (a UPI identifier or a QR image).
     bool offersOnlinePayment() const;
-    // Empty when there is no UPI identifier.
+    // Empty when there is no UPI identifier, or when the amount cannot be paid (amountProblem).
     QString upiLink() const;
+    // Why the amount to pay cannot be paid online (nothing to pay; negative or above what one UPI payment
+    // carries), in the guest's words; empty when it can.
+    QString amountProblem() const;
 
     OrderHistoryController *history() const;
     UserOrderController *visit() const;
@@ -98,5 +101,4 @@ private:
     QPointer<UserSocketService> _socket;
     QPropertyNotifier _ordersWatch;
     QPropertyNotifier _settingsWatch;
-    QPropertyNotifier _tableWatch;
 };

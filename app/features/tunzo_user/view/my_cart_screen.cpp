@@ -70,7 +70,7 @@ void MyCartScreen::rebuildLines()
     // A counter's own click may have started this: the old tiles are retired after it returns.
     clearLayoutLater(_lines);
     const QList<CartMenuItem> lines = _visit ? _visit->cartItems() : QList<CartMenuItem>{};
-    for (qsizetype index = 0; index < lines.size(); ++index)
-        _lines->addWidget(new CartItemTile(_visit, lines.at(index), int(index), _card));
+    for (int index = 0; index < lines.size(); ++index)
+        _lines->addWidget(new CartItemTile(_visit, lines.at(index), index, _card));
     _body->setCurrentWidget(lines.isEmpty() ? _empty : _card);
 }

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 
 namespace OrderStatusDialogs
 {
@@ -57,6 +58,10 @@ QWidget *cancelledOrderPanel(const OrderCancelledNotice &notice)
 
 QCoro::Task<void> showDelivered()
 {
+    // One at a time: a second delivered order while the dialog is up asks the same question.
+    static QPointer<UserCommonDialog> shown;
+    if (shown)
+        co_return;
     UserCommonDialog::Options options;
     options.icon = AppIcon::checkCircle;
     options.iconColour = AppTheme::servedGreen;
@@ -67,7 +72,7 @@ QCoro::Task<void> showDelivered()
         Navigator::instance().closeDialog();
         Navigator::instance().to(preparationRoute);
     };
-    co_await UserCommonDialog::show(
+    auto *dialog = new UserCommonDialog(
         trKey(QStringLiteral("Order Delivered! 😋")),
         trKey(QStringLiteral("Your food has been served at your table! Enjoy your meal.\n"
                              "Would you like to pay your bill now?")),
@@ -76,10 +81,17 @@ QCoro::Task<void> showDelivered()
             Navigator::instance().closeDialog();
             // Paying again acts on a known outcome; a payment still under review stays recorded.
             PaymentStatusRecord::forgetIfFinal();
-            // The payment page's route registers its own payment controller.
-            Navigator::instance().to(paymentRoute);
+            // The payment page's route registers its own payment controller; a guest already on it stays
+            // there (a second page would cover the first).
+            if (!Navigator::instance().currentRoute().contains(
+                    QLatin1String(UserSocketService::paymentScreenRoute)))
+                Navigator::instance().to(paymentRoute);
         },
         std::move(options));
+    shown = dialog;
+    DialogOptions dialogOptions;
+    dialogOptions.dismissible = false;
+    co_await Navigator::instance().dialog(dialog, dialogOptions);
 }
 
 QCoro::Task<void> showCancelled(OrderCancelledNotice notice)

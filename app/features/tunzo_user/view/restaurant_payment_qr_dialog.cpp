@@ -64,26 +64,16 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(QWidget *parent)
     _column->setContentsMargins(0, 0, 0, 16);
     _column->setSpacing(12);
     outer->addWidget(card, 0, Qt::AlignCenter);
-    RemotePicture::Look look;
-    look.cornerRadius = 10;
-    look.fallbackIcon = AppIcon::restaurantMenu;
-    _storedImage = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, this);
-    _storedImage->setObjectName(QStringLiteral("qrDialogStoredImage"));
-    _storedImage->setAccessibleName(QStringLiteral("Restaurant payment QR"));
-    _storedImage->hide();
     rebuild();
     if (_visit) {
-        _tableWatch = _visit->qrResponse.addNotifier([this] { rebuild(); });
+        connect(_visit, &UserOrderController::qrResponseApplied, this, &RestaurantPaymentQrDialog::rebuild);
+        _refreshWatch = _visit->isRefreshingQrInfo.addNotifier([this] { rebuild(); });
         _settingsWatch = _visit->paymentSettings.addNotifier([this] { rebuild(); });
-        _refreshWatch = _visit->isRefreshingQrInfo.addNotifier([this] { showRefreshing(); });
     }
 }
 
 void RestaurantPaymentQrDialog::rebuild()
 {
-    // The stored image leaves the old layout first: it is kept, not retired with it.
-    _storedImage->hide();
-    _storedImage->setParent(this);
     clearLayoutLater(_column);
     _shown = RestaurantPaymentQr::read(_visit);
     _column->addWidget(header());
@@ -99,19 +89,8 @@ void RestaurantPaymentQrDialog::rebuild()
     } else {
         inner->addWidget(emptyBlock());
     }
-    _buttonsHolder = new QVBoxLayout;
-    _buttonsHolder->setContentsMargins(0, 0, 0, 0);
-    _buttons = buttons();
-    _buttonsHolder->addWidget(_buttons);
-    inner->addLayout(_buttonsHolder);
+    inner->addWidget(buttons());
     _column->addWidget(body);
-}
-
-void RestaurantPaymentQrDialog::showRefreshing()
-{
-    // Only the Refresh button changes: what the dialog shows stays until the answer is there.
-    QWidget *next = buttons();
-    replaceWidgetLater(_buttonsHolder, _buttons, next);
 }
 
 QWidget *RestaurantPaymentQrDialog::header()
@@ -174,22 +153,33 @@ QWidget *RestaurantPaymentQrDialog::qrArea()
         stack->addWidget(generated);
         return area;
     }
-    RemotePicture *picture = _storedImage;
+    // The stored picture outlives the rebuilds: moved into the new area, it keeps showing while a new
+    // address loads (a refresh does not blank it).
+    RemotePicture *picture = _storedPicture;
+    if (picture) {
+        picture->setParent(area);
+    } else {
+        RemotePicture::Look look;
+        look.cornerRadius = 10;
+        look.fallbackIcon = AppIcon::restaurantMenu;
+        picture = new RemotePicture(QSize(kDialogImageSide, kDialogImageSide), look, area);
+        picture->setObjectName(QStringLiteral("qrDialogStoredImage"));
+        picture->setAccessibleName(QStringLiteral("Restaurant payment QR"));
+        _storedPicture = picture;
+    }
     stack->addWidget(picture);
-    picture->show();
+    stack->setCurrentWidget(picture);
     if (generated) {
         stack->addWidget(generated);
         // A stored image that cannot load gives way to the generated QR.
-        const auto follow = [stack, generated](RemotePicture::State state) {
+        connect(picture, &RemotePicture::stateChanged, area, [stack, generated](RemotePicture::State state) {
             if (state == RemotePicture::State::failed)
                 stack->setCurrentWidget(generated);
-        };
-        connect(picture, &RemotePicture::stateChanged, area, follow);
-        picture->setAddress(_shown.qrImageUrl);
-        follow(picture->state());
-        return area;
+        });
     }
     picture->setAddress(_shown.qrImageUrl);
+    if (generated && picture->state() == RemotePicture::State::failed)
+        stack->setCurrentWidget(generated);
     return area;
 }
 

@@ -3,7 +3,7 @@
 // image (or, without one or when it fails to load, a QR generated from the UPI identifier without amount or
 // note), the UPI identifier with "Copy", the UPI apps, "Refresh" (the table information again) and "Close".
 // A tap beside the card or Esc closes it. It follows the visit: a refresh shows the new values, and the
-// stored QR image on screen stays until a new one has loaded.
+// stored QR image stays shown until a new one has arrived.
 
 #include "features/tunzo_user/controller/restaurant_payment_qr.h"
 
@@ -34,18 +34,13 @@ private:
     QWidget *appsBand();
     QWidget *emptyBlock();
     QWidget *buttons();
-    void showRefreshing();
 
     QPointer<UserOrderController> _visit;
+    QPointer<RemotePicture> _storedPicture; // kept from one build to the next
     RestaurantPaymentQr _shown;
     QVBoxLayout *_column;
-    // Kept across rebuilds: a new address replaces its picture once the new one has loaded.
-    RemotePicture *_storedImage = nullptr;
-    QVBoxLayout *_buttonsHolder = nullptr;
-    QWidget *_buttons = nullptr;
     QPropertyNotifier _refreshWatch;
     QPropertyNotifier _settingsWatch;
-    QPropertyNotifier _tableWatch;
 };
 
 // Opens the dialog over the current page.

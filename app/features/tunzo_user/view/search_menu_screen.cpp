@@ -1,6 +1,5 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
@@ -140,7 +139,7 @@ QWidget *allCategoriesAvatar()
 
 QWidget *categoryTileAvatar(const FoodCategory &category)
 {
-    auto *picture = new MenuItemPicture(formatUserImageUrl(category.imageUrl.value_or(QString())), 26);
+    auto *picture = MenuItemPicture::forGuest(category.imageUrl.value_or(QString()), 26);
     picture->setFixedSize(26, 26);
     picture->setCornerRadius(13);
     return picture;

@@ -95,7 +95,8 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
     drawerColumn->setContentsMargins(0, 0, 0, 0);
     _drawer = new SlideInDrawer(this, _drawerBody, homeDrawerWidth);
-    // Any change of the table information counts, also the availability a menu answer brings.
+    // Both the table information and the menu's answer update the availability: the banner follows the
+    // value itself, not one of its writers.
     if (_visit)
         _availabilityWatch = _visit->qrResponse.addNotifier([this] { showAvailability(); });
     showAvailability();

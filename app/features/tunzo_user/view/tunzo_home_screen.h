@@ -40,9 +40,9 @@ private:
     QBoxLayout *_centred;
     QWidget *_unavailable = nullptr;
     QLabel *_unavailableText = nullptr;
+    QPropertyNotifier _availabilityWatch; // the banner follows every change of the table information
     QWidget *_drawerBody;
     QWidget *_drawerContent = nullptr;
     SlideInDrawer *_drawer;
     CartBottomButton *_bottomBar;
-    QPropertyNotifier _availabilityWatch;
 };

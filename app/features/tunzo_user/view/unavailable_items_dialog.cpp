@@ -1,6 +1,5 @@
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
 
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/menu_item_picture.h"
@@ -109,7 +108,7 @@ void UnavailableItemsDialog::buildRows()
         row->setObjectName(QStringLiteral("unavailableItem_") + line.id.value_or(QString()));
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto *picture = new MenuItemPicture(formatUserImageUrl(line.imageUrls.value(0)), pictureSize, row);
+        auto *picture = MenuItemPicture::forGuest(line.imageUrls.value(0), pictureSize, row);
         picture->setFixedSize(pictureSize, pictureSize);
         layout->addWidget(picture);
         auto *texts = new QVBoxLayout;

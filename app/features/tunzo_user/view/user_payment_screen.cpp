@@ -1,5 +1,6 @@
 #include "features/tunzo_user/view/user_payment_screen.h"
 
+#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/payment_invoice_preview_card.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
@@ -44,13 +45,32 @@ UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *pa
     _column->setSpacing(0);
     _column->addWidget(new UserAppBarWithDrawer({.title = trKey(QStringLiteral("payment"))}, this));
 
-    // Never shown, only captured: hidden, it stays out of the screen reader's reach as well as out of sight.
-    _shareable = new ShareableQrWidget(payment, this);
-    _shareable->hide();
-    payment.shareImageKey = _shareable.data();
-
+    buildShareable();
     showBody();
-    connect(&payment, &UserPaymentController::sourcesChanged, this, &UserPaymentScreen::showBody);
+    connect(&payment, &UserPaymentController::sourcesChanged, this, [this] {
+        buildShareable();
+        showBody();
+    });
+}
+
+void UserPaymentScreen::buildShareable()
+{
+    // Built anew when the table information or payment settings it shows have changed (the amount it follows
+    // itself); never shown, only captured: hidden, it stays out of the screen reader's reach as well as out
+    // of sight.
+    const UserOrderController *visit = _payment.visit();
+    const QStringList from{
+        _payment.storedQrImageUrl(), _payment.restaurantLogoUrl(), _payment.restaurantName(),
+        visit && visit->paymentSettings.value() ? visit->paymentSettings.value()->upiId.value_or(QString())
+                                                : QString()};
+    if (_shareable && from == _shareableFrom)
+        return;
+    _shareableFrom = from;
+    if (_shareable)
+        retireLater(_shareable);
+    _shareable = new ShareableQrWidget(_payment, this);
+    _shareable->hide();
+    _payment.shareImageKey = _shareable.data();
 }
 
 void UserPaymentScreen::showBody()

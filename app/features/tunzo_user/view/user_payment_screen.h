@@ -2,9 +2,11 @@
 // The guest's payment page: the restaurant, the amount still to pay, the UPI QR card, the bill preview and
 // the instructions, with a share button at the top right; the pay-at-counter message when the restaurant
 // takes no online payment. The route registers the page's UserPaymentController, which goes with the page.
-// The picture that "Share" sends is built out of sight behind the page.
+// The restaurant's logo and name follow the table information; the picture that "Share" sends is built out
+// of sight behind the page, anew whenever the table information or the payment settings change.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -25,6 +27,7 @@ protected:
 
 private:
     void showBody();
+    void buildShareable();
     QWidget *paymentLayout();
     void fitCardColumn();
 
@@ -34,5 +37,6 @@ private:
     std::optional<bool> _online; // which body is shown
     QPointer<PaymentShareButton> _share;
     QPointer<ShareableQrWidget> _shareable;
+    QStringList _shareableFrom; // the values the shareable picture was built from
     QPointer<QWidget> _cardColumn;
 };

@@ -1,6 +1,5 @@
 #include "features/tunzo_user/widgets/cart_item_tile.h"
 
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
@@ -27,7 +26,7 @@ constexpr int cartCounterIcon = 16;
 
 } // namespace
 
-CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int index, QWidget *parent)
+CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int lineIndex, QWidget *parent)
     : QWidget(parent), _visit(visit), _line(std::move(line))
 {
     const QString id = _line.id.value_or(QString());
@@ -36,7 +35,7 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int in
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
 
-    auto *picture = new MenuItemPicture(formatUserImageUrl(_line.imageUrls.value(0)), cartPictureSize, this);
+    auto *picture = MenuItemPicture::forGuest(_line.imageUrls.value(0), cartPictureSize, this);
     picture->setFixedSize(cartPictureSize, cartPictureSize);
     row->addWidget(picture, 0, Qt::AlignTop);
 
@@ -56,9 +55,9 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int in
     auto *counterColumn = new QVBoxLayout;
     counterColumn->setSpacing(4);
     QPointer<UserOrderController> held = _visit;
-    const auto setQuantity = [held, index, line = _line](int quantity) {
+    const auto setQuantity = [held, id, lineIndex](int quantity) {
         if (held)
-            held->onLineQuantityChanged(index, line, quantity);
+            held->onLineQuantityChanged(lineIndex, id, quantity);
     };
     auto *counter = new ItemCounterButton({.quantity = _line.quantity,
                                            .onIncrement = setQuantity,

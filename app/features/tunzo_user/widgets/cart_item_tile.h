@@ -14,8 +14,8 @@ class CartItemTile : public QWidget
 {
     Q_OBJECT
 public:
-    // `index`: the line's place in the cart; its counter acts on that line alone.
-    CartItemTile(UserOrderController *visit, CartMenuItem line, int index, QWidget *parent = nullptr);
+    // `lineIndex`: where the line stands in the visit's cart; its counter acts on that line alone.
+    CartItemTile(UserOrderController *visit, CartMenuItem line, int lineIndex, QWidget *parent = nullptr);
 
 private:
     QWidget *variantChip(const MenuVariants &variant);

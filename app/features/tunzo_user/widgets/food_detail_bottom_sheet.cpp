@@ -1,6 +1,5 @@
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
@@ -78,7 +77,7 @@ FoodImageSlider::FoodImageSlider(const QList<QString> &imageUrls, std::function<
     setFixedHeight(sliderAreaHeight());
     const QList<QString> entries = imageUrls.isEmpty() ? QList<QString>{QString()} : imageUrls;
     for (const QString &entry : entries) {
-        auto *picture = new MenuItemPicture(formatUserImageUrl(entry), height(), _pages);
+        auto *picture = MenuItemPicture::forGuest(entry, height(), _pages);
         picture->setCornerRadius(0);
         _pages->addPage(picture);
     }
@@ -157,7 +156,7 @@ QWidget *FoodDetailBottomSheet::headerRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    auto *thumb = new MenuItemPicture(formatUserImageUrl(_item.imageUrls.value(0)), detailThumb, row);
+    auto *thumb = MenuItemPicture::forGuest(_item.imageUrls.value(0), detailThumb, row);
     thumb->setFixedSize(detailThumb, detailThumb);
     thumb->setCornerRadius(8);
     layout->addWidget(thumb);

@@ -4,9 +4,13 @@
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/user_loading_widget.h"
 #include "gen/assets.h"
+#include "gui/kit/dialog_parts.h"
 #include "gui/kit/empty_state_widget.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace
@@ -38,10 +42,13 @@ HomeMenuList::HomeMenuList(UserOrderController *visit, QScrollArea *scroll, QWid
     _cards->watch(scroll);
     column->addWidget(_cards);
     column->addStretch(1);
+    _problem = problemNotice();
     states->addWidget(_loading);
     states->addWidget(_empty);
     states->addWidget(_dishes);
+    states->addWidget(_problem);
     if (_visit) {
+        _notifiers.push_back(_visit->loadProblem.addNotifier([this] { follow(); }));
         _notifiers.push_back(_visit->isLoading.addNotifier([this] { follow(); }));
         _notifiers.push_back(_visit->menuList.addNotifier([this] { follow(); }));
         _notifiers.push_back(_visit->displayedMenuList.addNotifier([this] { follow(); }));
@@ -49,13 +56,44 @@ HomeMenuList::HomeMenuList(UserOrderController *visit, QScrollArea *scroll, QWid
     follow();
 }
 
+QWidget *HomeMenuList::problemNotice()
+{
+    auto *notice = new QWidget(this);
+    notice->setObjectName(QStringLiteral("homeMenuProblem"));
+    notice->setMinimumHeight(260);
+    auto *column = new QVBoxLayout(notice);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(14);
+    column->addStretch(1);
+    column->addWidget(DialogParts::iconBadge(notice, AppIcon::warning, AppTheme::alertRed, 64), 0,
+                      Qt::AlignHCenter);
+    _problemText = new QLabel(notice);
+    _problemText->setObjectName(QStringLiteral("homeMenuProblemText"));
+    _problemText->setTextFormat(Qt::PlainText);
+    _problemText->setWordWrap(true);
+    _problemText->setAlignment(Qt::AlignCenter);
+    _problemText->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    StyleRole::set(_problemText, QStringLiteral("hint"));
+    column->addWidget(_problemText);
+    column->addStretch(1);
+    return notice;
+}
+
 HomeMenuList::State HomeMenuList::state() const
 {
+    if (!_problem->isHidden())
+        return State::problem;
     return !_loading->isHidden() ? State::loading : !_empty->isHidden() ? State::empty : State::dishes;
 }
 
 void HomeMenuList::follow()
 {
+    if (_visit && !_visit->loadProblem.value().isEmpty() && _visit->menuList.value().isEmpty()) {
+        _problemText->setText(_visit->loadProblem.value());
+        _problemText->setAccessibleName(_problemText->text());
+        showState(_problem);
+        return;
+    }
     if (!_visit || (_visit->isLoading.value() && _visit->menuList.value().isEmpty())) {
         showState(_loading);
         return;
@@ -71,6 +109,6 @@ void HomeMenuList::follow()
 
 void HomeMenuList::showState(QWidget *state)
 {
-    for (QWidget *each : {_loading, _empty, _dishes})
+    for (QWidget *each : {_loading, _empty, _dishes, _problem})
         each->setVisible(each == state);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The home's menu: the loading view while the menu loads and nothing is shown yet, "No Menu Item Found"
-// when the filters leave nothing, else the food cards of the displayed dishes with room under the last one
-// for the floating bottom bar. Follows the visit's displayed dishes and loading state.
+// The home's menu: what keeps the menu from showing when something does (the backend out of reach, an
+// unknown table) and no dish is shown, else the loading view while the menu loads and nothing is shown yet,
+// "No Menu Item Found" when the filters leave nothing, else the food cards of the displayed dishes with room
+// under the last one for the floating bottom bar. Follows the visit's displayed dishes, loading state and
+// load problem.
 
 #include <QPointer>
 #include <QProperty>
@@ -9,6 +11,7 @@
 #include <vector>
 
 class FoodCardList;
+class QLabel;
 class QScrollArea;
 class UserOrderController;
 
@@ -18,10 +21,11 @@ class HomeMenuList : public QWidget
 public:
     HomeMenuList(UserOrderController *visit, QScrollArea *scroll, QWidget *parent = nullptr);
 
-    enum class State { loading, empty, dishes };
+    enum class State { loading, empty, dishes, problem };
     State state() const;
 
 private:
+    QWidget *problemNotice();
     void follow();
     void showState(QWidget *state);
 
@@ -29,6 +33,8 @@ private:
     QWidget *_loading;
     QWidget *_empty;
     QWidget *_dishes;
+    QWidget *_problem;
+    QLabel *_problemText;
     FoodCardList *_cards;
     std::vector<QPropertyNotifier> _notifiers;
 };

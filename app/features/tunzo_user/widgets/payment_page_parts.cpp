@@ -39,10 +39,10 @@ QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent)
     look.ground = AppTheme::white;
     auto *logo = new RemotePicture(QSize(80, 80), look, parent);
     logo->setObjectName(QStringLiteral("paymentRestaurantLogo"));
-    // A newer logo replaces the shown one once it has loaded.
-    const auto follow = [logo, &payment] { logo->setAddress(payment.restaurantLogoUrl()); };
-    follow();
-    QObject::connect(&payment, &UserPaymentController::sourcesChanged, logo, follow);
+    const auto show = [logo, &payment] { logo->setAddress(payment.restaurantLogoUrl()); };
+    show();
+    // A new logo replaces the old one once it has arrived.
+    QObject::connect(&payment, &UserPaymentController::sourcesChanged, logo, show);
     return logo;
 }
 
@@ -50,12 +50,12 @@ QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent)
 {
     QLabel *label = text(QString(), parent, AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
     label->setObjectName(QStringLiteral("paymentRestaurantName"));
-    const auto follow = [label, &payment] {
+    const auto show = [label, &payment] {
         const QString name = payment.restaurantName();
         label->setText(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name);
     };
-    follow();
-    QObject::connect(&payment, &UserPaymentController::sourcesChanged, label, follow);
+    show();
+    QObject::connect(&payment, &UserPaymentController::sourcesChanged, label, show);
     return label;
 }
 

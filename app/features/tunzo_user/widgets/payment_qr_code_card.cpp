@@ -45,6 +45,16 @@ void PaymentQrCodeCard::rebuild()
         _column->addWidget(PaymentPageParts::paymentAtCounter(this));
         return;
     }
+    // No QR and no link for an amount that cannot be paid (nothing to pay, negative, absurd): the card says
+    // why instead.
+    if (const QString why = _payment.amountProblem(); !why.isEmpty()) {
+        QLabel *reason =
+            PaymentPageParts::text(why, this, AppTheme::textBody, QFont::DemiBold, QStringLiteral("hint"));
+        reason->setObjectName(QStringLiteral("paymentAmountProblem"));
+        reason->setAccessibleName(why);
+        _column->addWidget(reason);
+        return;
+    }
     _column->addWidget(qrFrame(upiId, image), 0, Qt::AlignHCenter);
 
     auto *chip = new QLabel(QStringLiteral("Auto-fills ₹") + NumberText::money(_payment.totalAmount.value()) +

@@ -25,9 +25,8 @@ constexpr int kRewardsCardShadow = 6;
 // The restaurant's logo in a circle; a shop front on a light tint without one.
 QWidget *logoOf(const std::optional<LoyaltyRestaurant> &restaurant, QWidget *parent)
 {
-    const QString address =
-        formatUserImageUrl(restaurant ? restaurant->logoUrl.value_or(QString()) : QString());
-    if (address.isEmpty()) {
+    const QString stored = restaurant ? restaurant->logoUrl.value_or(QString()) : QString();
+    if (formatUserImageUrl(stored).isEmpty()) {
         class Tinted : public QWidget
         {
         public:
@@ -50,7 +49,7 @@ QWidget *logoOf(const std::optional<LoyaltyRestaurant> &restaurant, QWidget *par
         tint->setFixedSize(kRewardsLogo, kRewardsLogo);
         return tint;
     }
-    auto *picture = new MenuItemPicture(address, kRewardsLogo, parent);
+    auto *picture = MenuItemPicture::forGuest(stored, kRewardsLogo, parent);
     picture->setObjectName(QStringLiteral("restaurantLogo"));
     picture->setFixedSize(kRewardsLogo, kRewardsLogo);
     picture->setMask(QRegion(0, 0, kRewardsLogo, kRewardsLogo, QRegion::Ellipse));

@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 
 #include "core/utils/number_text.h"
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "gui/kit/menu_item_picture.h"
@@ -99,8 +98,7 @@ QWidget *SelectItemVariantBottomSheetWidget::header()
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    auto *picture =
-        new MenuItemPicture(formatUserImageUrl(_item.imageUrls.value(0)), variantSheetThumb, header);
+    auto *picture = MenuItemPicture::forGuest(_item.imageUrls.value(0), variantSheetThumb, header);
     picture->setFixedSize(variantSheetThumb, variantSheetThumb);
     picture->setCornerRadius(8);
     row->addWidget(picture);

@@ -16,7 +16,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace
@@ -43,10 +42,37 @@ QLabel *appBadge(const QString &letter, const QString &tone, QWidget *parent)
     return badge;
 }
 
+QWidget *storedQr(const UserPaymentController &payment, QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("sharedQrCard"));
+    StyleRole::set(card, QStringLiteral("modal"));
+    auto *inside = new QVBoxLayout(card);
+    inside->setContentsMargins(16, 16, 16, 16);
+    const QString address = payment.storedQrImageUrl();
+    if (address.isEmpty()) {
+        auto *area = new QWidget(card);
+        area->setFixedSize(kSharedQrSide, kSharedQrSide);
+        auto *ring = new CircularProgress(AppTheme::primary, 36, 3, area);
+        ring->setObjectName(QStringLiteral("sharedQrWaiting"));
+        ring->setGeometry((kSharedQrSide - 36) / 2, (kSharedQrSide - 36) / 2, 36, 36);
+        inside->addWidget(area);
+        return card;
+    }
+    RemotePicture::Look look;
+    look.shape = RemotePicture::Shape::cover;
+    look.fallbackIcon = AppIcon::receipt;
+    auto *picture = new RemotePicture(QSize(kSharedQrSide, kSharedQrSide), look, card);
+    picture->setObjectName(QStringLiteral("sharedStoredQr"));
+    picture->setAddress(address);
+    inside->addWidget(picture);
+    return card;
+}
+
 } // namespace
 
 ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *parent)
-    : QWidget(parent), _payment(payment)
+    : QWidget(parent), _total(nullptr)
 {
     setObjectName(QStringLiteral("shareableQrWidget"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -59,26 +85,28 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
     logoLook.shape = RemotePicture::Shape::circle;
     logoLook.fallbackColour = AppTheme::orange;
     logoLook.ground = AppTheme::white;
-    _logo = new RemotePicture(QSize(90, 90), logoLook, this);
-    _logo->setObjectName(QStringLiteral("sharedLogo"));
-    column->addWidget(_logo, 0, Qt::AlignHCenter);
+    auto *logo = new RemotePicture(QSize(90, 90), logoLook, this);
+    logo->setAddress(payment.restaurantLogoUrl());
+    column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    _name = onGradient(QString(), this, 26, QFont::Normal);
-    _name->setObjectName(QStringLiteral("sharedRestaurantName"));
-    column->addWidget(_name);
+    const QString name = payment.restaurantName();
+    QLabel *nameLabel =
+        onGradient(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name, this, 26, QFont::Normal);
+    nameLabel->setObjectName(QStringLiteral("sharedRestaurantName"));
+    column->addWidget(nameLabel);
 
     _total = onGradient(QString(), this, 20, QFont::Bold);
     _total->setObjectName(QStringLiteral("sharedTotal"));
     StyleRole::set(_total, QStringLiteral("totalPill"));
-    const auto showTotal = [this] {
+    const auto showTotal = [this, &payment] {
         _total->setText(QStringLiteral("🧾 ") + trKey(QStringLiteral("total")) + QStringLiteral(": ₹") +
-                        NumberText::money(_payment.totalAmount.value()));
+                        NumberText::money(payment.totalAmount.value()));
     };
     showTotal();
     _watch = payment.totalAmount.addNotifier(showTotal);
     column->addWidget(_total, 0, Qt::AlignHCenter);
 
-    column->addWidget(storedQr(), 0, Qt::AlignHCenter);
+    column->addWidget(storedQr(payment, this), 0, Qt::AlignHCenter);
 
     auto *apps = new QWidget(this);
     auto *appRow = new QHBoxLayout(apps);
@@ -92,9 +120,13 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
     appRow->addStretch(1);
     column->addWidget(apps);
 
-    _upiId = onGradient(QString(), this, AppTheme::textBody, QFont::DemiBold);
-    _upiId->setObjectName(QStringLiteral("sharedUpiId"));
-    column->addWidget(_upiId);
+    const UserOrderController *visit = payment.visit();
+    const QString upiId = visit && visit->paymentSettings.value()
+                              ? visit->paymentSettings.value()->upiId.value_or(QString())
+                              : QString();
+    if (!upiId.isEmpty())
+        column->addWidget(
+            onGradient(QStringLiteral("💳 ") + upiId, this, AppTheme::textBody, QFont::DemiBold));
     column->addWidget(
         onGradient(trKey(QStringLiteral("scanAndPaySecurely")), this, AppTheme::textLarge, QFont::Bold));
     column->addWidget(onGradient(trKey(QStringLiteral("scanQrToPay")) + QStringLiteral("\n") +
@@ -102,51 +134,6 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
                                  this, AppTheme::textTitle, QFont::Normal));
     column->addWidget(
         onGradient(trKey(QStringLiteral("tunzoMessage")), this, AppTheme::textTitle, QFont::Bold));
-    follow();
-    connect(&payment, &UserPaymentController::sourcesChanged, this, &ShareableQrWidget::follow);
-}
-
-QWidget *ShareableQrWidget::storedQr()
-{
-    auto *card = new QFrame(this);
-    card->setObjectName(QStringLiteral("sharedQrCard"));
-    StyleRole::set(card, QStringLiteral("modal"));
-    auto *inside = new QVBoxLayout(card);
-    inside->setContentsMargins(16, 16, 16, 16);
-    auto *area = new QWidget(card);
-    area->setFixedSize(kSharedQrSide, kSharedQrSide);
-    _qr = new QStackedLayout(area);
-    auto *waiting = new QWidget(area);
-    auto *ring = new CircularProgress(AppTheme::primary, 36, 3, waiting);
-    ring->setObjectName(QStringLiteral("sharedQrWaiting"));
-    ring->setGeometry((kSharedQrSide - 36) / 2, (kSharedQrSide - 36) / 2, 36, 36);
-    _qr->addWidget(waiting);
-    RemotePicture::Look look;
-    look.shape = RemotePicture::Shape::cover;
-    look.fallbackIcon = AppIcon::receipt;
-    _storedQr = new RemotePicture(QSize(kSharedQrSide, kSharedQrSide), look, area);
-    _storedQr->setObjectName(QStringLiteral("sharedStoredQr"));
-    _qr->addWidget(_storedQr);
-    inside->addWidget(area);
-    return card;
-}
-
-void ShareableQrWidget::follow()
-{
-    _logo->setAddress(_payment.restaurantLogoUrl());
-    const QString name = _payment.restaurantName();
-    _name->setText(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name);
-    // The stored image keeps its picture until a new address has loaded; without one the ring waits.
-    const QString address = _payment.storedQrImageUrl();
-    if (!address.isEmpty())
-        _storedQr->setAddress(address);
-    _qr->setCurrentIndex(address.isEmpty() ? 0 : 1);
-    const UserOrderController *visit = _payment.visit();
-    const QString upiId = visit && visit->paymentSettings.value()
-                              ? visit->paymentSettings.value()->upiId.value_or(QString())
-                              : QString();
-    _upiId->setText(QStringLiteral("💳 ") + upiId);
-    _upiId->setVisible(!upiId.isEmpty());
     adjustSize();
 }
 

@@ -5,6 +5,7 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/digits_only_formatter.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_theme.h"
@@ -40,27 +41,6 @@ QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weig
     l->setFont(AppTheme::font(size, weight));
     StyleRole::set(l, role);
     return l;
-}
-
-// The WhatsApp number takes digits only: typed or pasted letters and signs are dropped.
-TextEditingValue digitsOnly(const TextEditingValue &, const TextEditingValue &next)
-{
-    TextEditingValue kept = next;
-    kept.text.removeIf([](QChar c) { return !c.isDigit() || c.unicode() > 0x7f; });
-    const auto keptBefore = [&](int position) {
-        const QString before = next.text.left(position);
-        return int(std::count_if(before.begin(), before.end(),
-                                 [](QChar c) { return c.isDigit() && c.unicode() <= 0x7f; }));
-    };
-    kept.selectionStart = keptBefore(next.selectionStart);
-    kept.selectionEnd = keptBefore(next.selectionEnd);
-    return kept;
-}
-
-bool isMobileNumber(const QString &mobile)
-{
-    return mobile.size() == 10 &&
-           std::all_of(mobile.begin(), mobile.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -156,7 +136,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
                                 .hint = trKey(QStringLiteral("whatsAppNumber")),
                                 .keyboardType = KeyboardType::phone,
                                 .maxLength = 10,
-                                .inputFormatters = {digitsOnly},
+                                .inputFormatters = {digitsOnlyFormatter()},
                                 .initialText = mobile.value_or(QString())},
                                content);
     _mobile->setObjectName(QStringLiteral("userDetailsMobile"));
@@ -203,7 +183,10 @@ void UserDetailsDialog::submit()
         Helpers::showSnackBar(trKey(QStringLiteral("pleaseBothNameMob")));
         return;
     }
-    if (!isMobileNumber(mobile)) {
+    // Ten digits: a number kept from an earlier visit is not typed through the field's rule.
+    const bool tenDigits = mobile.size() == 10 && std::all_of(mobile.begin(), mobile.end(),
+                                                              [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!tenDigits) {
         Helpers::showSnackBar(trKey(QStringLiteral("pleaseValidMobile")));
         return;
     }

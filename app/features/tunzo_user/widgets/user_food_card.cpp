@@ -1,6 +1,5 @@
 #include "features/tunzo_user/widgets/user_food_card.h"
 
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/elided_label.h"
@@ -78,7 +77,7 @@ UserFoodCard::UserFoodCard(MenuItem item, QWidget *parent) : QWidget(parent), _i
     row->setContentsMargins(10 + foodCardShadow, 10 + foodCardShadow, 10 + foodCardShadow,
                             10 + foodCardShadow);
     row->setSpacing(12);
-    auto *picture = new MenuItemPicture(formatUserImageUrl(_item.imageUrls.value(0)), pictureSide, this);
+    auto *picture = MenuItemPicture::forGuest(_item.imageUrls.value(0), pictureSide, this);
     picture->setFixedSize(pictureSide, pictureSide);
     picture->setCornerRadius(12);
     picture->setGreyscale(!isAvailable());

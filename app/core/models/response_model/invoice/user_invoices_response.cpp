@@ -1,6 +1,7 @@
 #include "core/models/response_model/invoice/user_invoices_response.h"
 
 #include "core/models/json_read.h"
+#include "core/models/valid_entries.h"
 
 using namespace json_rules;
 
@@ -35,7 +36,7 @@ constexpr auto kInvoiceDataFields = std::tuple{
 
 constexpr auto kUserInvoicesResponseFields = std::tuple{
     field(&UserInvoicesResponse::message, "message", text),
-    field(&UserInvoicesResponse::data, "data", listOf(record)),
+    field(&UserInvoicesResponse::data, "data", listOfValid("invoice", record)),
     field(&UserInvoicesResponse::pagination, "pagination", record),
 };
 

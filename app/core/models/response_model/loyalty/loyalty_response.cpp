@@ -1,6 +1,7 @@
 #include "core/models/response_model/loyalty/loyalty_response.h"
 
 #include "core/models/json_rules_extra.h"
+#include "core/models/valid_entries.h"
 
 using namespace json_rules;
 
@@ -40,7 +41,7 @@ constexpr auto kMyRewardsFields = std::tuple{
     checked<bool>("success", boolean),
     flattened("data",
               std::tuple{
-                  field(&MyRewardsResponse::restaurants, "restaurants", listOf(record)),
+                  field(&MyRewardsResponse::restaurants, "restaurants", listOfValid("restaurant", record)),
               }),
 };
 

@@ -1,6 +1,7 @@
 #include "core/models/response_model/notifications/notification_history.h"
 
 #include "core/models/json_rules_extra.h"
+#include "core/models/valid_entries.h"
 
 using namespace json_rules;
 
@@ -32,7 +33,7 @@ constexpr auto kPaginationFields = std::tuple{
 constexpr auto kResponseFields = std::tuple{
     field(&NotificationHistoryResponce::success, "success", boolean),
     field(&NotificationHistoryResponce::message, "message", text),
-    field(&NotificationHistoryResponce::data, "data", listOf(record)),
+    field(&NotificationHistoryResponce::data, "data", listOfValid("notification", record)),
     field(&NotificationHistoryResponce::pagination, "pagination", record),
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/models/json_read.h"
 #include "core/models/order_status_json.h"
+#include "core/models/valid_entries.h"
 
 using namespace json_rules;
 
@@ -52,7 +53,7 @@ constexpr auto kOrderHistoryFields = std::tuple{
 };
 
 constexpr auto kOrderHistoryResponseFields = std::tuple{
-    field(&OrderHistoryResponse::orders, "orders", listOf(record)),
+    field(&OrderHistoryResponse::orders, "orders", listOfValid("order", record)),
     field(&OrderHistoryResponse::page, "page", integer),
     field(&OrderHistoryResponse::limit, "limit", integer),
     field(&OrderHistoryResponse::total, "total", money),

@@ -1,6 +1,7 @@
 #include "core/models/response_model/user_order/user_menu_response.h"
 
 #include "core/models/json_rules_extra.h"
+#include "core/models/valid_entries.h"
 
 using namespace json_rules;
 
@@ -24,8 +25,8 @@ constexpr auto kPaginationFields = std::tuple{
 };
 
 constexpr auto kResponseFields = std::tuple{
-    field(&UserMenuResponse::data, "data", listOf(record)),
-    field(&UserMenuResponse::categoryList, "categoryList", listOf(record)),
+    field(&UserMenuResponse::data, "data", listOfValid("dish", record)),
+    field(&UserMenuResponse::categoryList, "categoryList", listOfValid("category", record)),
     field(&UserMenuResponse::pagination, "pagination", record),
     field(&UserMenuResponse::availability, "availability", record),
 };
