@@ -210,15 +210,15 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "the note sheet";
     delete note;
 
-    const std::function<void()> sheets[] = {
-        [] { FoodDetailBottomSheet::open(dishWith({{QStringLiteral("full"), {}, 120.0}})); },
-        [] {
-            GuardedZone::spawn([]() -> QCoro::Task<void> {
-                co_await SelectItemVariantBottomSheetWidget::choose(
-                    dishWith({{QStringLiteral("half"), {}, 90.0}, {QStringLiteral("full"), {}, 150.0}}),
-                    std::nullopt);
-            }());
-        }};
+    const auto openDishSheet = [] { FoodDetailBottomSheet::open(dishWith({{QStringLiteral("full"), {}, 120.0}})); };
+    const auto openVariantSheet = [] {
+        // Built outside the coroutine: a braced list inside a co_await expression trips the compiler.
+        MenuItem dish = dishWith({{QStringLiteral("half"), {}, 90.0}, {QStringLiteral("full"), {}, 150.0}});
+        GuardedZone::spawn([](MenuItem chosen) -> QCoro::Task<void> {
+            co_await SelectItemVariantBottomSheetWidget::choose(chosen, std::nullopt);
+        }(std::move(dish)));
+    };
+    const std::vector<std::function<void()>> sheets{openDishSheet, openVariantSheet};
     for (const auto &open : sheets) {
         open();
         settle();
@@ -232,7 +232,7 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
 }
 
 // The search drawer's category tiles are buttons named by their category for a screen reader.
-TEST_F(GuestScreensTest, CategoryTilesAreNamedButtons)
+TEST_F(GuestScreensTest, CategoryTilesAndDrawerEntriesAreNamedButtons)
 {
     FoodCategory mains;
     mains.id = QStringLiteral("c1");
@@ -251,6 +251,20 @@ TEST_F(GuestScreensTest, CategoryTilesAreNamedButtons)
     }
     EXPECT_EQ(names, (QStringList{trKey(QStringLiteral("all")), QStringLiteral("Mains")}));
     delete search;
+
+    // The guest drawer's entries, named before they are marked pressable, read as buttons too.
+    auto *drawer = new UserDrawer([] {});
+    showIn(drawer, 400, 900);
+    int entries = 0;
+    for (QWidget *entry : drawer->findChildren<QWidget *>()) {
+        if (!entry->property("accessiblePressable").toBool())
+            continue;
+        ++entries;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(entry)->role(), QAccessible::Button)
+            << entry->accessibleName().toStdString();
+    }
+    EXPECT_GT(entries, 3);
+    delete drawer;
 }
 
 namespace
@@ -392,15 +406,15 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
         if (!shown->parentWidget())
             showIn(shown, 1280, 900);
         settle();
-        for (const char *name : c.labels) {
-            const QList<QLabel *> labels = shown->findChildren<QLabel *>(QString::fromLatin1(name));
-            ASSERT_FALSE(labels.isEmpty()) << name;
+        for (const QString &name : c.labels) {
+            const QList<QLabel *> labels = shown->findChildren<QLabel *>(name);
+            ASSERT_FALSE(labels.isEmpty()) << name.toStdString();
             EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                                     [&](QLabel *l) {
                                         return l->text().contains(text, Qt::CaseInsensitive) ||
                                                l->accessibleName().contains(text, Qt::CaseInsensitive);
                                     }))
-                << name << " does not show the text";
+                << name.toStdString() << " does not show the text";
         }
         int showing = 0;
         for (QLabel *label : shown->findChildren<QLabel *>()) {
