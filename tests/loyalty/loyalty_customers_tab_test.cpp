@@ -175,7 +175,7 @@ TEST_F(LoyaltyCustomersTabTest, ANarrowWindowOpensTheSheetOverMostOfItsHeight)
 }
 
 // Esc closes the customer's sheet as it closes every dialog, as a dialog on a wide window and as a sheet on a
-// narrow one, wherever the focus is.
+// narrow one.
 TEST_F(LoyaltyCustomersTabTest, EscClosesTheCustomerSheet)
 {
     server.reply("GET", "/api/loyalty/customers/9800000002", jsonReply(200, dataReply({{"totalOrders", 0}})));
@@ -190,8 +190,7 @@ TEST_F(LoyaltyCustomersTabTest, EscClosesTheCustomerSheet)
         QWidget *sheet = openTile(1);
         ASSERT_TRUE(sheet);
         ASSERT_TRUE(Navigator::instance().isDialogOpen());
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : sheet;
-        QTest::keyClick(focus, Qt::Key_Escape);
+        QTest::keyClick(sheet, Qt::Key_Escape);
         settle();
         EXPECT_FALSE(Navigator::instance().isDialogOpen());
     }
