@@ -744,8 +744,8 @@ bool Navigator::swallowsPointer(QObject *receiver, QEvent *event)
     const bool sameEvent = type == _pointer.lastType && mouse->timestamp() == _pointer.lastTimestamp &&
                            mouse->globalPosition() == _pointer.lastGlobal;
     if (type != QEvent::MouseButtonRelease && !sameEvent) {
-        // A press stamped within a double click of the click that closed a dialog is that click's second half.
-        // Events made by the program itself carry no time and never count as one.
+        // A press stamped within a double click of the click that closed a dialog is that click's second
+        // half. Events made by the program itself carry no time and never count as one.
         const quint64 stamp = mouse->timestamp();
         if (_pointer.armed && stamp != 0 && stamp <= _pointer.secondClickUntil) {
             _pointer.swallowRelease = true;

@@ -28,9 +28,9 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QPointF>
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -55,8 +55,8 @@ using DialogBuilder = std::function<QWidget *()>;
 
 struct DialogOptions {
     QColor barrierColor = QColor(0, 0, 0, 138);
-    bool dismissible = true; // a tap on the barrier closes the dialog with a null result
-    QString name;            // lets callers find or close a particular dialog
+    bool dismissible = true;    // a tap on the barrier closes the dialog with a null result
+    QString name;               // lets callers find or close a particular dialog
     bool closesOnEscape = true; // Esc is the dialog's cancel; false for what has no cancel
 };
 
@@ -198,9 +198,9 @@ private:
         QEvent::Type lastType = QEvent::None;
         QPointF lastGlobal;
         bool buttonHeld = false;
-        bool armed = false;          // a dialog or layer closed; a quick second click belongs to its click
+        bool armed = false;           // a dialog or layer closed; a quick second click belongs to its click
         quint64 secondClickUntil = 0; // a press stamped up to this belongs to the click that closed it
-        bool swallowRelease = false; // the press of a swallowed click still waits for its release
+        bool swallowRelease = false;  // the press of a swallowed click still waits for its release
     };
 
     QPointer<QWidget> _root;

@@ -128,7 +128,8 @@ TEST_F(GuestScreensTest, TheDetailsDialogFieldsAreNamed)
     Navigator::instance().root()->resize(1280, 900);
     Navigator::instance().root()->show();
     UserDetailsDialog *dialog = showUserDetailsDialog(
-        QStringLiteral("to receive bill"), [](const QString &, const QString &) {}, std::nullopt, std::nullopt);
+        QStringLiteral("to receive bill"), [](const QString &, const QString &) {}, std::nullopt,
+        std::nullopt);
     EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsName"))->lineEdit()->accessibleName(),
               trKey(QStringLiteral("name")));
     EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsMobile"))->lineEdit()->accessibleName(),
@@ -171,7 +172,8 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
         ASSERT_NE(page->findChild<UserAppBarWithDrawer *>(), nullptr);
         EXPECT_EQ(page->findChild<SubScreenAppBar *>(), nullptr);
         EXPECT_EQ(named<QLabel>(page, QStringLiteral("userAppBarTitle"))->accessibleName(), c.title);
-        EXPECT_NE(WidgetTest::visibleChild<QAbstractButton>(page, QStringLiteral("userAppBarPaymentQr")), nullptr);
+        EXPECT_NE(WidgetTest::visibleChild<QAbstractButton>(page, QStringLiteral("userAppBarPaymentQr")),
+                  nullptr);
         EXPECT_NE(WidgetTest::visibleChild<QAbstractButton>(page, QStringLiteral("userAppBarBack")), nullptr);
         delete page;
     }
@@ -210,7 +212,9 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "the note sheet";
     delete note;
 
-    const auto openDishSheet = [] { FoodDetailBottomSheet::open(dishWith({{QStringLiteral("full"), {}, 120.0}})); };
+    const auto openDishSheet = [] {
+        FoodDetailBottomSheet::open(dishWith({{QStringLiteral("full"), {}, 120.0}}));
+    };
     const auto openVariantSheet = [] {
         // Built outside the coroutine: a braced list inside a co_await expression trips the compiler.
         MenuItem dish = dishWith({{QStringLiteral("half"), {}, 90.0}, {QStringLiteral("full"), {}, 150.0}});
@@ -301,7 +305,9 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
     const std::vector<PlainCase> cases{
         {"closed notice",
          [&](GuestPlainTextTest *t, const QString &) -> QWidget * {
-             t->setTable([&](Json &json) { json["availability"] = {{"isAvailable", false}, {"message", raw}}; });
+             t->setTable([&](Json &json) {
+                 json["availability"] = {{"isAvailable", false}, {"message", raw}};
+             });
              return new TunzoHomeScreen;
          },
          {"homeUnavailableText"}},
@@ -347,24 +353,26 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
          {"cartItemVariant"}},
         {"bills card",
          [&](GuestPlainTextTest *, const QString &) -> QWidget * {
-             return new UserInvoiceCard(
-                 InvoiceData::fromJson(Json{
-                     {"invoiceId", raw}, {"restaurantName", raw}, {"restaurantAddress", raw}, {"totalAmount", 9}}),
-                 [] {});
+             return new UserInvoiceCard(InvoiceData::fromJson(Json{{"invoiceId", raw},
+                                                                   {"restaurantName", raw},
+                                                                   {"restaurantAddress", raw},
+                                                                   {"totalAmount", 9}}),
+                                        [] {});
          },
          {"invoiceRestaurantName", "invoiceRestaurantAddress", "invoiceNumber"}},
         {"on-screen receipt",
          [&](GuestPlainTextTest *, const QString &) -> QWidget * {
-             const Json data{{"invoiceId", "ab12"},
-                             {"customer", {{"name", raw}, {"mobile", "9876543210"}}},
-                             {"restaurant", {{"name", raw}, {"address", raw}, {"phone", raw}}},
-                             {"items", {{{"name", raw}, {"variantLabel", raw}, {"quantity", 1}, {"total", 100}}}},
-                             {"charges",
-                              {{"subTotal", 100},
-                               {"appliedCharges", {{{"name", raw}, {"amount", 5}}}},
-                               {"taxes", {{{"name", raw}, {"percentage", 5}, {"amount", 5}}}},
-                               {"grandTotal", 110}}},
-                             {"payment", {{"method", raw}}}};
+             const Json data{
+                 {"invoiceId", "ab12"},
+                 {"customer", {{"name", raw}, {"mobile", "9876543210"}}},
+                 {"restaurant", {{"name", raw}, {"address", raw}, {"phone", raw}}},
+                 {"items", {{{"name", raw}, {"variantLabel", raw}, {"quantity", 1}, {"total", 100}}}},
+                 {"charges",
+                  {{"subTotal", 100},
+                   {"appliedCharges", {{{"name", raw}, {"amount", 5}}}},
+                   {"taxes", {{{"name", raw}, {"percentage", 5}, {"amount", 5}}}},
+                   {"grandTotal", 110}}},
+                 {"payment", {{"method", raw}}}};
              return new InvoicePreviewWidget(user_invoice_details_response::Data::fromJson(data));
          },
          {"receiptRestaurantName", "receiptPhone"}},
@@ -375,12 +383,16 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                  json["paymentSettings"]["upiId"] = raw;
              });
              UserPaymentController *payment = t->thePayment();
-             t->theHistory()->orders = QList<OrderHistory>{OrderHistory::fromJson(Json{
-                 {"_id", "o1"},
-                  {"orderNumber", raw},
-                  {"status", "ready"},
-                  {"items", {{{"name", raw}, {"variantLabel", raw}, {"quantity", 1}, {"priceAtOrderTime", 90}}}},
-                  {"charges", {{"subTotal", 90}, {"appliedCharges", {{{"name", raw}, {"amount", 4}}}}, {"grandTotal", 94}}}})};
+             t->theHistory()->orders = QList<OrderHistory>{OrderHistory::fromJson(
+                 Json{{"_id", "o1"},
+                      {"orderNumber", raw},
+                      {"status", "ready"},
+                      {"items",
+                       {{{"name", raw}, {"variantLabel", raw}, {"quantity", 1}, {"priceAtOrderTime", 90}}}},
+                      {"charges",
+                       {{"subTotal", 90},
+                        {"appliedCharges", {{{"name", raw}, {"amount", 4}}}},
+                        {"grandTotal", 94}}}})};
              return new UserPaymentScreen(*payment);
          },
          {"paymentRestaurantName", "sharedRestaurantName"}},
@@ -395,8 +407,9 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
          {"qrDialogRestaurant", "qrDialogTable"}},
         {"notification",
          [&](GuestPlainTextTest *, const QString &) -> QWidget * {
-             return new NotificationCard(NotificationItem::fromJson(Json{{"_id", "n1"}, {"title", raw}, {"body", raw}}),
-                                         [] {}, [] {});
+             return new NotificationCard(
+                 NotificationItem::fromJson(Json{{"_id", "n1"}, {"title", raw}, {"body", raw}}), [] {},
+                 [] {});
          },
          {}},
     };
@@ -421,9 +434,8 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
             if (!label->text().contains(u'<'))
                 continue;
             ++showing;
-            EXPECT_EQ(label->textFormat(), Qt::PlainText)
-                << label->objectName().toStdString() << " reads \"" << label->text().toStdString()
-                << "\" as markup";
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString() << " reads \""
+                                                          << label->text().toStdString() << "\" as markup";
         }
         EXPECT_GT(showing, 0) << "the text reached no label";
         if (Navigator::instance().isDialogOpen())

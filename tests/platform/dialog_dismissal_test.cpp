@@ -110,8 +110,8 @@ protected:
 struct EscapeCase {
     const char *name;
     DialogOptions options;
-    bool focusBeneath;     // the focus was left on the page under the dialog
-    bool markedCancel;     // the dialog's own cancel button is what Esc presses
+    bool focusBeneath; // the focus was left on the page under the dialog
+    bool markedCancel; // the dialog's own cancel button is what Esc presses
     bool closes;
 };
 
@@ -124,7 +124,11 @@ TEST_F(DialogDismissalTest, EscCancelsTheTopDialogWhereverTheFocusIsUnlessItHasN
         {"not dismissible by a tap, focus in its field", {.dismissible = false}, false, false, true},
         {"focus left on the page beneath", {}, true, false, true},
         {"its own cancel button", {.dismissible = false}, false, true, true},
-        {"no cancel (a progress overlay)", {.dismissible = false, .closesOnEscape = false}, false, false, false},
+        {"no cancel (a progress overlay)",
+         {.dismissible = false, .closesOnEscape = false},
+         false,
+         false,
+         false},
         {"no cancel, focus beneath", {.closesOnEscape = false}, true, false, false},
     };
     for (const EscapeCase &c : cases) {
@@ -240,7 +244,8 @@ TEST_F(DialogDismissalTest, AClosingDialogSwallowsTheRestOfItsClickAndNothingMor
          },
          {}},
         {"a tap on the veil closes it on the first press",
-         [this](DialogHandle *h) { return inWindow(h->content(), QPoint(-20, -20)); }, {}},
+         [this](DialogHandle *h) { return inWindow(h->content(), QPoint(-20, -20)); },
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -72,7 +72,9 @@ const std::vector<EscapeCase> &escapeCases()
     static const std::vector<EscapeCase> cases{
         // Staff.
         {"Confirmation",
-         [] { Navigator::instance().openDialog(new ConfirmationDialog({.message = QStringLiteral("Delete?")})); }},
+         [] {
+             Navigator::instance().openDialog(new ConfirmationDialog({.message = QStringLiteral("Delete?")}));
+         }},
         {"NewOrderPopUp",
          [] {
              SocketOrderModel order;
@@ -119,13 +121,16 @@ const std::vector<EscapeCase> &escapeCases()
         {"GuestMessageDialog",
          [] {
              GuardedZone::spawn([]() -> QCoro::Task<void> {
-                 co_await UserCommonDialog::show(QStringLiteral("Order Delivered! 😋"), QStringLiteral("Pay now?"),
-                                                 QStringLiteral("Pay Bill"), [] {}, {});
+                 co_await UserCommonDialog::show(QStringLiteral("Order Delivered! 😋"),
+                                                 QStringLiteral("Pay now?"), QStringLiteral("Pay Bill"),
+                                                 [] {}, {});
              }());
          },
          false},
         {"MandatoryUpdate",
-         [] { GuardedZone::spawn(AppUpdateDialog::show(QStringLiteral("1.0.0"), QStringLiteral("2.0.0"), {})); },
+         [] {
+             GuardedZone::spawn(AppUpdateDialog::show(QStringLiteral("1.0.0"), QStringLiteral("2.0.0"), {}));
+         },
          false},
     };
     return cases;
@@ -144,7 +149,8 @@ protected:
 
     void openPage()
     {
-        Navigator::instance().addRoute({QStringLiteral("/page"), [this] { return page = new EscCountingPage; }});
+        Navigator::instance().addRoute(
+            {QStringLiteral("/page"), [this] { return page = new EscCountingPage; }});
         QWidget *root = windowOfWidth(1280, 800);
         root->show();
         Navigator::instance().to(QStringLiteral("/page"));
@@ -204,8 +210,8 @@ TEST(DialogClick, ADoubleClickOnAClosingButtonNeverActsOnThePageBeneath)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(root));
     Navigator::instance().to(QStringLiteral("/button"));
     int confirmed = 0;
-    Navigator::instance().openDialog(
-        new ConfirmationDialog({.onConfirm = [&confirmed] { ++confirmed; }, .message = QStringLiteral("Go?")}));
+    Navigator::instance().openDialog(new ConfirmationDialog(
+        {.onConfirm = [&confirmed] { ++confirmed; }, .message = QStringLiteral("Go?")}));
     QApplication::processEvents();
     auto *confirm = Navigator::instance().topDialog()->content()->findChild<QAbstractButton *>(
         QStringLiteral("confirmationConfirm"));

@@ -235,7 +235,8 @@ void AppScaffold::openDrawer()
     _drawerShade->raise();
     _drawer->raise();
     // Esc closes it as it closes a dialog; the click that closes it reaches nothing beneath.
-    Navigator::instance().layerOpened(_drawer, [this] { closeDrawer(); }, _drawerShade);
+    Navigator::instance().layerOpened(
+        _drawer, [this] { closeDrawer(); }, _drawerShade);
 }
 
 void AppScaffold::closeDrawer()

@@ -1,8 +1,8 @@
 #include "features/tunzo_user/view/user_invoice_screen.h"
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
-#include "features/tunzo_user/widgets/user_invoice_card.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
+#include "features/tunzo_user/widgets/user_invoice_card.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/empty_state_widget.h"
