@@ -179,6 +179,25 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
     }
 }
 
+// The payment page's texts stand as written: the back button's arrow is an icon, not part of its words, and
+// the bill's thanks line is the sentence alone beside its small heart.
+TEST_F(GuestScreensTest, PaymentPageTextsStandAsWritten)
+{
+    history->orders = QList<OrderHistory>{historyOrder(
+        R"({"_id":"a","status":"ready","items":[{"name":"tea","quantity":1,"priceAtOrderTime":90}],
+            "charges":{"subTotal":90,"grandTotal":90}})")};
+    auto *page = new UserPaymentScreen(*makePayment());
+    showIn(page, 1280, 900);
+    settle();
+    auto *back = named<QAbstractButton>(page, QStringLiteral("backToOrderDetails"));
+    EXPECT_EQ(back->text(), QStringLiteral("Back to Order Details"));
+    EXPECT_EQ(back->accessibleName(), QStringLiteral("Back to Order Details"));
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_EQ(named<QLabel>(page, QStringLiteral("previewThanks"))->text(),
+              QStringLiteral("Thank you for dining with us!"));
+    delete page;
+}
+
 // The guest's drawers and the cart's note sheet leave on Esc; the dish and variant sheets leave on a tap on
 // the veil beside their panel, on a window wider than the panel.
 TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
