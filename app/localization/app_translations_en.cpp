@@ -1187,7 +1187,6 @@ constexpr Entry kEnglish[] = {
     {"paymentAmountNotPayable", "This amount cannot be paid online. Please pay at the restaurant counter."},
     {"dishNotOrderable", "This dish has no price yet, so it cannot be added. Please ask the staff."},
     {"notificationCannotBeDeleted", "This notification cannot be deleted."},
-    {"itemAddedSingular", "Item Added"},
 };
 // clang-format on
 

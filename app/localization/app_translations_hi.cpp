@@ -1168,7 +1168,6 @@ constexpr Entry kHindi[] = {
     {"paymentAmountNotPayable", "यह राशि ऑनलाइन नहीं चुकाई जा सकती। कृपया रेस्टोरेंट के काउंटर पर भुगतान करें।"},
     {"dishNotOrderable", "इस व्यंजन की अभी कोई कीमत नहीं है, इसलिए इसे जोड़ा नहीं जा सकता। कृपया स्टाफ से पूछें।"},
     {"notificationCannotBeDeleted", "यह सूचना हटाई नहीं जा सकती।"},
-    {"itemAddedSingular", "आइटम जोड़ा गया"},
 };
 // clang-format on
 

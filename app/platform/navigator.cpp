@@ -7,20 +7,61 @@
 #include "platform/route_access.h"
 #include "platform/translator.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStackedLayout>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <qcorosignal.h>
 
 namespace
 {
+
+constexpr const char *kSurfaceProperty = "dialogSurface";
+constexpr const char *kCancelProperty = "dialogCancel";
+
+// Whether `pos` (in the barrier's coordinates) falls on the part of `content` that is the dialog: its marked
+// surfaces when it marks any, else its whole box.
+bool onSurface(const QWidget *content, const QWidget *barrier, QPoint pos)
+{
+    QList<const QWidget *> surfaces;
+    if (!content->property(kSurfaceProperty).toBool()) {
+        for (const QWidget *child : content->findChildren<QWidget *>())
+            if (child->property(kSurfaceProperty).toBool() && child->isVisibleTo(content))
+                surfaces << child;
+    }
+    if (surfaces.isEmpty())
+        return content->geometry().contains(pos);
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const QWidget *surface) {
+        return QRect(surface->mapTo(barrier, QPoint(0, 0)), surface->size()).contains(pos);
+    });
+}
+
+// The visible, enabled button a content marked as its cancel; none when it marks none.
+QWidget *cancelButtonOf(const QWidget *content)
+{
+    if (!content)
+        return nullptr;
+    for (QWidget *child : content->findChildren<QWidget *>())
+        if (child->property(kCancelProperty).toBool() && child->isVisibleTo(content) && child->isEnabled())
+            return child;
+    return nullptr;
+}
+
+bool isPointerButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+}
 
 // Paints the barrier behind a dialog and reports taps that land outside the dialog's content.
 class Barrier : public QWidget
@@ -61,7 +102,9 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), _colour); }
     void mousePressEvent(QMouseEvent *e) override
     {
-        if (content && content->geometry().contains(e->position().toPoint()))
+        // The barrier takes every press that reaches it: nothing beneath it receives one.
+        e->accept();
+        if (content && onSurface(content, this, e->position().toPoint()))
             return;
         if (onOutsideTap)
             onOutsideTap();
@@ -144,7 +187,17 @@ void Navigator::setRoot(QWidget *root)
     auto *rootLayout = _root->layout() ? _root->layout() : new QHBoxLayout(_root);
     rootLayout->setContentsMargins(0, 0, 0, 0);
     rootLayout->addWidget(_pageHost);
-    _root->installEventFilter(this);
+    watchApplication();
+}
+
+void Navigator::watchApplication()
+{
+    // Esc and the pointer are watched for the whole window: the focus or the pointer may be on the page
+    // beneath an open dialog. The window's resize reaches the same filter.
+    if (_watchingApplication || !qApp)
+        return;
+    qApp->installEventFilter(this);
+    _watchingApplication = true;
 }
 
 void Navigator::addRoute(RouteDefinition route)
@@ -388,6 +441,7 @@ DialogHandle *Navigator::openOverlay(QWidget *content, const DialogOptions &opti
     handle->_content = content;
     handle->_overlay = barrier;
     handle->_name = options.name;
+    handle->_closesOnEscape = options.closesOnEscape;
     if (options.dismissible)
         barrier->onOutsideTap = [this, handle] { closeDialog(handle); };
     _dialogs.push_back(handle);
@@ -474,6 +528,7 @@ void Navigator::closeDialog(DialogHandle *handle, const QVariant &result)
     if (!handle || !_dialogs.removeOne(handle))
         return;
     handle->_open = false;
+    swallowRestOfClick(handle->_overlay);
     if (handle->_overlay) {
         handle->_overlay->hide();
         handle->_overlay->deleteLater();
@@ -561,9 +616,165 @@ void Navigator::layoutOverlays()
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _root && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        layoutOverlays();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && escapeCancels(watched))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (swallowsPointer(watched, event))
+            return true;
+        break;
+    case QEvent::Resize:
+    case QEvent::Show:
+        if (watched == _root)
+            layoutOverlays();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void Navigator::markSurface(QWidget *surface)
+{
+    surface->setProperty(kSurfaceProperty, true);
+}
+
+void Navigator::markCancelButton(QWidget *button)
+{
+    button->setProperty(kCancelProperty, true);
+}
+
+void Navigator::layerOpened(QWidget *layer, std::function<void()> cancel, QWidget *veil)
+{
+    watchApplication();
+    _layers.removeIf([layer](const Layer &each) { return !each.widget || each.widget == layer; });
+    _layers.push_back(Layer{layer, veil, std::move(cancel)});
+}
+
+void Navigator::layerClosed(QWidget *layer)
+{
+    const auto open = std::find_if(_layers.begin(), _layers.end(),
+                                   [layer](const Layer &each) { return each.widget == layer; });
+    if (open == _layers.end())
+        return;
+    const QPointer<QWidget> veil = open->veil;
+    _layers.erase(open);
+    _layers.removeIf([](const Layer &each) { return !each.widget; });
+    if (!swallowRestOfClick(layer) && veil)
+        swallowRestOfClick(veil);
+}
+
+QWidget *Navigator::topLayer() const
+{
+    if (!_dialogs.isEmpty())
+        return _dialogs.last()->_overlay;
+    for (auto it = _layers.rbegin(); it != _layers.rend(); ++it)
+        if (it->widget && it->widget->isVisible())
+            return it->widget;
+    return nullptr;
+}
+
+bool Navigator::cancelTop()
+{
+    if (!_dialogs.isEmpty()) {
+        DialogHandle *top = _dialogs.last();
+        if (!top->_closesOnEscape)
+            return true;
+        if (QWidget *cancel = cancelButtonOf(top->_content))
+            QMetaObject::invokeMethod(cancel, "click");
+        else
+            closeDialog(top);
+        return true;
+    }
+    for (auto it = _layers.rbegin(); it != _layers.rend(); ++it) {
+        if (it->widget && it->widget->isVisible()) {
+            const std::function<void()> cancel = it->cancel;
+            if (cancel)
+                cancel();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Navigator::escapeCancels(QObject *receiver)
+{
+    if (!_root || !receiver->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(receiver);
+    if (widget->window() != _root->window())
+        return false;
+    QWidget *top = topLayer();
+    if (!top)
+        return false;
+    // A control inside the top dialog or layer may use Esc itself (an open list); unused, Esc comes back
+    // here from the dialog or layer itself.
+    if (top != widget && top->isAncestorOf(widget))
+        return false;
+    cancelTop();
+    return true;
+}
+
+bool Navigator::swallowsPointer(QObject *receiver, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // A move matters only while a swallowed press is held (the moves of a drag that follows it).
+    if (type == QEvent::MouseMove && !_pointer.swallowRelease)
+        return false;
+    if (!_root || !receiver->isWidgetType() || !isPointerButtonEvent(type))
+        return false;
+    auto *widget = static_cast<QWidget *>(receiver);
+    if (widget->window() != _root->window())
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    if (type == QEvent::MouseMove)
+        return mouse->buttons() != Qt::NoButton;
+    if (type == QEvent::MouseButtonRelease && _pointer.swallowRelease) {
+        _pointer.swallowRelease = false;
+        _pointer.buttonHeld = false;
+        return true;
+    }
+    // A press that does not reach its first receiver goes on to the parents as the same press: only the
+    // first receiver is its target.
+    const bool sameEvent = type == _pointer.lastType && mouse->timestamp() == _pointer.lastTimestamp &&
+                           mouse->globalPosition() == _pointer.lastGlobal;
+    if (type != QEvent::MouseButtonRelease && !sameEvent) {
+        // A press stamped within a double click of the click that closed a dialog is that click's second
+        // half. Events made by the program itself carry no time and never count as one.
+        const quint64 stamp = mouse->timestamp();
+        if (_pointer.armed && stamp != 0 && stamp <= _pointer.secondClickUntil) {
+            _pointer.swallowRelease = true;
+            _pointer.buttonHeld = true;
+            return true;
+        }
+        _pointer.armed = false;
+        _pointer.swallowRelease = false;
+        _pointer.pressTarget = widget;
+    }
+    if (!sameEvent) {
+        _pointer.lastType = type;
+        _pointer.lastTimestamp = mouse->timestamp();
+        _pointer.lastGlobal = mouse->globalPosition();
+        _pointer.buttonHeld = type != QEvent::MouseButtonRelease;
+    }
+    return false;
+}
+
+bool Navigator::swallowRestOfClick(QWidget *closing)
+{
+    QWidget *target = _pointer.pressTarget;
+    if (!closing || !target || (target != closing && !closing->isAncestorOf(target)))
+        return false;
+    _pointer.armed = true;
+    _pointer.secondClickUntil =
+        _pointer.lastTimestamp + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    _pointer.swallowRelease = _pointer.buttonHeld;
+    return true;
 }
 
 void Navigator::reset()
@@ -571,6 +782,8 @@ void Navigator::reset()
     closeSnackbar();
     while (!_dialogs.isEmpty())
         closeDialog(_dialogs.last());
+    _layers.clear();
+    _pointer = PointerTrail{};
     QVector<Page> old;
     old.swap(_pages);
     for (auto it = old.rbegin(); it != old.rend(); ++it)

@@ -14,10 +14,23 @@
 // run again, so the route's services, the stack and each page's arguments stay; a page that implements
 // PageViewState hands its view to its successor. Open dialogs and sheets opened from a builder are built anew
 // the same way (same handle, new content); one opened with ready-made content keeps its texts.
+//
+// Dialogs, sheets and the layers a page draws over itself (a side drawer, announced with layerOpened) behave
+// alike for every caller:
+// - Esc cancels the top one: a dialog presses its own cancel button when it marks one (markCancelButton),
+//   else it closes with a null result; a layer runs the cancel it was announced with. A control inside it
+//   that uses Esc itself (an open list) gets it first. A dialog opened with closesOnEscape false (a progress
+//   overlay, a notice the user must answer) keeps Esc from what lies beneath and stays open.
+// - A tap on the barrier closes a dismissible dialog. A content that marks its visible part (markSurface)
+//   counts only that part as inside, so the veil beside a sheet narrower than the window closes it too.
+// - A dialog or layer that closes swallows the rest of the click that closed it: the release of a press that
+//   closed it and the second click of a double click never reach what lay beneath it.
 
 #include <QColor>
+#include <QEvent>
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -42,8 +55,9 @@ using DialogBuilder = std::function<QWidget *()>;
 
 struct DialogOptions {
     QColor barrierColor = QColor(0, 0, 0, 138);
-    bool dismissible = true; // a tap on the barrier closes the dialog with a null result
-    QString name;            // lets callers find or close a particular dialog
+    bool dismissible = true;    // a tap on the barrier closes the dialog with a null result
+    QString name;               // lets callers find or close a particular dialog
+    bool closesOnEscape = true; // Esc is the dialog's cancel; false for what has no cancel
 };
 
 enum class SnackPosition { Top, Bottom };
@@ -68,6 +82,7 @@ private:
     DialogBuilder _builder; // empty: the content cannot be built again
     QString _name;
     bool _open = true;
+    bool _closesOnEscape = true;
 };
 
 class Navigator : public QObject
@@ -112,6 +127,19 @@ public:
     int dialogCount() const { return _dialogs.size(); }
     DialogHandle *topDialog() const { return _dialogs.isEmpty() ? nullptr : _dialogs.last(); }
 
+    // The part of a dialog's content that is the dialog (its card, a sheet's panel): a tap beside it is a tap
+    // on the barrier. Without a marked part the whole content counts.
+    static void markSurface(QWidget *surface);
+    // The button that Esc presses: the dialog's own cancel, when it does more than close the dialog.
+    static void markCancelButton(QWidget *button);
+    // A layer a page draws over itself (a side drawer) opened or closed: while open, Esc runs `cancel`,
+    // unless a dialog is above it. Closing swallows the rest of the click that closed it, on the layer or on
+    // its `veil` (a sibling shade, when the layer has one).
+    void layerOpened(QWidget *layer, std::function<void()> cancel, QWidget *veil = nullptr);
+    void layerClosed(QWidget *layer);
+    // Cancels the top dialog or, with none, the top open layer, as Esc does. False when nothing is open.
+    bool cancelTop();
+
     // The one floating snackbar: a new message replaces the shown one.
     void showSnackbar(const QString &message, int seconds = 3, SnackPosition position = SnackPosition::Top);
     void closeSnackbar();
@@ -150,12 +178,39 @@ private:
     DialogHandle *openBuiltOverlay(DialogBuilder build, const DialogOptions &options, bool sheet);
     void layoutOverlays();
     void layoutSnackbar();
+    void watchApplication();
+    QWidget *topLayer() const;
+    bool escapeCancels(QObject *receiver);
+    bool swallowsPointer(QObject *receiver, QEvent *event);
+    // `closing` (a dialog's barrier, a layer) goes: when the click in progress began on it, the rest of that
+    // click is swallowed. True when it began there.
+    bool swallowRestOfClick(QWidget *closing);
+
+    struct Layer {
+        QPointer<QWidget> widget;
+        QPointer<QWidget> veil;
+        std::function<void()> cancel;
+    };
+    // What the pointer did last in the window, and what of the click in progress is still to be swallowed.
+    struct PointerTrail {
+        quint64 lastTimestamp = 0;
+        QPointer<QWidget> pressTarget; // the widget the last press reached first
+        QEvent::Type lastType = QEvent::None;
+        QPointF lastGlobal;
+        bool buttonHeld = false;
+        bool armed = false;           // a dialog or layer closed; a quick second click belongs to its click
+        quint64 secondClickUntil = 0; // a press stamped up to this belongs to the click that closed it
+        bool swallowRelease = false;  // the press of a swallowed click still waits for its release
+    };
 
     QPointer<QWidget> _root;
     QPointer<QWidget> _pageHost;
     QHash<QString, RouteDefinition> _routes;
     QVector<Page> _pages;
     QVector<DialogHandle *> _dialogs;
+    QVector<Layer> _layers;
+    PointerTrail _pointer;
+    bool _watchingApplication = false;
     QPointer<QWidget> _snackbar;
     QLabel *_snackbarLabel = nullptr;
     QTimer *_snackbarTimer = nullptr;

@@ -105,6 +105,7 @@ TEST_F(GuestBillsTest, ATappedInvoiceOpensWithItsDetailsUnderAnEncodedId)
     EXPECT_EQ(data.restaurant->id,
               QStringLiteral("r1")); // the restaurant whole: its GST number can be matched
     EXPECT_EQ(data.restaurant->logoUrl, QStringLiteral("/uploads/spice.png"));
+    EXPECT_EQ(data.restaurant->phone, std::nullopt) << "the receipt opened from the list shows no phone line";
     EXPECT_EQ(bills->selectedInvoice.value()->totalAmount->toDouble(), 472.5);
     EXPECT_TRUE(await(LocalDatabaseService::instance().getInvoiceDetails(QStringLiteral("INV-DB-2041"))));
 

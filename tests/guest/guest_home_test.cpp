@@ -98,8 +98,8 @@ protected:
 
 } // namespace
 
-// A card's "Add" on the home puts the dish in the cart; the bar turns into the cart button, whose count
-// reads naturally, and leads to the cart.
+// A card's "Add" on the home puts the dish in the cart; the bar turns into the cart button, whose count is
+// not made singular ("1 Items Added"), and leads to the cart.
 TEST_P(GuestHomeTest, AddingFromTheHomeFillsTheCartButton)
 {
     TunzoHomeScreen *home = openHome();
@@ -107,7 +107,7 @@ TEST_P(GuestHomeTest, AddingFromTheHomeFillsTheCartButton)
     QWidget *card = WidgetTest::named(home, QStringLiteral("userFoodCard_m1"));
     press(shown(card, QStringLiteral("addItemAdd")));
     ASSERT_TRUE(waitUntil([&] { return bar(home)->shown() == CartBottomButton::Shown::cart; }));
-    EXPECT_EQ(bar(home)->title(), QStringLiteral("1 Item Added"));
+    EXPECT_EQ(bar(home)->title(), QStringLiteral("1 Items Added"));
     press(shown(card, QStringLiteral("counterIncrement")));
     ASSERT_TRUE(waitUntil([&] { return bar(home)->title() == QStringLiteral("2 Items Added"); }));
 

@@ -174,4 +174,26 @@ TEST_F(LoyaltyCustomersTabTest, ANarrowWindowOpensTheSheetOverMostOfItsHeight)
     EXPECT_EQ(sheet->geometry().bottom(), sheet->parentWidget()->height() - 1);
 }
 
+// Esc closes the customer's sheet as it closes every dialog, as a dialog on a wide window and as a sheet on a
+// narrow one.
+TEST_F(LoyaltyCustomersTabTest, EscClosesTheCustomerSheet)
+{
+    server.reply("GET", "/api/loyalty/customers/9800000002", jsonReply(200, dataReply({{"totalOrders", 0}})));
+    QWidget *root = Navigator::instance().root();
+    root->show();
+    for (const int width : {1280, 800}) {
+        SCOPED_TRACE(width);
+        root->resize(width, 1000);
+        delete screen;
+        open(width);
+        click("customersTabButton");
+        QWidget *sheet = openTile(1);
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(Navigator::instance().isDialogOpen());
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    }
+}
+
 } // namespace

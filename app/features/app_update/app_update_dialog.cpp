@@ -228,6 +228,7 @@ QCoro::Task<void> AppUpdateDialog::show(QString currentVersion, QString latestVe
         co_return;
     DialogOptions options;
     options.dismissible = false;
+    options.closesOnEscape = false; // mandatory: it leaves with the program
     options.name = QString::fromLatin1(dialogName);
     co_await navigator.dialog(new AppUpdateDialog(latestVersion, currentVersion, notes), options);
 }

@@ -234,10 +234,15 @@ void AppScaffold::openDrawer()
     _drawer->show();
     _drawerShade->raise();
     _drawer->raise();
+    // Esc closes it as it closes a dialog; the click that closes it reaches nothing beneath.
+    Navigator::instance().layerOpened(
+        _drawer, [this] { closeDrawer(); }, _drawerShade);
 }
 
 void AppScaffold::closeDrawer()
 {
+    if (_drawer)
+        Navigator::instance().layerClosed(_drawer);
     if (_drawerShade)
         _drawerShade->hide();
     if (_drawer)

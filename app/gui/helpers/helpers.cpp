@@ -96,6 +96,7 @@ void Helpers::showLoading(const QString &text)
     DialogOptions options;
     options.barrierColor = AppTheme::modalVeil;
     options.dismissible = false;
+    options.closesOnEscape = false; // it goes when the work it waits for ends
     options.name = QStringLiteral("loading");
     dropClosedLoadingDialogs();
     openLoadingDialogs().append(Navigator::instance().openDialog(new LoadingView(text), options));

@@ -109,6 +109,7 @@ QCoro::Task<QVariant> UserCommonDialog::show(const QString &title, const QString
 {
     DialogOptions dialogOptions;
     dialogOptions.dismissible = false;
+    dialogOptions.closesOnEscape = false; // the guest answers it with one of its buttons
     co_return co_await Navigator::instance().dialog(
         new UserCommonDialog(title, message, primaryButtonText, std::move(primaryAction), std::move(options)),
         dialogOptions);

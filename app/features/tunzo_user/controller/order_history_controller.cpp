@@ -242,6 +242,8 @@ QColor OrderHistoryController::getColor(OrderStatus status)
     switch (status) {
     case OrderStatus::ready:
         return AppTheme::blue;
+    case OrderStatus::delivered:
+        return AppTheme::green;
     case OrderStatus::cancelled:
         return AppTheme::errorRed;
     default:

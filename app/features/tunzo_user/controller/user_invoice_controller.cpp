@@ -232,6 +232,9 @@ UserInvoiceDetailsResponse UserInvoiceController::previewResponse(const InvoiceD
     UserInvoiceDetailsResponse response;
     response.data = detailsLoaded ? *_details : fromListEntry(invoice);
     response.data->invoiceId = upper(response.data->invoiceId);
+    // From the bills list the restaurant goes on without its phone: the receipt shows no "Tel:" line.
+    if (response.data->restaurant)
+        response.data->restaurant->phone = std::nullopt;
     return response;
 }
 

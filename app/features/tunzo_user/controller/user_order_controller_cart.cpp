@@ -168,8 +168,12 @@ QCoro::Task<void> UserOrderController::changeThroughVariantSheet(MenuItem item, 
 void UserOrderController::updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant)
 {
     QList<CartMenuItem> lines = _cartItems.value();
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [&](const CartMenuItem &each) { return each.id == line.id; });
+    auto first = std::find_if(lines.begin(), lines.end(), [&](const CartMenuItem &each) {
+        return each.id == line.id && each.variant == line.variant;
+    });
+    if (first == lines.end())
+        first = std::find_if(lines.begin(), lines.end(),
+                             [&](const CartMenuItem &each) { return each.id == line.id; });
     if (first == lines.end())
         return;
     first->variant = variant;

@@ -61,6 +61,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
     titleRow->addWidget(bell);
     auto *title = new QLabel(trKey(QStringLiteral("Need Assistance?")), card);
     title->setObjectName(QStringLiteral("needAssistanceTitle"));
+    title->setTextFormat(Qt::PlainText);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     StyleRole::set(title, QStringLiteral("title"));
     titleRow->addWidget(title, 1);
@@ -72,6 +73,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
                                 table + QLatin1Char('?'),
                             card);
     line->setObjectName(QStringLiteral("needAssistanceLine"));
+    line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
     StyleRole::set(line, QStringLiteral("body"));
     column->addWidget(line);

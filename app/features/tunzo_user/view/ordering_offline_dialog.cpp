@@ -30,6 +30,7 @@ QWidget *build(const QString &message)
     titleRow->addWidget(DialogParts::iconBadge(card, AppIcon::restaurantMenu, AppTheme::errorRed, 36));
     auto *title = new QLabel(trKey(QStringLiteral("Online Ordering Offline")), card);
     title->setObjectName(QStringLiteral("orderingOfflineTitle"));
+    title->setTextFormat(Qt::PlainText);
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     titleRow->addWidget(title, 1);
     column->addLayout(titleRow);

@@ -59,6 +59,7 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(QWidget *parent)
     card->setMaximumWidth(380);
     card->setMinimumWidth(300);
     StyleRole::set(card, QStringLiteral("dialog"));
+    Navigator::markSurface(card);
     card->setLayout(_column);
     _column->setContentsMargins(0, 0, 0, 16);
     _column->setSpacing(12);

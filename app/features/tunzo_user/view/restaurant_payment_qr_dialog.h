@@ -2,8 +2,8 @@
 // The restaurant's payment QR, open at any time of the visit: the restaurant and the table, the stored UPI QR
 // image (or, without one or when it fails to load, a QR generated from the UPI identifier without amount or
 // note), the UPI identifier with "Copy", the UPI apps, "Refresh" (the table information again) and "Close".
-// A tap outside closes it. It follows the visit: a refresh shows the new values, and the stored QR image
-// stays shown until a new one has arrived.
+// A tap beside the card or Esc closes it. It follows the visit: a refresh shows the new values, and the
+// stored QR image stays shown until a new one has arrived.
 
 #include "features/tunzo_user/controller/restaurant_payment_qr.h"
 

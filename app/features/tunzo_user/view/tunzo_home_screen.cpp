@@ -117,6 +117,7 @@ QWidget *TunzoHomeScreen::availabilityBanner()
     row->addWidget(icon, 0, Qt::AlignTop);
     _unavailableText = new QLabel(notice);
     _unavailableText->setObjectName(QStringLiteral("homeUnavailableText"));
+    _unavailableText->setTextFormat(Qt::PlainText);
     _unavailableText->setWordWrap(true);
     _unavailableText->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     QPalette palette = _unavailableText->palette();

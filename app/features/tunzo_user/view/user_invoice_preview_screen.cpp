@@ -3,8 +3,8 @@
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/widgets/invoice_preview_widget.h"
 #include "features/tunzo_user/widgets/invoice_text_label.h"
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "gui/frame/app_scaffold.h"
-#include "gui/frame/sub_screen_app_bar.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/invoice_action_buttons.h"
 #include "gui/kit/plain_scroll_area.h"
@@ -106,7 +106,7 @@ UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse re
             },
             [this] { return mobileLayout(); });
     }
-    auto *bar = new SubScreenAppBar({.title = QStringLiteral("View Invoice")});
+    auto *bar = new UserAppBarWithDrawer({.title = QStringLiteral("View Invoice")});
     outer->addWidget(
         new AppScaffold(body, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
 }

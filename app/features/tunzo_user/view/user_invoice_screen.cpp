@@ -1,9 +1,9 @@
 #include "features/tunzo_user/view/user_invoice_screen.h"
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "features/tunzo_user/widgets/user_invoice_card.h"
 #include "gui/frame/app_scaffold.h"
-#include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/empty_state_widget.h"
 #include "gui/kit/plain_scroll_area.h"
@@ -23,7 +23,7 @@ UserInvoiceScreen::UserInvoiceScreen(QWidget *parent)
     _bodyLayout->setContentsMargins(0, 0, 0, 0);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new SubScreenAppBar({.title = QStringLiteral("View Invoice")});
+    auto *bar = new UserAppBarWithDrawer({.title = QStringLiteral("View Invoice")});
     outer->addWidget(
         new AppScaffold(page, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
     if (_controller) {

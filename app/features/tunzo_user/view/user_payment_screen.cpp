@@ -6,10 +6,11 @@
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "features/tunzo_user/widgets/payment_qr_code_card.h"
 #include "features/tunzo_user/widgets/shareable_qr_widget.h"
-#include "gui/frame/sub_screen_app_bar.h"
+#include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
@@ -42,7 +43,7 @@ UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *pa
     setAttribute(Qt::WA_StyledBackground);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
-    _column->addWidget(new SubScreenAppBar({.title = trKey(QStringLiteral("payment"))}, this));
+    _column->addWidget(new UserAppBarWithDrawer({.title = trKey(QStringLiteral("payment"))}, this));
 
     buildShareable();
     showBody();
@@ -114,9 +115,10 @@ QWidget *UserPaymentScreen::paymentLayout()
     column->addWidget(new PaymentInvoicePreviewCard(_payment, _cardColumn));
     column->addWidget(PaymentPageParts::instructions(_cardColumn));
     QPushButton *back =
-        DialogParts::outlinedButton(_cardColumn, QStringLiteral("← Back to Order Details"), AppTheme::primary,
+        DialogParts::outlinedButton(_cardColumn, QStringLiteral("Back to Order Details"), AppTheme::primary,
                                     AppTheme::primary, QStringLiteral("backToOrderDetails"));
-    back->setAccessibleName(QStringLiteral("Back to Order Details"));
+    back->setIcon(AppIcons::icon(AppIcon::arrowBack, AppTheme::primary));
+    back->setAccessibleName(back->text());
     connect(back, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
     column->addWidget(back);
     column->addWidget(PaymentPageParts::poweredBy(_cardColumn));

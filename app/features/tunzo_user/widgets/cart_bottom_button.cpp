@@ -143,9 +143,8 @@ CartBottomButton::CartBottomButton(QWidget *parent)
 
 QString CartBottomButton::itemsAddedText(int count)
 {
-    // One item reads naturally: "1 Item Added".
-    return QString::number(count) + QLatin1Char(' ') +
-           trKey(count == 1 ? QStringLiteral("itemAddedSingular") : QStringLiteral("itemsAdded"));
+    // The count is not made singular: one item reads "1 Items Added".
+    return QString::number(count) + QLatin1Char(' ') + trKey(QStringLiteral("itemsAdded"));
 }
 
 QString CartBottomButton::statusTitle(OrderStatus status)

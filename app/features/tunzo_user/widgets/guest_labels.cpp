@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 QLabel *guestLabel(const QString &text, const QColor &colour, const QFont &font, QWidget *parent,
@@ -22,6 +23,11 @@ QLabel *guestLabel(const QString &text, const QColor &colour, const QFont &font,
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+QString plainToolTip(const QString &text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 QFrame *guestDivider(QWidget *parent)

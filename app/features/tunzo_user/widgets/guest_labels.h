@@ -13,6 +13,8 @@ class QWidget;
 // A plain-text label; `objectName` names it for tests and its text is what a screen reader reads.
 QLabel *guestLabel(const QString &text, const QColor &colour, const QFont &font, QWidget *parent,
                    const QString &objectName = {});
+// A tool tip that shows `text` as it stands: a tool tip would read tags in it as markup.
+QString plainToolTip(const QString &text);
 // A one-pixel grey rule across the parent's width.
 QFrame *guestDivider(QWidget *parent);
 // "₹" and `amount` with exactly `decimals` digits after the point ("₹12.50").

@@ -17,6 +17,8 @@ GuestSheetFrame::GuestSheetFrame(qreal maxHeightShare, QWidget *parent)
     _panel->setObjectName(QStringLiteral("guestSheetPanel"));
     _panel->setMaximumWidth(maxWidth);
     StyleRole::set(_panel, QStringLiteral("sheet"));
+    // Beside the panel is the veil: a tap there closes the sheet.
+    Navigator::markSurface(_panel);
     // The panel takes the width up to its maximum; the stretches share what is left, so it stays centred.
     row->addStretch(1);
     row->addWidget(_panel, 1000);

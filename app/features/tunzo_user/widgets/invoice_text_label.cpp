@@ -8,6 +8,7 @@ QLabel *invoiceTextLabel(const QString &text, int pixelSize, QFont::Weight weigh
                          Qt::Alignment align, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(AppTheme::font(pixelSize, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);

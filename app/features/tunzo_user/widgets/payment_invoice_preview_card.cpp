@@ -4,6 +4,7 @@
 #include "core/utils/number_text.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dashed_divider.h"
@@ -150,7 +151,7 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
         chip->setObjectName(QStringLiteral("previewOrderRefs"));
         chip->setTextFormat(Qt::PlainText);
         chip->setText(chip->fontMetrics().elidedText(_preview.orderReferences, Qt::ElideRight, 150));
-        chip->setToolTip(_preview.orderReferences);
+        chip->setToolTip(plainToolTip(_preview.orderReferences));
         chip->setAccessibleName(_preview.orderReferences);
         StyleRole::set(chip, QStringLiteral("tag"));
         row->addWidget(chip);
@@ -239,8 +240,19 @@ QWidget *PaymentInvoicePreviewCard::footer()
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(16, 10, 16, 12);
     column->setSpacing(2);
-    column->addWidget(cell(QStringLiteral("♥ Thank you for dining with us!"), bar, Qt::AlignHCenter,
-                           AppTheme::textSmall, QFont::DemiBold));
+    // A small heart before the thanks, apart from its text.
+    auto *thanks = new QHBoxLayout;
+    thanks->setSpacing(4);
+    thanks->addStretch(1);
+    QLabel *heart = cell(QStringLiteral("♥"), bar, Qt::AlignHCenter, AppTheme::textSmall, QFont::DemiBold);
+    heart->setAccessibleName(QString());
+    thanks->addWidget(heart);
+    QLabel *thanksText = cell(QStringLiteral("Thank you for dining with us!"), bar, Qt::AlignHCenter,
+                              AppTheme::textSmall, QFont::DemiBold);
+    thanksText->setObjectName(QStringLiteral("previewThanks"));
+    thanks->addWidget(thanksText);
+    thanks->addStretch(1);
+    column->addLayout(thanks);
     column->addWidget(cell(QStringLiteral("Scan the QR code above or pay via any UPI app"), bar,
                            Qt::AlignHCenter, AppTheme::textSmall - 1, QFont::Normal, QStringLiteral("hint")));
     return bar;

@@ -16,7 +16,8 @@ namespace PaymentPageParts
 // A plain-text label in the theme's font.
 QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weight weight = QFont::Normal,
              const QString &role = QStringLiteral("body"));
-// The restaurant's logo in an 80 × 80 white circle (a restaurant icon without one).
+// The restaurant's logo in an 80 × 80 white circle (a restaurant icon without one). Both follow the table
+// information (the controller's sourcesChanged).
 QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent);
 // The restaurant's name as sent, or "Default Restaurant Name".
 QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent);

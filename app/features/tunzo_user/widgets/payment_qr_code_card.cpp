@@ -2,6 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/remote_picture.h"
@@ -115,7 +116,7 @@ QWidget *PaymentQrCodeCard::upiRow(const QString &upiId)
     id->setTextFormat(Qt::PlainText);
     id->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     id->setText(fontMetrics().elidedText(upiId, Qt::ElideRight, 220));
-    id->setToolTip(upiId);
+    id->setToolTip(plainToolTip(upiId));
     id->setAccessibleName(upiId);
     line->addWidget(id, 1);
     auto *copy = new QPushButton(QStringLiteral("Copy"), row);

@@ -90,8 +90,10 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
     const QString name = payment.restaurantName();
-    column->addWidget(onGradient(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name, this,
-                                 26, QFont::Normal));
+    QLabel *nameLabel = onGradient(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name,
+                                   this, 26, QFont::Normal);
+    nameLabel->setObjectName(QStringLiteral("sharedRestaurantName"));
+    column->addWidget(nameLabel);
 
     _total = onGradient(QString(), this, 20, QFont::Bold);
     _total->setObjectName(QStringLiteral("sharedTotal"));

@@ -1,5 +1,7 @@
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 
+#include "platform/navigator.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,10 +48,14 @@ void SlideInDrawer::slideTo(bool open)
     if (open == _open)
         return;
     _open = open;
+    // Esc closes an open drawer, and the click that closes it reaches nothing beneath.
     if (open) {
         setGeometry(parentWidget()->rect());
         show();
         raise();
+        Navigator::instance().layerOpened(this, [this] { close(); });
+    } else {
+        Navigator::instance().layerClosed(this);
     }
     _slide->stop();
     _slide->setStartValue(_shown);

@@ -123,6 +123,7 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
     second->setSpacing(6);
     _tableChip = new LightChip(box);
     _tableChip->setObjectName(QStringLiteral("userAppBarTable"));
+    _tableChip->setTextFormat(Qt::PlainText);
     _tableChip->setFont(AppTheme::font(11, QFont::Bold));
     _tableChip->setContentsMargins(8, 1, 8, 1);
     _tableChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -135,7 +136,7 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
     second->addWidget(_address, 1);
     column->addLayout(second);
     if (_visit)
-        connect(_visit, &UserOrderController::qrResponseApplied, this, &UserAppBarWithDrawer::showRestaurant);
+        _restaurantWatch = _visit->qrResponse.addNotifier([this] { showRestaurant(); });
     showRestaurant();
     return box;
 }

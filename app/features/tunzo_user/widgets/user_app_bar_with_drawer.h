@@ -7,6 +7,7 @@
 //   new UserAppBarWithDrawer({.showBack = false, .openDrawer = [d] { d->open(); }}); // the home
 
 #include <QPointer>
+#include <QPropertyNotifier>
 #include <QWidget>
 #include <functional>
 
@@ -40,4 +41,5 @@ private:
     ElidedLabel *_name = nullptr;
     QLabel *_tableChip = nullptr;
     ElidedLabel *_address = nullptr;
+    QPropertyNotifier _restaurantWatch;
 };

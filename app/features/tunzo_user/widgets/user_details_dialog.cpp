@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,6 +130,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
                               .initialText = name.value_or(QString())},
                              content);
     _name->setObjectName(QStringLiteral("userDetailsName"));
+    _name->lineEdit()->setAccessibleName(trKey(QStringLiteral("name")));
     column->addWidget(_name);
     _mobile = new AppTextField({.label = trKey(QStringLiteral("whatsAppNumber")),
                                 .hint = trKey(QStringLiteral("whatsAppNumber")),
@@ -138,6 +140,7 @@ UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
                                 .initialText = mobile.value_or(QString())},
                                content);
     _mobile->setObjectName(QStringLiteral("userDetailsMobile"));
+    _mobile->lineEdit()->setAccessibleName(trKey(QStringLiteral("whatsAppNumber")));
     column->addWidget(_mobile);
     auto *confirm = new PrimaryButton(
         trKey(QStringLiteral("confirm")) + QStringLiteral(" & Continue 🚀"), [this] { submit(); }, {}, 0,

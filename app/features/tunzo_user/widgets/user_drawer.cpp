@@ -149,6 +149,7 @@ QWidget *UserDrawer::profile()
     column->addWidget(avatar);
     auto *who = new QLabel(name.isEmpty() ? trKey(QStringLiteral("guestUser")) : name, header);
     who->setObjectName(QStringLiteral("drawerGuestName"));
+    who->setTextFormat(Qt::PlainText);
     who->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     StyleRole::set(who, QStringLiteral("onPrimary"));
     column->addWidget(who);
@@ -159,6 +160,7 @@ QWidget *UserDrawer::profile()
     phoneRow->addWidget(phone);
     auto *number = new QLabel(mobile.isEmpty() ? trKey(QStringLiteral("notAvailableFull")) : mobile, header);
     number->setObjectName(QStringLiteral("drawerGuestMobile"));
+    number->setTextFormat(Qt::PlainText);
     number->setFont(AppTheme::font(13));
     StyleRole::set(number, QStringLiteral("onPrimary"));
     phoneRow->addWidget(number, 1);

@@ -139,6 +139,7 @@ QWidget *UserFoodCard::priceColumn()
     if (!_item.variants.isEmpty()) {
         auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), box);
         price->setObjectName(QStringLiteral("foodCardPrice"));
+        price->setTextFormat(Qt::PlainText);
         price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
         paintCardText(price, isAvailable() ? AppTheme::nearBlack : AppTheme::grey);
         column->addWidget(price);
@@ -146,6 +147,7 @@ QWidget *UserFoodCard::priceColumn()
         if (!caption.isEmpty()) {
             auto *portion = new QLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
             portion->setObjectName(QStringLiteral("foodCardPortion"));
+            portion->setTextFormat(Qt::PlainText);
             portion->setFont(AppTheme::font(11));
             paintCardText(portion, AppTheme::grey);
             column->addWidget(portion);

@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/user_invoice_card.h"
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/invoice_text_label.h"
 #include "features/tunzo_user/widgets/restaurant_logo_mark.h"
 #include "gui/kit/soft_shadow.h"
@@ -39,7 +40,7 @@ public:
     {
         _full = text;
         setText(text);
-        setToolTip(text);
+        setToolTip(plainToolTip(text));
         setMinimumWidth(1);
     }
 
@@ -58,6 +59,7 @@ ElidedLabel *elided(const QString &text, int size, QFont::Weight weight, const Q
                     const QString &objectName)
 {
     auto *label = new ElidedLabel;
+    label->setTextFormat(Qt::PlainText);
     label->setFont(AppTheme::font(size, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);

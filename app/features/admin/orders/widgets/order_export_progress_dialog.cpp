@@ -41,6 +41,7 @@ OrderExportProgressDialog::OrderExportProgressDialog(std::shared_ptr<HttpTransfe
     auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("orderExportCancel"));
     column->addWidget(cancel, 0, Qt::AlignRight);
+    Navigator::markCancelButton(cancel); // Esc stops the download too
 
     connect(_transfer.get(), &HttpTransfer::progress, this, &OrderExportProgressDialog::showProgress);
     connect(cancel, &QPushButton::clicked, this, [this] {
