@@ -49,3 +49,18 @@ bool Road::waitForRequests(const QString &method, const QString &path, size_t co
 {
     return waitUntil([&] { return requestsTo(method, path).size() >= count; }, 15000);
 }
+
+void Road::orderMasalaDosa(const QString &name, const QString &mobile)
+{
+    ASSERT_TRUE(screen.click(QStringLiteral("Add Masala Dosa")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.click(QStringLiteral("1 Item Added"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::myCart)) << RunningProgram::route().toStdString();
+    ASSERT_TRUE(screen.click(QStringLiteral("Place Order"))) << ScreenUser::describeScreen().toStdString();
+    if (name.isEmpty())
+        return;
+    ASSERT_TRUE(screen.typeAfter(QStringLiteral("Name"), name)) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.typeAfter(QStringLiteral("WhatsApp Number"), mobile));
+    ASSERT_TRUE(screen.click(QStringLiteral("Confirm & Continue 🚀")))
+        << ScreenUser::describeScreen().toStdString();
+}

@@ -33,6 +33,9 @@ protected:
     }
     // Clicks the side menu's entry and waits for its page.
     void openFromSideMenu(const QString &entry, const QString &route);
+    // As a guest on the home: adds "Masala Dosa", opens the cart from its bar and presses "Place Order".
+    // With a name, answers the guest's details dialog (a first order) with it and the WhatsApp number.
+    void orderMasalaDosa(const QString &name = {}, const QString &mobile = {});
 
     // The requests of `method` to paths starting with `path` the backend received so far.
     Json requestsTo(const QString &method, const QString &path) { return backend.requests(method, path); }
