@@ -128,6 +128,7 @@ constexpr Entry kEnglish[] = {
     {"restaurant", BuildConfig::defaultRestaurantName},
     {"shareQr", "Share QR"},
     {"saveQr", "Save QR"},
+    {"tableQrCode", "QR Code"},
     {"noTablesFound", "No table found"},
     {"menu", "Menu"},
     {"menuItems", "Menu Items"},

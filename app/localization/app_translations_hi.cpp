@@ -128,6 +128,7 @@ constexpr Entry kHindi[] = {
     {"restaurant", BuildConfig::defaultRestaurantName},
     {"shareQr", "QR शेयर करें"},
     {"saveQr", "QR सेव करें"},
+    {"tableQrCode", "QR कोड"},
     {"noTablesFound", "कोई टेबल नहीं मिली"},
     {"menu", "मेन्यू"},
     {"menuItems", "मेन्यू आइटम"},

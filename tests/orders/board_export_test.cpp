@@ -55,23 +55,38 @@ protected:
 
 // ---- the filters an export sends -----------------------------------------------------------------------
 
+using WidgetTest::child;
+
+QWidget *topDialog()
+{
+    DialogHandle *top = Navigator::instance().topDialog();
+    return top ? top->content() : nullptr;
+}
+
 enum class BoardKind { plain, kitchen, pending, searched };
 
+// What the board is narrowed to, what the download dialog shows, and the query the export sends: only what
+// the dialog shows.
 struct FilterCase {
     const char *name;
     BoardKind board;
-    std::optional<OrderStatus> choice;
+    const char *dialogStatus; // the entry chosen in the dialog
     bool dialogRange;
-    OrderExportFilters expected;
+    QList<std::pair<QString, QString>> query;
 };
 
 class ExportFilters : public BoardExport, public testing::WithParamInterface<FilterCase>
 {
 };
 
-TEST_P(ExportFilters, BoardFiltersComeFirstAndTheBoardStaysAsItWas)
+TEST_P(ExportFilters, TheDialogsChoicesAloneAreExportedAndTheBoardStaysAsItWas)
 {
     const FilterCase &c = GetParam();
+    server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}});
+    OrderDateRangePicker::setPicker([](QWidget *,
+                                       std::optional<DateRange>) -> QCoro::Task<std::optional<DateRange>> {
+        co_return DateRange{QDateTime(QDate(2026, 11, 3), QTime()), QDateTime(QDate(2026, 11, 9), QTime())};
+    });
     board->setDateRange(QDate(2026, 12, 1), QDate(2026, 12, 2));
     switch (c.board) {
     case BoardKind::kitchen:
@@ -88,50 +103,55 @@ TEST_P(ExportFilters, BoardFiltersComeFirstAndTheBoardStaysAsItWas)
     }
     const QString label = board->filterLabel();
     const QString start = board->startDateFilter();
+    OrderSearchBar toolbar(board, /*wide=*/true);
 
-    const OrderExportFilters filters =
-        c.dialogRange ? board->exportFilters(c.choice, QDate(2026, 11, 3), QDate(2026, 11, 9))
-                      : board->exportFilters(c.choice, std::nullopt, std::nullopt);
+    toolbar.downloadButton()->click();
+    QWidget *dialog = topDialog();
+    ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
+    auto *status = child<QComboBox>(dialog, "orderDownloadStatus");
+    status->setCurrentIndex(status->findText(QString::fromLatin1(c.dialogStatus)));
+    ASSERT_EQ(status->currentText(), QString::fromLatin1(c.dialogStatus));
+    EXPECT_EQ(child<QLabel>(dialog, "orderDownloadRangeText")->text(), "Select date")
+        << "the dialog's range starts empty";
+    if (c.dialogRange) {
+        QTest::mouseClick(child<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil(
+            [&] { return child<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select date"; }));
+    }
+    child<QPushButton>(dialog, "orderDownloadConfirm")->click();
 
-    EXPECT_EQ(filters.status, c.expected.status);
-    EXPECT_EQ(filters.search, c.expected.search);
-    EXPECT_EQ(filters.startDate, c.expected.startDate);
-    EXPECT_EQ(filters.endDate, c.expected.endDate);
+    ASSERT_TRUE(waitUntil([&] { return exports().size() == 1 && topDialog() == nullptr; }));
+    QList<std::pair<QString, QString>> sent;
+    for (const auto &[key, value] : exports()[0].query.queryItems(QUrl::FullyDecoded))
+        sent.push_back({key, value});
+    EXPECT_EQ(sent, c.query);
     EXPECT_EQ(board->filterLabel(), label);
     EXPECT_EQ(board->startDateFilter(), start);
 }
 
-const QString kBoardStart = QStringLiteral("2026-12-01T00:00:00");
-const QString kBoardEnd = QStringLiteral("2026-12-02T23:59:59");
+const std::pair<QString, QString> kDialogStart{QStringLiteral("startDate"), QStringLiteral("2026-11-03T00:00:00")};
+const std::pair<QString, QString> kDialogEnd{QStringLiteral("endDate"), QStringLiteral("2026-11-09T23:59:59")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFilters,
-    testing::Values(FilterCase{"NothingChosen",
-                               BoardKind::plain,
-                               std::nullopt,
-                               false,
-                               {std::nullopt, {}, kBoardStart, kBoardEnd}},
-                    FilterCase{"KitchenModeSendsActive",
-                               BoardKind::kitchen,
-                               std::nullopt,
-                               false,
-                               {QStringLiteral("active"), {}, kBoardStart, kBoardEnd}},
+    testing::Values(FilterCase{"AllWithoutARangeOverTheBoardsDates", BoardKind::plain, "All", false, {}},
+                    FilterCase{"AllOverKitchenMode", BoardKind::kitchen, "All", false, {}},
                     FilterCase{"TheDialogsStatus",
                                BoardKind::plain,
-                               OrderStatus::ready,
+                               "Ready",
                                false,
-                               {QStringLiteral("ready"), {}, kBoardStart, kBoardEnd}},
-                    FilterCase{"TheBoardsStatusWins",
+                               {{QStringLiteral("status"), QStringLiteral("ready")}}},
+                    FilterCase{"TheDialogsStatusOverTheBoardsStatus",
                                BoardKind::pending,
-                               OrderStatus::ready,
+                               "Ready",
                                false,
-                               {QStringLiteral("pending"), {}, kBoardStart, kBoardEnd}},
-                    FilterCase{"TheDialogsRangeAndTheBoardsSearch",
+                               {{QStringLiteral("status"), QStringLiteral("ready")}}},
+                    FilterCase{"AllOverTheBoardsStatus", BoardKind::pending, "All", false, {}},
+                    FilterCase{"TheDialogsRangeOverTheBoardsSearch",
                                BoardKind::searched,
-                               std::nullopt,
+                               "All",
                                true,
-                               {std::nullopt, QStringLiteral("asha"), QStringLiteral("2026-11-03T00:00:00"),
-                                QStringLiteral("2026-11-09T23:59:59")}}),
+                               {kDialogStart, kDialogEnd}}),
     [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
 
 // ---- the download --------------------------------------------------------------------------------------
@@ -160,6 +180,25 @@ TEST_F(BoardExport, SavesTheCsvInDownloadsAndNamesItInTheSnackbar)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Orders exported: ") + expectedPath});
 }
 
+TEST_F(BoardExport, ADownloadsFolderNamedSharedIsNamedInTheSnackbarToo)
+{
+    // The desktop's Downloads folder, as the user's folder settings name it.
+    const QString home = qEnvironmentVariable("HOME");
+    QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOWNLOAD_DIR=\"$HOME/Shared Files\"\n");
+    dirs.close();
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Shared Files")));
+    ASSERT_EQ(FileDownloadHelper::downloadFolder(), home + QStringLiteral("/Shared Files"));
+    server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}});
+
+    const std::optional<QString> saved = await(board->exportOrdersToExcel({}));
+
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(QFile::exists(*saved));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Orders exported: ") + *saved});
+}
+
 TEST_F(BoardExport, AFailedDownloadSavesNothingAndSaysWhy)
 {
     server.reply("GET", "/api/orders/export", jsonReply(500, R"({"message":"boom"})"));
@@ -186,14 +225,6 @@ TEST_F(BoardExport, ACancelledDownloadLeavesNoFileAndNoMessage)
 }
 
 // ---- the toolbar ---------------------------------------------------------------------------------------
-
-using WidgetTest::child;
-
-QWidget *topDialog()
-{
-    DialogHandle *top = Navigator::instance().topDialog();
-    return top ? top->content() : nullptr;
-}
 
 TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
 {

@@ -288,18 +288,44 @@ TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
     EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("1 ") + trKey(QStringLiteral("seat")).toLower());
 }
 
-TEST_F(TableViews, StatusChipSpellsTheStatusWhereItFitsAndItsMenuMarksTheCurrentOne)
+TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyWhenNothingElseFits)
 {
-    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "T1", "Hall", "occupied")}));
+    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "Garden 1", "Hall", "occupied")}));
     makeController();
     load(1);
     TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::desktop);
     card.show();
-    card.resize(240, 200);
     auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
-    EXPECT_EQ(chip->text(), TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾"));
-    card.resize(140, 200); // the narrowest a card with its table icon gets
-    EXPECT_EQ(chip->text(), QStringLiteral("Occ ▾"));
+    auto *number = WidgetTest::named<QLabel>(&card, "tableCardNumber");
+    const QString occupied = TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾");
+    const struct {
+        int width;
+        bool chipBesideNumber;
+        QString chip;
+        QString number;
+    } cases[] = {
+        {240, true, occupied, QStringLiteral("Garden 1")},
+        // The narrowest a card of the tables grid gets: the chip goes below the number, both whole.
+        {127, false, occupied, QStringLiteral("Garden 1")},
+        {80, false, QStringLiteral("Occ ▾"), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        card.resize(c.width, 200);
+        card.layout()->activate();
+        EXPECT_EQ(chip->geometry().top() < number->geometry().bottom(), c.chipBesideNumber);
+        EXPECT_EQ(chip->text(), c.chip);
+        if (!c.number.isEmpty()) {
+            EXPECT_EQ(number->text(), c.number);
+        } else {
+            // Cut in the middle: its end still tells it from "Garden 2".
+            EXPECT_TRUE(number->text().contains(QStringLiteral("…")) && number->text().endsWith(u'1'))
+                << number->text().toStdString();
+            EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()), number->width());
+        }
+        EXPECT_EQ(number->accessibleName(), QStringLiteral("Garden 1"));
+        EXPECT_TRUE(card.rect().contains(chip->geometry()));
+    }
 
     QStringList labels;
     for (QAction *action : chip->menu()->actions()) {

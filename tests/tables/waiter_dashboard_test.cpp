@@ -9,6 +9,9 @@
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/left_menu_drawer.h"
+#include "gui/theme/app_theme.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -165,6 +168,48 @@ TEST_F(WaiterDashboard, SecondBackWithinTwoSecondsCloses)
         }
     }
     AppScaffold::setExitAction({});
+}
+
+// The menu button opens the side menu as a drawer along the window's left edge, its full height, at every
+// width; a chosen entry, a tap beside it or back closes it. The side menu marks the module shown.
+TEST_F(WaiterDashboard, TheMenuButtonOpensASideDrawerThatClosesOnceAnEntryIsChosen)
+{
+    SessionState::instance().setCurrentUser(
+        staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
+    for (const int width : {1280, 800}) {
+        SCOPED_TRACE(width);
+        WaiterDashboardScreen screen;
+        WidgetTest::showIn(&screen, width, 700);
+        EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::tables);
+        const auto openDrawer = [&] {
+            QTest::mouseClick(WidgetTest::named<QToolButton>(&screen, "staffMenuButton"), Qt::LeftButton);
+            auto *drawer = WidgetTest::named<LeftMenuDrawer>(&screen, "staffDrawer");
+            EXPECT_TRUE(drawer->isVisible());
+            EXPECT_EQ(drawer->geometry(), QRect(0, 0, AppTheme::drawerWidth, 700));
+            EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a drawer, not a dialog";
+            return drawer;
+        };
+
+        LeftMenuDrawer *drawer = openDrawer();
+        EXPECT_TRUE(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_tables")->isSelected());
+        EXPECT_FALSE(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_dashboard")->isSelected());
+        QTest::mouseClick(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_settings"), Qt::LeftButton);
+        EXPECT_FALSE(drawer->isVisible()) << "a chosen entry closes it";
+
+        drawer = openDrawer();
+        QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(width - 20, 350));
+        EXPECT_FALSE(drawer->isVisible()) << "a tap beside it closes it";
+
+        drawer = openDrawer();
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        EXPECT_FALSE(drawer->isVisible()) << "back closes it";
+        EXPECT_FALSE(Navigator::instance().isSnackbarOpen()) << "and does nothing else";
+
+        QTest::mouseClick(WidgetTest::named<QToolButton>(&screen, "staffTab3"), Qt::LeftButton);
+        EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::pos);
+        drawer = openDrawer();
+        EXPECT_TRUE(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_pos")->isSelected());
+    }
 }
 
 TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)

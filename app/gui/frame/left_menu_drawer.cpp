@@ -2,16 +2,15 @@
 
 #include "gui/frame/drawer_entries.h"
 #include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/logout_confirmation.h"
 #include "gui/frame/staff_navigation.h"
 #include "gui/frame/staff_sections.h"
-#include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
-#include "services/network/session_hooks.h"
 #include "session/session_state.h"
 
 #include <QLabel>
@@ -105,7 +104,7 @@ void LeftMenuDrawer::rebuild()
         row->setObjectName(entryName(entry));
         _entries->addWidget(row);
         if (!entry.section) {
-            connect(row, &QAbstractButton::clicked, this, &LeftMenuDrawer::confirmLogout);
+            connect(row, &QAbstractButton::clicked, this, &LogoutConfirmation::ask);
             continue;
         }
         const HomeScreenType section = *entry.section;
@@ -119,20 +118,4 @@ void LeftMenuDrawer::rebuild()
         });
     }
     _entries->addStretch(1);
-}
-
-void LeftMenuDrawer::confirmLogout()
-{
-    Navigator::instance().openDialog(new ConfirmationDialog({
-        .onConfirm =
-            [] {
-                if (const SessionHooks::SignOut &signOut = SessionHooks::signOut())
-                    signOut();
-            },
-        .title = trKey(QStringLiteral("logoutAccountTitle")),
-        .message = trKey(QStringLiteral("logoutAccountMessage")),
-        .confirmText = trKey(QStringLiteral("logoutAction")),
-        .cancelText = trKey(QStringLiteral("cancel")),
-        .icon = AppIcon::logout,
-    }));
 }

@@ -4,7 +4,7 @@
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_tab_bodies.h"
 #include "gui/frame/app_scaffold.h"
-#include "gui/frame/left_menu_drawer.h"
+#include "gui/frame/side_drawer.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -41,7 +41,8 @@ QToolButton *titleButton(const QString &name, const QString &glyph, const QStrin
 
 } // namespace
 
-WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
+WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
+    : QWidget(parent), _drawer(new SideDrawer(this, QStringLiteral("staffDrawer")))
 {
     setObjectName(QStringLiteral("waiterDashboardScreen"));
     setFocusPolicy(Qt::StrongFocus);
@@ -103,7 +104,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     bar->setFixedHeight(AppTheme::headerBarHeight + 4);
     auto *menu = titleButton(QStringLiteral("staffMenuButton"), QStringLiteral("☰"),
                              QStringLiteral("Open Navigation Menu"), bar);
-    connect(menu, &QToolButton::clicked, this, &WaiterDashboardScreen::openDrawer);
+    connect(menu, &QToolButton::clicked, _drawer, &SideDrawer::open);
     auto *bell = titleButton(QStringLiteral("staffBellButton"), QStringLiteral("🔔"),
                              QStringLiteral("Notification Settings"), bar);
     _restaurant = new QLabel(bar);
@@ -212,20 +213,21 @@ void WaiterDashboardScreen::refreshBody()
         column->addStretch();
         _body = empty;
     } else {
+        // The module's section is the current one: the side menu (the drawer's, the pages' opened from
+        // here) marks it.
+        SessionState::instance().setSelectedScreen(WaiterDashboardController::sectionOf(*module));
         _body = WaiterTabBodies::build(*module, desktop);
     }
     _body->setObjectName(_body->objectName().isEmpty() ? QStringLiteral("staffBody") : _body->objectName());
     _column->addWidget(_body, 1);
 }
 
-void WaiterDashboardScreen::openDrawer()
-{
-    auto *drawer = new LeftMenuDrawer;
-    Navigator::instance().openDialog(drawer, {.name = QStringLiteral("staffDrawer")});
-}
-
 void WaiterDashboardScreen::handleBackRequest()
 {
+    if (_drawer->isOpen()) {
+        _drawer->close();
+        return;
+    }
     Navigator &navigator = Navigator::instance();
     if (navigator.routeStack().size() > 1 && navigator.currentPage() &&
         (navigator.currentPage() == this || navigator.currentPage()->isAncestorOf(this))) {

@@ -1,7 +1,8 @@
 #pragma once
 // The staff dashboard of waiters and managers, opened after their sign-in: a dark title bar with the
 // restaurant and the staff member, one tab per module the account may use, and the chosen module's page.
-// Back (Esc, the mouse's back button) pops the screen when a page lies below it; otherwise a second back
+// The title bar's menu button opens the side menu as a drawer along the left edge. Back (Esc, the mouse's
+// back button) closes an open drawer; otherwise it pops the screen when a page lies below it; otherwise a second back
 // within 2 s closes the application.
 
 #include <QDateTime>
@@ -15,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class SideDrawer;
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 
 class WaiterDashboardScreen : public QWidget
@@ -39,8 +41,8 @@ private:
     void refreshTitle();
     void refreshTabs();
     void refreshBody();
-    void openDrawer();
 
+    SideDrawer *_drawer;
     QPointer<WaiterDashboardController> _controller;
     bool _ownsController = false;
     QLabel *_restaurant = nullptr;
