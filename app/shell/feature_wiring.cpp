@@ -43,8 +43,12 @@ void startSectionAfresh(HomeScreenType section)
             board->clearAllFilters();
         break;
     case HomeScreenType::menu:
-        if (auto *menu = Get::maybeFind<AppMenuController>())
+        // The menu page about to open repeats its first-open refresh: filters reset and page 1 reloaded, so
+        // the list under the "All" chip holds every item again.
+        if (auto *menu = Get::maybeFind<AppMenuController>()) {
             menu->resetFilters();
+            menu->screenInitialized = false;
+        }
         break;
     default:
         break;
@@ -112,12 +116,14 @@ void refreshCounterCharges(bool saved)
         bill->applySavedCharges();
 }
 
-// A bill committed at the counter shows on the board at once; the tables (and with them the counter's
-// table list) reload quietly and the home's stock counts follow.
+// A bill committed at the counter shows on the board and in its counts at once; the tables (and with them the
+// counter's table list) reload quietly and the home's stock counts follow.
 void showCounterBill()
 {
-    if (auto *board = Get::maybeFind<AdminOrderController>())
+    if (auto *board = Get::maybeFind<AdminOrderController>()) {
         GuardedZone::spawn(board->_mergeProvisionalOrders());
+        GuardedZone::spawn(board->fetchOrderStatusCount());
+    }
     if (auto *tables = Get::maybeFind<TablesController>())
         GuardedZone::spawn(tables->reloadTables(false));
     if (auto *home = Get::maybeFind<DashboardController>())
@@ -163,6 +169,13 @@ void showNewOrders(QObject *context)
     QObject::connect(socket, &AdminSocketService::newOrderDialogClosed, context, [] {
         if (auto *board = Get::maybeFind<AdminOrderController>())
             GuardedZone::spawn(board->fetchNewOrdersSinceLast());
+    });
+    // An order changed elsewhere: the board reloads its page and its counts.
+    QObject::connect(socket, &AdminSocketService::orderStatusUpdated, context, [] {
+        if (auto *board = Get::maybeFind<AdminOrderController>()) {
+            GuardedZone::spawn(board->fetchOrders(false));
+            GuardedZone::spawn(board->fetchOrderStatusCount());
+        }
     });
 }
 

@@ -1,22 +1,43 @@
 #include "shell/local_store_notice.h"
 
-#include "gui/helpers/helpers.h"
+#include "gui/kit/user_common_dialog.h"
+#include "platform/guarded_zone.h"
+#include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/local_db_service/local_database_service.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace
 {
 
-constexpr int kNoticeSeconds = 12;
-
-void tellKept(const QString &keptAs)
+QString noticeText(const StoreRecovery &recovery)
 {
-    Helpers::showSnackBar(trParams(QStringLiteral("The data on this device could not be read. It was kept as "
-                                                  "@file and a new store was started."),
-                                   {{QStringLiteral("file"), QFileInfo(keptAs).fileName()}}),
-                          kNoticeSeconds);
+    const QString file = QFileInfo(recovery.keptAs).fileName();
+    if (!recovery.countKnown)
+        return trParams(QStringLiteral("localStoreRecoveredUnknown"), {{QStringLiteral("file"), file}});
+    return trParams(QStringLiteral("localStoreRecovered"),
+                    {{QStringLiteral("file"), file},
+                     {QStringLiteral("saved"), QString::number(recovery.saved)},
+                     {QStringLiteral("lost"), QString::number(recovery.unreadable)}});
+}
+
+QCoro::Task<void> tell(StoreRecovery recovery)
+{
+    UserCommonDialog::Options look;
+    look.emoji = QStringLiteral("⚠️");
+    auto showing = UserCommonDialog::show(
+        trKey(QStringLiteral("localStoreRecoveredTitle")), noticeText(recovery), trKey(QStringLiteral("ok")),
+        [] { Navigator::instance().closeDialog(); }, std::move(look));
+    co_await std::move(showing);
+}
+
+// The store is opened while the program starts; the notice waits until the first page stands.
+void tellKept(const StoreRecovery &recovery)
+{
+    QTimer::singleShot(0, &LocalDatabaseService::instance(),
+                       [recovery] { GuardedZone::spawn(tell(recovery)); });
 }
 
 } // namespace
@@ -25,6 +46,6 @@ void watchLocalStoreRecovery()
 {
     auto &db = LocalDatabaseService::instance();
     QObject::connect(&db, &LocalDatabaseService::damagedFileKept, &db, &tellKept);
-    if (const std::optional<QString> kept = db.keptDamagedFile())
-        tellKept(*kept);
+    if (const std::optional<StoreRecovery> recovery = db.recovery())
+        tellKept(*recovery);
 }

@@ -15,6 +15,7 @@
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
 #include "sync/outbox_drain.h"
+#include "sync/outbox_fields.h"
 #include "sync/sync_failures.h"
 
 #include <QTimer>
@@ -33,6 +34,14 @@ QString todayKey()
 {
     const QDate today = AppClock::now().date();
     return QStringLiteral("%1-%2-%3").arg(today.year()).arg(today.month()).arg(today.day());
+}
+
+// 5 s, 10 s, 20 s … up to 5 minutes.
+std::chrono::milliseconds defaultRetryDelay(int attempt)
+{
+    constexpr std::chrono::milliseconds first{5000};
+    constexpr std::chrono::milliseconds longest{5 * 60 * 1000};
+    return std::min(longest, std::chrono::milliseconds(first.count() << std::clamp(attempt, 0, 6)));
 }
 
 bool hasAccessToken()
@@ -57,9 +66,15 @@ SyncController::SyncController(Options options, QObject *parent)
       _wait(options.wait ? std::move(options.wait)
                          : Wait([](std::chrono::milliseconds delay) { return QCoro::sleepFor(delay); })),
       _drain(new OutboxDrain(
-          *_client, [this] { return isOnline(); }, [this] { return refreshOutboxCount(); }, this))
+          *_client, [this] { return isOnline(); }, [this] { return refreshOutboxCount(); }, this)),
+      _retryDelay(options.retryDelay ? std::move(options.retryDelay) : defaultRetryDelay),
+      _retryTimer(new QTimer(this))
 {
     QPointer<SyncController> self(this);
+    _shownStatus.setBinding([this] { return computeShownStatus(); });
+    connect(_client, &HttpClient::exchanged, this, [this](bool reached) { _backendReached = reached; });
+    _retryTimer->setSingleShot(true);
+    connect(_retryTimer, &QTimer::timeout, this, &SyncController::onOutboxChanged);
     auto api = std::make_shared<ApiService>(*_client);
     MenuCache::instance().setSources({
         .fetchPage = [api](int page) { return api->getMenuList(page); },
@@ -98,6 +113,28 @@ void SyncController::setStatus(SyncStatus status)
     _status = status;
 }
 
+SyncStatus SyncController::computeShownStatus()
+{
+    if (_status.value() == SyncStatus::syncing)
+        return SyncStatus::syncing;
+    if (!_isOnline.value() || !_backendReached.value())
+        return SyncStatus::offline;
+    const bool waiting = _pendingOutboxCount.value() > 0 || _failedOutboxCount.value() > 0 ||
+                         !_pendingModules.value().isEmpty() || !_localStoreWritable.value();
+    return waiting ? SyncStatus::partiallySynced : SyncStatus::synced;
+}
+
+void SyncController::scheduleOutboxRetry()
+{
+    if (!_isOnline || _pendingOutboxCount <= 0) {
+        _retryAttempt = 0;
+        _retryTimer->stop();
+        return;
+    }
+    if (!_retryTimer->isActive())
+        _retryTimer->start(_retryDelay(_retryAttempt++));
+}
+
 void SyncController::setModuleCount(const QString &module, int count)
 {
     ModuleCounts counts = _moduleCounts;
@@ -112,6 +149,7 @@ void SyncController::applyConnectivity(const QStringList &kinds)
     _isOnline = online;
     if (!online) {
         _status = SyncStatus::offline;
+        scheduleOutboxRetry(); // stops the retries until the connection returns
         return;
     }
     if (_status == SyncStatus::offline)
@@ -130,6 +168,8 @@ QCoro::Task<void> SyncController::syncAllData(bool force)
     }
     if (_isSyncRunning) {
         _syncRerunRequested = true;
+        // "Sync now" pressed during a run still gets its full refresh, so "Last synced" follows it.
+        _forcedRerunRequested = _forcedRerunRequested || force;
         co_return;
     }
     QPointer<SyncController> self(this);
@@ -146,7 +186,7 @@ QCoro::Task<void> SyncController::syncAllData(bool force)
     _isSyncRunning = false;
     if (_syncRerunRequested) {
         _syncRerunRequested = false;
-        GuardedZone::spawn(syncAllData());
+        GuardedZone::spawn(syncAllData(std::exchange(_forcedRerunRequested, false)));
     }
 }
 
@@ -291,8 +331,10 @@ QCoro::Task<void> SyncController::drainOutbox()
     } catch (...) {
         error = std::current_exception();
     }
-    if (self)
+    if (self) {
         _localStoreWritable = !error || !isLocalStoreFailure(error);
+        scheduleOutboxRetry();
+    }
     if (error)
         std::rethrow_exception(error);
 }
@@ -334,6 +376,19 @@ void SyncController::onOutboxChanged()
         }
     };
     GuardedZone::spawn(drain(this));
+}
+
+QCoro::Task<bool> SyncController::hasWaitingWritesFor(QString orderId)
+{
+    if (orderId.isEmpty())
+        co_return false;
+    const QList<Json> pending = co_await db().getPendingOutbox();
+    co_return std::any_of(pending.cbegin(), pending.cend(), [&orderId](const Json &record) {
+        if (outboxText(record, "clientId") == orderId || outboxText(record, "dependsOn") == orderId)
+            return true;
+        return outboxText(record, "type") == QLatin1String(OutboxType::orderStatus) &&
+               outboxText(outboxPayload(record), "orderId") == orderId;
+    });
 }
 
 QCoro::Task<void> SyncController::retryFailedOutbox(QString clientId)

@@ -28,6 +28,7 @@
 class ConnectivityMonitor;
 class HttpClient;
 class OutboxDrain;
+class QTimer;
 
 enum class SyncStatus { synced, partiallySynced, offline, syncing };
 
@@ -47,6 +48,9 @@ public:
         HttpClient *client = nullptr;           // the shared REST client when none
         ConnectivityMonitor *monitor = nullptr; // the registered monitor when none
         Wait wait;                              // the retry waits; a real timer when none
+        // The pause before the n-th automatic retry (n from 0) of outbox records still waiting while online;
+        // 5 s doubling up to 5 min when none.
+        std::function<std::chrono::milliseconds(int)> retryDelay;
     };
 
     explicit SyncController(QObject *parent = nullptr);
@@ -60,6 +64,18 @@ public:
     // Ignores partiallySynced while syncing, so a cached copy shown during a run keeps "syncing" visible.
     void setStatus(SyncStatus status);
     QBindable<SyncStatus> bindableStatus() { return &_status; }
+
+    // What the sync icon and its sheet show, both the same: syncing while a run or read is under way;
+    // offline while there is no network or the last exchange did not reach the backend; partially synced
+    // while outbox records wait or failed, modules wait for their refresh or the local database cannot be
+    // written; synced otherwise. Screens' own reports (setStatus) never hide waiting records.
+    SyncStatus shownStatus() const { return _shownStatus; }
+    QBindable<SyncStatus> bindableShownStatus() { return &_shownStatus; }
+
+    // False after an exchange that did not reach the backend (no answer, a gateway's error, a page that is
+    // no answer of the API); true again after the next answer of the backend.
+    bool backendReached() const { return _backendReached; }
+    QBindable<bool> bindableBackendReached() { return &_backendReached; }
 
     bool isOnline() const { return _isOnline; }
     QBindable<bool> bindableIsOnline() { return &_isOnline; }
@@ -103,6 +119,10 @@ public:
     QCoro::Task<void> enqueueHttp(QString entity, QString method, QString path, std::optional<Json> body = {},
                                   std::optional<QString> dependsOn = {});
     void onOutboxChanged();
+    // True while the outbox holds writes for the order that have not reached the backend: the counter bill
+    // that created it here, or status changes queued for it. A new change of the order goes behind them
+    // (into the outbox), never around them, so the backend ends with the newest.
+    QCoro::Task<bool> hasWaitingWritesFor(QString orderId);
     QCoro::Task<void> retryFailedOutbox(QString clientId);
     QCoro::Task<void> voidOutboxOp(QString clientId);
 
@@ -115,6 +135,8 @@ public:
 
 Q_SIGNALS:
     void statusChanged();
+    void shownStatusChanged();
+    void backendReachedChanged();
     void isOnlineChanged();
     void pendingModulesChanged();
     void pendingOutboxCountChanged();
@@ -135,6 +157,10 @@ private:
     QCoro::Task<void> loadPendingModules();
     void loadSummary();
     void saveSummary();
+    SyncStatus computeShownStatus();
+    // While online with outbox records waiting, the drain runs again on its own after a growing pause
+    // (retryDelay); nothing is scheduled offline or once nothing waits.
+    void scheduleOutboxRetry();
 
     HttpClient *_client;
     QPointer<ConnectivityMonitor> _monitor;
@@ -143,6 +169,10 @@ private:
     std::vector<SyncModule> _modules;
     bool _isSyncRunning = false;
     bool _syncRerunRequested = false;
+    bool _forcedRerunRequested = false;
+    std::function<std::chrono::milliseconds(int)> _retryDelay;
+    QTimer *_retryTimer;
+    int _retryAttempt = 0;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _status, SyncStatus::synced,
                                          &SyncController::statusChanged)
@@ -162,4 +192,8 @@ private:
                                &SyncController::lastSyncAtChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _localStoreWritable, true,
                                          &SyncController::localStoreWritableChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _backendReached, true,
+                                         &SyncController::backendReachedChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _shownStatus, SyncStatus::synced,
+                                         &SyncController::shownStatusChanged)
 };

@@ -8,6 +8,8 @@ bool isRetryLaterFailure(const std::exception_ptr &error)
     try {
         std::rethrow_exception(error);
     } catch (const HttpException &failure) {
+        if (failure.isUnreadableAnswer())
+            return true; // the backend may not have seen it; the idempotency key makes the retry safe
         const auto status = failure.statusCode();
         return !status || *status == 401 || *status >= 500;
     } catch (...) {

@@ -17,7 +17,8 @@ template <class E> bool failureIs(const std::exception_ptr &error)
     return false;
 }
 
-// True for failures after which the record is tried again later: no answer, 401, or a status of 500 and up.
+// True for failures after which the record is tried again later: no answer, 401, a status of 500 and up, or
+// a 2xx answer that is not the endpoint's answer.
 bool isRetryLaterFailure(const std::exception_ptr &error);
 // True for a failure of the local database (locked, read-only, full, damaged). It is never the backend's
 // rejection: no record is failed for it, and trying the same work again at once does not help.

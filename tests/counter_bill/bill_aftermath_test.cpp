@@ -1,9 +1,10 @@
 // What follows a stored counter bill in the rest of the program: the tables reload (the billed table may
-// have changed) and the dashboard reloads its stock counts, not its order counts.
+// have changed), the dashboard reloads its stock counts, and the order board counts the bill at once.
 
 #include "counter_bill_fixture.h"
 
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "services/network/api_service.h"
 #include "shell/feature_wiring.h"
@@ -56,4 +57,24 @@ TEST_F(BillAftermath, TheTablesAndTheStockCountsReload)
     settle();
     EXPECT_TRUE(server.requestsTo("/api/orders/count").isEmpty()) << "stock counts, not order counts";
     ASSERT_TRUE(waitUntil([&] { return Get::find<DashboardController>()->inventoryData().has_value(); }));
+}
+
+TEST_F(BillAftermath, TheBoardCountsTheBillAtOnceAlsoOffline)
+{
+    AdminOrderController::Options options;
+    options.client = client.get();
+    options.loadOnReady = false;
+    auto *board = Get::put(new AdminOrderController(options));
+    await(board->fetchOrderStatusCount());
+    ASSERT_TRUE(board->orderCounts());
+    ASSERT_EQ(board->orderCounts()->completed.value_or(0), 0);
+
+    Get::find<SyncController>()->applyConnectivity({QStringLiteral("none")});
+    ManualBillController &b = registerBill();
+    b.setSelectedTable(table("t-1", "T1"));
+    b.addItem(dish("p1", "Paneer Tikka", {variant("full", 240)}), variant("full", 240));
+    await(b.onPrintBill());
+
+    ASSERT_TRUE(waitUntil([&] { return board->orderCounts()->completed.value_or(0) == 1; }));
+    EXPECT_EQ(board->orderCounts()->pending.value_or(0), 1) << "the other counts stay";
 }

@@ -7,6 +7,7 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
 #include "features/admin/manual_bill/widgets/charge_edit_row.h"
+#include "gui/kit/charge_type_box.h"
 #include "gui/kit/compact_text_field.h"
 #include "session/session_state.h"
 
@@ -20,12 +21,13 @@ namespace
 class ChargesDialog : public BillViewsFixture
 {
 protected:
-    // A bill of 200 with the saved charges GST 5 % (active) and Service 10 % (inactive), the desktop summary
-    // shown, and the charges dialog opened from its "Edit / Manage" link.
-    ManageChargesDialog *open()
+    // A bill of 200 with the saved charges (by default GST 5 % active and Service 10 % inactive), the
+    // desktop summary shown, and the charges dialog opened from its "Edit / Manage" link.
+    ManageChargesDialog *open(QList<payment_settings::Charge> charges = {
+                                  savedCharge("GST", "percentage", 5, true),
+                                  savedCharge("Service", "percentage", 10, false)})
     {
-        saved.charges = {savedCharge("GST", "percentage", 5, true),
-                         savedCharge("Service", "percentage", 10, false)};
+        saved.charges = std::move(charges);
         SessionState::instance().setCurrentPaymentSettings(saved);
         ManualBillController &b = billOf(200);
         b.resetChargesToDefault();
@@ -77,6 +79,22 @@ TEST_F(ChargesDialog, RowEditsGoIntoTheBillAtOnce)
     QTest::mouseClick(find<QPushButton>("chargesCancelButton", dialog), Qt::LeftButton);
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
     EXPECT_EQ(bill->billCharges()[1].name, "Service") << "Cancel undoes nothing";
+}
+
+TEST_F(ChargesDialog, EachRowShowsItsChargesOwnTypeAndAnEditKeepsIt)
+{
+    // The backend's fixed charge reads "₹", never "%" or nothing, and its type survives an edit of its value.
+    ManageChargesDialog *dialog =
+        open({savedCharge("GST", "percentage", 5, true), savedCharge("Packing", "fixed", 20, true)});
+    ASSERT_EQ(dialog->rows().size(), 2);
+    EXPECT_EQ(dialog->rows()[0]->typeBox()->currentText(), "%");
+    EXPECT_EQ(dialog->rows()[1]->typeBox()->currentText(), "₹");
+    EXPECT_EQ(lines("chargeLine"), (QStringList{"GST (5%): = ₹10.00", "Packing: = ₹20.00"}));
+
+    type(valueOf(dialog->rows()[1]), "25");
+    EXPECT_EQ(bill->billCharges()[1].type, "fixed");
+    EXPECT_EQ(dialog->rows()[1]->typeBox()->currentText(), "₹");
+    EXPECT_EQ(lines("chargeLine"), (QStringList{"GST (5%): = ₹10.00", "Packing: = ₹25.00"}));
 }
 
 TEST_F(ChargesDialog, RemovingRowsLeavesTheOthersAsTheyAreAndNoneShowsTheEmptyText)

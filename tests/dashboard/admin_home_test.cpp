@@ -150,6 +150,29 @@ TEST_F(AdminHomeTest, TheMenuCardOpensTheMenuAfresh)
               (QStringList{PageRoutes::adminDashboard, PageRoutes::adminMenu}));
 }
 
+// The section titles are looked up in the translation table, so they follow the language.
+TEST_F(AdminHomeTest, SectionTitlesFollowTheLanguage)
+{
+    const struct {
+        const char *language;
+        const char *country;
+        QString orders;
+        QString inventory;
+    } cases[] = {{"en", "US", QStringLiteral("Orders Management"), QStringLiteral("Inventory & Management")},
+                 {"hi", "IN", QStringLiteral("ऑर्डर प्रबंधन"), QStringLiteral("इन्वेंटरी और प्रबंधन")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Translator::instance().setLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        AdminDashboardScreen *home = openHome();
+        QStringList titles;
+        for (const QLabel *label : named<QWidget>(home, "dashboardContent")->findChildren<QLabel *>())
+            titles << label->text();
+        EXPECT_TRUE(titles.contains(c.orders)) << titles.join(u'|').toStdString();
+        EXPECT_TRUE(titles.contains(c.inventory)) << titles.join(u'|').toStdString();
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+}
+
 TEST_F(AdminHomeTest, SalesRowShowsTodayAndTheFirstFiveBestSellers)
 {
     Json items = Json::array();
@@ -184,6 +207,36 @@ TEST_F(AdminHomeTest, SalesRowShowsTodayAndTheFirstFiveBestSellers)
               QStringLiteral("₹900"));
 }
 
+// The home's best sellers are today's, as its "Today's Overview" says: a range picked on the analytics page
+// changes the analytics figures, never the home's.
+TEST_F(AdminHomeTest, TheBestSellersAreTodaysWhateverRangeAnalyticsLastLoaded)
+{
+    const auto bestSeller = [](const char *dish, int sold) {
+        const Json item{
+            {"_id", "m1"}, {"itemName", dish}, {"totalQuantity", sold}, {"totalRevenue", sold * 100}};
+        return QByteArray::fromStdString(Json{{"data", {{"topItems", Json::array({item})}}}}.dump());
+    };
+    const auto shownBestSeller = [](QWidget *home) {
+        auto *row = home->findChild<QWidget *>("topSellingRow1");
+        return row ? row->findChild<QLabel *>("topSellingName")->text() : QString();
+    };
+    answer(QStringLiteral("/api/analytics/dashboard"), bestSeller("Masala Dosa", 137));
+    AdminDashboardScreen *home = openHome();
+    ASSERT_TRUE(waitUntil([&] { return shownBestSeller(home) == QStringLiteral("Masala Dosa"); }))
+        << shownBestSeller(home).toStdString();
+
+    answer(QStringLiteral("/api/analytics/dashboard"), bestSeller("Cold Coffee", 6));
+    const QDateTime now = QDateTime::currentDateTime();
+    ASSERT_TRUE(analytics->updateDateRange({now.addDays(-14), now.addDays(-7)}));
+    ASSERT_TRUE(waitUntil([this] {
+        const auto period = analytics->dashboardData();
+        return !analytics->isDashboardLoading() && period && period->data &&
+               !period->data->topItems.isEmpty() && period->data->topItems.first().itemName == "Cold Coffee";
+    }));
+    QApplication::processEvents();
+    EXPECT_EQ(shownBestSeller(home), QStringLiteral("Masala Dosa"));
+}
+
 TEST_F(AdminHomeTest, WithoutFiguresTheSalesRowShowsZerosAndNoSalesData)
 {
     goOffline();
@@ -196,8 +249,8 @@ TEST_F(AdminHomeTest, WithoutFiguresTheSalesRowShowsZerosAndNoSalesData)
     EXPECT_EQ(text(home, "topSellingEmpty"), QStringLiteral("No Sales Data"));
 }
 
-// A failed load of today's figures is said: with nothing held the figures read as unknown, and figures held
-// from before stay beside the note; never zeros.
+// A failed load of today's figures is said: with nothing held the figures and the best sellers read as
+// unknown, and figures held from before stay beside the note; never zeros.
 TEST_F(AdminHomeTest, AFailedLoadOfTodaysFiguresIsSaidNotShownAsZeros)
 {
     server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));
@@ -208,12 +261,16 @@ TEST_F(AdminHomeTest, AFailedLoadOfTodaysFiguresIsSaidNotShownAsZeros)
     for (const char *name : {"salesTotalRevenue", "salesTotalOrders", "salesAvgOrderValue", "salesSubTotal",
                              "salesAppliedCharges", "salesDiscount"})
         EXPECT_EQ(text(home, name), QStringLiteral("—")) << name;
+    // The best sellers are unknown as well, not "No Sales Data".
+    EXPECT_TRUE(named<QLabel>(home, "topSellingLoadFailed")->isVisible());
+    EXPECT_EQ(home->findChild<QLabel *>("topSellingEmpty"), nullptr);
 
     answer(QStringLiteral("/api/analytics/dashboard"),
            QByteArray::fromStdString(
                Json{{"data", {{"summary", {{"totalRevenue", 1234.5}, {"totalOrders", 7}}}}}}.dump()));
     await(analytics->fetchTodaySummary());
     EXPECT_FALSE(named<QLabel>(home, "salesLoadFailed")->isVisible());
+    EXPECT_FALSE(named<QLabel>(home, "topSellingLoadFailed")->isVisible());
     EXPECT_EQ(text(home, "salesTotalRevenue"), QStringLiteral("₹1234.50"));
 
     server.reply("GET", QStringLiteral("/api/analytics/dashboard"), jsonReply(500, R"({"message":"down"})"));

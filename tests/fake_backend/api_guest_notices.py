@@ -4,8 +4,9 @@ rewards in every restaurant, and the withdrawal of a push token.
 GET /api/public/notifications/history (mobileNumber, page, limit), GET /api/public/notifications/unread-count
 (mobileNumber), PATCH /api/public/notifications/{id}/read {mobileNumber}, DELETE /api/public/notifications/{id}
 (mobileNumber), POST /api/user/feedback/submit {user, restaurantId, orderId, ratings…, featureRequest, comments},
-GET /api/public/loyalty/my (mobile), POST /api/notifications/delete-token {token}. No token: guests do not sign
-in.
+GET /api/user/feedback/restaurant (page, limit: the restaurant's ratings with their averages, read by the staff
+sync), GET /api/public/loyalty/my (mobile), POST /api/notifications/delete-token {token}. No token: guests do
+not sign in.
 
 A mobile number seen for the first time gets a few notifications (order, payment, offer) and, when it has no
 loyalty record, a demo progress at the restaurant and a second restaurant with a used reward, so the screens
@@ -62,9 +63,48 @@ def second_restaurant(mobile):
     }
 
 
+RATINGS = ("foodQuality", "foodTaste", "serviceQuality", "cleanliness", "valueForMoney", "deliverySpeed")
+
+
+def seed_feedback():
+    """Two guests' ratings of the demo restaurant, as they were submitted."""
+    now = datetime.now(timezone.utc)
+    rows = [("fb0001", "Asha Rao", "9800000001", "665f00000000000000000001", (5, 5, 4, 5, 4, 4), 5, "",
+             "Loved the paneer tikka.", 60 * 26),
+            ("fb0002", "Vikram Shah", "9800000002", "665f00000000000000000002", (4, 3, 4, 4, 3, 3), 4, "Online table booking",
+             "Coffee came a little late.", 60 * 5)]
+    return [{"_id": fid, "user": {"name": name, "mobile": mobile}, "restaurantId": seed.RESTAURANT_ID,
+             "orderId": order_id, **dict(zip(RATINGS, ratings)), "overallRating": overall,
+             "featureRequest": request, "comments": comments,
+             "createdAt": seed.iso(now - timedelta(minutes=minutes))}
+            for fid, name, mobile, order_id, ratings, overall, request, comments, minutes in rows]
+
+
+def listed_feedback(entry):
+    """A submitted rating as the restaurant's feedback list holds it: the six ratings under `ratings`."""
+    user = entry.get("user") or {}
+    return {"_id": entry["_id"], "user": {"userId": None, "name": user.get("name"), "mobile": user.get("mobile")},
+            "restaurantId": entry.get("restaurantId"), "orderId": entry.get("orderId"),
+            "ratings": {key: entry.get(key) for key in RATINGS}, "overallRating": entry.get("overallRating"),
+            "featureRequest": entry.get("featureRequest") or "", "comments": entry.get("comments") or "",
+            "createdAt": entry["createdAt"], "updatedAt": entry["createdAt"], "__v": 0}
+
+
+def feedback_stats(entries):
+    """The restaurant's averages over every rating it received."""
+    def average(key):
+        values = [e[key] for e in entries if isinstance(e.get(key), int)]
+        return round(sum(values) / len(values), 2) if values else 0
+
+    stats = {"_id": None, "totalFeedbacks": len(entries), "avgOverallRating": average("overallRating")}
+    for key in RATINGS:
+        stats["avg" + key[0].upper() + key[1:]] = average(key)
+    return stats
+
+
 def routes(state):
     notices = {}  # mobile -> the guest's notifications, newest first
-    state.feedback = []
+    state.feedback = seed_feedback()
 
     def notices_of(mobile):
         if mobile not in notices:
@@ -129,6 +169,23 @@ def routes(state):
         state.feedback.append(entry)
         return web.json_response({"success": True, "message": "Feedback submitted", "data": entry}, status=201)
 
+    async def restaurant_feedback(request):
+        """The restaurant's ratings, newest first, a page at a time (the staff sync reads the first 20)."""
+        try:
+            page = max(int(request.query.get("page") or 1), 1)
+            limit = max(int(request.query.get("limit") or 20), 1)
+        except ValueError:
+            return web.json_response({"success": False, "message": "page and limit are numbers"}, status=400)
+        entries = sorted(state.feedback, key=lambda e: e["createdAt"], reverse=True)
+        start = (page - 1) * limit
+        return web.json_response({
+            "success": True, "message": "Feedback fetched",
+            "data": {"feedbacks": [listed_feedback(e) for e in entries[start:start + limit]],
+                     "stats": feedback_stats(entries),
+                     "pagination": {"page": page, "limit": limit, "totalPages": max(1, math.ceil(len(entries) / limit)),
+                                    "totalCount": len(entries)}},
+        })
+
     async def my_rewards(request):
         mobile = mobile_or_400(request.query.get("mobile"))
         progress = copy.deepcopy(state.loyalty_progress.get(mobile)) or demo_progress(mobile)
@@ -148,6 +205,7 @@ def routes(state):
         web.patch("/api/public/notifications/{id}/read", mark_read),
         web.delete("/api/public/notifications/{id}", delete),
         web.post("/api/user/feedback/submit", submit_feedback),
+        web.get("/api/user/feedback/restaurant", restaurant_feedback),
         web.get("/api/public/loyalty/my", my_rewards),
         web.post("/api/notifications/delete-token", delete_token),
     ]

@@ -84,7 +84,9 @@ def routes(state):
         else:
             new = max(0, previous + SIGNS.get(body["type"], 0) * body["quantity"])
         conflict = abs(previous - body["previousQuantity"]) > 1e-9
-        txn = {**body, "previousQuantity": previous, "newQuantity": new, "conflict": conflict,
+        # The movement is listed under its item's name, as every movement of the seed is.
+        txn = {**body, "itemName": item.get("name"), "previousQuantity": previous, "newQuantity": new,
+               "conflict": conflict,
                "conflictNote": f"The server had {previous:g} {item['unit']}" if conflict else None,
                "createdAt": seed.now_text(), "updatedAt": seed.now_text()}
         item["currentQuantity"] = new

@@ -164,23 +164,32 @@ def routes(state):
         return web.json_response({"categories": found[start:start + limit], "page": page, "limit": limit,
                                   "totalCategories": len(found), "totalPages": (len(found) + limit - 1) // limit})
 
-    async def read_form(request):
+    async def read_form(request, category_id):
+        """The category's name and, when a picture came with it, the address it is served under."""
         form = await request.post()
         name = str(form.get("name", "")).strip()
         if not name:
             raise web.HTTPBadRequest(text='{"message":"Name is required"}', content_type="application/json")
-        return name
+        changes = {"name": name}
+        part = form.get("image")
+        if hasattr(part, "file"):
+            key = f"{category_id}-{part.filename}"
+            images[key] = part.file.read()
+            changes["imageUrl"] = f"uploads/menu/{key}"
+        return changes
 
     async def create_category(request):
         require_token(state, request)
-        category = {"_id": next(new_ids), "name": await read_form(request), "isActive": True}
+        category_id = next(new_ids)
+        category = {"_id": category_id, **await read_form(request, category_id), "isActive": True}
         categories.append(category)
         return web.json_response({"message": "Category created", "category": counted(category)}, status=201)
 
     async def update_category(request):
         require_token(state, request)
         category = category_or_404(request)
-        category["name"] = await read_form(request)
+        # A stored picture stays unless a new one is sent; nothing removes it.
+        category.update(await read_form(request, category["_id"]))
         return web.json_response({"message": "Category updated", "category": counted(category)})
 
     async def delete_category(request):

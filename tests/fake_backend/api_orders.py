@@ -92,6 +92,13 @@ def group_of(orders, group_id):
     return [o for o in orders if o["_id"] == group_id or o.get("parentOrderId") == group_id]
 
 
+def charge_amount(charge, sub_total):
+    """A charge on a sub-total: a percentage of it, any other type (a counter bill's fixed charges and extra
+    charge) its value."""
+    value = float(charge.get("value") or 0)
+    return round(sub_total * value / 100 if charge.get("type") == "percentage" else value, 2)
+
+
 def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, lines=None):
     """The invoice of an order group, built from its orders' charges and the given lines (as the invoice
     request sends them), else its orders' lines."""
@@ -112,8 +119,10 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
                           "quantity": item.get("quantity", 1), "priceAtOrderTime": item.get("priceAtOrderTime", 0),
                           "total": item.get("quantity", 1) * item.get("priceAtOrderTime", 0)})
     sub_total = sum(i["total"] for i in items)
-    applied = [dict(c, amount=round(sub_total * c["value"] / 100, 2)) for c in root["charges"]["appliedCharges"]]
+    applied = [dict(c, amount=charge_amount(c, sub_total)) for c in (root.get("charges") or {}).get("appliedCharges")
+               or []]
     grand_total = round(sub_total + sum(c["amount"] for c in applied) - discount, 2)
+    paid = root.get("payment") or {}  # a counter bill's payment carries no time of payment
     return {
         "_id": invoice_id,
         "invoiceNumber": "INV-" + invoice_id[-4:],
@@ -124,10 +133,10 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
         "items": items,
         "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": 0,
                     "grandTotal": grand_total},
-        "payment": {"method": payment_method, "status": root["payment"]["status"],
-                    "paidAmount": root["payment"]["paidAmount"], "paidAt": root["payment"]["paidAt"]},
-        "createdAt": root["updatedAt"],
-        "updatedAt": root["updatedAt"],
+        "payment": {"method": payment_method, "status": paid.get("status"), "paidAmount": paid.get("paidAmount"),
+                    "paidAt": paid.get("paidAt")},
+        "createdAt": root.get("updatedAt") or root["createdAt"],
+        "updatedAt": root.get("updatedAt") or root["createdAt"],
         "__v": 0,
     }
 

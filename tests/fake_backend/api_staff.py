@@ -2,8 +2,9 @@
 
 GET /api/restaurant/waiters, POST /api/restaurant/waiters, PUT and DELETE /api/restaurant/waiters/{id}.
 Only an administrator's token may use them. The seeded waiter and manager are the accounts that sign in, so a
-permission change here reaches their next profile load; a created account signs in with its mobile number
-and password. A delete answers 204 without a body.
+permission change here reaches their next profile load. Every saved account signs in with its mobile number
+and password; the seeded ones keep their user-name log-in (an update changes the person's name, never the
+user name). A delete answers 204 without a body.
 """
 
 import copy
@@ -61,12 +62,15 @@ def routes(state):
         return any(a["mobile"] == mobile and a["_id"] != except_id for a in staff.values())
 
     def remember_sign_in(account, password):
-        """The account signs in with its mobile number; an old entry of the account goes."""
-        for key in [k for k, (_, user) in seed.ACCOUNTS.items() if user is account]:
+        """The account signs in with its mobile number, and a seeded account also with its user name as
+        before; the entry of an old mobile number goes. Without a new password the old one stays."""
+        keys = [k for k, (_, user) in seed.ACCOUNTS.items() if user is account]
+        for key in keys:
             old_password = seed.ACCOUNTS.pop(key)[0]
             password = password or old_password
         if password:
-            seed.ACCOUNTS[account["mobile"]] = (password, account)
+            for key in [k for k in keys if k == account.get("username")] + [account["mobile"]]:
+                seed.ACCOUNTS[key] = (password, account)
         seed.USERS_BY_ID[account["_id"]] = account
 
     async def list_staff(request):
@@ -109,8 +113,9 @@ def routes(state):
             return bad_request("Password must be at least 4 characters")
         account["permissions"] = permissions
         account["mobile"] = mobile
+        # The person's name changes; the user name is the log-in and stays.
         if body.get("name"):
-            account["name"] = account["username"] = str(body["name"]).strip()
+            account["name"] = str(body["name"]).strip()
         remember_sign_in(account, password)
         return web.json_response({"message": "Staff member updated", "waiter": public_view(account)})
 

@@ -227,7 +227,7 @@ TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
     EXPECT_TRUE(upi->property("selected").toBool()); // "UPI" picks "Upi"
 }
 
-TEST_F(CreateInvoicePage, MenuSearchAddsSeparateLinesAndOffersACustomItem)
+TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersACustomItem)
 {
     QWidget *page = open(R"({"_id":"o1","items":[{"name":"Tea","quantity":1,"priceAtOrderTime":20}]})");
     controller()->bindableMenuList().setValue(
@@ -236,14 +236,36 @@ TEST_F(CreateInvoicePage, MenuSearchAddsSeparateLinesAndOffersACustomItem)
     click(visibleChild<QToolButton>(page, "decrementQty")); // quantity 1: the line goes
     EXPECT_NE(visibleChild<QLabel>(page, "noInvoiceItems"), nullptr);
 
-    for (int i = 0; i < 2; ++i) {
+    // "+ Add" on a dish without variants, or the chip of a variant, as the user clicks it.
+    const auto addFromMenu = [&](const char *dishId, const QString &chip) {
         click(visibleChild<QPushButton>(page, "addItemToInvoice"));
-        QWidget *dialog = Navigator::instance().topDialog()->content();
-        click(visibleChild<QPushButton>(visibleChild<QWidget>(dialog, "menuRow_m2"), "addMenuItem"));
-    }
-    ASSERT_EQ(controller()->order->items.size(), 2); // never merged
-    EXPECT_EQ(controller()->order->items[1].variantLabel, QStringLiteral("1 portion"));
-    EXPECT_EQ(controller()->order->items[1].priceAtOrderTime, 0.0);
+        QWidget *row = visibleChild<QWidget>(Navigator::instance().topDialog()->content(),
+                                             QStringLiteral("menuRow_") + dishId);
+        for (QPushButton *button : row->findChildren<QPushButton *>())
+            if (button->isVisibleTo(row) && button->text().startsWith(chip)) {
+                click(button);
+                return;
+            }
+        ADD_FAILURE() << "no " << chip.toStdString() << " on " << dishId;
+    };
+    addFromMenu("m2", QStringLiteral("+ Add"));
+    addFromMenu("m2", QStringLiteral("+ Add"));
+    ASSERT_EQ(controller()->order->items.size(), 1); // one line, two of the dish
+    EXPECT_EQ(controller()->order->items[0].quantity, 2);
+    EXPECT_EQ(labelText(visibleChild<QWidget>(page, "invoiceItemRow0"), "itemQty"), QStringLiteral("2"));
+    EXPECT_EQ(controller()->order->items[0].variantLabel, QStringLiteral("1 portion"));
+    EXPECT_EQ(controller()->order->items[0].priceAtOrderTime, 0.0);
+
+    // Another variant of a dish is a line of its own.
+    addFromMenu("m1", QStringLiteral("+ Half"));
+    addFromMenu("m1", QStringLiteral("+ Full"));
+    addFromMenu("m1", QStringLiteral("+ Half"));
+    ASSERT_EQ(controller()->order->items.size(), 3);
+    EXPECT_EQ(controller()->order->items[1].variantLabel, QStringLiteral("Half"));
+    EXPECT_EQ(controller()->order->items[1].quantity, 2);
+    EXPECT_EQ(controller()->order->items[2].variantLabel, QStringLiteral("Full"));
+    EXPECT_EQ(controller()->order->items[2].quantity, 1);
+    EXPECT_EQ(labelText(visibleChild<QWidget>(page, "invoiceItemRow1"), "itemQty"), QStringLiteral("2"));
 
     click(visibleChild<QPushButton>(page, "addItemToInvoice"));
     QWidget *dialog = Navigator::instance().topDialog()->content();

@@ -1,6 +1,6 @@
 // scripts/check-layers: the tree passes; an include that runs to a higher level, or from one feature area
-// into another's controller/ or view/, fails unless it is a listed exception; a listed exception that no
-// longer exists fails too, so the list only shrinks.
+// into another's files, and a service look-up in a features view or widget, fail unless listed as an
+// exception; a listed exception that no longer exists fails too, so the lists only shrink.
 
 #include <QDir>
 #include <QFile>
@@ -39,11 +39,14 @@ protected:
         file.write(text);
     }
 
-    CheckResult check(const QByteArray &exceptions = {})
+    CheckResult check(const QByteArray &exceptions = {}, const QByteArray &lookupExceptions = {})
     {
         write(QStringLiteral("../exceptions.txt"), exceptions);
+        write(QStringLiteral("../lookups.txt"), lookupExceptions);
         return runCheck({QStringLiteral("--app"), _dir.filePath(QStringLiteral("app")),
-                         QStringLiteral("--exceptions"), _dir.filePath(QStringLiteral("exceptions.txt"))});
+                         QStringLiteral("--exceptions"), _dir.filePath(QStringLiteral("exceptions.txt")),
+                         QStringLiteral("--lookup-exceptions"),
+                         _dir.filePath(QStringLiteral("lookups.txt"))});
     }
 
     void SetUp() override
@@ -125,15 +128,15 @@ TEST_F(PlantedTree, ListedExceptionPassesAndAStaleOneFails)
     EXPECT_TRUE(stale.output.contains(QStringLiteral("no longer included"))) << stale.output.toStdString();
 }
 
-// A feature area includes its own parts and the other areas' widgets, never another area's controller/ or
-// view/; the admin areas are features/admin/<x>, the others features/<y>.
-TEST_F(PlantedTree, AFeatureAreaDoesNotReachIntoAnothersControllerOrView)
+// A feature area includes its own parts and the levels below, never another area's files (controller/,
+// view/, widgets/ or a flat area's files); the admin areas are features/admin/<x>, the others features/<y>.
+TEST_F(PlantedTree, AFeatureAreaDoesNotReachIntoAnothersFiles)
 {
     write(QStringLiteral("features/admin/orders/view/board_page.h"), "#pragma once\n");
     write(QStringLiteral("features/admin/orders/widgets/order_chip.h"), "#pragma once\n");
+    write(QStringLiteral("features/app_update/update_repository.h"), "#pragma once\n");
     write(QStringLiteral("features/admin/orders/view/board_page.cpp"),
-          "#include \"features/admin/orders/controller/board.h\"\n");
-    write(QStringLiteral("features/waiter/view/tabs.cpp"),
+          "#include \"features/admin/orders/controller/board.h\"\n"
           "#include \"features/admin/orders/widgets/order_chip.h\"\n");
     EXPECT_EQ(check().exitCode, 0);
 
@@ -143,6 +146,8 @@ TEST_F(PlantedTree, AFeatureAreaDoesNotReachIntoAnothersControllerOrView)
     };
     const Case cases[] = {
         {"features/waiter/view/tabs.cpp", "features/admin/orders/view/board_page.h"},
+        {"features/waiter/view/tabs.cpp", "features/admin/orders/widgets/order_chip.h"},
+        {"features/admin/support/about.cpp", "features/app_update/update_repository.h"},
         {"features/admin/dashboard/controller/home.cpp", "features/admin/orders/controller/board.h"},
         {"features/notifications/widgets/badge.cpp", "features/admin/orders/controller/board.h"},
     };
@@ -157,5 +162,33 @@ TEST_F(PlantedTree, AFeatureAreaDoesNotReachIntoAnothersControllerOrView)
             << planted.output.toStdString();
         EXPECT_EQ(check(edge.toUtf8() + "\n").exitCode, 0) << "a listed include waits";
         write(QString::fromLatin1(c.includer), "\n");
+    }
+}
+
+// The registry is used by controllers, the shell and the levels below; a page's parts are handed what they
+// show, so a look-up in a features view/ or widgets/ file fails unless it is a listed exception.
+TEST_F(PlantedTree, AViewOrWidgetLooksNothingUp)
+{
+    const QByteArray lookup = "auto *board = Get::maybeFind<Board>();\n";
+    write(QStringLiteral("features/admin/orders/controller/board.cpp"), lookup);
+    write(QStringLiteral("shell/app_routes.cpp"), "Get::put<Board>(new Board, false);\n");
+    write(QStringLiteral("gui/frame/frame.cpp"), "// Get::find<Board>() in a comment is no call\n" + lookup);
+    write(QStringLiteral("features/admin/orders/view/page.cpp"), "// Get::find<Board>() is not used here\n");
+    EXPECT_EQ(check().exitCode, 0);
+
+    for (const char *part :
+         {"features/admin/orders/view/desktop/page.cpp", "features/waiter/widgets/tab.h"}) {
+        SCOPED_TRACE(part);
+        write(QString::fromLatin1(part), lookup);
+        const QString call = QString::fromLatin1(part) + QStringLiteral(": Get::maybeFind<Board>");
+        const CheckResult planted = check();
+        EXPECT_EQ(planted.exitCode, 1);
+        EXPECT_TRUE(planted.output.contains(call)) << planted.output.toStdString();
+        EXPECT_EQ(check({}, call.toUtf8() + "\n").exitCode, 0) << "a listed look-up waits";
+        write(QString::fromLatin1(part), "\n");
+        const CheckResult stale = check({}, call.toUtf8() + "\n");
+        EXPECT_EQ(stale.exitCode, 1);
+        EXPECT_TRUE(stale.output.contains(QStringLiteral("no longer looked up")))
+            << stale.output.toStdString();
     }
 }

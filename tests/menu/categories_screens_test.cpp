@@ -10,18 +10,23 @@
 #include "features/admin/categories/widgets/category_card_mobile.h"
 #include "features/admin/categories/widgets/category_grid.h"
 #include "features/admin/categories/widgets/category_table.h"
-#include "features/admin/menu/widgets/custom_image_picker.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/kit/compact_text_field.h"
+#include "gui/kit/custom_image_picker.h"
+#include "gui/kit/image_preview_card.h"
+#include "gui/kit/image_remove_button.h"
 #include "gui/theme/app_theme.h"
 #include "platform/page_routes.h"
 #include "support/widget_test_support.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -107,8 +112,26 @@ TEST_F(CategoryScreens, TableShowsNamesAndStatusAndOpensTheRowInTheForm)
     auto *table = WidgetTest::named<CategoryTable>(page, "categoryTable");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 1)->text(), "Starters");
-    EXPECT_EQ(table->item(0, 2)->text(), "Active");
-    EXPECT_EQ(table->item(1, 2)->text(), "Inactive") << "no flag counts as inactive";
+    // The status cell is a pill: a dot and the word, both green for an active category and red otherwise.
+    const struct {
+        int row;
+        QString text;
+        QString tone;
+    } statuses[] = {{0, QStringLiteral("Active"), QStringLiteral("success")},
+                    {1, QStringLiteral("Inactive"), QStringLiteral("danger")}}; // no flag counts as inactive
+    for (const auto &status : statuses) {
+        SCOPED_TRACE(status.row);
+        QWidget *cell = table->cellWidget(status.row, 2);
+        ASSERT_NE(cell, nullptr);
+        auto *word = WidgetTest::named<QLabel>(cell, "categoryStatus");
+        auto *dot = WidgetTest::named<QLabel>(cell, "categoryStatusDot");
+        EXPECT_EQ(word->text(), status.text);
+        EXPECT_TRUE(dot->isVisibleTo(table));
+        EXPECT_EQ(dot->property("tone").toString(), status.tone);
+        EXPECT_EQ(word->property("tone").toString(), status.tone);
+        EXPECT_EQ(table->item(status.row, 2)->text(), QString()) << "the pill alone shows the status";
+        EXPECT_EQ(table->item(status.row, 2)->data(Qt::AccessibleTextRole).toString(), status.text);
+    }
 
     Q_EMIT table->cellClicked(1, 2);
     QApplication::processEvents();
@@ -208,6 +231,63 @@ TEST_F(CategoryScreens, FormImageIsTheSharedSinglePicker)
     ASSERT_EQ(picker->displayItems().size(), 1);
     EXPECT_TRUE(std::holds_alternative<PickedImage>(picker->displayItems().first()));
     EXPECT_EQ(badge->text(), "1 / 5");
+}
+
+// A category's stored picture cannot be dropped through the backend, so the form offers no removal of it: the
+// stored card has no remove button. A picked file can be taken back, and the stored picture shows again.
+TEST_F(CategoryScreens, FormOffersNoRemovalOfTheStoredPicture)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("new.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    const QString stored = QStringLiteral("https://cdn.example/starters.png");
+    Category withImage = categories->categoryList.value().first();
+    withImage.imageUrl = stored;
+    categories->onEditCategoryTap(withImage);
+    openForm();
+    auto *picker = WidgetTest::named<CustomImagePicker>(root(), "categoryImagePicker");
+    ASSERT_NE(picker, nullptr);
+    QApplication::processEvents();
+    auto *storedCard = WidgetTest::named<ImagePreviewCard>(picker, "imagePreviewCard1");
+    ASSERT_NE(storedCard, nullptr);
+    EXPECT_EQ(storedCard->removeButton(), nullptr);
+    EXPECT_EQ(storedCard->findChild<QAbstractButton *>("imageRemoveButton"), nullptr);
+
+    picker->removeAt(0); // what a remove button would do
+    EXPECT_EQ(categories->existingImageUrls.value(), QStringList{stored}) << "nothing to remove";
+
+    categories->pickedFiles = QList<PickedImage>{PickedImage{path, QStringLiteral("new.png"), 1, "x"}};
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the stored card's old card goes
+    auto *pickedCard = WidgetTest::named<ImagePreviewCard>(picker, "imagePreviewCard1");
+    ASSERT_NE(pickedCard, nullptr);
+    ASSERT_NE(pickedCard->removeButton(), nullptr) << "a picked file can be taken back";
+    QTest::mouseClick(const_cast<ImageRemoveButton *>(pickedCard->removeButton()), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(categories->pickedFiles.value().isEmpty());
+    EXPECT_EQ(categories->existingImageUrls.value(), QStringList{stored});
+    EXPECT_EQ(picker->displayItems(), QList<CustomImagePicker::DisplayItem>{stored})
+        << "the stored one again";
+}
+
+// On a narrow window the search is the 35-pixel compact field, and typing in it searches.
+TEST_F(CategoryScreens, NarrowSearchIsTheCompactField)
+{
+    QWidget *page = open(PageRoutes::categories, 600);
+    auto *search = page->findChild<CompactTextField *>("categoriesSearch");
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->box()->height(), CategoriesPageParts::kCompactSearchHeight);
+    EXPECT_EQ(CategoriesPageParts::kCompactSearchHeight, 35);
+    EXPECT_EQ(search->lineEdit()->placeholderText(), trKey(QStringLiteral("categoryTextfield")));
+    EXPECT_NE(search->findChild<QWidget *>("searchIcon"), nullptr);
+    QTest::keyClicks(search->lineEdit(), QStringLiteral("st"));
+    EXPECT_EQ(categories->searchQuery.value(), QStringLiteral("st"));
+
+    QWidget *wide = open(PageRoutes::categories, 1280);
+    EXPECT_EQ(wide->findChild<CompactTextField *>(), nullptr) << "the wide list keeps its form field";
 }
 
 TEST_F(CategoryScreens, DeletingFromTheEditFormClosesIt)

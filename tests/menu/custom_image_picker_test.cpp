@@ -4,10 +4,10 @@
 
 #include "support/widget_test_support.h"
 
-#include "features/admin/menu/widgets/custom_image_picker.h"
-#include "features/admin/menu/widgets/image_preview_card.h"
-#include "features/admin/menu/widgets/image_remove_button.h"
+#include "gui/kit/custom_image_picker.h"
 #include "gui/kit/hover_card.h"
+#include "gui/kit/image_preview_card.h"
+#include "gui/kit/image_remove_button.h"
 #include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/guarded_zone.h"

@@ -507,13 +507,11 @@ TEST_F(ApiServiceTest, IdentifierThatNamesNoRecordIsRefusedBeforeSending)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(ApiServiceTest, AcceptedChangeWithoutReadableAnswerCountsAsSuccess)
+TEST_F(ApiServiceTest, AcceptedChangeWithAnEmptyOrOtherwiseShapedAnswerCountsAsSuccess)
 {
     const QList<std::pair<const char *, ScriptedReply>> cases = {
         {"empty body", jsonReply(200, "")},
         {"no content", jsonReply(204, "")},
-        {"text body", ScriptedReply{200, "Deleted", {{"Content-Type", "text/plain"}}, 0, false}},
-        {"broken JSON", jsonReply(200, "{\"success\":")},
         {"field of the wrong kind", jsonReply(200, R"({"success":"yes"})")},
     };
     for (const auto &[name, reply] : cases) {
@@ -530,14 +528,42 @@ TEST_F(ApiServiceTest, AcceptedChangeWithoutReadableAnswerCountsAsSuccess)
     EXPECT_EQ(answered.value->success, false);
 }
 
+// A 2xx whose body is not the endpoint's answer (a proxy's page, cut JSON, a text) is a failure: the change
+// may never have reached the backend. It fails as an unreadable answer, the kind that is tried again.
+TEST_F(ApiServiceTest, AnAnswerThatIsNotTheEndpointsIsAFailureToTryAgain)
+{
+    const QList<std::pair<const char *, ScriptedReply>> cases = {
+        {"proxy page", ScriptedReply{200,
+                                     "<html><body>Sign in to the Wi-Fi</body></html>",
+                                     {{"Content-Type", "text/html"}},
+                                     0,
+                                     false}},
+        {"text body", ScriptedReply{200, "Deleted", {{"Content-Type", "text/plain"}}, 0, false}},
+        {"broken JSON", jsonReply(200, "{\"success\":")},
+        {"a list", jsonReply(200, "[]")},
+    };
+    for (const auto &[name, reply] : cases) {
+        SCOPED_TRACE(name);
+        server.reply("DELETE", "/api/menu/m-1", reply);
+        const auto result = runTask(api->deleteMenu("m-1"));
+        ASSERT_FALSE(result.value.has_value());
+        const auto *failure = result.errorAs<HttpException>();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_TRUE(failure->isUnreadableAnswer());
+        EXPECT_TRUE(isUnreadableAnswer(result.error));
+    }
+}
+
 TEST_F(ApiServiceTest, FailuresReachTheCallerUnchanged)
 {
     server.reply("GET", "/api/orders/count",
                  ScriptedReply{200, "OK", {{"Content-Type", "text/plain"}}, 0, false});
-    EXPECT_NE(runTask(api->getOrdersCount()).errorAs<JsonTypeError>(), nullptr);
+    const auto text = runTask(api->getOrdersCount());
+    ASSERT_NE(text.errorAs<HttpException>(), nullptr);
+    EXPECT_TRUE(text.errorAs<HttpException>()->isUnreadableAnswer());
 
     server.reply("GET", "/api/orders/count", jsonReply(200, "[]"));
-    EXPECT_NE(runTask(api->getOrdersCount()).errorAs<JsonTypeError>(), nullptr);
+    EXPECT_TRUE(isUnreadableAnswer(runTask(api->getOrdersCount()).error));
 
     server.reply("GET", "/api/auth/me", jsonReply(500, R"({"message":"Down"})"));
     const auto failed = runTask(api->getLoggedInUser());
@@ -546,7 +572,7 @@ TEST_F(ApiServiceTest, FailuresReachTheCallerUnchanged)
     EXPECT_EQ(failure->kind(), HttpFailureKind::badResponse);
     EXPECT_EQ(failure->statusCode(), 500);
 
-    // A change answered 2xx is still a success when its answer is unreadable, but an error status is not.
+    // An error status is a failure of its own.
     server.reply("DELETE", "/api/table/t-1", jsonReply(404, R"({"message":"No table"})"));
     EXPECT_NE(runTask(api->deleteTable("t-1")).errorAs<HttpException>(), nullptr);
 }

@@ -442,6 +442,8 @@ TEST_F(NetworkFixture, PlainRequestWhoseClientIsDeletedResumesWithAnError)
     EXPECT_EQ(failure->status(), 0);
 }
 
+// JSON nested past the parser's bound is not read: a 2xx carrying it is an answer the program cannot read,
+// a failure to try again, and the developer log shows it as text.
 TEST_F(NetworkFixture, AnswerNestedPastTheBoundIsNoJsonAndIsLoggedAsText)
 {
     const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
@@ -449,8 +451,11 @@ TEST_F(NetworkFixture, AnswerNestedPastTheBoundIsNoJsonAndIsLoggedAsText)
     server.reply("GET", "/api/broken", jsonReply(500, deep));
 
     const auto answer = runTask(client->send("GET", "/api/orders"));
-    ASSERT_TRUE(answer.value.has_value());
-    EXPECT_FALSE(answer.value->json.has_value());
+    const auto *unreadable = answer.errorAs<HttpException>();
+    ASSERT_NE(unreadable, nullptr);
+    EXPECT_TRUE(unreadable->isUnreadableAnswer());
+    ASSERT_TRUE(unreadable->response().has_value());
+    EXPECT_FALSE(unreadable->response()->json.has_value());
     EXPECT_TRUE(log.contains(QStringLiteral("📥 Data: ") + QString::fromLatin1(deep)));
 
     const auto failed = runTask(client->send("GET", "/api/broken"));

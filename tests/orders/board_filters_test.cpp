@@ -1,8 +1,11 @@
-// The board's filter operations and today's sales figure.
+// The board's filter operations and the sales figure of its toolbar.
 
 #include "support/board_fixture.h"
 
 #include "core/utils/clock.h"
+#include "features/admin/orders/widgets/order_search_bar.h"
+
+#include <QLabel>
 
 namespace
 {
@@ -74,8 +77,12 @@ TEST_F(BoardFilters, ChoosingTheActiveStatusAgainShowsEveryStatusOfEveryDate)
     EXPECT_FALSE(orderListRequests().last().query.hasQueryItem("startDate"));
 }
 
-TEST_F(BoardFilters, TodaysSalesCountOnlyTodaysOrdersThatAreNotCancelled)
+// The toolbar's sales figure is the sum of the listed orders that are not cancelled, and says so: "Sales"
+// while the whole filter is listed, "Sales on this page" once the filter runs over several pages, never a
+// page's part passed off as the whole.
+TEST_F(BoardFilters, TheSalesFigureSumsTheListedOrdersAndSaysWhenItIsOnlyThePages)
 {
+    Translator::instance().setTable(AppTranslations::keys());
     const auto sale = [](const std::string &id, const std::string &status, double grandTotal,
                          QDateTime created) {
         Json o = order(id, status);
@@ -83,28 +90,39 @@ TEST_F(BoardFilters, TodaysSalesCountOnlyTodaysOrdersThatAreNotCancelled)
         o["createdAt"] = created.toUTC().toString(Qt::ISODateWithMs).toStdString();
         return o;
     };
-    const QDateTime yesterday = kNow.addDays(-1);
     Json itemsOnly = order("items", "ready");
     itemsOnly["items"] =
         Json::array({{{"quantity", 2}, {"priceAtOrderTime", 25.0}}, {{"priceAtOrderTime", 5.0}}});
+    const Json listed =
+        Json::array({sale("a", "completed", 100, kNow.addSecs(-3600)), sale("b", "cancelled", 40, kNow),
+                     sale("c", "pending", 70, kNow.addDays(-1)), itemsOnly});
+    OrderSearchBar toolbar(board, /*wide=*/true);
+    auto *figure = toolbar.findChild<QLabel *>("listedSales");
+    ASSERT_TRUE(figure);
 
     struct Case {
         const char *name;
-        Json orders;
-        double total;
+        Json answer;
+        QString shown;
     };
     const std::vector<Case> cases = {
-        {"TodayOnly",
-         Json::array({sale("a", "completed", 100, kNow.addSecs(-3600)), sale("b", "cancelled", 40, kNow),
-                      sale("c", "pending", 70, yesterday), itemsOnly}),
-         155.0},
-        {"NothingToday", Json::array({sale("c", "pending", 70, yesterday)}), 0.0},
-        {"Empty", Json::array(), 0.0},
+        {"WholeFilter", page(listed), "Sales: ₹225"},
+        {"FirstOfTwoPages", page(listed, 1, 2, 24), "Sales on this page: ₹225"},
+        {"LastPage", page(Json::array({sale("d", "ready", 30, kNow)}), 2, 2, 24), "Sales on this page: ₹30"},
+        {"Empty", page(Json::array()), "Sales: ₹0"},
     };
     for (const Case &c : cases) {
-        board->_handleOrdersResponse(AdminOrderResponse::fromJson(page(c.orders)), false);
-        EXPECT_DOUBLE_EQ(board->todaySalesTotal(), c.total) << c.name;
+        serveOrders(c.answer);
+        load(false);
+        EXPECT_EQ(figure->text(), c.shown) << c.name;
+        EXPECT_EQ(figure->accessibleName(), c.shown) << c.name;
     }
+
+    // The figure follows the list: an order cancelled on the board leaves it.
+    serveOrders(page(listed));
+    load(false);
+    board->_applyLocalStatus(QStringLiteral("a"), OrderStatus::cancelled);
+    EXPECT_EQ(figure->text(), "Sales: ₹125");
 }
 
 } // namespace

@@ -403,7 +403,7 @@ TEST_F(BoardScreens, TheNarrowToolbarPutsTheSearchAboveOneSidewaysRowOfControls)
     EXPECT_FALSE(scroll->isAncestorOf(search));
     EXPECT_LE(search->geometry().bottom(), scroll->geometry().top());
     EXPECT_EQ(search->width(), bar->width());
-    EXPECT_FALSE(bar->findChild<QLabel *>("todaySales"));
+    EXPECT_FALSE(bar->findChild<QLabel *>("listedSales"));
 
     page.resize(260, 900); // too narrow for the row: it scrolls instead of squeezing
     QApplication::processEvents();

@@ -4,6 +4,7 @@
 
 #include "settings_fixture.h"
 
+#include "features/admin/settings/view/edit_admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_mobile.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <utility>
 
 class NarrowProfileForm : public SettingsFixture
@@ -43,13 +45,13 @@ protected:
 
     template <class T = QWidget> static T *find(const QString &name) { return WidgetTest::onPage<T>(name); }
 
-    // Replaces the text of the field named `field` as a user would.
+    // Replaces the text of the field named `field` (one line or several) as a user would.
     static void type(const char *field, const QString &text)
     {
-        auto *edit = find<QLineEdit>(QString::fromLatin1(field) + QStringLiteral("Edit"));
+        auto *edit = find(QString::fromLatin1(field) + QStringLiteral("Edit"));
         ASSERT_TRUE(edit);
         edit->setFocus();
-        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
@@ -83,7 +85,7 @@ TEST_F(NarrowProfileForm, ShowsTheEightStarredFieldsUnderTheirHeadings)
                            "emailField", "mobileField", "Restaurant Information", "restaurantNameField",
                            "phoneField", "addressField", "latitudeField", "longitudeField"}));
     for (const QString &name : shown.filter(QStringLiteral("Field"))) {
-        auto *field = find<AppTextField>(name);
+        QWidget *field = find(name);
         EXPECT_TRUE(field->findChild<QLabel *>(QStringLiteral("fieldCaptionStar"))) << name.toStdString();
         EXPECT_FALSE(field->findChild<QLabel *>(QStringLiteral("fieldCaptionText"))->text().endsWith(u'*'));
     }
@@ -189,4 +191,66 @@ TEST_F(NarrowProfileForm, WideWindowShowsTheWideFormKeepingTheEdits)
     Navigator::instance().root()->resize(600, 800);
     ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("editAdminInfoMobile")) != nullptr; }));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("usernameFieldEdit"))->text(), "ravi");
+}
+
+// The wide form keeps two fields to a row while the row is at least 560 wide and stacks them below that.
+TEST_F(NarrowProfileForm, TheWideFormStacksItsRowsBelow560)
+{
+    const struct {
+        int width;
+        bool paired;
+    } cases[] = {{900, true}, {560, true}, {540, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        EditAdminInfoDesktop form(true);
+        form.resize(c.width + 40, 1400); // the form's own margins
+        form.show();
+        QCoreApplication::processEvents();
+        const auto *row = form.findChild<QWidget *>(QStringLiteral("profileRow2"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->width(), c.width);
+        for (const auto &[left, right] :
+             {std::pair{"usernameField", "emailField"}, std::pair{"phoneField", "addressField"},
+              std::pair{"latitudeField", "longitudeField"}}) {
+            const QWidget *first = form.findChild<QWidget *>(QString::fromLatin1(left));
+            const QWidget *second = form.findChild<QWidget *>(QString::fromLatin1(right));
+            const QPoint a = first->mapTo(&form, QPoint(0, 0));
+            const QPoint b = second->mapTo(&form, QPoint(0, 0));
+            EXPECT_EQ(a.y() == b.y(), c.paired) << left;
+            EXPECT_EQ(b.y() >= a.y() + first->height(), !c.paired) << left;
+        }
+    }
+}
+
+// The address takes two lines (and keeps a line break); the coordinates take numbers with a decimal point and
+// no sign, on both forms.
+TEST_F(NarrowProfileForm, AddressTakesTwoLinesAndCoordinatesTakeDecimalsWithoutASign)
+{
+    for (const int width : {600, 1280}) {
+        SCOPED_TRACE(width);
+        open(width);
+        auto *address = find<QPlainTextEdit>(QStringLiteral("addressFieldEdit"));
+        ASSERT_NE(address, nullptr);
+        EXPECT_EQ(address->toPlainText(), "1 Main Road");
+        EXPECT_GE(address->height(), 2 * address->fontMetrics().lineSpacing());
+        EXPECT_LT(address->height(), 3 * address->fontMetrics().lineSpacing() + 8);
+        type("addressField", QStringLiteral("2 Lake View"));
+        QTest::keyClick(address, Qt::Key_Return);
+        QTest::keyClicks(address, QStringLiteral("Pune"));
+        EXPECT_EQ(Get::find<AdminProfileController>()->addressCtrl.text(), "2 Lake View\nPune");
+
+        for (const char *name : {"latitudeField", "longitudeField"}) {
+            auto *edit = find<QLineEdit>(QString::fromLatin1(name) + QStringLiteral("Edit"));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly)) << name;
+            EXPECT_TRUE(edit->inputMethodHints().testFlag(Qt::ImhPreferNumbers)) << name;
+            type(name, QStringLiteral("-26.85"));
+            EXPECT_EQ(edit->text(), "26.85") << name;
+            type(name, QStringLiteral("+7.5"));
+            EXPECT_EQ(edit->text(), "7.5") << name;
+        }
+        EXPECT_EQ(Get::find<AdminProfileController>()->latitudeCtrl.text(), "7.5");
+        Navigator::instance().back();
+        Get::find<AdminProfileController>()->initializeProfileControllers();
+    }
 }

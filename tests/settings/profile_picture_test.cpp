@@ -6,15 +6,19 @@
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
+#include "gui/kit/custom_image_picker.h"
 #include "services/network/dio_client.h"
 #include "services/network/http_client.h"
 #include "settings_fixture.h"
 #include "support/png_bytes.h"
+#include "support/wait_until.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -127,7 +131,7 @@ TEST_F(ProfilePicture, SaveLogoInEachState)
         if (c.pick)
             await(dialog.pickLogo());
         if (c.remove)
-            dialog.findChild<QPushButton *>(QStringLiteral("removeLogo"))->click();
+            dialog.findChild<QAbstractButton *>(QStringLiteral("imageRemoveButton"))->click();
         await(dialog.saveLogo());
 
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.closes);
@@ -137,6 +141,63 @@ TEST_F(ProfilePicture, SaveLogoInEachState)
         // Removing the logo here never changes the signed-in restaurant's logo.
         EXPECT_EQ(SessionState::instance().currentRestaurant()->logoUrl, after);
     }
+}
+
+// The dialog's image field is the shared picker in single mode: its status line counts the shown logo, a
+// picked file takes the logo's place, a second pick is refused while a picked file is shown, and removing the
+// shown image empties both lists.
+TEST_F(ProfilePicture, TheDialogsImageFieldIsTheSharedSinglePicker)
+{
+    ProfilePictureDialog dialog;
+    CustomImagePicker *field = dialog.imageField();
+    ASSERT_NE(field, nullptr);
+    const auto status = [&] { return dialog.findChild<QLabel *>(QStringLiteral("imagePickStatus"))->text(); };
+    const QString one = QStringLiteral("1 ") + trKey(QStringLiteral("Out of")) + QStringLiteral(" 5 ") +
+                        trKey(QStringLiteral("fileSelected"));
+    EXPECT_EQ(status(), one);
+    EXPECT_EQ(field->displayItems(), QList<CustomImagePicker::DisplayItem>{oldLogo()});
+    bool titled = false;
+    for (const QLabel *label : field->findChildren<QLabel *>())
+        titled = titled || label->text() == trKey(QStringLiteral("profileLogo"));
+    EXPECT_TRUE(titled);
+
+    picker->choice = writeImage();
+    QTest::mouseClick(dialog.findChild<QWidget *>(QStringLiteral("imagePickBar")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return profile->logoFiles().size() == 1; }));
+    EXPECT_EQ(picker->askedQuality, 85);
+    EXPECT_EQ(profile->logoFiles().first().name, "new logo.png");
+    EXPECT_EQ(status(), one) << "the picked file takes the logo's place";
+    ASSERT_EQ(field->displayItems().size(), 1);
+    EXPECT_TRUE(std::holds_alternative<PickedImage>(field->displayItems().first()));
+
+    // A second file is refused with the picker's own message; the platform picker does not open.
+    picker->askedQuality = -1;
+    feedback->messages.clear();
+    QTest::mouseClick(dialog.findChild<QWidget *>(QStringLiteral("imagePickBar")), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(feedback->messages,
+              QStringList{trKey(QStringLiteral("Maximum")) + QStringLiteral(" 1 ") +
+                          trKey(QStringLiteral("images allowed. Please remove an image first."))});
+    EXPECT_EQ(picker->askedQuality, -1);
+    EXPECT_EQ(profile->logoFiles().size(), 1);
+
+    QCoreApplication::processEvents();
+    dialog.findChild<QAbstractButton *>(QStringLiteral("imageRemoveButton"))->click();
+    EXPECT_TRUE(profile->logoFiles().isEmpty());
+    EXPECT_TRUE(profile->logoUrls().isEmpty());
+    EXPECT_EQ(status(), trKey(QStringLiteral("noFileChosen")) + QStringLiteral(" (") +
+                            trKey(QStringLiteral("Max")) + QStringLiteral(" 5)"));
+}
+
+TEST_F(ProfilePicture, TheUserCardShowsTheRoleInAChip)
+{
+    AdminInfoDesktop page;
+    page.show();
+    auto *role = page.findChild<QLabel *>(QStringLiteral("userRole"));
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->text(), "ADMIN");
+    EXPECT_EQ(role->property("role").toString(), "tint");
+    EXPECT_EQ(role->property("tone").toString(), "primary");
 }
 
 TEST_F(ProfilePicture, AvatarWearsAPencilBadgeAndOpensTheDialog)

@@ -12,7 +12,7 @@ QStringList namesOf(const QList<WaiterModel> &accounts)
 {
     QStringList names;
     for (const WaiterModel &account : accounts)
-        names << account.username;
+        names << account.displayName();
     return names;
 }
 
@@ -32,7 +32,7 @@ using StaffAccounts = StaffFixture;
 TEST_F(StaffAccounts, TheListReadsEachAccountAndAMissingListIsEmpty)
 {
     putController();
-    ASSERT_EQ(namesOf(controller->waiters()), (QStringList{"Ravi", "Kiran"}));
+    ASSERT_EQ(namesOf(controller->waiters()), (QStringList{"Ravi Kumar", "Kiran"}));
     EXPECT_TRUE(controller->waiters().at(0).permissions.manageMenu);
     EXPECT_EQ(controller->waiters().at(1).permissions, UserPermissions{}); // no permissions: the defaults
     EXPECT_EQ(controller->waiters().at(1).role, "waiter");
@@ -48,7 +48,7 @@ TEST_F(StaffAccounts, AFailedListKeepsWhatWasShownAndIsReported)
     putController();
     server.reply("GET", QStringLiteral("/api/restaurant/waiters"), jsonReply(500, R"({"message":"down"})"));
     await(controller->fetchWaiters());
-    EXPECT_EQ(namesOf(controller->waiters()), (QStringList{"Ravi", "Kiran"}));
+    EXPECT_EQ(namesOf(controller->waiters()), (QStringList{"Ravi Kumar", "Kiran"}));
     EXPECT_EQ(feedback->messages.size(), 1);
     EXPECT_FALSE(controller->isLoading());
 }

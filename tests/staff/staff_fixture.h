@@ -66,9 +66,10 @@ protected:
     }
     static Json bodyOf(const CapturedRequest &request) { return Json::parse(request.body.toStdString()); }
 
-    // Ravi has every permission written out; Kiran carries none (the defaults apply).
+    // Ravi has every permission written out and a name apart from his user name; Kiran carries no
+    // permissions (the defaults apply) and no name (his user name stands for it).
     static constexpr const char *kTwoAccounts =
-        R"({"waiters":[{"_id":"w1","username":"Ravi","mobile":"9000000002","role":"waiter",)"
+        R"({"waiters":[{"_id":"w1","name":"Ravi Kumar","username":"ravi","mobile":"9000000002","role":"waiter",)"
         R"("permissions":{"manageOrders":false,"manageTables":true,"manageMenu":true,"posBilling":false,)"
         R"("editOrder":false,"printInvoice":true,"whatsappInvoice":false}},)"
         R"({"_id":"w2","username":"Kiran","mobile":"9000000004"}]})";

@@ -92,6 +92,9 @@ TEST_F(StaffViews, TheListShowsEachAccountWithTheBadgesOfItsModulesAndTheEmptySt
     ASSERT_EQ(cardsIn(&screen).size(), 2);
     EXPECT_EQ(badgesOf(cardOf(&screen, "w1")), (QStringList{"✓ Tables", "✓ Menu"}));
     EXPECT_EQ(badgesOf(cardOf(&screen, "w2")), QStringList{"✓ Orders"}); // no permissions: the defaults
+    // The person's name; the user name only for an account without one.
+    EXPECT_EQ(named<QLabel>(cardOf(&screen, "w1"), "waiterName")->text(), "Ravi Kumar");
+    EXPECT_EQ(named<QLabel>(cardOf(&screen, "w2"), "waiterName")->text(), "Kiran");
     EXPECT_EQ(named<QLabel>(cardOf(&screen, "w2"), "waiterTag")->text(), "WAITER / STAFF");
 
     server.reply("GET", QStringLiteral("/api/restaurant/waiters"), jsonReply(200, R"({"waiters":[]})"));
@@ -150,7 +153,7 @@ TEST_F(StaffViews, TheFormStartsFromTheAccountOrTheNewAccountDefaults)
         {"account with permissions",
          ravi,
          {false, false, true, false, true, true, false},
-         "Ravi",
+         "Ravi Kumar",
          "Edit Staff Account",
          "Update Staff Member"},
     };
@@ -229,6 +232,34 @@ TEST_F(StaffViews, AnEditInThePanelSavesWithoutThePasswordClosesAndReloads)
     EXPECT_TRUE(waitUntil([this] { return listLoads() >= 1 && !controller->isLoading(); }));
 }
 
+TEST_F(StaffViews, UpdatingAnUnchangedAccountSendsThePersonsOwnName)
+{
+    // Saved as they stand, an account with a name keeps it and one without keeps its user name: an unchanged
+    // form never renames the person to the login.
+    const struct {
+        const char *id;
+        const char *sentName;
+    } cases[] = {{"w1", "Ravi Kumar"}, {"w2", "Kiran"}};
+    for (const auto &c : cases) {
+        const QString path = QStringLiteral("/api/restaurant/waiters/") + QString::fromLatin1(c.id);
+        server.reply("PUT", path, jsonReply(200, "{}"));
+        WaitersScreenDesktop panel(true);
+        showIn(&panel, 1200);
+        named<QToolButton>(cardOf(&panel, QString::fromLatin1(c.id)), "waiterEdit")->click();
+        QApplication::processEvents();
+        auto *form = panel.findChild<AddEditWaiterScreen *>();
+        ASSERT_NE(form, nullptr) << c.id;
+        EXPECT_EQ(named<QLineEdit>(form, "staffNameEdit")->text(), c.sentName) << c.id;
+        server.clearRequests();
+        named<QPushButton>(form, "staffFormSave")->click();
+        ASSERT_TRUE(waitUntil([&] { return !panel.isFormShown(); })) << c.id;
+        const QList<CapturedRequest> puts = server.requestsTo(path);
+        ASSERT_EQ(puts.size(), 1) << c.id;
+        EXPECT_EQ(bodyOf(puts.first())["name"], c.sentName) << c.id;
+        ASSERT_TRUE(waitUntil([this] { return !controller->isLoading(); }));
+    }
+}
+
 TEST_F(StaffViews, AFailedSaveKeepsTheFormWithItsEntries)
 {
     server.reply("POST", QStringLiteral("/api/restaurant/waiters"),
@@ -278,7 +309,7 @@ TEST_F(StaffViews, DeletingAsksFirstThenDeletesAndReloads)
     Navigator &navigator = Navigator::instance();
     ASSERT_EQ(navigator.dialogCount(), 1);
     EXPECT_EQ(named<QLabel>(navigator.topDialog()->content(), "confirmationMessage")->text(),
-              "Are you sure you want to delete account for \"Ravi\" (9000000002)?");
+              "Are you sure you want to delete account for \"Ravi Kumar\" (9000000002)?");
     named<QPushButton>(navigator.topDialog()->content(), "confirmationConfirm")->click();
     EXPECT_EQ(navigator.dialogCount(), 0);
     ASSERT_TRUE(waitUntil([this] { return listLoads() == 1 && !controller->isLoading(); }));

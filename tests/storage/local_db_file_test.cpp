@@ -1,13 +1,12 @@
 // The database file at the opening: a damaged one is kept aside and replaced (the user is told), the schema
 // version is set and migrated step by step, and the file with its companions is readable by its user only.
 
+#include "db_file_bytes.h"
 #include "support/storage_test_support.h"
 
-#include "platform/navigator.h"
 #include "services/local_db_service/local_db_errors.h"
 #include "services/local_db_service/local_db_schema.h"
 #include "services/local_db_service/sqlite_db.h"
-#include "shell/local_store_notice.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,17 +17,6 @@
 
 namespace
 {
-
-QString dbPath()
-{
-    return LocalDatabaseService::defaultFilePath();
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes, qint64 at = 0)
 {
@@ -105,7 +93,7 @@ TEST_P(DamagedDatabase, IsKeptAsideAndAFreshOneTakesItsPlace)
 
     EXPECT_EQ(await(db.getSyncQueue()), QStringList{QStringLiteral("menu")});
     ASSERT_EQ(told.count(), 1);
-    const QString kept = told.at(0).at(0).toString();
+    const QString kept = told.at(0).at(0).value<StoreRecovery>().keptAs;
     EXPECT_EQ(db.keptDamagedFile(), kept);
     EXPECT_TRUE(QFileInfo(kept).fileName().startsWith(QStringLiteral("tunzo_local-damaged-")));
     EXPECT_TRUE(kept.endsWith(QStringLiteral(".db")));
@@ -117,19 +105,6 @@ TEST_P(DamagedDatabase, IsKeptAsideAndAFreshOneTakesItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedDatabase, testing::ValuesIn(kDamages),
                          [](const auto &info) { return std::string(info.param.name); });
-
-TEST(LocalDbFile, TheUserIsToldWhereTheDamagedFileWasKept)
-{
-    writeBytes(dbPath(), QByteArray("not a database").repeated(50));
-    watchLocalStoreRecovery();
-    await(LocalDatabaseService::instance().open());
-
-    ASSERT_EQ(keptFiles().size(), 1);
-    ASSERT_TRUE(Navigator::instance().isSnackbarOpen());
-    EXPECT_EQ(Navigator::instance().snackbarText(),
-              QStringLiteral("The data on this device could not be read. It was kept as ") +
-                  keptFiles().first() + QStringLiteral(" and a new store was started."));
-}
 
 TEST(LocalDbFile, AHealthyDatabaseIsLeftInPlace)
 {

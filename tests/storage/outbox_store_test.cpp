@@ -65,20 +65,37 @@ TEST_F(OutboxStoreTest, RecordsFromIdGenCarryEveryField)
     EXPECT_EQ(stored.at("payload").at("path"), "/api/table/7");
 }
 
-TEST_F(OutboxStoreTest, PendingRecordsInCreationOrderThenSequence)
+// The replay order is the device's sequence, never the clock: a clock moved back an hour between two writes
+// does not put the later one first, and two writes of the same millisecond keep their sequence.
+TEST_F(OutboxStoreTest, PendingRecordsInTheOrderOfTheirSequenceWhateverTheClockSays)
 {
     const std::int64_t t = now();
-    await(db.enqueueOutbox(record("c", "pending", t + 5, 3)));
-    await(db.enqueueOutbox(record("b", "pending", t, 2))); // same millisecond as "a", later sequence
     await(db.enqueueOutbox(record("a", "pending", t, 1)));
-    await(db.enqueueOutbox(record("s", "synced", t - 1, 9)));
-    await(db.enqueueOutbox(record("f", "failed", t - 1, 8)));
-    await(db.enqueueOutbox(record("u", "whatever", t + 9, 10)));
+    await(db.enqueueOutbox(record("b", "pending", t, 2)));         // same millisecond as "a"
+    await(db.enqueueOutbox(record("c", "pending", t - kHour, 3))); // the clock was moved back
+    await(db.enqueueOutbox(record("s", "synced", t - 1, 4)));
+    await(db.enqueueOutbox(record("f", "failed", t - 1, 5)));
+    await(db.enqueueOutbox(record("u", "whatever", t - 2 * kHour, 6)));
     EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), (std::vector<std::string>{"a", "b", "c", "u"}));
 
     const QMap<QString, QString> status = await(db.getOutboxStatusByClient());
     EXPECT_EQ(status, (QMap<QString, QString>{
                           {"a", "pending"}, {"b", "pending"}, {"c", "pending"}, {"f", "failed"}}));
+}
+
+// A sequence counter that starts again (its key-value copy was lost) hands out numbers the outbox already
+// holds: a new record still goes behind every record kept before it, and an update keeps a record's place.
+TEST_F(OutboxStoreTest, ARecordWrittenLaterNeverOvertakesOneKeptBeforeIt)
+{
+    const std::int64_t t = now();
+    await(db.enqueueOutbox(record("old-1", "pending", t, 41)));
+    await(db.enqueueOutbox(record("old-2", "pending", t, 42)));
+    await(db.enqueueOutbox(record("new-1", "pending", t + 1, 1))); // the counter started again
+    await(db.enqueueOutbox(record("new-2", "pending", t + 2, 2)));
+    await(db.updateOutbox(QStringLiteral("old-1"), QStringLiteral("pending"),
+                          {.retryCount = 0, .serverId = std::nullopt, .lastError = std::nullopt}));
+    EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())),
+              (std::vector<std::string>{"old-1", "old-2", "new-1", "new-2"}));
 }
 
 TEST_F(OutboxStoreTest, UpdateRetryAndVoid)

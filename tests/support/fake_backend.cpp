@@ -13,7 +13,9 @@
 
 namespace
 {
-constexpr int kStartTimeoutMs = 15000;
+// The interpreter's imports read many files: on a machine busy with a build they take far longer than on
+// an idle one, and only a server that never comes up should fail a test.
+constexpr int kStartTimeoutMs = 60000;
 constexpr int kRequestTimeoutMs = 5000;
 } // namespace
 

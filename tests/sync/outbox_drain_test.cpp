@@ -83,18 +83,36 @@ TEST_F(OutboxDrainTest, AcceptedBillIsMappedAndLosesItsProvisionalOrder)
     EXPECT_TRUE(log.contains(QStringLiteral("✅ Outbox synced: ") + bill + QStringLiteral(" -> srv-1")));
 }
 
-// The backend has the bill once it answered 2xx: marking it failed would invite a second copy.
-TEST_F(OutboxDrainTest, BillAcceptedWithUnreadableBodyIsSyncedNotFailed)
+// A 2xx whose body is no answer of the backend (a proxy's page) may mean the bill never reached it: the bill
+// stays pending with no server identifier, the pass ends there so nothing made after it goes first, and the
+// next pass sends the bill and then what followed.
+TEST_F(OutboxDrainTest, BillAnsweredWithAPageThatIsNoAnswerStaysPendingAndHoldsBackWhatFollows)
 {
-    server.reply("POST", "/api/invoices/manual-order",
-                 ScriptedReply{200, "<html>ok</html>", {{"Content-Type", "text/html"}}, 0, false});
+    server.replySequence("POST", "/api/invoices/manual-order",
+                         {ScriptedReply{200, "<html>ok</html>", {{"Content-Type", "text/html"}}, 0, false},
+                          jsonReply(201, R"({"order":{"_id":"srv-2"}})")});
+    server.reply("PUT", "/api/orders/status/o1", jsonReply(200, R"({})"));
     const QString bill = enqueueBill();
+    const QString later = enqueue(OutboxType::orderStatus, statusPayload);
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), "pending");
+    EXPECT_EQ(record(bill).value("retryCount", -1), 0);
+    EXPECT_EQ(await(db.getServerId(bill)), std::nullopt);
+    EXPECT_EQ(statusOf(later), "pending");
+    EXPECT_EQ(server.requests().size(), 1);
 
     runDrain();
 
     EXPECT_EQ(statusOf(bill), "synced");
-    EXPECT_FALSE(record(bill).contains("serverId"));
-    EXPECT_EQ(await(db.getServerId(bill)), std::nullopt);
+    EXPECT_EQ(await(db.getServerId(bill)), QStringLiteral("srv-2"));
+    EXPECT_EQ(statusOf(later), "synced");
+    QStringList paths;
+    for (const CapturedRequest &request : server.requests())
+        paths << request.path;
+    EXPECT_EQ(paths, (QStringList{"/api/invoices/manual-order", "/api/invoices/manual-order",
+                                  "/api/orders/status/o1"}));
 }
 
 TEST_F(OutboxDrainTest, RejectedOrUnreadableRecordsFailAndThePassGoesOn)

@@ -131,8 +131,11 @@ TEST(SyncIconWidget, BadgeCountsWaitingAndFailedRecords)
     sync->setStatus(SyncStatus::syncing);
     EXPECT_EQ(icon.badgeText(), "");
     EXPECT_EQ(icon.toolTip(), "");
-    sync->setStatus(SyncStatus::offline);
+    sync->applyConnectivity({QStringLiteral("none")});
     EXPECT_EQ(icon.toolTip(), "Offline");
+    sync->applyConnectivity({QStringLiteral("wifi")});
+    sync->setStatus(SyncStatus::synced); // a screen's read succeeded: the records still wait
+    EXPECT_EQ(icon.toolTip(), "Partially synced");
 }
 
 TEST(SyncDetailsSheet, LastSyncFormatAndRows)
@@ -157,7 +160,17 @@ TEST(SyncDetailsSheet, LastSyncFormatAndRows)
     for (auto *w : sheet.findChildren<QWidget *>(QRegularExpression("^syncModule_")))
         if (!w->isHidden() && w->parent() && !w->parentWidget()->isHidden())
             rows << w->objectName();
-    EXPECT_EQ(rows, (QStringList{"syncModule_orders", "syncModule_tables"}));
+    // Every counted part is listed, in the sheet's order; a part not counted yet reads "—".
+    EXPECT_EQ(rows, (QStringList{"syncModule_menu", "syncModule_orders", "syncModule_tables",
+                                 "syncModule_categories"}));
+    const auto countOf = [&sheet](const char *row) {
+        for (auto *w : sheet.findChildren<QWidget *>(QString::fromLatin1(row)))
+            if (!w->isHidden() && !w->parentWidget()->isHidden())
+                return w->findChild<QLabel *>("count")->text();
+        return QString();
+    };
+    EXPECT_EQ(countOf("syncModule_orders"), "12");
+    EXPECT_EQ(countOf("syncModule_menu"), QString::fromUtf8("\u2014"));
 
     sync->setStatus(SyncStatus::syncing);
     QApplication::processEvents();

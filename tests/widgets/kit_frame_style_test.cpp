@@ -44,6 +44,17 @@ QList<QWidget *> shownSyncRows(QWidget *sheet)
     return rows;
 }
 
+// The counts the rows show, top to bottom ("—" for a part not counted yet).
+QStringList shownSyncCounts(QWidget *sheet)
+{
+    QStringList counts;
+    for (QWidget *row : shownSyncRows(sheet)) {
+        auto *count = row->findChild<QLabel *>(QStringLiteral("count"));
+        counts << (count ? count->text() : QString());
+    }
+    return counts;
+}
+
 } // namespace
 
 TEST(KitFrameStyle, APageTakesTheBackgroundItsCallerNames)
@@ -134,8 +145,9 @@ TEST(KitFrameStyle, TheMaintenanceCheckKeepsItsButtonInTheBrandColour)
     EXPECT_EQ(fill(), AppTheme::primary);
 }
 
-// "Sync now" brings the module counts into an open sheet: the sheet grows so every row keeps its full
-// height, one under the other; on a short window the rows scroll rather than collapse.
+// Every counted part is listed from the first opening, with no count until a sync brings one. "Sync now"
+// brings the counts into the open sheet: every row keeps its full height, one under the other; on a short
+// window the rows scroll rather than collapse.
 TEST(SyncDetailsSheet, RowsASyncBringsKeepTheirHeight)
 {
     registerMemoryKeyring();
@@ -162,13 +174,13 @@ TEST(SyncDetailsSheet, RowsASyncBringsKeepTheirHeight)
         QTest::mouseClick(icon, Qt::LeftButton);
         auto *sheet = root->findChild<SyncDetailsSheet *>();
         ASSERT_NE(sheet, nullptr);
-        QApplication::processEvents();
-        EXPECT_TRUE(shownSyncRows(sheet).isEmpty());
-
         ASSERT_TRUE(waitUntil([sheet] { return visibleChild<QPushButton>(sheet, "syncNowButton"); }));
+        const QString none = QStringLiteral("\u2014");
+        EXPECT_EQ(shownSyncCounts(sheet), (QStringList{none, none, none, none}));
         QTest::mouseClick(visibleChild<QPushButton>(sheet, "syncNowButton"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([sync, sheet] {
-            return sync->status() != SyncStatus::syncing && shownSyncRows(sheet).size() == 4;
+            return sync->status() != SyncStatus::syncing &&
+                   shownSyncCounts(sheet) == QStringList{"9", "12", "10", "3"};
         }));
         QApplication::processEvents();
         const QList<QWidget *> rows = shownSyncRows(sheet);

@@ -23,8 +23,24 @@ struct ModuleRow {
     const char *name;
     const char *label;
 };
+// The parts whose records are counted, in the order the sheet lists them.
 constexpr ModuleRow kModules[] = {
     {"menu", "Menu"}, {"orders", "Orders (last 3 days)"}, {"tables", "Tables"}, {"categories", "Categories"}};
+// What the user reads for each part of a synchronisation run that can fail.
+constexpr ModuleRow kParts[] = {{"outbox", "Uploads"},           {"inventory", "Stock totals"},
+                                {"analytics", "Analytics"},      {"tables", "Tables"},
+                                {"categories", "Categories"},    {"menu", "Menu"},
+                                {"banners", "Banners"},          {"settings", "Settings"},
+                                {"user_specific", "Guest data"}, {"admin_orders", "Orders (last 3 days)"},
+                                {"feedback", "Feedback"}};
+
+QString partLabel(const QString &name)
+{
+    for (const ModuleRow &part : kParts)
+        if (name == QLatin1String(part.name))
+            return QString::fromUtf8(part.label);
+    return name;
+}
 
 // A line of the sheet in the theme's tone `tone` ("text", "neutral", "success" ...).
 QLabel *label(QWidget *parent, const QString &text, const QString &tone, QFont::Weight weight = QFont::Normal,
@@ -38,14 +54,15 @@ QLabel *label(QWidget *parent, const QString &text, const QString &tone, QFont::
 }
 
 // One label-and-count row; the count sits in a pill tinted with its tone.
-QWidget *countRow(QWidget *parent, const QString &text, int count, const QString &tone, const QString &name)
+QWidget *countRow(QWidget *parent, const QString &text, const QString &count, const QString &tone,
+                  const QString &name)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(name);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->addWidget(label(row, text, QStringLiteral("text")), 1);
-    auto *pill = label(row, QString::number(count), tone, QFont::Bold, QStringLiteral("count"));
+    auto *pill = label(row, count, tone, QFont::Bold, QStringLiteral("count"));
     StyleRole::set(pill, QStringLiteral("tint"));
     layout->addWidget(pill);
     return row;
@@ -130,7 +147,10 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     });
     column->addWidget(_syncNow);
     const auto again = [this] { rebuild(); };
-    _notifiers.push_back(_controller->bindableStatus().addNotifier(again));
+    _notifiers.push_back(_controller->bindableShownStatus().addNotifier(again));
+    _notifiers.push_back(_controller->bindablePendingModules().addNotifier(again));
+    _notifiers.push_back(_controller->bindableIsOnline().addNotifier(again));
+    _notifiers.push_back(_controller->bindableBackendReached().addNotifier(again));
     _notifiers.push_back(_controller->bindablePendingOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableModuleCounts().addNotifier(again));
@@ -154,7 +174,7 @@ void SyncDetailsSheet::rebuild()
     auto *column = new QVBoxLayout(host);
     column->setContentsMargins(0, 0, 0, 0);
 
-    const SyncStatus status = _controller->status();
+    const SyncStatus status = _controller->shownStatus();
     auto *head = new QHBoxLayout;
     head->addWidget(new IconView(AppIcon::sync, AppTheme::primary, 20, host));
     head->addWidget(label(host, QStringLiteral("Sync status"), QStringLiteral("text"), QFont::Bold), 1);
@@ -183,17 +203,25 @@ void SyncDetailsSheet::rebuild()
     column->addWidget(label(host, QStringLiteral("Last synced: ") + fmt(_controller->lastSyncAt()),
                             QStringLiteral("neutral"), QFont::Normal, QStringLiteral("syncLastSynced")));
 
+    if (const QString reason = reasonText(); !reason.isEmpty()) {
+        auto *why =
+            label(host, reason, QStringLiteral("danger"), QFont::DemiBold, QStringLiteral("syncReason"));
+        why->setWordWrap(true);
+        column->addWidget(why);
+    }
+
+    // Every counted part, also before its first refresh, so the sheet never reads as if only one was synced.
     const ModuleCounts counts = _controller->moduleCounts();
-    if (counts.isEmpty()) {
+    if (counts.isEmpty())
         column->addWidget(label(host, QStringLiteral("No data synced yet."), QStringLiteral("neutral"),
                                 QFont::Normal, QStringLiteral("syncNoData")));
-    } else {
-        for (const ModuleRow &m : kModules) {
-            const QString name = QString::fromLatin1(m.name);
-            if (counts.contains(name))
-                column->addWidget(countRow(host, QString::fromUtf8(m.label), counts.value(name),
-                                           QStringLiteral("primary"), QStringLiteral("syncModule_") + name));
-        }
+    for (const ModuleRow &m : kModules) {
+        const QString name = QString::fromLatin1(m.name);
+        const bool counted = counts.contains(name);
+        column->addWidget(countRow(host, QString::fromUtf8(m.label),
+                                   counted ? QString::number(counts.value(name)) : QStringLiteral("\u2014"),
+                                   counted ? QStringLiteral("primary") : QStringLiteral("neutral"),
+                                   QStringLiteral("syncModule_") + name));
     }
     const int pending = _controller->pendingOutboxCount();
     const int failed = _controller->failedOutboxCount();
@@ -201,10 +229,10 @@ void SyncDetailsSheet::rebuild()
         auto *line = new QFrame(host);
         line->setFrameShape(QFrame::HLine);
         column->addWidget(line);
-        column->addWidget(countRow(host, QStringLiteral("Waiting to upload"), pending,
+        column->addWidget(countRow(host, QStringLiteral("Waiting to upload"), QString::number(pending),
                                    pending > 0 ? QStringLiteral("warning") : QStringLiteral("primary"),
                                    QStringLiteral("syncWaiting")));
-        column->addWidget(countRow(host, QStringLiteral("Failed to sync"), failed,
+        column->addWidget(countRow(host, QStringLiteral("Failed to sync"), QString::number(failed),
                                    failed > 0 ? QStringLiteral("danger") : QStringLiteral("primary"),
                                    QStringLiteral("syncFailed")));
     }
@@ -219,6 +247,22 @@ void SyncDetailsSheet::rebuild()
     // The rows changed: whoever placed the sheet measures it again.
     _scroll->updateGeometry();
     updateGeometry();
+}
+
+QString SyncDetailsSheet::reasonText() const
+{
+    if (!_controller || _controller->shownStatus() == SyncStatus::syncing)
+        return {};
+    if (!_controller->isOnline())
+        return QStringLiteral("No network connection.");
+    if (!_controller->backendReached())
+        return QStringLiteral("The server could not be reached.");
+    QStringList parts;
+    for (const QString &name : _controller->pendingModules())
+        parts << partLabel(name);
+    if (parts.isEmpty())
+        return {};
+    return QStringLiteral("Not synced: ") + parts.join(QStringLiteral(", "));
 }
 
 void SyncDetailsSheet::showSyncing(bool syncing)

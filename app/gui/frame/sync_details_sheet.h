@@ -1,6 +1,7 @@
 #pragma once
-// The sync details sheet: status, last sync time, the record counts of the synced modules, the outbox
-// records waiting or failed, a warning while the local database cannot be written, and "Sync now". It
+// The sync details sheet: the same status as the sync icon with the reason when it is not "Synced" (the
+// failing parts named), last sync time, the record counts of every counted part, the outbox records waiting
+// or failed, a warning while the local database cannot be written, and "Sync now". It
 // follows the controller while open.
 
 #include <QDateTime>
@@ -29,6 +30,9 @@ public:
 
 private:
     void rebuild();
+    // Why the state is not "Synced": no network, the server not reached, or the parts whose refresh failed
+    // by name; empty otherwise.
+    QString reasonText() const;
     void showSyncing(bool syncing);
 
     QPointer<SyncController> _controller; // null once the controller is gone

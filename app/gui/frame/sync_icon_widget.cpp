@@ -31,7 +31,7 @@ SyncIconWidget::SyncIconWidget(QWidget *parent)
     }
     setOnTap([this] { showSyncSheet(); });
     const auto again = [this] { refresh(); };
-    _notifiers.push_back(_controller->bindableStatus().addNotifier(again));
+    _notifiers.push_back(_controller->bindableShownStatus().addNotifier(again));
     _notifiers.push_back(_controller->bindablePendingOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableLocalStoreWritable().addNotifier(again));
@@ -48,7 +48,7 @@ QString SyncIconWidget::badgeTextFor(int pending, int failed)
 
 QString SyncIconWidget::badgeText() const
 {
-    if (!_controller || _controller->status() == SyncStatus::syncing)
+    if (!_controller || _controller->shownStatus() == SyncStatus::syncing)
         return {};
     return badgeTextFor(_controller->pendingOutboxCount(), _controller->failedOutboxCount());
 }
@@ -64,7 +64,7 @@ void SyncIconWidget::refresh()
         hide();
         return;
     }
-    const SyncStatus status = _controller->status();
+    const SyncStatus status = _controller->shownStatus();
     _spinner->setVisible(status == SyncStatus::syncing);
     _icon->setVisible(status != SyncStatus::syncing);
     switch (status) {

@@ -41,6 +41,10 @@ Qt::InputMethodHints hintsFor(const AppTextField::Options &o)
     case KeyboardType::signedDecimal:
         hints |= Qt::ImhFormattedNumbersOnly;
         break;
+    case KeyboardType::decimal:
+        // Qt has no hint for a number pad without the sign key; numbers with a point are the nearest.
+        hints |= Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers;
+        break;
     }
     if (o.textCapitalization == TextCapitalization::characters)
         hints |= Qt::ImhUppercaseOnly;

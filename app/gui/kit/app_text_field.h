@@ -14,7 +14,8 @@ class QLabel;
 class QLineEdit;
 class QFrame;
 
-enum class KeyboardType { text, number, phone, emailAddress, url, signedDecimal };
+// decimal: a number with a decimal point and no sign; signedDecimal: the same with a sign.
+enum class KeyboardType { text, number, phone, emailAddress, url, signedDecimal, decimal };
 enum class TextCapitalization { none, words, sentences, characters };
 
 class AppTextField : public QWidget

@@ -2,13 +2,17 @@
 
 #include "core/models/json_read.h"
 #include "platform/cross_process_lock.h"
+#include "platform/dev_log.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "services/local_db_service/local_db_engine.h"
 #include "services/local_db_service/local_db_errors.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <atomic>
 #include <qcorotimer.h>
 
@@ -17,6 +21,8 @@ namespace
 
 // Between two tries at a lock held by another program: short, as such locks last milliseconds.
 constexpr std::chrono::milliseconds kLockRetryPause{20};
+// No operation for this long is a quiet moment to fold the log into the main file.
+constexpr std::chrono::milliseconds kQuietMoment{2000};
 
 std::int64_t nowMs()
 {
@@ -45,10 +51,12 @@ template <class Work> QCoro::Task<std::invoke_result_t<Work &>> LocalDatabaseSer
             if constexpr (std::is_void_v<std::invoke_result_t<Work &>>) {
                 work();
                 reportKeptDamagedFile();
+                noteActivity();
                 co_return;
             } else {
                 auto result = work();
                 reportKeptDamagedFile();
+                noteActivity();
                 co_return result;
             }
         } catch (const SqliteBusy &) {
@@ -67,10 +75,26 @@ template <class Work> QCoro::Task<std::invoke_result_t<Work &>> LocalDatabaseSer
 
 void LocalDatabaseService::reportKeptDamagedFile()
 {
-    if (auto kept = _engine->takeKeptDamagedFile()) {
-        _keptDamagedFile = kept;
-        Q_EMIT damagedFileKept(*kept);
+    if (auto recovery = _engine->takeRecovery()) {
+        _recovery = recovery;
+        Q_EMIT damagedFileKept(*recovery);
     }
+}
+
+void LocalDatabaseService::noteActivity()
+{
+    _quiet->start();
+}
+
+QCoro::Task<void> LocalDatabaseService::checkpoint()
+{
+    co_await apply([&] { _engine->checkpoint(); });
+}
+
+void LocalDatabaseService::closeNow()
+{
+    _quiet->stop();
+    _engine->close();
 }
 
 LocalDatabaseService &LocalDatabaseService::instance()
@@ -98,8 +122,24 @@ quint64 nextGeneration()
 
 LocalDatabaseService::LocalDatabaseService(QString filePath, QObject *parent)
     : QObject(parent), _filePath(std::move(filePath)), _engine(std::make_unique<LocalDbEngine>(_filePath)),
-      _generation(nextGeneration())
+      _generation(nextGeneration()), _quiet(new QTimer(this))
 {
+    _quiet->setSingleShot(true);
+    _quiet->setInterval(kQuietMoment);
+    connect(_quiet, &QTimer::timeout, this, [this] {
+        auto folding = [](QPointer<LocalDatabaseService> self) -> QCoro::Task<void> {
+            try {
+                if (self)
+                    co_await self->checkpoint();
+            } catch (const std::exception &error) {
+                devLog(QStringLiteral("💾 Local database not checkpointed: ") +
+                       QString::fromUtf8(error.what()));
+            }
+        };
+        GuardedZone::spawn(folding(this));
+    });
+    if (auto *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &LocalDatabaseService::closeNow);
 }
 
 LocalDatabaseService::~LocalDatabaseService() = default;

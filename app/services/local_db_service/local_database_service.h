@@ -12,11 +12,16 @@
 // until lockWait() has passed; after that it fails with LocalDatabaseLocked, having changed nothing.
 //
 // Failures of the database arrive as exceptions (SqliteError, OutboxRecordError) at the co_await.
-// A damaged file found at the opening is kept aside and replaced by a fresh one; damagedFileKept tells.
+// A damaged file found at the opening is kept aside and replaced by a fresh one that receives what can be
+// read of its unsent writes; damagedFileKept tells where it went and how many writes were saved.
+//
+// Two seconds after the last operation (a quiet moment) and when the application quits, the write-ahead log
+// is folded into the main file, so the log never grows into the only copy of many writes.
 
 #include "core/models/json_value.h"
 #include "core/utils/async_lock.h"
 #include "services/local_db_service/cache_key.h"
+#include "services/local_db_service/local_db_salvage.h"
 #include "services/local_db_service/outbox_record.h"
 
 #include <QDateTime>
@@ -35,6 +40,7 @@
 
 class CrossProcessLock;
 class LocalDbEngine;
+class QTimer;
 
 // The stored complete menu with the time of its last download (the epoch when an edit created it).
 struct CompleteMenu {
@@ -61,8 +67,16 @@ public:
 
     // Opens the database (first caller) or waits for the same opening.
     QCoro::Task<void> open();
-    // Where a damaged database found at the opening was kept, or none.
-    std::optional<QString> keptDamagedFile() const { return _keptDamagedFile; }
+    // What the opening did with a damaged database, or none.
+    std::optional<StoreRecovery> recovery() const { return _recovery; }
+    std::optional<QString> keptDamagedFile() const
+    {
+        return _recovery ? std::optional(_recovery->keptAs) : std::nullopt;
+    }
+    // Folds the write-ahead log into the main file now (in the operations' turn).
+    QCoro::Task<void> checkpoint();
+    // Checkpoints and closes the file at once (the application is quitting); a later operation reopens it.
+    void closeNow();
 
     // Held by the outbox drain for one pass: one pass at a time among all copies of the program that share
     // this file. Waits on the event loop while another copy drains.
@@ -224,7 +238,8 @@ public:
     // keeps nothing, so the device's invoice numbers have no gap. Returns the numbers used.
     QCoro::Task<BillNumbers> commitNumberedBill(BillNumbers floors,
                                                 std::function<BillRows(BillNumbers)> build);
-    QCoro::Task<QList<Json>> getPendingOutbox(); // by createdAt, then seq
+    // By the device's sequence (`seq`), never by the clock: a record enqueued later replays later.
+    QCoro::Task<QList<Json>> getPendingOutbox();
     QCoro::Task<QMap<QString, QString>> getOutboxStatusByClient();
     QCoro::Task<std::optional<Json>> getOutboxRecord(QString clientId);
     QCoro::Task<void> updateOutbox(QString clientId, QString status, OutboxUpdate update = {});
@@ -247,18 +262,22 @@ public:
     quint64 generation() const { return _generation; }
 
 Q_SIGNALS:
-    // The file could not be read and was kept at `keptAs`; a fresh database took its place.
-    void damagedFileKept(const QString &keptAs);
+    // The file could not be read and was kept at `recovery.keptAs`; a fresh database took its place with
+    // `recovery.saved` of the unsent writes, `recovery.unreadable` could not be read.
+    void damagedFileKept(const StoreRecovery &recovery);
 
 private:
     // Runs `work` on the engine in its turn, waiting out another program's lock (see the top).
     template <class Work> QCoro::Task<std::invoke_result_t<Work &>> apply(Work work);
     void reportKeptDamagedFile();
+    // Restarts the wait for a quiet moment.
+    void noteActivity();
 
     QString _filePath;
     std::unique_ptr<LocalDbEngine> _engine;
     quint64 _generation;
     AsyncLock _turn{this};
     std::chrono::milliseconds _lockWait{5000};
-    std::optional<QString> _keptDamagedFile;
+    std::optional<StoreRecovery> _recovery;
+    QTimer *_quiet;
 };

@@ -8,6 +8,7 @@
 #include "services/local_db_service/local_db_schema.h"
 #include "services/local_db_service/local_db_statements.h"
 #include "services/local_db_service/sqlite_db.h"
+#include "services/local_db_service/wal_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,18 +113,71 @@ void LocalDbEngine::open()
         return;
     QDir().mkpath(QFileInfo(_filePath).absolutePath());
     try {
+        // SQLite would drop the committed writes after a damaged frame of the log without a word.
+        if (inspectWal(_filePath + QStringLiteral("-wal")) == WalState::damaged)
+            throw SqliteError::damage("write-ahead log damaged");
         openFile();
     } catch (const SqliteError &error) {
         if (!error.isDamage() || !QFile::exists(_filePath))
             throw;
+        _sql.reset();
+        _db.reset();
         const std::optional<QString> kept = keepDamagedFile(_filePath, kCompanions);
         if (!kept)
             throw;
         devLog(QStringLiteral("⚠️ Local database damaged (") + QString::fromUtf8(error.what()) +
                QStringLiteral("); kept as ") + *kept + QStringLiteral(", starting a new one"));
-        _keptDamagedFile = kept;
         openFile();
+        _recovery = recoverFrom(*kept);
     }
+}
+
+StoreRecovery LocalDbEngine::recoverFrom(const QString &keptAs)
+{
+    const SalvagedWrites found = salvageUnsentWrites(keptAs);
+    StoreRecovery recovery{keptAs, 0, found.unreadable, found.opened};
+    SqliteTransaction transaction(*_db);
+    for (const Json &record : found.outbox)
+        putRow(LocalStore::outbox, *textOf(record, "clientId"), record); // owner and place kept as they were
+    for (const auto &[key, order] : found.provisionalOrders)
+        putRow(LocalStore::provisionalOrders, key, order);
+    for (const auto &[key, entry] : found.idMap)
+        putRow(LocalStore::idMap, key, entry);
+    for (const auto &[key, txn] : found.stockTxns)
+        putRow(LocalStore::stockTxns, key, txn);
+    for (auto it = found.deviceCounters.cbegin(); it != found.deviceCounters.cend(); ++it)
+        takeDeviceNumber(it.key(), it.value() - 1); // the counter goes on from where it stood
+    transaction.commit();
+    recovery.saved = static_cast<int>(found.outbox.size());
+    devLog(QStringLiteral("🩹 Unsent writes carried into the new store: ") +
+           QString::number(recovery.saved) + QStringLiteral(", not readable: ") +
+           (recovery.countKnown ? QString::number(recovery.unreadable) : QStringLiteral("unknown")));
+    return recovery;
+}
+
+void LocalDbEngine::checkpoint()
+{
+    if (!_db)
+        return;
+    try {
+        _db->queryText("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SqliteBusy &) {
+        // Another copy of the program is reading or writing: the next quiet moment folds the log.
+    }
+}
+
+void LocalDbEngine::close()
+{
+    if (!_db)
+        return;
+    try {
+        checkpoint();
+    } catch (const SqliteError &error) {
+        devLog(QStringLiteral("💾 Local database not checkpointed at closing: ") +
+               QString::fromUtf8(error.what()));
+    }
+    _sql.reset();
+    _db.reset();
 }
 
 void LocalDbEngine::openFile()
@@ -255,13 +309,27 @@ void LocalDbEngine::writeOutbox(Json record)
         record["ownerRestaurantId"] = _owner.restaurantId.toStdString();
         record["ownerUserId"] = _owner.userId.toStdString();
     }
-    putRow(LocalStore::outbox, *textOf(record, "clientId"), record);
+    const QString clientId = *textOf(record, "clientId");
+    if (!get(LocalStore::outbox, clientId))
+        record["seq"] = replayPosition(integerOf(record, "seq").value_or(0));
+    putRow(LocalStore::outbox, clientId, record);
+}
+
+std::int64_t LocalDbEngine::replayPosition(std::int64_t seq)
+{
+    // A new record goes behind every record already kept, whatever its number says: the key-value copy
+    // of the counter may have been lost or restored from an older file, and then hands out numbers again.
+    StatementUse highest(_sql->highestOutboxSeq);
+    const std::int64_t kept = highest->step() ? highest->integer(0) : 0;
+    return seq > kept ? seq : kept + 1;
 }
 
 void LocalDbEngine::enqueueOutbox(Json record)
 {
     open();
+    SqliteTransaction transaction(*_db);
     writeOutbox(std::move(record));
+    transaction.commit();
 }
 
 void LocalDbEngine::enqueueBill(Json record, const Json &provisionalOrder)

@@ -4,11 +4,17 @@
 // An operation never waits for a lock: when another connection holds it, the operation fails with SqliteBusy
 // having changed nothing, and may simply be run again.
 //
-// Opening checks the file. A file that is no database or fails SQLite's integrity check is kept aside under
-// a dated name (platform/damaged_file.h) and a fresh one takes its place; takeKeptDamagedFile() tells where.
+// Opening checks the file. A file that is no database, fails SQLite's integrity check or has a damaged
+// write-ahead log (wal_file.h) is kept aside under a dated name (platform/damaged_file.h) and a fresh one
+// takes its place; what can still be read of its unsent writes is carried into the fresh one
+// (local_db_salvage.h), and takeRecovery() tells where the file went and how many writes were saved.
 // The file and its "-wal" and "-shm" companions are readable by their user only.
+//
+// The log is folded into the main file (checkpoint) when the owner finds a quiet moment and when the store
+// is closed, so that a damaged log can only cost the writes since then.
 
 #include "core/models/json_value.h"
+#include "services/local_db_service/local_db_salvage.h"
 #include "services/local_db_service/local_store.h"
 #include "services/local_db_service/outbox_record.h"
 
@@ -33,8 +39,12 @@ public:
 
     // Opens the file on first use (later calls do nothing).
     void open();
-    // Where a damaged file was kept at the opening, once; none otherwise.
-    std::optional<QString> takeKeptDamagedFile() { return std::exchange(_keptDamagedFile, std::nullopt); }
+    // What the opening did with a damaged file, once; none otherwise.
+    std::optional<StoreRecovery> takeRecovery() { return std::exchange(_recovery, std::nullopt); }
+    // Folds the write-ahead log into the main file and empties it (nothing when another connection reads).
+    void checkpoint();
+    // Checkpoints and closes the file; the next operation opens it again.
+    void close();
 
     void put(LocalStore store, const QString &key, const Json &record);
     std::optional<Json> get(LocalStore store, const QString &key);
@@ -73,8 +83,12 @@ public:
 
 private:
     void openFile();
+    // Carries what can be read of the kept file's unsent writes into the fresh store.
+    StoreRecovery recoverFrom(const QString &keptAs);
     void putRow(LocalStore store, const QString &key, const Json &record);
+    // Stores the record; a new one gets a `seq` above every kept record's, its place in the replay order.
     void writeOutbox(Json record);
+    std::int64_t replayPosition(std::int64_t seq);
     void refreshOwner();
     // The device counter's next number above both its stored value and `floor`, stored (inside a
     // transaction).
@@ -84,5 +98,5 @@ private:
     std::unique_ptr<SqliteConnection> _db;
     std::unique_ptr<LocalDbStatements> _sql;
     OutboxOwner _owner;
-    std::optional<QString> _keptDamagedFile;
+    std::optional<StoreRecovery> _recovery;
 };

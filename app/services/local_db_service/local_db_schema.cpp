@@ -43,7 +43,14 @@ void createDeviceCounters(SqliteConnection &db)
             "NULL)");
 }
 
-constexpr std::array kSteps{LocalDbSchemaStep{1, &createStores}, LocalDbSchemaStep{2, &createDeviceCounters}};
+// Version 3: the outbox is replayed by its sequence numbers, which this index keeps in order.
+void indexOutboxSequence(SqliteConnection &db)
+{
+    db.exec("CREATE INDEX IF NOT EXISTS outbox_seq ON outbox (seq)");
+}
+
+constexpr std::array kSteps{LocalDbSchemaStep{1, &createStores}, LocalDbSchemaStep{2, &createDeviceCounters},
+                            LocalDbSchemaStep{3, &indexOutboxSequence}};
 
 } // namespace
 

@@ -33,7 +33,8 @@ public:
 
     StoreStatements &store(LocalStore store) { return _stores[static_cast<size_t>(store)]; }
 
-    SqliteStatement pendingOutbox;        // owner -> value, by time then seq
+    SqliteStatement pendingOutbox;        // owner -> value, by seq
+    SqliteStatement highestOutboxSeq;     // -> the highest seq of any outbox record (NULL when empty)
     SqliteStatement outboxStatusByClient; // owner -> key, state of pending and failed records
     SqliteStatement pruneSyncedOutbox;    // cut-off time
     SqliteStatement pruneFailedOutbox;    // number kept

@@ -45,6 +45,16 @@ bool SqliteError::isDamage() const
            _code == SQLITE_CANTOPEN;
 }
 
+bool SqliteError::isReadOnly() const
+{
+    return _code == SQLITE_READONLY || _code == SQLITE_PERM;
+}
+
+bool SqliteError::isDiskFull() const
+{
+    return _code == SQLITE_FULL;
+}
+
 SqliteStatement::SqliteStatement(sqlite3 *db, const char *sql) : _db(db)
 {
     if (sqliteLibrary().prepareV3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &_stmt, nullptr) != SQLITE_OK)

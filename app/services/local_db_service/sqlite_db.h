@@ -22,6 +22,10 @@ public:
     int code() const { return _code; }
     // The file is no database or is damaged (SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_FORMAT, SQLITE_CANTOPEN).
     bool isDamage() const;
+    // The file or its folder may not be written (SQLITE_READONLY, SQLITE_PERM).
+    bool isReadOnly() const;
+    // The disk is full (SQLITE_FULL).
+    bool isDiskFull() const;
 
 private:
     int _code;

@@ -58,17 +58,22 @@ HttpRequest buildRequest(const EndpointSpec &spec, CallArgs args)
     return request;
 }
 
+// A 2xx answer that is no JSON object is not the endpoint's answer (a proxy's page): the request may never
+// have reached the backend, so the caller treats it as a failure to try again.
 template <class Answer> Answer readAnswer(const HttpResponse &response)
 {
     if (!response.json || !response.json->root().isObject())
-        throw JsonTypeError("expected the answer to be a JSON object");
+        throw HttpException::unreadableAnswer(response);
     return Answer::fromJson(response.json->root());
 }
 
-// A change the backend accepted (2xx) counts as done even when its answer is empty or unreadable.
+// A change the backend accepted (2xx) counts as done when its answer is empty or a JSON object of another
+// shape; a body that is no JSON object at all is not the backend's answer.
 template <> CommonResponse readAnswer<CommonResponse>(const HttpResponse &response)
 {
-    if (response.json && response.json->root().isObject()) {
+    if (!response.body.trimmed().isEmpty() && (!response.json || !response.json->root().isObject()))
+        throw HttpException::unreadableAnswer(response);
+    if (response.json) {
         try {
             return CommonResponse::fromJson(response.json->root());
         } catch (const JsonReadError &) {

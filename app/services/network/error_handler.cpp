@@ -9,6 +9,7 @@
 #include "services/network/app_errors.h"
 #include "services/network/http_exception.h"
 #include "services/network/session_hooks.h"
+#include "services/storage_service/storage_service.h"
 
 #include <any>
 #include <optional>
@@ -34,6 +35,9 @@ const QString kInvalidFormat = QStringLiteral("invalidFormatError");
 const QString kTypeMismatch = QStringLiteral("typeMismatchError");
 const QString kUnknownError = QStringLiteral("unknownError");
 const QString kLocalDataBusy = QStringLiteral("localDataBusy");
+const QString kLocalDataReadOnly = QStringLiteral("localDataReadOnly");
+const QString kLocalDataDiskFull = QStringLiteral("localDataDiskFull");
+const QString kLocalDataWriteFailed = QStringLiteral("localDataWriteFailed");
 
 struct Outcome {
     QString message;
@@ -174,6 +178,17 @@ Outcome outcomeOf(std::exception_ptr error)
         return {e.message().isEmpty() ? trKey(kSomethingWentWrong) : e.message()};
     } catch (const LocalDatabaseLocked &) {
         return {trKey(kLocalDataBusy)};
+    } catch (const LocalDatabaseTooNew &) {
+        return {trKey(kUnknownError)};
+    } catch (const SqliteError &e) {
+        // Nothing was kept: the user learns why, so that the disk can be put right before trying again.
+        if (e.isReadOnly())
+            return {trKey(kLocalDataReadOnly)};
+        if (e.isDiskFull())
+            return {trKey(kLocalDataDiskFull)};
+        return {trKey(kLocalDataWriteFailed)};
+    } catch (const StorageWriteError &) {
+        return {trKey(kLocalDataWriteFailed)};
     } catch (const MissingPluginException &) {
         return {trKey(kPluginMissing)};
     } catch (const JsonFormatError &) {

@@ -25,6 +25,22 @@ bool declaresJson(const QByteArray &contentType)
     return mediaType == "application/json" || mediaType == "text/json" || mediaType.endsWith("+json");
 }
 
+// A page meant for a person (a proxy's or a captive portal's), never an answer of the API.
+bool declaresHtml(const QByteArray &contentType)
+{
+    const QByteArray mediaType = contentType.split(';').value(0).trimmed().toLower();
+    return mediaType == "text/html" || mediaType == "application/xhtml+xml";
+}
+
+// A 2xx answer that cannot be the endpoint's: an HTML page, or JSON that does not parse.
+bool isUnreadable(const HttpResponse &response)
+{
+    const QByteArray contentType = response.header(kContentType);
+    if (declaresHtml(contentType))
+        return true;
+    return declaresJson(contentType) && !response.body.isEmpty() && !response.json;
+}
+
 // A quoted-string parameter of Content-Disposition: quotes and line breaks cannot end the header early.
 QByteArray quotedParameter(const QString &value)
 {
@@ -100,6 +116,13 @@ HttpResponse readResponse(QNetworkReply *reply, const HttpRequest &request, cons
     return response;
 }
 
+// The failure carries an answer of the backend itself, not of a gateway or proxy in front of it.
+bool backendAnswered(const HttpException &failure)
+{
+    const std::optional<int> status = failure.statusCode();
+    return status && *status != 502 && *status != 504 && !failure.isUnreadableAnswer();
+}
+
 } // namespace
 
 HttpClient::HttpClient(Options options, QObject *parent)
@@ -147,6 +170,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     try {
         HttpResponse response = co_await transport(request);
         HttpLog::response(response);
+        if (self)
+            Q_EMIT self->exchanged(true);
         co_return response;
     } catch (const HttpException &error) {
         failure = error;
@@ -154,6 +179,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 
     // Error stage.
     HttpLog::failure(*failure);
+    if (self && failure->kind() != HttpFailureKind::cancel)
+        Q_EMIT self->exchanged(backendAnswered(*failure));
     if (!self || !mayRelogin(*failure)) // a client deleted meanwhile re-logs nothing
         throw *failure;
     // A copy: the hook may be replaced while the re-login runs.
@@ -218,6 +245,8 @@ QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
     HttpResponse response = readResponse(reply, request, url);
     if (response.statusCode < 200 || response.statusCode > 299)
         throw HttpException(HttpFailureKind::badResponse, request, url, std::move(response));
+    if (isUnreadable(response))
+        throw HttpException::unreadableAnswer(std::move(response));
     co_return response;
 }
 

@@ -8,7 +8,9 @@
 //   HttpResponse r = co_await client.send({.method = "GET", .path = "/api/orders", .query = {{"page",
 //   "1"}}});
 //
-// Every status outside 200 to 299, time-out, refused connection or cancellation fails with HttpException.
+// Every status outside 200 to 299, time-out, refused connection or cancellation fails with HttpException, and
+// so does a 2xx answer that cannot be the endpoint's (an HTML page, JSON that does not parse): see
+// HttpException::unreadableAnswer.
 // TLS errors are never ignored.
 
 #include "services/network/http_exception.h"
@@ -56,6 +58,11 @@ public:
 
     // The sign-in request, which never starts a re-login of its own.
     static constexpr const char *kSignInPath = "/api/auth/login";
+
+Q_SIGNALS:
+    // After every exchange: whether the backend itself answered (any status but a gateway's 502 or 504, and
+    // not a page that is no answer of the API) or could not be reached. A cancelled request tells nothing.
+    void exchanged(bool backendReached);
 
 private:
     void requestStage(HttpRequest &request) const;

@@ -53,6 +53,31 @@ bool isNotFound(std::exception_ptr error)
     }
 }
 
+bool isUnreadableAnswer(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &e) {
+        return e.isUnreadableAnswer();
+    } catch (...) {
+        return false;
+    }
+}
+
+HttpException HttpException::unreadableAnswer(HttpResponse response)
+{
+    HttpRequest request = response.request;
+    QUrl url = response.url;
+    return HttpException(HttpFailureKind::badResponse, std::move(request), std::move(url),
+                         std::move(response), QStringLiteral("the answer is not the endpoint's answer"));
+}
+
+bool HttpException::isUnreadableAnswer() const
+{
+    return _kind == HttpFailureKind::badResponse && _response && _response->statusCode >= 200 &&
+           _response->statusCode <= 299;
+}
+
 HttpException::HttpException(HttpFailureKind kind, HttpRequest request, QUrl url,
                              std::optional<HttpResponse> response, QString message)
     : _kind(kind), _request(std::move(request)), _url(std::move(url)), _response(std::move(response)),

@@ -28,6 +28,9 @@ QString httpFailureKindName(HttpFailureKind kind);
 bool isConnectionLoss(std::exception_ptr error);
 // True when the failure is an HTTP answer 404.
 bool isNotFound(std::exception_ptr error);
+// True for a 2xx answer whose body cannot be read as the endpoint's answer (an HTML page from a proxy, JSON
+// that does not parse): the backend may never have seen the request, so it is a failure to try again.
+bool isUnreadableAnswer(std::exception_ptr error);
 
 class HttpException : public std::exception
 {
@@ -44,6 +47,10 @@ public:
     std::optional<int> statusCode() const;
     // The transport's own description of the failure (may be empty).
     const QString &message() const { return _message; }
+
+    // A 2xx answer that is not the endpoint's answer (kind badResponse, the answer attached).
+    static HttpException unreadableAnswer(HttpResponse response);
+    bool isUnreadableAnswer() const;
 
     // "HttpException [bad response]: 401 GET http://host/api/orders"
     QString describe() const;

@@ -81,6 +81,10 @@ void failure(const HttpException &failure)
     const auto status = failure.statusCode();
     devLog(QStringLiteral("🛑 Status Code: ") +
            (status ? QString::number(*status) : QStringLiteral("null")));
+    // What came back in place of the endpoint's answer (a proxy's page, JSON that cannot be read) is what
+    // the developer needs to see.
+    if (failure.isUnreadableAnswer())
+        devLog(QStringLiteral("📥 Data: ") + answerBodyText(*failure.response()));
 }
 
 } // namespace HttpLog

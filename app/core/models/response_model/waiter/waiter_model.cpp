@@ -25,4 +25,9 @@ constexpr auto kFields = std::tuple{
 
 JSON_RECORD(WaiterModel, kFields)
 
+QString WaiterModel::displayName() const
+{
+    return name && !name->trimmed().isEmpty() ? *name : username;
+}
+
 } // namespace waiter_model

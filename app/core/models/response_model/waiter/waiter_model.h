@@ -17,6 +17,10 @@ struct WaiterModel {
     UserPermissions permissions;       // the default rights when the account carries none
     std::optional<DateTime> createdAt; // a text that is no date leaves it empty
 
+    // The person's name as staff read and edit it: `name` when it holds more than blanks, else the
+    // account's user name (older accounts were created without a name).
+    QString displayName() const;
+
     static WaiterModel fromJson(JsonView json);
     Json toJson() const;
     bool operator==(const WaiterModel &) const = default;

@@ -145,13 +145,18 @@ TopSellingCard::TopSellingCard(QWidget *parent)
     column->setSpacing(10);
     column->addWidget(cardHeader(AppIcon::loyalty, trKey(QStringLiteral("topSellingItems")),
                                  QStringLiteral("Best Performers")));
+    _failed = LoadFailedNote::make("topSellingLoadFailed");
+    column->addWidget(_failed);
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("topSellingRows"));
     _rows = new QVBoxLayout(list);
     _rows->setContentsMargins(0, 0, 0, 0);
     column->addWidget(list, 1);
-    if (_analytics)
-        connect(_analytics, &AnalyticsController::dashboardDataChanged, this, &TopSellingCard::refresh);
+    // Today's summary, fetched again whenever the home's sales summary is shown.
+    if (_analytics) {
+        connect(_analytics, &AnalyticsController::todaySummaryChanged, this, &TopSellingCard::refresh);
+        connect(_analytics, &AnalyticsController::todaySummaryFailedChanged, this, &TopSellingCard::refresh);
+    }
     refresh();
 }
 
@@ -161,9 +166,13 @@ void TopSellingCard::refresh()
         delete item->widget();
         delete item;
     }
-    const auto data = _analytics ? _analytics->dashboardData() : std::nullopt;
+    const auto today = _analytics ? _analytics->todaySummary() : std::nullopt;
+    const bool failed = _analytics && _analytics->todaySummaryFailed();
+    _failed->setVisible(failed);
+    if (failed && !today)
+        return; // nothing of today held: the best sellers are unknown, not "No Sales Data"
     const QList<analytics_dashboard_res::TopItem> items =
-        data && data->data ? data->data->topItems : QList<analytics_dashboard_res::TopItem>{};
+        today && today->data ? today->data->topItems : QList<analytics_dashboard_res::TopItem>{};
     if (items.isEmpty()) {
         auto *empty = new QLabel(QStringLiteral("No Sales Data"));
         empty->setObjectName(QStringLiteral("topSellingEmpty"));

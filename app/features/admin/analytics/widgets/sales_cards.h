@@ -4,8 +4,9 @@
 //   SalesTrendCard  "Sales Summary" of today: revenue, orders, average value and the revenue breakdown;
 //                   zeros while no summary of today is held (a summary of another day is not today's);
 //                   today's summary is fetched again each time the card is shown
-//   TopSellingCard  "Top Selling Items": the first five best sellers of the analytics dashboard, or
-//                   "No Sales Data"
+//   TopSellingCard  "Top Selling Items": the first five best sellers of today's summary (the home shows the
+//                   day, whatever range was last picked on the analytics page), or "No Sales Data"; a failed
+//                   load is said, and with nothing of today held no list is shown
 
 #include <QFrame>
 #include <QPointer>
@@ -49,5 +50,6 @@ private:
     void refresh();
 
     QPointer<AnalyticsController> _analytics;
+    QLabel *_failed;
     QVBoxLayout *_rows;
 };

@@ -2,10 +2,10 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
-#include "features/admin/menu/widgets/custom_image_picker.h"
 #include "gui/frame/form_page_frame.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/custom_image_picker.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -116,8 +116,9 @@ QWidget *AddCategoriesScreen::formFields(CategoriesController *controller)
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(24);
     column->addWidget(nameField(controller, form));
-    auto *image =
-        CustomImagePicker::boundTo(controller, trKey(QStringLiteral("categoryImage")), /*single=*/true, form);
+    // A category's stored picture cannot be dropped through the backend, so the form does not offer it.
+    auto *image = CustomImagePicker::boundTo(controller, trKey(QStringLiteral("categoryImage")),
+                                             /*single=*/true, form, /*canRemoveStored=*/false);
     image->setObjectName(QStringLiteral("categoryImagePicker"));
     column->addWidget(image);
     column->addStretch();

@@ -5,6 +5,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/circular_progress.h"
+#include "gui/kit/compact_text_field.h"
 #include "gui/kit/empty_state_widget.h"
 #include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
@@ -33,6 +34,23 @@ AppTextField *searchField(CategoriesController *controller, QWidget *parent)
                                    parent);
     field->setObjectName(QStringLiteral("categoriesSearch"));
     field->lineEdit()->setAccessibleName(hint);
+    return field;
+}
+
+CompactTextField *compactSearchField(CategoriesController *controller, QWidget *parent)
+{
+    QPointer<CategoriesController> c = controller;
+    auto *field = new CompactTextField({.hintText = trKey(QStringLiteral("categoryTextfield")),
+                                        .prefixIcon = CompactTextField::searchIcon(),
+                                        .height = kCompactSearchHeight,
+                                        .onChanged =
+                                            [c](const QString &text) {
+                                                if (c)
+                                                    c->onSearch(text);
+                                            }},
+                                       parent);
+    field->setObjectName(QStringLiteral("categoriesSearch"));
+    field->setText(controller->searchQuery.value());
     return field;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What both category list layouts share: the search field (every change runs onSearch), "Add Categories"
-// (clears the form and opens it in add mode), and the body that shows a spinner while loading, the list
-// when there are categories, or the empty state.
+// What both category list layouts share: the search field (every change runs onSearch; the wide layout's
+// form field, the narrow layout's 35-pixel compact field), "Add Categories" (clears the form and opens it in
+// add mode), and the body that shows a spinner while loading, the list when there are categories, or the
+// empty state.
 
 #include "core/models/response_model/category/category_response.h"
 
@@ -11,11 +12,16 @@
 
 class AppTextField;
 class CategoriesController;
+class CompactTextField;
 
 namespace CategoriesPageParts
 {
 
+// The height of the narrow layout's search box.
+inline constexpr int kCompactSearchHeight = 35;
+
 AppTextField *searchField(CategoriesController *controller, QWidget *parent);
+CompactTextField *compactSearchField(CategoriesController *controller, QWidget *parent);
 QWidget *addButton(CategoriesController *controller, QWidget *parent);
 
 } // namespace CategoriesPageParts

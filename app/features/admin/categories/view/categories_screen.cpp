@@ -8,7 +8,7 @@
 #include "gui/frame/list_page_frame.h"
 #include "gui/helpers/helpers.h"
 #include "gui/helpers/scroll_area_attachment.h"
-#include "gui/kit/app_text_field.h"
+#include "gui/kit/compact_text_field.h"
 #include "gui/kit/paged_list_pager.h"
 #include "gui/kit/paged_mobile_list.h"
 #include "platform/get.h"
@@ -66,8 +66,7 @@ CategoriesDesktop::CategoriesDesktop(CategoriesController *controller, QWidget *
 CategoriesMobile::CategoriesMobile(CategoriesController *controller, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("categoriesMobile"));
-    AppTextField *search = CategoriesPageParts::searchField(controller, this);
-    search->setFixedHeight(qMax(35, search->sizeHint().height()));
+    CompactTextField *search = CategoriesPageParts::compactSearchField(controller, this);
 
     auto *grid = new CategoryGrid(controller);
     auto *scroll = new QScrollArea;

@@ -2,9 +2,7 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
-#include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,12 +13,13 @@ namespace
 constexpr int kImageColumnWidth = 70;
 constexpr int kThumbnailSize = 34;
 
-QWidget *centred(QWidget *child)
+// A cell holding `child`; taps and the hover tint go to the table beneath.
+QWidget *cellOf(QWidget *child, Qt::Alignment alignment)
 {
     auto *cell = new QWidget;
     auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(child, 0, Qt::AlignCenter);
+    row->setContentsMargins(alignment.testFlag(Qt::AlignLeft) ? 6 : 0, 0, 0, 0);
+    row->addWidget(child, 0, alignment);
     cell->setAttribute(Qt::WA_TransparentForMouseEvents);
     return cell;
 }
@@ -61,11 +60,15 @@ void CategoryTable::setCategories(const QList<Category> &categories)
         QWidget *thumbnail = CategoryVisuals::picture(category, kThumbnailSize);
         thumbnail->setFixedWidth(kThumbnailSize);
         setItem(row, 0, new QTableWidgetItem);
-        setCellWidget(row, 0, centred(thumbnail));
+        setCellWidget(row, 0, cellOf(thumbnail, Qt::AlignCenter));
         setItem(row, 1, new QTableWidgetItem(CategoryVisuals::displayName(category)));
-        auto *status = new QTableWidgetItem(CategoryVisuals::statusText(category));
-        status->setForeground(category.isActive.value_or(false) ? AppTheme::green : AppTheme::errorRed);
+        // The status pill (a dot and the word) is drawn by its widget; the item carries the word for
+        // screen readers.
+        auto *status = new QTableWidgetItem;
+        status->setData(Qt::AccessibleTextRole, CategoryVisuals::statusText(category));
         setItem(row, 2, status);
+        setCellWidget(row, 2,
+                      cellOf(CategoryVisuals::statusLine(category), Qt::AlignLeft | Qt::AlignVCenter));
     }
 }
 

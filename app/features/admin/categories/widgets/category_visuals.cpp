@@ -46,6 +46,7 @@ QWidget *statusLine(const Category &category, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     auto *dot = new QLabel(QStringLiteral("\u25CF"), line);
+    dot->setObjectName(QStringLiteral("categoryStatusDot"));
     StyleRole::setTone(dot, StyleRole::toneOf(colour));
     dot->setFont(AppTheme::font(AppTheme::textSmall - 1));
     auto *text = new QLabel(statusText(category), line);

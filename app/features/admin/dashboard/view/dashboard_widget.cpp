@@ -56,7 +56,7 @@ DashboardWidget::DashboardWidget(QWidget *parent)
     _orders->setObjectName(QStringLiteral("ordersMetricsSection"));
     column->addWidget(_orders);
     column->addSpacing(24);
-    column->addWidget(sectionTitle(QStringLiteral("Inventory Management")));
+    column->addWidget(sectionTitle(trKey(QStringLiteral("inventoryManagement"))));
     _inventory = MetricsSections::inventory(dashboard);
     _inventory->setObjectName(QStringLiteral("inventoryMetricsSection"));
     column->addWidget(_inventory);

@@ -61,6 +61,8 @@ InventoryTxn mergeServerTxn(const std::optional<InventoryTxn> &stored, const Inv
     if (!stored)
         return server;
     InventoryTxn merged = *stored;
+    if (merged.itemName.trimmed().isEmpty())
+        merged.itemName = server.itemName;
     if (merged.syncStatus == InventorySyncState::pending)
         return merged;
     merged.previousQuantity = server.previousQuantity;
@@ -69,6 +71,17 @@ InventoryTxn mergeServerTxn(const std::optional<InventoryTxn> &stored, const Inv
     merged.conflictNote = server.conflictNote;
     merged.syncStatus = InventorySyncState::synced;
     return merged;
+}
+
+void nameFromItems(InventoryTxn &txn, const QList<InventoryItem> &items)
+{
+    if (!txn.itemName.trimmed().isEmpty())
+        return;
+    for (const InventoryItem &item : items)
+        if (item.id == txn.inventoryItemId) {
+            txn.itemName = item.name;
+            return;
+        }
 }
 
 void sortItemsByName(QList<InventoryItem> &items)

@@ -23,7 +23,12 @@ void recomputeQuantities(QList<InventoryItem> &items, const QList<InventoryTxn> 
 
 // The stored movement after the server's copy of it: a pending one is kept as it is; any other keeps its own
 // fields, takes the server's quantities and conflict, and becomes synced. Without a stored one, the server's.
+// A stored movement without a name takes the server's.
 InventoryTxn mergeServerTxn(const std::optional<InventoryTxn> &stored, const InventoryTxn &server);
+
+// A movement the server lists without a name takes the name of its item among `items`; a named one, or one
+// of an item not among them, stays as it is. The history shows every movement under its item's name.
+void nameFromItems(InventoryTxn &txn, const QList<InventoryItem> &items);
 
 // Items by name compared in lower case.
 void sortItemsByName(QList<InventoryItem> &items);

@@ -115,7 +115,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> init();
     QCoro::Task<void> refreshOnce();
-    QCoro::Task<void> mergeServerTxns(JsonView list);
+    // `items`: the server's items of the same answer, which name the movements the server lists unnamed.
+    QCoro::Task<void> mergeServerTxns(JsonView list, QList<InventoryItem> items);
     QCoro::Task<void> mergeItems(QList<InventoryItem> serverItems);
     QCoro::Task<void> reloadTxns();
     // Writes one change (item, optional movement, outbox record) in one transaction, waiting out another

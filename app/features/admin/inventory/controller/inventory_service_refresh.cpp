@@ -91,7 +91,7 @@ QCoro::Task<void> InventoryService::refreshOnce()
         const HttpResponse txnsAnswer = co_await api.fetchTxns();
         if (!self)
             co_return;
-        co_await mergeServerTxns(listUnder(rootOf(txnsAnswer), "transactions"));
+        co_await mergeServerTxns(listUnder(rootOf(txnsAnswer), "transactions"), serverItems);
         if (!self)
             co_return;
         _hasMoreHistory = isLiteralTrue(rootOf(txnsAnswer).member("hasMore"));
@@ -110,8 +110,9 @@ QCoro::Task<void> InventoryService::refreshOnce()
     }
 }
 
-QCoro::Task<void> InventoryService::mergeServerTxns(JsonView list)
+QCoro::Task<void> InventoryService::mergeServerTxns(JsonView list, QList<InventoryItem> items)
 {
+    items += _items.value();
     QList<InventoryTxn> server;
     // Read one by one: a movement that cannot be read stops the merge after the ones before it.
     std::exception_ptr unreadable;
@@ -120,6 +121,7 @@ QCoro::Task<void> InventoryService::mergeServerTxns(JsonView list)
             return;
         try {
             server.append(InventoryTxn::fromServer(element));
+            nameFromItems(server.last(), items);
         } catch (...) {
             unreadable = std::current_exception();
         }
@@ -164,11 +166,13 @@ QCoro::Task<void> InventoryService::loadMoreHistory()
     QPointer<InventoryService> self(this);
     const QString before =
         QString::fromStdString(json_rules::isoDateTimeText(shown.last().createdAt.toUTC()));
+    const QList<InventoryItem> items = _items.value();
     try {
         const HttpResponse answer = co_await InventoryApi(_client).fetchTxns(before);
         QList<InventoryTxn> older;
         listUnder(rootOf(answer), "transactions").forEachElement([&](JsonView element) {
             older.append(InventoryTxn::fromServer(element));
+            nameFromItems(older.last(), items);
         });
         if (!self)
             co_return;

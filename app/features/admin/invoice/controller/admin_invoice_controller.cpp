@@ -234,6 +234,18 @@ void AdminInvoiceController::addItem(const QString &name, const QString &variant
     line.isLoyaltyReward = false;
     line.variantLabel = variantLabel;
     line.name = name;
+    // A menu item already on the invoice in the same variant and at the same price gets the quantity on its
+    // own line, as the form merges repeated lines when it is filled; a free reward line stays apart.
+    if (options.menuItemId) {
+        const QString key = mergeKey(line);
+        for (qsizetype i = 0; i < order->items.size() && i < itemQtyControllers.size(); ++i) {
+            const Item &listed = order->items.at(i);
+            if (!listed.isLoyaltyReward && mergeKey(listed) == key) {
+                setLineQuantity(i, typedQuantity(itemQtyControllers[i]->text(), 1) + quantity);
+                return;
+            }
+        }
+    }
     order->items.push_back(line);
     appendLineFields(name, quantity, price, NumberText::money(quantity * price));
     updateCharges();

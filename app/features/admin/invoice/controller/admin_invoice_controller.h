@@ -115,7 +115,8 @@ public:
     QCoro::Task<void> fetchMenuList();
     void filterMenu(const QString &query);
 
-    // Item lines, by position from 0; an index outside the lines does nothing.
+    // Item lines, by position from 0; an index outside the lines does nothing. A menu item added again (same
+    // name, variant and price) raises the quantity of its line instead of adding a second one.
     using AddItemOptions = AddInvoiceItemOptions;
     void addItem(const QString &name, const QString &variantLabel, double price, AddItemOptions options = {});
     void removeItem(qsizetype index);

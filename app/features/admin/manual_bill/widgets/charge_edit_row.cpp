@@ -2,6 +2,7 @@
 
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
+#include "gui/kit/charge_type_box.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -12,13 +13,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
-
-namespace
-{
-
-const QString percentage = QStringLiteral("percentage");
-
-} // namespace
 
 payment_settings::Charge typedCharge(const QString &name, const QString &type, double value)
 {
@@ -33,7 +27,7 @@ payment_settings::Charge typedCharge(const QString &name, const QString &type, d
 ChargeEditRow::ChargeEditRow(const Charge &charge, OnChanged onChanged, std::function<void()> onRemove,
                              QWidget *parent)
     : QWidget(parent), _onChanged(std::move(onChanged)),
-      _name(new CompactTextField({.label = QStringLiteral("Label"), .height = 40})), _type(new QComboBox),
+      _name(new CompactTextField({.label = QStringLiteral("Label"), .height = 40})), _type(new ChargeTypeBox),
       _value(new CompactTextField(
           {.label = QStringLiteral("Rate/Val"), .keyboardType = KeyboardType::number, .height = 40})),
       _remove(new QToolButton)
@@ -51,8 +45,6 @@ ChargeEditRow::ChargeEditRow(const Charge &charge, OnChanged onChanged, std::fun
     _type->setObjectName(QStringLiteral("chargeTypeBox"));
     _type->setAccessibleName(QStringLiteral("Type"));
     _type->setFixedHeight(34);
-    _type->addItem(QStringLiteral("%"), percentage);
-    _type->addItem(QStringLiteral("₹"), QStringLiteral("amount"));
     row->addWidget(_type);
 
     _value->setObjectName(QStringLiteral("chargeValueField"));
@@ -69,8 +61,8 @@ ChargeEditRow::ChargeEditRow(const Charge &charge, OnChanged onChanged, std::fun
     load(charge);
     connect(_name->lineEdit(), &QLineEdit::textChanged, this, &ChargeEditRow::save);
     connect(_value->lineEdit(), &QLineEdit::textChanged, this, &ChargeEditRow::save);
-    connect(_type, &QComboBox::activated, this, [this](int index) {
-        _typeValue = _type->itemData(index).toString();
+    connect(_type, &QComboBox::activated, this, [this](int) {
+        _typeValue = _type->chosenType();
         save();
     });
     connect(_remove, &QToolButton::clicked, this, [remove = std::move(onRemove)] {
@@ -88,7 +80,7 @@ void ChargeEditRow::display(const Charge &charge)
 bool ChargeEditRow::shows(const Charge &charge) const
 {
     return _name->text() == charge.name.value_or(QString()) &&
-           _typeValue == charge.type.value_or(percentage) &&
+           _typeValue == charge.type.value_or(ChargeTypeBox::percentage) &&
            CounterBillTotals::typedAmount(_value->text()) == (charge.value ? charge.value->toDouble() : 0);
 }
 
@@ -97,8 +89,8 @@ void ChargeEditRow::load(const Charge &charge)
     _loading = true;
     _name->setText(charge.name.value_or(QString()));
     _value->setText(BillSummaryText::chargeValueText(charge));
-    _typeValue = charge.type.value_or(percentage);
-    _type->setCurrentIndex(_type->findData(_typeValue));
+    _typeValue = charge.type.value_or(ChargeTypeBox::percentage);
+    _type->showType(_typeValue);
     _loading = false;
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 class CompactTextField;
-class QComboBox;
+class ChargeTypeBox;
 class QToolButton;
 
 // A charge for this bill as the cashier set it: active, with the given label, type and value.
@@ -31,7 +31,7 @@ public:
 
     CompactTextField *nameField() const { return _name; }
     CompactTextField *valueField() const { return _value; }
-    QComboBox *typeBox() const { return _type; }
+    ChargeTypeBox *typeBox() const { return _type; }
     QToolButton *removeButton() const { return _remove; }
 
 private:
@@ -41,7 +41,7 @@ private:
 
     OnChanged _onChanged;
     CompactTextField *_name;
-    QComboBox *_type;
+    ChargeTypeBox *_type;
     CompactTextField *_value;
     QToolButton *_remove;
     QString _typeValue; // the charge's type, also one the drop-down does not list

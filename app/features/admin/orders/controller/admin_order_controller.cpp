@@ -5,6 +5,7 @@
 #include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/models/response_model/admin_order/order_count_response.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/order_groups.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
@@ -221,18 +222,24 @@ void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &respo
     totalPageCount = p ? p->totalPages.value_or(1) : 1;
 }
 
+QCoro::Task<QList<AdminOrder>> AdminOrderController::_provisionalOrders()
+{
+    const QList<Json> records = co_await _db.getProvisionalOrders();
+    QList<AdminOrder> provisional;
+    for (const Json &record : records) {
+        if (auto order = provisionalOrderOf(record))
+            provisional.append(*order);
+    }
+    co_return provisional;
+}
+
 QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
 {
     QPointer<AdminOrderController> self(this);
     try {
-        const QList<Json> records = co_await _db.getProvisionalOrders();
-        if (!self || records.isEmpty())
+        const QList<AdminOrder> provisional = co_await _provisionalOrders();
+        if (!self || provisional.isEmpty())
             co_return;
-        QList<AdminOrder> provisional;
-        for (const Json &record : records) {
-            if (auto order = provisionalOrderOf(record))
-                provisional.append(*order);
-        }
         _orders.insertRecords(0, newOnTop(provisional, idsOf(orders())));
     } catch (...) {
         devLog(QStringLiteral("⚠️ mergeProvisionalOrders: ") + failureText(std::current_exception()));
@@ -242,12 +249,27 @@ QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
 QCoro::Task<> AdminOrderController::fetchOrderStatusCount()
 {
     QPointer<AdminOrderController> self(this);
+    // This device's counter bills the backend has not accepted yet are listed on the board but left out of
+    // the backend's counts: they are counted on top. Once accepted they leave the store and the backend
+    // counts them.
+    QList<AdminOrder> provisional;
+    try {
+        provisional = co_await _provisionalOrders();
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ fetchOrderStatusCount: provisional bills not counted: ") +
+               failureText(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    const auto withProvisional = [&provisional](std::optional<order_count_response::Counts> counts) {
+        return counts ? std::optional(OrderCountTally::withOrders(*counts, provisional)) : counts;
+    };
     try {
         const std::optional<Json> cached = co_await _db.getOrderCounts();
         if (!self)
             co_return;
         if (cached) {
-            _orderCounts = OrderCountResponse::fromJson(*cached).counts;
+            _orderCounts = withProvisional(OrderCountResponse::fromJson(*cached).counts);
             setSyncStatus(SyncStatus::partiallySynced);
         }
         SyncController *controller = sync();
@@ -257,7 +279,7 @@ QCoro::Task<> AdminOrderController::fetchOrderStatusCount()
         const OrderCountResponse response = co_await ApiService(_client).getOrdersCount();
         if (!self)
             co_return;
-        _orderCounts = response.counts;
+        _orderCounts = withProvisional(response.counts);
         co_await _db.saveOrderCounts(response.toJson());
         if (self)
             setSyncStatus(SyncStatus::synced);

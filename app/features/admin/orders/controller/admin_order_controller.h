@@ -136,14 +136,17 @@ public:
     QCoro::Task<std::optional<QString>> exportOrdersToExcel(OrderExportFilters filters,
                                                             std::shared_ptr<HttpTransfer> transfer = {});
 
-    // Sales of today's listed orders that are not cancelled (0 when none was sold today).
-    double todaySalesTotal() const;
+    // Sales of the listed orders that are not cancelled, whatever their date: the whole filter's while it
+    // fits on one page (`totalPageCount` at most 1), else the page's.
+    double listedSalesTotal() const;
 
     // Reloads page 1 (with the loading flag when `showLoading`).
     QCoro::Task<> fetchOrders(bool showLoading = true);
     // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
     // backend when online, then the provisional orders on top in the plain state.
     QCoro::Task<> fetchPageData(int page, int size) override;
+    // The backend's per-status counts (the stored copy first), with this device's counter bills it has not
+    // accepted yet counted on top.
     QCoro::Task<> fetchOrderStatusCount();
     // Puts the orders placed after the first listed one on top; a reload of page 1 when that is not a
     // server order or the fetch fails.
@@ -219,6 +222,10 @@ private:
     void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
     void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);
     QCoro::Task<> sendCompletedInBackground(QString orderId);
+    // This device's counter bills the backend has not accepted yet, as board orders.
+    QCoro::Task<QList<AdminOrder>> _provisionalOrders();
+    // A status change kept in the outbox moves its order between the counts, in the stored copy too.
+    QCoro::Task<> _countQueuedChange(QString orderId, std::optional<OrderStatus> from, OrderStatus to);
 
     HttpClient &_client;
     LocalDatabaseService &_db;

@@ -1,4 +1,4 @@
-// The board's filters: status, kitchen mode, search, date range, and the day's sales figure.
+// The board's filters: status, kitchen mode, search, date range, and the sales of the listed orders.
 
 #include "core/utils/clock.h"
 #include "core/utils/string_extensions.h"
@@ -30,12 +30,12 @@ QString statusLabel(OrderStatus status)
 }
 
 // The order's own amount: grand total, else subtotal; else its items (quantity 1 when absent).
-double saleOf(const AdminOrder &order, bool withItems)
+double saleOf(const AdminOrder &order)
 {
     const double charged =
         order.charges ? order.charges->grandTotal.value_or(order.charges->subTotal.value_or(0)) : 0;
-    if (charged > 0 || !withItems)
-        return charged > 0 ? charged : 0;
+    if (charged > 0)
+        return charged;
     double total = 0;
     for (const auto &item : order.items)
         total += item.quantity.value_or(1) * item.priceAtOrderTime.value_or(0);
@@ -155,15 +155,11 @@ void AdminOrderController::clearAllFilters(bool fetch)
         GuardedZone::spawn(fetchOrders(false));
 }
 
-double AdminOrderController::todaySalesTotal() const
+double AdminOrderController::listedSalesTotal() const
 {
-    const QDate today = AppClock::now().date();
     double total = 0;
-    for (const AdminOrder &order : orders()) {
-        if (order.status == OrderStatus::cancelled)
-            continue;
-        if (!order.createdAt || order.createdAt->toLocalTime().date() == today)
-            total += saleOf(order, true);
-    }
+    for (const AdminOrder &order : orders())
+        if (order.status != OrderStatus::cancelled)
+            total += saleOf(order);
     return total;
 }

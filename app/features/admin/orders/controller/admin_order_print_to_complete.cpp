@@ -117,6 +117,12 @@ QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
         SyncController *controller = sync();
         bool queue = !controller || !controller->isOnline();
         if (!queue) {
+            // Earlier writes of this order still waiting in the outbox go first.
+            queue = co_await controller->hasWaitingWritesFor(orderId);
+            if (!self)
+                co_return;
+        }
+        if (!queue) {
             try {
                 const Json body{{"status", OrderStatusX::name(OrderStatus::completed).toStdString()}};
                 const CommonResponse answer = co_await ApiService(_client).updateOrderStatus(orderId, body);

@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/models/common_response.h"
+#include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/status_change_outcome.h"
 #include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
@@ -35,10 +36,14 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         row >= 0 ? _orders.at(row).status : (open && open->id == orderId ? open->status : std::nullopt);
     _applyLocalStatus(orderId, status);
 
+    // Earlier writes of this order still waiting in the outbox go first: the change queues behind them.
+    const bool behindWaitingWrites = sync() && co_await sync()->hasWaitingWritesFor(orderId);
+    if (!self)
+        co_return;
     SyncController *controller = sync();
     StatusChangeOutcome outcome = StatusChangeOutcome::queue;
     std::exception_ptr failure;
-    if (controller && controller->isOnline()) {
+    if (controller && controller->isOnline() && !behindWaitingWrites) {
         try {
             Json body;
             body["status"] = OrderStatusX::name(status).toStdString();
@@ -71,16 +76,48 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
             _applyLocalStatus(orderId, *previous);
         ErrorHandler::handleError(failure);
         break;
-    case StatusChangeOutcome::queue:
+    case StatusChangeOutcome::queue: {
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;
-        if (SyncController *current = sync())
+        co_await _countQueuedChange(orderId, previous, status);
+        if (!self)
+            co_return;
+        SyncController *current = sync();
+        if (current)
             current->onOutboxChanged();
-        _showMessage(kSavedOffline);
+        // Queued behind earlier writes while online, the change goes out with them right away.
+        if (!behindWaitingWrites || !current || !current->isOnline())
+            _showMessage(kSavedOffline);
         break;
+    }
     case StatusChangeOutcome::givenUp:
         break;
+    }
+}
+
+QCoro::Task<> AdminOrderController::_countQueuedChange(QString orderId, std::optional<OrderStatus> from,
+                                                       OrderStatus to)
+{
+    QPointer<AdminOrderController> self(this);
+    if (const auto counts = _orderCounts.value())
+        _orderCounts = OrderCountTally::moved(*counts, from, to);
+    // The stored counts are the backend's, which count a counter bill only once it is accepted: a change of
+    // one still waiting ("dev-") is left out of them.
+    if (orderId.startsWith(QLatin1String("dev-")))
+        co_return;
+    try {
+        const std::optional<Json> cached = co_await _db.getOrderCounts();
+        if (!self || !cached)
+            co_return;
+        OrderCountResponse stored = OrderCountResponse::fromJson(*cached);
+        if (!stored.counts)
+            co_return;
+        stored.counts = OrderCountTally::moved(*stored.counts, from, to);
+        co_await _db.saveOrderCounts(stored.toJson());
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ The stored order counts keep the old status: ") +
+               failureText(std::current_exception()));
     }
 }
 

@@ -8,6 +8,8 @@ StatusChangeOutcome statusChangeOutcomeOf(const std::exception_ptr &failure)
         std::rethrow_exception(failure);
     } catch (const HttpException &error) {
         const HttpFailureKind kind = error.kind();
+        if (error.isUnreadableAnswer())
+            return StatusChangeOutcome::queue; // not the backend's answer: it may never have seen the change
         if (kind == HttpFailureKind::connectionTimeout || kind == HttpFailureKind::sendTimeout ||
             kind == HttpFailureKind::receiveTimeout || kind == HttpFailureKind::connectionError)
             return StatusChangeOutcome::queue;

@@ -99,9 +99,15 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
 
     if (wide) {
         _sales = new QLabel(this);
-        _sales->setObjectName(QStringLiteral("todaySales"));
+        _sales->setObjectName(QStringLiteral("listedSales"));
         row->addWidget(_sales);
-        connect(board->ordersModel(), &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
+        // The figure follows the list: a new page, a counter bill put on top, a cancelled order.
+        QAbstractItemModel *listed = board->ordersModel();
+        connect(listed, &QAbstractItemModel::modelReset, this, &OrderSearchBar::refreshSales);
+        connect(listed, &QAbstractItemModel::rowsInserted, this, &OrderSearchBar::refreshSales);
+        connect(listed, &QAbstractItemModel::rowsRemoved, this, &OrderSearchBar::refreshSales);
+        connect(listed, &QAbstractItemModel::dataChanged, this, &OrderSearchBar::refreshSales);
+        _watch.push_back(board->totalPageCount.addNotifier([this] { refreshSales(); }));
         refreshSales();
     }
 
@@ -260,5 +266,11 @@ void OrderSearchBar::refreshFilters()
 
 void OrderSearchBar::refreshSales()
 {
-    _sales->setText(QStringLiteral("Sales: ₹%1").arg(std::llround(_board->todaySalesTotal())));
+    // The sum of the listed orders is the filter's only while the filter fits on one page; else it is
+    // labelled as the page's, never passed off as the whole day's.
+    const bool wholeFilter = _board->totalPageCount.value() <= 1;
+    const QString title =
+        trKey(wholeFilter ? QStringLiteral("boardSales") : QStringLiteral("boardPageSales"));
+    _sales->setText(QStringLiteral("%1: ₹%2").arg(title).arg(std::llround(_board->listedSalesTotal())));
+    _sales->setAccessibleName(_sales->text());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The toolbar above the board: the search field, the kitchen-mode toggle and the status filter with the
-// per-status counts (both shown once the counts are known), on wide windows today's sales, the date-range
+// per-status counts (both shown once the counts are known), on wide windows the sales of the listed orders
+// ("Sales" while the filter fits on one page, else "Sales on this page"), the date-range
 // button (picks a range, or clears the one set) and the download button (the export dialog). Wide, all stand
 // in one row; narrow, the search field has its own row above a sideways-scrolling row of the others.
 

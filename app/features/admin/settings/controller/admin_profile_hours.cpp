@@ -18,7 +18,8 @@ void AdminProfileController::updateDaySchedule(int index, const Schedule &schedu
     if (index < 0 || index >= week.size())
         return;
     week[index] = schedule;
-    _weekSchedule = week;
+    // One notification per edit, also when the entry did not change.
+    _weekSchedule.setValueBypassingBindings(week);
     _weekSchedule.notify();
 }
 

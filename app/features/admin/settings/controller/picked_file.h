@@ -1,17 +1,12 @@
 #pragma once
-// A file the user picked, as the settings screens hold it until it is uploaded.
+// A file the user picked, as the settings screens hold it until it is uploaded: the same record as the
+// shared image field's picked image, so the logo dialog's image field edits the controller's list directly.
 
-#include <QByteArray>
+#include "platform/picked_image.h"
+
 #include <QString>
 
-struct PickedFile {
-    QString path;
-    QString name;
-    qint64 size = 0; // bytes
-    QByteArray bytes;
-
-    bool operator==(const PickedFile &) const = default;
-};
+using PickedFile = PickedImage;
 
 // The file at `path` with its name, size and bytes; throws std::runtime_error when it cannot be read.
 PickedFile readPickedFile(const QString &path);

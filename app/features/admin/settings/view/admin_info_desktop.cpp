@@ -6,6 +6,8 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -81,7 +83,11 @@ void AdminInfoDesktop::rebuild()
         auto *head = new QHBoxLayout;
         head->addWidget(avatar);
         head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);
-        head->addWidget(named(new QLabel(orNa(user->role).toUpper()), "userRole"));
+        // The role stands in a chip tinted in the brand colour.
+        QLabel *role = named(new QLabel(orNa(user->role).toUpper()), "userRole");
+        StyleRole::set(role, QStringLiteral("tint"));
+        StyleRole::setTone(role, QStringLiteral("primary"));
+        head->addWidget(role, 0, Qt::AlignVCenter);
         content->addLayout(head);
         auto *contact = new QHBoxLayout;
         contact->addWidget(new QLabel(trKey(QStringLiteral("contactInformation"))), 1);

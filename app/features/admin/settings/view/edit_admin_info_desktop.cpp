@@ -4,13 +4,13 @@
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_form_fields.h"
 #include "features/admin/settings/view/settings_view_parts.h"
-#include "gui/kit/app_text_field.h"
 #include "gui/kit/hover_widget.h"
-#include "gui/theme/app_theme.h"
+#include "gui/kit/width_columns.h"
+#include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "session/session_state.h"
 
-#include <QGridLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -53,6 +53,14 @@ QWidget *logoBox(AdminProfileController &controller, QWidget *owner)
     return box;
 }
 
+QFrame *rowDivider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    StyleRole::set(line, QStringLiteral("divider"));
+    return line;
+}
+
 } // namespace
 
 EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWidget(parent)
@@ -60,16 +68,26 @@ EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWi
     AdminProfileController &controller = SettingsViewParts::ensureProfileController();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
-    layout->addWidget(new QLabel(QStringLiteral("Upload Your Organization Logo")));
-    layout->addWidget(logoBox(controller, this));
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    int index = 0;
-    for (AppTextField *field :
-         ProfileFormFields::build(controller, ProfileFormFields::Stars::wideForm, this)) {
-        grid->addWidget(field, index / 2, index % 2);
-        ++index;
+    layout->setSpacing(16);
+    auto *logoRow = new QWidget(this);
+    logoRow->setObjectName(QStringLiteral("profileRow1"));
+    auto *logoColumn = new QVBoxLayout(logoRow);
+    logoColumn->setContentsMargins(0, 0, 0, 0);
+    logoColumn->addWidget(new QLabel(QStringLiteral("Upload Your Organization Logo"), logoRow));
+    logoColumn->addWidget(logoBox(controller, logoRow));
+    layout->addWidget(logoRow);
+    // Two fields to a row while the row is at least kPairedFrom wide, one above the other below that.
+    const QList<QWidget *> fields =
+        ProfileFormFields::build(controller, ProfileFormFields::Stars::wideForm, this);
+    for (qsizetype i = 0; i < fields.size(); i += 2) {
+        layout->addWidget(rowDivider(this));
+        auto *row =
+            new WidthColumns({.twoColumnsFrom = kPairedFrom, .spacing = 16, .singleSpacing = 12}, this);
+        row->setObjectName(QStringLiteral("profileRow%1").arg(i / 2 + 2));
+        row->addWidget(fields[i]);
+        if (i + 1 < fields.size())
+            row->addWidget(fields[i + 1]);
+        layout->addWidget(row);
     }
-    layout->addLayout(grid);
     layout->addStretch(1);
 }

@@ -55,7 +55,7 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
     StyleRole::set(tapHint, QStringLiteral("caption"));
     form->addWidget(tapHint, 0, Qt::AlignHCenter);
 
-    const QList<AppTextField *> fields =
+    const QList<QWidget *> fields =
         ProfileFormFields::build(controller, ProfileFormFields::Stars::everyField, body);
     form->addWidget(formHeading(QStringLiteral("Admin Information")));
     for (int i = 0; i < fields.size(); ++i) {

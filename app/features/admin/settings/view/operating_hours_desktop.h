@@ -1,24 +1,36 @@
 #pragma once
-// Order acceptance, around-the-clock opening and the weekly schedule of the settings controller. Embedded in
-// the desktop settings panel (whose header Save saves it) or inside the narrow hours page. A tap on a time
-// opens the time picker.
+// The operating hours on a desktop-width window. Embedded in the desktop settings panel it is the body alone
+// (the panel header's Save saves it). As a page of its own it stands in the page frame, the body centred and
+// at most kMaxBodyWidth wide; while the space given to the page is at least 1024 wide the admin header stands
+// above it and "Save Operating Hours" below the hours card, and a narrower page shows neither.
 
 #include <QWidget>
 
 class QVBoxLayout;
-class AdminProfileController;
 
 class OperatingHoursDesktop : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kMaxBodyWidth = 1000;
+    static constexpr int kWidePageFrom = 1024;
+
     explicit OperatingHoursDesktop(bool embedded = true, QWidget *parent = nullptr);
 
-private:
-    void rebuild();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    AdminProfileController &_controller;
-    bool _embedded;
-    QWidget *_card = nullptr;
-    QVBoxLayout *_layout;
+private:
+    QWidget *_page = nullptr;   // the space given to the page inside the page frame
+    QWidget *_header = nullptr; // the admin header of a wide page
+    QWidget *_save = nullptr;   // "Save Operating Hours" of a wide page
+};
+
+// The operating hours on a narrow window: the sub-screen app bar "Operating Hours" with its Save, then the
+// same header and hours card with one day card to a row.
+class OperatingHoursMobile : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OperatingHoursMobile(QWidget *parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "features/admin/settings/view/profile_form_fields.h"
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
+#include "gui/kit/bound_text_area.h"
 #include "gui/kit/bound_text_field.h"
 #include "platform/translator.h"
 
@@ -17,6 +18,7 @@ struct FieldSpec {
     AppIcon icon;
     KeyboardType keyboard;
     const char *name;
+    int lines = 1;
 };
 
 const FieldSpec fieldSpecs[] = {
@@ -31,28 +33,62 @@ const FieldSpec fieldSpecs[] = {
     {&AdminProfileController::phoneCtrl, "restaurantPhone", "enterRestaurantPhone", false, AppIcon::support,
      KeyboardType::phone, "phoneField"},
     {&AdminProfileController::addressCtrl, "address", "enterRestaurantAddress", false, AppIcon::home,
-     KeyboardType::text, "addressField"},
+     KeyboardType::text, "addressField", 2},
     {&AdminProfileController::latitudeCtrl, "latitude", "enterLatitude", false, AppIcon::search,
-     KeyboardType::signedDecimal, "latitudeField"},
+     KeyboardType::decimal, "latitudeField"},
     {&AdminProfileController::longitudeCtrl, "longitude", "enterLongitude", false, AppIcon::search,
-     KeyboardType::signedDecimal, "longitudeField"},
+     KeyboardType::decimal, "longitudeField"},
 };
+
+// The coordinates' keyboard has no sign key: a typed or pasted sign is dropped, the caret kept after what
+// stays before it. Anything else is left for the form's check to judge.
+TextEditingValue withoutSign(const TextEditingValue &, const TextEditingValue &value)
+{
+    TextEditingValue kept;
+    for (qsizetype i = 0; i < value.text.size(); ++i) {
+        const QChar ch = value.text.at(i);
+        if (ch == u'-' || ch == u'+')
+            continue;
+        kept.text.append(ch);
+        if (i < value.selectionStart)
+            ++kept.selectionStart;
+        if (i < value.selectionEnd)
+            ++kept.selectionEnd;
+    }
+    return kept;
+}
 
 } // namespace
 
-QList<AppTextField *> build(AdminProfileController &controller, Stars stars, QWidget *parent)
+QList<QWidget *> build(AdminProfileController &controller, Stars stars, QWidget *parent)
 {
-    QList<AppTextField *> fields;
+    QList<QWidget *> fields;
     for (const FieldSpec &spec : fieldSpecs) {
-        AppTextField::Options options;
-        options.label = trKey(QString::fromLatin1(spec.labelKey));
+        QString label = trKey(QString::fromLatin1(spec.labelKey));
         if (stars == Stars::wideForm && spec.starredOnWideForm)
-            options.label += QStringLiteral(" *");
-        options.isRequired = stars == Stars::everyField;
-        options.hint = trKey(QString::fromLatin1(spec.hintKey));
+            label += QStringLiteral(" *");
+        const bool starred = stars == Stars::everyField;
+        const QString hint = trKey(QString::fromLatin1(spec.hintKey));
+        const QString name = QString::fromLatin1(spec.name);
+        if (spec.lines > 1) {
+            fields << boundTextArea(controller.*spec.field,
+                                    {.label = label,
+                                     .isRequired = starred,
+                                     .hint = hint,
+                                     .prefixIcon = spec.icon,
+                                     .lines = spec.lines},
+                                    name, parent);
+            continue;
+        }
+        AppTextField::Options options;
+        options.label = label;
+        options.isRequired = starred;
+        options.hint = hint;
         options.prefixIcon = spec.icon;
         options.keyboardType = spec.keyboard;
-        fields << boundTextField(controller.*spec.field, options, QString::fromLatin1(spec.name), parent);
+        if (spec.keyboard == KeyboardType::decimal)
+            options.inputFormatters = {withoutSign};
+        fields << boundTextField(controller.*spec.field, options, name, parent);
     }
     return fields;
 }

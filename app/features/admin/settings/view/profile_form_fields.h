@@ -1,12 +1,12 @@
 #pragma once
 // The eight fields of the profile form, each bound to its text field of the settings controller, in form
 // order: the administrator's three (user name, e-mail, mobile), then the restaurant's five (name, telephone,
-// address, latitude, longitude). The wide and the narrow profile forms lay out the same fields.
+// address, latitude, longitude). The wide and the narrow profile forms lay out the same fields. The address
+// takes two lines; the coordinates take numbers with a decimal point and no sign.
 
 #include <QList>
 
 class AdminProfileController;
-class AppTextField;
 class QWidget;
 
 namespace ProfileFormFields
@@ -20,6 +20,6 @@ enum class Stars { wideForm, everyField };
 // The number of the administrator's fields at the head of the list.
 inline constexpr int adminFieldCount = 3;
 
-QList<AppTextField *> build(AdminProfileController &controller, Stars stars, QWidget *parent);
+QList<QWidget *> build(AdminProfileController &controller, Stars stars, QWidget *parent);
 
 } // namespace ProfileFormFields

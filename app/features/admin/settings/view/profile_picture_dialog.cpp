@@ -1,12 +1,13 @@
 #include "features/admin/settings/view/profile_picture_dialog.h"
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
-#include "features/admin/settings/view/logo_avatar.h"
+#include "gui/kit/custom_image_picker.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
-#include "platform/image_picker.h"
-#include "services/network/error_handler.h"
-#include "session/session_state.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,19 +18,12 @@ namespace
 {
 
 constexpr int kDesktopWidth = 1024;
-constexpr int kPickQuality = 85;
-
-QString usernameInitial()
-{
-    const auto user = SessionState::instance().currentUser();
-    return user ? user->username.value_or(QString()).left(1).toUpper() : QString();
-}
+constexpr int kPickBarHeight = 50;
 
 } // namespace
 
 ProfilePictureDialog::ProfilePictureDialog(QWidget *parent)
-    : QDialog(parent), _controller(Get::find<AdminProfileController>()), _preview(new LogoAvatar(65)),
-      _remove(new QPushButton(QStringLiteral("Remove")))
+    : QDialog(parent), _controller(Get::find<AdminProfileController>())
 {
     setObjectName(QStringLiteral("profilePictureDialog"));
     setWindowTitle(QStringLiteral("Update Profile Logo"));
@@ -39,13 +33,20 @@ ProfilePictureDialog::ProfilePictureDialog(QWidget *parent)
     else
         setMaximumHeight(500);
 
-    const QString current = _controller->logoUrl();
-    _controller->setLogoFiles({});
-    _controller->setLogoUrls(current.isEmpty() ? QStringList() : QStringList{current});
+    AdminProfileController *controller = _controller;
+    const QString current = controller->logoUrl();
+    controller->setLogoFiles({});
+    controller->setLogoUrls(current.isEmpty() ? QStringList() : QStringList{current});
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(16);
     auto *header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("Update Profile Logo")), 1);
+    auto *icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::primary, 22));
+    header->addWidget(icon);
+    auto *title = new QLabel(QStringLiteral("Update Profile Logo"));
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    header->addWidget(title, 1);
     auto *close = new QPushButton(QStringLiteral("✕"));
     close->setObjectName(QStringLiteral("closeLogoDialog"));
     close->setAccessibleName(QStringLiteral("Close"));
@@ -53,57 +54,38 @@ ProfilePictureDialog::ProfilePictureDialog(QWidget *parent)
     header->addWidget(close);
     layout->addLayout(header);
 
-    layout->addWidget(new QLabel(QStringLiteral("Profile Logo")));
-    _preview->setObjectName(QStringLiteral("logoPreview"));
-    _preview->setAccessibleName(QStringLiteral("Choose Image"));
-    connect(_preview, &QAbstractButton::clicked, this, [this] { GuardedZone::spawn(pickLogo()); });
-    layout->addWidget(_preview, 0, Qt::AlignHCenter);
-    _remove->setObjectName(QStringLiteral("removeLogo"));
-    connect(_remove, &QPushButton::clicked, this, &ProfilePictureDialog::removeLogo);
-    layout->addWidget(_remove, 0, Qt::AlignHCenter);
+    // The shared image field edits the controller's lists: a pick sets the logo file, a removal empties both.
+    QPointer<AdminProfileController> held = controller;
+    _picker = new CustomImagePicker({.owner = controller,
+                                     .existingImageUrls = controller->bindableLogoUrls(),
+                                     .pickedFiles = controller->bindableLogoFiles(),
+                                     .onFilesChanged =
+                                         [held](QList<PickedImage> files) {
+                                             if (held)
+                                                 held->setLogoFiles(std::move(files));
+                                         },
+                                     .title = trKey(QStringLiteral("profileLogo")),
+                                     .height = kPickBarHeight,
+                                     .isSingle = true,
+                                     .maxImages = 5},
+                                    this);
+    _picker->setObjectName(QStringLiteral("logoImagePicker"));
+    layout->addWidget(_picker);
+    layout->addStretch(1);
 
     auto *save = new QPushButton(QStringLiteral("Save Logo"));
     save->setObjectName(QStringLiteral("saveLogo"));
+    save->setAccessibleName(save->text());
     save->setFixedHeight(48);
     save->setDefault(true);
+    StyleRole::set(save, QStringLiteral("primary"));
     connect(save, &QPushButton::clicked, this, [this] { GuardedZone::spawn(saveLogo()); });
     layout->addWidget(save);
-    refresh();
-}
-
-void ProfilePictureDialog::refresh()
-{
-    const QString letter = usernameInitial();
-    const QList<PickedFile> files = _controller ? _controller->logoFiles() : QList<PickedFile>();
-    const QStringList urls = _controller ? _controller->logoUrls() : QStringList();
-    if (!files.isEmpty())
-        _preview->showImage(files.first().bytes, letter);
-    else
-        _preview->showLogo(urls.value(0), letter);
-    _remove->setVisible(!files.isEmpty() || !urls.isEmpty());
 }
 
 QCoro::Task<void> ProfilePictureDialog::pickLogo()
 {
-    QPointer<ProfilePictureDialog> self(this);
-    try {
-        const std::optional<QString> path = co_await Get::find<ImagePicker>()->pickImage(kPickQuality);
-        if (!path || !self || !self->_controller)
-            co_return;
-        self->_controller->setLogoFiles({readPickedFile(*path)});
-        self->refresh();
-    } catch (...) {
-        ErrorHandler::handleError(std::current_exception());
-    }
-}
-
-void ProfilePictureDialog::removeLogo()
-{
-    if (_controller) {
-        _controller->setLogoFiles({});
-        _controller->setLogoUrls({});
-    }
-    refresh();
+    return _picker->_pickImages();
 }
 
 QCoro::Task<void> ProfilePictureDialog::saveLogo()

@@ -1,7 +1,9 @@
 #pragma once
-// The logo dialog: shows the current logo, lets the user pick a new one or remove the shown one, and uploads
-// a picked logo with "Save Logo". It expects a registered AdminProfileController and, on opening, drops any
-// picked but unsaved file and keeps only the current logo address.
+// The logo dialog: the shared image field in single-image mode ("Profile Logo"), showing the current logo;
+// picking an image replaces it (a second pick is refused while a picked file is shown), removing the shown
+// image empties both lists, and "Save Logo" uploads a picked logo. It expects a registered
+// AdminProfileController and, on opening, drops any picked but unsaved file and keeps only the current logo
+// address.
 //
 //   auto *dialog = new ProfilePictureDialog(window());
 //   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -12,8 +14,7 @@
 #include <qcorotask.h>
 
 class AdminProfileController;
-class LogoAvatar;
-class QPushButton;
+class CustomImagePicker;
 
 class ProfilePictureDialog : public QDialog
 {
@@ -21,18 +22,15 @@ class ProfilePictureDialog : public QDialog
 public:
     explicit ProfilePictureDialog(QWidget *parent = nullptr);
 
-    // Picks an image into the controller's logo files.
+    // A tap on the image field's pick bar: picks an image into the controller's logo files.
     QCoro::Task<void> pickLogo();
-    // Empties the kept address and the picked file.
-    void removeLogo();
     // Uploads a picked file (closing once it succeeded), closes at once otherwise; with nothing shown it
     // clears the controller's logo address without sending anything.
     QCoro::Task<void> saveLogo();
 
-private:
-    void refresh();
+    CustomImagePicker *imageField() const { return _picker; }
 
+private:
     QPointer<AdminProfileController> _controller;
-    LogoAvatar *_preview;
-    QPushButton *_remove;
+    CustomImagePicker *_picker = nullptr;
 };

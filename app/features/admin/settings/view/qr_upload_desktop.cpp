@@ -5,6 +5,7 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "features/admin/settings/view/wide_page_save.h"
 #include "gui/kit/bound_text_field.h"
+#include "gui/kit/charge_type_box.h"
 #include "gui/kit/field_caption.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
@@ -88,15 +89,13 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     auto *choicesLine = new QHBoxLayout(choices);
     choicesLine->setContentsMargins(0, 0, 0, 0);
     choicesLine->setSpacing(16);
-    auto *type = new QComboBox;
+    auto *type = new ChargeTypeBox;
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
     type->setAccessibleName(trKey(QStringLiteral("type")));
-    type->addItem(QStringLiteral("%"), QStringLiteral("percentage"));
-    type->addItem(QStringLiteral("₹"), QStringLiteral("amount"));
-    type->setCurrentIndex(std::max(0, type->findData(row.chargeType())));
+    type->showType(row.chargeType());
     StyleRole::set(type, QStringLiteral("field"));
     QObject::connect(type, &QComboBox::activated, &row,
-                     [type, &row](int chosen) { row.setChargeType(type->itemData(chosen).toString()); });
+                     [type, &row](int) { row.setChargeType(type->chosenType()); });
     choicesLine->addWidget(captioned(trKey(QStringLiteral("type")), type), 1);
     auto *active = new QCheckBox;
     active->setObjectName(QStringLiteral("chargeActive%1").arg(index));

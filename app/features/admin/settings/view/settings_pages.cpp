@@ -39,8 +39,8 @@ QWidget *tableQrThemeScreen()
 
 QWidget *operatingHoursWidget()
 {
-    return subPageFrame(trKey(QStringLiteral("operatingHours")), new OperatingHoursDesktop(false),
-                        SettingsViewParts::saving(&AdminProfileController::updateRestaurantWorkingHours));
+    return new ResponsiveSwitch([] { return new OperatingHoursDesktop(false); },
+                                [] { return new OperatingHoursMobile; });
 }
 
 QWidget *adminInfoWidget()

@@ -111,7 +111,7 @@ QWidget *AddEditWaiterScreen::buildCard()
     _name = formField({.label = QStringLiteral("Staff Name"),
                        .hint = QStringLiteral("Enter staff name (e.g. Rahul)"),
                        .prefixIcon = AppIcon::person,
-                       .initialText = editing ? _waiter->username : QString()},
+                       .initialText = editing ? _waiter->displayName() : QString()},
                       QStringLiteral("staffName"), card);
     _mobile = formField({.label = QStringLiteral("Mobile Number (Login ID)"),
                          .hint = QStringLiteral("Enter 10-digit mobile number"),

@@ -135,7 +135,7 @@ void StaffListBody::confirmDelete(WaiterManagementController *controller, const 
     ConfirmationDialog::Options options;
     options.title = QStringLiteral("Delete Staff Account");
     options.message = QStringLiteral("Are you sure you want to delete account for \"%1\" (%2)?")
-                          .arg(waiter.username, waiter.mobile);
+                          .arg(waiter.displayName(), waiter.mobile);
     options.confirmText = QStringLiteral("Delete");
     options.cancelText = QStringLiteral("Cancel");
     options.onConfirm = [held, id] {

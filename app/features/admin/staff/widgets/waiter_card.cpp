@@ -62,8 +62,8 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     auto *name = new QLabel(this);
     name->setObjectName(QStringLiteral("waiterName"));
     name->setFont(AppTheme::font(AppTheme::textTitle, QFont::DemiBold));
-    name->setText(name->fontMetrics().elidedText(waiter.username, Qt::ElideRight, 260));
-    name->setToolTip(waiter.username);
+    name->setText(name->fontMetrics().elidedText(waiter.displayName(), Qt::ElideRight, 260));
+    name->setToolTip(waiter.displayName());
     auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
     tag->setObjectName(QStringLiteral("waiterTag"));
     tag->setFont(AppTheme::font(11, QFont::DemiBold));

@@ -133,10 +133,16 @@ QVariant OrderTableModel::display(const Line &line, int column) const
         if (line.isAddOn)
             return QString(QStringLiteral("└── ") + format.displayId + QStringLiteral("  ") +
                            trKey(QStringLiteral("addOn")));
+        // An add-on whose parent is not listed (completed and so out of kitchen mode, or on another page)
+        // still reads as an add-on, with the count of the add-ons that follow it.
+        const AdminOrder &order = _board->at(line.row);
+        const bool orphanedAddOn =
+            order.parentOrderId && !order.parentOrderId->isEmpty() && order.parentOrderId != order.id;
+        const QString badge = trKey(orphanedAddOn ? QStringLiteral("addOn") : QStringLiteral("parent"));
         if (line.childCount > 0)
-            return QString(format.displayId + QStringLiteral("  ") + trKey(QStringLiteral("parent")) +
+            return QString(format.displayId + QStringLiteral("  ") + badge +
                            QStringLiteral(" (+%1)").arg(line.childCount));
-        return format.displayId;
+        return orphanedAddOn ? QString(format.displayId + QStringLiteral("  ") + badge) : format.displayId;
     }
     case Column::customer:
         return format.customer;

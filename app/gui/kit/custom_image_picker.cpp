@@ -1,7 +1,7 @@
-#include "features/admin/menu/widgets/custom_image_picker.h"
+#include "gui/kit/custom_image_picker.h"
 
-#include "features/admin/menu/widgets/image_preview_card.h"
 #include "gui/kit/hover_card.h"
+#include "gui/kit/image_preview_card.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -131,10 +131,10 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     column->addWidget(
         textLabel(trKey(QStringLiteral("uploadGuidelines")), QStringLiteral("hint"), true, false, this));
 
-    if (_options.existingImageUrls)
-        _existingWatch = _options.existingImageUrls->addNotifier([this] { rebuild(); });
-    if (_options.pickedFiles)
-        _pickedWatch = _options.pickedFiles->addNotifier([this] { rebuild(); });
+    if (_options.existingImageUrls.isValid())
+        _existingWatch = _options.existingImageUrls.addNotifier([this] { rebuild(); });
+    if (_options.pickedFiles.isValid())
+        _pickedWatch = _options.pickedFiles.addNotifier([this] { rebuild(); });
     rebuild();
 }
 
@@ -144,9 +144,9 @@ QList<CustomImagePicker::DisplayItem> CustomImagePicker::displayItems() const
     if (!_owner)
         return items;
     const QList<PickedImage> picked =
-        _options.pickedFiles ? _options.pickedFiles->value() : QList<PickedImage>();
-    if (!(_options.isSingle && !picked.isEmpty()) && _options.existingImageUrls)
-        for (const QString &address : _options.existingImageUrls->value())
+        _options.pickedFiles.isValid() ? _options.pickedFiles.value() : QList<PickedImage>();
+    if (!(_options.isSingle && !picked.isEmpty()) && _options.existingImageUrls.isValid())
+        for (const QString &address : _options.existingImageUrls.value())
             items.append(address);
     for (const PickedImage &file : picked)
         items.append(file);
@@ -157,10 +157,11 @@ int CustomImagePicker::heldCount() const
 {
     if (!_owner)
         return 0;
-    const qsizetype picked = _options.pickedFiles ? _options.pickedFiles->value().size() : 0;
+    const qsizetype picked = _options.pickedFiles.isValid() ? _options.pickedFiles.value().size() : 0;
     if (_options.isSingle)
         return int(picked);
-    return int(picked + (_options.existingImageUrls ? _options.existingImageUrls->value().size() : 0));
+    return int(picked +
+               (_options.existingImageUrls.isValid() ? _options.existingImageUrls.value().size() : 0));
 }
 
 QString CustomImagePicker::statusText() const
@@ -194,7 +195,10 @@ void CustomImagePicker::rebuild()
         delete old;
     }
     for (int i = 0; i < n; ++i) {
-        auto *card = new ImagePreviewCard(i, items.at(i), [this, i] { removeAt(i); });
+        const bool removable = _options.canRemoveStored || !std::holds_alternative<QString>(items.at(i));
+        auto *card = new ImagePreviewCard(i, items.at(i),
+                                          removable ? std::function<void()>([this, i] { removeAt(i); })
+                                                    : std::function<void()>());
         _previewRow->addWidget(card);
     }
     _previewRow->addStretch();
@@ -205,23 +209,28 @@ void CustomImagePicker::removeAt(int index)
     if (!_owner)
         return;
     if (_options.isSingle) {
-        *_options.existingImageUrls = QStringList();
-        *_options.pickedFiles = QList<PickedImage>();
+        // Without the right to drop the stored image only the picked file goes, and the stored one shows
+        // again.
+        if (_options.canRemoveStored)
+            _options.existingImageUrls.setValue(QStringList());
+        _options.pickedFiles.setValue(QList<PickedImage>());
         if (_options.onFilesChanged)
             _options.onFilesChanged({});
         return;
     }
-    QStringList stored = _options.existingImageUrls->value();
+    QStringList stored = _options.existingImageUrls.value();
     if (index >= 0 && index < stored.size()) {
-        stored.removeAt(index);
-        *_options.existingImageUrls = stored;
+        if (_options.canRemoveStored) {
+            stored.removeAt(index);
+            _options.existingImageUrls.setValue(stored);
+        }
         return;
     }
-    QList<PickedImage> picked = _options.pickedFiles->value();
+    QList<PickedImage> picked = _options.pickedFiles.value();
     const qsizetype j = index - stored.size();
     if (j >= 0 && j < picked.size()) {
         picked.removeAt(j);
-        *_options.pickedFiles = picked;
+        _options.pickedFiles.setValue(picked);
     }
 }
 
@@ -273,5 +282,5 @@ QCoro::Task<> CustomImagePicker::_pickImages()
             added.append(std::move(*picked));
     if (added.isEmpty() || !_options.onFilesChanged)
         co_return;
-    _options.onFilesChanged(_options.isSingle ? added : _options.pickedFiles->value() + added);
+    _options.onFilesChanged(_options.isSingle ? added : _options.pickedFiles.value() + added);
 }

@@ -1,8 +1,8 @@
-#include "features/admin/menu/widgets/image_preview_card.h"
+#include "gui/kit/image_preview_card.h"
 
-#include "features/admin/menu/widgets/image_remove_button.h"
 #include "gui/kit/grow_effect.h"
 #include "gui/kit/hover_lift.h"
+#include "gui/kit/image_remove_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -97,16 +97,17 @@ ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayIt
     picture->setGeometry(kFrame, kFrame, kPicture, kPicture);
     picture->lower();
 
-    _remove = new ImageRemoveButton(this);
-    _remove->setObjectName(QStringLiteral("imageRemoveButton"));
-    _remove->setAccessibleName(QStringLiteral("Remove image %1").arg(index + 1));
-    // The drawn circle sits 4 pixels in from the top right corner when it is at its hover size.
-    constexpr int kRemoveInset = 4 - (ImageRemoveButton::kBox - int(ImageRemoveButton::kHoverDiameter)) / 2;
-    _remove->move(kSize - ImageRemoveButton::kBox - kRemoveInset, kRemoveInset);
-    connect(_remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] {
-        if (onRemove)
-            onRemove();
-    });
+    // A card whose image may not be removed has no remove button.
+    if (onRemove) {
+        _remove = new ImageRemoveButton(this);
+        _remove->setObjectName(QStringLiteral("imageRemoveButton"));
+        _remove->setAccessibleName(QStringLiteral("Remove image %1").arg(index + 1));
+        // The drawn circle sits 4 pixels in from the top right corner when it is at its hover size.
+        constexpr int kRemoveInset =
+            4 - (ImageRemoveButton::kBox - int(ImageRemoveButton::kHoverDiameter)) / 2;
+        _remove->move(kSize - ImageRemoveButton::kBox - kRemoveInset, kRemoveInset);
+        connect(_remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] { onRemove(); });
+    }
 
     _number = new QLabel(QString::number(index + 1), this);
     _number->setObjectName(QStringLiteral("imageNumber"));
@@ -127,7 +128,8 @@ qreal ImagePreviewCard::scale() const
 void ImagePreviewCard::applyHover(qreal progress)
 {
     _grow->setScale(1.0 + (kHoverScale - 1.0) * progress);
-    _remove->setEmphasis(progress);
+    if (_remove)
+        _remove->setEmphasis(progress);
     _number->update();
     update();
 }

@@ -1,4 +1,4 @@
-#include "features/admin/menu/widgets/image_remove_button.h"
+#include "gui/kit/image_remove_button.h"
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"

@@ -2,7 +2,8 @@
 // The image field of the staff forms (menu item: up to five images; category and logo: one). It shows the
 // record's stored images (addresses) and the files picked on this device, opens the registered
 // ImagePicker, keeps to the image limit and reports the new list of picked files to its owner, which keeps
-// both lists; the field holds none of its own and follows the owner's lists as they change.
+// both lists; the field holds none of its own and follows the owner's lists as they change. The lists are
+// any bindable property (a QProperty member or a Q_OBJECT_BINDABLE_PROPERTY through its QBindable).
 //
 //   new CustomImagePicker({.owner = controller, .existingImageUrls = &controller->existingImageUrls,
 //                          .pickedFiles = &controller->pickedFiles,
@@ -30,13 +31,17 @@ class CustomImagePicker : public QWidget
 public:
     struct Options {
         QObject *owner = nullptr; // holds both lists; the field stops touching them once it is gone
-        QProperty<QStringList> *existingImageUrls = nullptr;
-        QProperty<QList<PickedImage>> *pickedFiles = nullptr;
+        QBindable<QStringList> existingImageUrls;
+        QBindable<QList<PickedImage>> pickedFiles;
         std::function<void(QList<PickedImage>)> onFilesChanged;
         QString title;
         int height = 45;
         bool isSingle = false;
         int maxImages = 5;
+        // False where the owner cannot drop a stored image from its record (the category form): the stored
+        // images show without a remove button, and removing a picked file in single mode shows the stored
+        // image again instead of emptying both lists.
+        bool canRemoveStored = true;
     };
     // A shown image: a stored address or a picked file.
     using DisplayItem = std::variant<QString, PickedImage>;
@@ -46,7 +51,8 @@ public:
     // The field of a form controller that holds `existingImageUrls` and `pickedFiles`: a 45-pixel pick bar,
     // up to five images (one when `single`), picks stored in the controller's `pickedFiles`.
     template <class Owner>
-    static CustomImagePicker *boundTo(Owner *owner, const QString &title, bool single, QWidget *parent)
+    static CustomImagePicker *boundTo(Owner *owner, const QString &title, bool single, QWidget *parent,
+                                      bool canRemoveStored = true)
     {
         QPointer<Owner> kept(owner);
         return new CustomImagePicker({.owner = owner,
@@ -60,7 +66,8 @@ public:
                                       .title = title,
                                       .height = 45,
                                       .isSingle = single,
-                                      .maxImages = 5},
+                                      .maxImages = 5,
+                                      .canRemoveStored = canRemoveStored},
                                      parent);
     }
 

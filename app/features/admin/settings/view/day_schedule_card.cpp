@@ -1,0 +1,172 @@
+#include "features/admin/settings/view/day_schedule_card.h"
+
+#include "features/admin/settings/controller/admin_profile_controller.h"
+#include "gui/helpers/helpers.h"
+#include "gui/kit/time_picker_dialog.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
+#include "platform/guarded_zone.h"
+#include "platform/translator.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace
+{
+
+const QString kDefaultOpen = QStringLiteral("09:00");
+const QString kDefaultClose = QStringLiteral("22:00");
+constexpr int kDotSize = 8;
+
+// "HH:mm" as a time; none for a text without two whole numbers split by ":" or out of range.
+std::optional<QTime> readTime(const QString &text)
+{
+    try {
+        const QTime time = Helpers::parseTime(text);
+        if (time.isValid())
+            return time;
+    } catch (const std::invalid_argument &) {
+    }
+    return std::nullopt;
+}
+
+// Asks for a time starting at `current` and stores it in the day at `index`; a dismissed picker, or a day
+// the controller no longer holds, changes nothing.
+QCoro::Task<> pickInto(QPointer<AdminProfileController> controller, int index, QTime current, bool opening)
+{
+    const std::optional<QTime> picked = co_await TimePickerDialog::pick(current);
+    if (!picked || !controller || index >= controller->weekSchedule().size())
+        co_return;
+    const QString text = Helpers::formatTime(*picked);
+    const Schedule day = controller->weekSchedule().at(index);
+    controller->updateDaySchedule(index, opening ? day.copyWith(std::nullopt, text)
+                                                 : day.copyWith(std::nullopt, std::nullopt, text));
+}
+
+} // namespace
+
+DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, const Schedule &day,
+                                 QWidget *parent)
+    : QFrame(parent), _open(day.isOpen.value_or(false))
+{
+    setObjectName(QStringLiteral("day%1").arg(index));
+    setAttribute(Qt::WA_StyledBackground);
+    StyleRole::set(this, QStringLiteral("outline"));
+    StyleRole::setTone(this, tone());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(10);
+
+    const QString name = day.day.value_or(QString());
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    auto *badge = new QLabel(name.left(3).toUpper(), this);
+    badge->setObjectName(QStringLiteral("dayBadge"));
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
+    badge->setMinimumWidth(44);
+    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::setTone(badge, tone());
+    head->addWidget(badge);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *dayName = new QLabel(name, this);
+    dayName->setObjectName(QStringLiteral("dayName"));
+    dayName->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    texts->addWidget(dayName);
+    auto *state = new QHBoxLayout;
+    state->setSpacing(6);
+    const QString stateTone = _open ? QStringLiteral("success") : QStringLiteral("danger");
+    auto *dot = new QWidget(this);
+    dot->setObjectName(QStringLiteral("dayStateDot"));
+    dot->setFixedSize(kDotSize, kDotSize);
+    dot->setAttribute(Qt::WA_StyledBackground);
+    StyleRole::set(dot, QStringLiteral("dot"));
+    StyleRole::setTone(dot, stateTone);
+    state->addWidget(dot);
+    auto *stateText = new QLabel(trKey(_open ? QStringLiteral("Open") : QStringLiteral("Closed")), this);
+    stateText->setObjectName(QStringLiteral("dayState"));
+    stateText->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
+    StyleRole::setTone(stateText, stateTone);
+    state->addWidget(stateText);
+    state->addStretch(1);
+    texts->addLayout(state);
+    head->addLayout(texts, 1);
+
+    auto *toggle = new QCheckBox(this);
+    toggle->setObjectName(QStringLiteral("daySwitch%1").arg(index));
+    toggle->setAccessibleName(name);
+    toggle->setChecked(_open);
+    StyleRole::set(toggle, QStringLiteral("switch"));
+    QPointer<AdminProfileController> held(&controller);
+    connect(toggle, &QCheckBox::toggled, this, [held, index](bool on) {
+        if (held)
+            held->setDayOpen(index, on);
+    });
+    head->addWidget(toggle, 0, Qt::AlignVCenter);
+    column->addLayout(head);
+
+    if (_open) {
+        auto *times = new QHBoxLayout;
+        times->setSpacing(10);
+        times->addWidget(timeField(controller, index, day.openTime.value_or(kDefaultOpen), true), 1);
+        times->addWidget(timeField(controller, index, day.closeTime.value_or(kDefaultClose), false), 1);
+        column->addLayout(times);
+    }
+}
+
+QString DayScheduleCard::tone() const
+{
+    return _open ? QStringLiteral("primary") : QStringLiteral("neutral");
+}
+
+QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int index, const QString &time,
+                                    bool opening)
+{
+    const QString caption = trKey(opening ? QStringLiteral("Opening Time") : QStringLiteral("Closing Time"));
+    auto *field = new QPushButton(this);
+    field->setObjectName((opening ? QStringLiteral("openTime") : QStringLiteral("closeTime")) +
+                         QString::number(index));
+    field->setAccessibleName(caption);
+    field->setAccessibleDescription(time);
+    field->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(field, QStringLiteral("outline"));
+    StyleRole::setTone(field, tone());
+    auto *row = new QHBoxLayout(field);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(8);
+    // A sun for the opening time, a moon for the closing time.
+    auto *icon = new QLabel(opening ? QStringLiteral("\u2600") : QStringLiteral("\u263E"), field);
+    icon->setFont(AppTheme::font(AppTheme::textHeading));
+    StyleRole::setTone(icon, tone());
+    row->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    auto *label = new QLabel(caption, field);
+    label->setFont(AppTheme::font(AppTheme::textSmall));
+    StyleRole::set(label, QStringLiteral("caption"));
+    texts->addWidget(label);
+    auto *value = new QLabel(time, field);
+    value->setObjectName(QStringLiteral("timeValue"));
+    value->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    texts->addWidget(value);
+    row->addLayout(texts, 1);
+    for (QLabel *part : {icon, label, value})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    field->setMinimumHeight(row->sizeHint().height());
+    QPointer<AdminProfileController> held(&controller);
+    connect(field, &QPushButton::clicked, this, [held, index, time, opening] {
+        const std::optional<QTime> start = readTime(time);
+        if (!start)
+            return;
+        GuardedZone::spawn(pickInto(held, index, *start, opening));
+    });
+    return field;
+}
