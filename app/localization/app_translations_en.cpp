@@ -129,6 +129,8 @@ constexpr Entry kEnglish[] = {
     {"shareQr", "Share QR"},
     {"saveQr", "Save QR"},
     {"tableQrCode", "QR Code"},
+    {"oneLessOf", "One less @item"},
+    {"oneMoreOf", "One more @item"},
     {"noTablesFound", "No table found"},
     {"menu", "Menu"},
     {"menuItems", "Menu Items"},

@@ -129,6 +129,8 @@ constexpr Entry kHindi[] = {
     {"shareQr", "QR शेयर करें"},
     {"saveQr", "QR सेव करें"},
     {"tableQrCode", "QR कोड"},
+    {"oneLessOf", "@item एक कम"},
+    {"oneMoreOf", "@item एक और"},
     {"noTablesFound", "कोई टेबल नहीं मिली"},
     {"menu", "मेन्यू"},
     {"menuItems", "मेन्यू आइटम"},

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace
@@ -188,6 +189,8 @@ TEST_F(BoardExport, ADownloadsFolderNamedSharedIsNamedInTheSnackbarToo)
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_DOWNLOAD_DIR=\"$HOME/Shared Files\"\n");
     dirs.close();
+    // The other tests of this program save in the usual Downloads folder.
+    const auto restore = qScopeGuard([&] { dirs.remove(); });
     ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Shared Files")));
     ASSERT_EQ(FileDownloadHelper::downloadFolder(), home + QStringLiteral("/Shared Files"));
     server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}});

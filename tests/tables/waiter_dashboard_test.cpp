@@ -221,3 +221,31 @@ TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
 }
 
 } // namespace
+
+// Narrowing the window: the shell asks for no more than a small screen whatever the restaurant is called,
+// and the tables page, built for one layout, is built again for the other once the breakpoint is crossed.
+TEST_F(WaiterDashboard, TheShellNarrowsWithTheWindowAndItsPageFollowsTheBreakpoint)
+{
+    const QString name = QStringLiteral("The Grand Old Courtyard Kitchen and Rooftop Garden Restaurant of Chandni Chowk");
+    SessionState::instance().setCurrentUser(
+        staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
+    SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(Json{{"name", name.toStdString()}}));
+    WaiterDashboardScreen screen;
+    WidgetTest::showIn(&screen, 1280);
+    EXPECT_EQ(bodyName(screen), "tablesDesktop");
+
+    for (const int width : {600, 1280}) {
+        SCOPED_TRACE(width);
+        WidgetTest::windowOfWidth(width);
+        screen.resize(width, 800);
+        QApplication::processEvents();
+        EXPECT_EQ(bodyName(screen), width < 1024 ? "tablesMobile" : "tablesDesktop");
+        EXPECT_LE(screen.minimumSizeHint().width(), 600);
+        auto *title = WidgetTest::named<QLabel>(&screen, "staffRestaurantName");
+        EXPECT_EQ(title->accessibleName(), name);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        if (width == 600) {
+            EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+        }
+    }
+}

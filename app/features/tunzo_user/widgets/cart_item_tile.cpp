@@ -2,7 +2,7 @@
 
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/widgets/elided_label.h"
+#include "gui/kit/elided_label.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/item_counter_button.h"

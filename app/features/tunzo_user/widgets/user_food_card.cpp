@@ -3,7 +3,7 @@
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
-#include "features/tunzo_user/widgets/elided_label.h"
+#include "gui/kit/elided_label.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/food_type_indicator.h"

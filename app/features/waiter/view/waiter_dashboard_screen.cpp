@@ -6,6 +6,8 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/side_drawer.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/elided_label.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -107,7 +109,8 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     connect(menu, &QToolButton::clicked, _drawer, &SideDrawer::open);
     auto *bell = titleButton(QStringLiteral("staffBellButton"), QStringLiteral("🔔"),
                              QStringLiteral("Notification Settings"), bar);
-    _restaurant = new QLabel(bar);
+    // Cut with an ellipsis to the room the bar has: a long name never widens the window.
+    _restaurant = new ElidedLabel(QString(), bar);
     _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
     _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(_restaurant, QStringLiteral("onDrawer"));
@@ -140,7 +143,7 @@ void WaiterDashboardScreen::refreshTitle()
     const auto restaurant = SessionState::instance().currentRestaurant();
     const QString name =
         restaurant && restaurant->name ? *restaurant->name : QStringLiteral("TUNZO Restaurant");
-    _restaurant->setText(_restaurant->fontMetrics().elidedText(name, Qt::ElideRight, 600));
+    _restaurant->setFullText(name);
     const auto user = SessionState::instance().currentUser();
     const QString username = user && user->username ? *user->username : QStringLiteral("Waiter");
     const QString mobile = user && user->mobile ? *user->mobile : QString();
@@ -185,13 +188,16 @@ void WaiterDashboardScreen::refreshBody()
     const bool desktop = Helpers::isDesktop();
     const auto module = _controller->shownModule();
     // -1: the role may not use this shell; -3: nothing granted; otherwise the module and the layout.
+    const bool layoutInKey = module && WaiterTabBodies::isBuiltForOneLayout(*module) && desktop;
     int key = !_controller->isRoleAllowed() ? -1
-              : module                      ? static_cast<int>(*module) * 2 + (desktop ? 1 : 0)
+              : module                      ? static_cast<int>(*module) * 2 + (layoutInKey ? 1 : 0)
                                             : -3;
     if (key == _shownKey && _body)
         return;
     _shownKey = key;
-    delete _body;
+    // Retired, not deleted: a resize that rebuilds the page may come from inside it.
+    if (_body)
+        retireLater(_body);
     if (key == -1) {
         auto *label = new QLabel(QStringLiteral("Unauthorized role"));
         label->setAlignment(Qt::AlignCenter);
@@ -220,6 +226,15 @@ void WaiterDashboardScreen::refreshBody()
     }
     _body->setObjectName(_body->objectName().isEmpty() ? QStringLiteral("staffBody") : _body->objectName());
     _column->addWidget(_body, 1);
+}
+
+void WaiterDashboardScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A page built for one layout is built again for the other once the window crosses the breakpoint:
+    // a wide page never holds a narrowed window wide.
+    if (SessionState::instance().currentUser())
+        refreshBody();
 }
 
 void WaiterDashboardScreen::handleBackRequest()
