@@ -5,6 +5,7 @@
 
 #include "road_fixture.h"
 
+#include "gui/frame/drawer_menu_item.h"
 #include "platform/navigator.h"
 
 #include <QApplication>
@@ -148,6 +149,50 @@ TEST_F(StaffPages, AManagersStaffShellKeepsTheWindowFitsASmallScreenAndNamesEver
             checkPage(tab + QStringLiteral(" at ") + QString::number(size.width()));
         }
     }
+}
+
+// The manager's counter, opened from the staff shell, marks "POS Billing" in its side menu; the shell's menu
+// button opens the same menu as a drawer along the left edge, which a chosen entry closes.
+TEST_F(StaffPages, AManagersCounterMarksPosBillingAndTheShellsMenuIsADrawerAChosenEntryCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(
+        signIn(QStringLiteral("manager"), QStringLiteral("manager1234"), PageRoutes::waiterDashboard));
+
+    auto *menuButton = program->window()->findChild<QWidget *>(QStringLiteral("staffMenuButton"));
+    ASSERT_TRUE(menuButton && menuButton->isVisible()) << ScreenUser::describeScreen().toStdString();
+    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QWidget *drawer = nullptr;
+    ASSERT_TRUE(screen.waitUntil([&] {
+        drawer = program->window()->findChild<QWidget *>(QStringLiteral("staffDrawer"));
+        return drawer && drawer->isVisible();
+    }));
+    EXPECT_EQ(drawer->geometry().topLeft(), QPoint(0, 0)) << "along the left edge";
+    EXPECT_EQ(drawer->height(), drawer->parentWidget()->height()) << "the whole height";
+    EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a drawer, not a dialog box";
+    QWidget *tables = menuEntry(QStringLiteral("Tables"));
+    ASSERT_NE(tables, nullptr) << ScreenUser::describeScreen().toStdString();
+    QTest::mouseClick(tables, Qt::LeftButton);
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::tables)) << RunningProgram::route().toStdString();
+    EXPECT_TRUE(screen.waitUntil([&] {
+        auto *open = program->window()->findChild<QWidget *>(QStringLiteral("staffDrawer"));
+        return !open || !open->isVisible();
+    })) << "the drawer closed with the chosen entry";
+
+    Navigator::instance().offAll(PageRoutes::waiterDashboard);
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::waiterDashboard));
+    ASSERT_TRUE(screen.click(QStringLiteral("POS Billing"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.click(QStringLiteral("T1"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
+    QStringList marked;
+    ASSERT_TRUE(screen.waitUntil([&] {
+        marked.clear();
+        for (auto *item : program->window()->findChildren<DrawerMenuItem *>())
+            if (item->isVisible() && item->isSelected())
+                marked << item->accessibleName();
+        return !marked.isEmpty();
+    })) << ScreenUser::describeScreen().toStdString();
+    EXPECT_EQ(marked, QStringList{QStringLiteral("POS Billing")});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "services/network/http_transfer.h"
 #include "support/widget_test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,35 @@ TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
     EXPECT_EQ(query.queryItemValue("endDate", QUrl::FullyDecoded), "2026-11-09T23:59:59");
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("Orders_20261215_103005.csv")});
     EXPECT_TRUE(board->startDateFilter().isEmpty()) << "the board's own dates changed";
+}
+
+// The dialog left open while the window is narrowed and widened again follows it: its card fits the window
+// and its buttons stand side by side when wide, stacked when narrow, all of them inside the window.
+TEST_F(BoardExport, TheDownloadDialogFollowsTheWindowWhileOpen)
+{
+    QWidget *window = Navigator::instance().root();
+    OrderSearchBar toolbar(board, /*wide=*/true);
+    toolbar.downloadButton()->click();
+    QWidget *dialog = topDialog();
+    ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
+    for (const int width : {600, 1280, 400}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QRect shown(dialog->mapTo(window, QPoint(0, 0)), dialog->size());
+        EXPECT_TRUE(window->rect().contains(shown)) << shown.x() << "," << shown.width();
+        auto *cancel = child<QPushButton>(dialog, "orderDownloadCancel");
+        auto *confirm = child<QPushButton>(dialog, "orderDownloadConfirm");
+        for (QWidget *button : {static_cast<QWidget *>(cancel), static_cast<QWidget *>(confirm)}) {
+            EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())));
+        }
+        const bool sideBySide = cancel->geometry().top() == confirm->geometry().top();
+        EXPECT_EQ(sideBySide, width >= 1024);
+        if (width >= 1024) {
+            EXPECT_LT(cancel->geometry().left(), confirm->geometry().left()) << "Cancel, then Download";
+        }
+    }
 }
 
 TEST_F(BoardExport, CancelInTheProgressDialogStopsTheDownload)
