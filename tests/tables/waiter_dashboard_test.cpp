@@ -197,7 +197,8 @@ TEST_F(WaiterDashboard, TheMenuButtonOpensASideDrawerThatClosesOnceAnEntryIsChos
         EXPECT_FALSE(drawer->isVisible()) << "a chosen entry closes it";
 
         drawer = openDrawer();
-        QTest::mouseClick(&screen, Qt::LeftButton, {}, QPoint(width - 20, 350));
+        QTest::mouseClick(WidgetTest::named<QWidget>(&screen, "drawerShade"), Qt::LeftButton, {},
+                          QPoint(width - 20, 350));
         EXPECT_FALSE(drawer->isVisible()) << "a tap beside it closes it";
 
         drawer = openDrawer();
