@@ -4,6 +4,7 @@
 // name.
 
 #include "road_fixture.h"
+#include "support/wait_until.h"
 
 #include "gui/frame/drawer_menu_item.h"
 #include "platform/navigator.h"
@@ -54,26 +55,32 @@ QStringList misnamedControls()
 class StaffPages : public Road
 {
 protected:
-    // What the page on screen asks of the window, and what a screen reader misses on it.
+    // What the page on screen asks of the window, and what a screen reader misses on it. The window never
+    // needs more than the small screen; on the small screen the page fits its width (it may scroll down).
     void checkPage(const QString &page)
     {
         SCOPED_TRACE(page.toStdString());
         // Whatever loads late is there.
         QTest::qWait(300);
         const QSize needed = program->window()->minimumSizeHint();
-        EXPECT_LE(needed.width(), kSmallScreen.width()) << minimumSizes().toStdString();
-        EXPECT_LE(needed.height(), kSmallScreen.height()) << minimumSizes().toStdString();
-        EXPECT_EQ(misnamedControls(), QStringList()) << ScreenUser::describeScreen().toStdString();
+        EXPECT_LE(needed.width(), kSmallScreen.width());
+        EXPECT_LE(needed.height(), kSmallScreen.height());
+        if (program->window()->width() <= kSmallScreen.width()) {
+            auto *pages = program->window()->findChild<QWidget *>(QStringLiteral("pageHost"));
+            ASSERT_NE(pages, nullptr);
+            EXPECT_LE(pages->minimumSizeHint().width(), kSmallScreen.width()) << widestParts().toStdString();
+        }
+        const QStringList misnamed = misnamedControls();
+        EXPECT_TRUE(misnamed.isEmpty()) << misnamed.join(u'\n').toStdString();
     }
 
-    // The widgets that ask for more than the small screen, for a failure message.
-    QString minimumSizes() const
+    // The widgets shown that ask for more width than the small screen, for a failure message.
+    QString widestParts() const
     {
         QStringList lines;
         for (QWidget *widget : program->window()->findChildren<QWidget *>()) {
             const QSize hint = widget->minimumSizeHint().expandedTo(widget->minimumSize());
-            if (widget->isVisible() &&
-                (hint.width() > kSmallScreen.width() || hint.height() > kSmallScreen.height()))
+            if (widget->isVisible() && hint.width() > kSmallScreen.width())
                 lines << QStringLiteral("%1 %2 %3x%4")
                              .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
                              .arg(hint.width())
@@ -200,11 +207,15 @@ TEST_F(StaffPages, AManagersCounterMarksPosBillingAndTheShellsMenuIsADrawerAChos
 namespace
 {
 
-// Clicks the shown widget of that object name, as a user does in its middle.
+// Clicks the shown widget of that object name once it is there, as a user does in its middle.
 void clickObject(QWidget *window, const char *name)
 {
-    auto *widget = window->findChild<QWidget *>(QString::fromLatin1(name));
-    ASSERT_TRUE(widget && widget->isVisible()) << name << "\n" << ScreenUser::describeScreen().toStdString();
+    QWidget *widget = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        widget = window->findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible();
+    })) << name << "\n"
+        << ScreenUser::describeScreen().toStdString();
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 

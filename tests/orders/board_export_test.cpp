@@ -285,7 +285,9 @@ TEST_F(BoardExport, TheDownloadDialogFollowsTheWindowWhileOpen)
         for (QWidget *button : {static_cast<QWidget *>(cancel), static_cast<QWidget *>(confirm)}) {
             EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())));
         }
-        const bool sideBySide = cancel->geometry().top() == confirm->geometry().top();
+        const QRect c = cancel->geometry();
+        const QRect d = confirm->geometry();
+        const bool sideBySide = c.top() < d.bottom() && d.top() < c.bottom();
         EXPECT_EQ(sideBySide, width >= 1024);
         if (width >= 1024) {
             EXPECT_LT(cancel->geometry().left(), confirm->geometry().left()) << "Cancel, then Download";

@@ -217,6 +217,7 @@ TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
 {
     SessionState::instance().setCurrentUser(staff("waiter", nullptr));
     WaiterDashboardScreen screen;
+    WidgetTest::showIn(&screen, 1280);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffRestaurantName"))->text(), "TUNZO Restaurant");
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffLine"))->text(), "Staff: ravi ()");
 }

@@ -6,6 +6,7 @@
 #include "gui/frame/staff_navigation.h"
 #include "gui/frame/staff_sections.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -88,13 +89,8 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
 void LeftMenuDrawer::rebuild()
 {
     // A row may be running its click when the section changes: it goes once its handler has returned.
-    while (QLayoutItem *item = _entries->takeAt(0)) {
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
-    }
+    // Taken off the menu at once, so that nothing finds the old row meanwhile.
+    clearLayoutLater(_entries);
     const SessionState &session = SessionState::instance();
     for (const DrawerEntry &entry : DrawerEntries::forSession(session)) {
         const bool selected = entry.section && *entry.section == session.selectedScreen();
