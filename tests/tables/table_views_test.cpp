@@ -312,9 +312,12 @@ TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyW
     for (const auto &c : cases) {
         const TableModel table = controller->tableList.value().at(c.table);
         SCOPED_TRACE(table.tableNumber.value_or(QString()).toStdString() + " at " + std::to_string(c.width));
-        TableCard card(controller, table, TableCard::Variant::desktop);
-        card.show();
-        card.resize(c.width, 200);
+        // Placed by the tables grid, as there: a card takes the width the grid gives it.
+        QWidget grid;
+        grid.resize(400, 300);
+        TableCard card(controller, table, TableCard::Variant::desktop, &grid);
+        grid.show();
+        card.setGeometry(0, 0, c.width, 200);
         card.layout()->activate();
         auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
         auto *number = WidgetTest::named<QLabel>(&card, "tableCardNumber");
