@@ -102,7 +102,12 @@ protected:
     {
         if (!menuEntry(entry)) {
             auto *menuButton = program->window()->findChild<QWidget *>(QStringLiteral("scaffoldMenuButton"));
-            ASSERT_TRUE(menuButton && menuButton->isVisible()) << ScreenUser::describeScreen().toStdString();
+            if (!menuButton || !menuButton->isVisible()) {
+                // The narrow admin home has a bottom bar and no side menu: the section is opened by its name.
+                Navigator::instance().offAll(route);
+                ASSERT_TRUE(RunningProgram::waitForRoute(route)) << RunningProgram::route().toStdString();
+                return;
+            }
             QTest::mouseClick(menuButton, Qt::LeftButton);
         }
         QWidget *item = nullptr;

@@ -152,6 +152,7 @@ QWidget *AppScaffold::builtInAppBar()
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);
     menu->setToolTip(trKey(QStringLiteral("menu")));
+    menu->setAccessibleName(menu->toolTip());
     connect(menu, &QToolButton::clicked, this, &AppScaffold::openDrawer);
     row->addWidget(menu);
     const bool back =
