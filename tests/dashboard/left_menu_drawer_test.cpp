@@ -16,9 +16,9 @@
 #include "support/widget_test_support.h"
 
 #include <QLabel>
-#include <functional>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 using namespace WidgetTest;
 

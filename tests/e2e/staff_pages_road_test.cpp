@@ -43,10 +43,12 @@ QStringList misnamedControls()
         if (!widget || !isControl(node))
             continue;
         const QString name = node->text(QAccessible::Name).trimmed();
-        const bool words = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        const bool words =
+            std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
         if (!words || name == widget->objectName())
-            found << QStringLiteral("%1 \"%2\" (%3)").arg(widget->objectName(), name,
-                                                         QString::fromLatin1(widget->metaObject()->className()));
+            found << QStringLiteral("%1 \"%2\" (%3)")
+                         .arg(widget->objectName(), name,
+                              QString::fromLatin1(widget->metaObject()->className()));
     }
     found.removeDuplicates();
     return found;
@@ -82,7 +84,8 @@ protected:
             const QSize hint = widget->minimumSizeHint().expandedTo(widget->minimumSize());
             if (widget->isVisible() && hint.width() > kSmallScreen.width())
                 lines << QStringLiteral("%1 %2 %3x%4")
-                             .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                             .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                  widget->objectName())
                              .arg(hint.width())
                              .arg(hint.height());
         }
@@ -92,8 +95,9 @@ protected:
     // The side menu's entry of that name, in the side menu beside the page or in the open drawer.
     static QWidget *menuEntry(const QString &entry)
     {
-        QAccessibleInterface *node = ScreenUser::find(
-            entry, [](QAccessibleInterface *n) { return n->object() && n->object()->inherits("DrawerMenuItem"); });
+        QAccessibleInterface *node = ScreenUser::find(entry, [](QAccessibleInterface *n) {
+            return n->object() && n->object()->inherits("DrawerMenuItem");
+        });
         return node ? qobject_cast<QWidget *>(node->object()) : nullptr;
     }
 
@@ -219,7 +223,8 @@ void clickObject(QWidget *window, const char *name)
     ASSERT_TRUE(waitUntil([&] {
         widget = window->findChild<QWidget *>(QString::fromLatin1(name));
         return widget && widget->isVisible();
-    })) << name << "\n"
+    })) << name
+        << "\n"
         << ScreenUser::describeScreen().toStdString();
     QTest::mouseClick(widget, Qt::LeftButton);
 }
@@ -235,7 +240,8 @@ TEST_F(StaffPages, SigningOutFromTheAccountMenuAsksFirstAndTheSignInPageIsInEngl
 
     ASSERT_NO_FATAL_FAILURE(clickObject(program->window(), "accountButton"));
     QMenu *menu = nullptr;
-    ASSERT_TRUE(screen.waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+    ASSERT_TRUE(
+        screen.waitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
     auto *logout = menu->findChild<QAction *>(QStringLiteral("accountMenu_4"));
     ASSERT_NE(logout, nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(logout).center());
@@ -246,7 +252,8 @@ TEST_F(StaffPages, SigningOutFromTheAccountMenuAsksFirstAndTheSignInPageIsInEngl
     ASSERT_NO_FATAL_FAILURE(clickObject(program->window(), "confirmationConfirm"));
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::login)) << RunningProgram::route().toStdString();
     // The stored language went with the rest of the session: the sign-in page is in English.
-    EXPECT_TRUE(screen.waitFor(QStringLiteral("Sign In"), true)) << ScreenUser::describeScreen().toStdString();
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Sign In"), true))
+        << ScreenUser::describeScreen().toStdString();
     EXPECT_FALSE(ScreenUser::readScreen().join(u' ').contains(QStringLiteral("साइन")))
         << ScreenUser::describeScreen().toStdString();
 }

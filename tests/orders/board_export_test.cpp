@@ -131,8 +131,10 @@ TEST_P(ExportFilters, TheDialogsChoicesAloneAreExportedAndTheBoardStaysAsItWas)
     EXPECT_EQ(board->startDateFilter(), start);
 }
 
-const std::pair<QString, QString> kDialogStart{QStringLiteral("startDate"), QStringLiteral("2026-11-03T00:00:00")};
-const std::pair<QString, QString> kDialogEnd{QStringLiteral("endDate"), QStringLiteral("2026-11-09T23:59:59")};
+const std::pair<QString, QString> kDialogStart{QStringLiteral("startDate"),
+                                               QStringLiteral("2026-11-03T00:00:00")};
+const std::pair<QString, QString> kDialogEnd{QStringLiteral("endDate"),
+                                             QStringLiteral("2026-11-09T23:59:59")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFilters,

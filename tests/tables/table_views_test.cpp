@@ -292,7 +292,9 @@ TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
 TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyWhenNothingElseFits)
 {
     server.reply("GET", "/api/table/",
-                 page(1, 1, {tableJson("a", "Garden 1", "Hall", "occupied"), tableJson("b", "Rooftop Garden Terrace Table 1", "Roof", "occupied")}));
+                 page(1, 1,
+                      {tableJson("a", "Garden 1", "Hall", "occupied"),
+                       tableJson("b", "Rooftop Garden Terrace Table 1", "Roof", "occupied")}));
     makeController();
     load(1);
     const QString occupied = TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾");

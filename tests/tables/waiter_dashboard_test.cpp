@@ -228,10 +228,12 @@ TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
 // and the tables page, built for one layout, is built again for the other once the breakpoint is crossed.
 TEST_F(WaiterDashboard, TheShellNarrowsWithTheWindowAndItsPageFollowsTheBreakpoint)
 {
-    const QString name = QStringLiteral("The Grand Old Courtyard Kitchen and Rooftop Garden Restaurant of Chandni Chowk");
+    const QString name =
+        QStringLiteral("The Grand Old Courtyard Kitchen and Rooftop Garden Restaurant of Chandni Chowk");
     SessionState::instance().setCurrentUser(
         staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
-    SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(Json{{"name", name.toStdString()}}));
+    SessionState::instance().setCurrentRestaurant(
+        CommonRestaurant::fromJson(Json{{"name", name.toStdString()}}));
     WaiterDashboardScreen screen;
     WidgetTest::showIn(&screen, 1280);
     EXPECT_EQ(bodyName(screen), "tablesDesktop");

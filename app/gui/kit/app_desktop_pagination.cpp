@@ -17,7 +17,8 @@ namespace
 
 // An arrow read and shown on hover by where it goes ("Previous", "Next"): the arrow says nothing to a screen
 // reader.
-QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QString &name, const QString &words)
+QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QString &name,
+                         const QString &words)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);

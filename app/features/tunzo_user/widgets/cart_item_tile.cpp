@@ -2,9 +2,9 @@
 
 #include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "gui/kit/elided_label.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "gui/kit/elided_label.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_icons.h"

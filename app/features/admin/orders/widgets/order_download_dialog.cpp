@@ -108,8 +108,8 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     column->addWidget(buildRangeBox(card));
     column->addSpacing(8);
 
-    _cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey, AppTheme::black,
-                                          QStringLiteral("orderDownloadCancel"));
+    _cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
+                                          AppTheme::black, QStringLiteral("orderDownloadCancel"));
     _download = DialogParts::filledButton(card, trKey(QStringLiteral("downloadExcel")), AppTheme::primary,
                                           QStringLiteral("orderDownloadConfirm"));
     _download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));

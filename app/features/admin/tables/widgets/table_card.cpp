@@ -65,8 +65,8 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
                               AppTheme::primary);
     auto *remove = actionButton(QStringLiteral("tableDelete"), QStringLiteral("🗑"),
                                 trKey(QStringLiteral("delete")), AppTheme::errorRed);
-    auto *qr = actionButton(QStringLiteral("tableQr"), QStringLiteral("▦"), trKey(QStringLiteral("tableQrCode")),
-                            AppTheme::green);
+    auto *qr = actionButton(QStringLiteral("tableQr"), QStringLiteral("▦"),
+                            trKey(QStringLiteral("tableQrCode")), AppTheme::green);
     connect(edit, &QToolButton::clicked, this, [this] {
         if (_controller)
             _controller->onEditTableTap(current());

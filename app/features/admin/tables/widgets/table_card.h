@@ -58,7 +58,8 @@ private:
     void restyle();
     void fillInfoRows();
     static Look lookFor(const QColor &statusColour);
-    QToolButton *actionButton(const QString &name, const QString &glyph, const QString &words, const QColor &hover);
+    QToolButton *actionButton(const QString &name, const QString &glyph, const QString &words,
+                              const QColor &hover);
 
     TablesController *_controller;
     TableModel _table;
