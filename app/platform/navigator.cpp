@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QStyleHints>
 #include <QTimer>
@@ -180,13 +181,25 @@ void Navigator::setRoot(QWidget *root)
 {
     _root = root;
     _root->setObjectName(_root->objectName().isEmpty() ? QStringLiteral("rootView") : _root->objectName());
-    _pageHost = new QWidget(_root);
+    // The pages lie in a frameless scroll area that gives them the whole window: a page never asks the window
+    // for more room than it has (the window keeps the size it was given and the screen's bounds), and a page
+    // wider or higher than a small window scrolls instead.
+    auto *scroll = new QScrollArea(_root);
+    scroll->setObjectName(QStringLiteral("pageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    _pageHost = new QWidget;
     _pageHost->setObjectName(QStringLiteral("pageHost"));
     auto *stack = new QStackedLayout(_pageHost);
     stack->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(_pageHost);
+    // Only the pages show: the area paints nothing of its own (the style sheet's bare scroll area).
+    scroll->setProperty("role", QStringLiteral("bare"));
+    scroll->viewport()->setAutoFillBackground(false);
+    _pageHost->setAutoFillBackground(false);
     auto *rootLayout = _root->layout() ? _root->layout() : new QHBoxLayout(_root);
     rootLayout->setContentsMargins(0, 0, 0, 0);
-    rootLayout->addWidget(_pageHost);
+    rootLayout->addWidget(scroll);
     watchApplication();
 }
 

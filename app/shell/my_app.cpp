@@ -12,6 +12,7 @@
 #include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "shell/app_routes.h"
 #include "shell/feature_builders.h"
 #include "shell/feature_wiring.h"
@@ -64,6 +65,8 @@ void MyApp::build(const QVector<RootService> &services)
         raiseLayers();
     });
     watchMaintenance();
+    // A sign-out erases the stored language with the rest of the store: the screens follow what is stored.
+    connect(&SessionState::instance(), &SessionState::adminSessionEnding, this, &MyApp::applyLocale);
     // Dialogs open above the pages; the layers stay above them.
     connect(&navigator, &Navigator::dialogsChanged, this, &MyApp::raiseLayers);
 

@@ -2,6 +2,7 @@
 // (also one whose feature controller is not registered), the narrow drawer closing first, and the sign-out
 // confirmation.
 
+#include "gui/frame/app_bar_profile_icon.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/frame/left_menu_drawer.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 using namespace WidgetTest;
 
@@ -184,29 +186,45 @@ TEST_F(LeftMenuDrawerTest, OnANarrowWindowTheDrawerClosesBeforeThePageIsReplaced
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::analytics);
 }
 
+// The side menu's Logout and the account menu's ask the same question before signing out.
 TEST_F(LeftMenuDrawerTest, LogoutAsksFirstAndSignsOutOnlyWhenConfirmed)
 {
     signIn("waiter");
     int signOuts = 0;
     SessionHooks::setSignOut([&] { ++signOuts; });
-    for (const char *button : {"confirmationCancel", "confirmationConfirm"}) {
-        SCOPED_TRACE(button);
-        auto *drawer = shownDrawer();
-        QTest::mouseClick(named<DrawerMenuItem>(drawer, "drawerEntry_logout"), Qt::LeftButton);
-        auto *dialog = Navigator::instance().topDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(named<QLabel>(dialog->content(), "confirmationTitle")->text(),
-                  QStringLiteral("Logout Account"));
-        EXPECT_EQ(named<QLabel>(dialog->content(), "confirmationMessage")->text(),
-                  QStringLiteral("Are you sure you want to log out?"));
-        auto *choice = named<QPushButton>(dialog->content(), QString::fromLatin1(button));
-        EXPECT_EQ(signOuts, 0);
-        QTest::mouseClick(choice, Qt::LeftButton);
-        QTest::qWait(20);
-        EXPECT_FALSE(Navigator::instance().isDialogOpen());
-        delete drawer;
+    const std::pair<const char *, std::function<void()>> places[] = {
+        {"side menu",
+         [this] {
+             auto *drawer = shownDrawer();
+             QTest::mouseClick(named<DrawerMenuItem>(drawer, "drawerEntry_logout"), Qt::LeftButton);
+             drawer->deleteLater();
+         }},
+        {"account menu",
+         [] {
+             AppBarProfileIcon account;
+             account.select(AppBarProfileIcon::logout);
+         }},
+    };
+    int expectedSignOuts = 0;
+    for (const auto &[place, chooseLogout] : places) {
+        for (const char *button : {"confirmationCancel", "confirmationConfirm"}) {
+            SCOPED_TRACE(std::string(place) + " " + button);
+            chooseLogout();
+            auto *dialog = Navigator::instance().topDialog();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(named<QLabel>(dialog->content(), "confirmationTitle")->text(),
+                      QStringLiteral("Logout Account"));
+            EXPECT_EQ(named<QLabel>(dialog->content(), "confirmationMessage")->text(),
+                      QStringLiteral("Are you sure you want to log out?"));
+            auto *choice = named<QPushButton>(dialog->content(), QString::fromLatin1(button));
+            EXPECT_EQ(signOuts, expectedSignOuts) << "nothing before the answer";
+            QTest::mouseClick(choice, Qt::LeftButton);
+            QTest::qWait(20);
+            EXPECT_FALSE(Navigator::instance().isDialogOpen());
+            expectedSignOuts += QByteArray(button) == "confirmationConfirm" ? 1 : 0;
+            EXPECT_EQ(signOuts, expectedSignOuts);
+        }
     }
-    EXPECT_EQ(signOuts, 1);
 }
 
 } // namespace

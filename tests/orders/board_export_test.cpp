@@ -12,11 +12,13 @@
 #include "services/network/http_transfer.h"
 #include "support/widget_test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace
@@ -55,23 +57,38 @@ protected:
 
 // ---- the filters an export sends -----------------------------------------------------------------------
 
+using WidgetTest::child;
+
+QWidget *topDialog()
+{
+    DialogHandle *top = Navigator::instance().topDialog();
+    return top ? top->content() : nullptr;
+}
+
 enum class BoardKind { plain, kitchen, pending, searched };
 
+// What the board is narrowed to, what the download dialog shows, and the query the export sends: only what
+// the dialog shows.
 struct FilterCase {
     const char *name;
     BoardKind board;
-    std::optional<OrderStatus> choice;
+    const char *dialogStatus; // the entry chosen in the dialog
     bool dialogRange;
-    OrderExportFilters expected;
+    QList<std::pair<QString, QString>> query;
 };
 
 class ExportFilters : public BoardExport, public testing::WithParamInterface<FilterCase>
 {
 };
 
-TEST_P(ExportFilters, BoardFiltersComeFirstAndTheBoardStaysAsItWas)
+TEST_P(ExportFilters, TheDialogsChoicesAloneAreExportedAndTheBoardStaysAsItWas)
 {
     const FilterCase &c = GetParam();
+    server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}});
+    OrderDateRangePicker::setPicker([](QWidget *,
+                                       std::optional<DateRange>) -> QCoro::Task<std::optional<DateRange>> {
+        co_return DateRange{QDateTime(QDate(2026, 11, 3), QTime()), QDateTime(QDate(2026, 11, 9), QTime())};
+    });
     board->setDateRange(QDate(2026, 12, 1), QDate(2026, 12, 2));
     switch (c.board) {
     case BoardKind::kitchen:
@@ -88,50 +105,57 @@ TEST_P(ExportFilters, BoardFiltersComeFirstAndTheBoardStaysAsItWas)
     }
     const QString label = board->filterLabel();
     const QString start = board->startDateFilter();
+    OrderSearchBar toolbar(board, /*wide=*/true);
 
-    const OrderExportFilters filters =
-        c.dialogRange ? board->exportFilters(c.choice, QDate(2026, 11, 3), QDate(2026, 11, 9))
-                      : board->exportFilters(c.choice, std::nullopt, std::nullopt);
+    toolbar.downloadButton()->click();
+    QWidget *dialog = topDialog();
+    ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
+    auto *status = child<QComboBox>(dialog, "orderDownloadStatus");
+    status->setCurrentIndex(status->findText(QString::fromLatin1(c.dialogStatus)));
+    ASSERT_EQ(status->currentText(), QString::fromLatin1(c.dialogStatus));
+    EXPECT_EQ(child<QLabel>(dialog, "orderDownloadRangeText")->text(), "Select date")
+        << "the dialog's range starts empty";
+    if (c.dialogRange) {
+        QTest::mouseClick(child<QWidget>(dialog, "orderDownloadRange"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil(
+            [&] { return child<QLabel>(dialog, "orderDownloadRangeText")->text() != "Select date"; }));
+    }
+    child<QPushButton>(dialog, "orderDownloadConfirm")->click();
 
-    EXPECT_EQ(filters.status, c.expected.status);
-    EXPECT_EQ(filters.search, c.expected.search);
-    EXPECT_EQ(filters.startDate, c.expected.startDate);
-    EXPECT_EQ(filters.endDate, c.expected.endDate);
+    ASSERT_TRUE(waitUntil([&] { return exports().size() == 1 && topDialog() == nullptr; }));
+    QList<std::pair<QString, QString>> sent;
+    for (const auto &[key, value] : exports()[0].query.queryItems(QUrl::FullyDecoded))
+        sent.push_back({key, value});
+    EXPECT_EQ(sent, c.query);
     EXPECT_EQ(board->filterLabel(), label);
     EXPECT_EQ(board->startDateFilter(), start);
 }
 
-const QString kBoardStart = QStringLiteral("2026-12-01T00:00:00");
-const QString kBoardEnd = QStringLiteral("2026-12-02T23:59:59");
+const std::pair<QString, QString> kDialogStart{QStringLiteral("startDate"),
+                                               QStringLiteral("2026-11-03T00:00:00")};
+const std::pair<QString, QString> kDialogEnd{QStringLiteral("endDate"),
+                                             QStringLiteral("2026-11-09T23:59:59")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportFilters,
-    testing::Values(FilterCase{"NothingChosen",
-                               BoardKind::plain,
-                               std::nullopt,
-                               false,
-                               {std::nullopt, {}, kBoardStart, kBoardEnd}},
-                    FilterCase{"KitchenModeSendsActive",
-                               BoardKind::kitchen,
-                               std::nullopt,
-                               false,
-                               {QStringLiteral("active"), {}, kBoardStart, kBoardEnd}},
+    testing::Values(FilterCase{"AllWithoutARangeOverTheBoardsDates", BoardKind::plain, "All", false, {}},
+                    FilterCase{"AllOverKitchenMode", BoardKind::kitchen, "All", false, {}},
                     FilterCase{"TheDialogsStatus",
                                BoardKind::plain,
-                               OrderStatus::ready,
+                               "Ready",
                                false,
-                               {QStringLiteral("ready"), {}, kBoardStart, kBoardEnd}},
-                    FilterCase{"TheBoardsStatusWins",
+                               {{QStringLiteral("status"), QStringLiteral("ready")}}},
+                    FilterCase{"TheDialogsStatusOverTheBoardsStatus",
                                BoardKind::pending,
-                               OrderStatus::ready,
+                               "Ready",
                                false,
-                               {QStringLiteral("pending"), {}, kBoardStart, kBoardEnd}},
-                    FilterCase{"TheDialogsRangeAndTheBoardsSearch",
+                               {{QStringLiteral("status"), QStringLiteral("ready")}}},
+                    FilterCase{"AllOverTheBoardsStatus", BoardKind::pending, "All", false, {}},
+                    FilterCase{"TheDialogsRangeOverTheBoardsSearch",
                                BoardKind::searched,
-                               std::nullopt,
+                               "All",
                                true,
-                               {std::nullopt, QStringLiteral("asha"), QStringLiteral("2026-11-03T00:00:00"),
-                                QStringLiteral("2026-11-09T23:59:59")}}),
+                               {kDialogStart, kDialogEnd}}),
     [](const testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
 
 // ---- the download --------------------------------------------------------------------------------------
@@ -160,6 +184,27 @@ TEST_F(BoardExport, SavesTheCsvInDownloadsAndNamesItInTheSnackbar)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Orders exported: ") + expectedPath});
 }
 
+TEST_F(BoardExport, ADownloadsFolderNamedSharedIsNamedInTheSnackbarToo)
+{
+    // The desktop's Downloads folder, as the user's folder settings name it.
+    const QString home = qEnvironmentVariable("HOME");
+    QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOWNLOAD_DIR=\"$HOME/Shared Files\"\n");
+    dirs.close();
+    // The other tests of this program save in the usual Downloads folder.
+    const auto restore = qScopeGuard([&] { dirs.remove(); });
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Shared Files")));
+    ASSERT_EQ(FileDownloadHelper::downloadFolder(), home + QStringLiteral("/Shared Files"));
+    server.reply("GET", "/api/orders/export", ScriptedReply{200, kCsv, {{"Content-Type", "text/csv"}}});
+
+    const std::optional<QString> saved = await(board->exportOrdersToExcel({}));
+
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(QFile::exists(*saved));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Orders exported: ") + *saved});
+}
+
 TEST_F(BoardExport, AFailedDownloadSavesNothingAndSaysWhy)
 {
     server.reply("GET", "/api/orders/export", jsonReply(500, R"({"message":"boom"})"));
@@ -186,14 +231,6 @@ TEST_F(BoardExport, ACancelledDownloadLeavesNoFileAndNoMessage)
 }
 
 // ---- the toolbar ---------------------------------------------------------------------------------------
-
-using WidgetTest::child;
-
-QWidget *topDialog()
-{
-    DialogHandle *top = Navigator::instance().topDialog();
-    return top ? top->content() : nullptr;
-}
 
 TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
 {
@@ -227,6 +264,37 @@ TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
     EXPECT_EQ(query.queryItemValue("endDate", QUrl::FullyDecoded), "2026-11-09T23:59:59");
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("Orders_20261215_103005.csv")});
     EXPECT_TRUE(board->startDateFilter().isEmpty()) << "the board's own dates changed";
+}
+
+// The dialog left open while the window is narrowed and widened again follows it: its card fits the window
+// and its buttons stand side by side when wide, stacked when narrow, all of them inside the window.
+TEST_F(BoardExport, TheDownloadDialogFollowsTheWindowWhileOpen)
+{
+    QWidget *window = Navigator::instance().root();
+    OrderSearchBar toolbar(board, /*wide=*/true);
+    toolbar.downloadButton()->click();
+    QWidget *dialog = topDialog();
+    ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
+    for (const int width : {600, 1280, 400}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QRect shown(dialog->mapTo(window, QPoint(0, 0)), dialog->size());
+        EXPECT_TRUE(window->rect().contains(shown)) << shown.x() << "," << shown.width();
+        auto *cancel = child<QPushButton>(dialog, "orderDownloadCancel");
+        auto *confirm = child<QPushButton>(dialog, "orderDownloadConfirm");
+        for (QWidget *button : {static_cast<QWidget *>(cancel), static_cast<QWidget *>(confirm)}) {
+            EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())));
+        }
+        const QRect c = cancel->geometry();
+        const QRect d = confirm->geometry();
+        const bool sideBySide = c.top() < d.bottom() && d.top() < c.bottom();
+        EXPECT_EQ(sideBySide, width >= 1024);
+        if (width >= 1024) {
+            EXPECT_LT(cancel->geometry().left(), confirm->geometry().left()) << "Cancel, then Download";
+        }
+    }
 }
 
 TEST_F(BoardExport, CancelInTheProgressDialogStopsTheDownload)

@@ -30,6 +30,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -288,19 +289,58 @@ TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
     EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("1 ") + trKey(QStringLiteral("seat")).toLower());
 }
 
-TEST_F(TableViews, StatusChipSpellsTheStatusWhereItFitsAndItsMenuMarksTheCurrentOne)
+TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyWhenNothingElseFits)
 {
-    server.reply("GET", "/api/table/", page(1, 1, {tableJson("a", "T1", "Hall", "occupied")}));
+    server.reply("GET", "/api/table/",
+                 page(1, 1,
+                      {tableJson("a", "Garden 1", "Hall", "occupied"),
+                       tableJson("b", "Rooftop Garden Terrace Table 1", "Roof", "occupied")}));
     makeController();
     load(1);
-    TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::desktop);
-    card.show();
-    card.resize(240, 200);
-    auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
-    EXPECT_EQ(chip->text(), TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾"));
-    card.resize(140, 200); // the narrowest a card with its table icon gets
-    EXPECT_EQ(chip->text(), QStringLiteral("Occ ▾"));
+    const QString occupied = TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾");
+    const struct {
+        int table;
+        int width;
+        bool chipBesideNumber;
+        bool numberWhole;
+    } cases[] = {
+        {0, 320, true, true},
+        // The narrowest a card of the tables grid gets (a 600 px window): the chip goes below the number,
+        // both whole.
+        {0, 127, false, true},
+        // A name too long even for the whole width: cut in its middle, with an ellipsis.
+        {1, 127, false, false},
+    };
+    for (const auto &c : cases) {
+        const TableModel table = controller->tableList.value().at(c.table);
+        SCOPED_TRACE(table.tableNumber.value_or(QString()).toStdString() + " at " + std::to_string(c.width));
+        // Placed by the tables grid, as there: a card takes the width the grid gives it.
+        QWidget grid;
+        grid.resize(400, 300);
+        TableCard card(controller, table, TableCard::Variant::desktop, &grid);
+        grid.show();
+        card.setGeometry(0, 0, c.width, 200);
+        card.layout()->activate();
+        auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
+        auto *number = WidgetTest::named<QLabel>(&card, "tableCardNumber");
+        ASSERT_EQ(card.width(), c.width);
+        EXPECT_EQ(chip->geometry().top() < number->geometry().bottom(), c.chipBesideNumber);
+        EXPECT_EQ(chip->text(), occupied) << "the whole word, never \"Occ\"";
+        const QString name = table.tableNumber.value_or(QString());
+        if (c.numberWhole) {
+            EXPECT_EQ(number->text(), name);
+        } else {
+            // Cut in the middle: its end still tells "Table 1" from "Table 2".
+            EXPECT_TRUE(number->text().contains(QStringLiteral("…")) && number->text().endsWith(u'1'))
+                << number->text().toStdString();
+        }
+        EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()), number->width());
+        EXPECT_EQ(number->accessibleName(), name);
+        EXPECT_TRUE(card.rect().contains(chip->geometry()));
+    }
 
+    TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::desktop);
+    auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
     QStringList labels;
     for (QAction *action : chip->menu()->actions()) {
         EXPECT_FALSE(action->isCheckable()) << "a choice of one, not check boxes";

@@ -9,6 +9,9 @@
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "gui/frame/app_scaffold.h"
+#include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/left_menu_drawer.h"
+#include "gui/theme/app_theme.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -167,12 +170,86 @@ TEST_F(WaiterDashboard, SecondBackWithinTwoSecondsCloses)
     AppScaffold::setExitAction({});
 }
 
+// The menu button opens the side menu as a drawer along the window's left edge, its full height, at every
+// width; a chosen entry, a tap beside it or back closes it. The side menu marks the module shown.
+TEST_F(WaiterDashboard, TheMenuButtonOpensASideDrawerThatClosesOnceAnEntryIsChosen)
+{
+    SessionState::instance().setCurrentUser(
+        staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
+    for (const int width : {1280, 800}) {
+        SCOPED_TRACE(width);
+        WaiterDashboardScreen screen;
+        WidgetTest::showIn(&screen, width, 700);
+        EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::tables);
+        const auto openDrawer = [&] {
+            QTest::mouseClick(WidgetTest::named<QToolButton>(&screen, "staffMenuButton"), Qt::LeftButton);
+            auto *drawer = WidgetTest::named<LeftMenuDrawer>(&screen, "staffDrawer");
+            EXPECT_TRUE(drawer->isVisible());
+            EXPECT_EQ(drawer->geometry(), QRect(0, 0, AppTheme::drawerWidth, 700));
+            EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a drawer, not a dialog";
+            return drawer;
+        };
+
+        LeftMenuDrawer *drawer = openDrawer();
+        EXPECT_TRUE(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_tables")->isSelected());
+        EXPECT_FALSE(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_dashboard")->isSelected());
+        QTest::mouseClick(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_settings"), Qt::LeftButton);
+        EXPECT_FALSE(drawer->isVisible()) << "a chosen entry closes it";
+
+        drawer = openDrawer();
+        QTest::mouseClick(WidgetTest::named<QWidget>(&screen, "drawerShade"), Qt::LeftButton, {},
+                          QPoint(width - 20, 350));
+        EXPECT_FALSE(drawer->isVisible()) << "a tap beside it closes it";
+
+        drawer = openDrawer();
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        EXPECT_FALSE(drawer->isVisible()) << "back closes it";
+        EXPECT_FALSE(Navigator::instance().isSnackbarOpen()) << "and does nothing else";
+
+        QTest::mouseClick(WidgetTest::named<QToolButton>(&screen, "staffTab3"), Qt::LeftButton);
+        EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::pos);
+        drawer = openDrawer();
+        EXPECT_TRUE(WidgetTest::named<DrawerMenuItem>(drawer, "drawerEntry_pos")->isSelected());
+    }
+}
+
 TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
 {
     SessionState::instance().setCurrentUser(staff("waiter", nullptr));
     WaiterDashboardScreen screen;
+    WidgetTest::showIn(&screen, 1280);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffRestaurantName"))->text(), "TUNZO Restaurant");
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffLine"))->text(), "Staff: ravi ()");
 }
 
 } // namespace
+
+// Narrowing the window: the shell asks for no more than a small screen whatever the restaurant is called,
+// and the tables page, built for one layout, is built again for the other once the breakpoint is crossed.
+TEST_F(WaiterDashboard, TheShellNarrowsWithTheWindowAndItsPageFollowsTheBreakpoint)
+{
+    const QString name =
+        QStringLiteral("The Grand Old Courtyard Kitchen and Rooftop Garden Restaurant of Chandni Chowk");
+    SessionState::instance().setCurrentUser(
+        staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
+    SessionState::instance().setCurrentRestaurant(
+        CommonRestaurant::fromJson(Json{{"name", name.toStdString()}}));
+    WaiterDashboardScreen screen;
+    WidgetTest::showIn(&screen, 1280);
+    EXPECT_EQ(bodyName(screen), "tablesDesktop");
+
+    for (const int width : {600, 1280}) {
+        SCOPED_TRACE(width);
+        WidgetTest::windowOfWidth(width);
+        screen.resize(width, 800);
+        QApplication::processEvents();
+        EXPECT_EQ(bodyName(screen), width < 1024 ? "tablesMobile" : "tablesDesktop");
+        EXPECT_LE(screen.minimumSizeHint().width(), 600);
+        auto *title = WidgetTest::named<QLabel>(&screen, "staffRestaurantName");
+        EXPECT_EQ(title->accessibleName(), name);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        if (width == 600) {
+            EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+        }
+    }
+}

@@ -1,11 +1,11 @@
 #include "gui/frame/app_bar_profile_icon.h"
 
+#include "gui/frame/logout_confirmation.h"
 #include "gui/theme/app_theme.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
-#include "services/network/session_hooks.h"
 #include "services/socket/admin_socket_service.h"
 
 #include <QMenu>
@@ -60,9 +60,7 @@ void AppBarProfileIcon::select(MenuValue value)
         Navigator::instance().to(PageRoutes::adminSupport);
         break;
     case logout:
-        // Signs out at once, without a confirmation.
-        if (const SessionHooks::SignOut &signOut = SessionHooks::signOut())
-            signOut();
+        LogoutConfirmation::ask();
         break;
     }
 }

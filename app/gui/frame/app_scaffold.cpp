@@ -5,6 +5,7 @@
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/announcement_banner_widget.h"
 #include "gui/frame/left_menu_drawer.h"
+#include "gui/frame/side_drawer.h"
 #include "gui/frame/staff_navigation.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
@@ -63,28 +64,6 @@ bool isTextInput(const QWidget *w)
     return false;
 }
 
-// The drawer's dimming layer: a tap on it closes the drawer.
-class DrawerShade : public QWidget
-{
-public:
-    DrawerShade(QWidget *parent, std::function<void()> onTap) : QWidget(parent), _onTap(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("drawerShade"));
-        setAttribute(Qt::WA_StyledBackground);
-        StyleRole::set(this, QStringLiteral("scrim"));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        e->accept();
-        _onTap();
-    }
-
-private:
-    std::function<void()> _onTap;
-};
-
 } // namespace
 
 void AppScaffold::setGuestHeader(std::function<QWidget *(QWidget *parent)> factory)
@@ -108,7 +87,8 @@ void AppScaffold::resetLastBackPress()
 }
 
 AppScaffold::AppScaffold(QWidget *body, Options options, QWidget *parent)
-    : QWidget(parent), _body(body), _options(options), _column(new QVBoxLayout(this)), _row(new QHBoxLayout)
+    : QWidget(parent), _body(body), _options(options), _column(new QVBoxLayout(this)), _row(new QHBoxLayout),
+      _drawer(new SideDrawer(this, QStringLiteral("scaffoldDrawer")))
 {
     setObjectName(QStringLiteral("appScaffold"));
     StyleRole::setBackdrop(this, _options.backgroundColour);
@@ -172,6 +152,7 @@ QWidget *AppScaffold::builtInAppBar()
     menu->setIconSize(QSize(24, 24));
     menu->setAutoRaise(true);
     menu->setToolTip(trKey(QStringLiteral("menu")));
+    menu->setAccessibleName(menu->toolTip());
     connect(menu, &QToolButton::clicked, this, &AppScaffold::openDrawer);
     row->addWidget(menu);
     const bool back =
@@ -197,7 +178,7 @@ void AppScaffold::layoutFor(bool wide)
             _column->insertWidget(0, _appBar);
         }
     }
-    closeDrawer();
+    _drawer->close();
     const bool sideShown = wide && !_customer;
     if (sideShown && !_side) {
         _side = _options.leftSideWidget ? _options.leftSideWidget() : new LeftMenuDrawer;
@@ -211,42 +192,22 @@ void AppScaffold::layoutFor(bool wide)
 void AppScaffold::resizeEvent(QResizeEvent *)
 {
     layoutFor(width() >= kWideMinWidth);
-    if (_drawerShade)
-        _drawerShade->setGeometry(rect());
-    if (_drawer)
-        _drawer->setGeometry(0, 0, AppTheme::drawerWidth, height());
+}
+
+bool AppScaffold::isDrawerOpen() const
+{
+    return _drawer->isOpen();
 }
 
 void AppScaffold::openDrawer()
 {
-    if (_customer)
-        return;
-    if (!_drawer) {
-        _drawerShade = new DrawerShade(this, [this] { closeDrawer(); });
-        auto *drawer = new LeftMenuDrawer(this);
-        connect(drawer, &LeftMenuDrawer::closeRequested, this, &AppScaffold::closeDrawer);
-        _drawer = drawer;
-        _drawer->setObjectName(QStringLiteral("scaffoldDrawer"));
-    }
-    _drawerShade->setGeometry(rect());
-    _drawer->setGeometry(0, 0, AppTheme::drawerWidth, height());
-    _drawerShade->show();
-    _drawer->show();
-    _drawerShade->raise();
-    _drawer->raise();
-    // Esc closes it as it closes a dialog; the click that closes it reaches nothing beneath.
-    Navigator::instance().layerOpened(
-        _drawer, [this] { closeDrawer(); }, _drawerShade);
+    if (!_customer)
+        _drawer->open();
 }
 
 void AppScaffold::closeDrawer()
 {
-    if (_drawer)
-        Navigator::instance().layerClosed(_drawer);
-    if (_drawerShade)
-        _drawerShade->hide();
-    if (_drawer)
-        _drawer->hide();
+    _drawer->close();
 }
 
 void AppScaffold::handleBackRequest()

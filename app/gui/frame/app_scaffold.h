@@ -16,6 +16,7 @@
 
 class QVBoxLayout;
 class QHBoxLayout;
+class SideDrawer;
 
 class AppScaffold : public QWidget
 {
@@ -39,7 +40,7 @@ public:
 
     bool isWide() const { return _wide; }
     bool isCustomerMode() const { return _customer; }
-    bool isDrawerOpen() const { return _drawer && _drawer->isVisible(); }
+    bool isDrawerOpen() const;
     void openDrawer();
     void closeDrawer();
 
@@ -72,7 +73,6 @@ private:
     QHBoxLayout *_row;
     QPointer<QWidget> _appBar;
     QPointer<QWidget> _side;
-    QPointer<QWidget> _drawer;
-    QPointer<QWidget> _drawerShade;
+    SideDrawer *_drawer;
     QWidget *_bottom = nullptr;
 };

@@ -2,16 +2,16 @@
 
 #include "gui/frame/drawer_entries.h"
 #include "gui/frame/drawer_menu_item.h"
+#include "gui/frame/logout_confirmation.h"
 #include "gui/frame/staff_navigation.h"
 #include "gui/frame/staff_sections.h"
-#include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
-#include "services/network/session_hooks.h"
 #include "session/session_state.h"
 
 #include <QLabel>
@@ -89,13 +89,8 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
 void LeftMenuDrawer::rebuild()
 {
     // A row may be running its click when the section changes: it goes once its handler has returned.
-    while (QLayoutItem *item = _entries->takeAt(0)) {
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
-    }
+    // Taken off the menu at once, so that nothing finds the old row meanwhile.
+    clearLayoutLater(_entries);
     const SessionState &session = SessionState::instance();
     for (const DrawerEntry &entry : DrawerEntries::forSession(session)) {
         const bool selected = entry.section && *entry.section == session.selectedScreen();
@@ -105,7 +100,7 @@ void LeftMenuDrawer::rebuild()
         row->setObjectName(entryName(entry));
         _entries->addWidget(row);
         if (!entry.section) {
-            connect(row, &QAbstractButton::clicked, this, &LeftMenuDrawer::confirmLogout);
+            connect(row, &QAbstractButton::clicked, this, &LogoutConfirmation::ask);
             continue;
         }
         const HomeScreenType section = *entry.section;
@@ -119,20 +114,4 @@ void LeftMenuDrawer::rebuild()
         });
     }
     _entries->addStretch(1);
-}
-
-void LeftMenuDrawer::confirmLogout()
-{
-    Navigator::instance().openDialog(new ConfirmationDialog({
-        .onConfirm =
-            [] {
-                if (const SessionHooks::SignOut &signOut = SessionHooks::signOut())
-                    signOut();
-            },
-        .title = trKey(QStringLiteral("logoutAccountTitle")),
-        .message = trKey(QStringLiteral("logoutAccountMessage")),
-        .confirmText = trKey(QStringLiteral("logoutAction")),
-        .cancelText = trKey(QStringLiteral("cancel")),
-        .icon = AppIcon::logout,
-    }));
 }

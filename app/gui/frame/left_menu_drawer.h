@@ -21,7 +21,6 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    void confirmLogout();
 
     QVBoxLayout *_entries;
 };

@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,10 +15,15 @@
 namespace
 {
 
-QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QString &name)
+// An arrow read and shown on hover by where it goes ("Previous", "Next"): the arrow says nothing to a screen
+// reader.
+QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QString &name,
+                         const QString &words)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
+    b->setAccessibleName(words);
+    b->setToolTip(words);
     b->setIcon(AppIcons::icon(icon, enabled ? AppTheme::nearBlack : AppTheme::lightGrey));
     b->setIconSize(QSize(20, 20));
     b->setFixedSize(32, 32);
@@ -100,7 +106,8 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
 
     const bool canGoBack = _options.currentPage >= 2;
     const bool canGoOn = _options.currentPage < _options.totalPageCount;
-    auto *previous = arrowButton(this, AppIcon::chevronLeft, canGoBack, QStringLiteral("pagePrevious"));
+    auto *previous = arrowButton(this, AppIcon::chevronLeft, canGoBack, QStringLiteral("pagePrevious"),
+                                 trKey(QStringLiteral("previous")));
     connect(previous, &QToolButton::clicked, this, [this] {
         if (_options.onPageChanged)
             _options.onPageChanged(_options.currentPage - 1);
@@ -108,7 +115,8 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
     row->addWidget(previous);
     for (int page : getVisiblePages(_options.currentPage, _options.totalPageCount))
         row->addWidget(pageButton(page));
-    auto *next = arrowButton(this, AppIcon::chevronRight, canGoOn, QStringLiteral("pageNext"));
+    auto *next = arrowButton(this, AppIcon::chevronRight, canGoOn, QStringLiteral("pageNext"),
+                             trKey(QStringLiteral("next")));
     connect(next, &QToolButton::clicked, this, [this] {
         if (_options.onPageChanged)
             _options.onPageChanged(_options.currentPage + 1);

@@ -1,9 +1,9 @@
 #include "features/tunzo_user/widgets/cart_item_tile.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "gui/kit/elided_label.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_icons.h"

@@ -2,10 +2,10 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
-#include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gen/line_glyphs.h"
+#include "gui/kit/elided_label.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"

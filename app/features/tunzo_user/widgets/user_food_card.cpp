@@ -2,9 +2,9 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
-#include "features/tunzo_user/widgets/elided_label.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
+#include "gui/kit/elided_label.h"
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/pressable_accessible.h"

@@ -4,6 +4,7 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/invoice_text_label.h"
 #include "features/tunzo_user/widgets/restaurant_logo_mark.h"
+#include "gui/kit/elided_label.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
@@ -31,42 +32,18 @@ QLabel *cardText(const QString &text, int size, const QColor &colour, const QStr
     return label;
 }
 
-// A label that keeps to one line and ends in an ellipsis when it does not fit.
-class ElidedLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    void setFullText(const QString &text)
-    {
-        _full = text;
-        setText(text);
-        setToolTip(plainToolTip(text));
-        setMinimumWidth(1);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString _full;
-};
-
 ElidedLabel *elided(const QString &text, int size, QFont::Weight weight, const QColor &colour,
                     const QString &objectName)
 {
-    auto *label = new ElidedLabel;
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new ElidedLabel(QString());
     label->setFont(AppTheme::font(size, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setFullText(text);
+    // The whole text on hover, where the card cuts it.
+    label->setToolTip(text);
     label->setObjectName(objectName);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 

@@ -135,6 +135,21 @@ QString WaiterDashboardController::tabLabel(StaffModule module)
     return {};
 }
 
+HomeScreenType WaiterDashboardController::sectionOf(StaffModule module)
+{
+    switch (module) {
+    case StaffModule::orders:
+        return HomeScreenType::order;
+    case StaffModule::tables:
+        return HomeScreenType::tables;
+    case StaffModule::menuStock:
+        return HomeScreenType::menu;
+    case StaffModule::posBilling:
+        return HomeScreenType::pos;
+    }
+    return HomeScreenType::order;
+}
+
 void WaiterDashboardController::onInit()
 {
     _initializePermittedControllers();

@@ -6,6 +6,7 @@
 //   auto *shell = Get::findOrPut<WaiterDashboardController>([] { return new WaiterDashboardController; });
 //   if (shell->hasTablePermission()) ...
 
+#include "core/utils/home_screen_type.h"
 #include "session/session_state.h"
 
 #include <QObject>
@@ -58,6 +59,8 @@ public:
     bool isRoleAllowed() const;
 
     static QString tabLabel(StaffModule module);
+    // The section of the staff application a module is: the side menu marks it while the module shows.
+    static HomeScreenType sectionOf(StaffModule module);
 
     void onInit();
     void _initializePermittedControllers();

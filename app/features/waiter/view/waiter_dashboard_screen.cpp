@@ -4,8 +4,10 @@
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_tab_bodies.h"
 #include "gui/frame/app_scaffold.h"
-#include "gui/frame/left_menu_drawer.h"
+#include "gui/frame/side_drawer.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/elided_label.h"
+#include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -41,7 +43,8 @@ QToolButton *titleButton(const QString &name, const QString &glyph, const QStrin
 
 } // namespace
 
-WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent) : QWidget(parent)
+WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
+    : QWidget(parent), _drawer(new SideDrawer(this, QStringLiteral("staffDrawer")))
 {
     setObjectName(QStringLiteral("waiterDashboardScreen"));
     setFocusPolicy(Qt::StrongFocus);
@@ -103,10 +106,11 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     bar->setFixedHeight(AppTheme::headerBarHeight + 4);
     auto *menu = titleButton(QStringLiteral("staffMenuButton"), QStringLiteral("☰"),
                              QStringLiteral("Open Navigation Menu"), bar);
-    connect(menu, &QToolButton::clicked, this, &WaiterDashboardScreen::openDrawer);
+    connect(menu, &QToolButton::clicked, _drawer, &SideDrawer::open);
     auto *bell = titleButton(QStringLiteral("staffBellButton"), QStringLiteral("🔔"),
                              QStringLiteral("Notification Settings"), bar);
-    _restaurant = new QLabel(bar);
+    // Cut with an ellipsis to the room the bar has: a long name never widens the window.
+    _restaurant = new ElidedLabel(QString(), bar);
     _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
     _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(_restaurant, QStringLiteral("onDrawer"));
@@ -139,7 +143,7 @@ void WaiterDashboardScreen::refreshTitle()
     const auto restaurant = SessionState::instance().currentRestaurant();
     const QString name =
         restaurant && restaurant->name ? *restaurant->name : QStringLiteral("TUNZO Restaurant");
-    _restaurant->setText(_restaurant->fontMetrics().elidedText(name, Qt::ElideRight, 600));
+    _restaurant->setFullText(name);
     const auto user = SessionState::instance().currentUser();
     const QString username = user && user->username ? *user->username : QStringLiteral("Waiter");
     const QString mobile = user && user->mobile ? *user->mobile : QString();
@@ -184,13 +188,16 @@ void WaiterDashboardScreen::refreshBody()
     const bool desktop = Helpers::isDesktop();
     const auto module = _controller->shownModule();
     // -1: the role may not use this shell; -3: nothing granted; otherwise the module and the layout.
+    const bool layoutInKey = module && WaiterTabBodies::isBuiltForOneLayout(*module) && desktop;
     int key = !_controller->isRoleAllowed() ? -1
-              : module                      ? static_cast<int>(*module) * 2 + (desktop ? 1 : 0)
+              : module                      ? static_cast<int>(*module) * 2 + (layoutInKey ? 1 : 0)
                                             : -3;
     if (key == _shownKey && _body)
         return;
     _shownKey = key;
-    delete _body;
+    // Retired, not deleted: a resize that rebuilds the page may come from inside it.
+    if (_body)
+        retireLater(_body);
     if (key == -1) {
         auto *label = new QLabel(QStringLiteral("Unauthorized role"));
         label->setAlignment(Qt::AlignCenter);
@@ -212,20 +219,30 @@ void WaiterDashboardScreen::refreshBody()
         column->addStretch();
         _body = empty;
     } else {
+        // The module's section is the current one: the side menu (the drawer's, the pages' opened from
+        // here) marks it.
+        SessionState::instance().setSelectedScreen(WaiterDashboardController::sectionOf(*module));
         _body = WaiterTabBodies::build(*module, desktop);
     }
     _body->setObjectName(_body->objectName().isEmpty() ? QStringLiteral("staffBody") : _body->objectName());
     _column->addWidget(_body, 1);
 }
 
-void WaiterDashboardScreen::openDrawer()
+void WaiterDashboardScreen::resizeEvent(QResizeEvent *event)
 {
-    auto *drawer = new LeftMenuDrawer;
-    Navigator::instance().openDialog(drawer, {.name = QStringLiteral("staffDrawer")});
+    QWidget::resizeEvent(event);
+    // A page built for one layout is built again for the other once the window crosses the breakpoint:
+    // a wide page never holds a narrowed window wide.
+    if (SessionState::instance().currentUser())
+        refreshBody();
 }
 
 void WaiterDashboardScreen::handleBackRequest()
 {
+    if (_drawer->isOpen()) {
+        _drawer->close();
+        return;
+    }
     Navigator &navigator = Navigator::instance();
     if (navigator.routeStack().size() > 1 && navigator.currentPage() &&
         (navigator.currentPage() == this || navigator.currentPage()->isAncestorOf(this))) {

@@ -1,8 +1,10 @@
 #pragma once
 // The staff dashboard of waiters and managers, opened after their sign-in: a dark title bar with the
 // restaurant and the staff member, one tab per module the account may use, and the chosen module's page.
-// Back (Esc, the mouse's back button) pops the screen when a page lies below it; otherwise a second back
-// within 2 s closes the application.
+// The title bar's menu button opens the side menu as a drawer along the left edge. A page built for the
+// desktop or the narrow layout is built again when the window's width crosses the breakpoint. Back (Esc, the
+// mouse's back button) closes an open drawer; otherwise it pops the screen when a page lies below it;
+// otherwise a second back within 2 s closes the application.
 
 #include <QDateTime>
 #include <QPointer>
@@ -12,9 +14,11 @@
 #include <vector>
 
 class QHBoxLayout;
+class ElidedLabel;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class SideDrawer;
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 
 class WaiterDashboardScreen : public QWidget
@@ -33,17 +37,18 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildTitleBar();
     void refreshTitle();
     void refreshTabs();
     void refreshBody();
-    void openDrawer();
 
+    SideDrawer *_drawer;
     QPointer<WaiterDashboardController> _controller;
     bool _ownsController = false;
-    QLabel *_restaurant = nullptr;
+    ElidedLabel *_restaurant = nullptr;
     QLabel *_staff = nullptr;
     QScrollArea *_strip = nullptr;
     QWidget *_tabs = nullptr;

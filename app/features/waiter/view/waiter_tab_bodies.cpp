@@ -35,4 +35,9 @@ QWidget *build(StaffModule module, bool desktop)
     return page ? page : unavailable(module);
 }
 
+bool isBuiltForOneLayout(StaffModule module)
+{
+    return module == StaffModule::tables || module == StaffModule::menuStock;
+}
+
 } // namespace WaiterTabBodies

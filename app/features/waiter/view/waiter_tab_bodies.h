@@ -19,4 +19,9 @@ void setPageBuilder(PageBuilder builder);
 // The installed builder's page, or a placeholder naming the module when none is installed.
 QWidget *build(StaffModule module, bool desktop);
 
+// Whether the module's page is built for one layout, so that the shell builds it again when the window's
+// width crosses the desktop breakpoint. The order board and the counter switch their layouts themselves
+// (and keep their state doing so).
+bool isBuiltForOneLayout(StaffModule module);
+
 } // namespace WaiterTabBodies

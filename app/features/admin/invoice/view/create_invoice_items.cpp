@@ -42,11 +42,13 @@ QFrame *thinDivider()
     return line;
 }
 
-QToolButton *stepButton(const QString &text, bool filled, const QString &objectName)
+// A quantity step, read by what it does to which item: the glyph says nothing to a screen reader.
+QToolButton *stepButton(const QString &text, bool filled, const QString &objectName, const QString &words)
 {
     auto *button = new QToolButton;
     button->setObjectName(objectName);
-    button->setAccessibleName(objectName);
+    button->setAccessibleName(words);
+    button->setToolTip(words);
     button->setText(text);
     button->setFixedSize(24, 24);
     button->setCursor(Qt::PointingHandCursor);
@@ -155,14 +157,16 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     auto *steps = new QHBoxLayout(stepper);
     steps->setContentsMargins(0, 0, 0, 0);
     steps->addStretch(1);
-    auto *minus = stepButton(QStringLiteral("−"), false, QStringLiteral("decrementQty"));
+    auto *minus = stepButton(QStringLiteral("−"), false, QStringLiteral("decrementQty"),
+                             trParams(QStringLiteral("oneLessOf"), {{QStringLiteral("item"), name}}));
     auto *quantity = new QLabel(hasFields ? _controller->itemQtyControllers[index]->text()
                                           : QString::number(item.quantity.value_or(1)),
                                 stepper);
     quantity->setObjectName(QStringLiteral("itemQty"));
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setMinimumWidth(24);
-    auto *plus = stepButton(QStringLiteral("+"), true, QStringLiteral("incrementQty"));
+    auto *plus = stepButton(QStringLiteral("+"), true, QStringLiteral("incrementQty"),
+                            trParams(QStringLiteral("oneMoreOf"), {{QStringLiteral("item"), name}}));
     steps->addWidget(minus);
     steps->addWidget(quantity);
     steps->addWidget(plus);

@@ -109,7 +109,10 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     _variantTag->setCursor(Qt::PointingHandCursor);
     const QString arrow = _item.variants.size() > 1 ? QStringLiteral(" \u25BE") : QString();
     _variantTag->setText(style.variantTag(_item) + arrow);
-    _variantTag->setAccessibleName(_variantTag->text());
+    // Read as the list of variants it opens, then what it shows ("Variants: Half | ₹120"); a tag of dashes
+    // alone would read as nothing.
+    _variantTag->setAccessibleName(trKey(QStringLiteral("variants")) + QStringLiteral(": ") +
+                                   _variantTag->text());
     // The application's button text is white: the tag names its own colour so the price shows on the card.
     StyleRole::set(_variantTag, QStringLiteral("bare"));
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);

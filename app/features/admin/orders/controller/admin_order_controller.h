@@ -125,11 +125,11 @@ public:
     // Clears the search, the status (label "All") and both dates, then reloads page 1 silently when
     // `fetch`; kitchen mode stays.
     void clearAllFilters(bool fetch = true);
-    // The filters of an export chosen in the download dialog: the board's status, else the dialog's
-    // choice, else "active" in kitchen mode; the dialog's range when it has both ends, else the board's
-    // dates; the board's search. The board's own filters do not change.
-    OrderExportFilters exportFilters(std::optional<OrderStatus> choice, std::optional<QDate> from,
-                                     std::optional<QDate> to) const;
+    // The filters of an export chosen in the download dialog: the dialog's status (none for "All") and
+    // its range when it has both ends (none otherwise). The board's own filters, which the dialog does not
+    // show, play no part.
+    static OrderExportFilters exportFilters(std::optional<OrderStatus> choice, std::optional<QDate> from,
+                                            std::optional<QDate> to);
     // Downloads the orders matching `filters` as CSV (up to 300 s without data) and saves them in the
     // Downloads folder as "Orders_<yyyyMMdd_HHmmss>.csv"; the snackbar names the file. The saved path;
     // none after a cancel through `transfer` (nothing is saved) or a failure (reported in the snackbar).

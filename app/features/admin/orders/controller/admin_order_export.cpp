@@ -32,23 +32,16 @@ QueryItems queryOf(const OrderExportFilters &filters)
 } // namespace
 
 OrderExportFilters AdminOrderController::exportFilters(std::optional<OrderStatus> choice,
-                                                       std::optional<QDate> from,
-                                                       std::optional<QDate> to) const
+                                                       std::optional<QDate> from, std::optional<QDate> to)
 {
+    // What the dialog shows is what is exported: an "All" with no range exports every order, whatever the
+    // board behind it is narrowed to.
     OrderExportFilters filters;
-    if (const std::optional<OrderStatus> selected = _selectedStatus.value())
-        filters.status = OrderStatusX::name(*selected);
-    else if (choice)
+    if (choice)
         filters.status = OrderStatusX::name(*choice);
-    else if (kitchenFilterOn())
-        filters.status = QStringLiteral("active");
-    filters.search = _searchQuery;
     if (from && to) {
         filters.startDate = from->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
         filters.endDate = to->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T23:59:59");
-    } else {
-        filters.startDate = _startDateFilter;
-        filters.endDate = _endDateFilter;
     }
     return filters;
 }
@@ -71,9 +64,8 @@ AdminOrderController::exportOrdersToExcel(OrderExportFilters filters, std::share
         const QString path = co_await FileDownloadHelper::downloadFile(answer.body, fileName);
         if (!self)
             co_return path;
-        _showMessage(path.contains(QLatin1String("shared"), Qt::CaseInsensitive)
-                         ? QStringLiteral("Orders exported")
-                         : QStringLiteral("Orders exported: ") + path);
+        // The file was saved, not shared: the message says where it went, whatever its folder is called.
+        _showMessage(QStringLiteral("Orders exported: ") + path);
         co_return path;
     } catch (const HttpException &error) {
         if (error.kind() != HttpFailureKind::cancel)

@@ -5,6 +5,7 @@
 #include "features/admin/orders/widgets/board_dialog_card.h"
 #include "features/admin/orders/widgets/order_date_range_picker.h"
 #include "features/admin/orders/widgets/order_export_progress_dialog.h"
+#include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -14,7 +15,9 @@
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,9 +67,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     : QWidget(parent), _board(board), _status(new QComboBox(this))
 {
     setObjectName(QStringLiteral("orderDownloadDialog"));
-    const QWidget *window = Navigator::instance().root();
-    QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderDownloadCard"),
-                                         wide ? 450 : int(window->width() * 0.9));
+    QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderDownloadCard"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
@@ -87,8 +88,10 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     connect(cross, &QToolButton::clicked, this, &OrderDownloadDialog::close);
     header->addWidget(cross);
     column->addLayout(header);
-    column->addWidget(caption(QStringLiteral("Select filters to download orders in Excel format"),
-                              QStringLiteral("orderDownloadHint"), card));
+    auto *hint = caption(QStringLiteral("Select filters to download orders in Excel format"),
+                         QStringLiteral("orderDownloadHint"), card);
+    hint->setWordWrap(true);
+    column->addWidget(hint);
 
     column->addWidget(
         caption(QStringLiteral("Order Status"), QStringLiteral("orderDownloadStatusCaption"), card));
@@ -105,25 +108,50 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     column->addWidget(buildRangeBox(card));
     column->addSpacing(8);
 
-    auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
-                                               AppTheme::black, QStringLiteral("orderDownloadCancel"));
-    auto *download = DialogParts::filledButton(card, trKey(QStringLiteral("downloadExcel")),
-                                               AppTheme::primary, QStringLiteral("orderDownloadConfirm"));
-    download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
-    connect(cancel, &QPushButton::clicked, this, &OrderDownloadDialog::close);
-    connect(download, &QPushButton::clicked, this, &OrderDownloadDialog::download);
-    if (wide) {
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        buttons->addWidget(cancel);
-        buttons->addWidget(download);
-        column->addLayout(buttons);
-    } else {
-        download->setFixedHeight(48);
-        column->addWidget(download);
-        column->addWidget(cancel);
-    }
+    _cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
+                                          AppTheme::black, QStringLiteral("orderDownloadCancel"));
+    _download = DialogParts::filledButton(card, trKey(QStringLiteral("downloadExcel")), AppTheme::primary,
+                                          QStringLiteral("orderDownloadConfirm"));
+    _download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
+    connect(_cancel, &QPushButton::clicked, this, &OrderDownloadDialog::close);
+    connect(_download, &QPushButton::clicked, this, &OrderDownloadDialog::download);
+    _buttons = new QBoxLayout(QBoxLayout::RightToLeft);
+    _buttons->addWidget(_download);
+    _buttons->addWidget(_cancel);
+    _buttons->addStretch(1);
+    column->addLayout(_buttons);
     setRange(std::nullopt);
+    arrange(wide);
+    // The dialog follows the window while it is open: its width and its buttons' arrangement.
+    Navigator::instance().root()->installEventFilter(this);
+}
+
+void OrderDownloadDialog::arrange(bool wide)
+{
+    _wide = wide;
+    // Wide: "Cancel" and "Download Excel" side by side at the right; narrow: a full-width "Download Excel"
+    // above "Cancel".
+    _buttons->setDirection(wide ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
+    if (wide) {
+        _download->setMinimumHeight(0);
+        _download->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        _download->setFixedHeight(48);
+    }
+    updateGeometry();
+}
+
+QSize OrderDownloadDialog::sizeHint() const
+{
+    const int window = Navigator::instance().root()->width();
+    return {_wide ? 450 : int(window * 0.9), QWidget::sizeHint().height()};
+}
+
+bool OrderDownloadDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == Navigator::instance().root())
+        arrange(Navigator::instance().root()->width() >= Helpers::kDesktopMinWidth);
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *OrderDownloadDialog::buildRangeBox(QWidget *parent)
@@ -196,7 +224,7 @@ void OrderDownloadDialog::download()
 {
     const std::optional<QDate> from = _range ? std::optional(_range->start.date()) : std::nullopt;
     const std::optional<QDate> to = _range ? std::optional(_range->end.date()) : std::nullopt;
-    OrderExportFilters filters = _board->exportFilters(chosenStatus(), from, to);
+    OrderExportFilters filters = AdminOrderController::exportFilters(chosenStatus(), from, to);
     QPointer<AdminOrderController> board(_board);
     close();
     if (board)

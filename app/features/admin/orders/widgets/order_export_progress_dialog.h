@@ -2,7 +2,7 @@
 // The dialog shown while the board's orders download: the bytes received so far (a busy bar while the
 // size is unknown) and Cancel, which stops the download; nothing is saved then.
 //
-//   co_await OrderExportProgressDialog::run(board, board->exportFilters(choice, from, to));
+//   co_await OrderExportProgressDialog::run(board, AdminOrderController::exportFilters(choice, from, to));
 
 #include "features/admin/orders/controller/admin_order_controller.h"
 

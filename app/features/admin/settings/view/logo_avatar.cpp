@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,8 @@ LogoAvatar::LogoAvatar(int radius, QWidget *parent) : QAbstractButton(parent)
 {
     setRadius(radius);
     setCursor(Qt::PointingHandCursor);
+    // Read as what it shows; the letter or picture it paints says nothing to a screen reader.
+    setAccessibleName(trKey(QStringLiteral("profileLogo")));
 }
 
 LogoAvatar *LogoAvatar::tile(int side, QWidget *parent)

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QString TableCard::statusLabel(const QString &key)
 {
@@ -51,14 +52,21 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     infoRows->setContentsMargins(0, 0, 0, 0);
     infoRows->setSpacing(4);
 
-    auto *header = new QHBoxLayout;
-    header->addWidget(_icon);
-    header->addWidget(_number, 1);
-    header->addWidget(_chip);
+    _header = new QHBoxLayout;
+    _header->setSpacing(kHeaderSpacing);
+    _header->addWidget(_icon);
+    _header->addWidget(_number, 1);
+    _header->addWidget(_chip);
+    // The chip's own line below the header, for a card too narrow for the number and the chip side by side.
+    _chipLine = new QHBoxLayout;
+    _chipLine->addStretch();
     auto *actions = new QHBoxLayout;
-    auto *edit = actionButton(QStringLiteral("tableEdit"), QStringLiteral("✎"), AppTheme::primary);
-    auto *remove = actionButton(QStringLiteral("tableDelete"), QStringLiteral("🗑"), AppTheme::errorRed);
-    auto *qr = actionButton(QStringLiteral("tableQr"), QStringLiteral("▦"), AppTheme::green);
+    auto *edit = actionButton(QStringLiteral("tableEdit"), QStringLiteral("✎"), trKey(QStringLiteral("edit")),
+                              AppTheme::primary);
+    auto *remove = actionButton(QStringLiteral("tableDelete"), QStringLiteral("🗑"),
+                                trKey(QStringLiteral("delete")), AppTheme::errorRed);
+    auto *qr = actionButton(QStringLiteral("tableQr"), QStringLiteral("▦"),
+                            trKey(QStringLiteral("tableQrCode")), AppTheme::green);
     connect(edit, &QToolButton::clicked, this, [this] {
         if (_controller)
             _controller->onEditTableTap(current());
@@ -70,8 +78,9 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     actions->addStretch();
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 10);
-    column->addLayout(header);
+    column->setContentsMargins(kSideMargin, 12, kSideMargin, 10);
+    column->addLayout(_header);
+    column->addLayout(_chipLine);
     column->addWidget(_info);
     column->addStretch();
     column->addLayout(actions);
@@ -104,7 +113,9 @@ QString TableCard::_getShortStatus(const std::optional<QString> &status)
 void TableCard::rebuild()
 {
     const TableModel table = current();
-    _number->setText(CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString())));
+    const QString number = CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString()));
+    _number->setToolTip(number);
+    _number->setAccessibleName(number);
     StyleRole::set(_chip, QStringLiteral("solid"));
     StyleRole::setTone(_chip, OrderStatusStyle::tableStatusTone(table.status.value_or(QString())));
     StyleRole::setState(_chip, QStringLiteral("compact"));
@@ -128,7 +139,7 @@ void TableCard::rebuild()
         }
     delete _chip->menu();
     _chip->setMenu(menu);
-    updateChipText();
+    fitHeader();
     fillInfoRows();
     restyle();
 }
@@ -145,21 +156,38 @@ QIcon TableCard::statusDot(const QColor &colour)
     return QIcon(dot);
 }
 
-void TableCard::updateChipText()
+void TableCard::fitHeader()
 {
-    // The whole word where the card has room beside the table number, else the three-letter form.
+    // Room first for the whole number, then for the whole status word: the chip stands beside the number
+    // where both fit, else on a line of its own below it; the table icon gives way to a number that needs
+    // its room. Only a card too narrow for a part even then shortens it: the number by an ellipsis in its
+    // middle (its end tells "Garden 1" from "Garden 2"), the word to its three-letter form.
     const TableModel table = current();
     const QString arrow = QStringLiteral(" ▾");
     const QString word = statusLabel(table.status.value_or(QString()).trimmed().toLower());
-    const int chipRoom = width() / 2;
-    const int needed = _chip->fontMetrics().horizontalAdvance(word + arrow) + kChipPadding;
-    _chip->setText((word.isEmpty() || needed > chipRoom ? _getShortStatus(table.status) : word) + arrow);
+    const QString number = _number->toolTip();
+    const int room = std::max(0, width() - 2 * kSideMargin);
+    const int numberWidth = _number->fontMetrics().horizontalAdvance(number);
+    const bool iconShown = kTableIconBox + kHeaderSpacing + numberWidth <= room;
+    _icon->setVisible(iconShown);
+    const int numberRoom = iconShown ? room - kTableIconBox - kHeaderSpacing : room;
+    const int wordChip = _chip->fontMetrics().horizontalAdvance(word + arrow) + kChipPadding;
+    const bool besideNumber = numberWidth + kHeaderSpacing + wordChip <= numberRoom;
+    if ((besideNumber ? _header : _chipLine)->indexOf(_chip) < 0) {
+        (besideNumber ? _chipLine : _header)->removeWidget(_chip);
+        if (besideNumber)
+            _header->addWidget(_chip);
+        else
+            _chipLine->insertWidget(0, _chip);
+    }
+    _chip->setText((word.isEmpty() || wordChip > room ? _getShortStatus(table.status) : word) + arrow);
+    _number->setText(_number->fontMetrics().elidedText(number, Qt::ElideMiddle, std::max(0, numberRoom)));
 }
 
 void TableCard::resizeEvent(QResizeEvent *event)
 {
     HoverCard::resizeEvent(event);
-    updateChipText();
+    fitHeader();
     fillInfoRows();
 }
 
@@ -263,11 +291,14 @@ void TableCard::_showQrCode()
     TableQrDialog::open(current(), _variant);
 }
 
-QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, const QColor &hover)
+QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, const QString &words,
+                                     const QColor &hover)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(name);
-    button->setAccessibleName(name);
+    // Read and shown on hover by what it does; the glyph says nothing to a screen reader.
+    button->setAccessibleName(words);
+    button->setToolTip(words);
     button->setText(glyph);
     button->setCursor(Qt::PointingHandCursor);
     // Written in the text colour; under the pointer in `hover`.

@@ -12,6 +12,7 @@
 #include <QPropertyNotifier>
 #include <QString>
 
+class QHBoxLayout;
 class QIcon;
 class QLabel;
 class QToolButton;
@@ -25,7 +26,8 @@ public:
 
     TableCard(TablesController *controller, TableModel table, Variant variant, QWidget *parent = nullptr);
 
-    // The chip text of a status: "Ava", "Occ", "Res", or the first three letters of another word.
+    // The chip text of a status too long for its card: "Ava", "Occ", "Res", or the first three letters of
+    // another word.
     static QString _getShortStatus(const std::optional<QString> &status);
     // A status key's translation with its first letter upper-cased and the rest lower-cased ("Available").
     static QString statusLabel(const QString &key);
@@ -47,18 +49,23 @@ private:
     static constexpr int kTableIconBox = 36;
     static constexpr int kTableIconSize = 22;
     static constexpr int kInfoIconSize = 14;
+    static constexpr int kSideMargin = 14;
+    static constexpr int kHeaderSpacing = 8;
 
     void rebuild();
-    void updateChipText();
+    void fitHeader();
     static QIcon statusDot(const QColor &colour);
     void restyle();
     void fillInfoRows();
     static Look lookFor(const QColor &statusColour);
-    QToolButton *actionButton(const QString &name, const QString &glyph, const QColor &hover);
+    QToolButton *actionButton(const QString &name, const QString &glyph, const QString &words,
+                              const QColor &hover);
 
     TablesController *_controller;
     TableModel _table;
     Variant _variant;
+    QHBoxLayout *_header = nullptr;
+    QHBoxLayout *_chipLine = nullptr;
     QLabel *_icon;
     QLabel *_number;
     QToolButton *_chip;

@@ -30,12 +30,15 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     auto *regionLayout = new QVBoxLayout(_region);
     regionLayout->setContentsMargins(0, 0, 0, 0);
     regionLayout->addWidget(_poster);
-    _buttons << roundButton(QStringLiteral("qrClose"), QStringLiteral("✕"), AppTheme::primary);
-    _buttons << roundButton(QStringLiteral("qrColours"), QStringLiteral("🎨"), AppTheme::primary);
+    _buttons << roundButton(QStringLiteral("qrClose"), QStringLiteral("✕"), trKey(QStringLiteral("close")),
+                            AppTheme::primary);
+    _buttons << roundButton(QStringLiteral("qrColours"), QStringLiteral("🎨"),
+                            trKey(QStringLiteral("customGradient")), AppTheme::primary);
     const bool desktop = variant == TableQrPoster::Variant::desktop;
-    _buttons << (desktop
-                     ? roundButton(QStringLiteral("qrDownload"), QStringLiteral("⤓"), AppTheme::primary)
-                     : roundButton(QStringLiteral("qrShare"), QStringLiteral("➦"), AppTheme::whatsAppGreen));
+    _buttons << (desktop ? roundButton(QStringLiteral("qrDownload"), QStringLiteral("⤓"),
+                                       trKey(QStringLiteral("saveQr")), AppTheme::primary)
+                         : roundButton(QStringLiteral("qrShare"), QStringLiteral("➦"),
+                                       trKey(QStringLiteral("shareQr")), AppTheme::whatsAppGreen));
     connect(_buttons[0], &QToolButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     connect(_buttons[1], &QToolButton::clicked, this, [] { QrGradientDialog::open(); });
@@ -120,11 +123,14 @@ QCoro::Task<void> TableQrDialog::loadLogo(QString logoUrl)
         self->_poster->setLogo(*logo);
 }
 
-QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyph, const QColor &colour)
+QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyph, const QString &words,
+                                        const QColor &colour)
 {
     auto *button = new QToolButton(_region);
     button->setObjectName(name);
-    button->setAccessibleName(name);
+    // Read and shown on hover by what it does; the glyph says nothing to a screen reader.
+    button->setAccessibleName(words);
+    button->setToolTip(words);
     button->setText(glyph);
     button->setFixedSize(40, 40);
     button->setCursor(Qt::PointingHandCursor);

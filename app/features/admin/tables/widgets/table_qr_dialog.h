@@ -35,7 +35,8 @@ public:
 
 private:
     void refresh();
-    QToolButton *roundButton(const QString &name, const QString &glyph, const QColor &colour);
+    QToolButton *roundButton(const QString &name, const QString &glyph, const QString &words,
+                             const QColor &colour);
     void placeButtons();
     QCoro::Task<void> loadLogo(QString logoUrl);
 

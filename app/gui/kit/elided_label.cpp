@@ -1,4 +1,4 @@
-#include "features/tunzo_user/widgets/elided_label.h"
+#include "gui/kit/elided_label.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
