@@ -188,6 +188,9 @@ void Navigator::setRoot(QWidget *root)
     scroll->setObjectName(QStringLiteral("pageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // A press beside a page's controls leaves the focus with the page, never with the area around it: the
+    // page's own shortcuts (Back) keep working.
+    scroll->setFocusPolicy(Qt::NoFocus);
     _pageHost = new QWidget;
     _pageHost->setObjectName(QStringLiteral("pageHost"));
     auto *stack = new QStackedLayout(_pageHost);
@@ -643,8 +646,12 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Resize:
     case QEvent::Show:
-        if (watched == _root)
+        if (watched == _root) {
             layoutOverlays();
+            // A dialog that rearranges itself for the new width does so in its own handler of this event,
+            // which runs after this application-wide one: it is placed again once that has happened.
+            QTimer::singleShot(0, this, &Navigator::layoutOverlays);
+        }
         break;
     default:
         break;

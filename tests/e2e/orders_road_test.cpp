@@ -42,7 +42,15 @@ TEST_F(Road, OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.clickIn(QStringLiteral("Pending"), QStringLiteral("Preparing")))
         << ScreenUser::describeScreen().toStdString();
+    const size_t loadsAtFirstChange =
+        boardLoads(requestsTo(QStringLiteral("GET"), QStringLiteral("/api/orders")));
     ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"), 1));
+    // The board reloads after the change, as a user sees before going on.
+    EXPECT_TRUE(screen.waitUntil([&] {
+        return boardLoads(requestsTo(QStringLiteral("GET"), QStringLiteral("/api/orders"))) >
+               loadsAtFirstChange;
+    }));
+    QTest::qWait(300);
 
     // A narrow window shows cards: Vikram's preparing order becomes ready.
     program->resize(800, 800);

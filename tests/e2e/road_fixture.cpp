@@ -54,7 +54,7 @@ void Road::orderMasalaDosa(const QString &name, const QString &mobile)
 {
     ASSERT_TRUE(screen.click(QStringLiteral("Add Masala Dosa")))
         << ScreenUser::describeScreen().toStdString();
-    ASSERT_TRUE(screen.click(QStringLiteral("1 Item Added"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.click(QStringLiteral("1 Items Added"))) << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::myCart)) << RunningProgram::route().toStdString();
     ASSERT_TRUE(screen.click(QStringLiteral("Place Order"))) << ScreenUser::describeScreen().toStdString();
     if (name.isEmpty())

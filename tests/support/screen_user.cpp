@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -223,6 +224,11 @@ bool ScreenUser::waitUntilGone(const QString &name) const
 void ScreenUser::clickAt(QAccessibleInterface *node)
 {
     if (auto *widget = qobject_cast<QWidget *>(node->object())) {
+        // A hand scrolls to what it presses first: every scroll area around the widget brings it into view.
+        for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(p))
+                area->ensureWidgetVisible(widget, 0, 0);
+        }
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         return;
     }

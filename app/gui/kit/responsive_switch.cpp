@@ -3,6 +3,13 @@
 #include "gui/helpers/helpers.h"
 
 #include <QStackedWidget>
+#include <QVariant>
+
+namespace
+{
+// The size policy a layout was built with, given back when it is shown again.
+constexpr char kOwnPolicy[] = "responsiveSwitchOwnPolicy";
+} // namespace
 #include <QVBoxLayout>
 
 ResponsiveSwitch::ResponsiveSwitch(Builder desktop, Builder mobile, QWidget *parent)
@@ -52,10 +59,18 @@ void ResponsiveSwitch::choose()
         return;
     if (!wanted) {
         wanted = (desktop ? _buildDesktop : _buildMobile)();
+        wanted->setProperty(kOwnPolicy, QVariant::fromValue(wanted->sizePolicy()));
         _layouts->addWidget(wanted);
     }
     _layouts->setCurrentWidget(wanted);
+    wanted->setSizePolicy(wanted->property(kOwnPolicy).value<QSizePolicy>());
     QPointer<QWidget> &other = desktop ? _mobile : _desktop;
+    // A stack is as large as its largest page: the layout kept aside asks for no room, so a narrow window
+    // is never held at the wide layout's width.
+    if (other)
+        other->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The layout this switch sits in measures it again (it keeps the sizes it last read).
+    updateGeometry();
     if (_options.otherLayout == OtherLayout::rebuilt && other) {
         // Deleted later: the resize that switches may come from inside the old layout's own handlers. It
         // leaves the tree at once, so nothing finds it among this switch's children meanwhile.
