@@ -328,6 +328,13 @@ bool ScreenUser::typeInto(QAccessibleInterface *field, const QString &text) cons
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(widget, Qt::Key_Backspace);
     QTest::keyClicks(widget, text);
+    // Under a desktop screen reader the platform's bridge holds each key until the reader has heard it,
+    // then hands it on: the user looks for the text to appear before going on, as a person does.
+    if (!ListeningScreenReader::readsEvents()) {
+        waitUntil([&] {
+            return field->isValid() && field->text(QAccessible::Value).compare(text, Qt::CaseInsensitive) == 0;
+        });
+    }
     return true;
 }
 

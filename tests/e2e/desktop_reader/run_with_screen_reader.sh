@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # run_with_screen_reader.sh <command…>: runs the command as on a desktop with a screen reader: a virtual X
 # display, a session bus and the accessibility bus, Qt's accessibility bridge switched on, and
-# screen_reader.py reading the program's whole tree over the bus while it runs. Fails when the command fails
-# or when the reader never read the program's tree.
+# screen_reader.py reading the program's whole tree over the bus and answering its events while it runs, as
+# Orca does. Fails when the command fails or when the reader never read the program's tree.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
@@ -23,9 +23,9 @@ status=$?
 kill -TERM "$reader"
 wait "$reader"
 kill "$launcher" 2>/dev/null
-read -r trees largest <"$report"
+read -r trees largest events <"$report"
 rm -f "$report"
-echo "screen reader: read ${trees:-0} trees, the largest of ${largest:-0} nodes"
+echo "screen reader: read ${trees:-0} trees, the largest of ${largest:-0} nodes, and heard ${events:-0} events"
 if [[ $status -eq 0 && ${trees:-0} -lt 1 ]]; then
     echo "screen reader: never read the program's tree" >&2
     status=1
