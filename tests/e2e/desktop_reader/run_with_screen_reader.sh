@@ -14,6 +14,8 @@ shift
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
 report="$(mktemp)"
+# How many whole trees the reader has read so far, for a user under test who waits for it to read a page.
+export TUNZO_SCREEN_READER_PROGRESS="$(mktemp)"
 /usr/bin/python3 "$here/screen_reader.py" "$report" &
 reader=$!
 
@@ -24,7 +26,7 @@ kill -TERM "$reader"
 wait "$reader"
 kill "$launcher" 2>/dev/null
 read -r trees largest events <"$report"
-rm -f "$report"
+rm -f "$report" "$TUNZO_SCREEN_READER_PROGRESS"
 echo "screen reader: read ${trees:-0} trees, the largest of ${largest:-0} nodes, and heard ${events:-0} events"
 if [[ $status -eq 0 && ${trees:-0} -lt 1 ]]; then
     echo "screen reader: never read the program's tree" >&2

@@ -10,11 +10,13 @@ stopped: every node's name, description, role, state, interfaces, bounds, index 
 actions, children and, where the node has text, its text. The questions go out without waiting for each
 answer, many at a time, so that they queue in the program while it changes page, as a real reader's do.
 
-When it stops it writes a line to the file given as its argument: how many whole trees it read, the largest,
+After each whole tree it writes how many it read so far to the file named by TUNZO_SCREEN_READER_PROGRESS,
+where the program under test looks to wait for the reader. When it stops it writes a line to the file given as its argument: how many whole trees it read, the largest,
 and how many events it heard.
 """
 
 import collections
+import os
 import signal
 import sys
 
@@ -53,6 +55,17 @@ EVENTS = [
     "window:destroy",
 ]
 EVENT_INTERFACES = ["org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Focus", "org.a11y.atspi.Event.Window"]
+
+
+def tell_progress(trees):
+    """Writes how many whole trees were read so far to the file the program under test watches, if any: a user
+    waits for the reader to have read the page before going on, as a person listening to it does."""
+    progress = os.environ.get("TUNZO_SCREEN_READER_PROGRESS")
+    if not progress:
+        return
+    with open(progress + ".new", "w", encoding="utf-8") as file:
+        file.write(f"{trees}\n")
+    os.replace(progress + ".new", progress)
 
 
 def accessibility_bus():
@@ -194,6 +207,7 @@ class Reader:
         if self.walk_size > 1:
             self.trees += 1
             self.largest = max(self.largest, self.walk_size)
+            tell_progress(self.trees)
 
     # --- events --------------------------------------------------------------------------------------------
 
