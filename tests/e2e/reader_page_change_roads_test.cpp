@@ -2,7 +2,8 @@
 // order; the staff open the order board from the home's status cards while the backend cannot be reached.
 // The window is read at once after every change, and again on the next turn of the event loop; both roads
 // also run under the desktop screen reader (tests/e2e/desktop_reader), which reads the program's tree over
-// the accessibility bus while they run.
+// the accessibility bus while they run and answers its events, and the user there waits for it to have read
+// each page before the next step, as a person listening to it does.
 
 #include "road_fixture.h"
 
@@ -42,6 +43,9 @@ private:
 TEST_F(Road, AGuestOpensTheCartAndPlacesTheOrderWhileAScreenReaderReads)
 {
     ASSERT_NO_FATAL_FAILURE(startAsGuest(readerTable));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Add Masala Dosa"), true))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
     const ReadingAtOnce reading;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -52,6 +56,7 @@ TEST_F(Road, AGuestOpensTheCartAndPlacesTheOrderWhileAScreenReaderReads)
         ASSERT_TRUE(
             waitForRequests(QStringLiteral("POST"), QStringLiteral("/api/user/place-order"), round + 1));
         (void)ScreenUser::readScreen();
+        ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
     }
     const Json placed = requestsTo(QStringLiteral("POST"), QStringLiteral("/api/user/place-order"));
     EXPECT_EQ(placed.size(), 2u) << placed.dump();
@@ -63,6 +68,7 @@ TEST_F(Road, StatusCardsOpenTheBoardWhileTheBackendIsUnreachableAndAScreenReader
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Ready"), true)) << ScreenUser::describeScreen().toStdString();
     backend.stop();
+    ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
     const ReadingAtOnce reading;
     for (int round = 0; round < 2; ++round) {
         for (const char *card : {"Ready", "Pending", "Cancelled"}) {
@@ -71,9 +77,11 @@ TEST_F(Road, StatusCardsOpenTheBoardWhileTheBackendIsUnreachableAndAScreenReader
             ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orders))
                 << RunningProgram::route().toStdString();
             (void)ScreenUser::readScreen();
+            ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
             ASSERT_NO_FATAL_FAILURE(
                 openFromSideMenu(QStringLiteral("Dashboard"), PageRoutes::adminDashboard));
             (void)ScreenUser::readScreen();
+            ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
         }
     }
 }

@@ -52,11 +52,15 @@ bool Road::waitForRequests(const QString &method, const QString &path, size_t co
 
 void Road::orderMasalaDosa(const QString &name, const QString &mobile)
 {
+    // Under the desktop screen reader the user hears each page out before the next step.
     ASSERT_TRUE(screen.click(QStringLiteral("Add Masala Dosa")))
         << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
     ASSERT_TRUE(screen.click(QStringLiteral("1 Items Added"))) << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::myCart)) << RunningProgram::route().toStdString();
+    ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
     ASSERT_TRUE(screen.click(QStringLiteral("Place Order"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(ListeningScreenReader::waitUntilTheDesktopReaderHasRead());
     if (name.isEmpty())
         return;
     ASSERT_TRUE(screen.typeAfter(QStringLiteral("Name"), name)) << ScreenUser::describeScreen().toStdString();

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -334,6 +335,14 @@ bool ScreenUser::typeInto(QAccessibleInterface *field, const QString &text) cons
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(widget, Qt::Key_Backspace);
     QTest::keyClicks(widget, text);
+    // Under a desktop screen reader the platform's bridge holds each key until the reader has heard it,
+    // then hands it on: the user looks for the text to appear before going on, as a person does.
+    if (!ListeningScreenReader::readsEvents()) {
+        waitUntil([&] {
+            return field->isValid() &&
+                   field->text(QAccessible::Value).compare(text, Qt::CaseInsensitive) == 0;
+        });
+    }
     return true;
 }
 
@@ -499,4 +508,18 @@ int ListeningScreenReader::eventsRead()
 int ListeningScreenReader::screensRead()
 {
     return screensReadSoFar;
+}
+
+bool ListeningScreenReader::waitUntilTheDesktopReaderHasRead()
+{
+    const QString progress = qEnvironmentVariable("TUNZO_SCREEN_READER_PROGRESS");
+    if (progress.isEmpty())
+        return true;
+    const auto treesRead = [&] {
+        QFile file(progress);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed().toInt() : 0;
+    };
+    // The walk under way may have begun before the change: the one after it reads the page as it stands.
+    const int wanted = treesRead() + 2;
+    return waitUntil([&] { return treesRead() >= wanted; }, 60000);
 }

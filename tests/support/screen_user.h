@@ -103,6 +103,10 @@ public:
     // platform's bridge then receives them).
     static bool readsEvents();
     static int screensRead();
+    // Under the desktop screen reader, waits until it has read the whole program once more from start to end
+    // (the page as it now stands), as a person listening to it waits before going on; false when it did not
+    // within the time a reader may take. Elsewhere true at once.
+    static bool waitUntilTheDesktopReaderHasRead();
 
 private:
     QList<QMetaObject::Connection> _connections;
