@@ -4,7 +4,8 @@ staff through three control routes:
 
 POST /__control/order_status {orderId, status}
     changes the order's status as the staff's PUT /api/orders/status/{id} does and pushes "orderStatus"
-    (orderId, orderNumber, status, amount, tableNumber) to the room of the order's guest
+    (orderId, orderNumber, status, amount, tableNumber) to the room of the order's guest, and
+    "orderStatusUpdated" (orderId, status) to the staff room, as another staff device's change does
 POST /__control/guest_payment {mobile, status, message?, rejectionReason?}
     pushes "payment_status_updated" to the guest's room; "verified" also marks the guest's delivered orders paid
     (so the amount to pay drops to what is still open)
@@ -51,6 +52,14 @@ def status_event(order):
             "tableNumber": table.get("tableNumber") if isinstance(table, dict) else None}
 
 
+async def push_status_change(sio, order):
+    """Tells the order's guest and every signed-in staff program that the order's status changed."""
+    mobile = (order.get("user") or {}).get("mobile")
+    if mobile:
+        await sio.emit("orderStatus", status_event(order), to=live.guest_room(mobile))
+    await sio.emit("orderStatusUpdated", {"orderId": order["_id"], "status": order["status"]}, to=live.STAFF_ROOM)
+
+
 def control_routes(state, sio):
     async def order_status(request):
         body = await control.json_body(request)
@@ -60,9 +69,7 @@ def control_routes(state, sio):
         if body.get("status") not in api_orders.STATUSES:
             raise web.HTTPBadRequest(text="unknown status")
         api_orders.set_status(order, body["status"])
-        mobile = (order.get("user") or {}).get("mobile")
-        if mobile:
-            await sio.emit("orderStatus", status_event(order), to=live.guest_room(mobile))
+        await push_status_change(sio, order)
         return web.json_response({"ok": True, "order": order})
 
     async def guest_payment(request):

@@ -43,6 +43,7 @@ import live  # noqa: E402
 from state import State  # noqa: E402
 
 RUSH_AFTER_SECONDS = 10
+KITCHEN_AFTER_SECONDS = 6
 
 
 def build_app(args):
@@ -61,6 +62,14 @@ def build_app(args):
                 rushed = state.add_order({})
                 await sio.emit("newOrder", api_orders.new_order_event(rushed), to=live.STAFF_ROOM)
             await sio.emit("newOrder", api_orders.other_restaurant_order_event(), to=live.STAFF_ROOM)
+        # Another staff device (the kitchen's) starts on the oldest waiting order: the board and its counts
+        # follow the live event.
+        await asyncio.sleep(KITCHEN_AFTER_SECONDS)
+        waiting = [o for o in state.orders if o.get("status") == "pending" and not o.get("parentOrderId")]
+        if waiting:
+            oldest = min(waiting, key=lambda o: o["createdAt"])
+            api_orders.set_status(oldest, "preparing")
+            await api_guest_payment.push_status_change(sio, oldest)
 
     sio = live.make_server(state, websocket=not args.no_websocket, ping_interval=args.ping_interval,
                            ping_timeout=args.ping_timeout,
