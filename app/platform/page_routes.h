@@ -16,6 +16,8 @@ inline const QString login = QStringLiteral("/LoginScreen");
 inline const QString forgotPassword = QStringLiteral("/ForgotPasswordScreen");
 inline const QString setNewPassword = QStringLiteral("/SetNewPasswordScreen");
 inline const QString customerHome = QStringLiteral("/TunzoHomeScreen");
+// The page of a damaged table link (a start-up `data` parameter that is empty or malformed).
+inline const QString invalidTableLink = QStringLiteral("/InvalidTableLinkScreen");
 inline const QString adminDashboard = QStringLiteral("/AdminDashboardScreen");
 inline const QString waiterDashboard = QStringLiteral("/WaiterDashboardScreen");
 inline const QString manualBilling = QStringLiteral("/ManualBilling");
@@ -50,6 +52,9 @@ inline const QString aboutTunzo = QStringLiteral("/AboutTunzoScreen");
 inline const QString myCart = QStringLiteral("/MyCartScreen");
 inline const QString userNotifications = QStringLiteral("/UserNotificationScreen");
 inline const QString userInvoices = QStringLiteral("/UserInvoiceScreen");
+// The guest's payment page and order progress, opened by the order notices.
+inline const QString payment = QStringLiteral("/UserPaymentScreen");
+inline const QString orderProgress = QStringLiteral("/PrepaarationDetails");
 
 // "/AdminDashboardScreen", "/ManualBilling", "/OrdersScreen", "/AdminMenuScreen", "/TablesScreen",
 // "/InventoryScreen", "/AnalyticsScreen", "/AdminFeedbackScreen", "/SettingScreen", "/home", "/".

@@ -13,6 +13,7 @@ void SessionState::reset()
     _currentRestaurant = std::nullopt;
     _currentPaymentSettings = std::nullopt;
     _isCustomerMode = false;
+    _customerData = QString();
     _hasAdminHome = false;
     _isAdminHomeInitialized = false;
     _selectedScreen = HomeScreenType::dashboard;

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QProperty>
+#include <QString>
 #include <optional>
 
 class SessionState : public QObject
@@ -55,10 +56,15 @@ public:
     // lets counter billing reload them, and after a save take their charges for a bill not yet started.
     void announcePaymentSettingsApplied(bool saved) { Q_EMIT paymentSettingsApplied(saved); }
 
-    // The program was started with a guest's table address: no staff chrome.
+    // The program was started with a guest's table address: no staff chrome. Decided once at start-up from
+    // the start-up address, before the first page.
     bool isCustomerMode() const { return _isCustomerMode; }
     void setCustomerMode(bool on) { _isCustomerMode = on; }
     QBindable<bool> bindableIsCustomerMode() { return &_isCustomerMode; }
+    // The table payload of the start-up address; empty when it was absent or refused.
+    QString customerData() const { return _customerData; }
+    void setCustomerData(const QString &data) { _customerData = data; }
+    QBindable<QString> bindableCustomerData() { return &_customerData; }
 
     // The admin home is present (its controller is registered): back presses fall back to it.
     bool hasAdminHome() const { return _hasAdminHome; }
@@ -108,6 +114,7 @@ Q_SIGNALS:
     void currentRestaurantChanged();
     void currentPaymentSettingsChanged();
     void isCustomerModeChanged();
+    void customerDataChanged();
     void hasAdminHomeChanged();
     void isAdminHomeInitializedChanged();
     void selectedScreenChanged();
@@ -137,6 +144,7 @@ private:
                                &SessionState::currentPaymentSettingsChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, bool, _isCustomerMode, false,
                                          &SessionState::isCustomerModeChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(SessionState, QString, _customerData, &SessionState::customerDataChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, bool, _hasAdminHome, false,
                                          &SessionState::hasAdminHomeChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SessionState, bool, _isAdminHomeInitialized, false,

@@ -2,7 +2,7 @@
 
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/analytics/view/analytics_screen.h"
-#include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/login_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
@@ -81,6 +81,12 @@ template <class Page> RouteDefinition page(const QString &name, std::function<vo
     return {name, [] { return new Page; }, std::move(binding)};
 }
 
+// A page of the sign-in flow, on the registered sign-in controller.
+template <class Page> RouteDefinition authPage(const QString &name)
+{
+    return {name, [] { return new Page(*Get::find<AuthController>()); }, {}};
+}
+
 QWidget *invoicePreviewPage()
 {
     return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
@@ -155,9 +161,9 @@ QVector<RouteDefinition> appRoutes()
 {
     return {
         {PageRoutes::splash, splashPage, {}},
-        page<LoginScreen>(PageRoutes::login),
-        page<ForgotPasswordScreen>(PageRoutes::forgotPassword),
-        page<SetNewPasswordScreen>(PageRoutes::setNewPassword),
+        authPage<LoginScreen>(PageRoutes::login),
+        authPage<ForgotPasswordScreen>(PageRoutes::forgotPassword),
+        authPage<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
         page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
         page<OrdersScreen>(PageRoutes::orders, openOrderBoard),
@@ -226,7 +232,7 @@ QVector<RouteDefinition> appRoutes()
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
         page<TunzoHomeScreen>(PageRoutes::customerHome, ensureGuestVisit),
         // A damaged table link: no visit is registered, so nothing is loaded.
-        page<InvalidTableLinkScreen>(AuthNavigation::invalidTableLinkRoute),
+        page<InvalidTableLinkScreen>(PageRoutes::invalidTableLink),
         // The payment page brings its own payment controller, which leaves with the page.
         page<UserPaymentScreen>(GuestRoutes::payment, [] { Get::put(new UserPaymentController); }),
         // The guest's bills: the opener registers the controller; a page opened alone makes its own.

@@ -14,6 +14,7 @@
 #include "services/storage_service/storage_service.h"
 #include "shell/launch_page.h"
 #include "shell/my_app.h"
+#include "shell/startup_mode.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +73,7 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);
+    StartupMode::decide();
     auto *root = new MyApp;
     // The splash is painted with the palette alone; the style sheet, which every later page needs, is
     // parsed once it is on screen.

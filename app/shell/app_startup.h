@@ -29,8 +29,8 @@ QCoro::Task<void> runStartup(StartupSteps steps);
 // How long the start-up waits for the first page to be painted before it runs all the same.
 inline constexpr int firstPaintWaitMs = 1000;
 
-// Keeps the start-up address from `arguments`, creates the root view with the launch splash and schedules
-// the start-up to run once that page is painted (the host registers the native facilities before). Returns
-// the root view.
+// Keeps the start-up address from `arguments` and decides customer mode from it, creates the root view with
+// the launch splash and schedules the start-up to run once that page is painted (the host registers the
+// native facilities before). Returns the root view.
 QWidget *startApplication(const QStringList &arguments,
                           const std::function<StartupSteps(MyApp *)> &makeSteps = defaultStartupSteps);

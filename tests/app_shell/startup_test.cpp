@@ -6,9 +6,11 @@
 #include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "shell/app_routes.h"
 #include "shell/app_startup.h"
 #include "shell/my_app.h"
+#include "shell/startup_mode.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -201,6 +203,12 @@ TEST_F(StartupTest, TheDataParameterSwitchesToCustomerModeOnlyWhenItIsATablePayl
         EXPECT_EQ(StartupAddress::hasRefusedCustomerData(),
                   !c.data && c.arguments.join(' ').contains("?data="))
             << c.arguments.join(' ').toStdString();
+        // Any data parameter, a refused one included, is customer mode; only a table payload is kept.
+        StartupMode::decide();
+        EXPECT_EQ(SessionState::instance().isCustomerMode(), c.arguments.join(' ').contains("?data="))
+            << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(SessionState::instance().customerData(), c.data.value_or(QString()))
+            << c.arguments.join(' ').toStdString();
     }
     EXPECT_TRUE(log.contains("⚠️ Start-up data parameter ignored"));
     EXPECT_FALSE(log.contains("forged")) << "the refused payload is not written to the log";
@@ -209,6 +217,9 @@ TEST_F(StartupTest, TheDataParameterSwitchesToCustomerModeOnlyWhenItIsATablePayl
     QTRY_VERIFY(Navigator::instance().currentPage() != nullptr);
     EXPECT_EQ(StartupAddress::customerData(), QStringLiteral("T7"));
     EXPECT_TRUE(qobject_cast<SplashScreen *>(Navigator::instance().currentPage()));
+    // Decided with the first page.
+    EXPECT_TRUE(SessionState::instance().isCustomerMode());
+    EXPECT_EQ(SessionState::instance().customerData(), QStringLiteral("T7"));
 }
 
 TEST_F(StartupTest, StoredLanguageChoosesTheLocale)

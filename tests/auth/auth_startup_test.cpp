@@ -2,11 +2,12 @@
 
 #include "auth_fixture.h"
 
-#include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "platform/page_routes.h"
 #include "platform/startup_address.h"
+#include "shell/startup_mode.h"
 
 #include <QTest>
 
@@ -146,6 +147,7 @@ TEST_F(AuthFixture, StartupRefreshesTheCachedProfileInTheBackground)
 TEST_F(AuthFixture, ATablePayloadOpensTheCustomerHomeWithoutReadingTheSession)
 {
     StartupAddress::set(QUrl(QStringLiteral("https://tunzo.app/?data=table_7")));
+    StartupMode::decide();
     Get::put(new DashboardController, true);
     storeToken(QStringLiteral("stored-token"));
 
@@ -163,12 +165,13 @@ TEST_F(AuthFixture, ARefusedDataParameterOpensTheInvalidTableLinkPage)
 {
     for (const char *address : {"https://tunzo.app/?data=", "https://tunzo.app/?data=%3Cscript%3E"}) {
         StartupAddress::set(QUrl(QString::fromUtf8(address)));
+        StartupMode::decide();
         Get::put(new DashboardController, true);
         storeToken(QStringLiteral("stored-token"));
 
         await(auth->checkForQueryParameters());
 
-        EXPECT_EQ(route(), AuthNavigation::invalidTableLinkRoute) << address;
+        EXPECT_EQ(route(), PageRoutes::invalidTableLink) << address;
         EXPECT_FALSE(Get::isRegistered<UserOrderController>()) << address;
         EXPECT_TRUE(server.requests().isEmpty()) << address;
         Get::remove<DashboardController>(true);

@@ -4,11 +4,14 @@
 
 #include "core/models/response_model/auth/auth_banner_response.h"
 #include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/controller/sign_in_form.h"
 #include "features/admin/auth/view/login_screen.h"
+#include "features/admin/auth/widgets/auth_text_field.h"
 #include "features/admin/auth/widgets/banner_image_panel.h"
 #include "features/admin/auth/widgets/bottom_wave_clipper.h"
 #include "features/admin/auth/widgets/left_login_banner.h"
 #include "features/admin/auth/widgets/login_banner_artwork.h"
+#include "features/admin/auth/widgets/login_content.h"
 #include "gui/kit/lottie_view.h"
 
 #include <QCheckBox>
@@ -113,6 +116,35 @@ TEST_F(LoginScreenTest, EyeButtonAndRememberMeDriveTheControllersSwitches)
     QTest::mouseClick(child<QPushButton>("rememberMeLabel"), Qt::LeftButton);
     EXPECT_TRUE(auth->rememberMeChecked());
     EXPECT_TRUE(child<QCheckBox>("rememberMeCheckBox")->isChecked());
+}
+
+// The form works on the state and the action it is handed, with no sign-in controller registered: the typed
+// texts land in the state, the sign-in runs only after the checks pass, and a form built again (a window
+// crossing the compact width) shows what the state holds.
+TEST(LoginContentPart, EditsItsStateAndTriggersItsAction)
+{
+    ASSERT_FALSE(Get::isRegistered<AuthController>());
+    SignInForm form;
+    int sent = 0;
+    auto content = std::make_unique<LoginContent>(
+        form, [&] { ++sent; }, false);
+    auto *user = content->usernameField()->lineEdit();
+    auto *password = content->passwordField()->lineEdit();
+    QTest::keyClicks(user, QStringLiteral("asha"));
+    QTest::keyClicks(password, QStringLiteral("abc"));
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(sent, 0);
+    QTest::keyClicks(password, QStringLiteral("def"));
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(form.usernameField.text(), QStringLiteral("asha"));
+    EXPECT_EQ(form.passwordField.text(), QStringLiteral("abcdef"));
+
+    form.setIsPasswordVisible(true);
+    LoginContent rebuilt(
+        form, [] {}, true);
+    EXPECT_EQ(rebuilt.usernameField()->lineEdit()->text(), QStringLiteral("asha"));
+    EXPECT_EQ(rebuilt.passwordField()->lineEdit()->echoMode(), QLineEdit::Normal);
 }
 
 TEST_F(LoginScreenTest, ForgotPasswordOpensRecoveryOnTop)

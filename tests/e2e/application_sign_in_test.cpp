@@ -1,10 +1,10 @@
 // The whole application, started the way the host starts it, against the fake backend: the demo account
 // signs in through the sign-in page and reaches the admin dashboard.
 
-#include "features/admin/auth/controller/auth_navigation.h"
 #include "platform/get.h"
 #include "platform/in_memory_credential_store.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "shell/app_startup.h"
 #include "support/fake_backend.h"
 
@@ -42,8 +42,8 @@ TEST(Application, DemoAccountSignsInAndReachesTheDashboard)
     root->resize(1280, 720);
     root->show();
 
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return Navigator::instance().currentRoute() == AuthNavigation::loginRoute; }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return Navigator::instance().currentRoute() == PageRoutes::login; }, 10000))
         << Navigator::instance().currentRoute().toStdString();
     // Laid out: a click lands on the button, not on what lay there before.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -57,7 +57,7 @@ TEST(Application, DemoAccountSignsInAndReachesTheDashboard)
     QTest::mouseClick(onPage<QPushButton>("signInButton"), Qt::LeftButton);
 
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return Navigator::instance().currentRoute() == AuthNavigation::adminDashboardRoute; }, 10000))
+        [] { return Navigator::instance().currentRoute() == PageRoutes::adminDashboard; }, 10000))
         << Navigator::instance().currentRoute().toStdString();
     Navigator::instance().reset();
     Get::reset();

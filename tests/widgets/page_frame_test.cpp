@@ -13,6 +13,7 @@
 #include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "shell/feature_wiring.h"
+#include "shell/startup_mode.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
@@ -280,6 +281,7 @@ TEST(AnnouncementBannerWidget, StripNeedsAFlagAndAText)
 TEST(AppScaffold, CustomerModeHasNoStaffChrome)
 {
     StartupAddress::set(QUrl("https://tunzo.example/?data=TABLE42"));
+    StartupMode::decide();
     StaffSession session;
     StartupAddress::clear();
     ASSERT_TRUE(session.dashboard->isCustomerMode());

@@ -6,6 +6,7 @@
 // Cancelled").
 
 #include "features/tunzo_user/controller/order_history_controller.h"
+#include "platform/page_routes.h"
 #include "services/socket/user_socket_service.h"
 
 #include <QString>
@@ -14,8 +15,9 @@
 namespace OrderStatusDialogs
 {
 
-inline const QString paymentRoute = QStringLiteral("/UserPaymentScreen");
-inline const QString preparationRoute = QStringLiteral("/PrepaarationDetails");
+// Named in platform/page_routes.h.
+inline const QString &paymentRoute = PageRoutes::payment;
+inline const QString &preparationRoute = PageRoutes::orderProgress;
 
 // Each completes when its dialog closes.
 QCoro::Task<void> showDelivered();

@@ -5,7 +5,9 @@
 // program, loads the banners of the sign-in pages and carries the password-recovery flow.
 //
 // One instance lives for the whole run, registered permanently by the root binding. While registered it is
-// the REST client's re-login hook and the error handler's sign-out hook.
+// the REST client's re-login hook and the error handler's sign-out hook. It owns its jobs: the sign-in form
+// and the recovery form (the pages' state), the staff sign-in, the stored session at start-up, the account
+// loads, the sign-in banners and password recovery; its members forward to them.
 //
 //   auto *auth = Get::find<AuthController>();
 //   if (auth->currentUser() && auth->currentUser()->canAccessAdminDashboard()) ...
@@ -14,13 +16,21 @@
 #include "core/models/response_model/auth/login_response.h"
 #include "core/models/response_model/auth/password_recovery_responses.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
+#include "features/admin/auth/controller/account_loader.h"
 #include "features/admin/auth/controller/admin_controller_steps.h"
+#include "features/admin/auth/controller/password_recovery.h"
+#include "features/admin/auth/controller/recovery_form.h"
+#include "features/admin/auth/controller/sign_in_banner_loader.h"
+#include "features/admin/auth/controller/sign_in_form.h"
+#include "features/admin/auth/controller/staff_sign_in.h"
+#include "features/admin/auth/controller/stored_session.h"
 #include "gui/kit/text_field_controller.h"
 #include "session/session_state.h"
 
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <qcorotask.h>
 
@@ -34,6 +44,10 @@ using payment_settings::PaymentSettings;
 class AuthController : public QObject
 {
     Q_OBJECT
+    // The forms come first: the field members below refer to them.
+    SignInForm _signInForm;
+    RecoveryForm _recoveryForm;
+
 public:
     // Start-up routing runs by itself one second after the first frame unless `manual`.
     enum class Routing { automatic, manual };
@@ -51,22 +65,26 @@ public:
     void onReady();
     void onClose();
 
-    // The sign-in form.
-    TextFieldController usernameField;
-    TextFieldController passwordField;
-    // The password-recovery form.
-    TextFieldController forgotEmailField;
-    TextFieldController otpField;
-    TextFieldController newPasswordField;
-    TextFieldController confirmPasswordField;
+    // The pages' state: the sign-in page binds to the sign-in form, the recovery pages to the recovery form.
+    SignInForm &signInForm() { return _signInForm; }
+    RecoveryForm &recoveryForm() { return _recoveryForm; }
 
-    bool isPasswordVisible() const { return _isPasswordVisible; }
-    void setIsPasswordVisible(bool visible) { _isPasswordVisible = visible; }
-    QBindable<bool> bindableIsPasswordVisible() { return &_isPasswordVisible; }
+    // The sign-in form.
+    TextFieldController &usernameField;
+    TextFieldController &passwordField;
+    // The password-recovery form.
+    TextFieldController &forgotEmailField;
+    TextFieldController &otpField;
+    TextFieldController &newPasswordField;
+    TextFieldController &confirmPasswordField;
+
+    bool isPasswordVisible() const { return _signInForm.isPasswordVisible(); }
+    void setIsPasswordVisible(bool visible) { _signInForm.setIsPasswordVisible(visible); }
+    QBindable<bool> bindableIsPasswordVisible() { return _signInForm.bindableIsPasswordVisible(); }
     // Read by nothing: the credentials are kept at every interactive sign-in.
-    bool rememberMeChecked() const { return _rememberMeChecked; }
-    void setRememberMeChecked(bool checked) { _rememberMeChecked = checked; }
-    QBindable<bool> bindableRememberMeChecked() { return &_rememberMeChecked; }
+    bool rememberMeChecked() const { return _signInForm.rememberMeChecked(); }
+    void setRememberMeChecked(bool checked) { _signInForm.setRememberMeChecked(checked); }
+    QBindable<bool> bindableRememberMeChecked() { return _signInForm.bindableRememberMeChecked(); }
 
     // The signed-in account (none means nobody is signed in), its restaurant and payment settings. They are
     // kept in the session state, where the page frame and the headers read them.
@@ -104,53 +122,62 @@ public:
         return SessionState::instance().bindableCurrentPaymentSettings();
     }
 
-    std::optional<Banners> loginBanners() const { return _loginBanners; }
-    QBindable<std::optional<Banners>> bindableLoginBanners() { return &_loginBanners; }
-    bool isBannerLoading() const { return _isBannerLoading; }
-    QBindable<bool> bindableIsBannerLoading() { return &_isBannerLoading; }
+    std::optional<Banners> loginBanners() const { return _banners->loginBanners(); }
+    QBindable<std::optional<Banners>> bindableLoginBanners() { return _banners->bindableLoginBanners(); }
+    bool isBannerLoading() const { return _banners->isBannerLoading(); }
+    QBindable<bool> bindableIsBannerLoading() { return _banners->bindableIsBannerLoading(); }
 
     // The last answer of the one-time-password request: none is the e-mail stage, a value the verification
     // stage.
-    std::optional<SendOtpResponse> otpResponse() const { return _otpResponse; }
-    QBindable<std::optional<SendOtpResponse>> bindableOtpResponse() { return &_otpResponse; }
-    QString resetToken() const { return _resetToken; }
+    std::optional<SendOtpResponse> otpResponse() const { return _recoveryForm.otpResponse(); }
+    QBindable<std::optional<SendOtpResponse>> bindableOtpResponse()
+    {
+        return _recoveryForm.bindableOtpResponse();
+    }
+    QString resetToken() const { return _recoveryForm.resetToken(); }
 
     // Start-up.
-    QCoro::Task<void> checkForQueryParameters();
-    QCoro::Task<void> checkLoginStatus();
-    QCoro::Task<void> loadLocalProfile();
+    QCoro::Task<void> checkForQueryParameters() { return _storedSession->checkForQueryParameters(); }
+    QCoro::Task<void> checkLoginStatus() { return _storedSession->checkLoginStatus(); }
+    QCoro::Task<void> loadLocalProfile() { return _storedSession->loadLocalProfile(); }
 
     // The interactive sign-in from the form, or with `isLoggedInUser` the silent one from the stored
     // credentials. Never fails towards the caller: failures go to the error handler.
-    QCoro::Task<void> signIn(bool isLoggedInUser = false);
+    QCoro::Task<void> signIn(bool isLoggedInUser = false) { return _staffSignIn->signIn(isLoggedInUser); }
     // Signs in again with the stored credentials; the new token (already stored) or none. An empty token
     // counts as none, and so does an answer that arrives after a sign-out: the ended session stays ended.
-    QCoro::Task<std::optional<QString>> refreshToken();
+    QCoro::Task<std::optional<QString>> refreshToken() { return _staffSignIn->refreshToken(); }
     // Erases the session and returns to the sign-in page; always runs to its end.
     QCoro::Task<void> logOut();
 
     void initializeAdminControllers();
     void deleteAdminControllers();
 
-    QCoro::Task<void> fetchFreshProfile(bool fromRemoteChange = false);
+    QCoro::Task<void> fetchFreshProfile(bool fromRemoteChange = false)
+    {
+        return _account->fetchFreshProfile(fromRemoteChange);
+    }
     QCoro::Task<void> reloadSettingsAfterRemoteChange();
-    QCoro::Task<void> loadPaymentSettings();
+    QCoro::Task<void> loadPaymentSettings() { return _account->loadPaymentSettings(); }
     // Builds the held payment settings from `settings`, keeping the held UPI identifier and GST number
     // where the settings lack them, and notifies readers even when nothing changed.
-    void mergePaymentSettings(const GstUpiQrConfig &settings);
-    QCoro::Task<void> getBanners();
+    void mergePaymentSettings(const GstUpiQrConfig &settings)
+    {
+        SessionState::instance().mergePaymentSettings(settings);
+    }
+    QCoro::Task<void> getBanners() { return _banners->getBanners(); }
     // Empties the sign-in form and hides the password; "Remember Me" stays.
-    void resetControllers();
+    void resetControllers() { _signInForm.reset(); }
 
     // Password recovery: each reports its own failures and never fails towards the caller.
-    QCoro::Task<void> sendForgetOtp();
-    QCoro::Task<void> verifyOtp();
-    QCoro::Task<void> forgotPassword();
+    QCoro::Task<void> sendForgetOtp() { return _recovery->sendForgetOtp(); }
+    QCoro::Task<void> verifyOtp() { return _recovery->verifyOtp(); }
+    QCoro::Task<void> forgotPassword() { return _recovery->forgotPassword(); }
     // Empties the four recovery fields and returns to the e-mail stage; the reset token stays.
-    void resetAllControllers();
+    void resetAllControllers() { _recoveryForm.reset(); }
     // Back from the verification stage to the e-mail stage, keeping the address, so that it can be
     // corrected or a new code requested.
-    void restartRecovery();
+    void restartRecovery() { _recoveryForm.restart(); }
 
     // The ordered steps that register and remove the admin feature controllers (tests record them).
     void setAdminControllerSteps(QVector<AdminControllerStep> registrations,
@@ -167,35 +194,26 @@ Q_SIGNALS:
     void otpResponseChanged();
 
 private:
-    ApiService &api() const { return *_api; }
-    // Offers the parts an answer carries to the three account observables; absent parts leave them.
-    void offerAccount(const LoginResponse &answer);
-    void clearAccount();
     // Waiter or manager go to the staff dashboard; everyone else gets the admin controllers and the admin
     // dashboard.
     void routeByRole();
-    bool isCustomerMode() const;
+    // After a sign-in outside customer mode: the staff socket, registered when missing and connected when
+    // it is not.
+    void connectStaffSocket();
+    // At start-up with a stored session: the registered staff socket connects.
+    void startStaffSocket();
     // The staff socket's "settingsUpdated" reloads the profile and settings.
     void attachSocket(AdminSocketService *socket);
     void onSettingsUpdated();
 
     HttpClient *_client;
-    ApiService *_api;
+    std::unique_ptr<ApiService> _api;
     Routing _routing;
     QVector<AdminControllerStep> _registrations;
     QVector<AdminControllerStep> _removals;
-    QString _resetToken;
-    // Counts the sign-outs: a silent sign-in that started before one is discarded when its answer comes.
-    quint64 _signOuts = 0;
-
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AuthController, bool, _isPasswordVisible, false,
-                                         &AuthController::isPasswordVisibleChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AuthController, bool, _rememberMeChecked, false,
-                                         &AuthController::rememberMeCheckedChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(AuthController, std::optional<Banners>, _loginBanners,
-                               &AuthController::loginBannersChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AuthController, bool, _isBannerLoading, true,
-                                         &AuthController::isBannerLoadingChanged)
-    Q_OBJECT_BINDABLE_PROPERTY(AuthController, std::optional<SendOtpResponse>, _otpResponse,
-                               &AuthController::otpResponseChanged)
+    std::unique_ptr<AccountLoader> _account;
+    std::unique_ptr<SignInBannerLoader> _banners;
+    std::unique_ptr<StaffSignIn> _staffSignIn;
+    std::unique_ptr<StoredSession> _storedSession;
+    std::unique_ptr<PasswordRecovery> _recovery;
 };

@@ -1,43 +1,44 @@
 #include "features/admin/auth/controller/auth_navigation.h"
 
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 
 namespace AuthNavigation
 {
 
 void goToLogin()
 {
-    Navigator::instance().offAll(loginRoute);
+    Navigator::instance().offAll(PageRoutes::login);
 }
 
 void goToAdminDashboard()
 {
-    Navigator::instance().offAll(adminDashboardRoute);
+    Navigator::instance().offAll(PageRoutes::adminDashboard);
 }
 
 void goToWaiterDashboard()
 {
-    Navigator::instance().offAll(waiterDashboardRoute);
+    Navigator::instance().offAll(PageRoutes::waiterDashboard);
 }
 
 void goToCustomerHome()
 {
-    Navigator::instance().offAll(customerHomeRoute);
+    Navigator::instance().offAll(PageRoutes::customerHome);
 }
 
 void goToInvalidTableLink()
 {
-    Navigator::instance().offAll(invalidTableLinkRoute);
+    Navigator::instance().offAll(PageRoutes::invalidTableLink);
 }
 
 void openForgotPassword()
 {
-    Navigator::instance().to(forgotPasswordRoute);
+    Navigator::instance().to(PageRoutes::forgotPassword);
 }
 
 void openSetNewPassword()
 {
-    Navigator::instance().to(setNewPasswordRoute);
+    Navigator::instance().to(PageRoutes::setNewPassword);
 }
 
 } // namespace AuthNavigation

@@ -4,9 +4,11 @@
 
 #include "features/admin/auth/widgets/responsive_auth_page.h"
 
+class AuthController;
+
 class ForgotPasswordScreen : public ResponsiveAuthPage
 {
     Q_OBJECT
 public:
-    explicit ForgotPasswordScreen(QWidget *parent = nullptr);
+    explicit ForgotPasswordScreen(AuthController &auth, QWidget *parent = nullptr);
 };

@@ -3,9 +3,11 @@
 
 #include "features/admin/auth/widgets/responsive_auth_page.h"
 
+class AuthController;
+
 class LoginScreen : public ResponsiveAuthPage
 {
     Q_OBJECT
 public:
-    explicit LoginScreen(QWidget *parent = nullptr);
+    explicit LoginScreen(AuthController &auth, QWidget *parent = nullptr);
 };

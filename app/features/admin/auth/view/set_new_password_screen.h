@@ -4,9 +4,11 @@
 
 #include "features/admin/auth/widgets/responsive_auth_page.h"
 
+class AuthController;
+
 class SetNewPasswordScreen : public ResponsiveAuthPage
 {
     Q_OBJECT
 public:
-    explicit SetNewPasswordScreen(QWidget *parent = nullptr);
+    explicit SetNewPasswordScreen(AuthController &auth, QWidget *parent = nullptr);
 };

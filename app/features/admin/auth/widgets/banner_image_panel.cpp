@@ -1,17 +1,17 @@
 #include "features/admin/auth/widgets/banner_image_panel.h"
 
-#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/widgets/remote_cover_image.h"
 
 #include <QStackedLayout>
 
-BannerImagePanel::BannerImagePanel(AddressOf addressOf, MakeFallback makeFallback, QWidget *parent)
-    : QWidget(parent), _addressOf(std::move(addressOf)), _makeFallback(std::move(makeFallback)),
-      _stack(new QStackedLayout(this))
+BannerImagePanel::BannerImagePanel(QBindable<std::optional<Banners>> banners, AddressOf addressOf,
+                                   MakeFallback makeFallback, QWidget *parent)
+    : QWidget(parent), _banners(std::move(banners)), _addressOf(std::move(addressOf)),
+      _makeFallback(std::move(makeFallback)), _stack(new QStackedLayout(this))
 {
     _stack->setContentsMargins(0, 0, 0, 0);
-    if (auto *auth = AuthController::instance())
-        _bannersNotifier = auth->bindableLoginBanners().addNotifier([this] { rebuild(); });
+    if (_banners.isValid())
+        _bannersNotifier = _banners.addNotifier([this] { rebuild(); });
     rebuild();
 }
 
@@ -36,8 +36,8 @@ void BannerImagePanel::showFallback()
 void BannerImagePanel::rebuild()
 {
     std::optional<QString> address;
-    if (auto *auth = AuthController::instance()) {
-        if (const auto banners = auth->loginBanners())
+    if (_banners.isValid()) {
+        if (const std::optional<Banners> banners = _banners.value())
             address = _addressOf(*banners);
     }
     const QString wanted = address ? address->trimmed() : QString();

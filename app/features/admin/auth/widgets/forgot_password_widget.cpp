@@ -1,12 +1,10 @@
 #include "features/admin/auth/widgets/forgot_password_widget.h"
 
-#include "features/admin/auth/controller/auth_controller.h"
+#include "features/admin/auth/controller/recovery_form.h"
 #include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_form_card.h"
 #include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -15,8 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ForgotPasswordWidget::ForgotPasswordWidget(bool compact, QWidget *parent)
-    : QWidget(parent), _auth(Get::find<AuthController>())
+ForgotPasswordWidget::ForgotPasswordWidget(RecoveryForm &state, Requests requests, bool compact,
+                                           QWidget *parent)
+    : QWidget(parent), _form(state), _requests(std::move(requests))
 {
     setObjectName(QStringLiteral("forgotPasswordWidget"));
     auto *outer = new QVBoxLayout(this);
@@ -42,8 +41,8 @@ ForgotPasswordWidget::ForgotPasswordWidget(bool compact, QWidget *parent)
                              card);
     _otp->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(_otp);
-    _auth->forgotEmailField.bind(_email->lineEdit());
-    _auth->otpField.bind(_otp->lineEdit());
+    _form.forgotEmailField.bind(_email->lineEdit());
+    _form.otpField.bind(_otp->lineEdit());
     connect(_email, &AuthTextField::submitted, this, [this] {
         if (isVerificationStage())
             _otp->lineEdit()->setFocus();
@@ -59,20 +58,20 @@ ForgotPasswordWidget::ForgotPasswordWidget(bool compact, QWidget *parent)
     // to request a new code.
     _restart = AuthButtons::link(trKey(QStringLiteral("Change email or resend OTP")),
                                  QStringLiteral("changeEmailButton"), card);
-    connect(_restart, &QPushButton::clicked, this, [this] { _auth->restartRecovery(); });
+    connect(_restart, &QPushButton::clicked, this, [this] { _form.restart(); });
     column->addWidget(_restart, 0, Qt::AlignHCenter);
     auto *back =
         AuthButtons::link(QStringLiteral("Back to Sign In"), QStringLiteral("backToSignInButton"), card);
     connect(back, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
     column->addWidget(back, 0, Qt::AlignHCenter);
 
-    _stageNotifier = _auth->bindableOtpResponse().addNotifier([this] { showStage(); });
+    _stageNotifier = _form.bindableOtpResponse().addNotifier([this] { showStage(); });
     showStage();
 }
 
 bool ForgotPasswordWidget::isVerificationStage() const
 {
-    return _auth->otpResponse().has_value();
+    return _form.isVerificationStage();
 }
 
 void ForgotPasswordWidget::showStage()
@@ -88,16 +87,16 @@ void ForgotPasswordWidget::showStage()
 void ForgotPasswordWidget::submit()
 {
     if (!isVerificationStage()) {
-        if (_auth->forgotEmailField.trimmed().isEmpty()) {
+        if (_form.forgotEmailField.trimmed().isEmpty()) {
             Helpers::showSnackBar(trKey(QStringLiteral("enterEmail")));
             return;
         }
-        GuardedZone::spawn(_auth->sendForgetOtp());
+        _requests.sendOtp();
         return;
     }
-    if (_auth->otpField.trimmed().isEmpty()) {
+    if (_form.otpField.trimmed().isEmpty()) {
         Helpers::showSnackBar(trKey(QStringLiteral("enteryourOtp")));
         return;
     }
-    GuardedZone::spawn(_auth->verifyOtp());
+    _requests.verifyOtp();
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The form of the password-recovery page, in two stages read from AuthController's `otpResponse`: the
+// The form of the password-recovery page, in two stages read from the recovery form's `otpResponse`: the
 // e-mail stage asks for the account's address and requests a one-time password; the verification stage
 // adds the code field, verifies it, and offers to go back to the e-mail stage to change the address or
 // request a new code.
 
 #include <QPropertyNotifier>
 #include <QWidget>
+#include <functional>
 
-class AuthController;
 class AuthTextField;
+class RecoveryForm;
 class QLabel;
 class QPushButton;
 
@@ -16,7 +17,13 @@ class ForgotPasswordWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ForgotPasswordWidget(bool compact, QWidget *parent = nullptr);
+    // What the stages send: the one-time-password request and its verification.
+    struct Requests {
+        std::function<void()> sendOtp;
+        std::function<void()> verifyOtp;
+    };
+
+    ForgotPasswordWidget(RecoveryForm &state, Requests requests, bool compact, QWidget *parent = nullptr);
 
     bool isVerificationStage() const;
     // Checks the stage's field and runs the stage's request.
@@ -25,7 +32,8 @@ public:
 private:
     void showStage();
 
-    AuthController *_auth;
+    RecoveryForm &_form;
+    Requests _requests;
     QLabel *_subtitle;
     AuthTextField *_email;
     AuthTextField *_otp;

@@ -6,10 +6,10 @@
 
 #include <QVBoxLayout>
 
-LeftForgotPasswordBanner::LeftForgotPasswordBanner(QWidget *parent)
-    : QWidget(parent),
-      _panel(new BannerImagePanel([](const Banners &banners) { return banners.forgotPassword(); },
-                                  [](QWidget *owner) { return new LeftLoginBanner(owner); }, this))
+LeftForgotPasswordBanner::LeftForgotPasswordBanner(BannerFeed feed, QWidget *parent)
+    : QWidget(parent), _panel(new BannerImagePanel(
+                           feed.banners, [](const Banners &banners) { return banners.forgotPassword(); },
+                           [feed](QWidget *owner) { return new LeftLoginBanner(feed, owner); }, this))
 {
     setObjectName(QStringLiteral("leftForgotPasswordBanner"));
     auto *layout = new QVBoxLayout(this);

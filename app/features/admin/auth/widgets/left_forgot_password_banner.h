@@ -2,15 +2,15 @@
 // The left panel of the password-recovery pages: the backend's recovery banner image, or the sign-in
 // page's banner when there is none or it cannot be loaded.
 
-#include <QWidget>
+#include "features/admin/auth/widgets/banner_image_panel.h"
 
-class BannerImagePanel;
+#include <QWidget>
 
 class LeftForgotPasswordBanner : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LeftForgotPasswordBanner(QWidget *parent = nullptr);
+    explicit LeftForgotPasswordBanner(BannerFeed feed, QWidget *parent = nullptr);
 
     BannerImagePanel *panel() const { return _panel; }
 

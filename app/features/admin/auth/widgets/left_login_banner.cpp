@@ -1,17 +1,16 @@
 #include "features/admin/auth/widgets/left_login_banner.h"
 
-#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/widgets/banner_image_panel.h"
 #include "features/admin/auth/widgets/login_banner_artwork.h"
-#include "platform/guarded_zone.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 
-LeftLoginBanner::LeftLoginBanner(QWidget *parent)
-    : QWidget(parent),
-      _panel(new BannerImagePanel([](const Banners &banners) { return banners.login(); },
-                                  [](QWidget *owner) { return new LoginBannerArtwork(owner); }, this))
+LeftLoginBanner::LeftLoginBanner(BannerFeed feed, QWidget *parent)
+    : QWidget(parent), _load(std::move(feed.load)),
+      _panel(new BannerImagePanel(
+          std::move(feed.banners), [](const Banners &banners) { return banners.login(); },
+          [](QWidget *owner) { return new LoginBannerArtwork(owner); }, this))
 {
     setObjectName(QStringLiteral("leftLoginBanner"));
     auto *layout = new QVBoxLayout(this);
@@ -26,8 +25,8 @@ void LeftLoginBanner::showEvent(QShowEvent *event)
         return;
     _requested = true;
     // After the first frame.
-    QTimer::singleShot(0, this, [] {
-        if (auto *auth = AuthController::instance())
-            GuardedZone::spawn(auth->getBanners());
+    QTimer::singleShot(0, this, [this] {
+        if (_load)
+            _load();
     });
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The left panel of the sign-in page: the backend's login banner image, or the drawn banner when there is
-// none or it cannot be loaded. It asks AuthController for the banners once, after its first frame.
+// none or it cannot be loaded. It asks for the banners once, after its first frame.
+
+#include "features/admin/auth/widgets/banner_image_panel.h"
 
 #include <QWidget>
-
-class BannerImagePanel;
 
 class LeftLoginBanner : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LeftLoginBanner(QWidget *parent = nullptr);
+    explicit LeftLoginBanner(BannerFeed feed, QWidget *parent = nullptr);
 
     BannerImagePanel *panel() const { return _panel; }
 
@@ -18,6 +18,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::function<void()> _load;
     BannerImagePanel *_panel;
     bool _requested = false;
 };

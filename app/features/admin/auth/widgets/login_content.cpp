@@ -1,7 +1,7 @@
 #include "features/admin/auth/widgets/login_content.h"
 
-#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/controller/sign_in_form.h"
 #include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_form_card.h"
 #include "features/admin/auth/widgets/auth_style.h"
@@ -9,8 +9,6 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -20,8 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LoginContent::LoginContent(bool compact, QWidget *parent)
-    : QWidget(parent), _auth(Get::find<AuthController>())
+LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bool compact, QWidget *parent)
+    : QWidget(parent), _form(state), _signIn(std::move(onSignIn))
 {
     setObjectName(QStringLiteral("loginContent"));
     auto *outer = new QVBoxLayout(this);
@@ -46,31 +44,31 @@ LoginContent::LoginContent(bool compact, QWidget *parent)
                                    .password = true},
                                   card);
     column->addWidget(_password);
-    _auth->usernameField.bind(_username->lineEdit());
-    _auth->passwordField.bind(_password->lineEdit());
+    _form.usernameField.bind(_username->lineEdit());
+    _form.passwordField.bind(_password->lineEdit());
     // Next moves on to the password; done sends the form.
     connect(_username, &AuthTextField::submitted, this, [this] { _password->lineEdit()->setFocus(); });
     connect(_password, &AuthTextField::submitted, this, &LoginContent::onPressed);
     connect(_password, &AuthTextField::visibilityToggled, this,
-            [this] { _auth->setIsPasswordVisible(!_auth->isPasswordVisible()); });
-    _password->setRevealed(_auth->isPasswordVisible());
-    _visibleNotifier = _auth->bindableIsPasswordVisible().addNotifier(
-        [this] { _password->setRevealed(_auth->isPasswordVisible()); });
+            [this] { _form.setIsPasswordVisible(!_form.isPasswordVisible()); });
+    _password->setRevealed(_form.isPasswordVisible());
+    _visibleNotifier = _form.bindableIsPasswordVisible().addNotifier(
+        [this] { _password->setRevealed(_form.isPasswordVisible()); });
 
     auto *options = new QHBoxLayout;
     _rememberMe = new QCheckBox(card);
     _rememberMe->setObjectName(QStringLiteral("rememberMeCheckBox"));
-    _rememberMe->setChecked(_auth->rememberMeChecked());
-    connect(_rememberMe, &QCheckBox::toggled, this, [this](bool on) { _auth->setRememberMeChecked(on); });
-    _rememberNotifier = _auth->bindableRememberMeChecked().addNotifier(
-        [this] { _rememberMe->setChecked(_auth->rememberMeChecked()); });
+    _rememberMe->setChecked(_form.rememberMeChecked());
+    connect(_rememberMe, &QCheckBox::toggled, this, [this](bool on) { _form.setRememberMeChecked(on); });
+    _rememberNotifier = _form.bindableRememberMeChecked().addNotifier(
+        [this] { _rememberMe->setChecked(_form.rememberMeChecked()); });
     auto *rememberLabel = new QPushButton(trKey(QStringLiteral("rememberMe")), card);
     rememberLabel->setObjectName(QStringLiteral("rememberMeLabel"));
     rememberLabel->setFlat(true);
     rememberLabel->setCursor(Qt::PointingHandCursor);
     StyleRole::set(rememberLabel, QStringLiteral("bare"));
     connect(rememberLabel, &QPushButton::clicked, this,
-            [this] { _auth->setRememberMeChecked(!_auth->rememberMeChecked()); });
+            [this] { _form.setRememberMeChecked(!_form.rememberMeChecked()); });
     auto *forgot = AuthButtons::link(trKey(QStringLiteral("forgotPassword")),
                                      QStringLiteral("forgotPasswordButton"), card);
     connect(forgot, &QPushButton::clicked, this, [] { AuthNavigation::openForgotPassword(); });
@@ -98,8 +96,8 @@ void LoginContent::showEvent(QShowEvent *event)
 
 bool LoginContent::validate()
 {
-    const QString username = _auth->usernameField.trimmed();
-    const QString password = _auth->passwordField.trimmed();
+    const QString username = _form.usernameField.trimmed();
+    const QString password = _form.passwordField.trimmed();
     QString problem;
     if (username.isEmpty())
         problem = QStringLiteral("enterUsername");
@@ -116,5 +114,5 @@ bool LoginContent::validate()
 void LoginContent::onPressed()
 {
     if (validate())
-        GuardedZone::spawn(_auth->signIn());
+        _signIn();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The sign-in form: user name or mobile number, password with its eye button, "Remember Me", the link to
-// password recovery and the sign-in button. The texts and switches live in AuthController, so they
-// outlive the page. The button and the password field's Enter both run the same checks before signing in.
+// password recovery and the sign-in button. The texts and switches live in the sign-in form's state, which
+// outlives the page. The button and the password field's Enter both run the same checks before `onSignIn`.
 
 #include <QPropertyNotifier>
 #include <QWidget>
+#include <functional>
 
-class AuthController;
 class AuthTextField;
+class SignInForm;
 class QCheckBox;
 
 class LoginContent : public QWidget
@@ -15,7 +16,7 @@ class LoginContent : public QWidget
     Q_OBJECT
 public:
     // `compact`: the narrow sizes (below 1024 logical pixels).
-    explicit LoginContent(bool compact, QWidget *parent = nullptr);
+    LoginContent(SignInForm &state, std::function<void()> onSignIn, bool compact, QWidget *parent = nullptr);
 
     // True when the form may be sent; otherwise shows why in the snackbar.
     bool validate();
@@ -29,7 +30,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    AuthController *_auth;
+    SignInForm &_form;
+    std::function<void()> _signIn;
     AuthTextField *_username;
     AuthTextField *_password;
     QCheckBox *_rememberMe;

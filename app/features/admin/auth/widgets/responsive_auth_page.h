@@ -3,7 +3,7 @@
 // announcement strip above it, the keyboard focus dropped on a press outside the fields, and back going
 // back one screen. On windows at least 1024 logical pixels wide the banner panel stands left of the form,
 // each taking half of the width; below that the form stands alone and the panel is not built. The form is
-// rebuilt in its compact sizes when the window crosses that width; its state lives in AuthController, so
+// rebuilt in its compact sizes when the window crosses that width; its state lives in the controller, so
 // nothing typed is lost.
 
 #include <QWidget>

@@ -1,22 +1,21 @@
 #include "features/admin/auth/widgets/set_new_password_widget.h"
 
-#include "features/admin/auth/controller/auth_controller.h"
 #include "features/admin/auth/controller/auth_navigation.h"
+#include "features/admin/auth/controller/recovery_form.h"
 #include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_form_card.h"
 #include "features/admin/auth/widgets/auth_style.h"
 #include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SetNewPasswordWidget::SetNewPasswordWidget(bool compact, QWidget *parent)
-    : QWidget(parent), _auth(Get::find<AuthController>())
+SetNewPasswordWidget::SetNewPasswordWidget(RecoveryForm &state, std::function<void()> resetPassword,
+                                           bool compact, QWidget *parent)
+    : QWidget(parent), _form(state), _resetPassword(std::move(resetPassword))
 {
     setObjectName(QStringLiteral("setNewPasswordWidget"));
     auto *outer = new QVBoxLayout(this);
@@ -43,8 +42,8 @@ SetNewPasswordWidget::SetNewPasswordWidget(bool compact, QWidget *parent)
                                        .password = true},
                                       card);
     column->addWidget(_confirmation);
-    _auth->newPasswordField.bind(_password->lineEdit());
-    _auth->confirmPasswordField.bind(_confirmation->lineEdit());
+    _form.newPasswordField.bind(_password->lineEdit());
+    _form.confirmPasswordField.bind(_confirmation->lineEdit());
     connect(_password, &AuthTextField::visibilityToggled, this, [this] {
         _passwordShown = !_passwordShown;
         _password->setRevealed(_passwordShown);
@@ -68,8 +67,8 @@ SetNewPasswordWidget::SetNewPasswordWidget(bool compact, QWidget *parent)
 
 bool SetNewPasswordWidget::validate()
 {
-    const QString password = _auth->newPasswordField.trimmed();
-    const QString confirmation = _auth->confirmPasswordField.trimmed();
+    const QString password = _form.newPasswordField.trimmed();
+    const QString confirmation = _form.confirmPasswordField.trimmed();
     QString problem;
     if (password.isEmpty())
         problem = QStringLiteral("enterNewPassword");
@@ -88,5 +87,5 @@ bool SetNewPasswordWidget::validate()
 void SetNewPasswordWidget::submit()
 {
     if (validate())
-        GuardedZone::spawn(_auth->forgotPassword());
+        _resetPassword();
 }

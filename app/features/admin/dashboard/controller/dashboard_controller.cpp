@@ -7,7 +7,6 @@
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/stack_trace.h"
-#include "platform/startup_address.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
@@ -18,7 +17,6 @@
 #include "sync/sync_controller.h"
 
 #include <QPointer>
-#include <QUrlQuery>
 
 namespace
 {
@@ -29,7 +27,6 @@ DashboardController *holder = nullptr;
 void resetAdminHome(SessionState &session, bool present)
 {
     session.setHasAdminHome(present);
-    session.setCustomerMode(false);
     session.setAdminHomeInitialized(false);
     session.setSelectedScreen(HomeScreenType::dashboard);
 }
@@ -44,12 +41,11 @@ DashboardController::DashboardController(HttpClient *client, QObject *parent)
             &DashboardController::selectedScreenChanged);
     connect(&session, &SessionState::isAdminHomeInitializedChanged, this,
             &DashboardController::isInitializedChanged);
+    connect(&session, &SessionState::customerDataChanged, this, &DashboardController::dataChanged);
 }
 
 DashboardController::~DashboardController()
 {
-    // Without the admin home there is no customer mode either: this controller reads the mode from the
-    // start-up address.
     if (holder != this)
         return;
     holder = nullptr;
@@ -62,14 +58,6 @@ void DashboardController::onInit()
     holder = this;
     resetAdminHome(SessionState::instance(), true);
     _showBottomNav = true;
-    const QUrlQuery query(StartupAddress::address());
-    if (query.hasQueryItem(QStringLiteral("data")) || StartupAddress::hasRefusedCustomerData()) {
-        // The parameter's presence means customer mode. The start-up address keeps it only when it holds a
-        // table payload; an empty or malformed one leaves no payload, and the guest sees the invalid table
-        // link page.
-        SessionState::instance().setCustomerMode(true);
-        _data = StartupAddress::customerData().value_or(QString());
-    }
     // A stored sign-in starts the services at once; the sign-in's start-up route starts them again once the
     // account is known.
     if (!StorageService().accessToken().value_or(QString()).isEmpty())

@@ -1,9 +1,9 @@
 #pragma once
-// The admin home's long-lived controller: the selected section, customer mode from the start-up address,
-// the inventory totals and order-status counts of the home page, and the once-per-sign-in start (live-event
+// The admin home's long-lived controller: the selected section, customer mode (read from the session), the
+// inventory totals and order-status counts of the home page, and the once-per-sign-in start (live-event
 // service, inventory totals). What leaving a section resets is the composition root's answer to the change.
 //
-//   auto *dashboard = Get::put(new DashboardController, true); // onInit: customer mode
+//   auto *dashboard = Get::put(new DashboardController, true);
 //   dashboard->setSelectedScreen(HomeScreenType::order);
 
 #include "core/models/response_model/admin_order/order_count_response.h"
@@ -48,14 +48,16 @@ public:
         return SessionState::instance().bindableIsAdminHomeInitialized();
     }
 
-    QString data() const { return _data; }
-    void setData(const QString &data) { _data = data; }
-    QBindable<QString> bindableData() { return &_data; }
+    // The table payload of the start-up address (customer mode is decided at start-up, before this
+    // controller exists).
+    QString data() const { return SessionState::instance().customerData(); }
+    void setData(const QString &data) { SessionState::instance().setCustomerData(data); }
+    QBindable<QString> bindableData() { return SessionState::instance().bindableCustomerData(); }
 
     bool showBottomNav() const { return _showBottomNav; }
     QBindable<bool> bindableShowBottomNav() { return &_showBottomNav; }
 
-    // Reads the start-up address's `data` query parameter into `data`.
+    // The registered instance becomes the admin home; a stored sign-in starts its services at once.
     void onInit();
     // A `data` parameter was present at start-up, even an empty one.
     bool isCustomerMode() const { return SessionState::instance().isCustomerMode(); }
@@ -97,7 +99,6 @@ private:
     HttpClient *_client;
     std::unique_ptr<ApiService> _api;
 
-    Q_OBJECT_BINDABLE_PROPERTY(DashboardController, QString, _data, &DashboardController::dataChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _showBottomNav, false,
                                          &DashboardController::showBottomNavChanged)
     Q_OBJECT_BINDABLE_PROPERTY(DashboardController, std::optional<GetInventoryResponse>, _inventoryData,
