@@ -1,6 +1,6 @@
 // Resident memory of the whole program with every guest screen built: the real program in customer mode at
 // a table of the demo backend, which serves a 2,000-dish menu; after the home, then after two dishes in the
-// cart and every page of the guest's drawer. Prints each figure beside the budget (100 MB with every screen,
+// cart and every page of the guest's drawer. Prints each figure beside the budget (90 MB with every screen,
 // on an optimised build).
 
 #include "support/program_memory.h"

@@ -1,7 +1,7 @@
 // Resident memory of the whole program with every staff screen built: the real program (as the host loads
 // it) against the demo backend serving a 2,000-dish menu, signed in as the administrator; after the first
 // sync, then after opening every section of the side menu, the counter's menu of a table and every settings
-// section. Prints each figure beside the budget (100 MB with every screen, on an optimised build). The
+// section. Prints each figure beside the budget (90 MB with every screen, on an optimised build). The
 // program runs once in a process, so the guest side has a benchmark program of its own.
 
 #include "support/program_memory.h"
@@ -52,8 +52,10 @@ void BM_EveryStaffScreenWithATwoThousandDishMenu(benchmark::State &state)
             !open(state, screen, trKey(QStringLiteral("settings")), PageRoutes::settings))
             return;
         for (const SettingsSectionInfo &info : settingsSections) {
-            if (info.inSidebar)
-                screen.click(settingsSectionTitle(info.section));
+            if (info.inSidebar && screen.click(settingsSectionTitle(info.section))) {
+                std::printf("  after opening %s: %.1f MB\n", qPrintable(settingsSectionTitle(info.section)),
+                            residentMegabytes());
+            }
         }
         QTest::qWait(1000);
         report(state, "every_screen_MB", "with every staff screen built");

@@ -1,7 +1,7 @@
 // Resident memory once a 2,000-dish menu is loaded as the first sync loads it: downloaded page by page into
 // the local database, then read by the four screens that need every dish (menu, counter bill, invoices,
 // loyalty), each holding what it read. Prints the resident size and the menu's share of it beside the
-// program's budget (100 MB with every screen built, on an optimised build).
+// program's budget (90 MB with every screen built, on an optimised build).
 
 #include <benchmark/benchmark.h>
 
@@ -72,9 +72,9 @@ void loadTwoThousandDishes(benchmark::State &state)
     benchmark::DoNotOptimize(held);
     state.counters["resident_MB"] = after;
     state.counters["menu_MB"] = after - before;
-    state.SetLabel("budget: the whole program 100 MB");
+    state.SetLabel("budget: the whole program 90 MB");
     std::printf("resident after loading %d dishes: %.1f MB (the menu %.1f MB); budget: the whole program "
-                "with every screen 100 MB\n",
+                "with every screen 90 MB\n",
                 kDishes, after, after - before);
     Get::reset();
 }

@@ -1,7 +1,8 @@
-// Start of the program to its first painted page on the offscreen platform: kudelo against an empty Qt
-// Widgets window of the same size, started alternately in one run so both see the same machine (budget:
-// kudelo at most 1.5 times the empty window, and at most 400 ms). Each program is timed from its start to
-// the line that says its first page is painted.
+// Start of the program to its first painted page: kudelo against an empty Qt Widgets window of the same
+// size, started alternately in one run so both see the same machine (budget: kudelo at most 1.4 times the
+// empty window, and at most 400 ms). Each program is timed from its start to the line that says its first
+// page is painted. With a display (DISPLAY set) both open real windows on that X server, as a user starts
+// them; without one they paint on the offscreen platform.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -21,7 +22,10 @@ double millisecondsToFirstPaint(const QString &program, const QTemporaryDir &hom
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (environment.contains(QStringLiteral("DISPLAY")))
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // A home of its own: the program starts as on a new machine and leaves the user's files alone.
     for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.insert(QString::fromLatin1(name), home.path());
@@ -52,7 +56,7 @@ double median(std::vector<double> values)
 
 void BM_StartToFirstPaintedPage(benchmark::State &state)
 {
-    state.SetLabel("budget 1.5 x the empty window, 400 ms");
+    state.SetLabel("budget 1.4 x the empty window, 400 ms");
     const QString kudelo = QStringLiteral(TUNZO_BIN_DIR "/kudelo");
     const QString emptyWindow = QStringLiteral(TUNZO_BIN_DIR "/empty_qt_window");
     QTemporaryDir home;
@@ -72,7 +76,7 @@ void BM_StartToFirstPaintedPage(benchmark::State &state)
     state.counters["ratio"] = ratio;
     std::printf(
         "start to first painted page (median of %zu): kudelo %.1f ms, empty window %.1f ms, ratio %.2f "
-        "(budget 1.5)\n",
+        "(budget 1.4)\n",
         app.size(), median(app), median(empty), ratio);
 }
 BENCHMARK(BM_StartToFirstPaintedPage)->Iterations(11)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "gui/theme/application_style_sheet.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
+#include "platform/heap_release.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/startup_address.h"
@@ -17,6 +18,7 @@
 #include "shell/feature_builders.h"
 #include "shell/feature_wiring.h"
 #include "shell/local_store_notice.h"
+#include "sync/sync_controller.h"
 
 #include <QApplication>
 #include <QFont>
@@ -69,6 +71,11 @@ void MyApp::build(const QVector<RootService> &services)
     connect(&SessionState::instance(), &SessionState::adminSessionEnding, this, &MyApp::applyLocale);
     // Dialogs open above the pages; the layers stay above them.
     connect(&navigator, &Navigator::dialogsChanged, this, &MyApp::raiseLayers);
+    // What a page change, a closed dialog or a finished sync freed goes back to the system.
+    connect(&navigator, &Navigator::routeChanged, this, &HeapRelease::soon);
+    connect(&navigator, &Navigator::dialogsChanged, this, &HeapRelease::soon);
+    if (auto *sync = Get::maybeFind<SyncController>())
+        connect(sync, &SyncController::lastSyncAtChanged, this, &HeapRelease::soon);
 
     const QString first = StartupAddress::routeName();
     navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);

@@ -18,7 +18,7 @@ namespace ProgramMemory
 {
 
 inline constexpr int kDishes = 2000;
-inline constexpr double kBudgetMegabytes = 100;
+inline constexpr double kBudgetMegabytes = 90;
 
 inline void report(benchmark::State &state, const char *counter, const char *when)
 {
@@ -57,7 +57,7 @@ struct DemoRun {
     // Points the program at the home and starts the backend; false (the run skipped) when it did not start.
     bool start(benchmark::State &state)
     {
-        state.SetLabel("budget 100 MB");
+        state.SetLabel("budget 90 MB");
         useHome(home);
         if (backend.start())
             return true;

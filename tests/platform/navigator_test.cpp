@@ -217,10 +217,12 @@ TEST_F(NavigatorTest, DialogResultReachesTheAwaitingCaller)
     auto *content = new QPushButton(QStringLiteral("OK"));
     QVariant result;
     bool done = false;
-    auto task = [&]() -> QCoro::Task<void> {
+    // The coroutine reads its captures through the lambda, which must outlive it.
+    const auto awaitDialog = [&]() -> QCoro::Task<void> {
         result = co_await nav().dialog(content);
         done = true;
-    }();
+    };
+    auto task = awaitDialog();
     EXPECT_TRUE(nav().isDialogOpen());
     nav().closeDialog(42);
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QVariant>
 
 namespace
@@ -10,7 +11,6 @@ namespace
 // The size policy a layout was built with, given back when it is shown again.
 constexpr char kOwnPolicy[] = "responsiveSwitchOwnPolicy";
 } // namespace
-#include <QVBoxLayout>
 
 ResponsiveSwitch::ResponsiveSwitch(Builder desktop, Builder mobile, QWidget *parent)
     : ResponsiveSwitch(std::move(desktop), std::move(mobile), Options{}, parent)

@@ -1,5 +1,7 @@
 #include "gui/kit/widget_retiring.h"
 
+#include "platform/heap_release.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QWidget>
@@ -19,6 +21,8 @@ void retireLater(QWidget *widget)
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();
+    // What the widget held goes back to the system once the change is over.
+    HeapRelease::soon();
 }
 
 void clearLayoutLater(QLayout *layout)
