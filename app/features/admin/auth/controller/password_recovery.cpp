@@ -46,7 +46,7 @@ QCoro::Task<void> PasswordRecovery::sendForgetOtp()
     std::optional<SendOtpResponse> answer;
     {
         Helpers::hideKeyboard();
-        BusyScope busy(UserFeedback::instance());
+        UserFeedback::instance().showBusy();
         try {
             SendeOtpRequest request;
             request.email = _form.forgotEmailField.trimmed();
@@ -54,6 +54,8 @@ QCoro::Task<void> PasswordRecovery::sendForgetOtp()
         } catch (const std::exception &) {
             AuthFailure::report();
         }
+        // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
+        UserFeedback::instance().hideBusy();
     }
     if (!self || !answer)
         co_return;
@@ -67,7 +69,7 @@ QCoro::Task<void> PasswordRecovery::verifyOtp()
     std::optional<CreateVerifyOtpResponse> answer;
     {
         Helpers::hideKeyboard();
-        BusyScope busy(UserFeedback::instance());
+        UserFeedback::instance().showBusy();
         try {
             const std::optional<SendOtpResponse> sent = _form.otpResponse();
             if (!sent || !sent->otpToken || !sent->iv)
@@ -81,6 +83,8 @@ QCoro::Task<void> PasswordRecovery::verifyOtp()
         } catch (const std::exception &) {
             AuthFailure::report();
         }
+        // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
+        UserFeedback::instance().hideBusy();
     }
     if (!self || !answer)
         co_return;
@@ -101,7 +105,7 @@ QCoro::Task<void> PasswordRecovery::forgotPassword()
     std::optional<Json> answer;
     {
         Helpers::hideKeyboard();
-        BusyScope busy(UserFeedback::instance());
+        UserFeedback::instance().showBusy();
         try {
             ForgetPasswordRequest request;
             request.password = _form.newPasswordField.trimmed();
@@ -115,6 +119,8 @@ QCoro::Task<void> PasswordRecovery::forgotPassword()
         } catch (const std::exception &) {
             AuthFailure::report();
         }
+        // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
+        UserFeedback::instance().hideBusy();
     }
     if (!self || !answer)
         co_return;
