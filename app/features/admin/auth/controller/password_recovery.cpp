@@ -33,6 +33,23 @@ bool statusIsTrue(const Json &answer)
            answer["status"].get<bool>();
 }
 
+// Runs one request with the keyboard hidden and the loading dialog shown; a failure is reported and gives no
+// answer. The request (a coroutine lambda) is kept in this frame while it runs.
+template <class Answer, class Request> QCoro::Task<std::optional<Answer>> underBusy(Request request)
+{
+    Helpers::hideKeyboard();
+    UserFeedback::instance().showBusy();
+    std::optional<Answer> answer;
+    try {
+        answer = co_await request();
+    } catch (const std::exception &) {
+        AuthFailure::report();
+    }
+    // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
+    UserFeedback::instance().hideBusy();
+    co_return answer;
+}
+
 } // namespace
 
 PasswordRecovery::PasswordRecovery(HttpClient &client, ApiService &api, RecoveryForm &form, QObject *parent)
@@ -43,20 +60,12 @@ PasswordRecovery::PasswordRecovery(HttpClient &client, ApiService &api, Recovery
 QCoro::Task<void> PasswordRecovery::sendForgetOtp()
 {
     QPointer<PasswordRecovery> self(this);
-    std::optional<SendOtpResponse> answer;
-    {
-        Helpers::hideKeyboard();
-        UserFeedback::instance().showBusy();
-        try {
+    const std::optional<SendOtpResponse> answer =
+        co_await underBusy<SendOtpResponse>([this]() -> QCoro::Task<SendOtpResponse> {
             SendeOtpRequest request;
             request.email = _form.forgotEmailField.trimmed();
-            answer = co_await _api.createSendOtp(request);
-        } catch (const std::exception &) {
-            AuthFailure::report();
-        }
-        // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
-        UserFeedback::instance().hideBusy();
-    }
+            co_return co_await _api.createSendOtp(request);
+        });
     if (!self || !answer)
         co_return;
     _form.setOtpResponse(answer);
@@ -66,11 +75,8 @@ QCoro::Task<void> PasswordRecovery::sendForgetOtp()
 QCoro::Task<void> PasswordRecovery::verifyOtp()
 {
     QPointer<PasswordRecovery> self(this);
-    std::optional<CreateVerifyOtpResponse> answer;
-    {
-        Helpers::hideKeyboard();
-        UserFeedback::instance().showBusy();
-        try {
+    const std::optional<CreateVerifyOtpResponse> answer =
+        co_await underBusy<CreateVerifyOtpResponse>([this]() -> QCoro::Task<CreateVerifyOtpResponse> {
             const std::optional<SendOtpResponse> sent = _form.otpResponse();
             if (!sent || !sent->otpToken || !sent->iv)
                 throw std::bad_optional_access();
@@ -79,13 +85,8 @@ QCoro::Task<void> PasswordRecovery::verifyOtp()
             request.enteredOtp = _form.otpField.trimmed();
             request.otpToken = sent->otpToken;
             request.iv = sent->iv;
-            answer = co_await _api.createVerifyOtp(request);
-        } catch (const std::exception &) {
-            AuthFailure::report();
-        }
-        // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
-        UserFeedback::instance().hideBusy();
-    }
+            co_return co_await _api.createVerifyOtp(request);
+        });
     if (!self || !answer)
         co_return;
     UserFeedback::instance().showMessage(answer->message.value_or(QString()));
@@ -102,26 +103,17 @@ QCoro::Task<void> PasswordRecovery::verifyOtp()
 QCoro::Task<void> PasswordRecovery::forgotPassword()
 {
     QPointer<PasswordRecovery> self(this);
-    std::optional<Json> answer;
-    {
-        Helpers::hideKeyboard();
-        UserFeedback::instance().showBusy();
-        try {
-            ForgetPasswordRequest request;
-            request.password = _form.newPasswordField.trimmed();
-            request.token = _form.resetToken();
-            // Read here rather than as ForgetPasswordResponse: the outcome is the answer's status, whether
-            // or not the backend echoes the password (which is never read, shown or kept).
-            const HttpResponse response = co_await _client.send(
-                ApiEndpoints::forgotPassword.spec.method,
-                QString::fromLatin1(ApiEndpoints::forgotPassword.spec.path), Json(request.toJson()));
-            answer = response.json ? response.json->toJson() : Json();
-        } catch (const std::exception &) {
-            AuthFailure::report();
-        }
-        // Hidden on the indicator installed when the answer came, which a test may have replaced meanwhile.
-        UserFeedback::instance().hideBusy();
-    }
+    const std::optional<Json> answer = co_await underBusy<Json>([this]() -> QCoro::Task<Json> {
+        ForgetPasswordRequest request;
+        request.password = _form.newPasswordField.trimmed();
+        request.token = _form.resetToken();
+        // Read here rather than as ForgetPasswordResponse: the outcome is the answer's status, whether or
+        // not the backend echoes the password (which is never read, shown or kept).
+        const HttpResponse response = co_await _client.send(
+            ApiEndpoints::forgotPassword.spec.method,
+            QString::fromLatin1(ApiEndpoints::forgotPassword.spec.path), Json(request.toJson()));
+        co_return response.json ? response.json->toJson() : Json();
+    });
     if (!self || !answer)
         co_return;
     if (!statusIsTrue(*answer)) {
