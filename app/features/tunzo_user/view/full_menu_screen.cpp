@@ -9,7 +9,6 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -26,11 +25,6 @@ constexpr int fullMenuBottomSpace = 100;
 enum FullMenuRowKind { categoryBand, dishRow };
 
 } // namespace
-
-FullMenuScreen::FullMenuScreen(QWidget *parent)
-    : FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>(), parent)
-{
-}
 
 FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent)
     : QWidget(parent), _menu(menu), _visit(visit)

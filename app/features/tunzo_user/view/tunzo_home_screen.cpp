@@ -65,7 +65,7 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _centred->setSpacing(0);
     _centred->addSpacing(8);
     _centred->addWidget(availabilityBanner());
-    _centred->addWidget(new HomeSearchField(content));
+    _centred->addWidget(new HomeSearchField(_visit ? &_visit->menu() : nullptr, content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
     if (_visit)
         _centred->addWidget(new UserLoyaltyBanner(_visit, /*cart=*/false, content));
