@@ -123,7 +123,8 @@ void FullMenuScreen::showRows()
         for (int dish = 0; dish < int(category.items.size()); ++dish)
             rows.append({nullptr,
                          [this, position, dish] {
-                             return new FullMenuItemRow(_shown.at(position).items.at(dish), _visit);
+                             return new FullMenuItemRow(_shown.at(position).items.at(dish),
+                                                        _visit ? &_visit->cart() : nullptr);
                          },
                          dishRow});
     }

@@ -73,7 +73,9 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _scroll = plainScrollArea(content);
     _scroll->setObjectName(QStringLiteral("homeScroll"));
     StyleRole::set(_scroll, QStringLiteral("bare"));
-    _centred->addWidget(new HomeMenuList(_visit, _scroll, content));
+    _centred->addWidget(new HomeMenuList(_visit ? &_visit->visit() : nullptr,
+                                         _visit ? &_visit->menu() : nullptr,
+                                         _visit ? &_visit->cart() : nullptr, _scroll, content));
     _centred->addStretch(1);
     QPointer<UserOrderController> visit = _visit;
     column->addWidget(new PullToRefresh({.child = _scroll,
