@@ -5,7 +5,6 @@
 
 #include "support/program_memory.h"
 
-#include "features/tunzo_user/guest_routes.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 
@@ -50,7 +49,7 @@ void BM_EveryGuestScreenWithATwoThousandDishMenu(benchmark::State &state)
             !open(state, screen, QStringLiteral("2 Items Added"), PageRoutes::myCart))
             return;
         for (const QString &route :
-             {GuestRoutes::searchMenu, GuestRoutes::fullMenu, GuestRoutes::myRewards, GuestRoutes::feedback,
+             {PageRoutes::searchMenu, PageRoutes::fullMenu, PageRoutes::myRewards, PageRoutes::feedback,
               PageRoutes::userNotifications, PageRoutes::userInvoices}) {
             if (!openGuestPage(state, route))
                 return;

@@ -1,8 +1,7 @@
 #pragma once
 // The table of route names shared across levels: the composition root declares the pages of these names; the
-// page frame, the headers, the bottom bar and the features open them. Pages that only the guest screens open
-// are named in features/tunzo_user/guest_routes.h. The root routes are those at which the staff header shows
-// no back button.
+// page frame, the headers, the bottom bar and the features open them. The root routes are those at which the
+// staff header shows no back button.
 
 #include <QString>
 #include <QStringList>
@@ -52,9 +51,15 @@ inline const QString aboutTunzo = QStringLiteral("/AboutTunzoScreen");
 inline const QString myCart = QStringLiteral("/MyCartScreen");
 inline const QString userNotifications = QStringLiteral("/UserNotificationScreen");
 inline const QString userInvoices = QStringLiteral("/UserInvoiceScreen");
-// The guest's payment page and order progress, opened by the order notices.
-inline const QString payment = QStringLiteral("/UserPaymentScreen");
+// The guest screens pushed from customer mode. Each name holds its view's class name, which the live-event
+// handlers test for (for example "UserPaymentScreen" while the payment screen is on top).
+inline const QString searchMenu = QStringLiteral("/SearchMenuScreen");
+inline const QString fullMenu = QStringLiteral("/FullMenuScreen");
 inline const QString orderProgress = QStringLiteral("/PrepaarationDetails");
+inline const QString userPayment = QStringLiteral("/UserPaymentScreen");
+inline const QString userInvoicePreview = QStringLiteral("/UserInvoicePreviewScreen");
+inline const QString feedback = QStringLiteral("/FeedbackScreen");
+inline const QString myRewards = QStringLiteral("/MyRewardsScreen");
 
 // "/AdminDashboardScreen", "/ManualBilling", "/OrdersScreen", "/AdminMenuScreen", "/TablesScreen",
 // "/InventoryScreen", "/AnalyticsScreen", "/AdminFeedbackScreen", "/SettingScreen", "/home", "/".

@@ -44,19 +44,14 @@
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/feedback_screen.h"
-#include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
-#include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
-#include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
-#include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -65,6 +60,7 @@
 #include "platform/route_access.h"
 #include "session/settings_rights.h"
 #include "shell/feature_wiring.h"
+#include "shell/guest_wiring.h"
 #include "shell/launch_page.h"
 
 namespace
@@ -234,27 +230,26 @@ QVector<RouteDefinition> appRoutes()
         // A damaged table link: no visit is registered, so nothing is loaded.
         page<InvalidTableLinkScreen>(PageRoutes::invalidTableLink),
         // The payment page brings its own payment controller, which leaves with the page.
-        page<UserPaymentScreen>(GuestRoutes::payment, [] { Get::put(new UserPaymentController); }),
+        {PageRoutes::userPayment, GuestWiring::paymentPage, [] { Get::put(new UserPaymentController); }},
         // The guest's bills: the opener registers the controller; a page opened alone makes its own.
         page<UserInvoiceScreen>(
             PageRoutes::userInvoices,
             [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
         // The preview registers its own controller for the response it is opened with.
-        {GuestRoutes::invoicePreview, userInvoicePreviewPage, {}},
-        page<SearchMenuScreen>(GuestRoutes::searchMenu, ensureGuestVisit),
-        page<MyCartScreen>(PageRoutes::myCart),
+        {PageRoutes::userInvoicePreview, userInvoicePreviewPage, {}},
+        page<SearchMenuScreen>(PageRoutes::searchMenu, ensureGuestVisit),
+        {PageRoutes::myCart, GuestWiring::myCartPage, {}},
         // The full menu table brings its controller when none is registered.
-        page<FullMenuScreen>(
-            GuestRoutes::fullMenu,
-            [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }),
-        page<PrepaarationDetails>(GuestRoutes::orderProgress),
+        {PageRoutes::fullMenu, GuestWiring::fullMenuPage,
+         [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }},
+        {PageRoutes::orderProgress, GuestWiring::orderProgressPage, {}},
         // The guest's notifications: the bell's controller, or one registered on first use.
         page<UserNotificationScreen>(
             PageRoutes::userNotifications,
             [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }),
         // The rating form registers its controller itself.
-        page<FeedbackScreen>(GuestRoutes::feedback),
-        page<MyRewardsScreen>(GuestRoutes::myRewards),
+        page<FeedbackScreen>(PageRoutes::feedback),
+        page<MyRewardsScreen>(PageRoutes::myRewards),
     };
 }
 

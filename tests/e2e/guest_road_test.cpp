@@ -5,7 +5,7 @@
 #include "road_fixture.h"
 
 #include "app_services/qr_decoder_service.h"
-#include "features/tunzo_user/guest_routes.h"
+#include "platform/page_routes.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -104,7 +104,7 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
         << ScreenUser::describeScreen().toStdString();
     expectAllNamed("delivered dialog");
     ASSERT_TRUE(screen.click(QStringLiteral("Skip")));
-    ASSERT_TRUE(RunningProgram::waitForRoute(GuestRoutes::orderProgress))
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orderProgress))
         << RunningProgram::route().toStdString();
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("All Dishes Delivered! 🍽️")));
     expectAllNamed("order progress");
@@ -112,7 +112,8 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
     // The payment page: its QR code, as the window shows it, decodes to the UPI link of the amount shown,
     // every value percent-encoded.
     ASSERT_TRUE(screen.click(QStringLiteral("Request Bill & Pay")));
-    ASSERT_TRUE(RunningProgram::waitForRoute(GuestRoutes::payment)) << RunningProgram::route().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::userPayment))
+        << RunningProgram::route().toStdString();
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Total Amount: ₹231.00")))
         << ScreenUser::describeScreen().toStdString();
     expectAllNamed("payment");
@@ -141,7 +142,7 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
     ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Payment Verified!")))
         << ScreenUser::describeScreen().toStdString();
     expectAllNamed("payment status dialog");
-    EXPECT_EQ(RunningProgram::route(), GuestRoutes::orderProgress);
+    EXPECT_EQ(RunningProgram::route(), PageRoutes::orderProgress);
     const auto paid = backend.get(QStringLiteral("/api/user/orders?mobile=") + guestMobile);
     ASSERT_TRUE(paid);
     EXPECT_EQ((*paid)["orders"][0]["payment"]["status"], "paid") << paid->dump();
@@ -152,7 +153,8 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
     ASSERT_TRUE(screen.click(QStringLiteral("1 Order Delivered")))
         << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(screen.click(QStringLiteral("Pay Bill 📄"))) << ScreenUser::describeScreen().toStdString();
-    ASSERT_TRUE(RunningProgram::waitForRoute(GuestRoutes::payment)) << RunningProgram::route().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::userPayment))
+        << RunningProgram::route().toStdString();
     EXPECT_TRUE(screen.waitUntilShown(QStringLiteral("Total Amount: ₹0.00")))
         << ScreenUser::describeScreen().toStdString();
     EXPECT_TRUE(screen.waitUntilGone(QStringLiteral("Invoice preview")))

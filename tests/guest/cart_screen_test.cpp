@@ -334,6 +334,26 @@ TEST_F(CartScreenTest, DetailsDialogBeforeTheFirstOrder)
     ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/user/place-order") == 2; }));
 }
 
+// With both details stored, "Place Order" sends the order under them, whatever the visit's own fields hold.
+TEST_F(CartScreenTest, StoredDetailsPlaceTheOrder)
+{
+    server.reply("POST", QStringLiteral("/api/user/place-order"),
+                 jsonReply(201, R"({"success":true,"order":{"_id":"o9"}})"));
+    StorageService().setUserInfo({QStringLiteral("Asha"), kMobile});
+    openVisit();
+    visit->nameController.setText(QStringLiteral("Someone Else"));
+    visit->mobileController.setText(QStringLiteral("9000000000"));
+    visit->setCartItems({cartLine("a", 60, 1)});
+    openScreen();
+
+    QTest::mouseClick(named<QAbstractButton>(screen, QStringLiteral("cartPlaceOrder")), Qt::LeftButton);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/user/place-order") == 1; }));
+    const Json body =
+        Json::parse(server.requestsTo(QStringLiteral("/api/user/place-order")).first().body.toStdString());
+    EXPECT_EQ(body["user"], (Json{{"name", "Asha"}, {"mobile", kMobile.toStdString()}}));
+}
+
 // The WhatsApp number takes digits only: typed letters never reach the field ("97000abcde" is five digits,
 // refused with "Please Valid Mobile"), and the number sent is the digits typed.
 TEST_F(CartScreenTest, WhatsAppNumberTakesDigitsOnly)

@@ -10,7 +10,6 @@
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "gui/kit/receipt_card_container.h"
@@ -221,7 +220,7 @@ TEST_F(GuestBillsTest, TheRoutesOpenTheBillsPageAndThePreview)
     QTest::mouseClick(WidgetTest::named(page, "userInvoiceCard_INV-DB-2041"), Qt::LeftButton, {},
                       QPoint(40, 40));
     ASSERT_TRUE(
-        waitUntil([] { return Navigator::instance().currentRoute() == GuestRoutes::invoicePreview; }));
+        waitUntil([] { return Navigator::instance().currentRoute() == PageRoutes::userInvoicePreview; }));
 
     auto *preview = qobject_cast<UserInvoicePreviewScreen *>(Navigator::instance().currentPage());
     ASSERT_NE(preview, nullptr);

@@ -139,7 +139,7 @@ TEST_F(GuestCartTest, AddWithoutAPricedPortionSaysWhy)
         sheetChoice = c.sheetChosen ? std::optional<MenuVariants>(dish.variants.first()) : std::nullopt;
         sheetOpenedFor.clear();
         feedback->messages.clear();
-        AddItemButtonWidget button(dish);
+        AddItemButtonWidget button(dish, &visit->cart());
         WidgetTest::showIn(&button, 100);
         QTest::mouseClick(WidgetTest::named<QAbstractButton>(&button, QStringLiteral("addItemAdd")),
                           Qt::LeftButton);

@@ -4,7 +4,6 @@
 
 #include "guest_fixture.h"
 
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/payment_status_dialog.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -50,7 +49,7 @@ protected:
 TEST_F(GuestDemoBackendTest, TheAnnouncedInvoiceOpens)
 {
     for (const QString &route :
-         {QStringLiteral("/elsewhere"), PageRoutes::customerHome, GuestRoutes::invoicePreview})
+         {QStringLiteral("/elsewhere"), PageRoutes::customerHome, PageRoutes::userInvoicePreview})
         Navigator::instance().addRoute({route, [] { return new QWidget; }, {}});
     WidgetTest::windowOfWidth(800, 900)->show();
     Navigator::instance().offAll(QStringLiteral("/elsewhere"));
@@ -80,8 +79,9 @@ TEST_F(GuestDemoBackendTest, TheAnnouncedInvoiceOpens)
     }));
     EXPECT_EQ(view->text(), QStringLiteral("View Invoice"));
     QTest::mouseClick(view, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([] { return Navigator::instance().currentRoute() == GuestRoutes::invoicePreview; }))
-        << Navigator::instance().currentRoute().toStdString();
+    ASSERT_TRUE(waitUntil([] {
+        return Navigator::instance().currentRoute() == PageRoutes::userInvoicePreview;
+    })) << Navigator::instance().currentRoute().toStdString();
     const auto details = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
     ASSERT_TRUE(details.data);
     EXPECT_EQ(details.data->invoiceId, invoiceId);

@@ -57,7 +57,7 @@ protected:
 
     UserFoodCard *showCard(const MenuItem &item)
     {
-        auto *card = new UserFoodCard(item);
+        auto *card = new UserFoodCard(item, &visit->menu(), &visit->cart());
         auto *host = new QWidget;
         auto *column = new QVBoxLayout(host);
         column->addWidget(card);

@@ -6,7 +6,6 @@
 #include "guest_visit_fixture.h"
 
 #include "features/tunzo_user/controller/user_payment_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "platform/page_routes.h"
 
 #include <QFile>

@@ -231,8 +231,8 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "the note sheet";
     delete note;
 
-    const auto openDishSheet = [] {
-        FoodDetailBottomSheet::open(dishWith({{QStringLiteral("full"), {}, 120.0}}));
+    const auto openDishSheet = [this] {
+        FoodDetailBottomSheet::open(dishWith({{QStringLiteral("full"), {}, 120.0}}), &visit->cart());
     };
     const auto openVariantSheet = [] {
         // Built outside the coroutine: a braced list inside a co_await expression trips the compiler.
@@ -354,11 +354,11 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
          },
          {"drawerGuestName"}},
         {"dish card",
-         [&](GuestPlainTextTest *, const QString &shown) -> QWidget * {
+         [&](GuestPlainTextTest *t, const QString &shown) -> QWidget * {
              MenuItem dish = dishWith({{shown, shown, 120.0}});
              dish.name = shown;
              dish.description = shown;
-             return new UserFoodCard(dish);
+             return new UserFoodCard(dish, &t->theVisit()->menu(), &t->theVisit()->cart());
          },
          {"foodCardPortion"}},
         {"cart line",

@@ -242,7 +242,7 @@ TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
     visitAt("r1");
     QScrollArea scroll;
     scroll.setWidgetResizable(true);
-    auto *list = new FoodCardList;
+    auto *list = new FoodCardList(&visit->menu(), &visit->cart());
     scroll.setWidget(list);
     list->watch(&scroll);
     scroll.resize(GetParam(), 800);

@@ -159,7 +159,7 @@ TEST_F(GuestWrongDataTest, DishPicturesComeFromTheGuestRulesAddress)
         dish.name = QStringLiteral("Dal");
         dish.imageUrls = {c.stored};
         dish.variants.append(MenuVariants{QStringLiteral("full"), QString(), 90});
-        auto *card = new UserFoodCard(dish);
+        auto *card = new UserFoodCard(dish, &visit->menu(), &visit->cart());
         auto *host = new QWidget;
         (new QVBoxLayout(host))->addWidget(card);
         WidgetTest::showIn(host, 600);

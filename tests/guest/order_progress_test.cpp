@@ -6,10 +6,10 @@
 
 #include "core/utils/clock.h"
 #include "features/tunzo_user/controller/order_progress_rules.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
 #include "gui/kit/lottie_view.h"
+#include "platform/page_routes.h"
 #include "support/fake_repeating_timer.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -278,10 +278,10 @@ TEST_F(OrderProgressTest, CombinedBillAndAllDelivered)
         delete screen;
     }
 
-    Navigator::instance().addRoute({GuestRoutes::payment, [] { return new QWidget; }, {}});
+    Navigator::instance().addRoute({PageRoutes::userPayment, [] { return new QWidget; }, {}});
     openScreen({orderOf("1", "delivered")});
     QTest::mouseClick(named<QPushButton>(screen, QStringLiteral("prepBottomRequestBill")), Qt::LeftButton);
-    EXPECT_EQ(Navigator::instance().currentRoute(), GuestRoutes::payment);
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::userPayment);
     ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/user/request-assistance") == 1; }));
     const Json asked = Json::parse(
         server.requestsTo(QStringLiteral("/api/user/request-assistance")).first().body.toStdString());
@@ -294,10 +294,10 @@ TEST_F(OrderProgressTest, AddMoreAndLeaving)
 {
     auto &navigator = Navigator::instance();
     navigator.addRoute({QStringLiteral("/menu"), [] { return new QWidget; }, {}});
-    navigator.addRoute({GuestRoutes::orderProgress, [] { return new PrepaarationDetails; }, {}});
+    navigator.addRoute({PageRoutes::orderProgress, [this] { return new PrepaarationDetails(history); }, {}});
     history->orders = {orderOf("2", "preparing", R"(,"parentOrderId":"o1")"), orderOf("1", "ready")};
     navigator.offAll(QStringLiteral("/menu"));
-    navigator.to(GuestRoutes::orderProgress);
+    navigator.to(PageRoutes::orderProgress);
     QTest::mouseClick(named<QPushButton>(navigator.currentPage(), QStringLiteral("prepAddMoreItemsButton")),
                       Qt::LeftButton);
     EXPECT_EQ(visit->parentOrderId.value(), QStringLiteral("o1"));
@@ -305,7 +305,7 @@ TEST_F(OrderProgressTest, AddMoreAndLeaving)
 
     visit->parentOrderId = std::nullopt;
     history->orders = {orderOf("7", "delivered")};
-    navigator.to(GuestRoutes::orderProgress);
+    navigator.to(PageRoutes::orderProgress);
     navigator.back();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(visit->parentOrderId.value(), QStringLiteral("o7"));

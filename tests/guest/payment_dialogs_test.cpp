@@ -34,7 +34,7 @@ protected:
     {
         GuestPaymentFixture::SetUp();
         for (const QString &route :
-             {kElsewhere, PageRoutes::customerHome, GuestRoutes::payment, GuestRoutes::invoicePreview})
+             {kElsewhere, PageRoutes::customerHome, PageRoutes::userPayment, PageRoutes::userInvoicePreview})
             Navigator::instance().addRoute({route, [] { return new QWidget; }, {}});
         WidgetTest::windowOfWidth(800, 900)->show();
         Navigator::instance().offAll(kElsewhere);
@@ -87,8 +87,8 @@ TEST_F(PaymentDialogsTest, EachStatusHasItsDialogAndItsWayOn)
         {"verified", QStringLiteral("ignored"), "Payment Verified!", "<none>", PageRoutes::customerHome, ""},
         {"VERIFIED", std::nullopt, "Payment Verified!", "<none>", PageRoutes::customerHome, ""},
         {"rejected", QStringLiteral("Amount does not match"), "Payment Rejected",
-         "Reason: Amount does not match", GuestRoutes::payment, ""},
-        {"Rejected", QString(), "Payment Rejected", "<none>", GuestRoutes::payment, ""},
+         "Reason: Amount does not match", PageRoutes::userPayment, ""},
+        {"Rejected", QString(), "Payment Rejected", "<none>", PageRoutes::userPayment, ""},
         {"pending", QStringLiteral("not a rejection"), "Payment Under Review", "<none>", kElsewhere,
          "pending"},
         {"submitted", std::nullopt, "Payment Under Review", "<none>", kElsewhere, "submitted"},
@@ -116,7 +116,7 @@ TEST_F(PaymentDialogsTest, EachStatusHasItsDialogAndItsWayOn)
 // A rejection while the payment page is on top clears the page's status and leaves the guest there.
 TEST_F(PaymentDialogsTest, RejectedOnThePaymentPageStaysOnIt)
 {
-    Navigator::instance().to(GuestRoutes::payment);
+    Navigator::instance().to(PageRoutes::userPayment);
     makePayment();
     payment->paymentStatus = QStringLiteral("rejected");
     payment->isSharing = true;
@@ -125,7 +125,7 @@ TEST_F(PaymentDialogsTest, RejectedOnThePaymentPageStaysOnIt)
         statusDialog({QStringLiteral("No"), QStringLiteral("rejected"), std::nullopt, std::nullopt});
     ASSERT_TRUE(dialog);
     click(dialog, "userDialogPrimary");
-    EXPECT_EQ(Navigator::instance().routeStack(), (QStringList{kElsewhere, GuestRoutes::payment}));
+    EXPECT_EQ(Navigator::instance().routeStack(), (QStringList{kElsewhere, PageRoutes::userPayment}));
     EXPECT_EQ(payment->paymentStatus.value(), UserPaymentController::initialStatus);
     EXPECT_FALSE(payment->isSharing.value());
     EXPECT_EQ(stored(), QString());
@@ -145,7 +145,7 @@ TEST_F(PaymentDialogsTest, VerifiedWithAnInvoice)
               QStringLiteral("View Invoice"));
     click(dialog, "userDialogPrimary");
     ASSERT_TRUE(
-        waitUntil([] { return Navigator::instance().currentRoute() == GuestRoutes::invoicePreview; }));
+        waitUntil([] { return Navigator::instance().currentRoute() == PageRoutes::userInvoicePreview; }));
     EXPECT_EQ(Navigator::instance().arguments().value<UserInvoiceDetailsResponse>().data->invoiceId,
               QStringLiteral("inv-7"));
 

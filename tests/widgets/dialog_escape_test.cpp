@@ -99,7 +99,7 @@ const std::vector<EscapeCase> &escapeCases()
          [] { GuardedZone::spawn([]() -> QCoro::Task<void> { co_await showAddCategoryDialog(); }()); }},
         {"WhatsAppNumber", [] { WhatsAppHelper::showMobileNumberInputDialog({}); }},
         // Guest.
-        {"DishDetailsSheet", [] { FoodDetailBottomSheet::open(dishWithPortions(1)); }},
+        {"DishDetailsSheet", [] { FoodDetailBottomSheet::open(dishWithPortions(1), nullptr); }},
         {"VariantSheet",
          [] {
              GuardedZone::spawn([]() -> QCoro::Task<void> {

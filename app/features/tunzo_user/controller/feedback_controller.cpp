@@ -2,10 +2,10 @@
 
 #include "core/models/response_model/user_feedback/user_feedback_response.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "gui/helpers/helpers.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/user_feedback.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
@@ -22,7 +22,7 @@ FeedbackController::FeedbackController(Options options, QObject *parent)
     if (!_options.closeScreen) {
         _options.closeScreen = [] {
             Navigator &navigator = Navigator::instance();
-            if (navigator.currentRoute().contains(GuestRoutes::feedback))
+            if (navigator.currentRoute().contains(PageRoutes::feedback))
                 navigator.back();
         };
     }

@@ -1,11 +1,11 @@
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "services/network/dio_client.h"
@@ -157,7 +157,7 @@ UserInvoiceController::UserInvoiceController(Options options, QObject *parent)
 {
     if (!_openPreview)
         _openPreview = [](const UserInvoiceDetailsResponse &response) {
-            Navigator::instance().to(GuestRoutes::invoicePreview, QVariant::fromValue(response));
+            Navigator::instance().to(PageRoutes::userInvoicePreview, QVariant::fromValue(response));
         };
 }
 

@@ -1,8 +1,8 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/view/ordering_offline_dialog.h"
+#include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -40,16 +40,28 @@ UserOrderController::UserOrderController(QObject *parent) : UserOrderController(
 
 UserOrderController::UserOrderController(Options options, QObject *parent)
     : QObject(parent), _options(std::move(options)),
-      _api(_options.api ? *_options.api : DioClient::instance().apiService())
+      _api(_options.api ? *_options.api : DioClient::instance().apiService()), _menu(_api, _visit),
+      _cart({.api = _api,
+             .visit = _visit,
+             .menu = _menu,
+             .customerMobile = [this] { return customerMobile(); },
+             .chooseVariant = _options.chooseVariant ? _options.chooseVariant
+                                                     : &SelectItemVariantBottomSheetWidget::choose,
+             .showUnavailableItems =
+                 _options.showUnavailableItems
+                     ? _options.showUnavailableItems
+                     : [this](QList<CartMenuItem>
+                                  lines) { UnavailableItemsDialog::open(&_cart, std::move(lines)); }})
 {
     if (!_options.tablePayload)
         _options.tablePayload = StartupAddress::customerData();
     if (!_options.showUnavailable)
         _options.showUnavailable = &OrderingOfflineDialog::showUnlessDialogOpen;
-    if (!_options.chooseVariant)
-        _options.chooseVariant = &SelectItemVariantBottomSheetWidget::choose;
     _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
-    bindDisplayedMenuList();
+    _cart.setHistory(_history);
+    connect(&_visit, &GuestVisit::qrResponseApplied, this, &UserOrderController::qrResponseApplied);
+    connect(&_cart, &GuestCart::cartItemsChanged, this, &UserOrderController::cartItemsChanged);
+    connect(&_cart, &GuestCart::orderPlaced, this, &UserOrderController::orderPlaced);
     loadProblem.setBinding(
         [this] { return _tableProblem.value().isEmpty() ? _menuProblem.value() : _tableProblem.value(); });
     connect(this, &UserOrderController::restaurantChanged, this,
@@ -87,36 +99,6 @@ void UserOrderController::onReady()
     GuardedZone::spawn(getQrResponse());
     checkAndSetParentOrderId();
     autoConnectSocket();
-}
-
-std::optional<QString> UserOrderController::restaurantId() const
-{
-    const auto &response = qrResponse.value();
-    if (!response || !response->table || !response->table->restaurant)
-        return std::nullopt;
-    return response->table->restaurant->id;
-}
-
-std::optional<QString> UserOrderController::tableId() const
-{
-    const auto &response = qrResponse.value();
-    if (!response || !response->table)
-        return std::nullopt;
-    return response->table->id;
-}
-
-QString UserOrderController::paymentQrImageUrl() const
-{
-    const auto &settings = paymentSettings.value();
-    return settings ? formatUserImageUrl(settings->upiQrCodeUrl.value_or(QString())) : QString();
-}
-
-QString UserOrderController::restaurantLogoUrl() const
-{
-    const auto &response = qrResponse.value();
-    if (!response || !response->table || !response->table->restaurant)
-        return {};
-    return formatUserImageUrl(response->table->restaurant->logoUrl.value_or(QString()));
 }
 
 QCoro::Task<void> UserOrderController::getQrResponse()
@@ -170,7 +152,7 @@ QCoro::Task<void> UserOrderController::handleQrResponse(QrInfoResponse response)
     QPointer<UserOrderController> self(this);
     qrResponse = response;
     paymentSettings = response.paymentSettings;
-    Q_EMIT qrResponseApplied();
+    Q_EMIT _visit.qrResponseApplied();
     triggerPrecache();
     QTimer::singleShot(0, this, &UserOrderController::triggerPrecache);
 
@@ -232,41 +214,9 @@ QCoro::Task<void> UserOrderController::refreshQrInfo()
         isRefreshingQrInfo = false;
 }
 
-QCoro::Task<void> UserOrderController::loadLoyaltyStatus()
+QCoro::Task<void> UserOrderController::placeOrder()
 {
-    const std::optional<QString> restaurant = restaurantId();
-    if (!restaurant)
-        co_return;
-    QPointer<UserOrderController> self(this);
-    try {
-        LoyaltyStatusResponse status = co_await _api.getLoyaltyStatus(restaurant, customerMobile());
-        if (!self)
-            co_return;
-        loyaltyStatus = std::move(status);
-        if (const auto chosen = selectedLoyaltyRewardId.value()) {
-            const auto progress = loyaltyProgress();
-            const bool stillAvailable =
-                progress &&
-                std::any_of(progress->availableRewards.begin(), progress->availableRewards.end(),
-                            [&](const LoyaltyReward &reward) { return reward.rewardId == *chosen; });
-            if (!stillAvailable)
-                selectedLoyaltyRewardId = std::nullopt;
-        }
-    } catch (const std::exception &error) {
-        devLog(QStringLiteral("Loyalty status not loaded: ") + QString::fromUtf8(error.what()));
-    }
-}
-
-bool UserOrderController::isLoyaltyEnabled() const
-{
-    const auto &status = loyaltyStatus.value();
-    return status && status->isEnabled;
-}
-
-std::optional<LoyaltyProgress> UserOrderController::loyaltyProgress() const
-{
-    const auto &status = loyaltyStatus.value();
-    return status ? status->progress : std::nullopt;
+    return _cart.placeOrder({nameController.trimmed(), mobileController.trimmed()});
 }
 
 std::optional<QString> UserOrderController::customerMobile() const

@@ -2,38 +2,30 @@
 // The controller of one guest visit in customer mode: the table and restaurant of the scanned QR code (the
 // cached copy first, then the backend's), the restaurant's payment settings and whether it takes orders, the
 // guest's name and mobile number, the guest's loyalty status and the cart. Registered by the customer home
-// page's binding; every customer page finds it by type.
+// page's binding, which hands it to the guest pages; they hand its three state objects to their parts:
+// visit() (GuestVisit: the table, its restaurant, payment settings), menu() (GuestMenu: the menu and its
+// filters) and cart() (GuestCart: the cart, the reward, placing the order).
 //
-//   auto *visit = Get::find<UserOrderController>();
-//   co_await visit->getQrResponse();      // applies the cached table information, then the backend's
-//   visit->qrResponse.value()->table...   // the table, its restaurant, payment settings, availability
+//   co_await visit.getQrResponse();       // applies the cached table information, then the backend's
+//   visit.qrResponse.value()->table...    // the table, its restaurant, payment settings, availability
 //
 // A new restaurant (the first answer, or an answer that names another one) reloads the menu, the loyalty
 // status and the order history and clears the chosen reward; the same restaurant again reloads nothing.
 //
 // The menu: the cached copy first, then a first page of 30 dishes, then the whole menu (up to 1,000), which
-// is cached. With the whole menu loaded the category and search filters run here; otherwise the backend
-// filters, and only the answer to the newest filter request is shown.
-//
-// The cart: one line per dish, found by the dish's `_id`. `placeOrder` sends it for the table, chained to
-// the guest's open order; a refused reward or unavailable dishes leave the cart for the guest to correct.
-// Each cart goes with an idempotency key; when a sending has no answer, the guest's orders are looked at
-// before the same cart goes again, and the guest is told what was found (order_placing_attempt.h).
+// is cached. The members below that name the state of a job are that state object's own (one-line
+// forwards), so `visit.menuList` and `visit.menu().menuList` are the same property.
 
-#include "core/models/response_model/loyalty/loyalty_response.h"
-#include "core/models/response_model/menu/menu_cart_item.h"
-#include "core/models/response_model/user_order/place_order_response.h"
-#include "core/models/response_model/user_order/qr_info_response.h"
-#include "core/models/response_model/user_order/user_menu_response.h"
+#include "features/tunzo_user/controller/guest_cart.h"
+#include "features/tunzo_user/controller/guest_menu.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/load_retry.h"
-#include "features/tunzo_user/controller/order_placing_attempt.h"
 #include "gui/kit/text_field_controller.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProperty>
-#include <QSet>
 #include <QString>
 #include <chrono>
 #include <exception>
@@ -52,13 +44,10 @@ class UserOrderController : public QObject
 public:
     // Shows the "Online Ordering Offline" notice with its message; a dialog when none is given.
     using ShowUnavailable = std::function<void(const QString &message)>;
-    // The variant sheet: the chosen portion of `item`, none when the guest closed it. `current` is
-    // pre-selected (a cart line's portion when changing it; none when adding).
-    using ChooseVariant = std::function<QCoro::Task<std::optional<MenuVariants>>(
-        MenuItem item, std::optional<MenuVariants> current)>;
+    using ChooseVariant = GuestCart::ChooseVariant; // the variant sheet when none is given
     // The dialog over the cart that lists the dishes the backend refused; the unavailable-items dialog
     // when none is given.
-    using ShowUnavailableItems = std::function<void(QList<CartMenuItem> lines)>;
+    using ShowUnavailableItems = GuestCart::ShowUnavailableItems;
     struct Options {
         ApiService *api = nullptr;           // the shared client's when none
         std::optional<QString> tablePayload; // the start-up address's `data` when none
@@ -73,8 +62,7 @@ public:
 
     static inline const QString defaultUnavailableMessage =
         QStringLiteral("This restaurant is currently not accepting online orders. Please try again later.");
-    static inline const QString notAcceptingOrdersMessage =
-        QStringLiteral("This restaurant is currently not accepting online orders.");
+    static inline const QString notAcceptingOrdersMessage = GuestCart::notAcceptingOrdersMessage;
     static constexpr int firstMenuPage = 30;
     static constexpr int wholeMenu = 1000;
 
@@ -85,97 +73,106 @@ public:
     void onInit();
     void onReady();
 
-    // The table information as last applied, and a copy of its payment settings.
-    QProperty<std::optional<QrInfoResponse>> qrResponse;
-    QProperty<std::optional<qr_info_response::PaymentSettings>> paymentSettings;
-    QProperty<bool> isLoading{true};
-    QProperty<bool> isRefreshingQrInfo{false};
+private:
+    // Declared before the forwarding members below, which refer to them.
+    Options _options;
+    ApiService &_api;
+    GuestVisit _visit;
+    GuestMenu _menu;
+    GuestCart _cart;
+
+public:
+    GuestVisit &visit() { return _visit; }
+    GuestMenu &menu() { return _menu; }
+    GuestCart &cart() { return _cart; }
+
+    QProperty<std::optional<QrInfoResponse>> &qrResponse = _visit.qrResponse;
+    QProperty<std::optional<qr_info_response::PaymentSettings>> &paymentSettings = _visit.paymentSettings;
+    QProperty<bool> &isLoading = _visit.isLoading;
+    QProperty<bool> &isRefreshingQrInfo = _visit.isRefreshingQrInfo;
     // What keeps the menu from showing, in the guest's words; empty while nothing does: the backend out of
     // reach (the table information or the menu then loads again on its own, after pauses of 2 s growing to
     // 30 s), a table the backend does not know, a table answer without its restaurant.
-    QProperty<QString> loadProblem;
-    QProperty<std::optional<LoyaltyStatusResponse>> loyaltyStatus;
-    QProperty<std::optional<QString>> selectedLoyaltyRewardId;
+    QProperty<QString> &loadProblem = _visit.loadProblem;
+    QProperty<std::optional<LoyaltyStatusResponse>> &loyaltyStatus = _cart.loyaltyStatus;
+    QProperty<std::optional<QString>> &selectedLoyaltyRewardId = _cart.selectedLoyaltyRewardId;
 
-    // The menu as loaded, the result of the category and search filters, and the category chips.
-    QProperty<QList<MenuItem>> menuList;
-    QProperty<QList<MenuItem>> filteredMenuList;
-    QProperty<QList<FoodCategory>> categoryList;
-    QProperty<QString> selectedCategoryId;                    // empty: every category
-    QProperty<QString> searchQuery;                           // as typed
-    QProperty<QString> foodTypeFilter{QStringLiteral("all")}; // "all", "veg" or "non_veg"
-    QProperty<bool> isMenuComplete{false};
-    // What the home list, the search page and the category bar show: the filtered list while a category
-    // or a search text is set, else the whole menu; then narrowed to the chosen food type.
-    QProperty<QList<MenuItem>> displayedMenuList;
+    QProperty<QList<MenuItem>> &menuList = _menu.menuList;
+    QProperty<QList<MenuItem>> &filteredMenuList = _menu.filteredMenuList;
+    QProperty<QList<FoodCategory>> &categoryList = _menu.categoryList;
+    QProperty<QString> &selectedCategoryId = _menu.selectedCategoryId;
+    QProperty<QString> &searchQuery = _menu.searchQuery;
+    QProperty<QString> &foodTypeFilter = _menu.foodTypeFilter;
+    QProperty<bool> &isMenuComplete = _menu.isMenuComplete;
+    QProperty<QList<MenuItem>> &displayedMenuList = _menu.displayedMenuList;
 
-    // The open order of this table visit that a new order joins; none for a first order.
-    QProperty<std::optional<QString>> parentOrderId;
-    // Flips on every change of a line's variant and on every add or removal through the cart's dialogs.
-    QProperty<bool> cartChanged{false};
-    // The dish whose details sheet was opened last.
-    QProperty<std::optional<MenuItem>> selectedMenuItem;
+    QProperty<std::optional<QString>> &parentOrderId = _cart.parentOrderId;
+    QProperty<bool> &cartChanged = _cart.cartChanged;
+    QProperty<std::optional<MenuItem>> &selectedMenuItem = _menu.selectedMenuItem;
 
     TextFieldController nameController;
     TextFieldController mobileController;
-    TextFieldController instructionsController;
+    TextFieldController &instructionsController = _cart.instructionsController;
 
     // Set when a new restaurant is recognised: the menu asks for its categories again.
     bool requestCategoryList = false;
     std::optional<QString> currentRestaurantId() const { return _currentRestaurantId; }
     // The restaurant and table of the applied table information, when it names them.
-    std::optional<QString> restaurantId() const;
-    std::optional<QString> tableId() const;
+    std::optional<QString> restaurantId() const { return _visit.restaurantId(); }
+    std::optional<QString> tableId() const { return _visit.tableId(); }
     // The payment QR image and the restaurant logo as addresses the guest pages load.
-    QString paymentQrImageUrl() const;
-    QString restaurantLogoUrl() const;
+    QString paymentQrImageUrl() const { return _visit.paymentQrImageUrl(); }
+    QString restaurantLogoUrl() const { return _visit.restaurantLogoUrl(); }
 
     // Cache first, then the backend when online. Without a payload, or on a failure, the error is shown.
     QCoro::Task<void> getQrResponse();
     // The backend only (the payment QR dialog's Refresh); the sync status is left alone.
     QCoro::Task<void> refreshQrInfo();
-    QCoro::Task<void> loadLoyaltyStatus();
-    bool isLoyaltyEnabled() const;
-    std::optional<LoyaltyProgress> loyaltyProgress() const;
+    QCoro::Task<void> loadLoyaltyStatus() { return _cart.loadLoyaltyStatus(); }
+    bool isLoyaltyEnabled() const { return _cart.isLoyaltyEnabled(); }
+    std::optional<LoyaltyProgress> loyaltyProgress() const { return _cart.loyaltyProgress(); }
 
     // The typed mobile number, else the stored one; none when both are blank.
     std::optional<QString> customerMobile() const;
 
     // Menu: cache, first page, whole menu. Filters: device when the whole menu is loaded, else backend.
     QCoro::Task<void> getMenuList();
-    QCoro::Task<void> filteredMenu(std::optional<QString> categoryId);
-    QCoro::Task<void> filterByCategory(QString categoryId); // a second choice of the same one deselects
-    void onSearch(const QString &text);
-    void clearFilter();
+    QCoro::Task<void> filteredMenu(std::optional<QString> categoryId)
+    {
+        return _menu.filteredMenu(categoryId);
+    }
+    QCoro::Task<void> filterByCategory(QString categoryId) { return _menu.filterByCategory(categoryId); }
+    void onSearch(const QString &text) { _menu.onSearch(text); }
+    void clearFilter() { _menu.clearFilter(); }
 
-    // The guest's cart lines in the order of adding; the header's cart badge sums their quantities.
-    const QList<CartMenuItem> &cartItems() const { return _cartItems.value(); }
-    void setCartItems(QList<CartMenuItem> items);
-    void onAddPressed(const MenuItem &item);
-    // Follows the cart: true while a line holds the dish (its add button shows the counter then).
-    std::unique_ptr<QProperty<bool>> isQuantitySelected(const MenuItem &item) const;
-    bool hasCartLine(const QString &itemId) const;
-    void onQuantityChanged(int quantity, const QString &itemId); // 0 or less removes the dish
-    // The cart screen's counter of one line (the `lineIndex`-th of cartItems, still holding `itemId`): sets
-    // that line's quantity, or removes that line alone at 0 or less. Another dish's line there (the cart
-    // changed meanwhile) is left alone.
-    void onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity);
-    void updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant);
-    void openVariantSheetForCartItem(const CartMenuItem &line);
-    // Removes every line of these dishes and flips `cartChanged`.
-    void removeCartLines(const QList<CartMenuItem> &lines);
-    double cartSubtotal() const;
-
-    // The reward already reserved on an open order, the rewards the guest may choose (none while one is
-    // reserved), the chosen one, and the money it takes off the sub-total.
-    std::optional<LoyaltyReward> loyaltyRewardOnOrder() const;
-    QList<LoyaltyReward> availableLoyaltyRewards() const;
-    std::optional<LoyaltyReward> selectedLoyaltyReward() const;
-    void toggleLoyaltyReward(const LoyaltyReward &reward);
-    double loyaltyDiscount() const;
-
-    // The open order a new order joins: the first pending, preparing or ready order's group.
-    void checkAndSetParentOrderId();
+    // The cart, its reward and placing the order (GuestCart).
+    const QList<CartMenuItem> &cartItems() const { return _cart.cartItems(); }
+    void setCartItems(QList<CartMenuItem> items) { _cart.setCartItems(std::move(items)); }
+    void onAddPressed(const MenuItem &item) { _cart.onAddPressed(item); }
+    std::unique_ptr<QProperty<bool>> isQuantitySelected(const MenuItem &item) const
+    {
+        return _cart.isQuantitySelected(item);
+    }
+    bool hasCartLine(const QString &itemId) const { return _cart.hasCartLine(itemId); }
+    void onQuantityChanged(int quantity, const QString &itemId) { _cart.onQuantityChanged(quantity, itemId); }
+    void onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity)
+    {
+        _cart.onLineQuantityChanged(lineIndex, itemId, quantity);
+    }
+    void updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant)
+    {
+        _cart.updateCartItemVariant(line, variant);
+    }
+    void openVariantSheetForCartItem(const CartMenuItem &line) { _cart.openVariantSheetForCartItem(line); }
+    void removeCartLines(const QList<CartMenuItem> &lines) { _cart.removeCartLines(lines); }
+    double cartSubtotal() const { return _cart.cartSubtotal(); }
+    std::optional<LoyaltyReward> loyaltyRewardOnOrder() const { return _cart.loyaltyRewardOnOrder(); }
+    QList<LoyaltyReward> availableLoyaltyRewards() const { return _cart.availableLoyaltyRewards(); }
+    std::optional<LoyaltyReward> selectedLoyaltyReward() const { return _cart.selectedLoyaltyReward(); }
+    void toggleLoyaltyReward(const LoyaltyReward &reward) { _cart.toggleLoyaltyReward(reward); }
+    double loyaltyDiscount() const { return _cart.loyaltyDiscount(); }
+    void checkAndSetParentOrderId() { _cart.checkAndSetParentOrderId(); }
+    // Places the cart under the typed name and mobile number.
     QCoro::Task<void> placeOrder();
 
     // Calls the staff to the table: `reason` is "General Assistance", "Water Request", "Clean Table" or
@@ -183,7 +180,7 @@ public:
     // true counts as the staff notified. A second request may start while one runs.
     QCoro::Task<void> requestAssistance(QString reason);
     QProperty<bool> isRequestingAssistance{false};
-    std::optional<QString> tableNumber() const;
+    std::optional<QString> tableNumber() const { return _visit.tableNumber(); }
 
 Q_SIGNALS:
     void cartItemsChanged();
@@ -204,24 +201,7 @@ private:
 
     QCoro::Task<UserMenuResponse> fetchMenu(QString restaurantId, int limit);
     bool menuAvailable(const UserMenuResponse &answer);
-    void showMenu(const UserMenuResponse &answer);
     QCoro::Task<void> saveMenu(UserMenuResponse answer, QString restaurantId);
-    void reapplyFilters();
-    void bindDisplayedMenuList();
-    void setFiltered(QList<MenuItem> items); // also retires every pending backend filter answer
-    QCoro::Task<void> filterOnServer(std::optional<QString> categoryId);
-
-    void addLine(const MenuItem &item, const MenuVariants &variant);
-    QCoro::Task<void> addThroughVariantSheet(MenuItem item);
-    QCoro::Task<void> changeThroughVariantSheet(MenuItem item, CartMenuItem line);
-    void resolveParentOrderForPlacing();
-    void handleOrderPlaced(const PlaceOrderResponse &answer);
-    void handleOrderRefused(std::exception_ptr failure);
-    // The ids of the guest's orders the history holds now.
-    QSet<QString> knownOrderIds() const;
-    // Tells the guest what a look at the guest's orders found after an order had no answer; an order found
-    // is taken as placed.
-    void reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found);
 
     // After a failed load of the table information: says what is wrong and, while no table information is
     // applied and the backend was out of reach, loads it again later. True when the error handler should
@@ -231,17 +211,11 @@ private:
     // dish shown, says so and loads the menu again later.
     void followMenuLoad(const std::exception_ptr &failure);
 
-    Options _options;
-    ApiService &_api;
     QProperty<QString> _tableProblem;
     QProperty<QString> _menuProblem;
     LoadRetry _tableRetry;
     LoadRetry _menuRetry;
     PlainHttpClient *_assistanceHttp = nullptr; // made on the first assistance request
-    OrderPlacingAttempt _placing;               // the key and the outcome of the cart's last sending
     QPointer<OrderHistoryController> _history;
     std::optional<QString> _currentRestaurantId;
-    QProperty<QList<CartMenuItem>> _cartItems;
-    int _filterSequence = 0; // numbers the filter requests; only the newest answer is shown
-    int _pendingServerFilters = 0;
 };

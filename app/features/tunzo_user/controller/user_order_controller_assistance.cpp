@@ -29,14 +29,6 @@ QString assistanceAnswerMessage(const Json &answer)
 
 } // namespace
 
-std::optional<QString> UserOrderController::tableNumber() const
-{
-    const auto &response = qrResponse.value();
-    if (!response || !response->table)
-        return std::nullopt;
-    return response->table->tableNumber;
-}
-
 QCoro::Task<void> UserOrderController::requestAssistance(QString reason)
 {
     UserFeedback &feedback = UserFeedback::instance();

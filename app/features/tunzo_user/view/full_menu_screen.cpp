@@ -9,7 +9,6 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -26,11 +25,6 @@ constexpr int fullMenuBottomSpace = 100;
 enum FullMenuRowKind { categoryBand, dishRow };
 
 } // namespace
-
-FullMenuScreen::FullMenuScreen(QWidget *parent)
-    : FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>(), parent)
-{
-}
 
 FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent)
     : QWidget(parent), _menu(menu), _visit(visit)
@@ -129,7 +123,8 @@ void FullMenuScreen::showRows()
         for (int dish = 0; dish < int(category.items.size()); ++dish)
             rows.append({nullptr,
                          [this, position, dish] {
-                             return new FullMenuItemRow(_shown.at(position).items.at(dish), _visit);
+                             return new FullMenuItemRow(_shown.at(position).items.at(dish),
+                                                        _visit ? &_visit->cart() : nullptr);
                          },
                          dishRow});
     }

@@ -21,7 +21,6 @@ class FullMenuScreen : public QWidget
     Q_OBJECT
 public:
     // The registered full menu and visit.
-    explicit FullMenuScreen(QWidget *parent = nullptr);
     FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent = nullptr);
 
 private:

@@ -8,13 +8,10 @@
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-
-MyCartScreen::MyCartScreen(QWidget *parent) : MyCartScreen(Get::maybeFind<UserOrderController>(), parent) {}
 
 MyCartScreen::MyCartScreen(UserOrderController *visit, QWidget *parent) : QWidget(parent), _visit(visit)
 {

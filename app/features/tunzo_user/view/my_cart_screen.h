@@ -16,7 +16,6 @@ class MyCartScreen : public QWidget
     Q_OBJECT
 public:
     // The registered visit's cart.
-    explicit MyCartScreen(QWidget *parent = nullptr);
     explicit MyCartScreen(UserOrderController *visit, QWidget *parent = nullptr);
 
 private:

@@ -16,7 +16,7 @@ namespace OrderStatusDialogs
 {
 
 // Named in platform/page_routes.h.
-inline const QString &paymentRoute = PageRoutes::payment;
+inline const QString &paymentRoute = PageRoutes::userPayment;
 inline const QString &preparationRoute = PageRoutes::orderProgress;
 
 // Each completes when its dialog closes.

@@ -3,7 +3,6 @@
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 #include "features/tunzo_user/controller/payment_outcome.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
@@ -77,7 +76,7 @@ void payAgain()
     }
     forgetStoredStatus();
     if (!Navigator::instance().currentRoute().contains(QStringLiteral("UserPaymentScreen")))
-        Navigator::instance().to(GuestRoutes::payment);
+        Navigator::instance().to(PageRoutes::userPayment);
 }
 
 QCoro::Task<void> openInvoice(QString invoiceId, Options options)
@@ -89,7 +88,7 @@ QCoro::Task<void> openInvoice(QString invoiceId, Options options)
         const UserInvoiceDetailsResponse details = co_await std::move(fetching);
         co_await QCoro::sleepFor(options.invoicePause);
         Helpers::dismissLoadingWidget();
-        Navigator::instance().to(GuestRoutes::invoicePreview, QVariant::fromValue(details));
+        Navigator::instance().to(PageRoutes::userInvoicePreview, QVariant::fromValue(details));
     } catch (...) {
         Helpers::dismissLoadingWidget();
         Helpers::showSnackBar(trKey(QStringLiteral("failedToLoadInvoice")) +

@@ -4,7 +4,6 @@
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/order_progress_rules.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
@@ -19,6 +18,7 @@
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -69,11 +69,6 @@ QWidget *assistanceCard(QWidget *page)
 
 } // namespace
 
-PrepaarationDetails::PrepaarationDetails(QWidget *parent)
-    : PrepaarationDetails(Get::maybeFind<OrderHistoryController>(), parent)
-{
-}
-
 PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, QWidget *parent)
     : QWidget(parent), _history(history)
 {
@@ -101,7 +96,7 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, QWidge
 PrepaarationDetails::~PrepaarationDetails()
 {
     // A language switch builds the page again while its route stays; only a real pop joins the group.
-    if (_history && !Navigator::instance().routeStack().contains(GuestRoutes::orderProgress))
+    if (_history && !Navigator::instance().routeStack().contains(PageRoutes::orderProgress))
         joinFirstOrderGroup(_history->orders.value());
 }
 
@@ -170,5 +165,5 @@ void PrepaarationDetails::requestBillAndPay()
     if (auto *visit = Get::maybeFind<UserOrderController>())
         GuardedZone::spawn(visit->requestAssistance(QStringLiteral("Bill Request")));
     // The payment page's route registers its own payment controller.
-    Navigator::instance().to(GuestRoutes::payment);
+    Navigator::instance().to(PageRoutes::userPayment);
 }

@@ -20,7 +20,6 @@ class PrepaarationDetails : public QWidget
     Q_OBJECT
 public:
     // The registered history's orders.
-    explicit PrepaarationDetails(QWidget *parent = nullptr);
     explicit PrepaarationDetails(OrderHistoryController *history, QWidget *parent = nullptr);
     ~PrepaarationDetails() override;
 

@@ -285,7 +285,7 @@ QWidget *SearchMenuScreen::results()
     auto *list = new QWidget;
     auto *listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(10, 8, 10, 80);
-    _cards = new FoodCardList(list);
+    _cards = new FoodCardList(_visit ? &_visit->menu() : nullptr, _visit ? &_visit->cart() : nullptr, list);
     listColumn->addWidget(_cards);
     listColumn->addStretch(1);
     QScrollArea *scroll = plainScrollArea(list);

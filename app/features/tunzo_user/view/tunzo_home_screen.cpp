@@ -65,7 +65,7 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _centred->setSpacing(0);
     _centred->addSpacing(8);
     _centred->addWidget(availabilityBanner());
-    _centred->addWidget(new HomeSearchField(content));
+    _centred->addWidget(new HomeSearchField(_visit ? &_visit->menu() : nullptr, content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
     if (_visit)
         _centred->addWidget(new UserLoyaltyBanner(_visit, /*cart=*/false, content));
@@ -73,7 +73,9 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
     _scroll = plainScrollArea(content);
     _scroll->setObjectName(QStringLiteral("homeScroll"));
     StyleRole::set(_scroll, QStringLiteral("bare"));
-    _centred->addWidget(new HomeMenuList(_visit, _scroll, content));
+    _centred->addWidget(new HomeMenuList(_visit ? &_visit->visit() : nullptr,
+                                         _visit ? &_visit->menu() : nullptr,
+                                         _visit ? &_visit->cart() : nullptr, _scroll, content));
     _centred->addStretch(1);
     QPointer<UserOrderController> visit = _visit;
     column->addWidget(new PullToRefresh({.child = _scroll,

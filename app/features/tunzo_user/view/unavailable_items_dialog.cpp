@@ -1,6 +1,6 @@
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/widget_retiring.h"
@@ -47,9 +47,8 @@ QFrame *divider(QWidget *parent)
 
 } // namespace
 
-UnavailableItemsDialog::UnavailableItemsDialog(UserOrderController *visit, QList<CartMenuItem> refused,
-                                               QWidget *parent)
-    : QFrame(parent), lines(std::move(refused)), _visit(visit)
+UnavailableItemsDialog::UnavailableItemsDialog(GuestCart *cart, QList<CartMenuItem> refused, QWidget *parent)
+    : QFrame(parent), lines(std::move(refused)), _cart(cart)
 {
     setObjectName(QString::fromLatin1(dialogName));
     setAccessibleName(QStringLiteral("Items Out Of Stock"));
@@ -87,12 +86,12 @@ UnavailableItemsDialog::UnavailableItemsDialog(UserOrderController *visit, QList
     buildRows();
 }
 
-void UnavailableItemsDialog::open(UserOrderController *visit, QList<CartMenuItem> refused)
+void UnavailableItemsDialog::open(GuestCart *cart, QList<CartMenuItem> refused)
 {
     DialogOptions options;
     options.name = QString::fromLatin1(dialogName);
     options.dismissible = false;
-    Navigator::instance().openDialog(new UnavailableItemsDialog(visit, std::move(refused)), options);
+    Navigator::instance().openDialog(new UnavailableItemsDialog(cart, std::move(refused)), options);
 }
 
 void UnavailableItemsDialog::buildRows()
@@ -132,8 +131,8 @@ void UnavailableItemsDialog::buildRows()
 
 void UnavailableItemsDialog::removeOne(const CartMenuItem &line)
 {
-    if (_visit)
-        _visit->removeCartLines({line});
+    if (_cart)
+        _cart->removeCartLines({line});
     QList<CartMenuItem> remaining = lines.value();
     remaining.removeIf([&](const CartMenuItem &listed) { return listed.id == line.id; });
     lines = remaining;
@@ -143,8 +142,8 @@ void UnavailableItemsDialog::removeOne(const CartMenuItem &line)
 
 void UnavailableItemsDialog::removeAll()
 {
-    if (_visit)
-        _visit->removeCartLines(lines.value());
+    if (_cart)
+        _cart->removeCartLines(lines.value());
     dismiss();
     UserFeedback::instance().showMessage(removedMessage);
 }

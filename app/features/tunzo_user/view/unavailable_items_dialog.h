@@ -4,7 +4,7 @@
 // Unavailable" takes every listed dish out and tells the guest to review the cart; "Cancel" keeps the cart.
 // A tap beside the dialog does not close it.
 //
-//   UnavailableItemsDialog::open(visit, refusedLines);
+//   UnavailableItemsDialog::open(&cart, refusedLines);
 
 #include "core/models/response_model/menu/menu_cart_item.h"
 
@@ -13,7 +13,7 @@
 #include <QProperty>
 
 class QVBoxLayout;
-class UserOrderController;
+class GuestCart;
 
 class UnavailableItemsDialog : public QFrame
 {
@@ -23,9 +23,9 @@ public:
     static inline const QString removedMessage =
         QStringLiteral("Unavailable items removed. Please review your cart.");
 
-    UnavailableItemsDialog(UserOrderController *visit, QList<CartMenuItem> lines, QWidget *parent = nullptr);
+    UnavailableItemsDialog(GuestCart *cart, QList<CartMenuItem> lines, QWidget *parent = nullptr);
 
-    static void open(UserOrderController *visit, QList<CartMenuItem> lines);
+    static void open(GuestCart *cart, QList<CartMenuItem> lines);
 
     // The dishes still listed.
     QProperty<QList<CartMenuItem>> lines;
@@ -36,7 +36,7 @@ private:
     void removeAll();
     void dismiss();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
     QVBoxLayout *_rows = nullptr;
     QPropertyNotifier _linesNotifier;
 };

@@ -13,7 +13,6 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -29,11 +28,6 @@ constexpr int kSideSpacing = 20;
 constexpr int kCardWidth = 380;
 constexpr int kScrollBarAllowance = 12;
 } // namespace
-
-UserPaymentScreen::UserPaymentScreen(QWidget *parent)
-    : UserPaymentScreen(*Get::find<UserPaymentController>(), parent)
-{
-}
 
 UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *parent)
     : QWidget(parent), _payment(payment), _column(new QVBoxLayout(this))

@@ -19,7 +19,6 @@ class UserPaymentScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserPaymentScreen(QWidget *parent = nullptr); // the registered controller
     explicit UserPaymentScreen(UserPaymentController &payment, QWidget *parent = nullptr);
 
 protected:

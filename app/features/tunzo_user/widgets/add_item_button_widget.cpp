@@ -1,12 +1,11 @@
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -44,9 +43,9 @@ protected:
     }
 };
 
-int cartQuantityOfDish(const UserOrderController &visit, const QString &itemId)
+int cartQuantityOfDish(const GuestCart &cart, const QString &itemId)
 {
-    const QList<CartMenuItem> &lines = visit.cartItems();
+    const QList<CartMenuItem> &lines = cart.cartItems();
     const auto line =
         std::find_if(lines.begin(), lines.end(), [&](const CartMenuItem &each) { return each.id == itemId; });
     return line == lines.end() ? 0 : line->quantity;
@@ -54,15 +53,14 @@ int cartQuantityOfDish(const UserOrderController &visit, const QString &itemId)
 
 } // namespace
 
-AddItemButtonWidget::AddItemButtonWidget(MenuItem item, Options options, QWidget *parent)
-    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>()), _item(std::move(item)),
-      _options(std::move(options))
+AddItemButtonWidget::AddItemButtonWidget(MenuItem item, GuestCart *cart, Options options, QWidget *parent)
+    : QWidget(parent), _cart(cart), _item(std::move(item)), _options(std::move(options))
 {
     setObjectName(QStringLiteral("addItemButton"));
     _row = new QHBoxLayout(this);
     _row->setContentsMargins(0, 0, 0, 0);
-    if (_visit && GuestMenuTexts::isAvailable(_item))
-        connect(_visit, &UserOrderController::cartItemsChanged, this, &AddItemButtonWidget::rebuild);
+    if (_cart && GuestMenuTexts::isAvailable(_item))
+        connect(_cart, &GuestCart::cartItemsChanged, this, &AddItemButtonWidget::rebuild);
     rebuild();
 }
 
@@ -72,7 +70,7 @@ void AddItemButtonWidget::rebuild()
     if (!GuestMenuTexts::isAvailable(_item)) {
         next = outOfStockBox();
     } else {
-        const int quantity = _visit ? cartQuantityOfDish(*_visit, _item.id.value_or(QString())) : 0;
+        const int quantity = _cart ? cartQuantityOfDish(*_cart, _item.id.value_or(QString())) : 0;
         next = quantity > 0 ? counter(quantity) : addButton();
     }
     // The counter's own minus may be the sender: the old face is retired after its click returns.
@@ -99,8 +97,8 @@ QWidget *AddItemButtonWidget::addButton()
     auto *button = new RoundedButton({.text = trKey(QStringLiteral("add")),
                                       .onPressed =
                                           [this] {
-                                              if (_visit)
-                                                  _visit->onAddPressed(_item);
+                                              if (_cart)
+                                                  _cart->onAddPressed(_item);
                                           },
                                       .height = _options.height.value_or(defaultHeight),
                                       .backgroundColour = AppTheme::green,
@@ -119,9 +117,9 @@ QWidget *AddItemButtonWidget::addButton()
 QWidget *AddItemButtonWidget::counter(int quantity)
 {
     const QString itemId = _item.id.value_or(QString());
-    auto setQuantity = [visit = _visit, itemId](int next) {
-        if (visit)
-            visit->onQuantityChanged(next, itemId);
+    auto setQuantity = [cart = _cart, itemId](int next) {
+        if (cart)
+            cart->onQuantityChanged(next, itemId);
     };
     const QString name = GuestMenuTexts::dishName(_item);
     ItemCounterButton::Options counterOptions{

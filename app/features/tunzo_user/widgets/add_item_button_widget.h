@@ -4,9 +4,9 @@
 // grey "Out of Stock" box for a dish the restaurant marked unavailable. It keeps no state of its own: it
 // follows the visit's cart, so every control of one dish shows the same.
 //
-//   new AddItemButtonWidget(dish, {.width = 75, .height = 30});
+//   new AddItemButtonWidget(dish, &cart, {.width = 75, .height = 30});
 //
-// "Add" runs UserOrderController::onAddPressed (a dish of one portion joins the cart at once, one of several
+// "Add" runs GuestCart::onAddPressed (a dish of one portion joins the cart at once, one of several
 // opens the variant sheet); the counter's plus and minus set the quantity, and minus at 1 removes the line.
 
 #include "core/models/response_model/menu/common_menu_res.h"
@@ -17,7 +17,7 @@
 #include <optional>
 
 class QHBoxLayout;
-class UserOrderController;
+class GuestCart;
 
 class AddItemButtonWidget : public QWidget
 {
@@ -31,8 +31,8 @@ public:
     static constexpr int defaultWidth = 88;
     static constexpr int defaultHeight = 32;
 
-    // Finds the guest visit by type.
-    explicit AddItemButtonWidget(MenuItem item, Options options = {}, QWidget *parent = nullptr);
+    // Without a cart the control shows "Add" and does nothing.
+    AddItemButtonWidget(MenuItem item, GuestCart *cart, Options options = {}, QWidget *parent = nullptr);
 
     const MenuItem &item() const { return _item; }
 
@@ -42,7 +42,7 @@ private:
     QWidget *addButton();
     QWidget *counter(int quantity);
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
     MenuItem _item;
     Options _options;
     QHBoxLayout *_row;

@@ -2,7 +2,6 @@
 
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "gui/kit/soft_shadow.h"
@@ -223,7 +222,7 @@ QWidget *CartBottomButton::orderStatusButton(OrderStatus status)
         if (status == OrderStatus::delivered)
             GuardedZone::spawn(OrderStatusDialogs::showDelivered());
         else
-            Navigator::instance().to(GuestRoutes::orderProgress);
+            Navigator::instance().to(PageRoutes::orderProgress);
     });
     return face;
 }

@@ -121,10 +121,10 @@ void CartPlaceOrderButton::onPressed()
         return;
     }
     StorageService storage;
-    _visit->nameController.setText(storage.userFullName().value_or(QString()));
-    _visit->mobileController.setText(storage.userMobile().value_or(QString()));
-    if (!_visit->nameController.text().isEmpty() && !_visit->mobileController.text().isEmpty()) {
-        GuardedZone::spawn(_visit->placeOrder());
+    const GuestContact stored{storage.userFullName().value_or(QString()),
+                              storage.userMobile().value_or(QString())};
+    if (!stored.name.isEmpty() && !stored.mobile.isEmpty()) {
+        GuardedZone::spawn(_visit->cart().placeOrder(stored));
         return;
     }
     showUserDetailsDialog();
@@ -133,17 +133,13 @@ void CartPlaceOrderButton::onPressed()
 void CartPlaceOrderButton::showUserDetailsDialog()
 {
     StorageService storage;
-    const auto prefill = [](const QString &typed, const std::optional<QString> &stored) {
-        return typed.isEmpty() ? stored : std::optional<QString>(typed);
-    };
     QPointer<UserOrderController> visit = _visit;
-    // The dialog stores the details, connects the live events and fills the visit's fields before this.
+    // The dialog stores the details and connects the live events before this.
     ::showUserDetailsDialog(
         trKey(QStringLiteral("toReceiveBill")),
-        [visit](const QString &, const QString &) {
+        [visit](const QString &name, const QString &mobile) {
             if (visit)
-                GuardedZone::spawn(visit->placeOrder());
+                GuardedZone::spawn(visit->cart().placeOrder({name, mobile}));
         },
-        prefill(_visit->mobileController.text(), storage.userMobile()),
-        prefill(_visit->nameController.text(), storage.userFullName()));
+        storage.userMobile(), storage.userFullName());
 }

@@ -3,8 +3,8 @@
 // and the loyalty reward, then "To Pay" with the "Place Order" button. It follows the cart, the payment
 // settings, the table information and the chosen reward.
 //
-// "Place Order" takes the stored name and mobile number into the visit; when either is missing it asks
-// for them in the customer details dialog first, then places the order.
+// "Place Order" places the order under the stored name and mobile number; when either is missing it asks
+// for them in the customer details dialog first, then places the order under those.
 
 #include <QPointer>
 #include <QProperty>

@@ -36,7 +36,8 @@ QStringList dishKeys(const QList<MenuItem> &items)
 
 } // namespace
 
-FoodCardList::FoodCardList(QWidget *parent) : QWidget(parent)
+FoodCardList::FoodCardList(GuestMenu *menu, GuestCart *cart, QWidget *parent)
+    : QWidget(parent), _menu(menu), _cart(cart)
 {
     setObjectName(QStringLiteral("foodCardList"));
     _cards = new QVBoxLayout(this);
@@ -80,7 +81,7 @@ UserFoodCard *FoodCardList::cardAt(int index)
         kept.card = nullptr;
     }
     if (!kept.card)
-        kept.card = new UserFoodCard(item, this);
+        kept.card = new UserFoodCard(item, _menu, _cart, this);
     kept.lastPlaced = _placing;
     return kept.card;
 }

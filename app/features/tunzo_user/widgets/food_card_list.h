@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class GuestCart;
+class GuestMenu;
 class QScrollArea;
 class QVBoxLayout;
 class UserFoodCard;
@@ -27,7 +29,8 @@ public:
     static constexpr int batch = 30;
     static constexpr int spareCards = 120;
 
-    explicit FoodCardList(QWidget *parent = nullptr);
+    // The cards mark the dish they open in `menu` and add to `cart`.
+    FoodCardList(GuestMenu *menu, GuestCart *cart, QWidget *parent = nullptr);
 
     // The scroll area whose position asks for the next batch.
     void watch(QScrollArea *scroll);
@@ -58,5 +61,7 @@ private:
     quint64 _placing = 0; // counts the lists placed
     QVBoxLayout *_cards;
     QPointer<QScrollArea> _scroll;
+    QPointer<GuestMenu> _menu;
+    QPointer<GuestCart> _cart;
     bool _buildAsked = false;
 };

@@ -1,5 +1,6 @@
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
@@ -111,8 +112,8 @@ void FoodImageSlider::resizeEvent(QResizeEvent *)
     _close->raise();
 }
 
-FoodDetailBottomSheet::FoodDetailBottomSheet(MenuItem item, QWidget *parent)
-    : GuestSheetFrame(maxHeightShare, parent), _item(std::move(item))
+FoodDetailBottomSheet::FoodDetailBottomSheet(MenuItem item, GuestCart *cart, QWidget *parent)
+    : GuestSheetFrame(maxHeightShare, parent), _item(std::move(item)), _cart(cart)
 {
     setObjectName(QStringLiteral("foodDetailSheet"));
     setAccessibleName(GuestMenuTexts::dishName(_item));
@@ -137,11 +138,12 @@ FoodDetailBottomSheet::FoodDetailBottomSheet(MenuItem item, QWidget *parent)
     body()->addWidget(scroll, 1);
 }
 
-void FoodDetailBottomSheet::open(const MenuItem &item)
+void FoodDetailBottomSheet::open(const MenuItem &item, GuestCart *cart)
 {
     DialogOptions options;
     options.name = QStringLiteral("foodDetailSheet");
-    Navigator::instance().openBottomSheet([item] { return new FoodDetailBottomSheet(item); }, options);
+    Navigator::instance().openBottomSheet(
+        [item, held = QPointer<GuestCart>(cart)] { return new FoodDetailBottomSheet(item, held); }, options);
 }
 
 QWidget *FoodDetailBottomSheet::foodImageArea()
@@ -166,7 +168,7 @@ QWidget *FoodDetailBottomSheet::headerRow()
     name->setObjectName(QStringLiteral("foodDetailName"));
     name->setWordWrap(true);
     layout->addWidget(name, 1);
-    layout->addWidget(new AddItemButtonWidget(_item, {}, row));
+    layout->addWidget(new AddItemButtonWidget(_item, _cart, {}, row));
     return row;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The details of one dish in a bottom sheet (at most 70 % of the window's height): its pictures sliding by
 // every 3 seconds, its name with the add control, its preparation time, its priced portions and its
-// description. The food card opens it.
+// description. The food card opens it; its add control edits the cart it is given.
 
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "features/tunzo_user/widgets/guest_sheet_frame.h"
 
+#include <QPointer>
+
+class GuestCart;
 class SlidingPages;
 
 class FoodDetailBottomSheet : public GuestSheetFrame
@@ -15,9 +18,9 @@ public:
     static constexpr qreal maxHeightShare = 0.70;
     static constexpr qreal pictureHeightShare = 0.25;
 
-    explicit FoodDetailBottomSheet(MenuItem item, QWidget *parent = nullptr);
+    FoodDetailBottomSheet(MenuItem item, GuestCart *cart, QWidget *parent = nullptr);
 
-    static void open(const MenuItem &item);
+    static void open(const MenuItem &item, GuestCart *cart);
 
 private:
     QWidget *foodImageArea();
@@ -27,6 +30,7 @@ private:
     QWidget *menuDescription();
 
     MenuItem _item;
+    QPointer<GuestCart> _cart;
 };
 
 // The dish's pictures, endless in both directions, advancing every 3 seconds while there is one at least,

@@ -1,7 +1,7 @@
 #include "features/tunzo_user/widgets/full_menu_table.h"
 
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
@@ -116,7 +116,7 @@ void FullMenuCategoryHeader::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), _colour);
 }
 
-FullMenuItemRow::FullMenuItemRow(const MenuItem &dish, UserOrderController *visit, QWidget *parent)
+FullMenuItemRow::FullMenuItemRow(const MenuItem &dish, GuestCart *cart, QWidget *parent)
     : QWidget(parent), _dish(dish), _available(GuestMenuTexts::isAvailable(dish))
 {
     setObjectName(QStringLiteral("fullMenuRow_") + dish.id.value_or(QString()));
@@ -125,11 +125,11 @@ FullMenuItemRow::FullMenuItemRow(const MenuItem &dish, UserOrderController *visi
     QList<QWidget *> cells;
     cells << cellText(dish.name.value_or(QString()), text, AppTheme::font(fullMenuNamePixels), 3, this,
                       QStringLiteral("fullMenuName"));
-    cells << variantCell(visit);
+    cells << variantCell(cart);
     cells << cellText(priceText(dish), text, AppTheme::font(fullMenuVariantPixels, QFont::DemiBold), 1, this,
                       QStringLiteral("fullMenuPrice"));
     cells << new AddItemButtonWidget(
-        dish,
+        dish, cart,
         {.width = fullMenuAddWidth, .height = fullMenuAddHeight, .textFont = AppTheme::font(12, QFont::Bold)},
         this);
     addFullMenuCells(this, cells);
@@ -153,7 +153,7 @@ QString FullMenuItemRow::priceText(const MenuItem &dish)
     return trKey(QStringLiteral("rupee")) + QStringLiteral(" ") + NumberText::plain(*price);
 }
 
-QWidget *FullMenuItemRow::variantCell(UserOrderController *visit)
+QWidget *FullMenuItemRow::variantCell(GuestCart *cart)
 {
     const QString text = variantText(_dish);
     const QColor colour = _available ? AppTheme::black : AppTheme::grey;
@@ -166,7 +166,7 @@ QWidget *FullMenuItemRow::variantCell(UserOrderController *visit)
     chip->setText(text);
     chip->setEnabled(_available);
     StyleRole::set(chip, QStringLiteral("chip"));
-    QPointer<UserOrderController> held(visit);
+    QPointer<GuestCart> held(cart);
     const MenuItem dish = _dish;
     // A dish of several portions opens the variant sheet in its adding mode.
     connect(chip, &QToolButton::clicked, this, [held, dish] {

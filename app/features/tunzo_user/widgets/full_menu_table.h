@@ -13,7 +13,7 @@
 #include <QFrame>
 #include <QList>
 
-class UserOrderController;
+class GuestCart;
 
 class FullMenuCell : public QFrame
 {
@@ -59,7 +59,7 @@ class FullMenuItemRow : public QWidget
 {
     Q_OBJECT
 public:
-    FullMenuItemRow(const MenuItem &dish, UserOrderController *visit, QWidget *parent = nullptr);
+    FullMenuItemRow(const MenuItem &dish, GuestCart *cart, QWidget *parent = nullptr);
 
     // The first portion's text: "Label / Quantity", whichever is there, else "-".
     static QString variantText(const MenuItem &dish);
@@ -70,7 +70,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QWidget *variantCell(UserOrderController *visit);
+    QWidget *variantCell(GuestCart *cart);
 
     MenuItem _dish;
     bool _available;

@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/home_menu_list.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_menu.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/user_loading_widget.h"
 #include "gen/assets.h"
@@ -21,8 +22,9 @@ constexpr int roomForBottomBar = 90;
 
 } // namespace
 
-HomeMenuList::HomeMenuList(UserOrderController *visit, QScrollArea *scroll, QWidget *parent)
-    : QWidget(parent), _visit(visit)
+HomeMenuList::HomeMenuList(GuestVisit *visit, GuestMenu *menu, GuestCart *cart, QScrollArea *scroll,
+                           QWidget *parent)
+    : QWidget(parent), _visit(visit), _menu(menu)
 {
     setObjectName(QStringLiteral("homeMenuList"));
     auto *states = new QVBoxLayout(this);
@@ -38,7 +40,7 @@ HomeMenuList::HomeMenuList(UserOrderController *visit, QScrollArea *scroll, QWid
     _dishes = new QWidget(this);
     auto *column = new QVBoxLayout(_dishes);
     column->setContentsMargins(10, 0, 10, roomForBottomBar);
-    _cards = new FoodCardList(_dishes);
+    _cards = new FoodCardList(menu, cart, _dishes);
     _cards->watch(scroll);
     column->addWidget(_cards);
     column->addStretch(1);
@@ -47,11 +49,11 @@ HomeMenuList::HomeMenuList(UserOrderController *visit, QScrollArea *scroll, QWid
     states->addWidget(_empty);
     states->addWidget(_dishes);
     states->addWidget(_problem);
-    if (_visit) {
+    if (_visit && _menu) {
         _notifiers.push_back(_visit->loadProblem.addNotifier([this] { follow(); }));
         _notifiers.push_back(_visit->isLoading.addNotifier([this] { follow(); }));
-        _notifiers.push_back(_visit->menuList.addNotifier([this] { follow(); }));
-        _notifiers.push_back(_visit->displayedMenuList.addNotifier([this] { follow(); }));
+        _notifiers.push_back(_menu->menuList.addNotifier([this] { follow(); }));
+        _notifiers.push_back(_menu->displayedMenuList.addNotifier([this] { follow(); }));
     }
     follow();
 }
@@ -88,17 +90,21 @@ HomeMenuList::State HomeMenuList::state() const
 
 void HomeMenuList::follow()
 {
-    if (_visit && !_visit->loadProblem.value().isEmpty() && _visit->menuList.value().isEmpty()) {
+    if (!_visit || !_menu) {
+        showState(_loading);
+        return;
+    }
+    if (!_visit->loadProblem.value().isEmpty() && _menu->menuList.value().isEmpty()) {
         _problemText->setText(_visit->loadProblem.value());
         _problemText->setAccessibleName(_problemText->text());
         showState(_problem);
         return;
     }
-    if (!_visit || (_visit->isLoading.value() && _visit->menuList.value().isEmpty())) {
+    if (_visit->isLoading.value() && _menu->menuList.value().isEmpty()) {
         showState(_loading);
         return;
     }
-    const QList<MenuItem> &shown = _visit->displayedMenuList.value();
+    const QList<MenuItem> &shown = _menu->displayedMenuList.value();
     if (shown.isEmpty()) {
         showState(_empty);
         return;

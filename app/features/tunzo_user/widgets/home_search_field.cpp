@@ -1,12 +1,11 @@
 #include "features/tunzo_user/widgets/home_search_field.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/guest_routes.h"
+#include "features/tunzo_user/controller/guest_menu.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -52,14 +51,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            Navigator::instance().to(GuestRoutes::searchMenu);
+            Navigator::instance().to(PageRoutes::searchMenu);
     }
 };
 
 } // namespace
 
-FoodTypeSwitch::FoodTypeSwitch(UserOrderController *visit, QWidget *parent)
-    : QAbstractButton(parent), _visit(visit), _knob(new QVariantAnimation(this))
+FoodTypeSwitch::FoodTypeSwitch(GuestMenu *menu, QWidget *parent)
+    : QAbstractButton(parent), _menu(menu), _knob(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("foodTypeSwitch"));
     setCursor(Qt::PointingHandCursor);
@@ -69,18 +68,18 @@ FoodTypeSwitch::FoodTypeSwitch(UserOrderController *visit, QWidget *parent)
         update();
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (_visit)
-            _visit->foodTypeFilter = showsNonVeg() ? QStringLiteral("veg") : nonVegFilter;
+        if (_menu)
+            _menu->foodTypeFilter = showsNonVeg() ? QStringLiteral("veg") : nonVegFilter;
     });
-    if (_visit)
-        _filterNotifier = _visit->foodTypeFilter.addNotifier([this] { follow(); });
+    if (_menu)
+        _filterNotifier = _menu->foodTypeFilter.addNotifier([this] { follow(); });
     _knobAt = showsNonVeg() ? 0 : 1;
     follow();
 }
 
 bool FoodTypeSwitch::showsNonVeg() const
 {
-    return _visit && _visit->foodTypeFilter.value() == nonVegFilter;
+    return _menu && _menu->foodTypeFilter.value() == nonVegFilter;
 }
 
 QSize FoodTypeSwitch::sizeHint() const
@@ -132,12 +131,12 @@ void FoodTypeSwitch::paintEvent(QPaintEvent *)
     p.drawText(label, Qt::AlignCenter, text());
 }
 
-HomeSearchField::HomeSearchField(QWidget *parent) : QWidget(parent)
+HomeSearchField::HomeSearchField(GuestMenu *menu, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("homeSearchRow"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);
     row->addWidget(new SearchBoxLookAlike(this), 1);
-    row->addWidget(new FoodTypeSwitch(Get::maybeFind<UserOrderController>(), this));
+    row->addWidget(new FoodTypeSwitch(menu, this));
 }

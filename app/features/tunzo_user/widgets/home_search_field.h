@@ -10,13 +10,13 @@
 #include <QWidget>
 
 class QVariantAnimation;
-class UserOrderController;
+class GuestMenu;
 
 class FoodTypeSwitch : public QAbstractButton
 {
     Q_OBJECT
 public:
-    explicit FoodTypeSwitch(UserOrderController *visit, QWidget *parent = nullptr);
+    explicit FoodTypeSwitch(GuestMenu *menu, QWidget *parent = nullptr);
 
     bool showsNonVeg() const;
     QSize sizeHint() const override;
@@ -27,7 +27,7 @@ protected:
 private:
     void follow();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestMenu> _menu;
     QPropertyNotifier _filterNotifier;
     QVariantAnimation *_knob;
     qreal _knobAt = 1; // 1 right (veg), 0 left (non-veg)
@@ -37,5 +37,5 @@ class HomeSearchField : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HomeSearchField(QWidget *parent = nullptr);
+    explicit HomeSearchField(GuestMenu *menu, QWidget *parent = nullptr);
 };

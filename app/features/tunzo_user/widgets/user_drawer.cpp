@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/user_drawer.h"
 
 #include "features/app_update/app_update_repository.h"
-#include "features/tunzo_user/guest_routes.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "gen/line_glyphs.h"
@@ -86,12 +85,12 @@ UserDrawer::UserDrawer(std::function<void()> closeDrawer, QWidget *parent)
     auto &navigator = Navigator::instance();
     column->addWidget(entry(userDrawerIcon(AppIcon::restaurantMenu), trKey(QStringLiteral("fullMenu")),
                             QStringLiteral("drawerFullMenu"),
-                            [&navigator] { navigator.to(GuestRoutes::fullMenu); }));
+                            [&navigator] { navigator.to(PageRoutes::fullMenu); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::receipt), trKey(QStringLiteral("yourBills")),
                             QStringLiteral("drawerBills"), [] { GuestLinks::openBills(); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
                             QStringLiteral("drawerRewards"),
-                            [&navigator] { navigator.to(GuestRoutes::myRewards); }));
+                            [&navigator] { navigator.to(PageRoutes::myRewards); }));
     column->addWidget(
         entry(Assets::glyphs::qrCode.pixmap(QSize(drawerIconSide, drawerIconSide), AppTheme::primary, 2.0),
               trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"),
@@ -100,7 +99,7 @@ UserDrawer::UserDrawer(std::function<void()> closeDrawer, QWidget *parent)
                             QStringLiteral("drawerNotifications"), [] { GuestLinks::openNotifications(); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::chat), trKey(QStringLiteral("feedback")),
                             QStringLiteral("drawerFeedback"),
-                            [&navigator] { navigator.to(GuestRoutes::feedback); }));
+                            [&navigator] { navigator.to(PageRoutes::feedback); }));
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     StyleRole::set(divider, QStringLiteral("divider"));

@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/user_food_card.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
+#include "features/tunzo_user/controller/guest_menu.h"
 #include "features/tunzo_user/widgets/add_item_button_widget.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
@@ -11,7 +12,6 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -66,7 +66,8 @@ private:
 
 } // namespace
 
-UserFoodCard::UserFoodCard(MenuItem item, QWidget *parent) : QWidget(parent), _item(std::move(item))
+UserFoodCard::UserFoodCard(MenuItem item, GuestMenu *menu, GuestCart *cart, QWidget *parent)
+    : QWidget(parent), _item(std::move(item)), _menu(menu), _cart(cart)
 {
     setObjectName(QStringLiteral("userFoodCard_") + _item.id.value_or(QString()));
     setAccessibleName(GuestMenuTexts::dishName(_item));
@@ -125,7 +126,7 @@ QWidget *UserFoodCard::texts()
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(priceColumn(), 1, Qt::AlignBottom);
-    bottom->addWidget(new AddItemButtonWidget(_item, {}, box), 0, Qt::AlignBottom | Qt::AlignRight);
+    bottom->addWidget(new AddItemButtonWidget(_item, _cart, {}, box), 0, Qt::AlignBottom | Qt::AlignRight);
     column->addLayout(bottom);
     return box;
 }
@@ -161,9 +162,9 @@ void UserFoodCard::open()
 {
     if (!isAvailable())
         return;
-    if (auto *visit = Get::maybeFind<UserOrderController>())
-        visit->selectedMenuItem = _item;
-    FoodDetailBottomSheet::open(_item);
+    if (_menu)
+        _menu->selectedMenuItem = _item;
+    FoodDetailBottomSheet::open(_item, _cart);
 }
 
 void UserFoodCard::mouseReleaseEvent(QMouseEvent *event)

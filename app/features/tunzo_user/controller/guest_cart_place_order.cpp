@@ -2,9 +2,10 @@
 // refusals the guest can correct (a reward not applied, dishes no longer available).
 
 #include "core/models/request_model/users/place_order_request.h"
+#include "core/models/response_model/user_order/order_refusal.h"
+#include "features/tunzo_user/controller/guest_cart.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -24,46 +25,22 @@ namespace
 
 const QString someItemsOutOfStock = QStringLiteral("Some items are out of stock.");
 
-// The JSON object of a status-400 answer; none for any other failure.
-std::optional<Json> badRequestBody(const std::exception_ptr &failure)
+// The refusal a status-400 answer holds; none for any other failure.
+std::optional<OrderRefusal> refusalOf(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const HttpException &error) {
-        if (error.kind() != HttpFailureKind::badResponse || error.statusCode() != 400 || !error.response())
-            return std::nullopt;
-        Json body = Json::parse(error.response()->body.toStdString(), nullptr, false);
-        if (body.is_object())
-            return body;
+        if (error.kind() == HttpFailureKind::badResponse && error.statusCode() == 400 && error.response())
+            return OrderRefusal::fromBody(error.response()->body);
     } catch (...) {
     }
     return std::nullopt;
 }
 
-QString textOf(const Json &body, const char *key)
-{
-    const auto found = body.find(key);
-    if (found == body.end() || found->is_null())
-        return {};
-    return QString::fromStdString(found->is_string() ? found->get<std::string>() : found->dump());
-}
-
-bool isLoyaltyRefusal(const Json &body)
-{
-    const auto flag = body.find("loyaltyError");
-    return flag != body.end() && flag->is_boolean() && flag->get<bool>();
-}
-
-bool namesUnavailableItems(const Json &body)
-{
-    const QString message = textOf(body, "message").toLower();
-    return message.contains(u"out of stock") || message.contains(u"not available") ||
-           body.contains("unavailableItems");
-}
-
 } // namespace
 
-void UserOrderController::resolveParentOrderForPlacing()
+void GuestCart::resolveParentOrderForPlacing()
 {
     const std::optional<QString> group = _history ? _history->openOrderGroupId() : std::nullopt;
     if (!group)
@@ -72,12 +49,12 @@ void UserOrderController::resolveParentOrderForPlacing()
         parentOrderId = group;
 }
 
-QCoro::Task<void> UserOrderController::placeOrder()
+QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
 {
     if (_cartItems.value().isEmpty())
         co_return;
     UserFeedback &feedback = UserFeedback::instance();
-    const auto &info = qrResponse.value();
+    const auto &info = _links.visit.qrResponse.value();
     if (info && info->availability && !info->availability->isAvailable.value_or(true)) {
         const QString message = info->availability->message.value_or(QString()).trimmed();
         feedback.showMessage(message.isEmpty() ? notAcceptingOrdersMessage : message);
@@ -87,9 +64,9 @@ QCoro::Task<void> UserOrderController::placeOrder()
     resolveParentOrderForPlacing();
 
     PlaceOrderRequest request;
-    request.user = UserInfo{nameController.trimmed(), mobileController.trimmed()};
-    request.restaurantId = restaurantId();
-    request.tableId = tableId();
+    request.user = UserInfo{contact.name.trimmed(), contact.mobile.trimmed()};
+    request.restaurantId = _links.visit.restaurantId();
+    request.tableId = _links.visit.tableId();
     request.parentOrderId = parentOrderId.value();
     for (const CartMenuItem &line : _cartItems.value())
         request.items.append(place_order_request::OrderItem{
@@ -97,12 +74,12 @@ QCoro::Task<void> UserOrderController::placeOrder()
     request.specialInstructions = instructionsController.trimmed();
     if (const auto reward = selectedLoyaltyReward())
         request.loyaltyRewardId = reward->rewardId;
-    QPointer<UserOrderController> self(this);
+    QPointer<GuestCart> self(this);
     // The same cart after a sending that had no answer: the guest's orders are looked at first, and an
     // order already there is not placed again.
     if (_placing.isUncertain(request)) {
         const OrderPlacingAttempt::Lookup found =
-            co_await OrderPlacingAttempt::lookUp(_api, request, _placing.knownBefore());
+            co_await OrderPlacingAttempt::lookUp(_links.api, request, _placing.knownBefore());
         if (!self) {
             feedback.hideBusy();
             co_return;
@@ -110,7 +87,7 @@ QCoro::Task<void> UserOrderController::placeOrder()
         _placing.record(request, found);
         if (found.finding != OrderPlacingAttempt::Finding::notPlaced) {
             feedback.hideBusy();
-            reportUnansweredOrder(found);
+            reportUnansweredOrder(found, contact);
             co_return;
         }
     }
@@ -121,7 +98,7 @@ QCoro::Task<void> UserOrderController::placeOrder()
     std::exception_ptr failure;
     std::optional<PlaceOrderResponse> answer;
     try {
-        QCoro::Task<PlaceOrderResponse> call = _api.placeOrder(request);
+        QCoro::Task<PlaceOrderResponse> call = _links.api.placeOrder(request);
         answer = co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
@@ -131,12 +108,12 @@ QCoro::Task<void> UserOrderController::placeOrder()
         devLog(QStringLiteral("⚠️ No answer to the order; looking at the guest's orders"));
         _placing.markUncertain(knownOrders);
         const OrderPlacingAttempt::Lookup found =
-            co_await OrderPlacingAttempt::lookUp(_api, request, _placing.knownBefore());
+            co_await OrderPlacingAttempt::lookUp(_links.api, request, _placing.knownBefore());
         feedback.hideBusy();
         if (!self)
             co_return;
         _placing.record(request, found);
-        reportUnansweredOrder(found);
+        reportUnansweredOrder(found, contact);
         co_return;
     }
     feedback.hideBusy();
@@ -146,10 +123,10 @@ QCoro::Task<void> UserOrderController::placeOrder()
     if (failure)
         handleOrderRefused(failure);
     else
-        handleOrderPlaced(*answer);
+        handleOrderPlaced(*answer, contact);
 }
 
-QSet<QString> UserOrderController::knownOrderIds() const
+QSet<QString> GuestCart::knownOrderIds() const
 {
     QSet<QString> ids;
     if (_history) {
@@ -159,7 +136,7 @@ QSet<QString> UserOrderController::knownOrderIds() const
     return ids;
 }
 
-void UserOrderController::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found)
+void GuestCart::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, const GuestContact &contact)
 {
     switch (found.finding) {
     case OrderPlacingAttempt::Finding::placed: {
@@ -167,7 +144,7 @@ void UserOrderController::reportUnansweredOrder(const OrderPlacingAttempt::Looku
         placed.success = true;
         placed.order = place_order_response::OrderResponse{};
         placed.order->id = found.orderId;
-        handleOrderPlaced(placed);
+        handleOrderPlaced(placed, contact);
         UserFeedback::instance().showMessage(trKey(QStringLiteral("orderFoundAfterNoAnswer")));
         break;
     }
@@ -180,7 +157,7 @@ void UserOrderController::reportUnansweredOrder(const OrderPlacingAttempt::Looku
     }
 }
 
-void UserOrderController::handleOrderPlaced(const PlaceOrderResponse &answer)
+void GuestCart::handleOrderPlaced(const PlaceOrderResponse &answer, const GuestContact &contact)
 {
     Navigation::back();
     if (!parentOrderId.value() && answer.order)
@@ -190,48 +167,43 @@ void UserOrderController::handleOrderPlaced(const PlaceOrderResponse &answer)
     GuardedZone::spawn(loadLoyaltyStatus());
     Navigation::back();
     if (_history)
-        GuardedZone::spawn(_history->getOrderHistory(restaurantId()));
+        GuardedZone::spawn(_history->getOrderHistory(_links.visit.restaurantId()));
 
-    const QString name = nameController.trimmed();
-    const QString mobile = mobileController.trimmed();
+    const QString name = contact.name.trimmed();
+    const QString mobile = contact.mobile.trimmed();
     StorageService().setUserInfo({name, mobile});
     if (auto *socket = Get::maybeFind<UserSocketService>())
         socket->ensureConnection(mobile, name);
     Q_EMIT orderPlaced(answer.order ? answer.order->id.value_or(QString()) : QString());
 }
 
-void UserOrderController::handleOrderRefused(std::exception_ptr failure)
+void GuestCart::handleOrderRefused(std::exception_ptr failure)
 {
-    const std::optional<Json> body = badRequestBody(failure);
-    if (body && isLoyaltyRefusal(*body)) {
+    const std::optional<OrderRefusal> refusal = refusalOf(failure);
+    if (refusal && refusal->refusesReward()) {
         selectedLoyaltyRewardId = std::nullopt;
         GuardedZone::spawn(loadLoyaltyStatus());
-        UserFeedback::instance().showMessage(trParams(
-            QStringLiteral("lyNotApplied"), {{QStringLiteral("message"), textOf(*body, "message")}}));
+        UserFeedback::instance().showMessage(
+            trParams(QStringLiteral("lyNotApplied"),
+                     {{QStringLiteral("message"), refusal->message.value_or(QString())}}));
         return;
     }
-    if (body && namesUnavailableItems(*body)) {
+    if (refusal && refusal->refusesDishes()) {
         QList<CartMenuItem> unavailable;
-        const auto listed = body->find("unavailableItems");
-        if (listed != body->end() && listed->is_array()) {
-            for (const Json &entry : *listed) {
-                const QString itemId = entry.is_object() ? textOf(entry, "menuItemId") : QString();
-                for (const CartMenuItem &line : _cartItems.value()) {
-                    if (!itemId.isEmpty() && line.id == itemId) {
-                        unavailable.append(line);
-                        break;
-                    }
+        for (const QString &itemId : refusal->refusedDishIds()) {
+            for (const CartMenuItem &line : _cartItems.value()) {
+                if (line.id == itemId) {
+                    unavailable.append(line);
+                    break;
                 }
             }
         }
         if (!unavailable.isEmpty()) {
-            if (_options.showUnavailableItems)
-                _options.showUnavailableItems(unavailable);
-            else
-                UnavailableItemsDialog::open(this, unavailable);
+            if (_links.showUnavailableItems)
+                _links.showUnavailableItems(unavailable);
             return;
         }
-        const QString message = textOf(*body, "message");
+        const QString message = refusal->message.value_or(QString());
         UserFeedback::instance().showMessage(message.isEmpty() ? someItemsOutOfStock : message);
         return;
     }

@@ -1,8 +1,12 @@
-// The guest's cart in UserOrderController: lines per dish, portions, the loyalty reward for the order and
-// the open order a new one joins.
+// The guest's cart: lines per dish, portions, the loyalty reward for the order and the open order a new
+// one joins.
 
+#include "features/tunzo_user/controller/guest_cart.h"
+
+#include "features/tunzo_user/controller/guest_menu.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "services/network/api_service.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -46,20 +50,27 @@ bool isPriced(const MenuVariants &variant, const MenuItem &item)
 
 } // namespace
 
-void UserOrderController::setCartItems(QList<CartMenuItem> items)
+GuestCart::GuestCart(Links links, QObject *parent) : QObject(parent), _links(std::move(links)) {}
+
+void GuestCart::setHistory(OrderHistoryController *history)
+{
+    _history = history;
+}
+
+void GuestCart::setCartItems(QList<CartMenuItem> items)
 {
     _cartItems = std::move(items);
     Q_EMIT cartItemsChanged();
 }
 
-bool UserOrderController::hasCartLine(const QString &itemId) const
+bool GuestCart::hasCartLine(const QString &itemId) const
 {
     const QList<CartMenuItem> &lines = _cartItems.value();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const CartMenuItem &line) { return line.id == itemId; });
 }
 
-std::unique_ptr<QProperty<bool>> UserOrderController::isQuantitySelected(const MenuItem &item) const
+std::unique_ptr<QProperty<bool>> GuestCart::isQuantitySelected(const MenuItem &item) const
 {
     const QString id = item.id.value_or(QString());
     auto flag = std::make_unique<QProperty<bool>>();
@@ -67,7 +78,7 @@ std::unique_ptr<QProperty<bool>> UserOrderController::isQuantitySelected(const M
     return flag;
 }
 
-void UserOrderController::onAddPressed(const MenuItem &item)
+void GuestCart::onAddPressed(const MenuItem &item)
 {
     checkAndSetParentOrderId();
     if (item.variants.isEmpty()) {
@@ -89,7 +100,7 @@ void UserOrderController::onAddPressed(const MenuItem &item)
     GuardedZone::spawn(addThroughVariantSheet(item));
 }
 
-void UserOrderController::addLine(const MenuItem &item, const MenuVariants &variant)
+void GuestCart::addLine(const MenuItem &item, const MenuVariants &variant)
 {
     if (!isPriced(variant, item))
         return;
@@ -99,21 +110,21 @@ void UserOrderController::addLine(const MenuItem &item, const MenuVariants &vari
     cartChanged = !cartChanged.value();
 }
 
-QCoro::Task<void> UserOrderController::addThroughVariantSheet(MenuItem item)
+QCoro::Task<void> GuestCart::addThroughVariantSheet(MenuItem item)
 {
-    if (!_options.chooseVariant) {
+    if (!_links.chooseVariant) {
         devLog(QStringLiteral("⚠️ No variant sheet to choose a portion of ") +
                item.name.value_or(QString()));
         co_return;
     }
-    QPointer<UserOrderController> self(this);
-    QCoro::Task<std::optional<MenuVariants>> sheet = _options.chooseVariant(item, std::nullopt);
+    QPointer<GuestCart> self(this);
+    QCoro::Task<std::optional<MenuVariants>> sheet = _links.chooseVariant(item, std::nullopt);
     const std::optional<MenuVariants> chosen = co_await std::move(sheet);
     if (self && chosen)
         addLine(item, *chosen);
 }
 
-void UserOrderController::onQuantityChanged(int quantity, const QString &itemId)
+void GuestCart::onQuantityChanged(int quantity, const QString &itemId)
 {
     QList<CartMenuItem> lines = _cartItems.value();
     if (quantity > 0) {
@@ -127,7 +138,7 @@ void UserOrderController::onQuantityChanged(int quantity, const QString &itemId)
     setCartItems(std::move(lines));
 }
 
-void UserOrderController::onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity)
+void GuestCart::onLineQuantityChanged(int lineIndex, const QString &itemId, int quantity)
 {
     QList<CartMenuItem> lines = _cartItems.value();
     if (lineIndex < 0 || lineIndex >= lines.size() || lines.at(lineIndex).id != itemId) {
@@ -141,9 +152,9 @@ void UserOrderController::onLineQuantityChanged(int lineIndex, const QString &it
     setCartItems(std::move(lines));
 }
 
-void UserOrderController::openVariantSheetForCartItem(const CartMenuItem &line)
+void GuestCart::openVariantSheetForCartItem(const CartMenuItem &line)
 {
-    const QList<MenuItem> &menu = menuList.value();
+    const QList<MenuItem> &menu = _links.menu.menuList.value();
     const auto item =
         std::find_if(menu.begin(), menu.end(), [&](const MenuItem &dish) { return dish.id == line.id; });
     if (item == menu.end() || item->variants.size() < 2) {
@@ -154,18 +165,18 @@ void UserOrderController::openVariantSheetForCartItem(const CartMenuItem &line)
     GuardedZone::spawn(changeThroughVariantSheet(*item, line));
 }
 
-QCoro::Task<void> UserOrderController::changeThroughVariantSheet(MenuItem item, CartMenuItem line)
+QCoro::Task<void> GuestCart::changeThroughVariantSheet(MenuItem item, CartMenuItem line)
 {
-    if (!_options.chooseVariant)
+    if (!_links.chooseVariant)
         co_return;
-    QPointer<UserOrderController> self(this);
-    QCoro::Task<std::optional<MenuVariants>> sheet = _options.chooseVariant(item, line.variant);
+    QPointer<GuestCart> self(this);
+    QCoro::Task<std::optional<MenuVariants>> sheet = _links.chooseVariant(item, line.variant);
     const std::optional<MenuVariants> chosen = co_await std::move(sheet);
     if (self && chosen && isPriced(*chosen, item))
         updateCartItemVariant(line, *chosen);
 }
 
-void UserOrderController::updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant)
+void GuestCart::updateCartItemVariant(const CartMenuItem &line, const MenuVariants &variant)
 {
     QList<CartMenuItem> lines = _cartItems.value();
     auto first = std::find_if(lines.begin(), lines.end(), [&](const CartMenuItem &each) {
@@ -182,7 +193,7 @@ void UserOrderController::updateCartItemVariant(const CartMenuItem &line, const 
     cartChanged = !cartChanged.value();
 }
 
-void UserOrderController::removeCartLines(const QList<CartMenuItem> &removed)
+void GuestCart::removeCartLines(const QList<CartMenuItem> &removed)
 {
     QList<CartMenuItem> lines = _cartItems.value();
     lines.removeIf([&](const CartMenuItem &line) {
@@ -193,7 +204,7 @@ void UserOrderController::removeCartLines(const QList<CartMenuItem> &removed)
     cartChanged = !cartChanged.value();
 }
 
-double UserOrderController::cartSubtotal() const
+double GuestCart::cartSubtotal() const
 {
     double sum = 0;
     for (const CartMenuItem &line : _cartItems.value())
@@ -201,7 +212,44 @@ double UserOrderController::cartSubtotal() const
     return sum;
 }
 
-std::optional<LoyaltyReward> UserOrderController::loyaltyRewardOnOrder() const
+QCoro::Task<void> GuestCart::loadLoyaltyStatus()
+{
+    const std::optional<QString> restaurant = _links.visit.restaurantId();
+    if (!restaurant)
+        co_return;
+    QPointer<GuestCart> self(this);
+    try {
+        LoyaltyStatusResponse status = co_await _links.api.getLoyaltyStatus(restaurant, _links.customerMobile());
+        if (!self)
+            co_return;
+        loyaltyStatus = std::move(status);
+        if (const auto chosen = selectedLoyaltyRewardId.value()) {
+            const auto progress = loyaltyProgress();
+            const bool stillAvailable =
+                progress &&
+                std::any_of(progress->availableRewards.begin(), progress->availableRewards.end(),
+                            [&](const LoyaltyReward &reward) { return reward.rewardId == *chosen; });
+            if (!stillAvailable)
+                selectedLoyaltyRewardId = std::nullopt;
+        }
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("Loyalty status not loaded: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+bool GuestCart::isLoyaltyEnabled() const
+{
+    const auto &status = loyaltyStatus.value();
+    return status && status->isEnabled;
+}
+
+std::optional<LoyaltyProgress> GuestCart::loyaltyProgress() const
+{
+    const auto &status = loyaltyStatus.value();
+    return status ? status->progress : std::nullopt;
+}
+
+std::optional<LoyaltyReward> GuestCart::loyaltyRewardOnOrder() const
 {
     const auto progress = loyaltyProgress();
     if (!progress || progress->reservedRewards.isEmpty())
@@ -209,7 +257,7 @@ std::optional<LoyaltyReward> UserOrderController::loyaltyRewardOnOrder() const
     return progress->reservedRewards.first();
 }
 
-QList<LoyaltyReward> UserOrderController::availableLoyaltyRewards() const
+QList<LoyaltyReward> GuestCart::availableLoyaltyRewards() const
 {
     if (loyaltyRewardOnOrder())
         return {};
@@ -217,7 +265,7 @@ QList<LoyaltyReward> UserOrderController::availableLoyaltyRewards() const
     return progress ? progress->availableRewards : QList<LoyaltyReward>{};
 }
 
-std::optional<LoyaltyReward> UserOrderController::selectedLoyaltyReward() const
+std::optional<LoyaltyReward> GuestCart::selectedLoyaltyReward() const
 {
     const std::optional<QString> chosen = selectedLoyaltyRewardId.value();
     if (!chosen)
@@ -228,7 +276,7 @@ std::optional<LoyaltyReward> UserOrderController::selectedLoyaltyReward() const
     return std::nullopt;
 }
 
-void UserOrderController::toggleLoyaltyReward(const LoyaltyReward &reward)
+void GuestCart::toggleLoyaltyReward(const LoyaltyReward &reward)
 {
     if (selectedLoyaltyRewardId.value() == reward.rewardId)
         selectedLoyaltyRewardId = std::nullopt;
@@ -236,13 +284,13 @@ void UserOrderController::toggleLoyaltyReward(const LoyaltyReward &reward)
         selectedLoyaltyRewardId = reward.rewardId;
 }
 
-double UserOrderController::loyaltyDiscount() const
+double GuestCart::loyaltyDiscount() const
 {
     const std::optional<LoyaltyReward> reward = selectedLoyaltyReward();
     return reward ? reward->discountOn(cartSubtotal()) : 0;
 }
 
-void UserOrderController::checkAndSetParentOrderId()
+void GuestCart::checkAndSetParentOrderId()
 {
     parentOrderId = _history ? _history->openOrderGroupId() : std::nullopt;
 }

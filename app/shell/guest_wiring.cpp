@@ -1,0 +1,36 @@
+#include "shell/guest_wiring.h"
+
+#include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/view/full_menu_screen.h"
+#include "features/tunzo_user/view/my_cart_screen.h"
+#include "features/tunzo_user/view/prepaaration_details.h"
+#include "features/tunzo_user/view/user_payment_screen.h"
+#include "platform/get.h"
+
+namespace GuestWiring
+{
+
+QWidget *myCartPage()
+{
+    return new MyCartScreen(Get::maybeFind<UserOrderController>());
+}
+
+QWidget *fullMenuPage()
+{
+    return new FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>());
+}
+
+QWidget *orderProgressPage()
+{
+    return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>());
+}
+
+QWidget *paymentPage()
+{
+    return new UserPaymentScreen(*Get::find<UserPaymentController>());
+}
+
+} // namespace GuestWiring
