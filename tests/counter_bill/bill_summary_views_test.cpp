@@ -30,9 +30,10 @@ protected:
     void hostLayout(ManualBillController &b)
     {
         if (GetParam().desktop)
-            host({new DesktopBillSummaryWidget(&b), new DesktopBottomActionsWidget(&b)});
+            host({new DesktopBillSummaryWidget(b.bill(), b.commands()),
+                  new DesktopBottomActionsWidget(b.bill(), b.commands())});
         else
-            host({new MobileBillSummaryWidget(&b)}, 400);
+            host({new MobileBillSummaryWidget(b.bill(), b.commands())}, 400);
     }
     QString label(const char *text) const
     {
@@ -163,8 +164,8 @@ TEST_F(BillActions, WhatsAppNeedsTenCharactersOnDesktopAndTenDigitsOnMobile)
         {" 9876543210 ", true, true},
     };
     ManualBillController &b = billOf(100);
-    auto *footer = new DesktopBottomActionsWidget(&b);
-    auto *bar = new MobileViewCartBar(false, &b);
+    auto *footer = new DesktopBottomActionsWidget(b.bill(), b.commands());
+    auto *bar = new MobileViewCartBar(false, b.bill(), b.commands());
     host({footer, bar});
     for (const Case &c : cases) {
         b.customerMobileController.setText(QString::fromUtf8(c.mobile));
@@ -184,7 +185,7 @@ TEST_F(BillActions, WhatsAppNeedsTenCharactersOnDesktopAndTenDigitsOnMobile)
 TEST_F(BillActions, TheFooterButtonsShowTheirWholeTextInANarrowColumn)
 {
     ManualBillController &b = billOf(100);
-    host({new DesktopBottomActionsWidget(&b)}, 520);
+    host({new DesktopBottomActionsWidget(b.bill(), b.commands())}, 520);
     for (const int width : {520, 340, 280}) {
         window->resize(width, 900);
         QApplication::processEvents();
@@ -200,7 +201,7 @@ TEST_F(BillActions, TheFooterButtonsShowTheirWholeTextInANarrowColumn)
 TEST_F(BillActions, AnInactiveBillAndWhatsAppAsksForTheNumberAndBillsNothing)
 {
     ManualBillController &b = billOf(100);
-    auto *bar = new MobileViewCartBar(true, &b);
+    auto *bar = new MobileViewCartBar(true, b.bill(), b.commands());
     host({bar}, 400);
     EXPECT_EQ(bar->findChild<QPushButton *>("cartButton"), nullptr) << "no CART under the cart screen";
     EXPECT_EQ(bar->billAndWhatsAppButton()->accessibleName(), "BILL & WA");
@@ -233,7 +234,7 @@ TEST_F(BillActions, EachButtonStartsOneSubmissionWithItsFollowUp)
         {"sendToWhatsAppButton", 0, 0, 1},
     };
     ManualBillController &b = registerBill();
-    host({new DesktopBottomActionsWidget(&b)});
+    host({new DesktopBottomActionsWidget(b.bill(), b.commands())});
     int stored = 0;
     for (const Case &c : cases) {
         prints = previews = whatsApps = 0;
@@ -253,7 +254,7 @@ TEST_F(BillActions, EachButtonStartsOneSubmissionWithItsFollowUp)
 TEST_F(BillActions, MobileBarCountsCartLinesAndOnlyTheMenuBarHasCart)
 {
     ManualBillController &b = registerBill();
-    auto *menuBar = new MobileViewCartBar(false, &b);
+    auto *menuBar = new MobileViewCartBar(false, b.bill(), b.commands());
     host({menuBar}, 400);
     EXPECT_TRUE(menuBar->isHidden()) << "an empty cart takes no space";
 

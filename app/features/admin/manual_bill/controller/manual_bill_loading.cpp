@@ -5,14 +5,12 @@
 #include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/models/response_model/table/table_response.h"
-#include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/stack_trace.h"
-#include "platform/translator.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "services/network/error_handler.h"
@@ -70,23 +68,23 @@ QCoro::Task<void> cachedThenFresh(QPointer<QObject> owner, CacheKey key,
 QCoro::Task<void> ManualBillController::getTableList()
 {
     QPointer<ManualBillController> self(this);
-    _isLoading = true;
+    _bill->setLoading(true);
     try {
         co_await cachedThenFresh<TableResponse>(
             this, CacheKey::tables(), [this] { return _api->getTableList(); },
             [this](const TableResponse &response) {
-                _tableList = response.tables;
-                _isLoading = false;
+                _bill->setTableList(response.tables);
+                _bill->setLoading(false);
             });
     } catch (...) {
         if (!self)
             co_return;
-        if (_tableList.value().isEmpty())
+        if (_bill->tableList().isEmpty())
             ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
         setSyncStatus(SyncStatus::offline);
     }
     if (self)
-        _isLoading = false;
+        _bill->setLoading(false);
 }
 
 void ManualBillController::applyPaymentSettings(const PaymentGstResponse &response)
@@ -96,9 +94,7 @@ void ManualBillController::applyPaymentSettings(const PaymentGstResponse &respon
     QList<Charge> charges;
     for (const payment_gst_response::Charge &charge : response.settings->charges)
         charges.append({charge.name, charge.type, charge.value, charge.isActive});
-    _billCharges = charges;
-    Q_EMIT billChargesChanged();
-    Q_EMIT cartItemsChanged();
+    _bill->setCharges(charges);
     SessionState::instance().mergePaymentSettings(*response.settings);
 }
 
@@ -123,7 +119,7 @@ QCoro::Task<void> ManualBillController::getCategoryList()
     try {
         co_await cachedThenFresh<CategoriesResponse>(
             this, CacheKey::categories(), [this] { return _api->getCategoryList(); },
-            [this](const CategoriesResponse &response) { _categoryList = chipsOf(response); });
+            [this](const CategoriesResponse &response) { _bill->setCategoryList(chipsOf(response)); });
     } catch (...) {
         devLog(QStringLiteral("❌ Error fetching categories: ") + failureText(std::current_exception()));
         setSyncStatus(SyncStatus::offline);
@@ -132,23 +128,23 @@ QCoro::Task<void> ManualBillController::getCategoryList()
 
 QCoro::Task<void> ManualBillController::getMenuList()
 {
-    if (!_completeMenu.isEmpty()) {
-        applyFilters();
+    if (!_bill->completeMenu().isEmpty()) {
+        _bill->applyFilters();
         co_return;
     }
     QPointer<ManualBillController> self(this);
-    _isLoading = true;
+    _bill->setLoading(true);
     try {
         co_await reloadMenuFromCache();
         if (!self)
             co_return;
-        if (!_menuIsFresh && isOnline())
+        if (!_bill->isMenuFresh() && isOnline())
             GuardedZone::spawn(refreshMenuFromServer());
     } catch (...) {
         devLog(QStringLiteral("❌ Error loading menu: ") + failureText(std::current_exception()));
     }
     if (self)
-        _isLoading = false;
+        _bill->setLoading(false);
 }
 
 QCoro::Task<void> ManualBillController::refreshMenuFromServer()
@@ -174,26 +170,12 @@ QCoro::Task<void> ManualBillController::reloadMenuFromCache()
     MenuLoad menu = co_await MenuCache::instance().load();
     if (!self)
         co_return;
-    _menuIsFresh = menu.isFresh;
-    setCompleteMenu(std::move(menu.items));
+    setCompleteMenu(std::move(menu.items), menu.isFresh);
 }
 
-void ManualBillController::setCompleteMenu(QList<MenuItem> items)
+void ManualBillController::setCompleteMenu(QList<MenuItem> items, bool fresh)
 {
-    _completeMenu = std::move(items);
-    QList<MenuItem> available;
-    QMap<QString, int> counts;
-    for (const MenuItem &item : std::as_const(_completeMenu)) {
-        if (item.isAvailable == false)
-            continue;
-        available.append(item);
-        if (item.categoryId && item.categoryId->id)
-            ++counts[*item.categoryId->id];
-    }
-    _totalMenuCount = static_cast<int>(available.size());
-    _availableMenuList = std::move(available);
-    _categoryItemCounts = counts;
-    applyFilters();
+    _bill->setCompleteMenu(std::move(items), fresh);
     if (_categoriesPending) {
         _categoriesPending = false;
         GuardedZone::spawn(getCategoryList());
@@ -203,60 +185,6 @@ void ManualBillController::setCompleteMenu(QList<MenuItem> items)
 void ManualBillController::setSelectedTable(const TableModel &table)
 {
     clearCartAndSelection();
-    _selectedTable = table;
+    _bill->setSelectedTable(table);
     GuardedZone::spawn(getMenuList());
-}
-
-std::optional<TableModel> ManualBillController::defaultTable() const
-{
-    const QList<TableModel> tables = _tableList.value();
-    if (tables.isEmpty())
-        return std::nullopt;
-    return tables.first();
-}
-
-void ManualBillController::selectCategory(const std::optional<QString> &categoryId)
-{
-    const QString id = categoryId.value_or(QString());
-    _selectedCategoryId = id == _selectedCategoryId.value() ? QString() : id;
-    applyFilters();
-}
-
-void ManualBillController::onSearchChanged(const QString &text)
-{
-    _searchQuery = text;
-    applyFilters();
-}
-
-void ManualBillController::applyFilters()
-{
-    const QString query = _searchQuery.value().toLower();
-    const QString categoryId = _selectedCategoryId.value();
-    QList<MenuItem> shown;
-    for (const MenuItem &item : _availableMenuList.value()) {
-        if (!query.isEmpty()) {
-            const bool byName = item.name && item.name->toLower().contains(query);
-            const bool byCategory =
-                item.categoryId && item.categoryId->name && item.categoryId->name->toLower().contains(query);
-            if (!byName && !byCategory)
-                continue;
-        }
-        if (!categoryId.isEmpty() && !(item.categoryId && item.categoryId->id == categoryId))
-            continue;
-        shown.append(item);
-    }
-    _filteredMenuList = shown;
-}
-
-QString ManualBillController::selectedCategoryDisplayName() const
-{
-    const QString id = _selectedCategoryId.value();
-    if (!id.isEmpty()) {
-        for (const FoodCategory &category : _categoryList.value()) {
-            const QString name = category.name.value_or(QString()).trimmed();
-            if (category.id == id && !name.isEmpty())
-                return CustomStringCase::capitalizeFirstLetter(name);
-        }
-    }
-    return trKey(QStringLiteral("selectMenu"));
 }

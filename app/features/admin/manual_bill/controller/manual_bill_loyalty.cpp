@@ -40,12 +40,9 @@ void ManualBillController::_onMobileChangedForLoyalty(const QString &mobile)
         return;
     _loyaltyMobile = key;
     _loyaltyDebounce->stop();
-    if (_selectedPosReward.value()) {
-        _selectedPosReward = std::nullopt;
-        Q_EMIT cartItemsChanged();
-    }
+    _bill->dropPosReward();
     if (key.isEmpty() || isOneDigitRepeated(key)) {
-        _posLoyaltyProgress = std::nullopt;
+        _bill->setPosLoyaltyProgress(std::nullopt);
         return;
     }
     _loyaltyDebounce->start(400ms, [this, key] {
@@ -57,42 +54,31 @@ void ManualBillController::_onMobileChangedForLoyalty(const QString &mobile)
 QCoro::Task<void> ManualBillController::loadPosLoyalty(QString mobile)
 {
     QPointer<ManualBillController> self(this);
-    _isPosLoyaltyLoading = true;
+    _bill->setPosLoyaltyLoading(true);
     try {
         const LoyaltyProgressResponse answer = co_await _api->getLoyaltyCustomer(mobile);
         if (!self)
             co_return;
         if (_loyaltyMobile == mobile)
-            _posLoyaltyProgress = answer.data;
+            _bill->setPosLoyaltyProgress(answer.data);
     } catch (...) {
         if (!self)
             co_return;
         if (_loyaltyMobile == mobile)
-            _posLoyaltyProgress = std::nullopt;
+            _bill->setPosLoyaltyProgress(std::nullopt);
     }
-    _isPosLoyaltyLoading = false;
-}
-
-void ManualBillController::togglePosReward(const LoyaltyReward &reward)
-{
-    const auto applied = _selectedPosReward.value();
-    if (applied && applied->rewardId == reward.rewardId)
-        _selectedPosReward = std::nullopt;
-    else
-        _selectedPosReward = reward;
-    Q_EMIT cartItemsChanged();
+    _bill->setPosLoyaltyLoading(false);
 }
 
 void ManualBillController::_resetPosLoyalty()
 {
     _loyaltyDebounce->stop();
     _loyaltyMobile.clear();
-    _posLoyaltyProgress = std::nullopt;
-    _selectedPosReward = std::nullopt;
+    _bill->clearPosLoyalty();
 }
 
 void ManualBillController::setSkipTableSelection(bool skip)
 {
-    _skipTableSelection = skip;
+    _bill->setSkipTableSelection(skip);
     StorageService().write(QStringLiteral("pos_skip_table_selection"), Json(skip));
 }

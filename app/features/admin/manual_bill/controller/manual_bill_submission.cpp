@@ -6,7 +6,6 @@
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/dev_log.h"
-#include "platform/get.h"
 #include "platform/navigation.h"
 #include "platform/stack_trace.h"
 #include "platform/user_feedback.h"
@@ -15,7 +14,6 @@
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
-#include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 
 #include <QPointer>
@@ -51,13 +49,10 @@ QCoro::Task<void> ManualBillController::createManualBilling(bool closeScreen, Fo
     _isSubmitting = true;
     QPointer<ManualBillController> self(this);
     try {
-        const CounterBillSnapshot bill = snapshot();
+        const CounterBillSnapshot bill = _bill->snapshot();
         Submitted submitted = co_await _submitManualBilling(bill);
         if (self) {
-            setCartItems({});
-            customerNameController.clear();
-            customerMobileController.clear();
-            _customerMobile = QString();
+            _bill->clearCartAndCustomer();
             _resetPosLoyalty();
         }
         const CounterBillActions actions = installedActions();
@@ -99,8 +94,6 @@ ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
     // The bill is kept; the key-value copies only follow it, as floors for the other records' numbers.
     storage.raiseOutboxSeq(taken.outboxSeq);
     storage.raiseInvoiceSeq(taken.invoiceSeq);
-    if (auto *sync = Get::maybeFind<SyncController>())
-        sync->onOutboxChanged();
     co_return Submitted{request, CounterBillRecords::invoiceResponse(provisional, bill)};
 }
 
