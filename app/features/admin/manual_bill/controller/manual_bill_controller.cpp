@@ -22,7 +22,9 @@ ManualBillController::ManualBillController(HttpClient *client, QObject *parent)
       extraChargeNameController(_bill->extraChargeNameController),
       extraChargeAmountController(_bill->extraChargeAmountController),
       _api(std::make_unique<ApiService>(client ? *client : DioClient::instance().dio())),
-      _loyaltyDebounce(RepeatingTimer::create())
+      _loading(std::make_unique<CounterBillLoading>(*_api, *_bill)),
+      _loyalty(std::make_unique<CounterBillLoyalty>(*_api, *_bill)),
+      _submission(std::make_unique<CounterBillSubmission>(*_bill, *_loyalty))
 {
     const Json stored = StorageService().read(skipTableKey);
     _bill->setSkipTableSelection(stored.is_boolean() && stored.get<bool>());
@@ -30,23 +32,12 @@ ManualBillController::ManualBillController(HttpClient *client, QObject *parent)
 
 ManualBillController::~ManualBillController() = default;
 
-CounterBillActions &ManualBillController::installedActions()
-{
-    static CounterBillActions actions;
-    return actions;
-}
-
-void ManualBillController::setActions(CounterBillActions actions)
-{
-    installedActions() = std::move(actions);
-}
-
 void ManualBillController::onInit()
 {
     GuardedZone::spawn(getTableList());
     GuardedZone::spawn(fetchPaymentSettings());
     connect(&customerMobileController, &TextFieldController::textChanged, this,
-            [this](const QString &text) { _onMobileChangedForLoyalty(text.trimmed()); });
+            [this](const QString &text) { _loyalty->followMobile(text.trimmed()); });
 }
 
 CounterBillCommands ManualBillController::commands()
@@ -99,8 +90,21 @@ void ManualBillController::clearCartAndSelection()
     resetChargesToDefault();
 }
 
+void ManualBillController::setSelectedTable(const TableModel &table)
+{
+    clearCartAndSelection();
+    _bill->setSelectedTable(table);
+    GuardedZone::spawn(getMenuList());
+}
+
 void ManualBillController::releaseBill(quint64 claim)
 {
     if (claim == _billClaims)
         clearCartAndSelection();
+}
+
+void ManualBillController::setSkipTableSelection(bool skip)
+{
+    _bill->setSkipTableSelection(skip);
+    StorageService().write(skipTableKey, Json(skip));
 }

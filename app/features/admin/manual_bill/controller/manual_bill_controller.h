@@ -1,20 +1,21 @@
 #pragma once
 // The counter bill's controller: it owns the bill (CounterBill: table, menu, cart, charges, discount, extra
-// charge, loyalty reward, totals), loads what the bill chooses from (tables, payment settings, categories,
-// menu), looks up the customer's loyalty, and submits the bill, committing it locally (outbox record,
-// provisional order, invoice number) before anything else happens. Registered by an admin sign-in (or the
-// staff shell) and removed at sign-out. The members below that read or edit the bill forward to it.
+// charge, loyalty reward, totals) and its three jobs: loading what the bill chooses from (tables, payment
+// settings, categories, menu: CounterBillLoading), the customer's loyalty lookup (CounterBillLoyalty) and
+// the submission that commits the bill locally before anything else happens (CounterBillSubmission).
+// Registered by an admin sign-in (or the staff shell) and removed at sign-out. The members below forward
+// to the bill or to the job they belong to.
 //
 //   auto *bill = Get::find<ManualBillController>();
 //   bill->setSelectedTable(table);              // a new bill for the table; loads the menu
 //   bill->addItem(dish);                        // remembered or first variant
 //   co_await bill->createManualBilling(false, {.directPrint = true});
 
-#include "core/models/response_model/payment/payment_gst_response.h"
-#include "core/utils/repeating_timer.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/controller/counter_bill_actions.h"
 #include "features/admin/manual_bill/controller/counter_bill_commands.h"
+#include "features/admin/manual_bill/controller/counter_bill_loading.h"
+#include "features/admin/manual_bill/controller/counter_bill_loyalty.h"
+#include "features/admin/manual_bill/controller/counter_bill_submission.h"
 
 #include <QObject>
 #include <memory>
@@ -41,7 +42,10 @@ public:
     void onInit();
 
     // What follows a submitted bill (see counter_bill_actions.h); process-wide, set by the root.
-    static void setActions(CounterBillActions actions);
+    static void setActions(CounterBillActions actions)
+    {
+        CounterBillSubmission::setActions(std::move(actions));
+    }
 
     // The bill the counter's pages show and edit, and what their parts ask of this controller.
     CounterBill &bill() { return *_bill; }
@@ -57,7 +61,7 @@ public:
 
     // Observable state, kept by the bill.
     bool isLoading() const { return _bill->isLoading(); }
-    bool isSubmitting() const { return _isSubmitting; }
+    bool isSubmitting() const { return _submission->isSubmitting(); }
     QList<TableModel> tableList() const { return _bill->tableList(); }
     void setTableList(QList<TableModel> tables) { _bill->setTableList(std::move(tables)); }
     std::optional<TableModel> selectedTable() const { return _bill->selectedTable(); }
@@ -142,11 +146,11 @@ public:
     void releaseBill(quint64 claim);
 
     // Loading and filtering.
-    QCoro::Task<void> getTableList();
-    QCoro::Task<void> fetchPaymentSettings();
-    QCoro::Task<void> getCategoryList();
-    QCoro::Task<void> getMenuList();
-    QCoro::Task<void> reloadMenuFromCache();
+    QCoro::Task<void> getTableList() { return _loading->getTableList(); }
+    QCoro::Task<void> fetchPaymentSettings() { return _loading->fetchPaymentSettings(); }
+    QCoro::Task<void> getCategoryList() { return _loading->getCategoryList(); }
+    QCoro::Task<void> getMenuList() { return _loading->getMenuList(); }
+    QCoro::Task<void> reloadMenuFromCache() { return _loading->reloadMenuFromCache(); }
     void setSelectedTable(const TableModel &table);
     std::optional<TableModel> defaultTable() const { return _bill->defaultTable(); }
     void selectCategory(const std::optional<QString> &categoryId) { _bill->selectCategory(categoryId); }
@@ -156,37 +160,26 @@ public:
     QString selectedCategoryDisplayName() const { return _bill->selectedCategoryDisplayName(); }
 
     // Loyalty reward of the bill's customer.
-    QCoro::Task<void> loadPosLoyalty(QString mobile);
+    QCoro::Task<void> loadPosLoyalty(QString mobile) { return _loyalty->load(std::move(mobile)); }
     void togglePosReward(const LoyaltyReward &reward) { _bill->togglePosReward(reward); }
-    void _resetPosLoyalty();
+    void _resetPosLoyalty() { _loyalty->reset(); }
     // The skip-table switch, kept under "pos_skip_table_selection".
     void setSkipTableSelection(bool skip);
 
     // Submission. `closeScreen`: close the current screen after the bill when the window is narrow.
     using FollowUp = CounterBillFollowUp;
-    QCoro::Task<void> createManualBilling(bool closeScreen = false, FollowUp followUp = {});
-    QCoro::Task<void> onPrintBill();
-    QCoro::Task<void> onSendToWhatsApp();
-    QCoro::Task<void> onViewInvoice();
+    QCoro::Task<void> createManualBilling(bool closeScreen = false, FollowUp followUp = {})
+    {
+        return _submission->submit(closeScreen, followUp);
+    }
+    QCoro::Task<void> onPrintBill() { return createManualBilling(false, {.directPrint = true}); }
+    QCoro::Task<void> onSendToWhatsApp() { return createManualBilling(false, {.sendWhatsApp = true}); }
+    QCoro::Task<void> onViewInvoice() { return createManualBilling(false, {.viewInvoice = true}); }
 
 private:
-    struct Submitted {
-        ManualBillingRequest request;
-        CreateInvoicesResponse created;
-    };
-    static CounterBillActions &installedActions();
-    QCoro::Task<Submitted> _submitManualBilling(CounterBillSnapshot bill);
-    QCoro::Task<void> followUp(Submitted submitted, CounterBillSnapshot bill, FollowUp choice);
-    void _syncOrderCreationToOtherControllers(const QString &clientId);
-    void applyPaymentSettings(const PaymentGstResponse &response);
-    void setCompleteMenu(QList<MenuItem> items, bool fresh);
-    QCoro::Task<void> refreshMenuFromServer();
-    void _onMobileChangedForLoyalty(const QString &mobile);
-
     std::unique_ptr<ApiService> _api;
-    bool _isSubmitting = false;
-    bool _categoriesPending = true;
+    std::unique_ptr<CounterBillLoading> _loading;
+    std::unique_ptr<CounterBillLoyalty> _loyalty;
+    std::unique_ptr<CounterBillSubmission> _submission;
     quint64 _billClaims = 0;
-    std::unique_ptr<RepeatingTimer> _loyaltyDebounce;
-    QString _loyaltyMobile;
 };

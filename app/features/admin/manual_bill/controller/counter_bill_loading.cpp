@@ -1,12 +1,11 @@
-// The counter bill's tables, payment settings, categories and menu: the local copy first, then the
-// backend's while online; and the menu's search and category filters.
+#include "features/admin/manual_bill/controller/counter_bill_loading.h"
 
 #include "app_services/menu_cache.h"
 #include "core/models/response_model/category/category_response.h"
 #include "core/models/response_model/payment/payment_gst_response.h"
 #include "core/models/response_model/table/table_response.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/controller/counter_bill_support.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -65,45 +64,50 @@ QCoro::Task<void> cachedThenFresh(QPointer<QObject> owner, CacheKey key,
 
 } // namespace
 
-QCoro::Task<void> ManualBillController::getTableList()
+CounterBillLoading::CounterBillLoading(ApiService &api, CounterBill &bill, QObject *parent)
+    : QObject(parent), _api(api), _bill(bill)
 {
-    QPointer<ManualBillController> self(this);
-    _bill->setLoading(true);
+}
+
+QCoro::Task<void> CounterBillLoading::getTableList()
+{
+    QPointer<CounterBillLoading> self(this);
+    _bill.setLoading(true);
     try {
         co_await cachedThenFresh<TableResponse>(
-            this, CacheKey::tables(), [this] { return _api->getTableList(); },
+            this, CacheKey::tables(), [this] { return _api.getTableList(); },
             [this](const TableResponse &response) {
-                _bill->setTableList(response.tables);
-                _bill->setLoading(false);
+                _bill.setTableList(response.tables);
+                _bill.setLoading(false);
             });
     } catch (...) {
         if (!self)
             co_return;
-        if (_bill->tableList().isEmpty())
+        if (_bill.tableList().isEmpty())
             ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
         setSyncStatus(SyncStatus::offline);
     }
     if (self)
-        _bill->setLoading(false);
+        _bill.setLoading(false);
 }
 
-void ManualBillController::applyPaymentSettings(const PaymentGstResponse &response)
+void CounterBillLoading::applyPaymentSettings(const PaymentGstResponse &response)
 {
     if (!response.settings)
         return;
-    QList<Charge> charges;
+    QList<CounterBill::Charge> charges;
     for (const payment_gst_response::Charge &charge : response.settings->charges)
         charges.append({charge.name, charge.type, charge.value, charge.isActive});
-    _bill->setCharges(charges);
+    _bill.setCharges(charges);
     SessionState::instance().mergePaymentSettings(*response.settings);
 }
 
-QCoro::Task<void> ManualBillController::fetchPaymentSettings()
+QCoro::Task<void> CounterBillLoading::fetchPaymentSettings()
 {
-    QPointer<ManualBillController> self(this);
+    QPointer<CounterBillLoading> self(this);
     try {
         co_await cachedThenFresh<PaymentGstResponse>(
-            this, CacheKey::paymentSettings(), [this] { return _api->getPaymentGST(); },
+            this, CacheKey::paymentSettings(), [this] { return _api.getPaymentGST(); },
             [this](const PaymentGstResponse &response) { applyPaymentSettings(response); });
     } catch (...) {
         if (isNotFound(std::current_exception()))
@@ -113,43 +117,43 @@ QCoro::Task<void> ManualBillController::fetchPaymentSettings()
     }
 }
 
-QCoro::Task<void> ManualBillController::getCategoryList()
+QCoro::Task<void> CounterBillLoading::getCategoryList()
 {
-    QPointer<ManualBillController> self(this);
+    QPointer<CounterBillLoading> self(this);
     try {
         co_await cachedThenFresh<CategoriesResponse>(
-            this, CacheKey::categories(), [this] { return _api->getCategoryList(); },
-            [this](const CategoriesResponse &response) { _bill->setCategoryList(chipsOf(response)); });
+            this, CacheKey::categories(), [this] { return _api.getCategoryList(); },
+            [this](const CategoriesResponse &response) { _bill.setCategoryList(chipsOf(response)); });
     } catch (...) {
         devLog(QStringLiteral("❌ Error fetching categories: ") + failureText(std::current_exception()));
         setSyncStatus(SyncStatus::offline);
     }
 }
 
-QCoro::Task<void> ManualBillController::getMenuList()
+QCoro::Task<void> CounterBillLoading::getMenuList()
 {
-    if (!_bill->completeMenu().isEmpty()) {
-        _bill->applyFilters();
+    if (!_bill.completeMenu().isEmpty()) {
+        _bill.applyFilters();
         co_return;
     }
-    QPointer<ManualBillController> self(this);
-    _bill->setLoading(true);
+    QPointer<CounterBillLoading> self(this);
+    _bill.setLoading(true);
     try {
         co_await reloadMenuFromCache();
         if (!self)
             co_return;
-        if (!_bill->isMenuFresh() && isOnline())
+        if (!_bill.isMenuFresh() && isOnline())
             GuardedZone::spawn(refreshMenuFromServer());
     } catch (...) {
         devLog(QStringLiteral("❌ Error loading menu: ") + failureText(std::current_exception()));
     }
     if (self)
-        _bill->setLoading(false);
+        _bill.setLoading(false);
 }
 
-QCoro::Task<void> ManualBillController::refreshMenuFromServer()
+QCoro::Task<void> CounterBillLoading::refreshMenuFromServer()
 {
-    QPointer<ManualBillController> self(this);
+    QPointer<CounterBillLoading> self(this);
     try {
         setSyncStatus(SyncStatus::syncing);
         if (auto *controller = Get::maybeFind<SyncController>())
@@ -164,27 +168,20 @@ QCoro::Task<void> ManualBillController::refreshMenuFromServer()
     }
 }
 
-QCoro::Task<void> ManualBillController::reloadMenuFromCache()
+QCoro::Task<void> CounterBillLoading::reloadMenuFromCache()
 {
-    QPointer<ManualBillController> self(this);
+    QPointer<CounterBillLoading> self(this);
     MenuLoad menu = co_await MenuCache::instance().load();
     if (!self)
         co_return;
     setCompleteMenu(std::move(menu.items), menu.isFresh);
 }
 
-void ManualBillController::setCompleteMenu(QList<MenuItem> items, bool fresh)
+void CounterBillLoading::setCompleteMenu(QList<MenuItem> items, bool fresh)
 {
-    _bill->setCompleteMenu(std::move(items), fresh);
+    _bill.setCompleteMenu(std::move(items), fresh);
     if (_categoriesPending) {
         _categoriesPending = false;
         GuardedZone::spawn(getCategoryList());
     }
-}
-
-void ManualBillController::setSelectedTable(const TableModel &table)
-{
-    clearCartAndSelection();
-    _bill->setSelectedTable(table);
-    GuardedZone::spawn(getMenuList());
 }
