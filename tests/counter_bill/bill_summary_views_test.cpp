@@ -3,10 +3,12 @@
 
 #include "bill_views_fixture.h"
 
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/cart_bar_action_button.h"
 #include "gui/kit/compact_text_field.h"
 #include "support/wait_until.h"
@@ -249,6 +251,40 @@ TEST_F(BillActions, EachButtonStartsOneSubmissionWithItsFollowUp)
         EXPECT_EQ(previews, c.previews) << c.button;
         EXPECT_EQ(whatsApps, c.whatsApps) << c.button;
     }
+}
+
+// The footer and the bill bar edit the bill they are given and ask for a submission through their commands
+// alone: no controller is behind them.
+TEST_F(BillActions, ThePartsEditTheBillTheyAreGivenAndSubmitThroughTheirCommands)
+{
+    CounterBill bill;
+    bill.setSelectedTable(table("t-1", "T1"));
+    bill.addItem(dish("d1", "Thali", {variant("full", 100)}));
+    QList<std::pair<bool, CounterBillFollowUp>> submitted;
+    const CounterBillCommands commands{
+        .submit = [&submitted](bool closeScreen, CounterBillFollowUp followUp) {
+            submitted.append({closeScreen, followUp});
+        }};
+    auto *footer = new DesktopBottomActionsWidget(bill, commands);
+    auto *bar = new MobileViewCartBar(true, bill, commands);
+    host({footer, bar});
+
+    QTest::keyClicks(find<CompactTextField>("discountField", footer)->lineEdit(), "10");
+    EXPECT_EQ(bill.discountValue(), 10);
+    EXPECT_TRUE(find<QLabel>("billTotal", footer)->text().contains(BillSummaryText::rupees(90)));
+
+    QTest::mouseClick(find<QPushButton>("printBillButton", footer), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("viewInvoiceButton", footer), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>("billButton", bar), Qt::LeftButton);
+    ASSERT_EQ(submitted.size(), 3);
+    EXPECT_FALSE(submitted[0].first);
+    EXPECT_TRUE(submitted[0].second.directPrint);
+    EXPECT_FALSE(submitted[1].first);
+    EXPECT_TRUE(submitted[1].second.viewInvoice);
+    EXPECT_TRUE(submitted[2].first) << "the cart screen's bar closes its screen on a narrow window";
+    EXPECT_FALSE(submitted[2].second.directPrint || submitted[2].second.viewInvoice ||
+                 submitted[2].second.sendWhatsApp);
+    EXPECT_EQ(bill.cartItems().size(), 1) << "the parts never submit by themselves";
 }
 
 TEST_F(BillActions, MobileBarCountsCartLinesAndOnlyTheMenuBarHasCart)
