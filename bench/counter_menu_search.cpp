@@ -52,7 +52,7 @@ void BM_CounterMenuSearchKeystroke(benchmark::State &state)
 
     QWidget window;
     window.resize(1280, 800);
-    auto *area = new ManualMenuArea(bill, false, &window);
+    auto *area = new ManualMenuArea(bill->bill(), false, &window);
     area->setGeometry(window.rect());
     window.show();
     QApplication::processEvents();

@@ -94,6 +94,18 @@ QWidget *userInvoicePreviewPage()
         Navigator::instance().arguments().value<UserInvoiceDetailsResponse>());
 }
 
+// The counter bill's controller comes with the sign-in; the counter's pages bring one only when none is
+// there. The one place the counter's pages get their controller.
+ManualBillController &counterBill()
+{
+    return *Get::findOrPut<ManualBillController>([] { return new ManualBillController; }, true);
+}
+
+template <class Page> RouteDefinition counterPage(const QString &name)
+{
+    return {name, [] { return new Page(counterBill()); }, [] { counterBill(); }};
+}
+
 // The board's controller comes with the staff sign-in; its pages bring one only when none is there.
 void ensureOrderBoard()
 {
@@ -170,14 +182,9 @@ QVector<RouteDefinition> appRoutes()
         page<CreateInvoiceScreen>(
             PageRoutes::createInvoice,
             [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }),
-        // The counter bill's controller comes with the sign-in; the page brings one only when none is there.
-        page<ManualBilling>(PageRoutes::manualBilling,
-                            [] {
-                                if (!Get::isRegistered<ManualBillController>())
-                                    Get::put(new ManualBillController, true);
-                            }),
-        page<ManualBillingMenuScreen>(PageRoutes::manualBillingMenu),
-        page<CartScreen>(PageRoutes::counterCart),
+        counterPage<ManualBilling>(PageRoutes::manualBilling),
+        counterPage<ManualBillingMenuScreen>(PageRoutes::manualBillingMenu),
+        counterPage<CartScreen>(PageRoutes::counterCart),
         // The analytics controller is registered here when none is and the role may see revenue.
         page<AnalyticsScreen>(PageRoutes::analytics, [] { AnalyticsController::forRevenueRoles(); }),
         page<AdminMenuScreen>(PageRoutes::adminMenu,
@@ -258,4 +265,9 @@ void declareAppRoutes()
     auto &navigator = Navigator::instance();
     for (RouteDefinition &route : appRoutes())
         navigator.addRoute(std::move(route));
+}
+
+QWidget *counterTablePicker()
+{
+    return new ManualBillingTableScreen(counterBill());
 }

@@ -18,3 +18,5 @@ QVector<RouteDefinition> launchRoutes();
 QVector<RouteDefinition> appRoutes();
 // Declares appRoutes() with the navigator (the root at start-up, once the first page is up; tests).
 void declareAppRoutes();
+// The counter's table picker with the counter bill's controller its routes use (the staff shell's POS tab).
+QWidget *counterTablePicker();

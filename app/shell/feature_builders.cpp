@@ -7,7 +7,6 @@
 #include "features/admin/invoice/controller/invoice_board_links.h"
 #include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/desktop/admin_menu_desktop.h"
 #include "features/admin/menu/view/mobile/admin_menu_mobile.h"
@@ -26,6 +25,7 @@
 #include "features/waiter/view/waiter_tab_bodies.h"
 #include "platform/get.h"
 #include "shell/admin_controller_table.h"
+#include "shell/app_routes.h"
 
 namespace
 {
@@ -72,7 +72,7 @@ QWidget *staffModulePage(StaffModule module, bool desktop)
         return desktop ? static_cast<QWidget *>(new AdminMenuDesktop)
                        : static_cast<QWidget *>(new AdminMenuMobile);
     case StaffModule::posBilling:
-        return new ManualBillingTableScreen;
+        return counterTablePicker();
     }
     return nullptr;
 }

@@ -95,6 +95,8 @@ void SyncController::onInit()
         applyConnectivity(_monitor->currentKinds());
         connect(_monitor, &ConnectivityMonitor::changed, this, &SyncController::applyConnectivity);
     }
+    // Whoever enqueues a write, the store tells: the drain wakes without the writer asking.
+    connect(&db(), &LocalDatabaseService::outboxChanged, this, &SyncController::onOutboxChanged);
     GuardedZone::spawn(loadPendingModules());
     GuardedZone::spawn(refreshOutboxCount());
     loadSummary();
@@ -359,7 +361,6 @@ QCoro::Task<void> SyncController::enqueueHttp(QString entity, QString method, QS
         payload["body"] = *body;
     co_await db().enqueueOutbox(
         makeOutboxRecord(id, QLatin1String(OutboxType::http), entity, payload, dependsOn));
-    onOutboxChanged();
 }
 
 void SyncController::onOutboxChanged()

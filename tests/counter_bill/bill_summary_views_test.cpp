@@ -3,10 +3,12 @@
 
 #include "bill_views_fixture.h"
 
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/cart_bar_action_button.h"
 #include "gui/kit/compact_text_field.h"
 #include "support/wait_until.h"
@@ -30,9 +32,10 @@ protected:
     void hostLayout(ManualBillController &b)
     {
         if (GetParam().desktop)
-            host({new DesktopBillSummaryWidget(&b), new DesktopBottomActionsWidget(&b)});
+            host({new DesktopBillSummaryWidget(b.bill(), b.commands()),
+                  new DesktopBottomActionsWidget(b.bill(), b.commands())});
         else
-            host({new MobileBillSummaryWidget(&b)}, 400);
+            host({new MobileBillSummaryWidget(b.bill(), b.commands())}, 400);
     }
     QString label(const char *text) const
     {
@@ -163,8 +166,8 @@ TEST_F(BillActions, WhatsAppNeedsTenCharactersOnDesktopAndTenDigitsOnMobile)
         {" 9876543210 ", true, true},
     };
     ManualBillController &b = billOf(100);
-    auto *footer = new DesktopBottomActionsWidget(&b);
-    auto *bar = new MobileViewCartBar(false, &b);
+    auto *footer = new DesktopBottomActionsWidget(b.bill(), b.commands());
+    auto *bar = new MobileViewCartBar(false, b.bill(), b.commands());
     host({footer, bar});
     for (const Case &c : cases) {
         b.customerMobileController.setText(QString::fromUtf8(c.mobile));
@@ -184,7 +187,7 @@ TEST_F(BillActions, WhatsAppNeedsTenCharactersOnDesktopAndTenDigitsOnMobile)
 TEST_F(BillActions, TheFooterButtonsShowTheirWholeTextInANarrowColumn)
 {
     ManualBillController &b = billOf(100);
-    host({new DesktopBottomActionsWidget(&b)}, 520);
+    host({new DesktopBottomActionsWidget(b.bill(), b.commands())}, 520);
     for (const int width : {520, 340, 280}) {
         window->resize(width, 900);
         QApplication::processEvents();
@@ -200,7 +203,7 @@ TEST_F(BillActions, TheFooterButtonsShowTheirWholeTextInANarrowColumn)
 TEST_F(BillActions, AnInactiveBillAndWhatsAppAsksForTheNumberAndBillsNothing)
 {
     ManualBillController &b = billOf(100);
-    auto *bar = new MobileViewCartBar(true, &b);
+    auto *bar = new MobileViewCartBar(true, b.bill(), b.commands());
     host({bar}, 400);
     EXPECT_EQ(bar->findChild<QPushButton *>("cartButton"), nullptr) << "no CART under the cart screen";
     EXPECT_EQ(bar->billAndWhatsAppButton()->accessibleName(), "BILL & WA");
@@ -233,7 +236,7 @@ TEST_F(BillActions, EachButtonStartsOneSubmissionWithItsFollowUp)
         {"sendToWhatsAppButton", 0, 0, 1},
     };
     ManualBillController &b = registerBill();
-    host({new DesktopBottomActionsWidget(&b)});
+    host({new DesktopBottomActionsWidget(b.bill(), b.commands())});
     int stored = 0;
     for (const Case &c : cases) {
         prints = previews = whatsApps = 0;
@@ -250,10 +253,44 @@ TEST_F(BillActions, EachButtonStartsOneSubmissionWithItsFollowUp)
     }
 }
 
+// The footer and the bill bar edit the bill they are given and ask for a submission through their commands
+// alone: no controller is behind them.
+TEST_F(BillActions, ThePartsEditTheBillTheyAreGivenAndSubmitThroughTheirCommands)
+{
+    CounterBill bill;
+    bill.setSelectedTable(table("t-1", "T1"));
+    bill.addItem(dish("d1", "Thali", {variant("full", 100)}));
+    QList<std::pair<bool, CounterBillFollowUp>> submitted;
+    const CounterBillCommands commands{
+        .submit = [&submitted](bool closeScreen, CounterBillFollowUp followUp) {
+            submitted.append({closeScreen, followUp});
+        }};
+    auto *footer = new DesktopBottomActionsWidget(bill, commands);
+    auto *bar = new MobileViewCartBar(true, bill, commands);
+    host({footer, bar});
+
+    QTest::keyClicks(find<CompactTextField>("discountField", footer)->lineEdit(), "10");
+    EXPECT_EQ(bill.discountValue(), 10);
+    EXPECT_TRUE(find<QLabel>("billTotal", footer)->text().contains(BillSummaryText::rupees(90)));
+
+    QTest::mouseClick(find<QPushButton>("printBillButton", footer), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("viewInvoiceButton", footer), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>("billButton", bar), Qt::LeftButton);
+    ASSERT_EQ(submitted.size(), 3);
+    EXPECT_FALSE(submitted[0].first);
+    EXPECT_TRUE(submitted[0].second.directPrint);
+    EXPECT_FALSE(submitted[1].first);
+    EXPECT_TRUE(submitted[1].second.viewInvoice);
+    EXPECT_TRUE(submitted[2].first) << "the cart screen's bar closes its screen on a narrow window";
+    EXPECT_FALSE(submitted[2].second.directPrint || submitted[2].second.viewInvoice ||
+                 submitted[2].second.sendWhatsApp);
+    EXPECT_EQ(bill.cartItems().size(), 1) << "the parts never submit by themselves";
+}
+
 TEST_F(BillActions, MobileBarCountsCartLinesAndOnlyTheMenuBarHasCart)
 {
     ManualBillController &b = registerBill();
-    auto *menuBar = new MobileViewCartBar(false, &b);
+    auto *menuBar = new MobileViewCartBar(false, b.bill(), b.commands());
     host({menuBar}, 400);
     EXPECT_TRUE(menuBar->isHidden()) << "an empty cart takes no space";
 

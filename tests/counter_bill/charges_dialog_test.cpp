@@ -31,7 +31,7 @@ protected:
         SessionState::instance().setCurrentPaymentSettings(saved);
         ManualBillController &b = billOf(200);
         b.resetChargesToDefault();
-        host({new DesktopBillSummaryWidget(&b)});
+        host({new DesktopBillSummaryWidget(b.bill(), b.commands())});
         QTest::mouseClick(find<QPushButton>(QStringLiteral("editChargesLink")), Qt::LeftButton);
         auto *dialog = qobject_cast<ManageChargesDialog *>(Navigator::instance().topDialog()->content());
         EXPECT_NE(dialog, nullptr);

@@ -158,9 +158,9 @@ TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIs
 TEST_F(CounterPicker, AMenuScreensCleanUpLeavesTheBillOfTheScreenThatReplacedIt)
 {
     registerBill();
-    auto first = std::make_unique<ManualBillingMenuScreen>();
+    auto first = std::make_unique<ManualBillingMenuScreen>(*bill);
     bill->setSelectedTable(table("t9", "9"));
-    auto second = std::make_unique<ManualBillingMenuScreen>();
+    auto second = std::make_unique<ManualBillingMenuScreen>(*bill);
     bill->addCustomItem(QStringLiteral("Cake"), 1, QStringLiteral("slice"), 150);
     first.reset();
     ASSERT_TRUE(bill->selectedTable()) << "the replaced screen leaves the newer one's bill";

@@ -95,7 +95,7 @@ TEST_F(LoyaltyPanel, WhatTheCustomerSees)
     };
     for (const Case &c : cases) {
         ManualBillController &b = registerBill();
-        auto *panel = new PosLoyaltyPanel(&b);
+        auto *panel = new PosLoyaltyPanel(b.bill());
         host({panel});
         EXPECT_TRUE(panel->isHidden()) << c.name << ": nothing before a customer is known";
         lookUp(b, customer(c.enabled, c.rewards));
@@ -115,7 +115,7 @@ TEST_F(LoyaltyPanel, WhatTheCustomerSees)
 TEST_F(LoyaltyPanel, ChoosingAChipAppliesTheRewardAndChoosingItAgainRemovesIt)
 {
     ManualBillController &b = billOf(400);
-    host({new DesktopBillSummaryWidget(&b)});
+    host({new DesktopBillSummaryWidget(b.bill(), b.commands())});
     lookUp(b, customer(true, twoRewards));
 
     QTest::mouseClick(chip(0), Qt::LeftButton);
@@ -140,7 +140,7 @@ TEST_F(LoyaltyPanel, ChoosingAChipAppliesTheRewardAndChoosingItAgainRemovesIt)
 TEST_F(LoyaltyPanel, SkipTableSwitchNamesTheFirstTableAndStartsItsBill)
 {
     ManualBillController &b = registerBill();
-    auto *skip = new PosSkipTableSwitch(&b);
+    auto *skip = new PosSkipTableSwitch(b.bill(), b.commands());
     host({skip});
     int opened = 0;
     QObject::connect(skip, &PosSkipTableSwitch::menuScreenRequested, [&] { ++opened; });

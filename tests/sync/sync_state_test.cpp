@@ -88,8 +88,7 @@ TEST_F(SyncStateTest, PendingWritesAreRetriedOnTheirOwnWithGrowingPausesWhileOnl
         "POST", "/api/invoices/manual-order",
         {jsonReply(503, "{}"), jsonReply(502, "{}"), jsonReply(201, R"({"order":{"_id":"s1"}})")});
     SyncController *sync = makeSync();
-    const QString bill = enqueueBill();
-    sync->onOutboxChanged(); // the one drain the write starts; nothing else asks again
+    const QString bill = enqueueBill(); // the write wakes the one drain; nothing else asks again
 
     ASSERT_TRUE(waitUntil([&] { return statusOf(bill) == "synced"; }));
     EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 3);
@@ -99,13 +98,24 @@ TEST_F(SyncStateTest, PendingWritesAreRetriedOnTheirOwnWithGrowingPausesWhileOnl
     EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 3); // nothing left to retry
 }
 
+// Whoever writes to the outbox, the store's notice wakes the drain: nobody asks the controller.
+TEST_F(SyncStateTest, AnEnqueuedWriteWakesTheDrainOnItsOwn)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"s1"}})"));
+    SyncController *sync = makeSync();
+    const QString bill = enqueueBill();
+
+    ASSERT_TRUE(waitUntil([&] { return statusOf(bill) == "synced"; }));
+    EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return sync->pendingOutboxCount() == 0; }));
+}
+
 TEST_F(SyncStateTest, NothingIsRetriedWhileOffline)
 {
     server.reply("POST", "/api/invoices/manual-order", jsonReply(503, "{}"));
     retryPause = std::chrono::milliseconds(300);
-    SyncController *sync = makeSync();
-    enqueueBill();
-    sync->onOutboxChanged();
+    makeSync();
+    enqueueBill();                                              // the write wakes the drain
     ASSERT_TRUE(waitUntil([&] { return !retries.isEmpty(); })); // the first retry is planned
     monitor.setKinds({"none"});
     QTest::qWait(600);

@@ -8,6 +8,7 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_edit_dialogs.h"
 #include "features/admin/invoice/view/menu_search_dialog.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
@@ -94,7 +95,11 @@ const std::vector<EscapeCase> &escapeCases()
                                  TableQrPoster::Variant::desktop);
          }},
         {"PrinterSettings", [] { Navigator::instance().openDialog(new PrinterSettingsModal); }},
-        {"CustomPosItem", [] { showCustomPOSItemDialog(nullptr); }},
+        {"CustomPosItem",
+         [] {
+             auto *bill = new CounterBill; // lives as long as the dialog
+             bill->setParent(showCustomPOSItemDialog(*bill));
+         }},
         {"AddCategory",
          [] { GuardedZone::spawn([]() -> QCoro::Task<void> { co_await showAddCategoryDialog(); }()); }},
         {"WhatsAppNumber", [] { WhatsAppHelper::showMobileNumberInputDialog({}); }},

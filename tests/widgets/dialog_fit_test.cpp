@@ -5,6 +5,7 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/menu_search_dialog.h"
 #include "features/admin/loyalty/view/loyalty_menu_search_dialog.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/app_update/app_update_dialog.h"
@@ -77,7 +78,10 @@ const std::vector<FitCase> &fitCases()
          {"printerSettingsClose"},
          QString()},
         {"CustomPosItem",
-         [] { showCustomPOSItemDialog(nullptr); },
+         [] {
+             auto *bill = new CounterBill; // lives as long as the dialog
+             bill->setParent(showCustomPOSItemDialog(*bill));
+         },
          {"customItemCancel", "customItemAdd"},
          std::nullopt},
         {"AddCategory",

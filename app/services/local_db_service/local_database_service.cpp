@@ -251,24 +251,37 @@ QCoro::Task<void> LocalDatabaseService::saveStockChange(Json item, std::optional
 {
     const QString itemId = requiredId(item);
     const std::optional<QString> txnId = txn ? std::optional(requiredId(*txn)) : std::nullopt;
+    QPointer<LocalDatabaseService> self(this);
     co_await apply(
         [&] { _engine->saveStockChange(itemId, item, txnId, txn.value_or(Json()), outboxRecord); });
+    if (self)
+        Q_EMIT outboxChanged();
 }
 
 QCoro::Task<void> LocalDatabaseService::enqueueOutbox(Json record)
 {
+    QPointer<LocalDatabaseService> self(this);
     co_await apply([&] { _engine->enqueueOutbox(record); });
+    if (self)
+        Q_EMIT outboxChanged();
 }
 
 QCoro::Task<void> LocalDatabaseService::enqueueBill(Json record, Json provisionalOrder)
 {
+    QPointer<LocalDatabaseService> self(this);
     co_await apply([&] { _engine->enqueueBill(record, provisionalOrder); });
+    if (self)
+        Q_EMIT outboxChanged();
 }
 
 QCoro::Task<BillNumbers> LocalDatabaseService::commitNumberedBill(BillNumbers floors,
                                                                   std::function<BillRows(BillNumbers)> build)
 {
-    co_return co_await apply([&] { return _engine->commitNumberedBill(floors, build); });
+    QPointer<LocalDatabaseService> self(this);
+    const BillNumbers taken = co_await apply([&] { return _engine->commitNumberedBill(floors, build); });
+    if (self)
+        Q_EMIT outboxChanged();
+    co_return taken;
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getPendingOutbox()

@@ -265,6 +265,8 @@ Q_SIGNALS:
     // The file could not be read and was kept at `recovery.keptAs`; a fresh database took its place with
     // `recovery.saved` of the unsent writes, `recovery.unreadable` could not be read.
     void damagedFileKept(const StoreRecovery &recovery);
+    // A new outbox record was committed (a write, a counter bill, a stock change): the sender may go.
+    void outboxChanged();
 
 private:
     // Runs `work` on the engine in its turn, waiting out another program's lock (see the top).

@@ -84,6 +84,33 @@ template <> CommonResponse readAnswer<CommonResponse>(const HttpResponse &respon
     return accepted;
 }
 
+// A counter bill the backend accepted (2xx) is kept whatever its answer holds, so that it is never sent
+// twice: an answer of another shape still yields the created order's and invoice's `_id` where they can be
+// read.
+template <> ManualBillingResponce readAnswer<ManualBillingResponce>(const HttpResponse &response)
+{
+    if (!response.json)
+        return {};
+    const JsonView root = response.json->root();
+    try {
+        return ManualBillingResponce::fromJson(root);
+    } catch (const JsonReadError &) {
+    }
+    const auto createdId = [&root](const char *member) -> std::optional<QString> {
+        const auto created = root.member(member);
+        const auto id = created ? created->member("_id") : std::nullopt;
+        if (!id || !id->isString())
+            return std::nullopt;
+        return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
+    };
+    ManualBillingResponce created;
+    if (const auto orderId = createdId("order"))
+        created.order = manual_billing_res::Order{.id = orderId};
+    if (const auto invoiceId = createdId("invoice"))
+        created.invoice = manual_billing_res::Invoice{.id = invoiceId};
+    return created;
+}
+
 CallArgs withBody(Json body)
 {
     CallArgs args;

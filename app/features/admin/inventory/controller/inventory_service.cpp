@@ -121,9 +121,3 @@ void InventoryService::onRemoteChange()
 {
     _remoteDebounce.start();
 }
-
-void InventoryService::wakeOutbox()
-{
-    if (_sync)
-        _sync->onOutboxChanged();
-}

@@ -123,7 +123,6 @@ private:
     // program's lock like every write. On a failed write the lists are read again from the stores, so
     // nothing is shown that was not kept, the user is told, and the result is false.
     QCoro::Task<bool> commit(InventoryItem item, std::optional<InventoryTxn> txn, Json outboxRecord);
-    void wakeOutbox();
     void replaceItem(const InventoryItem &item);
     // Signed in: an access token is stored.
     static bool signedIn();

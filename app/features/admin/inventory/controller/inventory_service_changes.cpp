@@ -86,14 +86,11 @@ QCoro::Task<std::optional<InventoryTxn>> InventoryService::applyChange(Inventory
     _txns = txns;
     _pendingCount = _pendingCount + 1;
 
-    QPointer<InventoryService> self(this);
     std::optional<InventoryTxn> change = txn;
     Json record = inventoryTxnRecord(id, txn);
     const bool kept = co_await commit(item, std::move(change), std::move(record));
     if (!kept)
         co_return std::nullopt;
-    if (self)
-        wakeOutbox();
     co_return txn;
 }
 
@@ -128,10 +125,8 @@ QCoro::Task<std::optional<InventoryItem>> InventoryService::addItem(QString name
     co_await reloadTxns(); // counts the new item among the pending records
     if (!self)
         co_return item;
-    if (openingQuantity <= 0) {
-        wakeOutbox();
+    if (openingQuantity <= 0)
         co_return item;
-    }
     // The opening quantity travels as a movement, in a record after the item's.
     co_await applyChange(item, InventoryTxnType::openingStock, openingQuantity);
     if (!self)
@@ -169,8 +164,6 @@ QCoro::Task<bool> InventoryService::updateItem(InventoryItem item, QString name,
     if (!kept || !self)
         co_return kept;
     co_await reloadTxns();
-    if (self)
-        wakeOutbox();
     co_return true;
 }
 

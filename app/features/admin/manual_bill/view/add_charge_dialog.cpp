@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/add_charge_dialog.h"
 
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/manual_bill/widgets/charge_edit_row.h"
 #include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
 #include "gui/helpers/helpers.h"
@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-AddChargeDialog::AddChargeDialog(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller),
+AddChargeDialog::AddChargeDialog(CounterBill &bill, QWidget *parent)
+    : QWidget(parent), _bill(&bill),
       _label(new CompactTextField({.label = QStringLiteral("Charge Label *"),
                                    .hintText = QStringLiteral("e.g. IGST / Special Tax / Service Fee"),
                                    .showLabelAbove = true})),
@@ -73,14 +73,14 @@ void AddChargeDialog::add()
         Helpers::showSnackBar(QStringLiteral("Please enter charge label"));
         return;
     }
-    if (_controller)
-        _controller->addCustomCharge(typedCharge(label, _type->currentData().toString(),
-                                                 CounterBillTotals::typedAmount(_value->text())));
+    if (_bill)
+        _bill->addCustomCharge(typedCharge(label, _type->currentData().toString(),
+                                           CounterBillTotals::typedAmount(_value->text())));
     Navigator::instance().closeDialog(QVariant(), this);
     Helpers::showSnackBar(QStringLiteral("Added charge: ") + label);
 }
 
-void showAddChargeDialog(ManualBillController *controller)
+void showAddChargeDialog(CounterBill &bill)
 {
-    Navigator::instance().openDialog(new AddChargeDialog(controller));
+    Navigator::instance().openDialog(new AddChargeDialog(bill));
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class CompactTextField;
-class ManualBillController;
+class CounterBill;
 class QComboBox;
 
 class AddChargeDialog : public QWidget
@@ -15,15 +15,15 @@ class AddChargeDialog : public QWidget
 public:
     static constexpr int kWidth = 460;
 
-    explicit AddChargeDialog(ManualBillController *controller, QWidget *parent = nullptr);
+    explicit AddChargeDialog(CounterBill &bill, QWidget *parent = nullptr);
 
 private:
     void add();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     CompactTextField *_label;
     QComboBox *_type;
     CompactTextField *_value;
 };
 
-void showAddChargeDialog(ManualBillController *controller);
+void showAddChargeDialog(CounterBill &bill);

@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/view/cart_line_row.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
@@ -30,8 +30,8 @@ void tintChip(QWidget *chip)
 
 } // namespace
 
-CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bool mobile, QWidget *parent)
-    : QWidget(parent), _line(std::move(line)), _controller(controller), _mobile(mobile)
+CartLineRow::CartLineRow(CartMenuItem line, CounterBill &bill, bool mobile, QWidget *parent)
+    : QWidget(parent), _line(std::move(line)), _bill(&bill), _mobile(mobile)
 {
     setObjectName(QStringLiteral("cartLineRow"));
     setAccessibleName(_line.name.value_or(QString()));
@@ -73,7 +73,7 @@ CartLineRow::CartLineRow(CartMenuItem line, ManualBillController *controller, bo
     texts->addLayout(figures);
     row->addLayout(texts, 1);
 
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     const CartMenuItem shown = _line;
     auto *stepper = new ItemCounterButton({.quantity = _line.quantity,
                                            .onIncrement =
@@ -97,8 +97,8 @@ QWidget *CartLineRow::variantChip()
 {
     const QString label = variantLabel(_line.variant);
     std::optional<MenuItem> dish;
-    if (_controller)
-        for (const MenuItem &item : _controller->filteredMenuList())
+    if (_bill)
+        for (const MenuItem &item : _bill->filteredMenuList())
             if (item.id == _line.id) {
                 dish = item;
                 break;
@@ -122,13 +122,13 @@ QWidget *CartLineRow::variantChip()
 
 void CartLineRow::chooseVariant(QWidget *anchor, const MenuItem &dish)
 {
-    if (!_controller)
+    if (!_bill)
         return;
     if (_mobile) {
-        showVariantSelection(_controller, dish, _line.variant);
+        showVariantSelection(*_bill, dish, _line.variant);
         return;
     }
-    QPointer<ManualBillController> owner = _controller;
+    QPointer<CounterBill> owner = _bill;
     openVariantPopup(anchor, dish, _line.variant, VariantChoiceList::Look::cartMenu,
                      [owner, dish](const MenuVariants &variant) {
                          if (owner)

@@ -9,13 +9,13 @@
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 
 class CartLineRow : public QWidget
 {
     Q_OBJECT
 public:
-    CartLineRow(CartMenuItem line, ManualBillController *controller, bool mobile, QWidget *parent = nullptr);
+    CartLineRow(CartMenuItem line, CounterBill &bill, bool mobile, QWidget *parent = nullptr);
 
     const CartMenuItem &line() const { return _line; }
 
@@ -24,6 +24,6 @@ private:
     void chooseVariant(QWidget *anchor, const MenuItem &dish);
 
     CartMenuItem _line;
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     bool _mobile;
 };

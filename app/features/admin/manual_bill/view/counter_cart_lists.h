@@ -6,19 +6,19 @@
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 class QVBoxLayout;
 
 class CounterCartList : public QWidget
 {
     Q_OBJECT
 public:
-    CounterCartList(ManualBillController *controller, bool mobile, QWidget *parent = nullptr);
+    CounterCartList(CounterBill &bill, bool mobile, QWidget *parent = nullptr);
 
 private:
     void rebuild();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     bool _mobile;
     QVBoxLayout *_lines;
 };
@@ -27,12 +27,12 @@ class DesktopCartListWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DesktopCartListWidget(ManualBillController *controller, QWidget *parent = nullptr);
+    explicit DesktopCartListWidget(CounterBill &bill, QWidget *parent = nullptr);
 };
 
 class MobileCartListWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MobileCartListWidget(ManualBillController *controller, QWidget *parent = nullptr);
+    explicit MobileCartListWidget(CounterBill &bill, QWidget *parent = nullptr);
 };

@@ -1,9 +1,12 @@
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_slots.h"
 #include "features/admin/manual_bill/view/counter_cart_lists.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
+#include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
+#include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
+#include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 #include "gen/assets.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/sub_screen_app_bar.h"
@@ -13,7 +16,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -28,16 +30,19 @@
 namespace CounterCart
 {
 
-void openCartScreen()
+QWidget *cartBar(CounterBill &bill, const CounterBillCommands &commands, bool inCartScreen)
 {
-    Navigator::instance().to(PageRoutes::counterCart);
+    auto *bar = new MobileViewCartBar(inCartScreen, bill, commands);
+    QObject::connect(bar, &MobileViewCartBar::cartScreenRequested, bar,
+                     [] { Navigator::instance().to(PageRoutes::counterCart); });
+    return bar;
 }
 
 } // namespace CounterCart
 
-DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *parent)
-    : QWidget(parent), _controller(Get::find<ManualBillController>()), _fixedWidth(fixedWidth),
-      _stack(new QStackedLayout(this))
+DesktopCartWidget::DesktopCartWidget(CounterBill &bill, const CounterBillCommands &commands,
+                                     std::optional<int> fixedWidth, QWidget *parent)
+    : QWidget(parent), _bill(&bill), _fixedWidth(fixedWidth), _stack(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("desktopCartWidget"));
     setAttribute(Qt::WA_StyledBackground);
@@ -57,10 +62,18 @@ DesktopCartWidget::DesktopCartWidget(std::optional<int> fixedWidth, QWidget *par
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     title->setContentsMargins(12, 0, 12, 2);
     column->addWidget(title);
-    column->addWidget(new DesktopCartListWidget(_controller), 1);
-    column->addWidget(CounterBillSlots::desktopBillSummary());
+    column->addWidget(new DesktopCartListWidget(bill), 1);
+    // The bill summary and the footer with the inputs, total and actions.
+    auto *summary = new QWidget;
+    summary->setObjectName(QStringLiteral("counterDesktopBillSummarySlot"));
+    auto *summaryColumn = new QVBoxLayout(summary);
+    summaryColumn->setContentsMargins(0, 0, 0, 0);
+    summaryColumn->setSpacing(0);
+    summaryColumn->addWidget(new DesktopBillSummaryWidget(bill, commands));
+    summaryColumn->addWidget(new DesktopBottomActionsWidget(bill, commands));
+    column->addWidget(summary);
     _stack->addWidget(filled);
-    connect(_controller, &ManualBillController::cartItemsChanged, this, &DesktopCartWidget::follow);
+    connect(&bill, &CounterBill::cartItemsChanged, this, &DesktopCartWidget::follow);
     follow();
     fitWidth();
 }
@@ -72,7 +85,7 @@ bool DesktopCartWidget::showsEmptyState() const
 
 void DesktopCartWidget::follow()
 {
-    _stack->setCurrentIndex(_controller && !_controller->cartItems().isEmpty() ? 1 : 0);
+    _stack->setCurrentIndex(_bill && !_bill->cartItems().isEmpty() ? 1 : 0);
 }
 
 void DesktopCartWidget::fitWidth()
@@ -100,30 +113,31 @@ bool DesktopCartWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-DesktopCartScreen::DesktopCartScreen(QWidget *parent) : QWidget(parent)
+DesktopCartScreen::DesktopCartScreen(CounterBill &bill, const CounterBillCommands &commands, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("desktopCartScreen"));
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new DesktopCartWidget(500));
+    row->addWidget(new DesktopCartWidget(bill, commands, 500));
     row->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppScaffold(body, {.backgroundColour = AppTheme::dashboardBackground}));
 }
 
-MobileCartScreen::MobileCartScreen(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<ManualBillController>()), _stack(new QStackedLayout)
+MobileCartScreen::MobileCartScreen(CounterBill &bill, const CounterBillCommands &commands, QWidget *parent)
+    : QWidget(parent), _bill(&bill), _stack(new QStackedLayout)
 {
     setObjectName(QStringLiteral("mobileCartScreen"));
     auto *page = new QWidget;
     auto *pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(12, 12, 12, 12);
     pageColumn->setSpacing(12);
-    pageColumn->addWidget(new MobileCartListWidget(_controller));
-    pageColumn->addWidget(CounterBillSlots::mobileBillSummary());
+    pageColumn->addWidget(new MobileCartListWidget(bill));
+    pageColumn->addWidget(new MobileBillSummaryWidget(bill, commands));
     pageColumn->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -143,13 +157,12 @@ MobileCartScreen::MobileCartScreen(QWidget *parent)
                                         .backgroundColour = AppTheme::dashboardBackground});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppScaffold(body, {.appBar = appBar,
-                                             .backgroundColour = AppTheme::white,
-                                             .bottomNavigationBar = CounterBillSlots::mobileCartBar(true)}));
-    auto follow = [this] {
-        _stack->setCurrentIndex(_controller && !_controller->cartItems().isEmpty() ? 0 : 1);
-    };
-    connect(_controller, &ManualBillController::cartItemsChanged, this, follow);
+    layout->addWidget(
+        new AppScaffold(body, {.appBar = appBar,
+                               .backgroundColour = AppTheme::white,
+                               .bottomNavigationBar = CounterCart::cartBar(bill, commands, true)}));
+    auto follow = [this] { _stack->setCurrentIndex(_bill && !_bill->cartItems().isEmpty() ? 0 : 1); };
+    connect(&bill, &CounterBill::cartItemsChanged, this, follow);
     follow();
 }
 
@@ -158,12 +171,15 @@ bool MobileCartScreen::showsEmptyState() const
     return _stack->currentIndex() == 1;
 }
 
-CartScreen::CartScreen(QWidget *parent) : QWidget(parent)
+CartScreen::CartScreen(ManualBillController &controller, QWidget *parent) : QWidget(parent)
 {
+    CounterBill &bill = controller.bill();
+    const CounterBillCommands commands = controller.commands();
     setObjectName(QStringLiteral("cartScreen"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ResponsiveSwitch([] { return new DesktopCartScreen; },
-                                           [] { return new MobileCartScreen; },
-                                           {.otherLayout = ResponsiveSwitch::OtherLayout::kept}));
+    layout->addWidget(
+        new ResponsiveSwitch([&bill, commands] { return new DesktopCartScreen(bill, commands); },
+                             [&bill, commands] { return new MobileCartScreen(bill, commands); },
+                             {.otherLayout = ResponsiveSwitch::OtherLayout::kept}));
 }

@@ -8,10 +8,13 @@
 // 1024 logical pixels and wider, MobileCartScreen (the lines and the bill details in one scrolling page,
 // "No Item Found" while empty, the bill bar at the bottom) below.
 
+#include "features/admin/manual_bill/controller/counter_bill_commands.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
+class CounterBill;
 class ManualBillController;
 class QStackedLayout;
 
@@ -19,7 +22,8 @@ class DesktopCartWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DesktopCartWidget(std::optional<int> fixedWidth = std::nullopt, QWidget *parent = nullptr);
+    DesktopCartWidget(CounterBill &bill, const CounterBillCommands &commands,
+                      std::optional<int> fixedWidth = std::nullopt, QWidget *parent = nullptr);
     bool showsEmptyState() const;
 
 protected:
@@ -30,7 +34,7 @@ private:
     void follow();
     void fitWidth();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     std::optional<int> _fixedWidth;
     QStackedLayout *_stack;
     QPointer<QWidget> _watchedWindow;
@@ -40,18 +44,18 @@ class DesktopCartScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DesktopCartScreen(QWidget *parent = nullptr);
+    DesktopCartScreen(CounterBill &bill, const CounterBillCommands &commands, QWidget *parent = nullptr);
 };
 
 class MobileCartScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MobileCartScreen(QWidget *parent = nullptr);
+    MobileCartScreen(CounterBill &bill, const CounterBillCommands &commands, QWidget *parent = nullptr);
     bool showsEmptyState() const;
 
 private:
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     QStackedLayout *_stack;
 };
 
@@ -59,11 +63,12 @@ class CartScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartScreen(QWidget *parent = nullptr);
+    explicit CartScreen(ManualBillController &controller, QWidget *parent = nullptr);
 };
 
 namespace CounterCart
 {
-// Opens the cart page on top of the counter menu (the mobile bill bar's "CART").
-void openCartScreen();
+// The mobile bill bar of the counter menu (`inCartScreen` false) or the cart screen (true); its "CART"
+// opens the cart page on top of the counter menu.
+QWidget *cartBar(CounterBill &bill, const CounterBillCommands &commands, bool inCartScreen);
 } // namespace CounterCart

@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/widget_retiring.h"
@@ -18,13 +18,13 @@
 namespace CounterMenuToolbar
 {
 
-QWidget *allChip(ManualBillController *controller)
+QWidget *allChip(CounterBill &bill)
 {
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("counterAllChipHolder"));
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     auto rebuild = [row, owner] {
         clearLayoutLater(row);
         if (!owner)
@@ -39,13 +39,13 @@ QWidget *allChip(ManualBillController *controller)
         chip->setObjectName(QStringLiteral("counterAllChip"));
         row->addWidget(chip);
     };
-    QObject::connect(controller, &ManualBillController::selectedCategoryIdChanged, holder, rebuild);
-    QObject::connect(controller, &ManualBillController::totalMenuCountChanged, holder, rebuild);
+    QObject::connect(&bill, &CounterBill::selectedCategoryIdChanged, holder, rebuild);
+    QObject::connect(&bill, &CounterBill::totalMenuCountChanged, holder, rebuild);
     rebuild();
     return holder;
 }
 
-QWidget *categoryButton(ManualBillController *controller, bool mobile)
+QWidget *categoryButton(CounterBill &bill, bool mobile)
 {
     const QString text = trKey(QStringLiteral("category"));
     auto *button = new QPushButton(text + QStringLiteral(" ▾"));
@@ -56,14 +56,14 @@ QWidget *categoryButton(ManualBillController *controller, bool mobile)
     button->setFont(AppTheme::font(13, QFont::DemiBold));
     if (mobile)
         button->setIcon(AppIcons::icon(AppIcon::restaurantMenu, AppTheme::greyText));
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     auto restyle = [button, owner] {
         const bool filled = owner && owner->hasActiveFilters();
         button->setProperty("filled", filled);
         StyleRole::set(button, QStringLiteral("chip"));
         StyleRole::setState(button, QStringLiteral("selected"), filled);
     };
-    QObject::connect(controller, &ManualBillController::selectedCategoryIdChanged, button, restyle);
+    QObject::connect(&bill, &CounterBill::selectedCategoryIdChanged, button, restyle);
     QObject::connect(button, &QPushButton::clicked, button, [owner] {
         if (owner)
             owner->setFilterDrawerOpen(!owner->isFilterDrawerOpen());
@@ -72,7 +72,7 @@ QWidget *categoryButton(ManualBillController *controller, bool mobile)
     return button;
 }
 
-QLineEdit *searchField(ManualBillController *controller, bool mobile)
+QLineEdit *searchField(CounterBill &bill, bool mobile)
 {
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("counterMenuSearch"));
@@ -84,8 +84,8 @@ QLineEdit *searchField(ManualBillController *controller, bool mobile)
     field->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
     field->setMinimumHeight(36);
     StyleRole::set(field, QStringLiteral("field"));
-    controller->searchController.bind(field);
-    QPointer<ManualBillController> owner = controller;
+    bill.searchController.bind(field);
+    QPointer<CounterBill> owner = &bill;
     QObject::connect(field, &QLineEdit::textChanged, field, [owner](const QString &text) {
         if (owner && owner->searchQuery() != text)
             owner->onSearchChanged(text);
@@ -93,7 +93,7 @@ QLineEdit *searchField(ManualBillController *controller, bool mobile)
     return field;
 }
 
-QWidget *customItemButton(ManualBillController *controller, const QString &text, const QString &objectName)
+QWidget *customItemButton(CounterBill &bill, const QString &text, const QString &objectName)
 {
     auto *button = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::white), text);
     button->setObjectName(objectName);
@@ -101,10 +101,10 @@ QWidget *customItemButton(ManualBillController *controller, const QString &text,
     button->setMinimumHeight(34);
     button->setFont(AppTheme::font(13, QFont::DemiBold));
     StyleRole::set(button, QStringLiteral("primary"));
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     QObject::connect(button, &QPushButton::clicked, button, [owner] {
         if (owner)
-            showCustomPOSItemDialog(owner);
+            showCustomPOSItemDialog(*owner);
     });
     return button;
 }

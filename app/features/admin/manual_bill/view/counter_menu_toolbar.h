@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class ManualBillController;
+class CounterBill;
 class QLineEdit;
 class QWidget;
 
@@ -13,12 +13,12 @@ namespace CounterMenuToolbar
 {
 
 // Selected (brand colour) while no category is chosen; a tap clears the category. Shows the dish count.
-QWidget *allChip(ManualBillController *controller);
+QWidget *allChip(CounterBill &bill);
 // Filled while a category is chosen; a tap opens or closes the drawer. The mobile one has a grid icon.
-QWidget *categoryButton(ManualBillController *controller, bool mobile);
+QWidget *categoryButton(CounterBill &bill, bool mobile);
 // Every edit searches; the clear button empties the field and the search.
-QLineEdit *searchField(ManualBillController *controller, bool mobile);
+QLineEdit *searchField(CounterBill &bill, bool mobile);
 // Opens the custom item dialog with an empty name.
-QWidget *customItemButton(ManualBillController *controller, const QString &text, const QString &objectName);
+QWidget *customItemButton(CounterBill &bill, const QString &text, const QString &objectName);
 
 } // namespace CounterMenuToolbar

@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 
 #include "core/utils/custom_item_entry.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/overlay_title_row.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
@@ -56,7 +56,7 @@ QLineEdit *field(const QString &name, const QString &hint, const QString &text)
 }
 
 // Reads the fields and adds the line, or says what is missing. True when the line was added.
-bool addToCart(ManualBillController *controller, const CustomItemFields &fields)
+bool addToCart(CounterBill &bill, const CustomItemFields &fields)
 {
     const QString name = fields.name->text().trimmed();
     const std::optional<double> price = CustomItemEntry::price(fields.price->text());
@@ -74,14 +74,14 @@ bool addToCart(ManualBillController *controller, const CustomItemFields &fields)
         return false;
     }
     const QString label = fields.variant->text().trimmed();
-    controller->addCustomItem(name, *quantity, label.isEmpty() ? QStringLiteral("Custom") : label, *price);
+    bill.addCustomItem(name, *quantity, label.isEmpty() ? QStringLiteral("Custom") : label, *price);
     Helpers::showSnackBar(name + QStringLiteral(" added to POS cart"));
     return true;
 }
 
 } // namespace
 
-QWidget *showCustomPOSItemDialog(ManualBillController *controller, const QString &initialName)
+QWidget *showCustomPOSItemDialog(CounterBill &bill, const QString &initialName)
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("customPosItemDialog"));
@@ -128,9 +128,9 @@ QWidget *showCustomPOSItemDialog(ManualBillController *controller, const QString
             Navigator::instance().closeDialog({}, shown);
     };
     QObject::connect(cancel, &QPushButton::clicked, dialog, closeDialog);
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     QObject::connect(add, &QPushButton::clicked, dialog, [owner, fields, closeDialog] {
-        if (owner && addToCart(owner, fields))
+        if (owner && addToCart(*owner, fields))
             closeDialog();
     });
     Navigator::instance().openDialog(dialog);

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-class ManualBillController;
+class CounterBill;
 class QWidget;
 
 // Opens the dialog with `initialName` in the name field; returns its content.
-QWidget *showCustomPOSItemDialog(ManualBillController *controller, const QString &initialName = {});
+QWidget *showCustomPOSItemDialog(CounterBill &bill, const QString &initialName = {});

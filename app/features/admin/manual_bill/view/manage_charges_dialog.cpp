@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/add_charge_dialog.h"
 #include "features/admin/manual_bill/widgets/charge_edit_row.h"
 #include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
@@ -17,8 +17,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ManageChargesDialog::ManageChargesDialog(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller), _scroll(new QScrollArea), _rowList(nullptr),
+ManageChargesDialog::ManageChargesDialog(CounterBill &bill, std::function<void()> resetToDefault,
+                                         QWidget *parent)
+    : QWidget(parent), _bill(&bill), _scroll(new QScrollArea), _rowList(nullptr),
       _empty(new QLabel(QStringLiteral("No active charges configured for this bill.")))
 {
     setObjectName(QStringLiteral("manageChargesDialog"));
@@ -55,8 +56,8 @@ ManageChargesDialog::ManageChargesDialog(ManualBillController *controller, QWidg
                                                       QStringLiteral("addCustomChargeButton"),
                                                       AppTheme::primary, AppIcon::add);
     connect(add, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            showAddChargeDialog(_controller);
+        if (_bill)
+            showAddChargeDialog(*_bill);
     });
     tools->addWidget(add);
     tools->addStretch(1);
@@ -64,10 +65,10 @@ ManageChargesDialog::ManageChargesDialog(ManualBillController *controller, QWidg
         CounterDialogFrame::textButton(QStringLiteral("Reset Defaults"), QStringLiteral("resetChargesButton"),
                                        AppTheme::grey, AppIcon::sync);
     reset->setFont(AppTheme::font(AppTheme::textSmall));
-    connect(reset, &QPushButton::clicked, this, [this] {
-        if (!_controller)
+    connect(reset, &QPushButton::clicked, this, [this, resetToDefault = std::move(resetToDefault)] {
+        if (!_bill)
             return;
-        _controller->resetChargesToDefault();
+        resetToDefault();
         Helpers::showSnackBar(QStringLiteral("Charges reset to default settings"));
     });
     tools->addWidget(reset);
@@ -86,15 +87,15 @@ ManageChargesDialog::ManageChargesDialog(ManualBillController *controller, QWidg
     }
     column->addLayout(closing);
 
-    connect(controller, &ManualBillController::billChargesChanged, this, &ManageChargesDialog::syncRows);
+    connect(&bill, &CounterBill::billChargesChanged, this, &ManageChargesDialog::syncRows);
     syncRows();
 }
 
 void ManageChargesDialog::syncRows()
 {
-    if (!_controller)
+    if (!_bill)
         return;
-    const QList<ManualBillController::Charge> &charges = _controller->billCharges();
+    const QList<CounterBill::Charge> &charges = _bill->billCharges();
     while (_rows.size() > charges.size()) {
         // The row may be the one whose remove button is being pressed: it goes once that press is over.
         ChargeEditRow *row = _rows.takeLast();
@@ -111,12 +112,12 @@ void ManageChargesDialog::syncRows()
         auto *row = new ChargeEditRow(
             charges[i],
             [this, i](const QString &name, const QString &type, double value) {
-                if (_controller)
-                    _controller->updateCharge(i, typedCharge(name, type, value));
+                if (_bill)
+                    _bill->updateCharge(i, typedCharge(name, type, value));
             },
             [this, i] {
-                if (_controller)
-                    _controller->removeCharge(i);
+                if (_bill)
+                    _bill->removeCharge(i);
             });
         _rowList->insertWidget(_rowList->count() - 1, row);
         _rows.append(row);
@@ -125,7 +126,7 @@ void ManageChargesDialog::syncRows()
     _empty->setVisible(charges.isEmpty());
 }
 
-DialogHandle *showManageChargesDialog(ManualBillController *controller)
+DialogHandle *showManageChargesDialog(CounterBill &bill, std::function<void()> resetToDefault)
 {
-    return Navigator::instance().openDialog(new ManageChargesDialog(controller));
+    return Navigator::instance().openDialog(new ManageChargesDialog(bill, std::move(resetToDefault)));
 }

@@ -1,18 +1,19 @@
 #pragma once
 // The charges dialog of the counter bill: the bill's taxes and charges, each renamed, retyped, re-rated or
 // removed in place, a charge added for this bill only, or the saved ones restored. Every edit goes into
-// ManualBillController::billCharges at once, so "Cancel" and "Done" only close the dialog; the saved
+// CounterBill::billCharges at once, so "Cancel" and "Done" only close the dialog; the saved
 // payment settings are never touched.
 //
-//   showManageChargesDialog(Get::find<ManualBillController>());
+//   showManageChargesDialog(bill, commands.resetChargesToDefault);
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class ChargeEditRow;
 class DialogHandle;
-class ManualBillController;
+class CounterBill;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -23,7 +24,8 @@ class ManageChargesDialog : public QWidget
 public:
     static constexpr int kWidth = 460;
 
-    explicit ManageChargesDialog(ManualBillController *controller, QWidget *parent = nullptr);
+    // `resetToDefault` restores the restaurant's saved charges ("Reset Defaults").
+    ManageChargesDialog(CounterBill &bill, std::function<void()> resetToDefault, QWidget *parent = nullptr);
 
     const QList<ChargeEditRow *> &rows() const { return _rows; }
 
@@ -31,11 +33,11 @@ private:
     // One row per charge, matched by position: a row whose charge is unchanged keeps its typed text.
     void syncRows();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     QList<ChargeEditRow *> _rows;
     QScrollArea *_scroll;
     QVBoxLayout *_rowList;
     QLabel *_empty;
 };
 
-DialogHandle *showManageChargesDialog(ManualBillController *controller);
+DialogHandle *showManageChargesDialog(CounterBill &bill, std::function<void()> resetToDefault);

@@ -1,11 +1,11 @@
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_slots.h"
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
 #include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 #include "features/admin/manual_bill/view/manual_menu_area.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
+#include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/sub_header_bar.h"
@@ -14,7 +14,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 
 #include <QHBoxLayout>
@@ -40,9 +39,10 @@ QWidget *whiteColumn(QVBoxLayout *&column)
 
 } // namespace
 
-ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController *controller, QWidget *parent)
+ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController &controller, QWidget *parent)
     : QWidget(parent)
 {
+    CounterBill &bill = controller.bill();
     setObjectName(QStringLiteral("manualBillingMenuDesktop"));
     QVBoxLayout *column = nullptr;
     QWidget *page = whiteColumn(column);
@@ -52,13 +52,13 @@ ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController *control
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(allChip(controller));
-    row->addWidget(categoryButton(controller, false));
-    QLineEdit *search = searchField(controller, false);
+    row->addWidget(allChip(bill));
+    row->addWidget(categoryButton(bill, false));
+    QLineEdit *search = searchField(bill, false);
     search->setFixedWidth(280);
     row->addWidget(search);
     row->addStretch(1);
-    row->addWidget(customItemButton(controller, QStringLiteral("Custom Item / Advance Booking"),
+    row->addWidget(customItemButton(bill, QStringLiteral("Custom Item / Advance Booking"),
                                     QStringLiteral("counterCustomItemButton")));
     column->addWidget(new SubHeaderBar(actions));
 
@@ -66,10 +66,10 @@ ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController *control
     auto *bodyRow = new QHBoxLayout(body);
     bodyRow->setContentsMargins(0, 0, 0, 0);
     bodyRow->setSpacing(0);
-    bodyRow->addWidget(new ManualMenuArea(controller, false), 1);
-    bodyRow->addWidget(new DesktopCartWidget);
+    bodyRow->addWidget(new ManualMenuArea(bill, false), 1);
+    bodyRow->addWidget(new DesktopCartWidget(bill, controller.commands()));
     column->addWidget(body, 1);
-    _drawer = new CategoryDrawerOverlay(controller, body);
+    _drawer = new CategoryDrawerOverlay(bill, body);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,60 +78,56 @@ ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController *control
     layout->addWidget(new AppScaffold(page, options));
 }
 
-ManualBillingMenuMobile::ManualBillingMenuMobile(ManualBillController *controller, QWidget *parent)
+ManualBillingMenuMobile::ManualBillingMenuMobile(ManualBillController &controller, QWidget *parent)
     : QWidget(parent)
 {
+    CounterBill &bill = controller.bill();
     setObjectName(QStringLiteral("manualBillingMenuMobile"));
     QVBoxLayout *column = nullptr;
     QWidget *page = whiteColumn(column);
     auto *tools = new QHBoxLayout;
     tools->setContentsMargins(10, 8, 10, 4);
     tools->setSpacing(8);
-    tools->addWidget(categoryButton(controller, true));
-    tools->addWidget(searchField(controller, true), 1);
+    tools->addWidget(categoryButton(bill, true));
+    tools->addWidget(searchField(bill, true), 1);
     column->addLayout(tools);
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
-    bodyColumn->addWidget(new ManualMenuArea(controller, true));
+    bodyColumn->addWidget(new ManualMenuArea(bill, true));
     column->addWidget(body, 1);
-    _drawer = new CategoryDrawerOverlay(controller, body);
+    _drawer = new CategoryDrawerOverlay(bill, body);
 
-    QPointer<ManualBillController> owner = controller;
+    QPointer<ManualBillController> owner = &controller;
     auto *appBar =
-        new SubScreenAppBar({.title = controller->selectedCategoryDisplayName(),
+        new SubScreenAppBar({.title = bill.selectedCategoryDisplayName(),
                              .onBack =
                                  [owner] {
                                      if (owner)
                                          owner->clearCartAndSelection();
                                      Navigator::instance().back();
                                  },
-                             .actions = {customItemButton(controller, QStringLiteral("Custom"),
+                             .actions = {customItemButton(bill, QStringLiteral("Custom"),
                                                           QStringLiteral("counterCustomButton"))}});
     if (auto *title = appBar->findChild<QLabel *>(QStringLiteral("subScreenTitle"))) {
-        auto retitle = [title, owner] {
-            if (owner)
-                title->setText(owner->selectedCategoryDisplayName());
-        };
-        connect(controller, &ManualBillController::selectedCategoryIdChanged, title, retitle);
-        connect(controller, &ManualBillController::categoryListChanged, title, retitle);
+        auto retitle = [title, &bill] { title->setText(bill.selectedCategoryDisplayName()); };
+        connect(&bill, &CounterBill::selectedCategoryIdChanged, title, retitle);
+        connect(&bill, &CounterBill::categoryListChanged, title, retitle);
     }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppScaffold(
-        page, {.appBar = appBar, .bottomNavigationBar = CounterBillSlots::mobileCartBar(false)}));
+        page,
+        {.appBar = appBar, .bottomNavigationBar = CounterCart::cartBar(bill, controller.commands(), false)}));
 }
 
-ManualBillingMenuScreen::ManualBillingMenuScreen(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<ManualBillController>())
+ManualBillingMenuScreen::ManualBillingMenuScreen(ManualBillController &controller, QWidget *parent)
+    : QWidget(parent), _controller(&controller), _billClaim(controller.claimBill())
 {
     setObjectName(QStringLiteral("manualBillingMenuScreen"));
-    if (_controller)
-        _billClaim = _controller->claimBill();
-    QPointer<ManualBillController> controller = _controller;
-    _layouts = new ResponsiveSwitch([controller] { return new ManualBillingMenuDesktop(controller); },
-                                    [controller] { return new ManualBillingMenuMobile(controller); },
+    _layouts = new ResponsiveSwitch([&controller] { return new ManualBillingMenuDesktop(controller); },
+                                    [&controller] { return new ManualBillingMenuMobile(controller); },
                                     {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

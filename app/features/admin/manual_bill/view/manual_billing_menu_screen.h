@@ -15,7 +15,7 @@ class ManualBillingMenuDesktop : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBillingMenuDesktop(ManualBillController *controller, QWidget *parent = nullptr);
+    explicit ManualBillingMenuDesktop(ManualBillController &controller, QWidget *parent = nullptr);
     CategoryDrawerOverlay *drawer() const { return _drawer; }
 
 private:
@@ -26,7 +26,7 @@ class ManualBillingMenuMobile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBillingMenuMobile(ManualBillController *controller, QWidget *parent = nullptr);
+    explicit ManualBillingMenuMobile(ManualBillController &controller, QWidget *parent = nullptr);
     CategoryDrawerOverlay *drawer() const { return _drawer; }
 
 private:
@@ -37,7 +37,7 @@ class ManualBillingMenuScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBillingMenuScreen(QWidget *parent = nullptr);
+    explicit ManualBillingMenuScreen(ManualBillController &controller, QWidget *parent = nullptr);
     ~ManualBillingMenuScreen() override;
 
     ResponsiveSwitch *layouts() const { return _layouts; }

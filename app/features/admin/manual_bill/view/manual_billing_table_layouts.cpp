@@ -1,10 +1,10 @@
 #include "features/admin/manual_bill/view/manual_billing_table_layouts.h"
 
 #include "core/utils/string_extensions.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_slots.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
 #include "features/admin/manual_bill/view/manual_table_card.h"
+#include "features/admin/manual_bill/widgets/pos_skip_table_switch.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
@@ -21,9 +21,9 @@
 namespace CounterTablePicker
 {
 
-void openTable(ManualBillController *controller, const TableModel &table)
+void openTable(const CounterBillCommands &commands, const TableModel &table)
 {
-    controller->setSelectedTable(table);
+    commands.selectTable(table);
     Navigator::instance().to(PageRoutes::manualBillingMenu);
 }
 
@@ -84,41 +84,56 @@ int tableCardWidth(bool mobile, int flowWidth)
 
 } // namespace
 
-CounterTableArea::CounterTableArea(ManualBillController *controller, bool mobile, QWidget *parent)
+CounterTableArea::CounterTableArea(CounterBill &bill, std::function<void(const TableModel &)> onChosen,
+                                   bool mobile, QWidget *parent)
     : CardFlowArea({.gap = 12,
                     .margins = mobile ? QMargins(16, 16, 16, 80) : QMargins(20, 16, 20, 20),
                     .cardWidth = [mobile](int flowWidth) { return tableCardWidth(mobile, flowWidth); }},
                    noTablesText(), parent),
-      _controller(controller), _mobile(mobile)
+      _bill(&bill), _onChosen(std::move(onChosen)), _mobile(mobile)
 {
     setObjectName(QStringLiteral("counterTableArea"));
-    connect(controller, &ManualBillController::isLoadingChanged, this, [this] {
-        if (_controller)
-            showState(_controller->isLoading());
+    connect(&bill, &CounterBill::isLoadingChanged, this, [this] {
+        if (_bill)
+            showState(_bill->isLoading());
     });
-    connect(controller, &ManualBillController::tableListChanged, this, &CounterTableArea::rebuildCards);
+    connect(&bill, &CounterBill::tableListChanged, this, &CounterTableArea::rebuildCards);
     rebuildCards();
 }
 
 void CounterTableArea::rebuildCards()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     QList<QWidget *> cards;
-    QPointer<ManualBillController> controller = _controller;
-    for (const TableModel &table : _controller->tableList())
+    for (const TableModel &table : _bill->tableList())
         cards.append(new ManualTableCard(
-            table,
-            [controller, table] {
-                if (controller)
-                    CounterTablePicker::openTable(controller, table);
-            },
-            tableCardWidth(_mobile, flow()->width())));
+            table, [this, table] { _onChosen(table); }, tableCardWidth(_mobile, flow()->width())));
     flow()->setCards(cards);
-    showState(_controller->isLoading());
+    showState(_bill->isLoading());
 }
 
-ManualBillingTableDesktop::ManualBillingTableDesktop(ManualBillController *controller, QWidget *parent)
+namespace
+{
+
+// The skip-table switch; switched on with a table known, it opens that table's menu.
+QWidget *skipTableSwitch(CounterBill &bill, const CounterBillCommands &commands)
+{
+    auto *skip = new PosSkipTableSwitch(bill, commands);
+    QObject::connect(skip, &PosSkipTableSwitch::menuScreenRequested, skip,
+                     [] { Navigator::instance().to(PageRoutes::manualBillingMenu); });
+    return skip;
+}
+
+std::function<void(const TableModel &)> tableOpener(const CounterBillCommands &commands)
+{
+    return [commands](const TableModel &table) { CounterTablePicker::openTable(commands, table); };
+}
+
+} // namespace
+
+ManualBillingTableDesktop::ManualBillingTableDesktop(CounterBill &bill, const CounterBillCommands &commands,
+                                                     QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("manualBillingTableDesktop"));
@@ -129,12 +144,13 @@ ManualBillingTableDesktop::ManualBillingTableDesktop(ManualBillController *contr
     column->addWidget(new AdminHeaderWidget({.showBackButton = false}));
     auto *legend = legendRow();
     legend->setContentsMargins(20, 12, 20, 4);
-    legend->addWidget(CounterBillSlots::skipTableSwitch());
+    legend->addWidget(skipTableSwitch(bill, commands));
     column->addLayout(legend);
-    column->addWidget(new CounterTableArea(controller, false), 1);
+    column->addWidget(new CounterTableArea(bill, tableOpener(commands), false), 1);
 }
 
-ManualBillingTableMobile::ManualBillingTableMobile(ManualBillController *controller, QWidget *parent)
+ManualBillingTableMobile::ManualBillingTableMobile(CounterBill &bill, const CounterBillCommands &commands,
+                                                   QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("manualBillingTableMobile"));
@@ -148,7 +164,7 @@ ManualBillingTableMobile::ManualBillingTableMobile(ManualBillController *control
     auto *switchRow = new QHBoxLayout;
     switchRow->setContentsMargins(16, 0, 16, 0);
     switchRow->addStretch(1);
-    switchRow->addWidget(CounterBillSlots::skipTableSwitch());
+    switchRow->addWidget(skipTableSwitch(bill, commands));
     column->addLayout(switchRow);
-    column->addWidget(new CounterTableArea(controller, true), 1);
+    column->addWidget(new CounterTableArea(bill, tableOpener(commands), true), 1);
 }

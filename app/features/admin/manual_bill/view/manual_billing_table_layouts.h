@@ -5,30 +5,33 @@
 // end of the legend; the mobile one puts the switch on its own line and sizes the cards to the window.
 
 #include "core/models/response_model/table/table_response.h"
+#include "features/admin/manual_bill/controller/counter_bill_commands.h"
 #include "features/admin/manual_bill/view/card_flow_area.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 
 namespace CounterTablePicker
 {
 // Starts the table's bill and opens the counter menu on top of the picker.
-void openTable(ManualBillController *controller, const TableModel &table);
+void openTable(const CounterBillCommands &commands, const TableModel &table);
 } // namespace CounterTablePicker
 
-// Loader, cards or the empty text, following the controller's tables.
+// Loader, cards or the empty text, following the bill's tables; a tap on a card calls `onChosen`.
 class CounterTableArea : public CardFlowArea
 {
     Q_OBJECT
 public:
-    CounterTableArea(ManualBillController *controller, bool mobile, QWidget *parent = nullptr);
+    CounterTableArea(CounterBill &bill, std::function<void(const TableModel &)> onChosen, bool mobile,
+                     QWidget *parent = nullptr);
 
 private:
     void rebuildCards();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
+    std::function<void(const TableModel &)> _onChosen;
     bool _mobile;
 };
 
@@ -36,12 +39,14 @@ class ManualBillingTableDesktop : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBillingTableDesktop(ManualBillController *controller, QWidget *parent = nullptr);
+    ManualBillingTableDesktop(CounterBill &bill, const CounterBillCommands &commands,
+                              QWidget *parent = nullptr);
 };
 
 class ManualBillingTableMobile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBillingTableMobile(ManualBillController *controller, QWidget *parent = nullptr);
+    ManualBillingTableMobile(CounterBill &bill, const CounterBillCommands &commands,
+                             QWidget *parent = nullptr);
 };

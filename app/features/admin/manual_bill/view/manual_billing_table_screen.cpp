@@ -4,19 +4,20 @@
 #include "features/admin/manual_bill/view/manual_billing_table_layouts.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/kit/responsive_switch.h"
-#include "platform/get.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 
-ManualBillingTableScreen::ManualBillingTableScreen(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<ManualBillController>())
+ManualBillingTableScreen::ManualBillingTableScreen(ManualBillController &controller, QWidget *parent)
+    : QWidget(parent), _controller(&controller)
 {
     setObjectName(QStringLiteral("manualBillingTableScreen"));
-    QPointer<ManualBillController> controller = _controller;
-    _layouts = new ResponsiveSwitch([controller] { return new ManualBillingTableDesktop(controller); },
-                                    [controller] { return new ManualBillingTableMobile(controller); },
-                                    {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
+    CounterBill &bill = controller.bill();
+    const CounterBillCommands commands = controller.commands();
+    _layouts =
+        new ResponsiveSwitch([&bill, commands] { return new ManualBillingTableDesktop(bill, commands); },
+                             [&bill, commands] { return new ManualBillingTableMobile(bill, commands); },
+                             {.otherLayout = ResponsiveSwitch::OtherLayout::kept});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);
@@ -30,7 +31,7 @@ void ManualBillingTableScreen::onFirstFrame()
     _controller->clearCartAndSelection();
     _openDefaultTable();
     if (!_defaultTableOpened)
-        _tableListWorker = connect(_controller, &ManualBillController::tableListChanged, this,
+        _tableListWorker = connect(&_controller->bill(), &CounterBill::tableListChanged, this,
                                    &ManualBillingTableScreen::_openDefaultTable);
 }
 
@@ -43,15 +44,15 @@ void ManualBillingTableScreen::_openDefaultTable()
         return;
     _defaultTableOpened = true;
     disconnect(_tableListWorker);
-    CounterTablePicker::openTable(_controller, *first);
+    CounterTablePicker::openTable(_controller->commands(), *first);
 }
 
-ManualBilling::ManualBilling(QWidget *parent) : QWidget(parent)
+ManualBilling::ManualBilling(ManualBillController &controller, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("manualBilling"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     AppScaffold::Options options;
     options.showBackButton = false;
-    layout->addWidget(new AppScaffold(new ManualBillingTableScreen, options));
+    layout->addWidget(new AppScaffold(new ManualBillingTableScreen(controller), options));
 }

@@ -15,7 +15,7 @@ class ManualBillingTableScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBillingTableScreen(QWidget *parent = nullptr);
+    explicit ManualBillingTableScreen(ManualBillController &controller, QWidget *parent = nullptr);
 
     bool defaultTableOpened() const { return _defaultTableOpened; }
     ResponsiveSwitch *layouts() const { return _layouts; }
@@ -34,5 +34,5 @@ class ManualBilling : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ManualBilling(QWidget *parent = nullptr);
+    explicit ManualBilling(ManualBillController &controller, QWidget *parent = nullptr);
 };

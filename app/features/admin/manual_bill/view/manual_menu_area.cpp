@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/view/manual_menu_area.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
@@ -53,28 +53,27 @@ QWidget *noItemFound()
 
 } // namespace
 
-ManualMenuArea::ManualMenuArea(ManualBillController *controller, bool mobile, QWidget *parent)
-    : CardFlowArea(geometryFor(mobile), noItemFound(), parent), _controller(controller), _mobile(mobile),
+ManualMenuArea::ManualMenuArea(CounterBill &bill, bool mobile, QWidget *parent)
+    : CardFlowArea(geometryFor(mobile), noItemFound(), parent), _bill(&bill), _mobile(mobile),
       _offer(findChild<QPushButton *>(QStringLiteral("counterCustomItemOffer")))
 {
     setObjectName(QStringLiteral("manualMenuArea"));
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     connect(_offer, &QPushButton::clicked, this, [owner] {
         if (owner)
-            showCustomPOSItemDialog(owner, owner->searchController.trimmed());
+            showCustomPOSItemDialog(*owner, owner->searchController.trimmed());
     });
     auto offerText = [this, owner] {
         if (owner)
             _offer->setText(CounterBillTexts::customItemOffer(owner->searchController.text(), !_mobile));
     };
-    connect(&controller->searchController, &TextFieldController::textChanged, this, offerText);
-    connect(controller, &ManualBillController::isLoadingChanged, this, [this] {
-        if (_controller)
-            showState(_controller->isLoading());
+    connect(&bill.searchController, &TextFieldController::textChanged, this, offerText);
+    connect(&bill, &CounterBill::isLoadingChanged, this, [this] {
+        if (_bill)
+            showState(_bill->isLoading());
     });
-    connect(controller, &ManualBillController::availableMenuListChanged, this,
-            [this] { _cardsStale = true; });
-    connect(controller, &ManualBillController::filteredMenuListChanged, this, &ManualMenuArea::rebuildCards);
+    connect(&bill, &CounterBill::availableMenuListChanged, this, [this] { _cardsStale = true; });
+    connect(&bill, &CounterBill::filteredMenuListChanged, this, &ManualMenuArea::rebuildCards);
     offerText();
     rebuildCards();
 }
@@ -94,14 +93,14 @@ void ManualMenuArea::forgetCards()
 
 void ManualMenuArea::rebuildCards()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     if (_cardsStale)
         forgetCards();
     // A dish's card is built when it first comes near the part shown, and kept for the next filter.
     QList<CardFlow::Card> cards;
     QHash<QString, int> unnamedSeen;
-    for (const MenuItem &item : _controller->filteredMenuList()) {
+    for (const MenuItem &item : _bill->filteredMenuList()) {
         // A dish without an identifier is known by its name and how many such dishes came before it.
         QString key = item.id.value_or(QString());
         if (key.isEmpty()) {
@@ -110,12 +109,11 @@ void ManualMenuArea::rebuildCards()
         }
         cards.append(CardFlow::Card{_cardsByDish.value(key), [this, key, item] {
                                         auto *card = new ManualMenuCard(
-                                            item, _controller,
-                                            geometryFor(_mobile).cardWidth(flow()->width()));
+                                            item, *_bill, geometryFor(_mobile).cardWidth(flow()->width()));
                                         _cardsByDish.insert(key, card);
                                         return card;
                                     }});
     }
     flow()->showCards(cards);
-    showState(_controller->isLoading());
+    showState(_bill->isLoading());
 }

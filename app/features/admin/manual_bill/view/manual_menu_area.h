@@ -9,21 +9,21 @@
 #include <QHash>
 #include <QPointer>
 
-class ManualBillController;
+class CounterBill;
 class QPushButton;
 
 class ManualMenuArea : public CardFlowArea
 {
     Q_OBJECT
 public:
-    ManualMenuArea(ManualBillController *controller, bool mobile, QWidget *parent = nullptr);
+    ManualMenuArea(CounterBill &bill, bool mobile, QWidget *parent = nullptr);
 
 private:
     // Shows the cards of the filtered dishes; a dish keeps its card until the menu itself changes.
     void rebuildCards();
     void forgetCards();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     bool _mobile;
     QPushButton *_offer;
     QHash<QString, QPointer<QWidget>> _cardsByDish;

@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 
 #include "core/utils/string_extensions.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
@@ -155,12 +155,12 @@ void MenuCardVariantSelector::display(const std::optional<MenuVariants> &variant
     setAccessibleName(text);
 }
 
-ManualMenuCard::ManualMenuCard(MenuItem item, ManualBillController *controller, int width, QWidget *parent)
+ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWidget *parent)
     : LiftingCard({.accent = AppTheme::primary, .border = AppTheme::lightGrey, .radius = 12, .padding = 6},
                   {}, parent),
-      _item(std::move(item)), _controller(controller), _title(new QLabel), _add(new MenuCardAddButton([this] {
-          if (_controller)
-              _controller->decreaseItem(_item);
+      _item(std::move(item)), _bill(&bill), _title(new QLabel), _add(new MenuCardAddButton([this] {
+          if (_bill)
+              _bill->decreaseItem(_item);
       }))
 {
     setObjectName(QStringLiteral("manualMenuCard"));
@@ -168,8 +168,8 @@ ManualMenuCard::ManualMenuCard(MenuItem item, ManualBillController *controller, 
     setAccessibleName(name);
     setFixedWidth(width);
     setOnTap([this] {
-        if (_controller)
-            _controller->addItem(_item, state().activeVariant);
+        if (_bill)
+            _bill->addItem(_item, state().activeVariant);
     });
 
     content()->addWidget(new MenuCardImageWidget(_item));
@@ -184,8 +184,8 @@ ManualMenuCard::ManualMenuCard(MenuItem item, ManualBillController *controller, 
     }
     content()->addWidget(_add);
 
-    connect(controller, &ManualBillController::cartItemsChanged, this, &ManualMenuCard::refresh);
-    connect(controller, &ManualBillController::activeVariantsChanged, this, &ManualMenuCard::refresh);
+    connect(&bill, &CounterBill::cartItemsChanged, this, &ManualMenuCard::refresh);
+    connect(&bill, &CounterBill::activeVariantsChanged, this, &ManualMenuCard::refresh);
     refresh();
 }
 
@@ -199,9 +199,9 @@ void ManualMenuCard::resizeEvent(QResizeEvent *event)
 
 MenuCardState ManualMenuCard::state() const
 {
-    if (!_controller)
+    if (!_bill)
         return {};
-    return MenuCardState::of(_item, _controller->activeVariants(), _controller->cartItems());
+    return MenuCardState::of(_item, _bill->activeVariants(), _bill->cartItems());
 }
 
 void ManualMenuCard::refresh()
@@ -214,18 +214,18 @@ void ManualMenuCard::refresh()
 
 void ManualMenuCard::chooseVariant()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     const std::optional<MenuVariants> active = state().activeVariant;
     if (Responsive::isMobile(this)) {
-        showVariantSelection(_controller, _item, active);
+        showVariantSelection(*_bill, _item, active);
         return;
     }
-    QPointer<ManualBillController> controller = _controller;
+    QPointer<CounterBill> owner = _bill;
     const MenuItem dish = _item;
     openVariantPopup(_chip, _item, active, VariantChoiceList::Look::cardPopup,
-                     [controller, dish](const MenuVariants &variant) {
-                         if (controller)
-                             controller->setActiveVariant(dish, variant);
+                     [owner, dish](const MenuVariants &variant) {
+                         if (owner)
+                             owner->setActiveVariant(dish, variant);
                      });
 }

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <optional>
 
-class ManualBillController;
+class CounterBill;
 class QLabel;
 
 // What the card shows for a dish, read from the cart and the remembered variants.
@@ -77,7 +77,7 @@ class ManualMenuCard : public LiftingCard
 {
     Q_OBJECT
 public:
-    ManualMenuCard(MenuItem item, ManualBillController *controller, int width, QWidget *parent = nullptr);
+    ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWidget *parent = nullptr);
 
     const MenuItem &item() const { return _item; }
     MenuCardState state() const;
@@ -92,7 +92,7 @@ private:
     void chooseVariant();
 
     MenuItem _item;
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     QLabel *_title;
     MenuCardVariantSelector *_chip = nullptr;
     MenuCardAddButton *_add;

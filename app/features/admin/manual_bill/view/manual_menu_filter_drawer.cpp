@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 
 #include "core/utils/string_extensions.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_layout_metrics.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
@@ -19,9 +19,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ManualMenuFilterDrawer::ManualMenuFilterDrawer(ManualBillController *controller,
-                                               std::function<void()> onClose, QWidget *parent)
-    : QWidget(parent), _controller(controller), _onClose(std::move(onClose)), _rows(new QVBoxLayout)
+ManualMenuFilterDrawer::ManualMenuFilterDrawer(CounterBill &bill, std::function<void()> onClose,
+                                               QWidget *parent)
+    : QWidget(parent), _bill(&bill), _onClose(std::move(onClose)), _rows(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("manualMenuFilterDrawer"));
     setAttribute(Qt::WA_StyledBackground);
@@ -45,35 +45,34 @@ ManualMenuFilterDrawer::ManualMenuFilterDrawer(ManualBillController *controller,
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(scroll);
 
-    for (auto signal :
-         {&ManualBillController::categoryListChanged, &ManualBillController::categoryItemCountsChanged,
-          &ManualBillController::selectedCategoryIdChanged, &ManualBillController::totalMenuCountChanged})
-        connect(controller, signal, this, &ManualMenuFilterDrawer::rebuild);
+    for (auto signal : {&CounterBill::categoryListChanged, &CounterBill::categoryItemCountsChanged,
+                        &CounterBill::selectedCategoryIdChanged, &CounterBill::totalMenuCountChanged})
+        connect(&bill, signal, this, &ManualMenuFilterDrawer::rebuild);
     rebuild();
 }
 
 void ManualMenuFilterDrawer::rebuild()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     clearLayoutLater(_rows);
-    QPointer<ManualBillController> controller = _controller;
+    QPointer<CounterBill> owner = _bill;
     const std::function<void()> onClose = _onClose;
-    const QString chosen = _controller->selectedCategoryId();
-    auto choose = [controller, onClose](std::optional<QString> id) {
-        if (!controller)
+    const QString chosen = _bill->selectedCategoryId();
+    auto choose = [owner, onClose](std::optional<QString> id) {
+        if (!owner)
             return;
-        controller->selectCategory(id); // "All" (none) always clears the choice
-        controller->setFilterDrawerOpen(false);
+        owner->selectCategory(id); // "All" (none) always clears the choice
+        owner->setFilterDrawerOpen(false);
         if (onClose)
             onClose();
     };
-    auto *all = row(trKey(QStringLiteral("all")), _controller->totalMenuCount(), chosen.isEmpty(),
+    auto *all = row(trKey(QStringLiteral("all")), _bill->totalMenuCount(), chosen.isEmpty(),
                     [choose] { choose(std::nullopt); });
     all->setObjectName(QStringLiteral("drawerCategoryAll"));
     _rows->addWidget(all);
-    const ManualBillController::CategoryCounts counts = _controller->categoryItemCounts();
-    for (const FoodCategory &category : _controller->categoryList()) {
+    const CounterBill::CategoryCounts counts = _bill->categoryItemCounts();
+    for (const FoodCategory &category : _bill->categoryList()) {
         const QString id = category.id.value_or(QString());
         auto *entry = row(CustomStringCase::capitalizeFirstLetter(category.name.value_or(QString())),
                           counts.value(id, 0), !id.isEmpty() && id == chosen, [choose, id] { choose(id); });
@@ -111,10 +110,9 @@ QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool select
     return row;
 }
 
-CategoryDrawerOverlay::CategoryDrawerOverlay(ManualBillController *controller, QWidget *body)
-    : QObject(body), _controller(controller), _body(body), _scrim(new QWidget(body)),
-      _panel(new ManualMenuFilterDrawer(controller, {}, body)),
-      _slide(new QPropertyAnimation(_panel, "pos", this))
+CategoryDrawerOverlay::CategoryDrawerOverlay(CounterBill &bill, QWidget *body)
+    : QObject(body), _bill(&bill), _body(body), _scrim(new QWidget(body)),
+      _panel(new ManualMenuFilterDrawer(bill, {}, body)), _slide(new QPropertyAnimation(_panel, "pos", this))
 {
     _scrim->setObjectName(QStringLiteral("counterDrawerScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
@@ -124,10 +122,10 @@ CategoryDrawerOverlay::CategoryDrawerOverlay(ManualBillController *controller, Q
     _slide->setDuration(kSlideMs);
     _slide->setEasingCurve(QEasingCurve::InOutCubic);
     connect(_slide, &QPropertyAnimation::finished, this, [this] {
-        if (_controller && !_controller->isFilterDrawerOpen())
+        if (_bill && !_bill->isFilterDrawerOpen())
             _panel->hide();
     });
-    connect(controller, &ManualBillController::isFilterDrawerOpenChanged, this, [this] { follow(true); });
+    connect(&bill, &CounterBill::isFilterDrawerOpenChanged, this, [this] { follow(true); });
     follow(false);
 }
 
@@ -144,7 +142,7 @@ void CategoryDrawerOverlay::place()
 
 void CategoryDrawerOverlay::follow(bool animate)
 {
-    const bool open = _controller && _controller->isFilterDrawerOpen();
+    const bool open = _bill && _bill->isFilterDrawerOpen();
     place();
     _scrim->setVisible(open);
     _scrim->raise();
@@ -168,8 +166,8 @@ bool CategoryDrawerOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == _body && event->type() == QEvent::Resize)
         place();
-    if (watched == _scrim && event->type() == QEvent::MouseButtonRelease && _controller) {
-        _controller->setFilterDrawerOpen(false);
+    if (watched == _scrim && event->type() == QEvent::MouseButtonRelease && _bill) {
+        _bill->setFilterDrawerOpen(false);
         return true;
     }
     return QObject::eventFilter(watched, event);

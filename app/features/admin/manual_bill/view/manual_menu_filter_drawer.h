@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class ManualBillController;
+class CounterBill;
 class QPropertyAnimation;
 class QVBoxLayout;
 
@@ -19,14 +19,13 @@ class ManualMenuFilterDrawer : public QWidget
 {
     Q_OBJECT
 public:
-    ManualMenuFilterDrawer(ManualBillController *controller, std::function<void()> onClose,
-                           QWidget *parent = nullptr);
+    ManualMenuFilterDrawer(CounterBill &bill, std::function<void()> onClose, QWidget *parent = nullptr);
 
 private:
     void rebuild();
     QWidget *row(const QString &text, int count, bool selected, std::function<void()> onTap);
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     std::function<void()> _onClose;
     QVBoxLayout *_rows;
 };
@@ -38,7 +37,7 @@ public:
     static constexpr int kSlideMs = 300;
     static constexpr int kClosedX = -240;
 
-    CategoryDrawerOverlay(ManualBillController *controller, QWidget *body);
+    CategoryDrawerOverlay(CounterBill &bill, QWidget *body);
 
     QWidget *scrim() const { return _scrim; }
     QWidget *panel() const { return _panel; }
@@ -51,7 +50,7 @@ private:
     void follow(bool animate);
     void place();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     QWidget *_body;
     QWidget *_scrim;
     QWidget *_panel;

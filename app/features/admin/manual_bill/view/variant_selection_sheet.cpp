@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/overlay_title_row.h"
 #include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "gui/theme/app_theme.h"
@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-QWidget *showVariantSelection(ManualBillController *controller, const MenuItem &item,
+QWidget *showVariantSelection(CounterBill &bill, const MenuItem &item,
                               const std::optional<MenuVariants> &current)
 {
     auto *sheet = new QWidget;
@@ -28,7 +28,7 @@ QWidget *showVariantSelection(ManualBillController *controller, const MenuItem &
         overlayTitleRow(trKey(QStringLiteral("selectVariant")), sheet, QStringLiteral("variantSheetClose")));
 
     QPointer<QWidget> shown = sheet;
-    QPointer<ManualBillController> owner = controller;
+    QPointer<CounterBill> owner = &bill;
     const MenuItem dish = item;
     auto *list = new VariantChoiceList(item, current, VariantChoiceList::Look::sheet,
                                        [shown, owner, dish](const MenuVariants &variant) {

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-class ManualBillController;
+class CounterBill;
 class QWidget;
 
 // Returns the sheet's content.
-QWidget *showVariantSelection(ManualBillController *controller, const MenuItem &item,
+QWidget *showVariantSelection(CounterBill &bill, const MenuItem &item,
                               const std::optional<MenuVariants> &current);

@@ -1,8 +1,7 @@
 #include "features/admin/manual_bill/widgets/bill_summary_lines.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
-#include "features/admin/manual_bill/widgets/bill_change_watch.h"
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/rebuild_support.h"
 #include "gui/theme/app_icons.h"
@@ -40,7 +39,7 @@ QLabel *text(const QString &content, const QString &name, const QString &role, Q
     return label;
 }
 
-QWidget *chargesHeading(ManualBillController *controller, QWidget *parent)
+QWidget *chargesHeading(CounterBill &bill, const CounterBillCommands &commands, QWidget *parent)
 {
     auto *heading = new QWidget(parent);
     heading->setObjectName(QStringLiteral("chargesHeading"));
@@ -56,10 +55,10 @@ QWidget *chargesHeading(ManualBillController *controller, QWidget *parent)
     manage->setCursor(Qt::PointingHandCursor);
     manage->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
     StyleRole::set(manage, QStringLiteral("link"));
-    QPointer<ManualBillController> bill(controller);
-    QObject::connect(manage, &QPushButton::clicked, heading, [bill] {
-        if (bill)
-            showManageChargesDialog(bill);
+    QPointer<CounterBill> owner(&bill);
+    QObject::connect(manage, &QPushButton::clicked, heading, [owner, commands] {
+        if (owner)
+            showManageChargesDialog(*owner, commands.resetChargesToDefault);
     });
     row->addWidget(manage);
     return heading;
@@ -67,8 +66,9 @@ QWidget *chargesHeading(ManualBillController *controller, QWidget *parent)
 
 } // namespace
 
-BillSummaryLines::BillSummaryLines(ManualBillController *controller, Layout layout, QWidget *parent)
-    : QWidget(parent), _controller(controller), _layout(layout), _aboveHeading(new QWidget(this)),
+BillSummaryLines::BillSummaryLines(CounterBill &bill, const CounterBillCommands &commands, Layout layout,
+                                   QWidget *parent)
+    : QWidget(parent), _bill(&bill), _layout(layout), _aboveHeading(new QWidget(this)),
       _belowHeading(new QWidget(this))
 {
     setObjectName(QStringLiteral("billSummaryLines"));
@@ -80,10 +80,10 @@ BillSummaryLines::BillSummaryLines(ManualBillController *controller, Layout layo
     column->addWidget(_aboveHeading);
     if (layout == Layout::desktop)
         column->addSpacing(4);
-    column->addWidget(chargesHeading(controller, this));
+    column->addWidget(chargesHeading(bill, commands, this));
     column->addWidget(_belowHeading);
 
-    whenBillChanges(controller, this, [this] { rebuild(); });
+    bill.whenAmountsChange(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -122,19 +122,19 @@ QWidget *BillSummaryLines::chargeLine(qsizetype position, const QString &label, 
     // Desktop: right after the label; mobile: before it.
     static_cast<QHBoxLayout *>(row->layout())->insertWidget(desktop ? 1 : 0, remove);
     connect(remove, &QToolButton::clicked, this, [this, position] {
-        if (_controller)
-            _controller->removeCharge(position);
+        if (_bill)
+            _bill->removeCharge(position);
     });
     return row;
 }
 
 void BillSummaryLines::rebuild()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     clearLines(_aboveHeading);
     clearLines(_belowHeading);
-    const ManualBillController &bill = *_controller;
+    const CounterBill &bill = *_bill;
     QLayout *above = _aboveHeading->layout();
     QLayout *charges = _layout == Layout::desktop ? above : _belowHeading->layout();
 

@@ -5,10 +5,12 @@
 // the heading last; mobile puts it before the charge lines and the remove control before the label.
 // Rebuilt whenever the bill changes.
 
+#include "features/admin/manual_bill/controller/counter_bill_commands.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 class QVBoxLayout;
 
 class BillSummaryLines : public QWidget
@@ -17,7 +19,8 @@ class BillSummaryLines : public QWidget
 public:
     enum class Layout { desktop, mobile };
 
-    BillSummaryLines(ManualBillController *controller, Layout layout, QWidget *parent = nullptr);
+    BillSummaryLines(CounterBill &bill, const CounterBillCommands &commands, Layout layout,
+                     QWidget *parent = nullptr);
 
 private:
     void rebuild();
@@ -25,7 +28,7 @@ private:
     QWidget *chargeLine(qsizetype position, const QString &label, double amount);
     QString labelText(const QString &text) const;
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     Layout _layout;
     QWidget *_aboveHeading;
     QWidget *_belowHeading;

@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/widgets/discount_type_selector.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -8,8 +8,8 @@
 
 #include <QPainter>
 
-DiscountTypeSelector::DiscountTypeSelector(ManualBillController *controller, QWidget *parent)
-    : QComboBox(parent), _controller(controller)
+DiscountTypeSelector::DiscountTypeSelector(CounterBill &bill, QWidget *parent)
+    : QComboBox(parent), _bill(&bill)
 {
     setObjectName(QStringLiteral("discountTypeSelector"));
     setAccessibleName(QStringLiteral("Discount type"));
@@ -17,10 +17,10 @@ DiscountTypeSelector::DiscountTypeSelector(ManualBillController *controller, QWi
     addItem(QStringLiteral("₹"), QStringLiteral("amount"));
     addItem(QStringLiteral("%"), QStringLiteral("percentage"));
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (_controller && index >= 0)
-            _controller->setDiscountType(itemData(index).toString());
+        if (_bill && index >= 0)
+            _bill->setDiscountType(itemData(index).toString());
     });
-    connect(controller, &ManualBillController::discountTypeChanged, this, &DiscountTypeSelector::follow);
+    connect(&bill, &CounterBill::discountTypeChanged, this, &DiscountTypeSelector::follow);
     follow();
 }
 
@@ -65,9 +65,9 @@ void DiscountTypeSelector::paintEvent(QPaintEvent *)
 
 void DiscountTypeSelector::follow()
 {
-    if (!_controller)
+    if (!_bill)
         return;
-    const int chosen = findData(_controller->discountType());
+    const int chosen = findData(_bill->discountType());
     setCurrentIndex(chosen);
     for (int i = 0; i < count(); ++i)
         setItemData(i, i == chosen ? AppTheme::primary : AppTheme::grey, Qt::ForegroundRole);

@@ -1,18 +1,18 @@
 #pragma once
 // The discount type of the counter bill as a small drop-down of two signs: "₹" for an amount and "%" for
 // a percentage; the chosen sign is in the brand colour, the other grey. It follows and sets
-// ManualBillController::discountType.
+// CounterBill::discountType.
 
 #include <QComboBox>
 #include <QPointer>
 
-class ManualBillController;
+class CounterBill;
 
 class DiscountTypeSelector : public QComboBox
 {
     Q_OBJECT
 public:
-    explicit DiscountTypeSelector(ManualBillController *controller, QWidget *parent = nullptr);
+    explicit DiscountTypeSelector(CounterBill &bill, QWidget *parent = nullptr);
 
     // As wide as the widest sign and a small drop-down arrow, so the field beside it keeps its room.
     QSize sizeHint() const override;
@@ -26,5 +26,5 @@ private:
     void follow();
     int widestSign() const;
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
 };

@@ -1,6 +1,6 @@
 #include "features/admin/manual_bill/widgets/extra_charge_editor.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/rebuild_support.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
@@ -11,11 +11,10 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-ExtraChargeEditor::ExtraChargeEditor(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller),
-      _name(new CompactTextField({.label = QStringLiteral("Charge Label"),
-                                  .hintText = QStringLiteral("Extra Charge"),
-                                  .showLabelAbove = true})),
+ExtraChargeEditor::ExtraChargeEditor(CounterBill &bill, QWidget *parent)
+    : QWidget(parent), _bill(&bill), _name(new CompactTextField({.label = QStringLiteral("Charge Label"),
+                                                                 .hintText = QStringLiteral("Extra Charge"),
+                                                                 .showLabelAbove = true})),
       _amount(new CompactTextField({.label = QStringLiteral("Amount (₹)"),
                                     .hintText = QStringLiteral("0.00"),
                                     .keyboardType = KeyboardType::number,
@@ -27,10 +26,10 @@ ExtraChargeEditor::ExtraChargeEditor(ManualBillController *controller, QWidget *
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     _name->setObjectName(QStringLiteral("extraChargeNameField"));
-    _name->setController(&controller->extraChargeNameController);
+    _name->setController(&bill.extraChargeNameController);
     row->addWidget(_name, 3);
     _amount->setObjectName(QStringLiteral("extraChargeAmountField"));
-    _amount->setController(&controller->extraChargeAmountController);
+    _amount->setController(&bill.extraChargeAmountController);
     row->addWidget(_amount, 2);
     _remove->setObjectName(QStringLiteral("removeExtraChargeButton"));
     _remove->setAccessibleName(QStringLiteral("Remove Extra Charge"));
@@ -40,19 +39,19 @@ ExtraChargeEditor::ExtraChargeEditor(ManualBillController *controller, QWidget *
     _remove->setCursor(Qt::PointingHandCursor);
     row->addWidget(_remove, 0, Qt::AlignBottom);
     connect(_remove, &QToolButton::clicked, this, [this] {
-        if (!_controller)
+        if (!_bill)
             return;
-        _controller->setExtraChargeEnabled(false);
-        _controller->extraChargeAmountController.clear();
+        _bill->setExtraChargeEnabled(false);
+        _bill->extraChargeAmountController.clear();
     });
 
-    const auto follow = [this] { showWhen(this, _controller && _controller->isExtraChargeEnabled()); };
-    connect(controller, &ManualBillController::isExtraChargeEnabledChanged, this, follow);
+    const auto follow = [this] { showWhen(this, _bill && _bill->isExtraChargeEnabled()); };
+    connect(&bill, &CounterBill::isExtraChargeEnabledChanged, this, follow);
     follow();
 }
 
-AddExtraChargeLink::AddExtraChargeLink(ManualBillController *controller, QWidget *parent)
-    : QPushButton(QStringLiteral("Add Extra Charge"), parent), _controller(controller)
+AddExtraChargeLink::AddExtraChargeLink(CounterBill &bill, QWidget *parent)
+    : QPushButton(QStringLiteral("Add Extra Charge"), parent), _bill(&bill)
 {
     setObjectName(QStringLiteral("addExtraChargeLink"));
     setAccessibleName(text());
@@ -61,10 +60,10 @@ AddExtraChargeLink::AddExtraChargeLink(ManualBillController *controller, QWidget
     setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
     StyleRole::set(this, QStringLiteral("link"));
     connect(this, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            _controller->setExtraChargeEnabled(true);
+        if (_bill)
+            _bill->setExtraChargeEnabled(true);
     });
-    const auto follow = [this] { showWhen(this, _controller && !_controller->isExtraChargeEnabled()); };
-    connect(controller, &ManualBillController::isExtraChargeEnabledChanged, this, follow);
+    const auto follow = [this] { showWhen(this, _bill && !_bill->isExtraChargeEnabled()); };
+    connect(&bill, &CounterBill::isExtraChargeEnabledChanged, this, follow);
     follow();
 }

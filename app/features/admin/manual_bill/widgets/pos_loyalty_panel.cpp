@@ -1,13 +1,12 @@
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/rebuild_support.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -45,9 +44,8 @@ QPushButton *rewardChip(const LoyaltyReward &reward, bool selected)
 
 } // namespace
 
-PosLoyaltyPanel::PosLoyaltyPanel(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
-      _content(new QWidget(this))
+PosLoyaltyPanel::PosLoyaltyPanel(CounterBill &bill, QWidget *parent)
+    : QWidget(parent), _bill(&bill), _content(new QWidget(this))
 {
     setObjectName(QStringLiteral("posLoyaltyPanel"));
     auto *outer = new QVBoxLayout(this);
@@ -55,23 +53,22 @@ PosLoyaltyPanel::PosLoyaltyPanel(ManualBillController *controller, QWidget *pare
     outer->addWidget(_content);
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
-    if (_controller)
-        for (auto signal : {&ManualBillController::posLoyaltyProgressChanged,
-                            &ManualBillController::selectedPosRewardChanged,
-                            &ManualBillController::isPosLoyaltyLoadingChanged})
-            connect(_controller, signal, this, &PosLoyaltyPanel::rebuild);
+    if (_bill)
+        for (auto signal : {&CounterBill::posLoyaltyProgressChanged, &CounterBill::selectedPosRewardChanged,
+                            &CounterBill::isPosLoyaltyLoadingChanged})
+            connect(_bill, signal, this, &PosLoyaltyPanel::rebuild);
     rebuild();
 }
 
 void PosLoyaltyPanel::rebuild()
 {
     clearLines(_content);
-    if (!_controller) {
+    if (!_bill) {
         showWhen(this, false);
         return;
     }
-    const auto progress = _controller->posLoyaltyProgress();
-    if (!progress && _controller->isPosLoyaltyLoading()) {
+    const auto progress = _bill->posLoyaltyProgress();
+    if (!progress && _bill->isPosLoyaltyLoading()) {
         auto *loading = new QProgressBar;
         loading->setObjectName(QStringLiteral("loyaltyLoadingBar"));
         loading->setRange(0, 0);
@@ -91,8 +88,8 @@ void PosLoyaltyPanel::rebuild()
 
 void PosLoyaltyPanel::buildPanel()
 {
-    const LoyaltyProgress progress = *_controller->posLoyaltyProgress();
-    const auto applied = _controller->selectedPosReward();
+    const LoyaltyProgress progress = *_bill->posLoyaltyProgress();
+    const auto applied = _bill->selectedPosReward();
 
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("loyaltyRewardBox"));
@@ -122,8 +119,8 @@ void PosLoyaltyPanel::buildPanel()
         for (const LoyaltyReward &reward : progress.availableRewards) {
             QPushButton *chip = rewardChip(reward, applied && applied->rewardId == reward.rewardId);
             connect(chip, &QPushButton::clicked, this, [this, reward] {
-                if (_controller)
-                    _controller->togglePosReward(reward);
+                if (_bill)
+                    _bill->togglePosReward(reward);
             });
             chips->addWidget(chip);
         }

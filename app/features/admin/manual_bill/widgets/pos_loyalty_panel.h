@@ -3,25 +3,24 @@
 // without a known customer (or with a programme that is off and no reward ready), otherwise a green panel
 // with the customer, one chip per ready reward (choosing a chip applies it, choosing the applied one again
 // removes it), what an applied reward means, and the progress towards the next one. Rebuilt whenever the
-// controller's loyalty state changes.
+// bill's loyalty state changes.
 
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 class QVBoxLayout;
 
 class PosLoyaltyPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // `controller`: the registered ManualBillController when none is given.
-    explicit PosLoyaltyPanel(ManualBillController *controller = nullptr, QWidget *parent = nullptr);
+    explicit PosLoyaltyPanel(CounterBill &bill, QWidget *parent = nullptr);
 
 private:
     void rebuild();
     void buildPanel();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     QWidget *_content;
 };

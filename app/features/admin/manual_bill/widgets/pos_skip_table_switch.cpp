@@ -1,18 +1,16 @@
 #include "features/admin/manual_bill/widgets/pos_skip_table_switch.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-PosSkipTableSwitch::PosSkipTableSwitch(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
-      _switch(new QCheckBox(this))
+PosSkipTableSwitch::PosSkipTableSwitch(CounterBill &bill, CounterBillCommands commands, QWidget *parent)
+    : QWidget(parent), _bill(&bill), _commands(std::move(commands)), _switch(new QCheckBox(this))
 {
     setObjectName(QStringLiteral("posSkipTableSwitch"));
     auto *row = new QHBoxLayout(this);
@@ -25,11 +23,8 @@ PosSkipTableSwitch::PosSkipTableSwitch(ManualBillController *controller, QWidget
     StyleRole::set(_switch, QStringLiteral("switch"));
     row->addWidget(_switch);
     connect(_switch, &QCheckBox::clicked, this, &PosSkipTableSwitch::changed);
-    if (_controller) {
-        connect(_controller, &ManualBillController::skipTableSelectionChanged, this,
-                &PosSkipTableSwitch::follow);
-        connect(_controller, &ManualBillController::tableListChanged, this, &PosSkipTableSwitch::follow);
-    }
+    connect(&bill, &CounterBill::skipTableSelectionChanged, this, &PosSkipTableSwitch::follow);
+    connect(&bill, &CounterBill::tableListChanged, this, &PosSkipTableSwitch::follow);
     follow();
 }
 
@@ -37,10 +32,10 @@ void PosSkipTableSwitch::follow()
 {
     _switch->setText(trKey(QStringLiteral("posSkipTables")));
     _switch->setAccessibleName(_switch->text());
-    if (!_controller)
+    if (!_bill)
         return;
-    _switch->setChecked(_controller->skipTableSelection());
-    const QList<TableModel> tables = _controller->tableList();
+    _switch->setChecked(_bill->skipTableSelection());
+    const QList<TableModel> tables = _bill->tableList();
     QString first = tables.isEmpty() ? QString() : tables.first().tableNumber.value_or(QString());
     if (first.isEmpty())
         first = QStringLiteral("-");
@@ -49,12 +44,12 @@ void PosSkipTableSwitch::follow()
 
 void PosSkipTableSwitch::changed(bool skip)
 {
-    if (!_controller)
+    if (!_bill)
         return;
-    _controller->setSkipTableSelection(skip);
-    const QList<TableModel> tables = _controller->tableList();
+    _commands.setSkipTableSelection(skip);
+    const QList<TableModel> tables = _bill->tableList();
     if (!skip || tables.isEmpty())
         return;
-    _controller->setSelectedTable(tables.first());
+    _commands.selectTable(tables.first());
     Q_EMIT menuScreenRequested();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the counter bill's pieces that follow the controller: showing a piece as the state says, and
+// Helpers of the counter bill's pieces that follow the bill: showing a piece as the state says, and
 // emptying a holder before its lines are built again.
 
 #include <QLayout>

@@ -136,11 +136,8 @@ QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
                 queue = true;
             }
         }
-        if (queue && self) {
+        if (queue && self)
             co_await _enqueueStatusUpdate(orderId, OrderStatus::completed);
-            if (SyncController *current = self ? sync() : nullptr)
-                current->onOutboxChanged();
-        }
     } catch (...) {
         devLog(QStringLiteral("⚠️ completeOrderOnPrint background status update error: ") +
                failureText(std::current_exception()));

@@ -87,8 +87,6 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         if (!self)
             co_return;
         SyncController *current = sync();
-        if (current)
-            current->onOutboxChanged();
         // Queued behind earlier writes while online, the change goes out with them right away.
         if (!behindWaitingWrites || !current || !current->isOnline())
             _showMessage(kSavedOffline);

@@ -1,25 +1,24 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/bill_summary_lines.h"
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 
 #include <QVBoxLayout>
 
-DesktopBillSummaryWidget::DesktopBillSummaryWidget(ManualBillController *controller, QWidget *parent)
+DesktopBillSummaryWidget::DesktopBillSummaryWidget(CounterBill &bill, const CounterBillCommands &commands,
+                                                   QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("desktopBillSummary"));
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, QStringLiteral("footer"));
-    ManualBillController *bill = controller ? controller : Get::find<ManualBillController>();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 6, 12, 6);
     column->setSpacing(6);
     column->addWidget(new PosLoyaltyPanel(bill, this));
-    column->addWidget(new BillSummaryLines(bill, BillSummaryLines::Layout::desktop, this));
+    column->addWidget(new BillSummaryLines(bill, commands, BillSummaryLines::Layout::desktop, this));
 }

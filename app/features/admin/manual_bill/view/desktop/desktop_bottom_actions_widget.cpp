@@ -1,7 +1,6 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/discount_type_selector.h"
 #include "features/admin/manual_bill/widgets/extra_charge_editor.h"
@@ -11,8 +10,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QFrame>
@@ -39,9 +36,9 @@ QPushButton *actionButton(const QString &text, const QString &name, QWidget *par
 
 } // namespace
 
-DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
-      _total(new QLabel(this)),
+DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, CounterBillCommands commands,
+                                                       QWidget *parent)
+    : QWidget(parent), _bill(&bill), _commands(std::move(commands)), _total(new QLabel(this)),
       _print(actionButton(QStringLiteral("Print"), QStringLiteral("printBillButton"), this)),
       _whatsApp(actionButton(QStringLiteral("Send to WA"), QStringLiteral("sendToWhatsAppButton"), this)),
       _invoice(actionButton(QStringLiteral("View Invoice"), QStringLiteral("viewInvoiceButton"), this))
@@ -49,7 +46,6 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
     setObjectName(QStringLiteral("desktopBottomActions"));
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, QStringLiteral("footer"));
-    ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 10);
     column->setSpacing(8);
@@ -70,7 +66,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
                                            .suffixIcon = typeSuffix},
                                           this);
     discount->setObjectName(QStringLiteral("discountField"));
-    discount->setController(&bill->discountController);
+    discount->setController(&bill.discountController);
     fields->addWidget(discount, 2);
     auto *mobile = new CompactTextField({.label = trKey(QStringLiteral("User Mobile Optional")),
                                          .keyboardType = KeyboardType::phone,
@@ -78,7 +74,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
                                          .prefixText = trKey(QStringLiteral("+91"))},
                                         this);
     mobile->setObjectName(QStringLiteral("customerMobileField"));
-    mobile->setController(&bill->customerMobileController);
+    mobile->setController(&bill.customerMobileController);
     fields->addWidget(mobile, 3);
     // Two fifths and three fifths of the row, whatever the inputs' natural widths.
     for (CompactTextField *field : {discount, mobile})
@@ -106,22 +102,14 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(ManualBillController *con
         buttons->addWidget(button, 1);
     column->addLayout(buttons);
 
-    connect(_print, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            GuardedZone::spawn(_controller->onPrintBill());
-    });
-    connect(_whatsApp, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            GuardedZone::spawn(_controller->onSendToWhatsApp());
-    });
-    connect(_invoice, &QPushButton::clicked, this, [this] {
-        if (_controller)
-            GuardedZone::spawn(_controller->onViewInvoice());
-    });
+    connect(_print, &QPushButton::clicked, this, [this] { _commands.submit(false, {.directPrint = true}); });
+    connect(_whatsApp, &QPushButton::clicked, this,
+            [this] { _commands.submit(false, {.sendWhatsApp = true}); });
+    connect(_invoice, &QPushButton::clicked, this,
+            [this] { _commands.submit(false, {.viewInvoice = true}); });
 
-    whenBillChanges(bill, this, [this] { followTotal(); });
-    connect(bill, &ManualBillController::customerMobileChanged, this,
-            &DesktopBottomActionsWidget::followMobile);
+    bill.whenAmountsChange(this, [this] { followTotal(); });
+    connect(&bill, &CounterBill::customerMobileChanged, this, &DesktopBottomActionsWidget::followMobile);
     followTotal();
     followMobile();
 }
@@ -166,20 +154,20 @@ void DesktopBottomActionsWidget::fitButtonTexts()
 
 void DesktopBottomActionsWidget::followTotal()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     // "Total" has no entry of its own in the translation table: it reads the same in every language.
     _total->setText(QStringLiteral("<span style=\"color:%1\">%2: </span><b style=\"color:%3\">%4</b>")
                         .arg(AppTheme::grey.name(), QStringLiteral("Total"), AppTheme::primary.name(),
-                             BillSummaryText::rupees(_controller->grandTotal())));
+                             BillSummaryText::rupees(_bill->grandTotal())));
 }
 
 void DesktopBottomActionsWidget::followMobile()
 {
-    if (!_controller)
+    if (!_bill)
         return;
     // Any ten characters enable it; the field takes at most ten.
-    const bool enabled = _controller->customerMobile().size() > 9;
+    const bool enabled = _bill->customerMobile().size() > 9;
     _whatsApp->setEnabled(enabled);
     const QColor text = enabled ? QColor(Qt::white) : AppTheme::greyText;
     StyleRole::set(_whatsApp, QStringLiteral("solid"));

@@ -2,12 +2,14 @@
 // The footer of the desktop counter bill: the discount (with its type) and the customer's mobile number,
 // the extra charge, the total, and the three buttons that finish the bill: "Print", "Send to WA" (enabled
 // only while the trimmed mobile text is longer than 9 characters) and "View Invoice". Each starts one
-// submission through ManualBillController; the controller ignores a press while a bill is being submitted.
+// submission through the submit command; a press while a bill is being submitted is ignored there.
+
+#include "features/admin/manual_bill/controller/counter_bill_commands.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 class QLabel;
 class QPushButton;
 
@@ -15,9 +17,7 @@ class DesktopBottomActionsWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // `controller`: the registered ManualBillController when none is given.
-    explicit DesktopBottomActionsWidget(ManualBillController *controller = nullptr,
-                                        QWidget *parent = nullptr);
+    DesktopBottomActionsWidget(CounterBill &bill, CounterBillCommands commands, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -27,7 +27,8 @@ private:
     void followTotal();
     void followMobile();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
+    CounterBillCommands _commands;
     QLabel *_total;
     QPushButton *_print;
     QPushButton *_whatsApp;

@@ -1,7 +1,6 @@
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/bill_summary_lines.h"
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/discount_type_selector.h"
@@ -11,7 +10,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QFrame>
@@ -48,15 +46,14 @@ QWidget *countryPrefix()
 
 } // namespace
 
-MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
-      _total(new QLabel(this))
+MobileBillSummaryWidget::MobileBillSummaryWidget(CounterBill &bill, const CounterBillCommands &commands,
+                                                 QWidget *parent)
+    : QWidget(parent), _bill(&bill), _total(new QLabel(this))
 {
     setObjectName(QStringLiteral("mobileBillSummary"));
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, QStringLiteral("card"));
     StyleRole::setState(this, QStringLiteral("plain"));
-    ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
@@ -75,7 +72,7 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controlle
                                          .showLabelAbove = true},
                                         this);
     mobile->setObjectName(QStringLiteral("customerMobileField"));
-    mobile->setController(&bill->customerMobileController);
+    mobile->setController(&bill.customerMobileController);
     fields->addWidget(mobile, 2);
     auto *discount = new CompactTextField({.label = trKey(QStringLiteral("Discount")),
                                            .hintText = QStringLiteral("Discount"),
@@ -84,7 +81,7 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controlle
                                            .showLabelAbove = true},
                                           this);
     discount->setObjectName(QStringLiteral("discountField"));
-    discount->setController(&bill->discountController);
+    discount->setController(&bill.discountController);
     fields->addWidget(discount, 1);
     column->addLayout(fields);
 
@@ -92,7 +89,7 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controlle
     column->addWidget(new AddExtraChargeLink(bill, this), 0, Qt::AlignLeft);
     column->addWidget(new PosLoyaltyPanel(bill, this));
     column->addSpacing(16);
-    column->addWidget(new BillSummaryLines(bill, BillSummaryLines::Layout::mobile, this));
+    column->addWidget(new BillSummaryLines(bill, commands, BillSummaryLines::Layout::mobile, this));
     column->addWidget(rule(QFrame::HLine, this));
 
     auto *totalLine = new QHBoxLayout;
@@ -106,12 +103,12 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(ManualBillController *controlle
     totalLine->addWidget(_total);
     column->addLayout(totalLine);
 
-    whenBillChanges(bill, this, [this] { followTotal(); });
+    bill.whenAmountsChange(this, [this] { followTotal(); });
     followTotal();
 }
 
 void MobileBillSummaryWidget::followTotal()
 {
-    if (_controller)
-        _total->setText(BillSummaryText::rupees(_controller->grandTotal()));
+    if (_bill)
+        _total->setText(BillSummaryText::rupees(_bill->grandTotal()));
 }

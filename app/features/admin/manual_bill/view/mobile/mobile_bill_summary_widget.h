@@ -3,22 +3,24 @@
 // its type), the extra charge, the loyalty panel, the amount lines under the "Taxes & Charges" heading and
 // the total.
 
+#include "features/admin/manual_bill/controller/counter_bill_commands.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class ManualBillController;
+class CounterBill;
 class QLabel;
 
 class MobileBillSummaryWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // `controller`: the registered ManualBillController when none is given.
-    explicit MobileBillSummaryWidget(ManualBillController *controller = nullptr, QWidget *parent = nullptr);
+    MobileBillSummaryWidget(CounterBill &bill, const CounterBillCommands &commands,
+                            QWidget *parent = nullptr);
 
 private:
     void followTotal();
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
     QLabel *_total;
 };

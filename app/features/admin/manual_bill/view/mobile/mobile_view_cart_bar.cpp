@@ -1,7 +1,6 @@
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/widgets/bill_change_watch.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/cart_bar_action_button.h"
 #include "features/admin/manual_bill/widgets/rebuild_support.h"
@@ -12,8 +11,6 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -42,9 +39,9 @@ QToolButton *infoButton()
 
 } // namespace
 
-MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller ? controller : Get::find<ManualBillController>()),
-      _inCartScreen(inCartScreen)
+MobileViewCartBar::MobileViewCartBar(bool inCartScreen, CounterBill &bill, CounterBillCommands commands,
+                                     QWidget *parent)
+    : QWidget(parent), _bill(&bill), _commands(std::move(commands)), _inCartScreen(inCartScreen)
 {
     setObjectName(QStringLiteral("mobileViewCartBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -54,7 +51,6 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
     shadow->setOffset(0, -2);
     shadow->setColor(AppTheme::shadow(30));
     setGraphicsEffect(shadow);
-    ManualBillController *bill = _controller;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
@@ -82,7 +78,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
                                              .height = 40},
                                             this);
         mobile->setObjectName(QStringLiteral("customerMobileField"));
-        mobile->setController(&bill->customerMobileController);
+        mobile->setController(&bill.customerMobileController);
         summary->addWidget(mobile, 1);
         column->addLayout(summary);
     }
@@ -98,8 +94,8 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
     auto *billButton = new CartBarActionButton(
         QStringLiteral("BILL"),
         [this] {
-            if (_controller)
-                GuardedZone::spawn(_controller->createManualBilling(_inCartScreen));
+            if (_bill)
+                _commands.submit(_inCartScreen, {});
         },
         true, this);
     billButton->setObjectName(QStringLiteral("billButton"));
@@ -107,21 +103,21 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
     _billAndWhatsApp = new CartBarActionButton(
         QStringLiteral("BILL & WA"),
         [this] {
-            if (!_controller)
+            if (!_bill)
                 return;
             if (!hasTenDigits()) {
                 Helpers::showSnackBar(QStringLiteral("Enter 10 digit mobile number"));
                 return;
             }
-            GuardedZone::spawn(_controller->createManualBilling(_inCartScreen, {.sendWhatsApp = true}));
+            _commands.submit(_inCartScreen, {.sendWhatsApp = true});
         },
         false, this);
     _billAndWhatsApp->setObjectName(QStringLiteral("billAndWhatsAppButton"));
     buttons->addWidget(_billAndWhatsApp, 1);
     column->addLayout(buttons);
 
-    whenBillChanges(bill, this, [this] { followCart(); });
-    connect(bill, &ManualBillController::customerMobileChanged, this, &MobileViewCartBar::followMobile);
+    bill.whenAmountsChange(this, [this] { followCart(); });
+    connect(&bill, &CounterBill::customerMobileChanged, this, &MobileViewCartBar::followMobile);
     followCart();
     followMobile();
 }
@@ -129,24 +125,24 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, ManualBillController *co
 bool MobileViewCartBar::hasTenDigits() const
 {
     int digits = 0;
-    for (QChar ch : _controller->customerMobile())
+    for (QChar ch : _bill->customerMobile())
         digits += ch >= u'0' && ch <= u'9' ? 1 : 0;
     return digits == 10;
 }
 
 void MobileViewCartBar::followCart()
 {
-    if (!_controller)
+    if (!_bill)
         return;
-    showWhen(this, !_controller->cartItems().isEmpty());
+    showWhen(this, !_bill->cartItems().isEmpty());
     if (_count)
-        _count->setText(QString::number(_controller->cartItems().size()) + QStringLiteral(" Items"));
+        _count->setText(QString::number(_bill->cartItems().size()) + QStringLiteral(" Items"));
     if (_total)
-        _total->setText(BillSummaryText::rupees(_controller->grandTotal()));
+        _total->setText(BillSummaryText::rupees(_bill->grandTotal()));
 }
 
 void MobileViewCartBar::followMobile()
 {
-    if (_controller)
+    if (_bill)
         _billAndWhatsApp->setActive(hasTenDigits());
 }

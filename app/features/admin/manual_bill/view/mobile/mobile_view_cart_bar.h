@@ -3,23 +3,24 @@
 // the cart is empty. Under the menu it shows the number of cart lines, the total, the customer's mobile
 // number and a "CART" button; everywhere it has "BILL" and "BILL & WA". "BILL & WA" looks active only
 // while the mobile number has exactly ten digits; pressed without them it asks for them instead of billing.
-// `inCartScreen` is handed to ManualBillController::createManualBilling, which then closes the cart
-// screen after a bill on a narrow window.
+// `inCartScreen` is handed to the submit command, which then closes the cart screen after a bill on a
+// narrow window.
+
+#include "features/admin/manual_bill/controller/counter_bill_commands.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class CartBarActionButton;
-class ManualBillController;
+class CounterBill;
 class QLabel;
 
 class MobileViewCartBar : public QWidget
 {
     Q_OBJECT
 public:
-    // `controller`: the registered ManualBillController when none is given.
-    explicit MobileViewCartBar(bool inCartScreen, ManualBillController *controller = nullptr,
-                               QWidget *parent = nullptr);
+    MobileViewCartBar(bool inCartScreen, CounterBill &bill, CounterBillCommands commands,
+                      QWidget *parent = nullptr);
 
     CartBarActionButton *billAndWhatsAppButton() const { return _billAndWhatsApp; }
 
@@ -32,7 +33,8 @@ private:
     void followMobile();
     bool hasTenDigits() const;
 
-    QPointer<ManualBillController> _controller;
+    QPointer<CounterBill> _bill;
+    CounterBillCommands _commands;
     bool _inCartScreen;
     QLabel *_count = nullptr;
     QLabel *_total = nullptr;

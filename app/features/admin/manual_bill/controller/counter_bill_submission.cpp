@@ -1,12 +1,9 @@
-// Submitting the counter bill: committed locally first (outbox record, provisional order and invoice
-// number in one transaction), then the bill is reset and printed, previewed or sent by WhatsApp. The
-// outbox drain sends it to the backend later.
+#include "features/admin/manual_bill/controller/counter_bill_submission.h"
 
 #include "core/utils/clock.h"
-#include "features/admin/manual_bill/controller/counter_bill_support.h"
-#include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/controller/counter_bill_loyalty.h"
 #include "platform/dev_log.h"
-#include "platform/get.h"
 #include "platform/navigation.h"
 #include "platform/stack_trace.h"
 #include "platform/user_feedback.h"
@@ -15,7 +12,6 @@
 #include "services/storage_service/id_gen.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
-#include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 
 #include <QPointer>
@@ -29,42 +25,40 @@ const QString savedNotPrinted =
 
 } // namespace
 
-QCoro::Task<void> ManualBillController::onPrintBill()
+CounterBillSubmission::CounterBillSubmission(CounterBill &bill, CounterBillLoyalty &loyalty, QObject *parent)
+    : QObject(parent), _bill(bill), _loyalty(loyalty)
 {
-    return createManualBilling(false, {.directPrint = true});
 }
 
-QCoro::Task<void> ManualBillController::onSendToWhatsApp()
+CounterBillActions &CounterBillSubmission::installedActions()
 {
-    return createManualBilling(false, {.sendWhatsApp = true});
+    static CounterBillActions actions;
+    return actions;
 }
 
-QCoro::Task<void> ManualBillController::onViewInvoice()
+void CounterBillSubmission::setActions(CounterBillActions actions)
 {
-    return createManualBilling(false, {.viewInvoice = true});
+    installedActions() = std::move(actions);
 }
 
-QCoro::Task<void> ManualBillController::createManualBilling(bool closeScreen, FollowUp choice)
+QCoro::Task<void> CounterBillSubmission::submit(bool closeScreen, CounterBillFollowUp choice)
 {
     if (_isSubmitting)
         co_return;
     _isSubmitting = true;
-    QPointer<ManualBillController> self(this);
+    QPointer<CounterBillSubmission> self(this);
     try {
-        const CounterBillSnapshot bill = snapshot();
-        Submitted submitted = co_await _submitManualBilling(bill);
+        const CounterBillSnapshot bill = _bill.snapshot();
+        Submitted submitted = co_await commit(bill);
         if (self) {
-            setCartItems({});
-            customerNameController.clear();
-            customerMobileController.clear();
-            _customerMobile = QString();
-            _resetPosLoyalty();
+            _bill.clearCartAndCustomer();
+            _loyalty.reset();
         }
         const CounterBillActions actions = installedActions();
         const bool wide = !actions.isWideWindow || actions.isWideWindow();
         if (closeScreen && !wide)
             Navigation::back();
-        _syncOrderCreationToOtherControllers(submitted.request.idempotencyKey.value_or(QString()));
+        announceCommitted(submitted.request.idempotencyKey.value_or(QString()));
         auto following = followUp(std::move(submitted), bill, choice);
         co_await std::move(following);
         devLog(QStringLiteral("✅ Manual Billing Created Successfully (Instant Offline)"));
@@ -76,8 +70,7 @@ QCoro::Task<void> ManualBillController::createManualBilling(bool closeScreen, Fo
         _isSubmitting = false;
 }
 
-QCoro::Task<ManualBillController::Submitted>
-ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
+QCoro::Task<CounterBillSubmission::Submitted> CounterBillSubmission::commit(CounterBillSnapshot bill)
 {
     ManualBillingRequest request = CounterBillRecords::request(bill);
     StorageService storage;
@@ -99,12 +92,10 @@ ManualBillController::_submitManualBilling(CounterBillSnapshot bill)
     // The bill is kept; the key-value copies only follow it, as floors for the other records' numbers.
     storage.raiseOutboxSeq(taken.outboxSeq);
     storage.raiseInvoiceSeq(taken.invoiceSeq);
-    if (auto *sync = Get::maybeFind<SyncController>())
-        sync->onOutboxChanged();
     co_return Submitted{request, CounterBillRecords::invoiceResponse(provisional, bill)};
 }
 
-void ManualBillController::_syncOrderCreationToOtherControllers(const QString &clientId)
+void CounterBillSubmission::announceCommitted(const QString &clientId)
 {
     try {
         Q_EMIT SessionState::instance().counterBillCommitted(clientId);
@@ -113,8 +104,8 @@ void ManualBillController::_syncOrderCreationToOtherControllers(const QString &c
     }
 }
 
-QCoro::Task<void> ManualBillController::followUp(Submitted submitted, CounterBillSnapshot bill,
-                                                 FollowUp choice)
+QCoro::Task<void> CounterBillSubmission::followUp(Submitted submitted, CounterBillSnapshot bill,
+                                                  CounterBillFollowUp choice)
 {
     const CounterBillActions actions = installedActions();
     const create_invoice_response::Invoice invoice =
