@@ -23,24 +23,24 @@ constexpr int kHeight = 26;
 constexpr int kGap = 6;
 constexpr int kIconSize = 16;
 
-using Action = RowActionsDelegate::Action;
+using RowAction = RowActionsDelegate::Action;
 
-QString captionOf(Action action)
+QString captionOf(RowAction action)
 {
     switch (action) {
-    case Action::print:
+    case RowAction::print:
         return trKey(QStringLiteral("grPrint"));
-    case Action::whatsApp:
+    case RowAction::whatsApp:
         return trKey(QStringLiteral("whatsApp"));
-    case Action::details:
+    case RowAction::details:
         return {};
     }
     return {};
 }
 
-QColor colourOf(Action action)
+QColor colourOf(RowAction action)
 {
-    return action == Action::whatsApp ? AppTheme::whatsAppTeal : AppTheme::primary;
+    return action == RowAction::whatsApp ? AppTheme::whatsAppTeal : AppTheme::primary;
 }
 
 struct ButtonLook {
@@ -51,29 +51,29 @@ struct ButtonLook {
 
 // Print and the eye button take the teal outline and a light teal fill under the pointer; WA deepens its
 // green tint.
-ButtonLook lookOf(Action action, bool enabled, bool hovered)
+ButtonLook lookOf(RowAction action, bool enabled, bool hovered)
 {
     if (!enabled)
         return {AppTheme::lightGrey, AppTheme::withOpacity(AppTheme::grey, 0.08), AppTheme::grey};
-    if (action == Action::whatsApp)
+    if (action == RowAction::whatsApp)
         return {AppTheme::withOpacity(AppTheme::whatsAppTeal, hovered ? 0.8 : 0.4),
                 AppTheme::withOpacity(AppTheme::whatsAppGreen, hovered ? 0.28 : 0.12),
                 AppTheme::whatsAppTeal};
     return {hovered ? AppTheme::primary : AppTheme::withOpacity(AppTheme::primary, 0.4),
             AppTheme::withOpacity(AppTheme::primary, hovered ? 0.12 : 0.04),
-            action == Action::details && !hovered ? AppTheme::greyText : AppTheme::primary};
+            action == RowAction::details && !hovered ? AppTheme::greyText : AppTheme::primary};
 }
 
 // An icon and a caption, or the icon alone in a square.
-int buttonWidth(Action action, const QFontMetrics &metrics)
+int buttonWidth(RowAction action, const QFontMetrics &metrics)
 {
     const QString caption = captionOf(action);
     return caption.isEmpty() ? kHeight : kIconSize + 4 + metrics.horizontalAdvance(caption) + 16;
 }
 
-AppIcon iconOf(Action action)
+AppIcon iconOf(RowAction action)
 {
-    return action == Action::print ? AppIcon::receipt : AppIcon::visibility;
+    return action == RowAction::print ? AppIcon::receipt : AppIcon::visibility;
 }
 
 // The WhatsApp logo of the "WA" button, drawn once per colour and pixel ratio.
@@ -94,35 +94,35 @@ RowActionsDelegate::RowActionsDelegate(OrderTableModel *model, QObject *parent)
 {
 }
 
-QString RowActionsDelegate::tooltipOf(Action action)
+QString RowActionsDelegate::tooltipOf(RowAction action)
 {
     switch (action) {
-    case Action::print:
+    case RowAction::print:
         return trKey(QStringLiteral("printBillInvoice"));
-    case Action::whatsApp:
+    case RowAction::whatsApp:
         return trKey(QStringLiteral("sendDigitalBillViaWhatsApp"));
-    case Action::details:
+    case RowAction::details:
         return trKey(QStringLiteral("viewDetails"));
     }
     return {};
 }
 
-QList<QPair<Action, QRect>> RowActionsDelegate::buttons(const AdminOrder &order, const QRect &cell)
+QList<QPair<RowAction, QRect>> RowActionsDelegate::buttons(const AdminOrder &order, const QRect &cell)
 {
-    QList<QPair<Action, QRect>> out;
+    QList<QPair<RowAction, QRect>> out;
     if (!BoardRowActions::canPrintInvoice())
         return out;
-    QList<Action> actions;
+    QList<RowAction> actions;
     if (!order.parentOrderId || order.parentOrderId->isEmpty()) {
-        actions << Action::print;
+        actions << RowAction::print;
         if (BoardRowActions::canWhatsappInvoice())
-            actions << Action::whatsApp;
+            actions << RowAction::whatsApp;
     }
-    actions << Action::details;
+    actions << RowAction::details;
     const QFontMetrics metrics(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     int x = cell.left() + 8;
     const int y = cell.top() + (cell.height() - kHeight) / 2;
-    for (Action action : actions) {
+    for (RowAction action : actions) {
         const int width = buttonWidth(action, metrics);
         out.append({action, QRect(x, y, width, kHeight)});
         x += width + kGap;
@@ -132,15 +132,15 @@ QList<QPair<Action, QRect>> RowActionsDelegate::buttons(const AdminOrder &order,
 
 int RowActionsDelegate::widestCell()
 {
-    const QList<Action> all{Action::print, Action::whatsApp, Action::details};
+    const QList<RowAction> all{RowAction::print, RowAction::whatsApp, RowAction::details};
     const QFontMetrics metrics(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     int width = 8 + 8;
-    for (Action action : all)
+    for (RowAction action : all)
         width += buttonWidth(action, metrics) + kGap;
     return width - kGap;
 }
 
-std::optional<Action> RowActionsDelegate::hoveredAction(int row) const
+std::optional<RowAction> RowActionsDelegate::hoveredAction(int row) const
 {
     return _hoveredRow.isValid() && _hoveredRow.row() == row ? _hoveredAction : std::nullopt;
 }
@@ -152,12 +152,12 @@ void RowActionsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     const AdminOrder &order = _model->orderAt(index.row());
     const bool live = order.status != OrderStatus::cancelled;
-    const std::optional<Action> hovered = hoveredAction(index.row());
+    const std::optional<RowAction> hovered = hoveredAction(index.row());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     for (const auto &[action, rect] : buttons(order, option.rect)) {
-        const bool enabled = live || action == Action::details;
+        const bool enabled = live || action == RowAction::details;
         const ButtonLook look = lookOf(action, enabled, enabled && hovered == action);
         painter->setPen(QPen(look.outline, 1));
         painter->setBrush(look.fill);
@@ -167,7 +167,7 @@ void RowActionsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
             caption.isEmpty() ? rect.left() + (rect.width() - kIconSize) / 2 : rect.left() + 8;
         const QRectF icon(iconLeft, rect.top() + (rect.height() - kIconSize) / 2.0, kIconSize, kIconSize);
         const QColor iconColour = enabled ? colourOf(action) : AppTheme::grey;
-        if (action == Action::whatsApp)
+        if (action == RowAction::whatsApp)
             painter->drawPixmap(icon.toRect(), logoOf(iconColour, painter->device()->devicePixelRatioF()));
         else
             AppIcons::paint(*painter, iconOf(action), icon, iconColour);
@@ -190,8 +190,9 @@ QSize RowActionsDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     return size;
 }
 
-std::optional<Action> RowActionsDelegate::actionAt(const QModelIndex &index,
-                                                   const QStyleOptionViewItem &option, const QPoint &at) const
+std::optional<RowAction> RowActionsDelegate::actionAt(const QModelIndex &index,
+                                                      const QStyleOptionViewItem &option,
+                                                      const QPoint &at) const
 {
     for (const auto &[action, rect] : buttons(_model->orderAt(index.row()), option.rect))
         if (rect.contains(at))
@@ -208,7 +209,7 @@ void RowActionsDelegate::watch(QAbstractItemView *view)
 
 void RowActionsDelegate::followPointer(const QPoint &at)
 {
-    std::optional<Action> action;
+    std::optional<RowAction> action;
     QModelIndex index = at.x() < 0 ? QModelIndex() : _view->indexAt(at);
     if (index.isValid() && index.column() == OrderTableModel::actions) {
         QStyleOptionViewItem option;
@@ -251,7 +252,7 @@ bool RowActionsDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
 {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (const std::optional<Action> action = actionAt(index, option, event->pos())) {
+    if (const std::optional<RowAction> action = actionAt(index, option, event->pos())) {
         QToolTip::showText(event->globalPos(), tooltipOf(*action), view, option.rect);
         return true;
     }
@@ -266,7 +267,7 @@ bool RowActionsDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     if ((!press && event->type() != QEvent::MouseButtonRelease) || !index.isValid())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto *click = static_cast<QMouseEvent *>(event);
-    const std::optional<Action> hit = actionAt(index, option, click->position().toPoint());
+    const std::optional<RowAction> hit = actionAt(index, option, click->position().toPoint());
     if (press) {
         _pressedRow = index;
         _pressedAction = hit;
@@ -276,7 +277,7 @@ bool RowActionsDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     _pressedRow = QPersistentModelIndex();
     _pressedAction.reset();
     const AdminOrder &order = _model->orderAt(index.row());
-    if (sameButton && (*hit == Action::details || order.status != OrderStatus::cancelled))
+    if (sameButton && (*hit == RowAction::details || order.status != OrderStatus::cancelled))
         Q_EMIT triggered(order, *hit);
     return true;
 }
