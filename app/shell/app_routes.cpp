@@ -47,8 +47,6 @@
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
-#include "features/tunzo_user/view/search_menu_screen.h"
-#include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
@@ -220,7 +218,7 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        page<TunzoHomeScreen>(PageRoutes::customerHome, ensureGuestVisit),
+        {PageRoutes::customerHome, GuestWiring::homePage, ensureGuestVisit},
         // A damaged table link: no visit is registered, so nothing is loaded.
         page<InvalidTableLinkScreen>(AuthNavigation::invalidTableLinkRoute),
         // The payment page brings its own payment controller, which leaves with the page.
@@ -231,7 +229,7 @@ QVector<RouteDefinition> appRoutes()
             [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
         // The preview registers its own controller for the response it is opened with.
         {PageRoutes::userInvoicePreview, userInvoicePreviewPage, {}},
-        page<SearchMenuScreen>(PageRoutes::searchMenu, ensureGuestVisit),
+        {PageRoutes::searchMenu, GuestWiring::searchMenuPage, ensureGuestVisit},
         {PageRoutes::myCart, GuestWiring::myCartPage, {}},
         // The full menu table brings its controller when none is registered.
         {PageRoutes::fullMenu, GuestWiring::fullMenuPage,

@@ -7,11 +7,23 @@
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
+#include "features/tunzo_user/view/search_menu_screen.h"
+#include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "platform/get.h"
 
 namespace GuestWiring
 {
+
+QWidget *homePage()
+{
+    return new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+}
+
+QWidget *searchMenuPage()
+{
+    return new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+}
 
 QWidget *myCartPage()
 {
@@ -25,7 +37,8 @@ QWidget *fullMenuPage()
 
 QWidget *orderProgressPage()
 {
-    return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>());
+    return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>(),
+                                   Get::maybeFind<UserOrderController>());
 }
 
 QWidget *paymentPage()

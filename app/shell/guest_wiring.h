@@ -7,6 +7,8 @@ class QWidget;
 namespace GuestWiring
 {
 
+QWidget *homePage();
+QWidget *searchMenuPage();
 QWidget *myCartPage();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
