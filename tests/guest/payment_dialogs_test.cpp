@@ -46,6 +46,7 @@ protected:
         PaymentStatusDialog::Options options;
         options.api = api.get();
         options.invoicePause = std::chrono::milliseconds(0);
+        options.resetPayment = &UserPaymentController::resetOpenPayment;
         GuardedZone::spawn(PaymentStatusDialog::show(std::move(notice), options));
         const DialogHandle *top = Navigator::instance().topDialog();
         if (!top || !top->content())
