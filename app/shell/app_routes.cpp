@@ -49,7 +49,6 @@
 #include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
-#include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -236,9 +235,8 @@ QVector<RouteDefinition> appRoutes()
          [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }},
         {PageRoutes::orderProgress, GuestWiring::orderProgressPage, {}},
         // The guest's notifications: the bell's controller, or one registered on first use.
-        page<UserNotificationScreen>(
-            PageRoutes::userNotifications,
-            [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }),
+        {PageRoutes::userNotifications, GuestWiring::notificationsPage,
+         [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }},
         // The rating form registers its controller itself.
         page<FeedbackScreen>(PageRoutes::feedback),
         page<MyRewardsScreen>(PageRoutes::myRewards),

@@ -1,6 +1,7 @@
 #include "shell/guest_wiring.h"
 
 #include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
@@ -9,6 +10,7 @@
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "platform/get.h"
 
@@ -44,6 +46,11 @@ QWidget *orderProgressPage()
 QWidget *paymentPage()
 {
     return new UserPaymentScreen(*Get::find<UserPaymentController>());
+}
+
+QWidget *notificationsPage()
+{
+    return new UserNotificationScreen(*Get::find<NotificationController>());
 }
 
 } // namespace GuestWiring

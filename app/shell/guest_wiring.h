@@ -13,5 +13,6 @@ QWidget *myCartPage();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
+QWidget *notificationsPage();
 
 } // namespace GuestWiring

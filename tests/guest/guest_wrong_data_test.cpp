@@ -91,8 +91,9 @@ TEST_F(GuestWrongDataTest, AMalformedNotificationLeavesTheOthers)
                                     ',' + notice("n3", "2026-12-01T09:00:00Z") + "]}"));
     server.reply("GET", QStringLiteral("/api/public/notifications/unread-count"),
                  jsonReply(200, R"({"success":true,"data":{"unreadCount":2}})"));
-    Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
-    auto *screen = new UserNotificationScreen;
+    auto *notifications =
+        Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
+    auto *screen = new UserNotificationScreen(*notifications);
     WidgetTest::showIn(screen, 1280);
     const auto cards = [&] {
         int shown = 0;
