@@ -47,7 +47,6 @@
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
-#include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
@@ -77,12 +76,6 @@ template <class Page> RouteDefinition page(const QString &name, std::function<vo
 QWidget *invoicePreviewPage()
 {
     return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
-}
-
-QWidget *userInvoicePreviewPage()
-{
-    return new UserInvoicePreviewScreen(
-        Navigator::instance().arguments().value<UserInvoiceDetailsResponse>());
 }
 
 // The board's controller comes with the staff sign-in; its pages bring one only when none is there.
@@ -226,8 +219,8 @@ QVector<RouteDefinition> appRoutes()
         page<UserInvoiceScreen>(
             PageRoutes::userInvoices,
             [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
-        // The preview registers its own controller for the response it is opened with.
-        {PageRoutes::userInvoicePreview, userInvoicePreviewPage, {}},
+        // The preview's controller for the response it is opened with leaves with the page.
+        {PageRoutes::userInvoicePreview, GuestWiring::invoicePreviewPage, GuestWiring::bindInvoicePreview},
         {PageRoutes::searchMenu, GuestWiring::searchMenuPage, ensureGuestVisit},
         {PageRoutes::myCart, GuestWiring::myCartPage, {}},
         // The full menu table brings its controller when none is registered.

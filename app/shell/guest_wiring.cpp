@@ -3,6 +3,7 @@
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
@@ -10,9 +11,11 @@
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "platform/get.h"
+#include "platform/navigator.h"
 
 namespace GuestWiring
 {
@@ -51,6 +54,24 @@ QWidget *paymentPage()
 QWidget *notificationsPage()
 {
     return new UserNotificationScreen(*Get::find<NotificationController>());
+}
+
+void bindInvoicePreview()
+{
+    const auto response = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
+    if (response.data && !Get::isRegistered<UserInvoicePreviewController>())
+        Get::put(new UserInvoicePreviewController(response));
+}
+
+QWidget *invoicePreviewPage()
+{
+    const auto response = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
+    auto *registered = Get::maybeFind<UserInvoicePreviewController>();
+    if (!response.data || (registered && registered->response() == response))
+        return new UserInvoicePreviewScreen(response, registered);
+    auto *page = new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response));
+    page->controller()->setParent(page);
+    return page;
 }
 
 } // namespace GuestWiring

@@ -14,5 +14,9 @@ QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
 QWidget *notificationsPage();
+// Registers the preview controller for the response the preview is opened with, unless another preview's
+// is registered; the page then makes its own.
+void bindInvoicePreview();
+QWidget *invoicePreviewPage();
 
 } // namespace GuestWiring

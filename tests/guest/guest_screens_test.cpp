@@ -162,7 +162,8 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
     } cases[] = {
         {"payment", [this] { return new UserPaymentScreen(*payment); }, trKey(QStringLiteral("payment"))},
         {"bills", [] { return new UserInvoiceScreen; }, QStringLiteral("View Invoice")},
-        {"invoice preview", [] { return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}); },
+        {"invoice preview",
+         [] { return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr); },
          QStringLiteral("View Invoice")},
     };
     for (const Case &c : cases) {
