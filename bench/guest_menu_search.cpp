@@ -56,7 +56,7 @@ void BM_GuestMenuSearchKeystroke(benchmark::State &state)
 
     QWidget window;
     window.resize(1280, 800);
-    auto *screen = new SearchMenuScreen(&window);
+    auto *screen = new SearchMenuScreen(visit, &window);
     screen->setGeometry(window.rect());
     window.show();
     QApplication::processEvents();

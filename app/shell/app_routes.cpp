@@ -47,11 +47,7 @@
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
-#include "features/tunzo_user/view/search_menu_screen.h"
-#include "features/tunzo_user/view/tunzo_home_screen.h"
-#include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
-#include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -86,12 +82,6 @@ template <class Page> RouteDefinition authPage(const QString &name)
 QWidget *invoicePreviewPage()
 {
     return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
-}
-
-QWidget *userInvoicePreviewPage()
-{
-    return new UserInvoicePreviewScreen(
-        Navigator::instance().arguments().value<UserInvoiceDetailsResponse>());
 }
 
 // The counter bill's controller comes with the sign-in; the counter's pages bring one only when none is
@@ -233,7 +223,7 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        page<TunzoHomeScreen>(PageRoutes::customerHome, ensureGuestVisit),
+        {PageRoutes::customerHome, GuestWiring::homePage, ensureGuestVisit},
         // A damaged table link: no visit is registered, so nothing is loaded.
         page<InvalidTableLinkScreen>(PageRoutes::invalidTableLink),
         // The payment page brings its own payment controller, which leaves with the page.
@@ -242,18 +232,17 @@ QVector<RouteDefinition> appRoutes()
         page<UserInvoiceScreen>(
             PageRoutes::userInvoices,
             [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
-        // The preview registers its own controller for the response it is opened with.
-        {PageRoutes::userInvoicePreview, userInvoicePreviewPage, {}},
-        page<SearchMenuScreen>(PageRoutes::searchMenu, ensureGuestVisit),
+        // The preview's controller for the response it is opened with leaves with the page.
+        {PageRoutes::userInvoicePreview, GuestWiring::invoicePreviewPage, GuestWiring::bindInvoicePreview},
+        {PageRoutes::searchMenu, GuestWiring::searchMenuPage, ensureGuestVisit},
         {PageRoutes::myCart, GuestWiring::myCartPage, {}},
         // The full menu table brings its controller when none is registered.
         {PageRoutes::fullMenu, GuestWiring::fullMenuPage,
          [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }},
         {PageRoutes::orderProgress, GuestWiring::orderProgressPage, {}},
         // The guest's notifications: the bell's controller, or one registered on first use.
-        page<UserNotificationScreen>(
-            PageRoutes::userNotifications,
-            [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }),
+        {PageRoutes::userNotifications, GuestWiring::notificationsPage,
+         [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }},
         // The rating form registers its controller itself.
         page<FeedbackScreen>(PageRoutes::feedback),
         page<MyRewardsScreen>(PageRoutes::myRewards),

@@ -284,7 +284,10 @@ void wireFeatures(QObject *context)
                      &reloadTablesAfterStatusChange);
     OrderTable::setPreparationTimeLookup(menuPreparationMinutes);
     TablesController::setCounterTableSink(shareTablesWithCounter);
-    AppScaffold::setGuestHeader([](QWidget *parent) { return new UserHeaderWidget(parent); });
+    AppScaffold::setGuestHeader([](QWidget *parent) {
+        auto *visit = Get::maybeFind<UserOrderController>();
+        return new UserHeaderWidget(visit ? &visit->cart() : nullptr, parent);
+    });
     showNewOrders(context);
     answerSessionAnnouncements(context);
 }

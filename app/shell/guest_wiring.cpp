@@ -1,17 +1,34 @@
 #include "shell/guest_wiring.h"
 
 #include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
+#include "features/tunzo_user/view/search_menu_screen.h"
+#include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/user_invoice_preview_screen.h"
+#include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "platform/get.h"
+#include "platform/navigator.h"
 
 namespace GuestWiring
 {
+
+QWidget *homePage()
+{
+    return new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+}
+
+QWidget *searchMenuPage()
+{
+    return new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+}
 
 QWidget *myCartPage()
 {
@@ -25,12 +42,36 @@ QWidget *fullMenuPage()
 
 QWidget *orderProgressPage()
 {
-    return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>());
+    return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>(),
+                                   Get::maybeFind<UserOrderController>());
 }
 
 QWidget *paymentPage()
 {
     return new UserPaymentScreen(*Get::find<UserPaymentController>());
+}
+
+QWidget *notificationsPage()
+{
+    return new UserNotificationScreen(*Get::find<NotificationController>());
+}
+
+void bindInvoicePreview()
+{
+    const auto response = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
+    if (response.data && !Get::isRegistered<UserInvoicePreviewController>())
+        Get::put(new UserInvoicePreviewController(response));
+}
+
+QWidget *invoicePreviewPage()
+{
+    const auto response = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
+    auto *registered = Get::maybeFind<UserInvoicePreviewController>();
+    if (!response.data || (registered && registered->response() == response))
+        return new UserInvoicePreviewScreen(response, registered);
+    auto *page = new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response));
+    page->controller()->setParent(page);
+    return page;
 }
 
 } // namespace GuestWiring

@@ -7,9 +7,16 @@ class QWidget;
 namespace GuestWiring
 {
 
+QWidget *homePage();
+QWidget *searchMenuPage();
 QWidget *myCartPage();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
+QWidget *notificationsPage();
+// Registers the preview controller for the response the preview is opened with, unless another preview's
+// is registered; the page then makes its own.
+void bindInvoicePreview();
+QWidget *invoicePreviewPage();
 
 } // namespace GuestWiring

@@ -177,22 +177,22 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
     for (const Step &s : steps) {
         SCOPED_TRACE(s.width);
         WidgetTest::windowOfWidth(s.width);
-        auto *screen = new UserInvoicePreviewScreen(response);
+        UserInvoicePreviewController controller(response);
+        auto *screen = new UserInvoicePreviewScreen(response, &controller);
         WidgetTest::showIn(screen, s.width);
         EXPECT_EQ(WidgetTest::child(screen, "invoiceActionPanel") != nullptr, s.desktop);
         EXPECT_EQ(WidgetTest::child(screen, "invoiceCompactActions") != nullptr, !s.desktop);
         if (!s.desktop) {
             EXPECT_NE(WidgetTest::child(screen, s.second), nullptr);
         }
-        EXPECT_EQ(Get::maybeFind<UserInvoicePreviewController>(), screen->controller());
+        EXPECT_EQ(screen->controller(), &controller);
         EXPECT_EQ(WidgetTest::named<QLabel>(screen, "receiptRestaurantName")->text(),
                   QStringLiteral("Spice"));
         EXPECT_EQ(WidgetTest::named<QLabel>(screen, "receiptPhone")->text(), QStringLiteral("Tel: 90000"));
         delete screen;
-        EXPECT_FALSE(Get::isRegistered<UserInvoicePreviewController>());
     }
 
-    auto *empty = new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{});
+    auto *empty = new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr);
     WidgetTest::showIn(empty, 1280);
     EXPECT_EQ(WidgetTest::named<QLabel>(empty, "invoiceEmptyTitle")->text(),
               QStringLiteral("No Invoice Found"));

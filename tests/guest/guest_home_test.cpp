@@ -82,7 +82,7 @@ protected:
         visitAt("r1");
         visit->menuList = {homeDish("m1", 120), homeDish("m2", 220, "non_veg")};
         visit->isLoading = false;
-        auto *home = new TunzoHomeScreen;
+        auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
         WidgetTest::showIn(home, GetParam(), 900);
         return home;
     }
@@ -125,7 +125,7 @@ TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)
         dishes.append(homeDish(qPrintable(QStringLiteral("m%1").arg(i)), 100 + i));
     visit->menuList = dishes;
     visit->isLoading = false;
-    auto *home = new TunzoHomeScreen;
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
     WidgetTest::showIn(home, GetParam(), 900);
     auto *list = home->findChild<FoodCardList *>();
     ASSERT_NE(list, nullptr);
@@ -264,9 +264,9 @@ TEST_P(GuestHomeTest, AssistanceRequestOnTheWire)
         EXPECT_FALSE(server.requestsTo(kAssistance).last().hasHeader("Authorization"))
             << "the request carries no bearer token";
         // The home's own loads may report beside it (the loopback backend answers them with its fallback).
-        EXPECT_TRUE(waitUntil(
-            [&] { return !visit->isRequestingAssistance.value() && feedback->messages.contains(c.told); }))
-            << feedback->messages.join(u'|').toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            return !visit->isRequestingAssistance.value() && feedback->messages.contains(c.told);
+        })) << feedback->messages.join(u'|').toStdString();
         feedback->messages.clear();
     }
 }

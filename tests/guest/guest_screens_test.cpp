@@ -141,7 +141,7 @@ TEST_F(GuestScreensTest, TheDeliveredStatusBarIsGreen)
 {
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"delivered"})")};
     auto *holder = new QWidget;
-    auto *bar = new CartBottomButton(holder);
+    auto *bar = new CartBottomButton({.cart = &visit->cart(), .history = history}, holder);
     showIn(holder, 600, 300);
     ASSERT_EQ(bar->shown(), CartBottomButton::Shown::orderStatus);
     QWidget *face = named(bar, QStringLiteral("bottomOrderStatusButton"));
@@ -162,7 +162,8 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
     } cases[] = {
         {"payment", [this] { return new UserPaymentScreen(*payment); }, trKey(QStringLiteral("payment"))},
         {"bills", [] { return new UserInvoiceScreen; }, QStringLiteral("View Invoice")},
-        {"invoice preview", [] { return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}); },
+        {"invoice preview",
+         [] { return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr); },
          QStringLiteral("View Invoice")},
     };
     for (const Case &c : cases) {
@@ -203,7 +204,7 @@ TEST_F(GuestScreensTest, PaymentPageTextsStandAsWritten)
 TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
 {
     WidgetTest::putSyncController();
-    auto *home = new TunzoHomeScreen;
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
     showIn(home, 1600, 900);
     home->openDrawer();
     WidgetTest::finishAnimations(home);
@@ -212,7 +213,7 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(home->drawer()->isOpen()) << "the customer drawer";
     delete home;
 
-    auto *search = new SearchMenuScreen;
+    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>());
     showIn(search, 1600, 900);
     search->toggleCategoryDrawer();
     WidgetTest::finishAnimations(search);
@@ -261,7 +262,7 @@ TEST_F(GuestScreensTest, CategoryTilesAndDrawerEntriesAreNamedButtons)
     mains.id = QStringLiteral("c1");
     mains.name = QStringLiteral("mains");
     visit->categoryList = {mains};
-    auto *search = new SearchMenuScreen;
+    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>());
     showIn(search, 1280, 900);
     search->toggleCategoryDrawer();
     WidgetTest::finishAnimations(search);
@@ -276,7 +277,7 @@ TEST_F(GuestScreensTest, CategoryTilesAndDrawerEntriesAreNamedButtons)
     delete search;
 
     // The guest drawer's entries, named before they are marked pressable, read as buttons too.
-    auto *drawer = new UserDrawer([] {});
+    auto *drawer = new UserDrawer([] {}, [] {});
     showIn(drawer, 400, 900);
     int entries = 0;
     for (QWidget *entry : drawer->findChildren<QWidget *>()) {
@@ -327,7 +328,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
              t->setTable([&](Json &json) {
                  json["availability"] = {{"isAvailable", false}, {"message", raw}};
              });
-             return new TunzoHomeScreen;
+             return new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
          },
          {"homeUnavailableText"}},
         {"app bar",
@@ -343,14 +344,14 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
         {"assistance line",
          [&](GuestPlainTextTest *t, const QString &) -> QWidget * {
              t->setTable([&](Json &json) { json["table"]["tableNumber"] = raw; });
-             showNeedAssistanceModal(Navigator::instance().root());
+             showNeedAssistanceModal(Navigator::instance().root(), t->theVisit());
              return Navigator::instance().topDialog()->content();
          },
          {"needAssistanceLine"}},
         {"drawer",
          [&](GuestPlainTextTest *, const QString &shown) -> QWidget * {
              StorageService().setUserInfo({shown, QStringLiteral("9876543210")});
-             return new UserDrawer([] {});
+             return new UserDrawer([] {}, [] {});
          },
          {"drawerGuestName"}},
         {"dish card",
@@ -421,7 +422,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                  json["table"]["tableNumber"] = raw;
                  json["table"]["restaurant"]["name"] = raw;
              });
-             return new RestaurantPaymentQrDialog;
+             return new RestaurantPaymentQrDialog(t->theVisit());
          },
          {"qrDialogRestaurant", "qrDialogTable"}},
         {"notification",

@@ -37,7 +37,7 @@ protected:
 
     HomeMenuList *openHome()
     {
-        home = new TunzoHomeScreen;
+        home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
         WidgetTest::showIn(home, 600, 900);
         return home->findChild<HomeMenuList *>();
     }

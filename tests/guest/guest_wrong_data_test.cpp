@@ -67,7 +67,7 @@ TEST_F(GuestWrongDataTest, AMalformedDishLeavesTheRestOfTheMenu)
                      {"_id":"m2","name":"Paneer","variants":[{"label":"full","price":"120"}]},
                      {"_id":"m3","name":"Tea","variants":[{"label":"cup","price":20}]}]})"));
     await(visit->getMenuList());
-    auto *home = new TunzoHomeScreen;
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
     WidgetTest::showIn(home, 600, 900);
     EXPECT_NE(shownChild(home, QStringLiteral("userFoodCard_m1")), nullptr);
     EXPECT_NE(shownChild(home, QStringLiteral("userFoodCard_m3")), nullptr);
@@ -91,8 +91,9 @@ TEST_F(GuestWrongDataTest, AMalformedNotificationLeavesTheOthers)
                                     ',' + notice("n3", "2026-12-01T09:00:00Z") + "]}"));
     server.reply("GET", QStringLiteral("/api/public/notifications/unread-count"),
                  jsonReply(200, R"({"success":true,"data":{"unreadCount":2}})"));
-    Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
-    auto *screen = new UserNotificationScreen;
+    auto *notifications =
+        Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
+    auto *screen = new UserNotificationScreen(*notifications);
     WidgetTest::showIn(screen, 1280);
     const auto cards = [&] {
         int shown = 0;
@@ -121,7 +122,7 @@ TEST_F(GuestWrongDataTest, AMalformedOrderLeavesTheRestOfTheHistory)
     await(history->getOrderHistory(kRestaurant, false));
     EXPECT_EQ(idsOf(history->orders.value()), (QStringList{"o2", "o1"}));
 
-    auto *screen = new PrepaarationDetails(history);
+    auto *screen = new PrepaarationDetails(history, Get::maybeFind<UserOrderController>());
     WidgetTest::showIn(screen, 600, 1400);
     QStringList bill;
     if (QWidget *summary = WidgetTest::child(screen, QStringLiteral("prepChargesSummary")))

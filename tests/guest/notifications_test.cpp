@@ -214,7 +214,7 @@ class NotificationScreen : public Notifications
 protected:
     UserNotificationScreen *openScreen(int width = 1280)
     {
-        auto *screen = new UserNotificationScreen;
+        auto *screen = new UserNotificationScreen(*controller);
         WidgetTest::showIn(screen, width);
         return screen;
     }

@@ -72,7 +72,7 @@ protected:
     PrepaarationDetails *openScreen(QList<OrderHistory> orders)
     {
         history->orders = std::move(orders);
-        screen = new PrepaarationDetails(history);
+        screen = new PrepaarationDetails(history, Get::maybeFind<UserOrderController>());
         WidgetTest::showIn(screen, 600, 1400);
         return screen;
     }
@@ -294,7 +294,10 @@ TEST_F(OrderProgressTest, AddMoreAndLeaving)
 {
     auto &navigator = Navigator::instance();
     navigator.addRoute({QStringLiteral("/menu"), [] { return new QWidget; }, {}});
-    navigator.addRoute({PageRoutes::orderProgress, [this] { return new PrepaarationDetails(history); }, {}});
+    navigator.addRoute(
+        {PageRoutes::orderProgress,
+         [this] { return new PrepaarationDetails(history, Get::maybeFind<UserOrderController>()); },
+         {}});
     history->orders = {orderOf("2", "preparing", R"(,"parentOrderId":"o1")"), orderOf("1", "ready")};
     navigator.offAll(QStringLiteral("/menu"));
     navigator.to(PageRoutes::orderProgress);

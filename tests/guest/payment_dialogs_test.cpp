@@ -46,6 +46,7 @@ protected:
         PaymentStatusDialog::Options options;
         options.api = api.get();
         options.invoicePause = std::chrono::milliseconds(0);
+        options.resetPayment = &UserPaymentController::resetOpenPayment;
         GuardedZone::spawn(PaymentStatusDialog::show(std::move(notice), options));
         const DialogHandle *top = Navigator::instance().topDialog();
         if (!top || !top->content())
@@ -177,7 +178,7 @@ TEST_F(PaymentDialogsTest, RestaurantPaymentQr)
     visit->qrResponse = response;
     visit->paymentSettings = settings;
 
-    showRestaurantPaymentQrDialog();
+    showRestaurantPaymentQrDialog(visit);
     QWidget *dialog = Navigator::instance().topDialog()->content();
     QApplication::processEvents();
     EXPECT_EQ(text(dialog, "qrDialogRestaurant"), QStringLiteral("TUNZo"));
@@ -222,7 +223,7 @@ TEST_F(PaymentDialogsTest, RefreshKeepsTheStoredQrUntilTheNewOneIsThere)
                  {200, pngBytes(Qt::red, {16, 16}), {{"Content-Type", "image/png"}}, 0, false});
     server.reply("GET", QStringLiteral("/uploads/payment-settings/qr2.png"),
                  {200, pngBytes(Qt::blue, {16, 16}), {{"Content-Type", "image/png"}}, 400, false});
-    showRestaurantPaymentQrDialog();
+    showRestaurantPaymentQrDialog(visit);
     const auto storedPicture = [] {
         return WidgetTest::visibleChild<RemotePicture>(Navigator::instance().topDialog()->content(),
                                                        QStringLiteral("qrDialogStoredImage"));

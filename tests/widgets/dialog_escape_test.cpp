@@ -13,6 +13,7 @@
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/app_update/app_update_dialog.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
@@ -111,8 +112,12 @@ const std::vector<EscapeCase> &escapeCases()
                  co_await SelectItemVariantBottomSheetWidget::choose(dishWithPortions(3), std::nullopt);
              }());
          }},
-        {"AssistanceModal", [] { showNeedAssistanceModal(Navigator::instance().currentPage()); }},
-        {"PaymentQrDialog", [] { showRestaurantPaymentQrDialog(); }},
+        {"AssistanceModal",
+         [] {
+             showNeedAssistanceModal(Navigator::instance().currentPage(),
+                                     Get::maybeFind<UserOrderController>());
+         }},
+        {"PaymentQrDialog", [] { showRestaurantPaymentQrDialog(Get::maybeFind<UserOrderController>()); }},
         {"GuestDetailsDialog", [] { showUserDetailsDialog(QStringLiteral("to receive bill"), {}, {}, {}); }},
         {"UnavailableItems",
          [] {

@@ -3,6 +3,7 @@
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "features/tunzo_user/view/payment_status_dialog.h"
 #include "platform/get.h"
@@ -45,7 +46,7 @@ QCoro::Task<UserSocketService::ReloadedHistory> reloadHistory(UserSocketService:
 void follow(UserSocketService &service)
 {
     OrderStatusDialogs::listenTo(service);
-    PaymentStatusDialog::listenTo(service);
+    PaymentStatusDialog::listenTo(service, {.resetPayment = &UserPaymentController::resetOpenPayment});
     service.setOrderHistoryReload(&reloadHistory);
     // "newNotification": the guest's notifications reload while their controller is registered.
     QObject::connect(&service, &UserSocketService::notificationsRefreshRequested, &service, [] {

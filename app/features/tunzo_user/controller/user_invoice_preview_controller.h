@@ -5,7 +5,7 @@
 // reduced to one safe file name. "Invoice Downloaded" shows on a desktop-wide window only when a file was
 // written, never after a cancelled save.
 //
-// The screen makes one for its response and registers it while it is shown.
+// The preview route registers one for the response it is opened with while the page is shown.
 
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 #include "platform/pdf_print_dialog.h"

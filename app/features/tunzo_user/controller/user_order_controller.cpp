@@ -68,6 +68,11 @@ UserOrderController::UserOrderController(Options options, QObject *parent)
             [this] { GuardedZone::spawn(getMenuList()); });
 }
 
+OrderHistoryController *UserOrderController::history() const
+{
+    return _history;
+}
+
 UserOrderController::~UserOrderController() = default;
 
 void UserOrderController::onInit()

@@ -85,6 +85,8 @@ public:
     GuestVisit &visit() { return _visit; }
     GuestMenu &menu() { return _menu; }
     GuestCart &cart() { return _cart; }
+    // The guest's orders at this restaurant (registered for the whole run).
+    OrderHistoryController *history() const;
 
     QProperty<std::optional<QrInfoResponse>> &qrResponse = _visit.qrResponse;
     QProperty<std::optional<qr_info_response::PaymentSettings>> &paymentSettings = _visit.paymentSettings;

@@ -97,6 +97,14 @@ void UserPaymentController::clearPaymentStatus()
     paymentStatus = initialStatus;
 }
 
+void UserPaymentController::resetOpenPayment()
+{
+    if (auto *payment = Get::maybeFind<UserPaymentController>()) {
+        payment->clearPaymentStatus();
+        payment->isSharing = false;
+    }
+}
+
 bool UserPaymentController::isPayable(const OrderHistory &order)
 {
     switch (order.status) {

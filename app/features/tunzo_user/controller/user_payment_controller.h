@@ -56,6 +56,9 @@ public:
 
     // Forgets the stored status: "payment_verification_status" is removed and the status is "initial".
     void clearPaymentStatus();
+    // The guest pays again after a rejection: the open payment page's controller, when one is registered,
+    // forgets its status and stops sharing.
+    static void resetOpenPayment();
     // Captures shareImageKey and hands the picture on; the snackbar tells a failure. isSharing while it runs.
     QCoro::Task<void> shareQr();
     // Opens the UPI link in an installed UPI app; when none can, copies the UPI identifier.

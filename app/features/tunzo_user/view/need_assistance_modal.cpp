@@ -7,7 +7,6 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -36,14 +35,14 @@ constexpr AssistChoice assistChoices[] = {
     {"Clean Table 🧹", "Clean Table"},
 };
 
-void closeAndRequestAssistance(QWidget *content, const QString &reason)
+void closeAndRequestAssistance(QWidget *content, UserOrderController *visit, const QString &reason)
 {
     Navigator::instance().closeDialog(QVariant(), content);
-    if (auto *visit = Get::maybeFind<UserOrderController>())
+    if (visit)
         GuardedZone::spawn(visit->requestAssistance(reason));
 }
 
-QFrame *assistanceContent(QPointer<QWidget> context)
+QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderController> visit)
 {
     auto *card = new QFrame;
     card->setObjectName(assistanceDialogName);
@@ -67,7 +66,6 @@ QFrame *assistanceContent(QPointer<QWidget> context)
     titleRow->addWidget(title, 1);
     column->addLayout(titleRow);
 
-    const UserOrderController *visit = Get::maybeFind<UserOrderController>();
     const QString table = visit ? visit->tableNumber().value_or(QString()) : QString();
     auto *line = new QLabel(trKey(QStringLiteral("Request staff assistance for Table")) + QLatin1Char(' ') +
                                 table + QLatin1Char('?'),
@@ -89,7 +87,7 @@ QFrame *assistanceContent(QPointer<QWidget> context)
         chip->setObjectName(QStringLiteral("assistChoice"));
         const QString reason = QString::fromUtf8(choice.reason);
         QObject::connect(chip, &QAbstractButton::clicked, card,
-                         [card, reason] { closeAndRequestAssistance(card, reason); });
+                         [card, visit, reason] { closeAndRequestAssistance(card, visit, reason); });
         chips->addWidget(chip, cell / 2, cell % 2);
         ++cell;
     }
@@ -101,12 +99,12 @@ QFrame *assistanceContent(QPointer<QWidget> context)
                                .badgeFill = AppTheme::upiTeal},
                               card);
     qr->setObjectName(QStringLiteral("assistShowPaymentQr"));
-    QObject::connect(qr, &QAbstractButton::clicked, card, [card, context] {
+    QObject::connect(qr, &QAbstractButton::clicked, card, [card, context, visit] {
         Navigator::instance().closeDialog(QVariant(), card);
         // After the dialog has gone, and only while the screen that opened it is still there.
-        QTimer::singleShot(0, [context] {
+        QTimer::singleShot(0, [context, visit] {
             if (context && context->isVisible())
-                showRestaurantPaymentQrDialog();
+                showRestaurantPaymentQrDialog(visit);
         });
     });
     chips->addWidget(qr, cell / 2, cell % 2);
@@ -125,8 +123,9 @@ QFrame *assistanceContent(QPointer<QWidget> context)
     send->setObjectName(QStringLiteral("needAssistanceSend"));
     send->setAccessibleName(send->text());
     StyleRole::set(send, QStringLiteral("primary"));
-    QObject::connect(send, &QPushButton::clicked, card,
-                     [card] { closeAndRequestAssistance(card, QStringLiteral("General Assistance")); });
+    QObject::connect(send, &QPushButton::clicked, card, [card, visit] {
+        closeAndRequestAssistance(card, visit, QStringLiteral("General Assistance"));
+    });
     actions->addWidget(send);
     column->addLayout(actions);
     return card;
@@ -134,10 +133,11 @@ QFrame *assistanceContent(QPointer<QWidget> context)
 
 } // namespace
 
-void showNeedAssistanceModal(QWidget *context)
+void showNeedAssistanceModal(QWidget *context, UserOrderController *visit)
 {
     QPointer<QWidget> opener(context);
+    QPointer<UserOrderController> held(visit);
     DialogOptions options;
     options.name = assistanceDialogName;
-    Navigator::instance().openDialog([opener] { return assistanceContent(opener); }, options);
+    Navigator::instance().openDialog([opener, held] { return assistanceContent(opener, held); }, options);
 }

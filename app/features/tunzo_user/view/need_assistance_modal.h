@@ -3,7 +3,8 @@
 // restaurant's payment QR; "Send Request" asks for general assistance. Each choice closes the dialog first.
 
 class QWidget;
+class UserOrderController;
 
-// Opens the dialog for the visit's table. `context` is the screen that opened it: the payment QR opens only
-// while that screen is still shown.
-void showNeedAssistanceModal(QWidget *context);
+// Opens the dialog for the visit's table; without a visit no table is named and no request goes.
+// `context` is the screen that opened it: the payment QR opens only while that screen is still shown.
+void showNeedAssistanceModal(QWidget *context, UserOrderController *visit);

@@ -2,13 +2,11 @@
 
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 #include "features/tunzo_user/controller/payment_outcome.h"
-#include "features/tunzo_user/controller/user_payment_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/exception_text.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -68,12 +66,10 @@ QWidget *reasonBox(const QString &reason)
 }
 
 // After a rejection: the payment page with a clean status, opened unless it is the page on top.
-void payAgain()
+void payAgain(const std::function<void()> &resetPayment)
 {
-    if (auto *payment = Get::maybeFind<UserPaymentController>()) {
-        payment->clearPaymentStatus();
-        payment->isSharing = false;
-    }
+    if (resetPayment)
+        resetPayment();
     forgetStoredStatus();
     if (!Navigator::instance().currentRoute().contains(QStringLiteral("UserPaymentScreen")))
         Navigator::instance().to(PageRoutes::userPayment);
@@ -124,9 +120,9 @@ QCoro::Task<void> show(PaymentStatusNotice notice, Options options)
         look.borderColour = AppTheme::alertRed;
         if (notice.rejectionReason && !notice.rejectionReason->isEmpty())
             look.customContent = reasonBox(*notice.rejectionReason);
-        ok = [] {
+        ok = [resetPayment = options.resetPayment] {
             Navigator::instance().closeDialog();
-            payAgain();
+            payAgain(resetPayment);
         };
         break;
     case PaymentOutcome::underReview:

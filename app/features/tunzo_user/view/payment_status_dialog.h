@@ -12,6 +12,7 @@
 #include "services/socket/user_socket_service.h"
 
 #include <chrono>
+#include <functional>
 #include <qcorotask.h>
 
 class ApiService;
@@ -22,6 +23,8 @@ namespace PaymentStatusDialog
 struct Options {
     ApiService *api = nullptr;                    // the shared client's when none
     std::chrono::milliseconds invoicePause{1000}; // the loading overlay stays at least this long
+    // After a rejection's "Ok": the open payment page forgets its status; nothing when none is given.
+    std::function<void()> resetPayment;
 };
 
 // Completes when the dialog closes. Does nothing while the navigator shows no page yet.

@@ -15,7 +15,6 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -34,14 +33,8 @@ constexpr AssetFile cookingAnimation{"assets/lottie/coking.json"};
 constexpr int cookingWidth = 150;
 constexpr int cookingHeight = 200;
 
-const QList<MenuItem> *guestMenu()
-{
-    const auto *visit = Get::maybeFind<UserOrderController>();
-    return visit ? &visit->menuList.value() : nullptr;
-}
-
-// Opens the "Need Assistance?" dialog for the page `page`.
-QWidget *assistanceCard(QWidget *page)
+// Opens the "Need Assistance?" dialog of the visit for the page `page`.
+QWidget *assistanceCard(QWidget *page, UserOrderController *visit)
 {
     auto *card = new PrepCard(page);
     card->setObjectName(QStringLiteral("prepAssistanceCard"));
@@ -58,9 +51,10 @@ QWidget *assistanceCard(QWidget *page)
                                                     AppTheme::primary, QStringLiteral("prepAssist"));
     assist->setAccessibleName(assist->text());
     QPointer<QWidget> opener(page);
-    QObject::connect(assist, &QPushButton::clicked, card, [opener] {
+    QPointer<UserOrderController> held(visit);
+    QObject::connect(assist, &QPushButton::clicked, card, [opener, held] {
         if (opener)
-            showNeedAssistanceModal(opener);
+            showNeedAssistanceModal(opener, held);
     });
     row->addWidget(assist, 0, Qt::AlignVCenter);
     card->column()->addLayout(row);
@@ -69,8 +63,9 @@ QWidget *assistanceCard(QWidget *page)
 
 } // namespace
 
-PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, QWidget *parent)
-    : QWidget(parent), _history(history)
+PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
+                                         QWidget *parent)
+    : QWidget(parent), _history(history), _visit(visit)
 {
     setObjectName(QStringLiteral("prepaarationDetails"));
     StyleRole::set(this, QStringLiteral("page"));
@@ -96,8 +91,19 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, QWidge
 PrepaarationDetails::~PrepaarationDetails()
 {
     // A language switch builds the page again while its route stays; only a real pop joins the group.
-    if (_history && !Navigator::instance().routeStack().contains(PageRoutes::orderProgress))
-        joinFirstOrderGroup(_history->orders.value());
+    if (!Navigator::instance().routeStack().contains(PageRoutes::orderProgress))
+        joinFirstOrderGroup();
+}
+
+void PrepaarationDetails::joinFirstOrderGroup()
+{
+    if (_history && _visit)
+        ::joinFirstOrderGroup(_history->orders.value(), _visit->cart());
+}
+
+const QList<MenuItem> *PrepaarationDetails::guestMenu() const
+{
+    return _visit ? &_visit->menuList.value() : nullptr;
 }
 
 QWidget *PrepaarationDetails::buildBottomBar()
@@ -135,11 +141,11 @@ void PrepaarationDetails::rebuild()
     _sections->addWidget(cooking, 0, Qt::AlignHCenter);
     for (const OrderHistory &order : orders)
         addOrderSection(order);
-    _sections->addWidget(new PrepAddMoreItems(_history, this));
+    _sections->addWidget(new PrepAddMoreItems([this] { joinFirstOrderGroup(); }, this));
     if (QWidget *bill = PrepChargesSummary::create(orders, this))
         _sections->addWidget(bill);
     if (allDelivered)
-        _sections->addWidget(new PrepAllDeliveredCard(&PrepaarationDetails::requestBillAndPay, this));
+        _sections->addWidget(new PrepAllDeliveredCard([this] { requestBillAndPay(); }, this));
     _sections->addStretch(1);
 }
 
@@ -150,10 +156,13 @@ void PrepaarationDetails::addOrderSection(const OrderHistory &order)
         _sections->addWidget(new OrderTimerCard(OrderProgressRules::orderStart(order, AppClock::now()),
                                                 OrderProgressRules::orderMinutes(order, menu), order.status,
                                                 this));
-        _sections->addWidget(assistanceCard(this));
+        _sections->addWidget(assistanceCard(this, _visit));
     }
     _sections->addWidget(new PrepOrderItemsGrouped(
-        order, [](const QString &name) { return OrderProgressRules::itemDuration(name, guestMenu()); },
+        order,
+        [visit = _visit](const QString &name) {
+            return OrderProgressRules::itemDuration(name, visit ? &visit->menuList.value() : nullptr);
+        },
         this));
     const QString instructions = order.specialInstructions.value_or(QString()).trimmed();
     if (!instructions.isEmpty())
@@ -162,8 +171,8 @@ void PrepaarationDetails::addOrderSection(const OrderHistory &order)
 
 void PrepaarationDetails::requestBillAndPay()
 {
-    if (auto *visit = Get::maybeFind<UserOrderController>())
-        GuardedZone::spawn(visit->requestAssistance(QStringLiteral("Bill Request")));
+    if (_visit)
+        GuardedZone::spawn(_visit->requestAssistance(QStringLiteral("Bill Request")));
     // The payment page's route registers its own payment controller.
     Navigator::instance().to(PageRoutes::userPayment);
 }

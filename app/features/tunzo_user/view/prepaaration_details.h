@@ -13,25 +13,31 @@
 #include <QWidget>
 
 class OrderHistoryController;
+class UserOrderController;
 class QVBoxLayout;
 
 class PrepaarationDetails : public QWidget
 {
     Q_OBJECT
 public:
-    // The registered history's orders.
-    explicit PrepaarationDetails(OrderHistoryController *history, QWidget *parent = nullptr);
+    // The history's orders; the visit's menu gives the dishes' preparation times.
+    PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
+                        QWidget *parent = nullptr);
     ~PrepaarationDetails() override;
 
     // Asks the staff for the bill and opens the payment page.
-    static void requestBillAndPay();
+    void requestBillAndPay();
 
 private:
+    // The next order joins the group of the first order.
+    void joinFirstOrderGroup();
+    const QList<MenuItem> *guestMenu() const;
     void rebuild();
     void addOrderSection(const OrderHistory &order);
     QWidget *buildBottomBar();
 
     QPointer<OrderHistoryController> _history;
+    QPointer<UserOrderController> _visit;
     QVBoxLayout *_sections = nullptr;
     QWidget *_bottomBar = nullptr;
     QPropertyNotifier _ordersNotifier;

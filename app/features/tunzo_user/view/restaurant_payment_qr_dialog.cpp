@@ -10,7 +10,6 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -47,8 +46,8 @@ QLabel *appChip(const QString &name, const QString &tone, QWidget *parent)
 
 } // namespace
 
-RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(QWidget *parent)
-    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>()), _column(new QVBoxLayout)
+RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(UserOrderController *visit, QWidget *parent)
+    : QWidget(parent), _visit(visit), _column(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("restaurantPaymentQrDialog"));
     setAccessibleName(trKey(QStringLiteral("Restaurant Payment QR")));
@@ -313,10 +312,12 @@ QWidget *RestaurantPaymentQrDialog::buttons()
     return row;
 }
 
-void showRestaurantPaymentQrDialog()
+void showRestaurantPaymentQrDialog(UserOrderController *visit)
 {
     DialogOptions options;
     options.dismissible = true;
     options.name = RestaurantPaymentQrDialog::dialogName;
-    Navigator::instance().openDialog([] { return new RestaurantPaymentQrDialog; }, options);
+    Navigator::instance().openDialog(
+        [held = QPointer<UserOrderController>(visit)] { return new RestaurantPaymentQrDialog(held); },
+        options);
 }

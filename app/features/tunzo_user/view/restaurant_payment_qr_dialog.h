@@ -21,7 +21,7 @@ class RestaurantPaymentQrDialog : public QWidget
 public:
     static inline const QString dialogName = QStringLiteral("restaurantPaymentQr");
 
-    explicit RestaurantPaymentQrDialog(QWidget *parent = nullptr);
+    explicit RestaurantPaymentQrDialog(UserOrderController *visit, QWidget *parent = nullptr);
 
     const RestaurantPaymentQr &shown() const { return _shown; }
 
@@ -43,5 +43,5 @@ private:
     QPropertyNotifier _settingsWatch;
 };
 
-// Opens the dialog over the current page.
-void showRestaurantPaymentQrDialog();
+// Opens the dialog of the visit over the current page.
+void showRestaurantPaymentQrDialog(UserOrderController *visit);

@@ -1,7 +1,7 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/widgets/cart_bottom_button.h"
+#include "features/tunzo_user/view/guest_bottom_bar.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
@@ -17,7 +17,6 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -156,8 +155,8 @@ int dishesInCategory(const QList<MenuItem> &menu, const QString &categoryId)
 
 } // namespace
 
-SearchMenuScreen::SearchMenuScreen(QWidget *parent)
-    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>())
+SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, QWidget *parent)
+    : QWidget(parent), _visit(visit)
 {
     setObjectName(QStringLiteral("searchMenuScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
@@ -165,7 +164,7 @@ SearchMenuScreen::SearchMenuScreen(QWidget *parent)
     column->addWidget(topRow());
     column->addWidget(activeCategoryBar());
     column->addWidget(results(), 1);
-    new CartBottomButton(this);
+    addGuestBottomBar(this, _visit);
     _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
                                 [this](int) { return categoryDrawerWidth(window()->width()); });
     if (_visit) {

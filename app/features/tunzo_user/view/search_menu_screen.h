@@ -22,7 +22,7 @@ class SearchMenuScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SearchMenuScreen(QWidget *parent = nullptr);
+    explicit SearchMenuScreen(UserOrderController *visit, QWidget *parent = nullptr);
 
     void toggleCategoryDrawer();
     void closeCategoryDrawer();

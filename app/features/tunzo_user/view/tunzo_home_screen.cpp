@@ -1,6 +1,8 @@
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/guest_bottom_bar.h"
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
@@ -16,7 +18,6 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,8 +52,7 @@ int homeDrawerWidth(int screenWidth)
 
 } // namespace
 
-TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
-    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>())
+TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, QWidget *parent) : QWidget(parent), _visit(visit)
 {
     setObjectName(QStringLiteral("tunzoHomeScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
@@ -77,10 +77,10 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
                                          _visit ? &_visit->menu() : nullptr,
                                          _visit ? &_visit->cart() : nullptr, _scroll, content));
     _centred->addStretch(1);
-    QPointer<UserOrderController> visit = _visit;
+    QPointer<UserOrderController> held = _visit;
     column->addWidget(new PullToRefresh({.child = _scroll,
                                          .list = _scroll,
-                                         .onRefresh = [visit]() -> QCoro::Task<> {
+                                         .onRefresh = [visit = held]() -> QCoro::Task<> {
                                              // A guest who started offline with nothing cached gets the
                                              // table's information first.
                                              if (visit && !visit->qrResponse.value())
@@ -91,7 +91,7 @@ TunzoHomeScreen::TunzoHomeScreen(QWidget *parent)
                                         this),
                       1);
 
-    _bottomBar = new CartBottomButton(this);
+    _bottomBar = addGuestBottomBar(this, _visit);
     _drawerBody = new QWidget;
     _drawerBody->setObjectName(QStringLiteral("homeDrawerBody"));
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
@@ -147,7 +147,9 @@ void TunzoHomeScreen::showAvailability()
 void TunzoHomeScreen::openDrawer()
 {
     // Built anew on each opening: it shows the guest details stored meanwhile.
-    replaceWidgetLater(_drawerBody->layout(), _drawerContent, new UserDrawer([this] { _drawer->close(); }));
+    replaceWidgetLater(_drawerBody->layout(), _drawerContent,
+                       new UserDrawer([this] { _drawer->close(); },
+                                      [visit = _visit] { showRestaurantPaymentQrDialog(visit); }));
     _drawer->open();
 }
 

@@ -22,7 +22,7 @@ class TunzoHomeScreen : public QWidget
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1200;
-    explicit TunzoHomeScreen(QWidget *parent = nullptr);
+    explicit TunzoHomeScreen(UserOrderController *visit, QWidget *parent = nullptr);
 
     void openDrawer();
     SlideInDrawer *drawer() const { return _drawer; }

@@ -13,7 +13,6 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 
 #include <QApplication>
@@ -81,16 +80,11 @@ protected:
 
 } // namespace
 
-UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse response, QWidget *parent)
-    : QWidget(parent), _response(std::move(response))
+UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse response,
+                                                   UserInvoicePreviewController *controller, QWidget *parent)
+    : QWidget(parent), _response(std::move(response)), _controller(_response.data ? controller : nullptr)
 {
     setObjectName(QStringLiteral("userInvoicePreviewScreen"));
-    if (_response.data) {
-        // The screen owns its controller; it is registered unless another preview's is.
-        _controller = new UserInvoicePreviewController(_response, this);
-        if (!Get::isRegistered<UserInvoicePreviewController>())
-            Get::put(_controller.data());
-    }
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     QWidget *body = nullptr;
@@ -109,12 +103,6 @@ UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse re
     auto *bar = new UserAppBarWithDrawer({.title = QStringLiteral("View Invoice")});
     outer->addWidget(
         new AppScaffold(body, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
-}
-
-UserInvoicePreviewScreen::~UserInvoicePreviewScreen()
-{
-    if (_controller && Get::maybeFind<UserInvoicePreviewController>() == _controller)
-        Get::remove<UserInvoicePreviewController>(true);
 }
 
 UserInvoicePreviewController *UserInvoicePreviewScreen::controller() const

@@ -5,8 +5,8 @@
 // column (InvoiceMobileLayout), the second "Share" below 1024 and "Download" from there. Without invoice
 // data the page shows "No Invoice Found" and offers no action.
 //
-// The screen makes the preview controller for its response and registers it while it is shown; it removes
-// only that controller.
+// The route binding registers the preview controller for the response while the page is shown; the page
+// takes it by reference (none without invoice data).
 
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 
@@ -22,8 +22,8 @@ class UserInvoicePreviewScreen : public QWidget
 public:
     static constexpr int kDesktopBodyMinWidth = 901;
 
-    explicit UserInvoicePreviewScreen(UserInvoiceDetailsResponse response, QWidget *parent = nullptr);
-    ~UserInvoicePreviewScreen() override;
+    UserInvoicePreviewScreen(UserInvoiceDetailsResponse response, UserInvoicePreviewController *controller,
+                             QWidget *parent = nullptr);
 
     UserInvoicePreviewController *controller() const;
 

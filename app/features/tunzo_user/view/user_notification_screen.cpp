@@ -10,7 +10,6 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/next_paint.h"
 #include "platform/translator.h"
@@ -46,9 +45,8 @@ QCoro::Task<> refreshOf(QPointer<NotificationController> controller)
 
 } // namespace
 
-UserNotificationScreen::UserNotificationScreen(QWidget *parent)
-    : QWidget(parent),
-      _controller(Get::findOrPut<NotificationController>([] { return new NotificationController; }, true))
+UserNotificationScreen::UserNotificationScreen(NotificationController &notifications, QWidget *parent)
+    : QWidget(parent), _controller(&notifications)
 {
     setObjectName(QStringLiteral("userNotificationScreen"));
     StyleRole::set(this, QStringLiteral("page"));

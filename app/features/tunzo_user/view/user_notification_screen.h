@@ -15,7 +15,7 @@ class UserNotificationScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserNotificationScreen(QWidget *parent = nullptr);
+    explicit UserNotificationScreen(NotificationController &notifications, QWidget *parent = nullptr);
 
 private:
     void rebuildList();

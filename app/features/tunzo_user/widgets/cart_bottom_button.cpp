@@ -1,14 +1,12 @@
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -114,25 +112,25 @@ private:
     QColor _colour;
 };
 
-int barCartQuantity(const UserOrderController &visit)
+int barCartQuantity(const GuestCart &cart)
 {
     int sum = 0;
-    for (const CartMenuItem &line : visit.cartItems())
+    for (const CartMenuItem &line : cart.cartItems())
         sum += line.quantity;
     return sum;
 }
 
 } // namespace
 
-CartBottomButton::CartBottomButton(QWidget *parent)
-    : QWidget(parent), _visit(Get::maybeFind<UserOrderController>()),
-      _history(Get::maybeFind<OrderHistoryController>())
+CartBottomButton::CartBottomButton(Links links, QWidget *parent)
+    : QWidget(parent), _cart(links.cart), _history(links.history),
+      _askForAssistance(std::move(links.askForAssistance))
 {
     setObjectName(QStringLiteral("cartBottomButton"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    if (_visit)
-        connect(_visit, &UserOrderController::cartItemsChanged, this, &CartBottomButton::rebuild);
+    if (_cart)
+        connect(_cart, &GuestCart::cartItemsChanged, this, &CartBottomButton::rebuild);
     if (_history)
         _ordersNotifier = _history->orders.addNotifier([this] { rebuild(); });
     parent->installEventFilter(this);
@@ -187,10 +185,10 @@ QString CartBottomButton::title() const
 void CartBottomButton::rebuild()
 {
     QWidget *next = nullptr;
-    const int count = _visit ? barCartQuantity(*_visit) : 0;
+    const int count = _cart ? barCartQuantity(*_cart) : 0;
     const std::optional<OrderStatus> status =
         _history ? _history->getFirstActiveOrderStatus() : std::optional<OrderStatus>();
-    if (_visit && !_visit->cartItems().isEmpty()) {
+    if (_cart && !_cart->cartItems().isEmpty()) {
         _shown = Shown::cart;
         next = cartButton(count);
     } else if (status) {
@@ -233,7 +231,10 @@ QWidget *CartBottomButton::assistButton()
     face->setObjectName(QStringLiteral("bottomAssistButton"));
     face->gradient = true;
     face->bell = true;
-    connect(face, &QAbstractButton::clicked, this, [this] { showNeedAssistanceModal(parentWidget()); });
+    connect(face, &QAbstractButton::clicked, this, [this] {
+        if (_askForAssistance)
+            _askForAssistance();
+    });
     return face;
 }
 

@@ -2,7 +2,7 @@
 // The floating bar at the bottom of the customer home, search and full menu screens. It shows one button:
 // the cart while it holds lines ("n Items Added", opens the cart), else the status of the first open order
 // (opens the order progress, or for a delivered order asks whether to pay now), else "Need Assistance?"
-// (the assistance dialog). It follows the cart and the order history, and keeps itself centred at the
+// (asks for assistance). It follows the cart and the order history, and keeps itself centred at the
 // bottom of its parent, 80 % of the parent's width wide and 10 pixels above the edge.
 
 #include "core/utils/order_status.h"
@@ -10,10 +10,11 @@
 #include <QPointer>
 #include <QProperty>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+class GuestCart;
 class OrderHistoryController;
-class UserOrderController;
 
 class CartBottomButton : public QWidget
 {
@@ -21,7 +22,13 @@ class CartBottomButton : public QWidget
 public:
     enum class Shown { cart, orderStatus, assistance };
 
-    explicit CartBottomButton(QWidget *parent);
+    struct Links {
+        GuestCart *cart = nullptr;
+        OrderHistoryController *history = nullptr;
+        std::function<void()> askForAssistance; // "Need Assistance?"
+    };
+
+    CartBottomButton(Links links, QWidget *parent);
 
     Shown shown() const { return _shown; }
     // The first line of the shown button.
@@ -41,8 +48,9 @@ private:
     QWidget *orderStatusButton(OrderStatus status);
     QWidget *assistButton();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
     QPointer<OrderHistoryController> _history;
+    std::function<void()> _askForAssistance;
     QPropertyNotifier _ordersNotifier;
     QWidget *_face = nullptr;
     Shown _shown = Shown::assistance;

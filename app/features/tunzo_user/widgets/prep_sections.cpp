@@ -2,22 +2,19 @@
 
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
-#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/controller/order_progress_rules.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,7 +112,7 @@ PrepSpecialInstructions::PrepSpecialInstructions(const QString &text, QWidget *p
     column()->addLayout(row);
 }
 
-PrepAddMoreItems::PrepAddMoreItems(OrderHistoryController *history, QWidget *parent) : PrepCard(parent)
+PrepAddMoreItems::PrepAddMoreItems(std::function<void()> joinGroup, QWidget *parent) : PrepCard(parent)
 {
     setObjectName(QStringLiteral("prepAddMoreItems"));
     auto *add = new QPushButton(QStringLiteral("Add More Items"), this);
@@ -124,10 +121,9 @@ PrepAddMoreItems::PrepAddMoreItems(OrderHistoryController *history, QWidget *par
     add->setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
     add->setCursor(Qt::PointingHandCursor);
     StyleRole::set(add, QStringLiteral("text"));
-    QPointer<OrderHistoryController> held(history);
-    connect(add, &QPushButton::clicked, this, [held] {
-        if (held)
-            joinFirstOrderGroup(held->orders.value());
+    connect(add, &QPushButton::clicked, this, [joinGroup = std::move(joinGroup)] {
+        if (joinGroup)
+            joinGroup();
         Navigator::instance().back();
     });
     column()->addWidget(add, 0, Qt::AlignLeft);
@@ -182,10 +178,8 @@ PrepAllDeliveredCard::PrepAllDeliveredCard(std::function<void()> requestBill, QW
     column()->addWidget(pay);
 }
 
-void joinFirstOrderGroup(const QList<OrderHistory> &orders)
+void joinFirstOrderGroup(const QList<OrderHistory> &orders, GuestCart &cart)
 {
-    const std::optional<QString> group = OrderProgressRules::groupOfFirstOrder(orders);
-    auto *visit = Get::maybeFind<UserOrderController>();
-    if (group && visit)
-        visit->parentOrderId = group;
+    if (const std::optional<QString> group = OrderProgressRules::groupOfFirstOrder(orders))
+        cart.parentOrderId = group;
 }

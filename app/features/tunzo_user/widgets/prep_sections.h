@@ -9,7 +9,7 @@
 #include <QList>
 #include <functional>
 
-class OrderHistoryController;
+class GuestCart;
 
 // The shown preparation time of a dish, by its shown name.
 using ItemDuration = std::function<QString(const QString &name)>;
@@ -30,12 +30,12 @@ public:
     explicit PrepSpecialInstructions(const QString &text, QWidget *parent = nullptr);
 };
 
-// A tap makes the next order join the first order's group and goes back to the menu.
+// A tap runs `joinGroup` (the next order joins the first order's group) and goes back to the menu.
 class PrepAddMoreItems : public PrepCard
 {
     Q_OBJECT
 public:
-    explicit PrepAddMoreItems(OrderHistoryController *history, QWidget *parent = nullptr);
+    explicit PrepAddMoreItems(std::function<void()> joinGroup, QWidget *parent = nullptr);
 };
 
 // "Sub Total", a row per charge name and "Grand Total" over the orders that are not cancelled.
@@ -58,5 +58,5 @@ public:
     PrepAllDeliveredCard(std::function<void()> requestBill, QWidget *parent = nullptr);
 };
 
-// Makes the visit's next order join the group of the history's first order (nothing without orders).
-void joinFirstOrderGroup(const QList<OrderHistory> &orders);
+// Makes the cart's next order join the group of the first of `orders` (nothing without orders).
+void joinFirstOrderGroup(const QList<OrderHistory> &orders, GuestCart &cart);

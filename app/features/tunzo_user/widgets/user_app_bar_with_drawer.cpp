@@ -86,7 +86,7 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
     }
     auto *qr = appBarButton(this, appBarQrIcon(), QStringLiteral("userAppBarPaymentQr"),
                             trKey(QStringLiteral("Show Payment QR")));
-    connect(qr, &QToolButton::clicked, this, [] { showRestaurantPaymentQrDialog(); });
+    connect(qr, &QToolButton::clicked, this, [this] { showRestaurantPaymentQrDialog(_visit); });
     row->addWidget(qr);
     row->addWidget(new NotificationIconWithBadge([] { GuestLinks::openNotifications(); }, this));
 }

@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/user_drawer.h"
 
 #include "features/app_update/app_update_repository.h"
-#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/pressable_accessible.h"
@@ -72,8 +71,9 @@ QPixmap userDrawerIcon(AppIcon icon)
 
 } // namespace
 
-UserDrawer::UserDrawer(std::function<void()> closeDrawer, QWidget *parent)
-    : QWidget(parent), _closeDrawer(std::move(closeDrawer))
+UserDrawer::UserDrawer(std::function<void()> closeDrawer, std::function<void()> showPaymentQr,
+                       QWidget *parent)
+    : QWidget(parent), _closeDrawer(std::move(closeDrawer)), _showPaymentQr(std::move(showPaymentQr))
 {
     setObjectName(QStringLiteral("userDrawer"));
     setAccessibleName(QStringLiteral("Menu"));
@@ -91,10 +91,12 @@ UserDrawer::UserDrawer(std::function<void()> closeDrawer, QWidget *parent)
     column->addWidget(entry(userDrawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
                             QStringLiteral("drawerRewards"),
                             [&navigator] { navigator.to(PageRoutes::myRewards); }));
-    column->addWidget(
-        entry(Assets::glyphs::qrCode.pixmap(QSize(drawerIconSide, drawerIconSide), AppTheme::primary, 2.0),
-              trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"),
-              [] { showRestaurantPaymentQrDialog(); }));
+    column->addWidget(entry(
+        Assets::glyphs::qrCode.pixmap(QSize(drawerIconSide, drawerIconSide), AppTheme::primary, 2.0),
+        trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"), [show = _showPaymentQr] {
+            if (show)
+                show();
+        }));
     column->addWidget(entry(userDrawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
                             QStringLiteral("drawerNotifications"), [] { GuestLinks::openNotifications(); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::chat), trKey(QStringLiteral("feedback")),

@@ -12,7 +12,9 @@ class UserDrawer : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserDrawer(std::function<void()> closeDrawer, QWidget *parent = nullptr);
+    // `showPaymentQr` is what "Show Payment QR" opens.
+    UserDrawer(std::function<void()> closeDrawer, std::function<void()> showPaymentQr,
+               QWidget *parent = nullptr);
 
     // "v1.2.0 (1035)": the version and, when there is one, the build number; "v1.0.0" when unreadable.
     static QString versionLine();
@@ -26,4 +28,5 @@ private:
                    std::function<void()> action);
 
     std::function<void()> _closeDrawer;
+    std::function<void()> _showPaymentQr;
 };

@@ -1,12 +1,11 @@
 #include "features/tunzo_user/widgets/user_header_widget.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -54,7 +53,7 @@ protected:
 
 } // namespace
 
-UserHeaderWidget::UserHeaderWidget(QWidget *parent) : QWidget(parent)
+UserHeaderWidget::UserHeaderWidget(GuestCart *cart, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("userHeader"));
     auto *row = new QHBoxLayout(this);
@@ -70,7 +69,7 @@ UserHeaderWidget::UserHeaderWidget(QWidget *parent) : QWidget(parent)
     bills->setToolTip(trKey(QStringLiteral("invoices")));
     connect(bills, &QToolButton::clicked, this, &UserHeaderWidget::openBills);
     row->addWidget(bills);
-    row->addWidget(new CartIconWithBadge(this));
+    row->addWidget(new CartIconWithBadge(cart, this));
 }
 
 void UserHeaderWidget::openBills()
@@ -83,7 +82,7 @@ void UserHeaderWidget::onNotificationTap()
     GuestLinks::openNotifications();
 }
 
-CartIconWithBadge::CartIconWithBadge(QWidget *parent) : QWidget(parent)
+CartIconWithBadge::CartIconWithBadge(GuestCart *cart, QWidget *parent) : QWidget(parent), _cart(cart)
 {
     setObjectName(QStringLiteral("cartButton"));
     setCursor(Qt::PointingHandCursor);
@@ -93,11 +92,10 @@ CartIconWithBadge::CartIconWithBadge(QWidget *parent) : QWidget(parent)
 
 int CartIconWithBadge::itemCount() const
 {
-    auto *order = Get::maybeFind<UserOrderController>();
-    if (!order)
+    if (!_cart)
         return 0;
     int sum = 0;
-    for (const CartMenuItem &line : order->cartItems())
+    for (const CartMenuItem &line : _cart->cartItems())
         sum += line.quantity;
     return sum;
 }

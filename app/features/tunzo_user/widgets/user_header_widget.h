@@ -1,14 +1,17 @@
 #pragma once
 // The customer header in the page frame's app bar: the brand name, the notification bell, the bills button
-// and the cart button with the number of items in the cart.
+// and the cart button with the number of items in the given cart.
 
+#include <QPointer>
 #include <QWidget>
+
+class GuestCart;
 
 class UserHeaderWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserHeaderWidget(QWidget *parent = nullptr);
+    explicit UserHeaderWidget(GuestCart *cart, QWidget *parent = nullptr);
 
     void openBills();
     void onNotificationTap();
@@ -19,10 +22,13 @@ class CartIconWithBadge : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartIconWithBadge(QWidget *parent = nullptr);
+    explicit CartIconWithBadge(GuestCart *cart, QWidget *parent = nullptr);
     int itemCount() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    QPointer<GuestCart> _cart;
 };
