@@ -12,6 +12,8 @@
 #include "platform/page_routes.h"
 #include "platform/startup_address.h"
 #include "platform/translator.h"
+#include "services/network/dio_client.h"
+#include "services/network/http_client.h"
 #include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
 #include "shell/app_routes.h"
@@ -76,6 +78,8 @@ void MyApp::build(const QVector<RootService> &services)
     connect(&navigator, &Navigator::dialogsChanged, this, &HeapRelease::soon);
     if (auto *sync = Get::maybeFind<SyncController>())
         connect(sync, &SyncController::lastSyncAtChanged, this, &HeapRelease::soon);
+    // So does what the answers of the backend brought in, once the pages have read them.
+    connect(&DioClient::instance().dio(), &HttpClient::exchanged, this, &HeapRelease::soon);
 
     const QString first = StartupAddress::routeName();
     navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
