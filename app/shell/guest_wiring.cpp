@@ -3,6 +3,7 @@
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
@@ -12,6 +13,7 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
+#include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "platform/get.h"
@@ -72,6 +74,21 @@ QWidget *invoicePreviewPage()
     auto *page = new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response));
     page->controller()->setParent(page);
     return page;
+}
+
+void bindInvoices()
+{
+    if (auto *handed = qvariant_cast<UserInvoiceController *>(Navigator::instance().arguments())) {
+        Get::remove<UserInvoiceController>(true);
+        Get::put(handed);
+        return;
+    }
+    Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; });
+}
+
+QWidget *invoicesPage()
+{
+    return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>());
 }
 
 } // namespace GuestWiring

@@ -18,5 +18,9 @@ QWidget *notificationsPage();
 // is registered; the page then makes its own.
 void bindInvoicePreview();
 QWidget *invoicePreviewPage();
+// Registers the bills controller the details form hands over (in place of any registered one), or makes one
+// when the page is opened alone; either leaves with the page.
+void bindInvoices();
+QWidget *invoicesPage();
 
 } // namespace GuestWiring
