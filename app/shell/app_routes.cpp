@@ -40,7 +40,6 @@
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
-#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/feedback_screen.h"
@@ -223,9 +222,8 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::fullMenu, GuestWiring::fullMenuPage,
          [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }},
         {PageRoutes::orderProgress, GuestWiring::orderProgressPage, {}},
-        // The guest's notifications: the bell's controller, or one registered on first use.
-        {PageRoutes::userNotifications, GuestWiring::notificationsPage,
-         [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }},
+        // The guest's notifications: the bell's controller, refreshed, or one registered on first use.
+        {PageRoutes::userNotifications, GuestWiring::notificationsPage, GuestWiring::bindNotifications},
         // The rating form registers its controller itself.
         page<FeedbackScreen>(PageRoutes::feedback),
         page<MyRewardsScreen>(PageRoutes::myRewards),

@@ -17,6 +17,7 @@
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 
 namespace GuestWiring
@@ -51,6 +52,14 @@ QWidget *orderProgressPage()
 QWidget *paymentPage()
 {
     return new UserPaymentScreen(*Get::find<UserPaymentController>());
+}
+
+void bindNotifications()
+{
+    if (auto *notifications = Get::maybeFind<NotificationController>())
+        GuardedZone::spawn(notifications->refreshAll());
+    else
+        Get::put(new NotificationController, true);
 }
 
 QWidget *notificationsPage()

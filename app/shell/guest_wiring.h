@@ -13,6 +13,8 @@ QWidget *myCartPage();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
+// Refreshes the registered notifications, or registers them for the app's life.
+void bindNotifications();
 QWidget *notificationsPage();
 // Registers the preview controller for the response the preview is opened with, unless another preview's
 // is registered; the page then makes its own.
