@@ -26,6 +26,7 @@
 #include "features/waiter/view/waiter_tab_bodies.h"
 #include "platform/get.h"
 #include "shell/admin_controller_table.h"
+#include "shell/guest_wiring.h"
 
 namespace
 {
@@ -137,4 +138,5 @@ void installFeatureBuilders()
     DashboardSalesCards::setBuilder(dashboardSalesCards);
     InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
+    GuestWiring::installGuestReach();
 }

@@ -13,7 +13,6 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/widgets/guest_reach.h"
 #include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "gui/frame/app_scaffold.h"
@@ -26,7 +25,6 @@
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "services/socket/admin_socket_service.h"
-#include "services/socket/user_socket_service.h"
 #include "session/session_state.h"
 
 #include <QPointer>
@@ -270,30 +268,6 @@ void answerSessionAnnouncements(QObject *context)
     QObject::connect(session, &SessionState::staffPermissionsChanged, context, &resyncStaffHome);
 }
 
-// The guest's submitted details reach the live events, the open visit's order form and the push token.
-void installGuestReach()
-{
-    GuestReach::install({
-        .connectLiveEvents =
-            [](const QString &mobile, const QString &name) {
-                if (auto *socket = Get::maybeFind<UserSocketService>())
-                    socket->ensureConnection(mobile, name);
-            },
-        .fillOrderForm =
-            [](const QString &name, const QString &mobile) {
-                if (auto *order = Get::maybeFind<UserOrderController>()) {
-                    order->nameController.setText(name);
-                    order->mobileController.setText(mobile);
-                }
-            },
-        .registerPushToken =
-            [] {
-                if (auto *fcm = Get::maybeFind<FcmController>())
-                    (void)fcm->updateAndRegisterToken();
-            },
-    });
-}
-
 } // namespace
 
 void wireFeatures(QObject *context)
@@ -314,7 +288,6 @@ void wireFeatures(QObject *context)
         auto *visit = Get::maybeFind<UserOrderController>();
         return new UserHeaderWidget(visit ? &visit->cart() : nullptr, parent);
     });
-    installGuestReach();
     showNewOrders(context);
     answerSessionAnnouncements(context);
 }

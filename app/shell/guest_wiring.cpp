@@ -1,5 +1,6 @@
 #include "shell/guest_wiring.h"
 
+#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
@@ -16,9 +17,11 @@
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
+#include "services/socket/user_socket_service.h"
 
 namespace GuestWiring
 {
@@ -98,6 +101,36 @@ void bindInvoices()
 QWidget *invoicesPage()
 {
     return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>());
+}
+
+void installGuestReach()
+{
+    GuestReach::install({
+        .connectLiveEvents =
+            [](const QString &mobile, const QString &name) {
+                if (auto *socket = Get::maybeFind<UserSocketService>())
+                    socket->ensureConnection(mobile, name);
+            },
+        .fillOrderForm =
+            [](const QString &name, const QString &mobile) {
+                if (auto *order = Get::maybeFind<UserOrderController>()) {
+                    order->nameController.setText(name);
+                    order->mobileController.setText(mobile);
+                }
+            },
+        .registerPushToken =
+            [] {
+                if (auto *fcm = Get::maybeFind<FcmController>())
+                    (void)fcm->updateAndRegisterToken();
+            },
+        .notifications = []() -> NotificationController & {
+            return *Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
+        },
+        .liveConnection = []() -> QBindable<bool> {
+            auto *socket = Get::maybeFind<UserSocketService>();
+            return socket ? socket->bindableIsSocketConnected() : QBindable<bool>();
+        },
+    });
 }
 
 } // namespace GuestWiring

@@ -25,4 +25,7 @@ QWidget *invoicePreviewPage();
 void bindInvoices();
 QWidget *invoicesPage();
 
+// What the guest's details form, links and bell reach beyond their page; installed with the feature builders.
+void installGuestReach();
+
 } // namespace GuestWiring

@@ -1,10 +1,13 @@
 #pragma once
-// What the guest's details form and its openers reach beyond their page: the guest's live events, the open
-// visit's order form and the push token. The composition root installs them once; until then (a page shown
-// alone) each does nothing.
+// What the guest's details form, its openers and the bell reach beyond their page: the guest's live events
+// and their connection, the open visit's order form, the push token and the guest's notifications. The
+// composition root installs them once, before any guest page is built.
 
+#include <QBindable>
 #include <QString>
 #include <functional>
+
+class NotificationController;
 
 struct GuestReach {
     std::function<void(const QString &mobile, const QString &name)> connectLiveEvents =
@@ -12,6 +15,10 @@ struct GuestReach {
     std::function<void(const QString &name, const QString &mobile)> fillOrderForm = [](const QString &,
                                                                                        const QString &) {};
     std::function<void()> registerPushToken = [] {};
+    // Registered for the app's life on first use.
+    std::function<NotificationController &()> notifications;
+    // Invalid while there is no live events service.
+    std::function<QBindable<bool>()> liveConnection = [] { return QBindable<bool>(); };
 
     static void install(GuestReach reach);
     static const GuestReach &installed();
