@@ -40,14 +40,11 @@
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
-#include "features/tunzo_user/controller/notification_controller.h"
-#include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
-#include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -228,10 +225,8 @@ QVector<RouteDefinition> appRoutes()
         page<InvalidTableLinkScreen>(PageRoutes::invalidTableLink),
         // The payment page brings its own payment controller, which leaves with the page.
         {PageRoutes::userPayment, GuestWiring::paymentPage, [] { Get::put(new UserPaymentController); }},
-        // The guest's bills: the opener registers the controller; a page opened alone makes its own.
-        page<UserInvoiceScreen>(
-            PageRoutes::userInvoices,
-            [] { Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; }); }),
+        // The guest's bills: the controller the details form hands over, or one made for the page alone.
+        {PageRoutes::userInvoices, GuestWiring::invoicesPage, GuestWiring::bindInvoices},
         // The preview's controller for the response it is opened with leaves with the page.
         {PageRoutes::userInvoicePreview, GuestWiring::invoicePreviewPage, GuestWiring::bindInvoicePreview},
         {PageRoutes::searchMenu, GuestWiring::searchMenuPage, ensureGuestVisit},
@@ -240,9 +235,8 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::fullMenu, GuestWiring::fullMenuPage,
          [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }},
         {PageRoutes::orderProgress, GuestWiring::orderProgressPage, {}},
-        // The guest's notifications: the bell's controller, or one registered on first use.
-        {PageRoutes::userNotifications, GuestWiring::notificationsPage,
-         [] { Get::findOrPut<NotificationController>([] { return new NotificationController; }, true); }},
+        // The guest's notifications: the bell's controller, refreshed, or one registered on first use.
+        {PageRoutes::userNotifications, GuestWiring::notificationsPage, GuestWiring::bindNotifications},
         // The rating form registers its controller itself.
         page<FeedbackScreen>(PageRoutes::feedback),
         page<MyRewardsScreen>(PageRoutes::myRewards),

@@ -26,6 +26,7 @@
 #include "platform/get.h"
 #include "shell/admin_controller_table.h"
 #include "shell/app_routes.h"
+#include "shell/guest_wiring.h"
 
 namespace
 {
@@ -137,4 +138,5 @@ void installFeatureBuilders()
     DashboardSalesCards::setBuilder(dashboardSalesCards);
     InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
+    GuestWiring::installGuestReach();
 }

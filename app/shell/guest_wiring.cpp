@@ -1,8 +1,10 @@
 #include "shell/guest_wiring.h"
 
+#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
@@ -12,10 +14,14 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
+#include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include "platform/get.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
+#include "services/socket/user_socket_service.h"
 
 namespace GuestWiring
 {
@@ -51,6 +57,14 @@ QWidget *paymentPage()
     return new UserPaymentScreen(*Get::find<UserPaymentController>());
 }
 
+void bindNotifications()
+{
+    if (auto *notifications = Get::maybeFind<NotificationController>())
+        GuardedZone::spawn(notifications->refreshAll());
+    else
+        Get::put(new NotificationController, true);
+}
+
 QWidget *notificationsPage()
 {
     return new UserNotificationScreen(*Get::find<NotificationController>());
@@ -72,6 +86,51 @@ QWidget *invoicePreviewPage()
     auto *page = new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response));
     page->controller()->setParent(page);
     return page;
+}
+
+void bindInvoices()
+{
+    if (auto *handed = qvariant_cast<UserInvoiceController *>(Navigator::instance().arguments())) {
+        Get::remove<UserInvoiceController>(true);
+        Get::put(handed);
+        return;
+    }
+    Get::findOrPut<UserInvoiceController>([] { return new UserInvoiceController; });
+}
+
+QWidget *invoicesPage()
+{
+    return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>());
+}
+
+void installGuestReach()
+{
+    GuestReach::install({
+        .connectLiveEvents =
+            [](const QString &mobile, const QString &name) {
+                if (auto *socket = Get::maybeFind<UserSocketService>())
+                    socket->ensureConnection(mobile, name);
+            },
+        .fillOrderForm =
+            [](const QString &name, const QString &mobile) {
+                if (auto *order = Get::maybeFind<UserOrderController>()) {
+                    order->nameController.setText(name);
+                    order->mobileController.setText(mobile);
+                }
+            },
+        .registerPushToken =
+            [] {
+                if (auto *fcm = Get::maybeFind<FcmController>())
+                    (void)fcm->updateAndRegisterToken();
+            },
+        .notifications = []() -> NotificationController & {
+            return *Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
+        },
+        .liveConnection = []() -> QBindable<bool> {
+            auto *socket = Get::maybeFind<UserSocketService>();
+            return socket ? socket->bindableIsSocketConnected() : QBindable<bool>();
+        },
+    });
 }
 
 } // namespace GuestWiring

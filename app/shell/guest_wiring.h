@@ -13,10 +13,19 @@ QWidget *myCartPage();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
+// Refreshes the registered notifications, or registers them for the app's life.
+void bindNotifications();
 QWidget *notificationsPage();
 // Registers the preview controller for the response the preview is opened with, unless another preview's
 // is registered; the page then makes its own.
 void bindInvoicePreview();
 QWidget *invoicePreviewPage();
+// Registers the bills controller the details form hands over (in place of any registered one), or makes one
+// when the page is opened alone; either leaves with the page.
+void bindInvoices();
+QWidget *invoicesPage();
+
+// What the guest's details form, links and bell reach beyond their page; installed with the feature builders.
+void installGuestReach();
 
 } // namespace GuestWiring

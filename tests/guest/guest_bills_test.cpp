@@ -18,6 +18,7 @@
 #include "shell/app_routes.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace
 {
@@ -145,7 +146,7 @@ TEST(GuestBillTexts, AmountsDatesAndInitials)
 TEST_F(GuestBillsTest, TheBillsPageListsCardsAndATapOpensThePreview)
 {
     server.reply("GET", QStringLiteral("/api/user/invoice/INV-CC-7"), jsonReply(404, R"({"message":"no"})"));
-    auto *page = new UserInvoiceScreen;
+    auto *page = new UserInvoiceScreen(bills);
     WidgetTest::showIn(page, 600);
     auto *card = WidgetTest::named(page, "userInvoiceCard_INV-CC-7");
     ASSERT_NE(card, nullptr);
@@ -161,8 +162,6 @@ TEST_F(GuestBillsTest, TheBillsPageListsCardsAndATapOpensThePreview)
     bills->invoices = QList<InvoiceData>();
     ASSERT_TRUE(waitUntil([&] { return WidgetTest::child(page, "invoicesEmpty") != nullptr; }));
     delete page;
-    EXPECT_FALSE(Get::isRegistered<UserInvoiceController>()); // leaving the page removes its controller
-    bills = nullptr;
 }
 
 TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
@@ -230,6 +229,32 @@ TEST_F(GuestBillsTest, TheRoutesOpenTheBillsPageAndThePreview)
     Navigator::instance().back();
     ASSERT_TRUE(waitUntil([] { return !Get::isRegistered<UserInvoicePreviewController>(); }));
     EXPECT_EQ(Get::maybeFind<UserInvoiceController>(), bills); // the bills page is still open
+}
+
+// The details form hands its bills controller over by the route: it takes the registered one's place while
+// the page is shown and leaves with the page; a page opened alone makes its own.
+TEST_F(GuestBillsTest, TheBillsRouteRegistersTheHandedControllerWhileThePageIsShown)
+{
+    for (const RouteDefinition &route : appRoutes())
+        Navigator::instance().addRoute(route);
+    Navigator::instance().addRoute({QStringLiteral("/below"), [] { return new QWidget; }, {}});
+    WidgetTest::windowOfWidth(1280)->show();
+    Navigator::instance().to(QStringLiteral("/below"));
+    const QPointer<UserInvoiceController> earlier = std::exchange(bills, nullptr);
+
+    QPointer<UserInvoiceController> handed = new UserInvoiceController({.api = api.get()});
+    auto *page = Navigator::instance().to(PageRoutes::userInvoices, QVariant::fromValue(handed.data()));
+    ASSERT_NE(qobject_cast<UserInvoiceScreen *>(page), nullptr);
+    EXPECT_EQ(Get::maybeFind<UserInvoiceController>(), handed);
+    ASSERT_TRUE(waitUntil([&] { return earlier.isNull(); }));
+    Navigator::instance().back();
+    ASSERT_TRUE(waitUntil([&] { return handed.isNull(); }));
+    EXPECT_FALSE(Get::isRegistered<UserInvoiceController>());
+
+    Navigator::instance().to(PageRoutes::userInvoices);
+    EXPECT_TRUE(Get::isRegistered<UserInvoiceController>());
+    Navigator::instance().back();
+    EXPECT_FALSE(Get::isRegistered<UserInvoiceController>());
 }
 
 TEST(ReceiptCardOutline, TeethFollowTheWidth)

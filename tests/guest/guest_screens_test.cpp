@@ -161,7 +161,7 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
         QString title;
     } cases[] = {
         {"payment", [this] { return new UserPaymentScreen(*payment); }, trKey(QStringLiteral("payment"))},
-        {"bills", [] { return new UserInvoiceScreen; }, QStringLiteral("View Invoice")},
+        {"bills", [] { return new UserInvoiceScreen(nullptr); }, QStringLiteral("View Invoice")},
         {"invoice preview",
          [] { return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr); },
          QStringLiteral("View Invoice")},

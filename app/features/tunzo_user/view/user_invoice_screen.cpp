@@ -9,13 +9,12 @@
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 
 #include <QVBoxLayout>
 
-UserInvoiceScreen::UserInvoiceScreen(QWidget *parent)
-    : QWidget(parent), _controller(Get::maybeFind<UserInvoiceController>())
+UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller)
 {
     setObjectName(QStringLiteral("userInvoiceScreen"));
     auto *page = new QWidget;
@@ -31,12 +30,6 @@ UserInvoiceScreen::UserInvoiceScreen(QWidget *parent)
         _invoicesNotifier = _controller->invoices.addNotifier([this] { rebuild(); });
     }
     rebuild();
-}
-
-UserInvoiceScreen::~UserInvoiceScreen()
-{
-    if (_controller && Get::maybeFind<UserInvoiceController>() == _controller)
-        Get::remove<UserInvoiceController>(true);
 }
 
 void UserInvoiceScreen::rebuild()

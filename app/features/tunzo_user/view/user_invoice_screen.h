@@ -1,7 +1,7 @@
 #pragma once
-// "View Invoice": the guest's bills, one card per invoice, from the registered UserInvoiceController. A
-// spinner while a load runs, "No Invoice Found" for none. A tapped card loads its details and opens the
-// invoice preview. Leaving the page removes the controller it was opened with.
+// "View Invoice": the guest's bills, one card per invoice, from the UserInvoiceController the route binding
+// registers for as long as the page is shown. A spinner while a load runs, "No Invoice Found" for none (or
+// without a controller). A tapped card loads its details and opens the invoice preview.
 
 #include <QPointer>
 #include <QProperty>
@@ -14,8 +14,7 @@ class UserInvoiceScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserInvoiceScreen(QWidget *parent = nullptr);
-    ~UserInvoiceScreen() override;
+    explicit UserInvoiceScreen(UserInvoiceController *controller, QWidget *parent = nullptr);
 
 private:
     void rebuild();

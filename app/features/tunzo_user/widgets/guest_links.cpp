@@ -1,24 +1,19 @@
 #include "features/tunzo_user/widgets/guest_links.h"
 
-#include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include "features/tunzo_user/widgets/user_details_dialog.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
-#include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
 
 namespace
 {
 
+// The route brings the guest's notifications up to date.
 void showNotificationList()
 {
-    if (auto *notifications = Get::maybeFind<NotificationController>())
-        GuardedZone::spawn(notifications->refreshAll());
-    Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
     Navigator::instance().to(PageRoutes::userNotifications);
 }
 
@@ -40,8 +35,7 @@ void openNotifications()
         trKey(QStringLiteral("receiveNotificationsSuffix")),
         [](const QString &enteredName, const QString &enteredMobile) {
             StorageService().setUserInfo({enteredName, enteredMobile});
-            if (auto *socket = Get::maybeFind<UserSocketService>())
-                socket->ensureConnection(enteredMobile, enteredName);
+            GuestReach::installed().connectLiveEvents(enteredMobile, enteredName);
             showNotificationList();
         },
         mobile, name);

@@ -1,18 +1,16 @@
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
-#include "platform/get.h"
 #include "platform/translator.h"
-#include "services/socket/user_socket_service.h"
 
 #include <QPainter>
 
 NotificationIconWithBadge::NotificationIconWithBadge(std::function<void()> onTap, QWidget *parent)
-    : HoverWidget(parent),
-      _controller(Get::findOrPut<NotificationController>([] { return new NotificationController; }, true)),
+    : HoverWidget(parent), _controller(&GuestReach::installed().notifications()),
       _grow(new HoverLift(
           200, [this](qreal) { update(); }, this))
 {
@@ -22,15 +20,15 @@ NotificationIconWithBadge::NotificationIconWithBadge(std::function<void()> onTap
     setOnTap(std::move(onTap));
     (void)_controller->getUnreadNotificationCount();
     _notifiers.push_back(_controller->bindableUnreadCount().addNotifier([this] { refresh(); }));
-    if (auto *socket = Get::maybeFind<UserSocketService>())
-        _notifiers.push_back(socket->bindableIsSocketConnected().addNotifier([this] { refresh(); }));
+    if (QBindable<bool> live = GuestReach::installed().liveConnection(); live.isValid())
+        _notifiers.push_back(live.addNotifier([this] { refresh(); }));
     refresh();
 }
 
 bool NotificationIconWithBadge::isConnected() const
 {
-    auto *socket = Get::maybeFind<UserSocketService>();
-    return socket && socket->isSocketConnected();
+    const QBindable<bool> live = GuestReach::installed().liveConnection();
+    return live.isValid() && live.value();
 }
 
 QString NotificationIconWithBadge::badgeTextFor(int unread)

@@ -1,7 +1,8 @@
 #pragma once
 // The guest's notification bell: white, or green while the live connection is up; a badge with the unread
 // count ("99+" above 99), or a plain dot with nothing unread, green while connected and red otherwise.
-// Registers a NotificationController when none is registered and asks it for the unread count once.
+// Shows the guest's notifications and live connection the shell hands in (GuestReach) and asks for the
+// unread count once.
 
 #include "gui/kit/hover_widget.h"
 

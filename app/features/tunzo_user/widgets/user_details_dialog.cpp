@@ -1,8 +1,7 @@
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 
-#include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/digits_only_formatter.h"
@@ -11,11 +10,9 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
-#include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QFrame>
@@ -193,14 +190,10 @@ void UserDetailsDialog::submit()
     auto onSubmit = _onSubmit;
     Navigator::instance().closeDialog(QVariant(), this);
     StorageService().setUserInfo({name, mobile});
-    if (auto *socket = Get::maybeFind<UserSocketService>())
-        socket->ensureConnection(mobile, name);
-    if (auto *order = Get::maybeFind<UserOrderController>()) {
-        order->nameController.setText(name);
-        order->mobileController.setText(mobile);
-    }
-    if (auto *fcm = Get::maybeFind<FcmController>())
-        (void)fcm->updateAndRegisterToken();
+    const GuestReach &reach = GuestReach::installed();
+    reach.connectLiveEvents(mobile, name);
+    reach.fillOrderForm(name, mobile);
+    reach.registerPushToken();
     if (onSubmit)
         onSubmit(name, mobile);
 }
@@ -233,15 +226,12 @@ void showUserDetailsDialogForInvoice(UserInvoiceController *controller)
             guard->customerNameField = n;
             guard->customerMobileField = m;
             StorageService().setUserInfo({n, m});
-            if (auto *socket = Get::maybeFind<UserSocketService>())
-                socket->ensureConnection(m, n);
+            GuestReach::installed().connectLiveEvents(m, n);
             (void)guard->fetchInvoices(m);
-            // The bills page works with this very instance.
+            // The bills page works with this very instance: its route registers it.
             UserInvoiceController *instance = guard;
             instance->setParent(nullptr);
-            Get::remove<UserInvoiceController>(true);
-            Get::put<UserInvoiceController>(instance);
-            Navigator::instance().to(PageRoutes::userInvoices);
+            Navigator::instance().to(PageRoutes::userInvoices, QVariant::fromValue(instance));
         },
         mobile, name);
     // Until a submission hands it over, the controller lives with the dialog.
