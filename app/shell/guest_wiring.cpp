@@ -130,6 +130,7 @@ void installGuestReach()
             auto *socket = Get::maybeFind<UserSocketService>();
             return socket ? socket->bindableIsSocketConnected() : QBindable<bool>();
         },
+        .visit = [] { return Get::maybeFind<UserOrderController>(); },
     });
 }
 

@@ -3,13 +3,13 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/guest_links.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/elided_label.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -66,7 +66,7 @@ protected:
 } // namespace
 
 UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
-    : QWidget(parent), _options(std::move(options)), _visit(Get::maybeFind<UserOrderController>())
+    : QWidget(parent), _options(std::move(options)), _visit(GuestReach::installed().visit())
 {
     setObjectName(QStringLiteral("userAppBar"));
     setFixedHeight(preferredHeight);
