@@ -38,6 +38,14 @@ MenuItem homeDish(const char *id, double price, const char *foodType = "veg")
     return item;
 }
 
+// Asks the visit for assistance as the modal does. A coroutine function, not a lambda called at once: its
+// arguments live in its own frame while the request runs.
+QCoro::Task<bool> askForAssistance(UserOrderController *visit, QString reason)
+{
+    co_await visit->requestAssistance(reason);
+    co_return true;
+}
+
 void press(QWidget *w)
 {
     ASSERT_NE(w, nullptr);
@@ -277,20 +285,14 @@ TEST_P(GuestHomeTest, AssistanceNeedsTheTable)
     makeVisit();
     server.reply("POST", kAssistance, jsonReply(200, R"({"success":true})"));
     WidgetTest::windowOfWidth(GetParam())->show();
-    auto told = WidgetTest::start([this]() -> QCoro::Task<bool> {
-        co_await visit->requestAssistance(QStringLiteral("Water Request"));
-        co_return true;
-    }());
+    auto told = WidgetTest::start(askForAssistance(visit, QStringLiteral("Water Request")));
     ASSERT_TRUE(waitUntil([&] { return told->has_value(); }));
     EXPECT_EQ(feedback->messages, QStringList{"Table information not available."});
     EXPECT_TRUE(server.requestsTo(kAssistance).isEmpty());
 
     visit->qrResponse =
         QrInfoResponse::fromJson(Json::parse(R"({"table":{"tableNumber":"7","restaurant":{"_id":"r1"}}})"));
-    auto sent = WidgetTest::start([this]() -> QCoro::Task<bool> {
-        co_await visit->requestAssistance(QStringLiteral("Clean Table"));
-        co_return true;
-    }());
+    auto sent = WidgetTest::start(askForAssistance(visit, QStringLiteral("Clean Table")));
     ASSERT_TRUE(waitUntil([&] { return sent->has_value(); }));
     ASSERT_EQ(server.requestsTo(kAssistance).size(), 1);
     EXPECT_EQ(
@@ -313,10 +315,7 @@ TEST_P(GuestHomeTest, AnUnansweredAssistanceRequestEndsAtItsTimeOut)
     for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(round);
         feedback->messages.clear();
-        auto ended = WidgetTest::start([this]() -> QCoro::Task<bool> {
-            co_await visit->requestAssistance(QStringLiteral("Water Request"));
-            co_return true;
-        }());
+        auto ended = WidgetTest::start(askForAssistance(visit, QStringLiteral("Water Request")));
         ASSERT_TRUE(waitUntil([&] { return ended->has_value(); }, 5000));
         EXPECT_EQ(feedback->messages, QStringList{"Failed to reach staff. Please try again."});
         EXPECT_FALSE(visit->isRequestingAssistance.value());
