@@ -1,8 +1,8 @@
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_cart_lists.h"
-#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_bill_cart_lists.h"
+#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"

@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_menu_area.h"
+#include "features/admin/manual_bill/view/counter_bill_menu_toolbar.h"
 #include "features/admin/manual_bill/view/counter_cart_screens.h"
-#include "features/admin/manual_bill/view/counter_menu_toolbar.h"
-#include "features/admin/manual_bill/view/manual_menu_area.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 #include "gui/frame/admin_header_widget.h"
