@@ -1,11 +1,11 @@
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
+#include "features/admin/manual_bill/view/counter_bill_cart_bar.h"
 #include "features/admin/manual_bill/view/counter_bill_menu_area.h"
 #include "features/admin/manual_bill/view/counter_bill_menu_toolbar.h"
-#include "features/admin/manual_bill/view/counter_cart_screens.h"
+#include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
-#include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/sub_header_bar.h"
