@@ -17,7 +17,7 @@
 #include "features/admin/loyalty/view/loyalty_screen.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_cart_screens.h"
+#include "features/admin/manual_bill/view/cart_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/menu/controller/app_menu_controller.h"

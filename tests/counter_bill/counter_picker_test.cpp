@@ -3,7 +3,7 @@
 
 #include "counter_screens_fixture.h"
 
-#include "features/admin/manual_bill/view/counter_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "gui/frame/drawer_menu_item.h"

@@ -2,7 +2,7 @@
 
 #include "core/utils/custom_item_entry.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/overlay_title_row.h"
+#include "features/admin/manual_bill/view/counter_bill_overlay_title_row.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"

@@ -1,8 +1,8 @@
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/overlay_title_row.h"
-#include "features/admin/manual_bill/view/variant_choice_list.h"
+#include "features/admin/manual_bill/view/counter_bill_overlay_title_row.h"
+#include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"

@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/widgets/rebuild_support.h"
+#include "features/admin/manual_bill/widgets/counter_bill_rebuild_support.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"

@@ -1,7 +1,7 @@
-#include "features/admin/manual_bill/widgets/extra_charge_editor.h"
+#include "features/admin/manual_bill/widgets/counter_bill_extra_charge_editor.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/widgets/rebuild_support.h"
+#include "features/admin/manual_bill/widgets/counter_bill_rebuild_support.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"

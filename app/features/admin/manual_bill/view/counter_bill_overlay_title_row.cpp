@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/overlay_title_row.h"
+#include "features/admin/manual_bill/view/counter_bill_overlay_title_row.h"
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
