@@ -1,3 +1,4 @@
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/icon_font.h"
 
@@ -5,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+
+#include "support/widget_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,27 @@ TEST(AppIcons, GlyphsFillTheSquareInTheirColour)
     EXPECT_EQ(wide.pixelColor(16, 24).alpha(), 0);
     EXPECT_EQ(wide.pixelColor(48, 24), colour);
     EXPECT_EQ(wide.pixelColor(80, 24).alpha(), 0);
+}
+
+TEST(GlyphButton, DrawsItsIconInTheStyleColourAndTheHoverColourUnderThePointer)
+{
+    GlyphButton button(AppIcon::menu, 48);
+    button.setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; color: #1565c0; }"));
+    button.resize(56, 56);
+    const QColor hover(0xc6, 0x28, 0x28);
+    button.setHoverColour(hover);
+    // The menu glyph's middle bar crosses the centre.
+    const auto centre = [&button] { return button.grab().toImage().pixelColor(28, 28); };
+    EXPECT_EQ(centre(), QColor(0x15, 0x65, 0xc0));
+
+    WidgetTest::hover(&button, true);
+    EXPECT_EQ(centre(), hover);
+    WidgetTest::hover(&button, false);
+    EXPECT_EQ(centre(), QColor(0x15, 0x65, 0xc0));
+
+    button.setColour(Qt::black);
+    EXPECT_EQ(centre(), QColor(Qt::black));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void GlyphButton::setHoverColour(const QColor &colour)
 
 QColor GlyphButton::glyphColour() const
 {
-    if (underMouse() && _hoverColour.isValid())
+    if (_hovered && _hoverColour.isValid())
         return _hoverColour;
     return _colour.isValid() ? _colour : palette().color(QPalette::ButtonText);
 }
@@ -46,11 +46,13 @@ void GlyphButton::paintEvent(QPaintEvent *)
 void GlyphButton::enterEvent(QEnterEvent *event)
 {
     QToolButton::enterEvent(event);
+    _hovered = true;
     update();
 }
 
 void GlyphButton::leaveEvent(QEvent *event)
 {
     QToolButton::leaveEvent(event);
+    _hovered = false;
     update();
 }

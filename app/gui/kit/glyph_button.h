@@ -29,4 +29,5 @@ private:
     AppIcon _glyph;
     QColor _colour;
     QColor _hoverColour;
+    bool _hovered = false;
 };
