@@ -9,6 +9,7 @@
 #include "features/admin/analytics/view/charts/legend_flow.h"
 #include "features/admin/analytics/view/charts/menu_performance_layout.h"
 #include "features/admin/analytics/view/charts/plot_column.h"
+#include "gui/theme/app_theme_accents.h"
 
 namespace
 {
@@ -100,12 +101,16 @@ TEST_F(CardsLayoutTest, TopItemsRankTheFirstFiveAsReceived)
     const auto rows = MenuPerformanceLayout::topItems(recordsOf<menu_analysis::TopItem>(items));
     ASSERT_EQ(rows.size(), 5);
     QStringList badges;
+    QList<QColor> medals;
     QList<double> fractions;
     for (const auto &row : rows) {
         badges << row.badge;
+        medals << row.medal;
         fractions << row.fraction;
     }
-    EXPECT_EQ(badges, QStringList({"🥇", "🥈", "🥉", "#4", "#5"}));
+    EXPECT_EQ(badges, QStringList({"#1", "#2", "#3", "#4", "#5"}));
+    EXPECT_EQ(medals, QList<QColor>({AppTheme::medalGold, AppTheme::medalSilver, AppTheme::medalBronze,
+                                     QColor(), QColor()}));
     EXPECT_EQ(fractions, QList<double>({0.5, 1, 0.25, 0, 0.125}));
     EXPECT_EQ(rows[0].barFrom.rgba(), 0xFFF59E0B);
     EXPECT_EQ(rows[1].barFrom.rgba(), 0xFF059669);

@@ -44,8 +44,9 @@ TEST(HindiRendering, TranslatedTextsShapeWithDevanagariGlyphs)
     for (auto it = hindi.cbegin(); it != hindi.cend(); ++it)
         EXPECT_EQ(missingGlyphs(devanagariOf(it.value()), QApplication::font()), 0) << it.key().toStdString();
 
-    // The check itself tells a drawable text from one the font cannot draw.
-    EXPECT_GT(missingGlyphs(QString(QChar(0xE000)), QApplication::font()), 0);
+    // The check itself tells a drawable text from one the font cannot draw: a code point no character is
+    // assigned to (the private use area is not one, an installed icon font draws it).
+    EXPECT_GT(missingGlyphs(QString(QChar(0x0378)), QApplication::font()), 0);
 }
 
 TEST(HindiRendering, LabelPaintsTheText)

@@ -142,11 +142,11 @@ TEST_F(AdminMenuScreenTest, EditAndDeleteGlyphsGrowUnderThePointerAndShrinkBack)
     for (const char *name : {"menuEditButton", "menuDeleteButton"}) {
         SCOPED_TRACE(name);
         auto *glyph = named<QToolButton>(card("Papad"), name);
-        const int atRest = glyph->font().pointSize();
+        const int atRest = glyph->iconSize().width();
         WidgetTest::hover(glyph, true);
-        EXPECT_EQ(glyph->font().pointSize(), atRest + 2);
+        EXPECT_EQ(glyph->iconSize(), QSize(atRest + 2, atRest + 2));
         WidgetTest::hover(glyph, false);
-        EXPECT_EQ(glyph->font().pointSize(), atRest);
+        EXPECT_EQ(glyph->iconSize(), QSize(atRest, atRest));
     }
 }
 

@@ -1,7 +1,5 @@
-// SVG images drawn through the renderer the svg module makes: the document, its size, its fit, and the
-// interface's icons.
+// SVG images drawn through the renderer the svg module makes: the document, its size and its fit.
 
-#include "gui/theme/app_icons.h"
 #include "platform/svg_renderer.h"
 
 #include <QImage>
@@ -61,15 +59,6 @@ TEST(SvgRenderer, ReadsResourcesAndRefusesWhatIsNoImage)
         const QImage image = drawn(*broken);
         EXPECT_EQ(image.pixelColor(24, 24).alpha(), 0);
     }
-}
-
-TEST(SvgRenderer, IconsAreDrawnInTheirColour)
-{
-    // The menu glyph's middle bar crosses the centre of the icon.
-    const QColor colour(0x2e, 0x7d, 0x32);
-    const QImage icon = AppIcons::pixmap(AppIcon::menu, colour, 24).toImage();
-    EXPECT_EQ(icon.pixelColor(12, 12), colour);
-    EXPECT_EQ(icon.pixelColor(12, 9).alpha(), 0);
 }
 
 } // namespace

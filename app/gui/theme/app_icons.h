@@ -1,5 +1,5 @@
 #pragma once
-// The interface's icon glyphs, drawn from vector paths in any colour and size.
+// The interface's icons: glyphs of the Material Icons font, drawn in any colour and size.
 
 #include <QColor>
 #include <QIcon>
@@ -54,10 +54,30 @@ enum class AppIcon {
     doneAll,
     schedule,
     lock,
+    edit,
+    deleteBin,
+    qrCode,
+    download,
+    copy,
+    palette,
+    moreVertical,
+    creditCard,
+    payments,
+    rupee,
+    phone,
+    email,
+    restaurant,
+    help,
+    camera,
+    medal,
 };
+
+// The last entry of `AppIcon`: every value from the first up to it is an icon.
+inline constexpr AppIcon lastAppIcon = AppIcon::medal;
 
 namespace AppIcons
 {
+// Draws the glyph as large as fits in `rect`, centred.
 void paint(QPainter &painter, AppIcon icon, const QRectF &rect, const QColor &colour);
 QPixmap pixmap(AppIcon icon, const QColor &colour, int size, qreal devicePixelRatio = 1.0);
 QIcon icon(AppIcon icon, const QColor &colour);

@@ -1,5 +1,7 @@
 #include "features/admin/support/support_faq_list.h"
 
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -13,12 +15,13 @@ namespace
 // The question's translation key; its answer is under the key followed by "Answer".
 struct FaqEntry {
     const char *key;
-    const char *icon;
+    AppIcon icon;
 };
 
 constexpr FaqEntry kFaq[] = {
-    {"faqUpdateQrUpi", "▦"}, {"faqViewPayments", "💳"}, {"faqTechnicalIssues", "⚠"},
-    {"faqManageMenu", "🍴"},  {"faqOrderHistory", "🕘"}, {"faqCustomerComplaints", "💬"},
+    {"faqUpdateQrUpi", AppIcon::qrCode},      {"faqViewPayments", AppIcon::payments},
+    {"faqTechnicalIssues", AppIcon::warning}, {"faqManageMenu", AppIcon::restaurant},
+    {"faqOrderHistory", AppIcon::history},    {"faqCustomerComplaints", AppIcon::chat},
 };
 
 QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
@@ -31,10 +34,12 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     auto *question = new QToolButton(card);
     question->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
     const QString key = QString::fromLatin1(entry.key);
-    question->setText(QString::fromUtf8(entry.icon) + QStringLiteral("   ") + trKey(key));
+    question->setText(trKey(key));
+    question->setIcon(AppIcons::icon(entry.icon, AppTheme::primary));
+    question->setIconSize(QSize(20, 20));
     question->setAccessibleName(trKey(key));
     question->setCheckable(true);
-    question->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    question->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     StyleRole::set(question, QStringLiteral("disclosure"));
     auto *answer = new QLabel(trKey(key + QStringLiteral("Answer")), card);

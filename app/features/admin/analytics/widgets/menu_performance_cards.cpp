@@ -8,10 +8,7 @@
 #include "platform/translator.h"
 
 #include <QBoxLayout>
-#include <QHash>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 
 namespace
 {
@@ -24,39 +21,19 @@ QLabel *elidedName(const QString &name)
     return label;
 }
 
-// A medal drawn once per medal and size: the colour-emoji font stores its glyphs as PNG pictures, which
-// would otherwise be decoded on every paint of the card.
-QPixmap medalPicture(const QString &medal, int size, qreal pixelRatio)
-{
-    static QHash<QString, QPixmap> drawn;
-    const QString key = medal + u'/' + QString::number(size) + u'/' + QString::number(pixelRatio);
-    QPixmap &picture = drawn[key];
-    if (picture.isNull()) {
-        const QFont font = AppTheme::font(size, QFont::Bold);
-        const QSize box = QFontMetrics(font).boundingRect(medal).size();
-        picture = QPixmap(box * pixelRatio);
-        picture.setDevicePixelRatio(pixelRatio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setFont(font);
-        painter.drawText(QRect(QPoint(0, 0), box), Qt::AlignCenter, medal);
-    }
-    return picture;
-}
-
 QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
 {
     auto *line = new QHBoxLayout;
     line->setSpacing(12);
+    const bool medal = row.medal.isValid();
     QLabel *badge =
-        row.medal
-            ? ChartParts::pill(row.badge, 15, AppTheme::slate800, AppTheme::amberCream, Qt::transparent, 8)
-            : ChartParts::pill(row.badge, 12, AppTheme::slate500, AppTheme::slate100, Qt::transparent, 8);
+        medal ? ChartParts::pill(row.badge, 15, AppTheme::slate800, AppTheme::amberCream, Qt::transparent, 8)
+              : ChartParts::pill(row.badge, 12, AppTheme::slate500, AppTheme::slate100, Qt::transparent, 8);
     badge->setFixedSize(32, 32);
     badge->setAlignment(Qt::AlignCenter);
-    if (row.medal) {
+    if (medal) {
         badge->setAccessibleName(row.badge);
-        badge->setPixmap(medalPicture(row.badge, 15, badge->devicePixelRatioF()));
+        badge->setPixmap(AppIcons::pixmap(AppIcon::medal, row.medal, 20, badge->devicePixelRatioF()));
     }
     line->addWidget(badge);
     line->addWidget(elidedName(row.name), 1);

@@ -4,6 +4,7 @@
 #include "features/admin/inventory/widgets/inventory_forms/inventory_sheet.h"
 #include "features/admin/inventory/widgets/inventory_status_widgets.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
@@ -114,9 +115,8 @@ InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controll
     auto *top = new QHBoxLayout;
     top->addWidget(nameBlock(item), 1);
     if (mode == InventoryListMode::items) {
-        auto *more = new QToolButton;
+        auto *more = new GlyphButton(AppIcon::moreVertical, 20);
         more->setObjectName(QStringLiteral("itemMenu"));
-        more->setText(QStringLiteral("⋮"));
         more->setAccessibleName(QStringLiteral("More"));
         more->setPopupMode(QToolButton::InstantPopup);
         more->setAutoRaise(true);
@@ -214,9 +214,8 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
             openInventoryWastage(item);
         })->setEnabled(!item.isOutOfStock());
         links->addStretch();
-        auto *edit = new QToolButton;
+        auto *edit = new GlyphButton(AppIcon::edit, 18);
         edit->setObjectName(QStringLiteral("linkEdit"));
-        edit->setText(QStringLiteral("✎"));
         edit->setToolTip(trKey(QStringLiteral("invEditItem")));
         edit->setAccessibleName(trKey(QStringLiteral("invEditItem")));
         edit->setAutoRaise(true);

@@ -1,6 +1,9 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -24,9 +27,9 @@ const QString kPaymentAccentTone = QStringLiteral("selectedBlue");
 const QList<_PaymentOptionData> &InvoicePaymentSelection::options()
 {
     static const QList<_PaymentOptionData> all{
-        {QStringLiteral("Upi"), QStringLiteral("upi"), QStringLiteral("▦")},
-        {QStringLiteral("Cash"), QStringLiteral("cash"), QStringLiteral("₹")},
-        {QStringLiteral("Card"), QStringLiteral("card"), QStringLiteral("▭")},
+        {QStringLiteral("Upi"), QStringLiteral("upi"), AppIcon::qrCode},
+        {QStringLiteral("Cash"), QStringLiteral("cash"), AppIcon::rupee},
+        {QStringLiteral("Card"), QStringLiteral("card"), AppIcon::creditCard},
     };
     return all;
 }
@@ -44,9 +47,7 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto *heading = new QHBoxLayout;
-    auto *card = new QLabel(QStringLiteral("💳"), this);
-    StyleRole::setTone(card, kPaymentAccentTone);
-    heading->addWidget(card);
+    heading->addWidget(new IconView(AppIcon::creditCard, AppTheme::royalBlue, 20, this));
     auto *title = new QLabel(trKey(QStringLiteral("paymentMethod")), this);
     StyleRole::set(title, QStringLiteral("title"));
     heading->addWidget(title, 1);
@@ -55,7 +56,7 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     _grid->setSpacing(8);
     column->addLayout(_grid);
     for (const _PaymentOptionData &option : options()) {
-        auto *button = new QPushButton(option.glyph + QStringLiteral("  ") + trKey(option.labelKey), this);
+        auto *button = new QPushButton(trKey(option.labelKey), this);
         button->setObjectName(QStringLiteral("payment") + option.name);
         button->setAccessibleName(trKey(option.labelKey));
         button->setCursor(Qt::PointingHandCursor);
@@ -93,6 +94,9 @@ void InvoicePaymentSelection::refresh()
     for (int i = 0; i < _buttons.size(); ++i) {
         const bool selected = isSelected(options()[i].name, chosen);
         _buttons[i]->setProperty("selected", selected);
+        // In the chip's text colour: white on the chosen one's accent.
+        _buttons[i]->setIcon(
+            AppIcons::icon(options()[i].glyph, selected ? AppTheme::white : AppTheme::nearBlack));
         StyleRole::set(_buttons[i], QStringLiteral("chip"));
         StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : QString());
         StyleRole::setState(_buttons[i], QStringLiteral("selected"), selected);

@@ -2,6 +2,8 @@
 // The payment method of the invoice: "Upi", "Cash" and "Card", one row when the area is at least 280 pixels
 // wide, two to a row when narrower. A tap stores the option's untranslated name in the form.
 
+#include "gui/theme/app_icons.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ class QPushButton;
 struct _PaymentOptionData {
     QString name;     // stored as the payment method when chosen
     QString labelKey; // the translation key of the name shown
-    QString glyph;
+    AppIcon glyph;
 };
 
 class InvoicePaymentSelection : public QWidget

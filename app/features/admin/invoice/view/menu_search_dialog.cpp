@@ -113,7 +113,8 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
     StyleRole::set(divider, QStringLiteral("divider"));
     column->addWidget(divider);
     auto *bottom = new QHBoxLayout;
-    auto *custom = new QPushButton(QStringLiteral("✎  Add Custom Item"), this);
+    auto *custom = new QPushButton(AppIcons::icon(AppIcon::edit, AppTheme::primary),
+                                   QStringLiteral("Add Custom Item"), this);
     custom->setObjectName(QStringLiteral("addCustomItem"));
     custom->setAccessibleName(QStringLiteral("Add Custom Item"));
     custom->setFlat(true);

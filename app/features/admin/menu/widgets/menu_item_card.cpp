@@ -7,6 +7,7 @@
 #include "features/admin/menu/widgets/menu_variants_dialog.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/food_type_indicator.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -24,18 +25,18 @@
 #include <QVBoxLayout>
 
 const MenuItemCard::Style MenuItemCard::desktop{
-    225, 10, 100, 13, 19, AvailabilitySwitch::desktop, &desktopVariantTag};
+    225, 10, 100, 13, 18, AvailabilitySwitch::desktop, &desktopVariantTag};
 const MenuItemCard::Style MenuItemCard::mobile{
     200, 14, 80, 12, 22, AvailabilitySwitch::mobile, &mobileVariantTag};
 
 namespace
 {
 
-// Sets a glyph button's text two points larger while the pointer is over it.
+// Draws a glyph button's icon two pixels larger while the pointer is over it.
 class MenuCardGlyphGrowth : public QObject
 {
 public:
-    MenuCardGlyphGrowth(QToolButton *button, int points) : QObject(button), _button(button), _points(points)
+    MenuCardGlyphGrowth(QToolButton *button, int pixels) : QObject(button), _button(button), _pixels(pixels)
     {
         grow(false);
         button->installEventFilter(this);
@@ -51,29 +52,28 @@ public:
 private:
     void grow(bool grown)
     {
-        QFont font = _button->font();
-        font.setPointSize(grown ? _points + 2 : _points);
-        _button->setFont(font);
+        const int side = grown ? _pixels + 2 : _pixels;
+        _button->setIconSize(QSize(side, side));
     }
 
     QToolButton *_button;
-    int _points;
+    int _pixels;
 };
 
-QToolButton *iconButton(const QString &name, const QString &glyph, const QString &accessible,
-                        const QColor &colour, int points)
+QToolButton *iconButton(const QString &name, AppIcon glyph, const QString &accessible, const QColor &colour,
+                        int pixels)
 {
-    auto *button = new QToolButton;
+    auto *button = new GlyphButton(glyph, pixels);
     button->setObjectName(name);
-    button->setText(glyph);
+    button->setHoverColour(AppTheme::withOpacity(colour, 0.7));
     button->setAccessibleName(accessible);
     button->setToolTip(accessible);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    // Under the pointer the icon grows by two points and fades (the style sheet's glyph role).
+    // Under the pointer the icon grows by two pixels and fades.
     StyleRole::set(button, QStringLiteral("glyph"));
     StyleRole::setTone(button, StyleRole::toneOf(colour));
-    new MenuCardGlyphGrowth(button, points - 6);
+    new MenuCardGlyphGrowth(button, pixels);
     return button;
 }
 
@@ -134,12 +134,12 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     });
     bottom->addWidget(_switch);
     bottom->addStretch(1);
-    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), QStringLiteral("\u270E"),
-                                   QStringLiteral("Edit"), AppTheme::primary, style.iconPoints);
+    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), AppIcon::edit, QStringLiteral("Edit"),
+                                   AppTheme::primary, style.iconPixels);
     connect(edit, &QToolButton::clicked, this, &MenuItemCard::openEditor);
     bottom->addWidget(edit);
-    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), QStringLiteral("🗑"),
-                                     QStringLiteral("Delete"), AppTheme::errorRed, style.iconPoints);
+    QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), AppIcon::deleteBin,
+                                     QStringLiteral("Delete"), AppTheme::errorRed, style.iconPixels);
     connect(remove, &QToolButton::clicked, this, &MenuItemCard::askToDelete);
     bottom->addWidget(remove);
     body->addLayout(bottom);

@@ -24,7 +24,7 @@ public:
         int radius;
         int pictureHeight;
         int markSize;
-        int iconPoints;
+        int iconPixels;
         AvailabilitySwitch::Metrics switchMetrics;
         QString (*variantTag)(const MenuItem &);
     };

@@ -2,6 +2,7 @@
 
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/view/review_poster.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -23,16 +24,13 @@ QWidget *notSetUpBox(QWidget *parent)
     box->setObjectName(QStringLiteral("grNotSetUp"));
     box->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(box, QStringLiteral("panel"));
-    auto *icon = new QLabel(QStringLiteral("▦"), box);
-    icon->setAlignment(Qt::AlignCenter);
-    StyleRole::set(icon, QStringLiteral("hint"));
-    icon->setFont(AppTheme::font(56));
+    auto *icon = new IconView(AppIcon::qrCode, AppTheme::grey, 64, box);
     auto *text = new QLabel(trKey(QStringLiteral("grNotSetUp")), box);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(16, 24, 16, 24);
-    column->addWidget(icon);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addWidget(text);
     return box;
 }
@@ -63,15 +61,16 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
     QPointer<GoogleReviewController> c = _controller;
     const struct {
         const char *key;
-        const char *glyph;
+        AppIcon glyph;
         QCoro::Task<void> (GoogleReviewController::*action)();
-    } actions[] = {{"grDownload", "⤓", &GoogleReviewController::downloadQr},
-                   {"grShare", "➦", &GoogleReviewController::shareQr},
-                   {"grPrint", "⎙", &GoogleReviewController::printQr},
-                   {"grCopyLink", "⧉", &GoogleReviewController::copyReviewPageLink}};
+    } actions[] = {{"grDownload", AppIcon::download, &GoogleReviewController::downloadQr},
+                   {"grShare", AppIcon::share, &GoogleReviewController::shareQr},
+                   {"grPrint", AppIcon::print, &GoogleReviewController::printQr},
+                   {"grCopyLink", AppIcon::copy, &GoogleReviewController::copyReviewPageLink}};
     for (const auto &a : actions) {
         const QString label = trKey(QString::fromLatin1(a.key));
-        auto *button = new QPushButton(QString::fromUtf8(a.glyph) + QLatin1Char(' ') + label, _ready);
+        // The icon in the brand colour the secondary role writes its text in.
+        auto *button = new QPushButton(AppIcons::icon(a.glyph, AppTheme::primary), label, _ready);
         button->setObjectName(QString::fromLatin1(a.key));
         button->setAccessibleName(label);
         button->setCursor(Qt::PointingHandCursor);

@@ -106,7 +106,7 @@ void LogoAvatar::paintEvent(QPaintEvent *)
         paintBadge(p);
 }
 
-// A white-ringed accent circle with a pencil glyph or a drawn camera.
+// A white-ringed accent circle with a pencil or a camera in white.
 void LogoAvatar::paintBadge(QPainter &p)
 {
     const QRectF badge = badgeRect();
@@ -114,23 +114,7 @@ void LogoAvatar::paintBadge(QPainter &p)
     p.setBrush(AppTheme::primary);
     p.drawEllipse(badge.adjusted(1, 1, -1, -1));
     const QRectF icon(badge.center() - QPointF(_badgeIcon, _badgeIcon) / 2, QSizeF(_badgeIcon, _badgeIcon));
-    if (_badge == Badge::pencil) {
-        QFont font = p.font();
-        font.setPixelSize(_badgeIcon);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(icon, Qt::AlignCenter, QStringLiteral("✎"));
-        return;
-    }
-    // The camera: a body with a lens and a small viewfinder bump on top.
-    const qreal unit = icon.width() / 12;
-    const QRectF body(icon.left(), icon.top() + 3 * unit, icon.width(), 8 * unit);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(body, 1.5 * unit, 1.5 * unit);
-    p.drawRect(QRectF(icon.left() + 4 * unit, icon.top() + 1.5 * unit, 4 * unit, 2 * unit));
-    p.setBrush(AppTheme::primary);
-    p.drawEllipse(body.center(), 2.5 * unit, 2.5 * unit);
+    AppIcons::paint(p, _badge == Badge::pencil ? AppIcon::edit : AppIcon::camera, icon, Qt::white);
 }
 
 // The logo covering the circle, or the letter on grey.

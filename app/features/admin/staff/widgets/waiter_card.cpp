@@ -1,6 +1,7 @@
 #include "features/admin/staff/widgets/waiter_card.h"
 
 #include "features/admin/staff/controller/staff_permission_rows.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
@@ -23,16 +24,15 @@ QLabel *badgeLabel(const StaffPermissionRow &row, QWidget *parent)
     return badge;
 }
 
-QToolButton *cardButton(const QString &name, const QString &glyph, const QString &tooltip,
-                        const QString &tone, QWidget *parent)
+QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &tooltip, const QString &tone,
+                        QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    // Drawn in the tone's colour the style sheet gives the button.
+    auto *button = new GlyphButton(glyph, AppTheme::textHeading, parent);
     button->setObjectName(name);
-    button->setText(glyph);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(AppTheme::font(AppTheme::textHeading));
     button->setMinimumSize(38, 38);
     StyleRole::set(button, QStringLiteral("icon"));
     StyleRole::setTone(button, tone);
@@ -86,9 +86,9 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     column->addLayout(badges);
     row->addLayout(column, 1);
 
-    auto *edit = cardButton(QStringLiteral("waiterEdit"), QStringLiteral("✎"),
+    auto *edit = cardButton(QStringLiteral("waiterEdit"), AppIcon::edit,
                             QStringLiteral("Edit Staff & Permissions"), QStringLiteral("primary"), this);
-    auto *remove = cardButton(QStringLiteral("waiterDelete"), QStringLiteral("🗑"),
+    auto *remove = cardButton(QStringLiteral("waiterDelete"), AppIcon::deleteBin,
                               QStringLiteral("Delete Staff Account"), QStringLiteral("danger"), this);
     connect(edit, &QToolButton::clicked, this, [onEdit = std::move(onEdit)] { onEdit(); });
     connect(remove, &QToolButton::clicked, this, [onDelete = std::move(onDelete)] { onDelete(); });

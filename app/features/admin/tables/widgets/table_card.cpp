@@ -5,6 +5,7 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "gen/line_glyphs.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/style_role.h"
@@ -61,12 +62,12 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _chipLine = new QHBoxLayout;
     _chipLine->addStretch();
     auto *actions = new QHBoxLayout;
-    auto *edit = actionButton(QStringLiteral("tableEdit"), QStringLiteral("✎"), trKey(QStringLiteral("edit")),
+    auto *edit = actionButton(QStringLiteral("tableEdit"), AppIcon::edit, trKey(QStringLiteral("edit")),
                               AppTheme::primary);
-    auto *remove = actionButton(QStringLiteral("tableDelete"), QStringLiteral("🗑"),
+    auto *remove = actionButton(QStringLiteral("tableDelete"), AppIcon::deleteBin,
                                 trKey(QStringLiteral("delete")), AppTheme::errorRed);
-    auto *qr = actionButton(QStringLiteral("tableQr"), QStringLiteral("▦"),
-                            trKey(QStringLiteral("tableQrCode")), AppTheme::green);
+    auto *qr = actionButton(QStringLiteral("tableQr"), AppIcon::qrCode, trKey(QStringLiteral("tableQrCode")),
+                            AppTheme::green);
     connect(edit, &QToolButton::clicked, this, [this] {
         if (_controller)
             _controller->onEditTableTap(current());
@@ -291,18 +292,17 @@ void TableCard::_showQrCode()
     TableQrDialog::open(current(), _variant);
 }
 
-QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, const QString &words,
+QToolButton *TableCard::actionButton(const QString &name, AppIcon glyph, const QString &words,
                                      const QColor &hover)
 {
-    auto *button = new QToolButton(this);
+    auto *button = new GlyphButton(glyph, AppTheme::textHeading, this);
     button->setObjectName(name);
     // Read and shown on hover by what it does; the glyph says nothing to a screen reader.
     button->setAccessibleName(words);
     button->setToolTip(words);
-    button->setText(glyph);
     button->setCursor(Qt::PointingHandCursor);
-    // Written in the text colour; under the pointer in `hover`.
-    button->setFont(AppTheme::font(AppTheme::textHeading));
+    // Drawn in the text colour; under the pointer in `hover`.
+    button->setHoverColour(hover);
     StyleRole::set(button, QStringLiteral("glyph"));
     StyleRole::setState(button, QStringLiteral("muted"));
     StyleRole::setTone(button, StyleRole::toneOf(hover));

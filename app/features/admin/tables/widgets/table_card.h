@@ -8,6 +8,7 @@
 #include "features/admin/tables/widgets/table_qr_poster.h"
 
 #include "gui/kit/hover_card.h"
+#include "gui/theme/app_icons.h"
 
 #include <QPropertyNotifier>
 #include <QString>
@@ -58,8 +59,7 @@ private:
     void restyle();
     void fillInfoRows();
     static Look lookFor(const QColor &statusColour);
-    QToolButton *actionButton(const QString &name, const QString &glyph, const QString &words,
-                              const QColor &hover);
+    QToolButton *actionButton(const QString &name, AppIcon glyph, const QString &words, const QColor &hover);
 
     TablesController *_controller;
     TableModel _table;

@@ -5,6 +5,7 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/qr_gradient_dialog.h"
 #include "gui/kit/circular_progress.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
@@ -30,14 +31,14 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     auto *regionLayout = new QVBoxLayout(_region);
     regionLayout->setContentsMargins(0, 0, 0, 0);
     regionLayout->addWidget(_poster);
-    _buttons << roundButton(QStringLiteral("qrClose"), QStringLiteral("✕"), trKey(QStringLiteral("close")),
+    _buttons << roundButton(QStringLiteral("qrClose"), AppIcon::close, trKey(QStringLiteral("close")),
                             AppTheme::primary);
-    _buttons << roundButton(QStringLiteral("qrColours"), QStringLiteral("🎨"),
+    _buttons << roundButton(QStringLiteral("qrColours"), AppIcon::palette,
                             trKey(QStringLiteral("customGradient")), AppTheme::primary);
     const bool desktop = variant == TableQrPoster::Variant::desktop;
-    _buttons << (desktop ? roundButton(QStringLiteral("qrDownload"), QStringLiteral("⤓"),
+    _buttons << (desktop ? roundButton(QStringLiteral("qrDownload"), AppIcon::download,
                                        trKey(QStringLiteral("saveQr")), AppTheme::primary)
-                         : roundButton(QStringLiteral("qrShare"), QStringLiteral("➦"),
+                         : roundButton(QStringLiteral("qrShare"), AppIcon::share,
                                        trKey(QStringLiteral("shareQr")), AppTheme::whatsAppGreen));
     connect(_buttons[0], &QToolButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
@@ -123,20 +124,19 @@ QCoro::Task<void> TableQrDialog::loadLogo(QString logoUrl)
         self->_poster->setLogo(*logo);
 }
 
-QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyph, const QString &words,
+QToolButton *TableQrDialog::roundButton(const QString &name, AppIcon glyph, const QString &words,
                                         const QColor &colour)
 {
-    auto *button = new QToolButton(_region);
+    auto *button = new GlyphButton(glyph, 22, _region);
     button->setObjectName(name);
     // Read and shown on hover by what it does; the glyph says nothing to a screen reader.
     button->setAccessibleName(words);
     button->setToolTip(words);
-    button->setText(glyph);
+    button->setColour(colour);
     button->setFixedSize(40, 40);
     button->setCursor(Qt::PointingHandCursor);
     StyleRole::set(button, QStringLiteral("floating"));
     StyleRole::setTone(button, StyleRole::toneOf(colour));
-    button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
 }
 

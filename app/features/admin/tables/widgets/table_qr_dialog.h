@@ -7,6 +7,7 @@
 
 #include "core/models/response_model/table/table_response.h"
 #include "features/admin/tables/widgets/table_qr_poster.h"
+#include "gui/theme/app_icons.h"
 
 #include <QPropertyNotifier>
 #include <QWidget>
@@ -35,8 +36,7 @@ public:
 
 private:
     void refresh();
-    QToolButton *roundButton(const QString &name, const QString &glyph, const QString &words,
-                             const QColor &colour);
+    QToolButton *roundButton(const QString &name, AppIcon glyph, const QString &words, const QColor &colour);
     void placeButtons();
     QCoro::Task<void> loadLogo(QString logoUrl);
 

@@ -16,8 +16,8 @@ QList<ItemRow> topItems(const QList<menu_analysis::TopItem> &items)
     double reference = 0;
     for (const auto &item : shown)
         reference = std::max(reference, item.totalRevenue.value_or(0));
-    static const std::array<QString, 3> medals{QStringLiteral("🥇"), QStringLiteral("🥈"),
-                                               QStringLiteral("🥉")};
+    static const std::array<QColor, 3> medals{AppTheme::medalGold, AppTheme::medalSilver,
+                                              AppTheme::medalBronze};
     QList<ItemRow> rows;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const auto &item = shown[i];
@@ -25,8 +25,9 @@ QList<ItemRow> topItems(const QList<menu_analysis::TopItem> &items)
         const double revenue = item.totalRevenue.value_or(0);
         ItemRow row;
         row.rank = rank;
-        row.medal = rank <= 3;
-        row.badge = row.medal ? medals[size_t(i)] : QStringLiteral("#%1").arg(rank);
+        row.badge = QStringLiteral("#%1").arg(rank);
+        if (size_t(i) < medals.size())
+            row.medal = medals[size_t(i)];
         row.name = item.itemName.value_or(trKey(QStringLiteral("unknown")));
         row.quantity = QStringLiteral("%1x").arg(item.totalQuantity.value_or(0));
         row.amount = ChartScale::rupees(revenue);

@@ -18,8 +18,8 @@ inline constexpr int kTopItems = 5;
 
 struct ItemRow {
     int rank = 0;
-    QString badge; // a medal for ranks 1 to 3, else "#4", "#5"
-    bool medal = false;
+    QString badge; // the rank: "#1" .. "#5"
+    QColor medal; // the medal shown in place of the rank: gold, silver, bronze for ranks 1 to 3; else invalid
     QString name;
     QString quantity; // "12x"
     QString amount;
