@@ -138,5 +138,6 @@ void installFeatureBuilders()
     DashboardSalesCards::setBuilder(dashboardSalesCards);
     InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
+    GuestWiring::installGuestDialogs();
     GuestWiring::installGuestReach();
 }

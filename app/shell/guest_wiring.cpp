@@ -2,6 +2,7 @@
 
 #include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/guest_dialogs.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
@@ -10,14 +11,19 @@
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
+#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "features/tunzo_user/view/ordering_offline_dialog.h"
+#include "features/tunzo_user/view/payment_status_dialog.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/tunzo_user/widgets/guest_reach.h"
+#include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -101,6 +107,25 @@ void bindInvoices()
 QWidget *invoicesPage()
 {
     return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>());
+}
+
+void installGuestDialogs()
+{
+    GuestDialogs::install({
+        .showOrderingOffline = &OrderingOfflineDialog::showUnlessDialogOpen,
+        .chooseVariant = &SelectItemVariantBottomSheetWidget::choose,
+        .showUnavailableItems =
+            [](GuestCart &cart, QList<CartMenuItem> lines) {
+                UnavailableItemsDialog::open(&cart, std::move(lines));
+            },
+        .showStatusPopup = &OrderStatusDialogs::showStatusPopup,
+        .followLiveNotices =
+            [](UserSocketService &service) {
+                OrderStatusDialogs::listenTo(service);
+                PaymentStatusDialog::listenTo(service,
+                                              {.resetPayment = &UserPaymentController::resetOpenPayment});
+            },
+    });
 }
 
 void installGuestReach()

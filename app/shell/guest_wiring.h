@@ -25,6 +25,9 @@ QWidget *invoicePreviewPage();
 void bindInvoices();
 QWidget *invoicesPage();
 
+// The views behind the notices and choices the guest's controllers open (GuestDialogs); installed with the
+// feature builders.
+void installGuestDialogs();
 // What the guest's details form, links and bell reach beyond their page; installed with the feature builders.
 void installGuestReach();
 

@@ -158,7 +158,7 @@ TEST_F(CartScreenTest, BillSummaryRows)
         setCharges(c.charges, c.tablePrice);
         if (c.reward > 0)
             chooseAmountReward(c.reward);
-        CartBottomSummary summary(visit);
+        CartBottomSummary summary(&visit->cart());
         EXPECT_EQ(summaryLines(&summary), c.expected);
         Get::remove<UserOrderController>(true);
     }

@@ -6,6 +6,7 @@
 #include "guest_payment_fixture.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
@@ -141,7 +142,7 @@ TEST_F(GuestScreensTest, TheDeliveredStatusBarIsGreen)
 {
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"delivered"})")};
     auto *holder = new QWidget;
-    auto *bar = new CartBottomButton({.cart = &visit->cart(), .history = history}, holder);
+    auto *bar = new CartBottomButton({.cart = &visit->cart(), .orders = &history->guestOrders()}, holder);
     showIn(holder, 600, 300);
     ASSERT_EQ(bar->shown(), CartBottomButton::Shown::orderStatus);
     QWidget *face = named(bar, QStringLiteral("bottomOrderStatusButton"));
@@ -223,7 +224,7 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(drawer->isOpen()) << "the category drawer";
     delete search;
 
-    auto *note = new CartInstructionsButton(visit);
+    auto *note = new CartInstructionsButton(&visit->cart());
     showIn(note, 1600, 900);
     QTest::mouseClick(visibleOf<QAbstractButton>(note).first(), Qt::LeftButton);
     ASSERT_TRUE(Navigator::instance().isDialogOpen());
@@ -344,7 +345,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
         {"assistance line",
          [&](GuestPlainTextTest *t, const QString &) -> QWidget * {
              t->setTable([&](Json &json) { json["table"]["tableNumber"] = raw; });
-             showNeedAssistanceModal(Navigator::instance().root(), t->theVisit());
+             showNeedAssistanceModal(Navigator::instance().root(), GuestPageLinks::assistance(t->theVisit()));
              return Navigator::instance().topDialog()->content();
          },
          {"needAssistanceLine"}},
@@ -422,7 +423,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                  json["table"]["tableNumber"] = raw;
                  json["table"]["restaurant"]["name"] = raw;
              });
-             return new RestaurantPaymentQrDialog(t->theVisit());
+             return new RestaurantPaymentQrDialog(&t->theVisit()->visit(), {});
          },
          {"qrDialogRestaurant", "qrDialogTable"}},
         {"notification",

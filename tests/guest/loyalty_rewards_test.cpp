@@ -176,7 +176,7 @@ protected:
 
     void show(bool cart)
     {
-        banner = std::make_unique<UserLoyaltyBanner>(visit, cart);
+        banner = std::make_unique<UserLoyaltyBanner>(&visit->cart(), cart);
         WidgetTest::showIn(banner.get(), 600, 400);
     }
 

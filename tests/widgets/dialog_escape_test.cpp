@@ -14,8 +14,7 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/app_update/app_update_dialog.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/need_assistance_modal.h"
-#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 #include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
@@ -115,9 +114,9 @@ const std::vector<EscapeCase> &escapeCases()
         {"AssistanceModal",
          [] {
              showNeedAssistanceModal(Navigator::instance().currentPage(),
-                                     Get::maybeFind<UserOrderController>());
+                                     GuestPageLinks::assistance(Get::maybeFind<UserOrderController>()));
          }},
-        {"PaymentQrDialog", [] { showRestaurantPaymentQrDialog(Get::maybeFind<UserOrderController>()); }},
+        {"PaymentQrDialog", [] { GuestPageLinks::showPaymentQr(Get::maybeFind<UserOrderController>())(); }},
         {"GuestDetailsDialog", [] { showUserDetailsDialog(QStringLiteral("to receive bill"), {}, {}, {}); }},
         {"UnavailableItems",
          [] {

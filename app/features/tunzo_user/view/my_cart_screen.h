@@ -9,6 +9,7 @@
 
 class QStackedLayout;
 class QVBoxLayout;
+class GuestCart;
 class UserOrderController;
 
 class MyCartScreen : public QWidget
@@ -23,6 +24,7 @@ private:
     void rebuildLines();
 
     QPointer<UserOrderController> _visit;
+    GuestCart *_cart = nullptr; // the visit's; none without a visit
     QStackedLayout *_body = nullptr;
     QWidget *_card = nullptr;
     QWidget *_empty = nullptr;

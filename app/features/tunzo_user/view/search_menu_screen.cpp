@@ -1,7 +1,7 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/guest_bottom_bar.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
@@ -164,7 +164,7 @@ SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, QWidget *parent)
     column->addWidget(topRow());
     column->addWidget(activeCategoryBar());
     column->addWidget(results(), 1);
-    addGuestBottomBar(this, _visit);
+    new CartBottomButton(GuestPageLinks::bottomBar(this, _visit), this);
     _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
                                 [this](int) { return categoryDrawerWidth(window()->width()); });
     if (_visit) {

@@ -13,19 +13,19 @@
 
 class QLabel;
 class QVBoxLayout;
-class UserOrderController;
+class GuestCart;
 
 class CartBottomSummary : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartBottomSummary(UserOrderController *visit, QWidget *parent = nullptr);
+    explicit CartBottomSummary(GuestCart *cart, QWidget *parent = nullptr);
 
 private:
     void rebuild();
     void addRow(const QString &label, double amount);
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
     QVBoxLayout *_rows;
     QLabel *_toPay;
     std::vector<QPropertyNotifier> _notifiers;
@@ -36,12 +36,12 @@ class CartPlaceOrderButton : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartPlaceOrderButton(UserOrderController *visit, QWidget *parent = nullptr);
+    explicit CartPlaceOrderButton(GuestCart *cart, QWidget *parent = nullptr);
 
     void onPressed();
 
 private:
     void showUserDetailsDialog();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
 };

@@ -10,6 +10,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -86,7 +87,12 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
     }
     auto *qr = appBarButton(this, appBarQrIcon(), QStringLiteral("userAppBarPaymentQr"),
                             trKey(QStringLiteral("Show Payment QR")));
-    connect(qr, &QToolButton::clicked, this, [this] { showRestaurantPaymentQrDialog(_visit); });
+    connect(qr, &QToolButton::clicked, this, [this] {
+        showRestaurantPaymentQrDialog(_visit ? &_visit->visit() : nullptr, [visit = _visit] {
+            if (visit)
+                GuardedZone::spawn(visit->refreshQrInfo());
+        });
+    });
     row->addWidget(qr);
     row->addWidget(new NotificationIconWithBadge([] { GuestLinks::openNotifications(); }, this));
 }
