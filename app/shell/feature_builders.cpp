@@ -139,5 +139,4 @@ void installFeatureBuilders()
     InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
     GuestWiring::installGuestDialogs();
-    GuestWiring::installGuestReach();
 }

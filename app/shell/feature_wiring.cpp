@@ -286,7 +286,7 @@ void wireFeatures(QObject *context)
     TablesController::setCounterTableSink(shareTablesWithCounter);
     AppScaffold::setGuestHeader([](QWidget *parent) {
         auto *visit = Get::maybeFind<UserOrderController>();
-        return new UserHeaderWidget(visit ? &visit->cart() : nullptr, parent);
+        return new UserHeaderWidget(visit ? &visit->cart() : nullptr, GuestWiring::guestReach(), parent);
     });
     showNewOrders(context);
     answerSessionAnnouncements(context);

@@ -26,6 +26,7 @@
 #include "gui/kit/user_common_dialog.h"
 #include "platform/guarded_zone.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 #include "support/widget_test_support.h"
 
 #include <QAbstractButton>
@@ -117,7 +118,10 @@ const std::vector<EscapeCase> &escapeCases()
                                      GuestPageLinks::assistance(Get::maybeFind<UserOrderController>()));
          }},
         {"PaymentQrDialog", [] { GuestPageLinks::showPaymentQr(Get::maybeFind<UserOrderController>())(); }},
-        {"GuestDetailsDialog", [] { showUserDetailsDialog(QStringLiteral("to receive bill"), {}, {}, {}); }},
+        {"GuestDetailsDialog",
+         [] {
+             showUserDetailsDialog(GuestWiring::guestReach(), QStringLiteral("to receive bill"), {}, {}, {});
+         }},
         {"UnavailableItems",
          [] {
              CartMenuItem line;

@@ -26,7 +26,8 @@ enum FullMenuRowKind { categoryBand, dishRow };
 
 } // namespace
 
-FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent)
+FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, const GuestReach &reach,
+                               QWidget *parent)
     : QWidget(parent), _menu(menu), _visit(visit)
 {
     setObjectName(QStringLiteral("fullMenuScreen"));
@@ -73,7 +74,7 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     _states->addWidget(_loading);
     _states->addWidget(_empty);
     _states->addWidget(_tablePage);
-    guestSubPage(this, trKey(QStringLiteral("fullMenu")), body);
+    guestSubPage(this, reach, trKey(QStringLiteral("fullMenu")), body);
     // Floats over the table at the bottom centre and places itself.
     new CartBottomButton(GuestPageLinks::bottomBar(body, _visit), body);
 

@@ -13,12 +13,13 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-MyCartScreen::MyCartScreen(UserOrderController *visit, QWidget *parent)
+MyCartScreen::MyCartScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _visit(visit), _cart(visit ? &visit->cart() : nullptr)
 {
     setObjectName(QStringLiteral("myCartScreen"));
     StyleRole::set(this, QStringLiteral("page"));
-    guestSubPage(this, QStringLiteral("My Cart"), buildBody(), new CartBottomSummary(_cart, this));
+    guestSubPage(this, reach, QStringLiteral("My Cart"), buildBody(),
+                 new CartBottomSummary(_cart, reach, this));
     if (_visit) {
         connect(_visit, &UserOrderController::cartItemsChanged, this, &MyCartScreen::rebuildLines);
         // Whether a line's portion can be changed depends on its dish in the menu.

@@ -11,13 +11,14 @@ class QStackedLayout;
 class QVBoxLayout;
 class GuestCart;
 class UserOrderController;
+struct GuestReach;
 
 class MyCartScreen : public QWidget
 {
     Q_OBJECT
 public:
     // The registered visit's cart.
-    explicit MyCartScreen(UserOrderController *visit, QWidget *parent = nullptr);
+    MyCartScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     QWidget *buildBody();

@@ -59,7 +59,7 @@ QWidget *assistanceCard(QWidget *page, std::function<void()> askForAssistance)
 } // namespace
 
 PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
-                                         QWidget *parent)
+                                         const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _history(history), _visit(visit)
 {
     setObjectName(QStringLiteral("prepaarationDetails"));
@@ -77,7 +77,7 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOr
     scroll->setWidget(new AnimatedShimmer(inner, {.loading = false, .durationMs = 450}));
 
     _bottomBar = buildBottomBar();
-    guestSubPage(this, trKey(QStringLiteral("preprationDetails")), scroll, _bottomBar);
+    guestSubPage(this, reach, trKey(QStringLiteral("preprationDetails")), scroll, _bottomBar);
     if (_history)
         _ordersNotifier = _history->orders.addNotifier([this] { rebuild(); });
     rebuild();

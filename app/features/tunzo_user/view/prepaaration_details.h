@@ -15,13 +15,14 @@
 class OrderHistoryController;
 class UserOrderController;
 class QVBoxLayout;
+struct GuestReach;
 
 class PrepaarationDetails : public QWidget
 {
     Q_OBJECT
 public:
     // The history's orders; the visit's menu gives the dishes' preparation times.
-    PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
+    PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit, const GuestReach &reach,
                         QWidget *parent = nullptr);
     ~PrepaarationDetails() override;
 

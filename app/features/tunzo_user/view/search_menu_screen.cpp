@@ -155,12 +155,12 @@ int dishesInCategory(const QList<MenuItem> &menu, const QString &categoryId)
 
 } // namespace
 
-SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, QWidget *parent)
+SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _visit(visit)
 {
     setObjectName(QStringLiteral("searchMenuScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
-        this, new UserAppBarWithDrawer({.title = QStringLiteral("Search Menu")}, this));
+        this, new UserAppBarWithDrawer(reach, {.title = QStringLiteral("Search Menu")}, this));
     column->addWidget(topRow());
     column->addWidget(activeCategoryBar());
     column->addWidget(results(), 1);

@@ -51,11 +51,16 @@ int homeDrawerWidth(int screenWidth)
 
 } // namespace
 
-TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, QWidget *parent) : QWidget(parent), _visit(visit)
+TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, QWidget *parent)
+    : QWidget(parent), _visit(visit), _reach(std::move(reach))
 {
     setObjectName(QStringLiteral("tunzoHomeScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
-        this, new UserAppBarWithDrawer({.showBack = false, .openDrawer = [this] { openDrawer(); }}, this));
+        this, new UserAppBarWithDrawer(_reach,
+                                       {.showBack = false,
+                                        .visit = _visit ? &_visit->visit() : nullptr,
+                                        .openDrawer = [this] { openDrawer(); }},
+                                       this));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("homeContent"));
@@ -147,7 +152,8 @@ void TunzoHomeScreen::openDrawer()
 {
     // Built anew on each opening: it shows the guest details stored meanwhile.
     replaceWidgetLater(_drawerBody->layout(), _drawerContent,
-                       new UserDrawer([this] { _drawer->close(); }, GuestPageLinks::showPaymentQr(_visit)));
+                       new UserDrawer(
+                           _reach, [this] { _drawer->close(); }, GuestPageLinks::showPaymentQr(_visit)));
     _drawer->open();
 }
 

@@ -32,7 +32,7 @@ QString signedRupees(double amount)
 
 } // namespace
 
-CartBottomSummary::CartBottomSummary(GuestCart *cart, QWidget *parent)
+CartBottomSummary::CartBottomSummary(GuestCart *cart, const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _cart(cart), _rows(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("cartBottomSummary"));
@@ -52,7 +52,7 @@ CartBottomSummary::CartBottomSummary(GuestCart *cart, QWidget *parent)
                         QStringLiteral("cartToPay"));
     payRow->addWidget(_toPay);
     payRow->addStretch(1);
-    payRow->addWidget(new CartPlaceOrderButton(cart, this));
+    payRow->addWidget(new CartPlaceOrderButton(cart, reach, this));
     column->addLayout(payRow);
 
     if (_cart) {
@@ -95,7 +95,8 @@ void CartBottomSummary::rebuild()
     _toPay->setText(rupeeText(bill.toPay, 1));
 }
 
-CartPlaceOrderButton::CartPlaceOrderButton(GuestCart *cart, QWidget *parent) : QWidget(parent), _cart(cart)
+CartPlaceOrderButton::CartPlaceOrderButton(GuestCart *cart, GuestReach reach, QWidget *parent)
+    : QWidget(parent), _cart(cart), _reach(std::move(reach))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -137,7 +138,7 @@ void CartPlaceOrderButton::showUserDetailsDialog()
     QPointer<GuestCart> cart = _cart;
     // The dialog stores the details and connects the live events before this.
     ::showUserDetailsDialog(
-        trKey(QStringLiteral("toReceiveBill")),
+        _reach, trKey(QStringLiteral("toReceiveBill")),
         [cart](const QString &name, const QString &mobile) {
             if (cart)
                 GuardedZone::spawn(cart->placeOrder({name, mobile}));

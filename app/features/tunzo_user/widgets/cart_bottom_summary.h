@@ -4,7 +4,10 @@
 // settings, the table information and the chosen reward.
 //
 // "Place Order" places the order under the stored name and mobile number; when either is missing it asks
-// for them in the customer details dialog first, then places the order under those.
+// for them in the customer details dialog first (which reaches beyond the page through `reach`), then
+// places the order under those.
+
+#include "features/tunzo_user/widgets/guest_reach.h"
 
 #include <QPointer>
 #include <QProperty>
@@ -19,7 +22,7 @@ class CartBottomSummary : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartBottomSummary(GuestCart *cart, QWidget *parent = nullptr);
+    CartBottomSummary(GuestCart *cart, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     void rebuild();
@@ -36,7 +39,7 @@ class CartPlaceOrderButton : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartPlaceOrderButton(GuestCart *cart, QWidget *parent = nullptr);
+    CartPlaceOrderButton(GuestCart *cart, GuestReach reach, QWidget *parent = nullptr);
 
     void onPressed();
 
@@ -44,4 +47,5 @@ private:
     void showUserDetailsDialog();
 
     QPointer<GuestCart> _cart;
+    GuestReach _reach;
 };
