@@ -26,6 +26,7 @@
 #include "platform/page_routes.h"
 #include "services/socket/admin_socket_service.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 
 #include <QPointer>
 

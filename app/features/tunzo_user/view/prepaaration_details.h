@@ -6,6 +6,7 @@
 //
 // Leaving the page (and "Add More Items") makes the next order join the group of the first order.
 
+#include "core/models/response_model/menu/common_menu_res.h"
 #include "core/models/response_model/user_order/order_history_response.h"
 
 #include <QPointer>

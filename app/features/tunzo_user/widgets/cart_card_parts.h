@@ -3,6 +3,7 @@
 // "Add Some Items", and the note for the restaurant with its sheet.
 
 #include <QPointer>
+#include <QProperty>
 #include <QPushButton>
 #include <QWidget>
 
