@@ -6,6 +6,7 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
+#include "shell/guest_wiring.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ void BM_GuestMenuSearchKeystroke(benchmark::State &state)
 
     QWidget window;
     window.resize(1280, 800);
-    auto *screen = new SearchMenuScreen(visit, &window);
+    auto *screen = new SearchMenuScreen(visit, GuestWiring::guestReach(), &window);
     screen->setGeometry(window.rect());
     window.show();
     QApplication::processEvents();

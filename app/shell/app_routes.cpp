@@ -42,9 +42,7 @@
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
-#include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
-#include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -238,8 +236,8 @@ QVector<RouteDefinition> appRoutes()
         // The guest's notifications: the bell's controller, refreshed, or one registered on first use.
         {PageRoutes::userNotifications, GuestWiring::notificationsPage, GuestWiring::bindNotifications},
         // The rating form registers its controller itself.
-        page<FeedbackScreen>(PageRoutes::feedback),
-        page<MyRewardsScreen>(PageRoutes::myRewards),
+        {PageRoutes::feedback, GuestWiring::feedbackPage, {}},
+        {PageRoutes::myRewards, GuestWiring::myRewardsPage, {}},
     };
 }
 

@@ -138,5 +138,5 @@ void installFeatureBuilders()
     DashboardSalesCards::setBuilder(dashboardSalesCards);
     InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
-    GuestWiring::installGuestReach();
+    GuestWiring::installGuestDialogs();
 }

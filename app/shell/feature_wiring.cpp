@@ -26,6 +26,7 @@
 #include "platform/page_routes.h"
 #include "services/socket/admin_socket_service.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 
 #include <QPointer>
 
@@ -286,7 +287,7 @@ void wireFeatures(QObject *context)
     TablesController::setCounterTableSink(shareTablesWithCounter);
     AppScaffold::setGuestHeader([](QWidget *parent) {
         auto *visit = Get::maybeFind<UserOrderController>();
-        return new UserHeaderWidget(visit ? &visit->cart() : nullptr, parent);
+        return new UserHeaderWidget(visit ? &visit->cart() : nullptr, GuestWiring::guestReach(), parent);
     });
     showNewOrders(context);
     answerSessionAnnouncements(context);

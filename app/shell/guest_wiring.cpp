@@ -2,22 +2,31 @@
 
 #include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
+#include "features/tunzo_user/controller/guest_dialogs.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
+#include "features/tunzo_user/view/my_rewards_screen.h"
+#include "features/tunzo_user/view/order_status_dialogs.h"
+#include "features/tunzo_user/view/ordering_offline_dialog.h"
+#include "features/tunzo_user/view/payment_status_dialog.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/view/search_menu_screen.h"
 #include "features/tunzo_user/view/tunzo_home_screen.h"
+#include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "features/tunzo_user/view/user_invoice_screen.h"
 #include "features/tunzo_user/view/user_notification_screen.h"
 #include "features/tunzo_user/view/user_payment_screen.h"
 #include "features/tunzo_user/widgets/guest_reach.h"
+#include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -28,33 +37,44 @@ namespace GuestWiring
 
 QWidget *homePage()
 {
-    return new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+    return new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), guestReach());
 }
 
 QWidget *searchMenuPage()
 {
-    return new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+    return new SearchMenuScreen(Get::maybeFind<UserOrderController>(), guestReach());
 }
 
 QWidget *myCartPage()
 {
-    return new MyCartScreen(Get::maybeFind<UserOrderController>());
+    return new MyCartScreen(Get::maybeFind<UserOrderController>(), guestReach());
 }
 
 QWidget *fullMenuPage()
 {
-    return new FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>());
+    return new FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>(),
+                              guestReach());
 }
 
 QWidget *orderProgressPage()
 {
     return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>(),
-                                   Get::maybeFind<UserOrderController>());
+                                   Get::maybeFind<UserOrderController>(), guestReach());
 }
 
 QWidget *paymentPage()
 {
-    return new UserPaymentScreen(*Get::find<UserPaymentController>());
+    return new UserPaymentScreen(*Get::find<UserPaymentController>(), guestReach());
+}
+
+QWidget *feedbackPage()
+{
+    return new FeedbackScreen(guestReach());
+}
+
+QWidget *myRewardsPage()
+{
+    return new MyRewardsScreen(guestReach());
 }
 
 void bindNotifications()
@@ -67,7 +87,7 @@ void bindNotifications()
 
 QWidget *notificationsPage()
 {
-    return new UserNotificationScreen(*Get::find<NotificationController>());
+    return new UserNotificationScreen(*Get::find<NotificationController>(), guestReach());
 }
 
 void bindInvoicePreview()
@@ -82,8 +102,9 @@ QWidget *invoicePreviewPage()
     const auto response = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
     auto *registered = Get::maybeFind<UserInvoicePreviewController>();
     if (!response.data || (registered && registered->response() == response))
-        return new UserInvoicePreviewScreen(response, registered);
-    auto *page = new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response));
+        return new UserInvoicePreviewScreen(response, registered, guestReach());
+    auto *page =
+        new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response), guestReach());
     page->controller()->setParent(page);
     return page;
 }
@@ -100,12 +121,31 @@ void bindInvoices()
 
 QWidget *invoicesPage()
 {
-    return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>());
+    return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>(), guestReach());
 }
 
-void installGuestReach()
+void installGuestDialogs()
 {
-    GuestReach::install({
+    GuestDialogs::install({
+        .showOrderingOffline = &OrderingOfflineDialog::showUnlessDialogOpen,
+        .chooseVariant = &SelectItemVariantBottomSheetWidget::choose,
+        .showUnavailableItems =
+            [](GuestCart &cart, QList<CartMenuItem> lines) {
+                UnavailableItemsDialog::open(&cart, std::move(lines));
+            },
+        .showStatusPopup = &OrderStatusDialogs::showStatusPopup,
+        .followLiveNotices =
+            [](UserSocketService &service) {
+                OrderStatusDialogs::listenTo(service);
+                PaymentStatusDialog::listenTo(service,
+                                              {.resetPayment = &UserPaymentController::resetOpenPayment});
+            },
+    });
+}
+
+const GuestReach &guestReach()
+{
+    static const GuestReach reach{
         .connectLiveEvents =
             [](const QString &mobile, const QString &name) {
                 if (auto *socket = Get::maybeFind<UserSocketService>())
@@ -130,8 +170,9 @@ void installGuestReach()
             auto *socket = Get::maybeFind<UserSocketService>();
             return socket ? socket->bindableIsSocketConnected() : QBindable<bool>();
         },
-        .visit = [] { return Get::maybeFind<UserOrderController>(); },
-    });
+        .showPaymentQr = [] { GuestPageLinks::showPaymentQr(Get::maybeFind<UserOrderController>())(); },
+    };
+    return reach;
 }
 
 } // namespace GuestWiring

@@ -1,6 +1,8 @@
 #pragma once
 // The guest pages whose controllers the route binding found or made: each builder takes them from the
-// registry and hands them to its page.
+// registry and hands them to its page, with what the page's parts reach beyond it (guestReach).
+
+#include "features/tunzo_user/widgets/guest_reach.h"
 
 class QWidget;
 
@@ -13,6 +15,8 @@ QWidget *myCartPage();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
+QWidget *feedbackPage();
+QWidget *myRewardsPage();
 // Refreshes the registered notifications, or registers them for the app's life.
 void bindNotifications();
 QWidget *notificationsPage();
@@ -25,7 +29,11 @@ QWidget *invoicePreviewPage();
 void bindInvoices();
 QWidget *invoicesPage();
 
-// What the guest's details form, links and bell reach beyond their page; installed with the feature builders.
-void installGuestReach();
+// The views behind the notices and choices the guest's controllers open (GuestDialogs); installed with the
+// feature builders.
+void installGuestDialogs();
+// What the guest's details form, links, bell and app bar reach beyond their page: the live events, the
+// open visit's order form and payment QR, the push token and the notifications, each found when used.
+const GuestReach &guestReach();
 
 } // namespace GuestWiring

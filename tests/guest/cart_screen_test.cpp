@@ -6,6 +6,7 @@
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/widgets/cart_bottom_summary.h"
 #include "gui/theme/app_theme.h"
+#include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -100,7 +101,7 @@ protected:
 
     MyCartScreen *openScreen()
     {
-        screen = new MyCartScreen(visit);
+        screen = new MyCartScreen(visit, GuestWiring::guestReach());
         showIn(screen, 600, 900);
         return screen;
     }
@@ -158,7 +159,7 @@ TEST_F(CartScreenTest, BillSummaryRows)
         setCharges(c.charges, c.tablePrice);
         if (c.reward > 0)
             chooseAmountReward(c.reward);
-        CartBottomSummary summary(visit);
+        CartBottomSummary summary(&visit->cart(), GuestWiring::guestReach());
         EXPECT_EQ(summaryLines(&summary), c.expected);
         Get::remove<UserOrderController>(true);
     }

@@ -5,6 +5,7 @@
 
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/view/feedback_screen.h"
+#include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -50,7 +51,7 @@ protected:
 
     void openScreen(int width = 600)
     {
-        screen = std::make_unique<FeedbackScreen>();
+        screen = std::make_unique<FeedbackScreen>(GuestWiring::guestReach());
         WidgetTest::showIn(screen.get(), width, 900);
     }
 

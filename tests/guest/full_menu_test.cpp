@@ -8,6 +8,7 @@
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/widgets/full_menu_table.h"
+#include "shell/guest_wiring.h"
 #include "support/fake_backend.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -127,7 +128,7 @@ protected:
 
     FullMenuScreen *openScreen()
     {
-        screen = new FullMenuScreen(menu, visit);
+        screen = new FullMenuScreen(menu, visit, GuestWiring::guestReach());
         WidgetTest::showIn(screen, 1280, 900);
         return screen;
     }

@@ -16,6 +16,7 @@
 #include "platform/page_routes.h"
 #include "services/local_db_service/local_database_service.h"
 #include "shell/app_routes.h"
+#include "shell/guest_wiring.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -146,7 +147,7 @@ TEST(GuestBillTexts, AmountsDatesAndInitials)
 TEST_F(GuestBillsTest, TheBillsPageListsCardsAndATapOpensThePreview)
 {
     server.reply("GET", QStringLiteral("/api/user/invoice/INV-CC-7"), jsonReply(404, R"({"message":"no"})"));
-    auto *page = new UserInvoiceScreen(bills);
+    auto *page = new UserInvoiceScreen(bills, GuestWiring::guestReach());
     WidgetTest::showIn(page, 600);
     auto *card = WidgetTest::named(page, "userInvoiceCard_INV-CC-7");
     ASSERT_NE(card, nullptr);
@@ -177,7 +178,7 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
         SCOPED_TRACE(s.width);
         WidgetTest::windowOfWidth(s.width);
         UserInvoicePreviewController controller(response);
-        auto *screen = new UserInvoicePreviewScreen(response, &controller);
+        auto *screen = new UserInvoicePreviewScreen(response, &controller, GuestWiring::guestReach());
         WidgetTest::showIn(screen, s.width);
         EXPECT_EQ(WidgetTest::child(screen, "invoiceActionPanel") != nullptr, s.desktop);
         EXPECT_EQ(WidgetTest::child(screen, "invoiceCompactActions") != nullptr, !s.desktop);
@@ -191,7 +192,8 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
         delete screen;
     }
 
-    auto *empty = new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr);
+    auto *empty =
+        new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr, GuestWiring::guestReach());
     WidgetTest::showIn(empty, 1280);
     EXPECT_EQ(WidgetTest::named<QLabel>(empty, "invoiceEmptyTitle")->text(),
               QStringLiteral("No Invoice Found"));

@@ -13,6 +13,7 @@
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 #include "platform/page_routes.h"
+#include "shell/guest_wiring.h"
 #include "support/await_task.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -90,7 +91,7 @@ protected:
         visitAt("r1");
         visit->menuList = {homeDish("m1", 120), homeDish("m2", 220, "non_veg")};
         visit->isLoading = false;
-        auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+        auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(home, GetParam(), 900);
         return home;
     }
@@ -133,7 +134,7 @@ TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)
         dishes.append(homeDish(qPrintable(QStringLiteral("m%1").arg(i)), 100 + i));
     visit->menuList = dishes;
     visit->isLoading = false;
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(home, GetParam(), 900);
     auto *list = home->findChild<FoodCardList *>();
     ASSERT_NE(list, nullptr);
@@ -408,7 +409,8 @@ TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
 TEST_P(GuestHomeTest, AppBarFollowsTheTableInformation)
 {
     makeVisit();
-    auto *appBar = new UserAppBarWithDrawer({.showBack = false});
+    auto *appBar =
+        new UserAppBarWithDrawer(GuestWiring::guestReach(), {.showBack = false, .visit = &visit->visit()});
     WidgetTest::showIn(appBar, GetParam(), UserAppBarWithDrawer::preferredHeight);
     EXPECT_EQ(WidgetTest::named(appBar, QStringLiteral("userAppBarRestaurant"))->accessibleName(),
               QStringLiteral("TUNZo"));

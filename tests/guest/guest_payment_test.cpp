@@ -12,6 +12,7 @@
 #include "features/tunzo_user/widgets/shareable_qr_widget.h"
 #include "gui/helpers/widget_png.h"
 #include "gui/kit/remote_picture.h"
+#include "shell/guest_wiring.h"
 #include "support/widget_test_support.h"
 
 #include <QAccessible>
@@ -192,7 +193,7 @@ TEST_F(GuestPaymentTest, PageQrDecodesToTheLinkAndThePictureShares)
     history->orders =
         QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"ready","charges":{"grandTotal":240}})")};
 
-    UserPaymentScreen screen(*payment);
+    UserPaymentScreen screen(*payment, GuestWiring::guestReach());
     for (const int width : {1280, 600}) {
         SCOPED_TRACE(width);
         WidgetTest::showIn(&screen, width, 1400);
@@ -244,7 +245,7 @@ TEST_F(GuestPaymentTest, BodyFollowsThePaymentSettings)
     auto response = *visit->qrResponse.value();
     response.paymentSettings = settings;
     visit->qrResponse = response;
-    UserPaymentScreen screen(*payment);
+    UserPaymentScreen screen(*payment, GuestWiring::guestReach());
     WidgetTest::showIn(&screen, 600);
     EXPECT_TRUE(WidgetTest::visibleChild(&screen, QStringLiteral("paymentAtCounter")));
     EXPECT_FALSE(WidgetTest::child(&screen, QStringLiteral("payViaUpiApp")));
@@ -269,7 +270,7 @@ TEST_F(GuestPaymentTest, HeaderAndSharedPictureFollowTheTableInformation)
     makePayment();
     history->orders =
         QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"ready","charges":{"grandTotal":240}})")};
-    UserPaymentScreen screen(*payment);
+    UserPaymentScreen screen(*payment, GuestWiring::guestReach());
     WidgetTest::showIn(&screen, 600, 1400);
     EXPECT_EQ(WidgetTest::named<QLabel>(&screen, QStringLiteral("paymentRestaurantName"))->text(),
               QStringLiteral("Spice"));

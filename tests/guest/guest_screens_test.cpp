@@ -6,6 +6,7 @@
 #include "guest_payment_fixture.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
@@ -36,6 +37,7 @@
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 #include "services/network/image_download_cache.h"
+#include "shell/guest_wiring.h"
 #include "support/png_bytes.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -128,8 +130,8 @@ TEST_F(GuestScreensTest, TheDetailsDialogFieldsAreNamed)
     Navigator::instance().root()->resize(1280, 900);
     Navigator::instance().root()->show();
     UserDetailsDialog *dialog = showUserDetailsDialog(
-        QStringLiteral("to receive bill"), [](const QString &, const QString &) {}, std::nullopt,
-        std::nullopt);
+        GuestWiring::guestReach(), QStringLiteral("to receive bill"), [](const QString &, const QString &) {},
+        std::nullopt, std::nullopt);
     EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsName"))->lineEdit()->accessibleName(),
               trKey(QStringLiteral("name")));
     EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsMobile"))->lineEdit()->accessibleName(),
@@ -141,7 +143,7 @@ TEST_F(GuestScreensTest, TheDeliveredStatusBarIsGreen)
 {
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"delivered"})")};
     auto *holder = new QWidget;
-    auto *bar = new CartBottomButton({.cart = &visit->cart(), .history = history}, holder);
+    auto *bar = new CartBottomButton({.cart = &visit->cart(), .orders = &history->guestOrders()}, holder);
     showIn(holder, 600, 300);
     ASSERT_EQ(bar->shown(), CartBottomButton::Shown::orderStatus);
     QWidget *face = named(bar, QStringLiteral("bottomOrderStatusButton"));
@@ -160,10 +162,15 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
         std::function<QWidget *()> build;
         QString title;
     } cases[] = {
-        {"payment", [this] { return new UserPaymentScreen(*payment); }, trKey(QStringLiteral("payment"))},
-        {"bills", [] { return new UserInvoiceScreen(nullptr); }, QStringLiteral("View Invoice")},
+        {"payment", [this] { return new UserPaymentScreen(*payment, GuestWiring::guestReach()); },
+         trKey(QStringLiteral("payment"))},
+        {"bills", [] { return new UserInvoiceScreen(nullptr, GuestWiring::guestReach()); },
+         QStringLiteral("View Invoice")},
         {"invoice preview",
-         [] { return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr); },
+         [] {
+             return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr,
+                                                 GuestWiring::guestReach());
+         },
          QStringLiteral("View Invoice")},
     };
     for (const Case &c : cases) {
@@ -187,7 +194,7 @@ TEST_F(GuestScreensTest, PaymentPageTextsStandAsWritten)
     history->orders = QList<OrderHistory>{historyOrder(
         R"({"_id":"a","status":"ready","items":[{"name":"tea","quantity":1,"priceAtOrderTime":90}],
             "charges":{"subTotal":90,"grandTotal":90}})")};
-    auto *page = new UserPaymentScreen(*makePayment());
+    auto *page = new UserPaymentScreen(*makePayment(), GuestWiring::guestReach());
     showIn(page, 1280, 900);
     settle();
     auto *back = named<QAbstractButton>(page, QStringLiteral("backToOrderDetails"));
@@ -204,7 +211,7 @@ TEST_F(GuestScreensTest, PaymentPageTextsStandAsWritten)
 TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
 {
     WidgetTest::putSyncController();
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     showIn(home, 1600, 900);
     home->openDrawer();
     WidgetTest::finishAnimations(home);
@@ -213,7 +220,7 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(home->drawer()->isOpen()) << "the customer drawer";
     delete home;
 
-    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     showIn(search, 1600, 900);
     search->toggleCategoryDrawer();
     WidgetTest::finishAnimations(search);
@@ -223,7 +230,7 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(drawer->isOpen()) << "the category drawer";
     delete search;
 
-    auto *note = new CartInstructionsButton(visit);
+    auto *note = new CartInstructionsButton(&visit->cart());
     showIn(note, 1600, 900);
     QTest::mouseClick(visibleOf<QAbstractButton>(note).first(), Qt::LeftButton);
     ASSERT_TRUE(Navigator::instance().isDialogOpen());
@@ -262,7 +269,7 @@ TEST_F(GuestScreensTest, CategoryTilesAndDrawerEntriesAreNamedButtons)
     mains.id = QStringLiteral("c1");
     mains.name = QStringLiteral("mains");
     visit->categoryList = {mains};
-    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     showIn(search, 1280, 900);
     search->toggleCategoryDrawer();
     WidgetTest::finishAnimations(search);
@@ -277,7 +284,8 @@ TEST_F(GuestScreensTest, CategoryTilesAndDrawerEntriesAreNamedButtons)
     delete search;
 
     // The guest drawer's entries, named before they are marked pressable, read as buttons too.
-    auto *drawer = new UserDrawer([] {}, [] {});
+    auto *drawer = new UserDrawer(
+        GuestWiring::guestReach(), [] {}, [] {});
     showIn(drawer, 400, 900);
     int entries = 0;
     for (QWidget *entry : drawer->findChildren<QWidget *>()) {
@@ -328,7 +336,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
              t->setTable([&](Json &json) {
                  json["availability"] = {{"isAvailable", false}, {"message", raw}};
              });
-             return new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+             return new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
          },
          {"homeUnavailableText"}},
         {"app bar",
@@ -338,20 +346,22 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                  json["table"]["restaurant"]["name"] = raw;
                  json["table"]["restaurant"]["address"] = raw;
              });
-             return new UserAppBarWithDrawer({.showBack = false});
+             return new UserAppBarWithDrawer(GuestWiring::guestReach(),
+                                             {.showBack = false, .visit = &t->theVisit()->visit()});
          },
          {"userAppBarTable", "userAppBarRestaurant", "userAppBarAddress"}},
         {"assistance line",
          [&](GuestPlainTextTest *t, const QString &) -> QWidget * {
              t->setTable([&](Json &json) { json["table"]["tableNumber"] = raw; });
-             showNeedAssistanceModal(Navigator::instance().root(), t->theVisit());
+             showNeedAssistanceModal(Navigator::instance().root(), GuestPageLinks::assistance(t->theVisit()));
              return Navigator::instance().topDialog()->content();
          },
          {"needAssistanceLine"}},
         {"drawer",
          [&](GuestPlainTextTest *, const QString &shown) -> QWidget * {
              StorageService().setUserInfo({shown, QStringLiteral("9876543210")});
-             return new UserDrawer([] {}, [] {});
+             return new UserDrawer(
+                 GuestWiring::guestReach(), [] {}, [] {});
          },
          {"drawerGuestName"}},
         {"dish card",
@@ -368,7 +378,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
              line.name = shown;
              line.variant = MenuVariants{shown, shown, 100.0};
              t->theVisit()->setCartItems({line});
-             return new MyCartScreen(t->theVisit());
+             return new MyCartScreen(t->theVisit(), GuestWiring::guestReach());
          },
          {"cartItemVariant"}},
         {"bills card",
@@ -413,7 +423,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                        {{"subTotal", 90},
                         {"appliedCharges", {{{"name", raw}, {"amount", 4}}}},
                         {"grandTotal", 94}}}})};
-             return new UserPaymentScreen(*payment);
+             return new UserPaymentScreen(*payment, GuestWiring::guestReach());
          },
          {"paymentRestaurantName", "sharedRestaurantName"}},
         {"payment QR dialog",
@@ -422,7 +432,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                  json["table"]["tableNumber"] = raw;
                  json["table"]["restaurant"]["name"] = raw;
              });
-             return new RestaurantPaymentQrDialog(t->theVisit());
+             return new RestaurantPaymentQrDialog(&t->theVisit()->visit(), {});
          },
          {"qrDialogRestaurant", "qrDialogTable"}},
         {"notification",

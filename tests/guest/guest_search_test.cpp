@@ -9,6 +9,7 @@
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/user_food_card.h"
+#include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -113,7 +114,7 @@ protected:
             QList<MenuItem>{categorised("m1", "c1"), categorised("m2", "c2"), categorised("m3", "c2")};
         visit->filteredMenuList = visit->menuList.value();
         visit->isLoading = false;
-        auto *screen = new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+        auto *screen = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(screen, GetParam(), 800);
         return screen;
     }
@@ -205,7 +206,7 @@ TEST_P(GuestSearchTest, KeystrokesMoveTheCardsTheResultsShare)
     visit->menuList = namedDishes(120);
     visit->filteredMenuList = visit->menuList.value();
     visit->isLoading = false;
-    auto *screen = new SearchMenuScreen(Get::maybeFind<UserOrderController>());
+    auto *screen = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(screen, GetParam(), 800);
     auto *field = WidgetTest::named<QLineEdit>(screen, QStringLiteral("searchMenuField"));
     field->setFocus();

@@ -8,6 +8,7 @@
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
 #include "platform/translator.h"
+#include "shell/guest_wiring.h"
 #include "support/fake_backend.h"
 #include "support/fake_repeating_timer.h"
 #include "support/wait_until.h"
@@ -37,7 +38,7 @@ protected:
 
     HomeMenuList *openHome()
     {
-        home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+        home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(home, 600, 900);
         return home->findChild<HomeMenuList *>();
     }

@@ -19,6 +19,7 @@
 #include "gui/kit/menu_item_picture.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 #include "support/png_bytes.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -67,7 +68,7 @@ TEST_F(GuestWrongDataTest, AMalformedDishLeavesTheRestOfTheMenu)
                      {"_id":"m2","name":"Paneer","variants":[{"label":"full","price":"120"}]},
                      {"_id":"m3","name":"Tea","variants":[{"label":"cup","price":20}]}]})"));
     await(visit->getMenuList());
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>());
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(home, 600, 900);
     EXPECT_NE(shownChild(home, QStringLiteral("userFoodCard_m1")), nullptr);
     EXPECT_NE(shownChild(home, QStringLiteral("userFoodCard_m3")), nullptr);
@@ -93,7 +94,7 @@ TEST_F(GuestWrongDataTest, AMalformedNotificationLeavesTheOthers)
                  jsonReply(200, R"({"success":true,"data":{"unreadCount":2}})"));
     auto *notifications =
         Get::put(new NotificationController({.api = api.get(), .loadWhenReady = false}), true);
-    auto *screen = new UserNotificationScreen(*notifications);
+    auto *screen = new UserNotificationScreen(*notifications, GuestWiring::guestReach());
     WidgetTest::showIn(screen, 1280);
     const auto cards = [&] {
         int shown = 0;
@@ -122,7 +123,8 @@ TEST_F(GuestWrongDataTest, AMalformedOrderLeavesTheRestOfTheHistory)
     await(history->getOrderHistory(kRestaurant, false));
     EXPECT_EQ(idsOf(history->orders.value()), (QStringList{"o2", "o1"}));
 
-    auto *screen = new PrepaarationDetails(history, Get::maybeFind<UserOrderController>());
+    auto *screen =
+        new PrepaarationDetails(history, Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(screen, 600, 1400);
     QStringList bill;
     if (QWidget *summary = WidgetTest::child(screen, QStringLiteral("prepChargesSummary")))
@@ -197,7 +199,7 @@ TEST_F(GuestWrongDataTest, NoPayLinkForAnAmountThatCannotBePaid)
         {"a sane total", {order("1", "ready", R"(,"charges":{"grandTotal":240})")}, nullptr},
     };
     makePayment();
-    UserPaymentScreen screen(*payment);
+    UserPaymentScreen screen(*payment, GuestWiring::guestReach());
     WidgetTest::showIn(&screen, 600, 1400);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/tunzo_user/widgets/restaurant_rewards_card.h"
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
+#include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -62,7 +63,7 @@ protected:
     void openWith(const QByteArray &answer)
     {
         server.reply("GET", kMyRewards, jsonReply(200, answer));
-        screen = std::make_unique<MyRewardsScreen>(api.get());
+        screen = std::make_unique<MyRewardsScreen>(GuestWiring::guestReach(), api.get());
         WidgetTest::showIn(screen.get(), 600);
         ASSERT_TRUE(waitUntil([&] { return !screen->isLoading(); }));
         QApplication::processEvents();
@@ -147,7 +148,7 @@ TEST_F(MyRewards, EmptyStates)
         server.clearRequests();
         StorageService().setUserInfo({QStringLiteral("Asha"), c.mobile});
         server.reply("GET", kMyRewards, c.reply);
-        screen = std::make_unique<MyRewardsScreen>(api.get());
+        screen = std::make_unique<MyRewardsScreen>(GuestWiring::guestReach(), api.get());
         WidgetTest::showIn(screen.get(), 600);
         ASSERT_TRUE(waitUntil([&] { return !screen->isLoading(); }));
         QApplication::processEvents();
@@ -176,7 +177,7 @@ protected:
 
     void show(bool cart)
     {
-        banner = std::make_unique<UserLoyaltyBanner>(visit, cart);
+        banner = std::make_unique<UserLoyaltyBanner>(&visit->cart(), cart);
         WidgetTest::showIn(banner.get(), 600, 400);
     }
 

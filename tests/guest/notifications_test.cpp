@@ -12,6 +12,7 @@
 #include "gui/kit/app_desktop_pagination.h"
 #include "services/local_db_service/local_database_service.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -214,7 +215,7 @@ class NotificationScreen : public Notifications
 protected:
     UserNotificationScreen *openScreen(int width = 1280)
     {
-        auto *screen = new UserNotificationScreen(*controller);
+        auto *screen = new UserNotificationScreen(*controller, GuestWiring::guestReach());
         WidgetTest::showIn(screen, width);
         return screen;
     }
@@ -389,7 +390,7 @@ TEST_F(Notifications, BellShowsTheUnreadCount)
                                                                  kMobile));
     server.reply("GET", kNoticeCount,
                  ScriptedReply{200, R"({"success":true,"data":{"unreadCount":120}})", {}, 200, false});
-    NotificationIconWithBadge bell({});
+    NotificationIconWithBadge bell(GuestWiring::guestReach(), {});
     EXPECT_TRUE(waitUntil([&] { return bell.badgeText() == "3"; }));
     EXPECT_TRUE(waitUntil([&] { return bell.badgeText() == "99+"; }));
     server.reply("GET", kNoticeCount, unreadReply(0));

@@ -10,6 +10,7 @@
 #include "features/tunzo_user/widgets/order_timer_card.h"
 #include "gui/kit/lottie_view.h"
 #include "platform/page_routes.h"
+#include "shell/guest_wiring.h"
 #include "support/fake_repeating_timer.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -72,7 +73,8 @@ protected:
     PrepaarationDetails *openScreen(QList<OrderHistory> orders)
     {
         history->orders = std::move(orders);
-        screen = new PrepaarationDetails(history, Get::maybeFind<UserOrderController>());
+        screen = new PrepaarationDetails(history, Get::maybeFind<UserOrderController>(),
+                                         GuestWiring::guestReach());
         WidgetTest::showIn(screen, 600, 1400);
         return screen;
     }
@@ -294,10 +296,12 @@ TEST_F(OrderProgressTest, AddMoreAndLeaving)
 {
     auto &navigator = Navigator::instance();
     navigator.addRoute({QStringLiteral("/menu"), [] { return new QWidget; }, {}});
-    navigator.addRoute(
-        {PageRoutes::orderProgress,
-         [this] { return new PrepaarationDetails(history, Get::maybeFind<UserOrderController>()); },
-         {}});
+    navigator.addRoute({PageRoutes::orderProgress,
+                        [this] {
+                            return new PrepaarationDetails(history, Get::maybeFind<UserOrderController>(),
+                                                           GuestWiring::guestReach());
+                        },
+                        {}});
     history->orders = {orderOf("2", "preparing", R"(,"parentOrderId":"o1")"), orderOf("1", "ready")};
     navigator.offAll(QStringLiteral("/menu"));
     navigator.to(PageRoutes::orderProgress);

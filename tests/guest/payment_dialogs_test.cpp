@@ -6,6 +6,7 @@
 #include "app_services/qr_decoder_service.h"
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 #include "features/tunzo_user/controller/payment_outcome.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/payment_status_dialog.h"
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "gui/helpers/widget_png.h"
@@ -178,7 +179,7 @@ TEST_F(PaymentDialogsTest, RestaurantPaymentQr)
     visit->qrResponse = response;
     visit->paymentSettings = settings;
 
-    showRestaurantPaymentQrDialog(visit);
+    GuestPageLinks::showPaymentQr(visit)();
     QWidget *dialog = Navigator::instance().topDialog()->content();
     QApplication::processEvents();
     EXPECT_EQ(text(dialog, "qrDialogRestaurant"), QStringLiteral("TUNZo"));
@@ -223,7 +224,7 @@ TEST_F(PaymentDialogsTest, RefreshKeepsTheStoredQrUntilTheNewOneIsThere)
                  {200, pngBytes(Qt::red, {16, 16}), {{"Content-Type", "image/png"}}, 0, false});
     server.reply("GET", QStringLiteral("/uploads/payment-settings/qr2.png"),
                  {200, pngBytes(Qt::blue, {16, 16}), {{"Content-Type", "image/png"}}, 400, false});
-    showRestaurantPaymentQrDialog(visit);
+    GuestPageLinks::showPaymentQr(visit)();
     const auto storedPicture = [] {
         return WidgetTest::visibleChild<RemotePicture>(Navigator::instance().topDialog()->content(),
                                                        QStringLiteral("qrDialogStoredImage"));

@@ -66,7 +66,7 @@ TEST_F(VisitPicturesTest, PrecachedOnceAndShownWithoutASecondRequest)
     EXPECT_EQ(requestsTo(kQrPath), 1);
     EXPECT_EQ(requestsTo(kLogoPath), 1);
 
-    RestaurantPaymentQrDialog dialog(visit);
+    RestaurantPaymentQrDialog dialog(&visit->visit(), {});
     auto *stored = dialog.findChild<RemotePicture *>(QStringLiteral("qrDialogStoredImage"));
     ASSERT_TRUE(stored);
     const QList<RemotePicture *> pictures = dialog.findChildren<RemotePicture *>();
@@ -95,7 +95,7 @@ TEST_F(VisitPicturesTest, MissingPicturesStayQuiet)
     EXPECT_FALSE(kept(kLogoPath));
     EXPECT_TRUE(feedback->messages.isEmpty()) << feedback->messages.join(u'\n').toStdString();
 
-    RestaurantPaymentQrDialog dialog(visit);
+    RestaurantPaymentQrDialog dialog(&visit->visit(), {});
     auto *stored = dialog.findChild<RemotePicture *>(QStringLiteral("qrDialogStoredImage"));
     ASSERT_TRUE(stored);
     EXPECT_TRUE(waitUntil([&] { return stored->state() == RemotePicture::State::failed; }));

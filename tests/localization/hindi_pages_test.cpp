@@ -21,6 +21,7 @@
 #include "platform/translator.h"
 #include "services/network/http_client.h"
 #include "shell/app_routes.h"
+#include "shell/guest_wiring.h"
 #include "sync/sync_controller.h"
 
 #include <QAbstractButton>
@@ -226,7 +227,8 @@ const PageCase kPages[] = {
     {"GuestDetails",
      [] {
          return showUserDetailsDialog(
-             trKey("toReceiveBill"), [](const QString &, const QString &) {}, std::nullopt, std::nullopt);
+             GuestWiring::guestReach(), trKey("toReceiveBill"), [](const QString &, const QString &) {},
+             std::nullopt, std::nullopt);
      },
      800,
      {"name", "whatsAppNumber"},

@@ -14,8 +14,7 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/app_update/app_update_dialog.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/need_assistance_modal.h"
-#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 #include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
@@ -27,6 +26,7 @@
 #include "gui/kit/user_common_dialog.h"
 #include "platform/guarded_zone.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 #include "support/widget_test_support.h"
 
 #include <QAbstractButton>
@@ -115,10 +115,13 @@ const std::vector<EscapeCase> &escapeCases()
         {"AssistanceModal",
          [] {
              showNeedAssistanceModal(Navigator::instance().currentPage(),
-                                     Get::maybeFind<UserOrderController>());
+                                     GuestPageLinks::assistance(Get::maybeFind<UserOrderController>()));
          }},
-        {"PaymentQrDialog", [] { showRestaurantPaymentQrDialog(Get::maybeFind<UserOrderController>()); }},
-        {"GuestDetailsDialog", [] { showUserDetailsDialog(QStringLiteral("to receive bill"), {}, {}, {}); }},
+        {"PaymentQrDialog", [] { GuestPageLinks::showPaymentQr(Get::maybeFind<UserOrderController>())(); }},
+        {"GuestDetailsDialog",
+         [] {
+             showUserDetailsDialog(GuestWiring::guestReach(), QStringLiteral("to receive bill"), {}, {}, {});
+         }},
         {"UnavailableItems",
          [] {
              CartMenuItem line;

@@ -11,6 +11,7 @@
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/translator.h"
+#include "shell/guest_wiring.h"
 #include "support/widget_test_support.h"
 #include "sync/sync_controller.h"
 
@@ -226,8 +227,8 @@ TEST(NotificationIconWithBadge, BadgeTextAndSharedController)
 {
     for (const auto &[unread, text] : QList<std::pair<int, QString>>{{0, ""}, {99, "99"}, {100, "99+"}})
         EXPECT_EQ(NotificationIconWithBadge::badgeTextFor(unread), text);
-    NotificationIconWithBadge first({});
-    NotificationIconWithBadge second({});
+    NotificationIconWithBadge first(GuestWiring::guestReach(), {});
+    NotificationIconWithBadge second(GuestWiring::guestReach(), {});
     EXPECT_EQ(first.controller(), second.controller());
     EXPECT_FALSE(first.isConnected());
     EXPECT_EQ(first.toolTip(), "Connecting to Live Updates...");

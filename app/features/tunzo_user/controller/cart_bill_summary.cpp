@@ -1,7 +1,8 @@
 #include "features/tunzo_user/controller/cart_bill_summary.h"
 
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "platform/translator.h"
 
 namespace
@@ -52,11 +53,11 @@ CartBill CartBill::compute(const QList<CartMenuItem> &lines, const QList<qr_info
     return bill;
 }
 
-CartBill CartBill::of(const UserOrderController &visit)
+CartBill CartBill::of(const GuestCart &cart)
 {
-    const auto &settings = visit.paymentSettings.value();
-    const auto &info = visit.qrResponse.value();
+    const auto &settings = cart.visit().paymentSettings.value();
+    const auto &info = cart.visit().qrResponse.value();
     const double tablePrice = info && info->table ? info->table->pricePerHour.value_or(0) : 0;
-    return compute(visit.cartItems(), settings ? settings->charges : QList<qr_info_response::Charge>{},
-                   tablePrice, visit.loyaltyDiscount());
+    return compute(cart.cartItems(), settings ? settings->charges : QList<qr_info_response::Charge>{},
+                   tablePrice, cart.loyaltyDiscount());
 }

@@ -2,7 +2,7 @@
 // The figures of the guest's bill summary under the cart: the item total, one row per active charge, the
 // table charge and the loyalty reward, and the amount to pay.
 //
-//   const CartBill bill = CartBill::of(*visit);
+//   const CartBill bill = CartBill::of(cart);
 //   bill.subtotal;  // Σ unit price × quantity
 //   bill.rows;      // "GST (5.0%)" 12.5, "Table Charge" 50, "Loyalty reward" -30
 //   bill.toPay;     // subtotal + charges + table charge − reward
@@ -17,7 +17,7 @@
 #include <QString>
 #include <optional>
 
-class UserOrderController;
+class GuestCart;
 
 struct CartChargeRow {
     QString label;
@@ -37,6 +37,6 @@ struct CartBill {
 
     static CartBill compute(const QList<CartMenuItem> &lines, const QList<qr_info_response::Charge> &charges,
                             double tablePrice, double loyaltyDiscount);
-    // The bill of the visit's cart, payment settings, table and chosen reward.
-    static CartBill of(const UserOrderController &visit);
+    // The bill of the cart, its visit's payment settings and table, and the chosen reward.
+    static CartBill of(const GuestCart &cart);
 };

@@ -62,6 +62,8 @@ public:
     // The guest's orders of this restaurant: the open order a new order joins, and what an order without
     // an answer is looked up against.
     void setHistory(OrderHistoryController *history);
+    // The visit whose table the cart is ordered for (its payment settings and table charge).
+    GuestVisit &visit() const { return _links.visit; }
 
     QProperty<std::optional<LoyaltyStatusResponse>> loyaltyStatus;
     QProperty<std::optional<QString>> selectedLoyaltyRewardId;

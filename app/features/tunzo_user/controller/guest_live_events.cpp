@@ -1,11 +1,9 @@
 #include "features/tunzo_user/controller/guest_live_events.h"
 
+#include "features/tunzo_user/controller/guest_dialogs.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/controller/user_payment_controller.h"
-#include "features/tunzo_user/view/order_status_dialogs.h"
-#include "features/tunzo_user/view/payment_status_dialog.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "services/socket/user_socket_service.h"
@@ -45,8 +43,8 @@ QCoro::Task<UserSocketService::ReloadedHistory> reloadHistory(UserSocketService:
 
 void follow(UserSocketService &service)
 {
-    OrderStatusDialogs::listenTo(service);
-    PaymentStatusDialog::listenTo(service, {.resetPayment = &UserPaymentController::resetOpenPayment});
+    if (const auto &followNotices = GuestDialogs::installed().followLiveNotices)
+        followNotices(service);
     service.setOrderHistoryReload(&reloadHistory);
     // "newNotification": the guest's notifications reload while their controller is registered.
     QObject::connect(&service, &UserSocketService::notificationsRefreshRequested, &service, [] {

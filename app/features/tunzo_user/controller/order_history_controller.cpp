@@ -1,7 +1,6 @@
 #include "features/tunzo_user/controller/order_history_controller.h"
 
-#include "features/tunzo_user/view/order_status_dialogs.h"
-#include "gui/theme/app_theme.h"
+#include "features/tunzo_user/controller/guest_dialogs.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -46,7 +45,7 @@ OrderHistoryController::OrderHistoryController(Options options, QObject *parent)
       _showPopup(std::move(options.showPopup))
 {
     if (!_showPopup)
-        _showPopup = &OrderStatusDialogs::showStatusPopup;
+        _showPopup = GuestDialogs::installed().showStatusPopup;
 }
 
 QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString> restaurantId,
@@ -143,6 +142,8 @@ bool OrderHistoryController::handleOrderStatusDialog(const OrderHistory &order)
 
 void OrderHistoryController::showPopup(StatusPopup popup)
 {
+    if (!_showPopup)
+        return;
     _isStatusDialogOpen = true;
     const int generation = ++_popupGeneration;
     QPointer<OrderHistoryController> self(this);
@@ -183,11 +184,7 @@ std::optional<QString> OrderHistoryController::openOrderGroupId() const
 
 std::optional<OrderStatus> OrderHistoryController::getFirstActiveOrderStatus() const
 {
-    for (const OrderHistory &order : orders.value()) {
-        if (isOpen(order.status) || order.status == OrderStatus::delivered)
-            return order.status;
-    }
-    return std::nullopt;
+    return _orders.firstActiveStatus.value();
 }
 
 QString OrderHistoryController::statusKey(const OrderHistory &order)
@@ -239,14 +236,5 @@ AppIcon OrderHistoryController::getIcon(OrderStatus status)
 
 QColor OrderHistoryController::getColor(OrderStatus status)
 {
-    switch (status) {
-    case OrderStatus::ready:
-        return AppTheme::blue;
-    case OrderStatus::delivered:
-        return AppTheme::green;
-    case OrderStatus::cancelled:
-        return AppTheme::errorRed;
-    default:
-        return AppTheme::orange;
-    }
+    return GuestOrders::statusColour(status);
 }

@@ -15,6 +15,8 @@
 
 #include "core/models/response_model/user_order/order_history_response.h"
 #include "core/utils/order_status.h"
+#include "features/tunzo_user/controller/guest_orders.h"
+#include "features/tunzo_user/controller/order_status_popup.h"
 #include "gui/theme/app_icons.h"
 
 #include <QColor>
@@ -33,17 +35,8 @@ class OrderHistoryController : public QObject
 {
     Q_OBJECT
 public:
-    // What one status pop-up shows; `amount` is the cancelled order's grand total, when it has one.
-    struct StatusPopup {
-        OrderStatus status = OrderStatus::pending;
-        QString title;
-        QString message;
-        QString buttonText;
-        AppIcon icon = AppIcon::schedule;
-        QColor colour;
-        std::optional<double> amount;
-    };
-    // Shows a pop-up and completes when it is closed; a real dialog when none is given.
+    using StatusPopup = OrderStatusPopup;
+    // Shows a pop-up and completes when it is closed; the installed GuestDialogs' when none is given.
     using ShowPopup = std::function<QCoro::Task<void>(StatusPopup)>;
     struct Options {
         ApiService *api = nullptr; // the shared client's when none
@@ -55,8 +48,14 @@ public:
     explicit OrderHistoryController(QObject *parent = nullptr);
     explicit OrderHistoryController(Options options, QObject *parent = nullptr);
 
+private:
+    GuestOrders _orders; // declared before the forward below, which refers to it
+
+public:
+    // What the pages show of the orders; `orders` is its list.
+    GuestOrders &guestOrders() { return _orders; }
     // The guest's orders in the backend's order; the first is the one the pop-ups look at.
-    QProperty<QList<OrderHistory>> orders;
+    QProperty<QList<OrderHistory>> &orders = _orders.orders;
 
     // Cache first, then the backend when online; nothing without a stored mobile number.
     QCoro::Task<void> getOrderHistory(std::optional<QString> restaurantId, bool isFirstTime = false);

@@ -2,7 +2,7 @@
 
 #include "core/utils/upi_link.h"
 #include "core/utils/user_image_url.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "session/session_state.h"
 
 namespace
@@ -23,7 +23,7 @@ QString RestaurantPaymentQr::upiLink() const
     return UpiLink::build({.payeeId = upiId, .payeeName = restaurantName});
 }
 
-RestaurantPaymentQr RestaurantPaymentQr::read(const UserOrderController *visit)
+RestaurantPaymentQr RestaurantPaymentQr::read(const GuestVisit *visit)
 {
     RestaurantPaymentQr qr;
     std::optional<QString> ownImage, ownUpi, tableImage, tableUpi;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class UserOrderController;
+class GuestVisit;
 
 struct RestaurantPaymentQr {
     QString qrImageUrl;     // the stored QR image as an address the dialog loads; empty when none
@@ -19,5 +19,5 @@ struct RestaurantPaymentQr {
     QString upiLink() const;
 
     // `visit` may be null (the dialog opened outside customer mode).
-    static RestaurantPaymentQr read(const UserOrderController *visit);
+    static RestaurantPaymentQr read(const GuestVisit *visit);
 };

@@ -1,9 +1,7 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 
+#include "features/tunzo_user/controller/guest_dialogs.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
-#include "features/tunzo_user/view/ordering_offline_dialog.h"
-#include "features/tunzo_user/view/unavailable_items_dialog.h"
-#include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -46,17 +44,17 @@ UserOrderController::UserOrderController(Options options, QObject *parent)
              .menu = _menu,
              .customerMobile = [this] { return customerMobile(); },
              .chooseVariant = _options.chooseVariant ? _options.chooseVariant
-                                                     : &SelectItemVariantBottomSheetWidget::choose,
-             .showUnavailableItems =
-                 _options.showUnavailableItems
-                     ? _options.showUnavailableItems
-                     : [this](QList<CartMenuItem>
-                                  lines) { UnavailableItemsDialog::open(&_cart, std::move(lines)); }})
+                                                     : GuestDialogs::installed().chooseVariant,
+             .showUnavailableItems = _options.showUnavailableItems ? _options.showUnavailableItems
+                                                                   : [this](QList<CartMenuItem> lines) {
+                 if (const auto &show = GuestDialogs::installed().showUnavailableItems)
+                     show(_cart, std::move(lines));
+             }})
 {
     if (!_options.tablePayload)
         _options.tablePayload = StartupAddress::customerData();
     if (!_options.showUnavailable)
-        _options.showUnavailable = &OrderingOfflineDialog::showUnlessDialogOpen;
+        _options.showUnavailable = GuestDialogs::installed().showOrderingOffline;
     _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
     _cart.setHistory(_history);
     connect(&_visit, &GuestVisit::qrResponseApplied, this, &UserOrderController::qrResponseApplied);
@@ -195,7 +193,8 @@ void UserOrderController::showUnavailableIfClosed(const QrInfoResponse &response
     if (!response.availability || response.availability->isAvailable.value_or(true))
         return;
     const QString message = trimmed(response.availability->message);
-    _options.showUnavailable(message.isEmpty() ? defaultUnavailableMessage : message);
+    if (_options.showUnavailable)
+        _options.showUnavailable(message.isEmpty() ? defaultUnavailableMessage : message);
 }
 
 QCoro::Task<void> UserOrderController::refreshQrInfo()

@@ -42,17 +42,17 @@ class UserOrderController : public QObject
 {
     Q_OBJECT
 public:
-    // Shows the "Online Ordering Offline" notice with its message; a dialog when none is given.
+    // The notices and the choice below default to the installed GuestDialogs' (guest_dialogs.h).
+    // Shows the "Online Ordering Offline" notice with its message.
     using ShowUnavailable = std::function<void(const QString &message)>;
-    using ChooseVariant = GuestCart::ChooseVariant; // the variant sheet when none is given
-    // The dialog over the cart that lists the dishes the backend refused; the unavailable-items dialog
-    // when none is given.
+    using ChooseVariant = GuestCart::ChooseVariant;
+    // The dialog over the cart that lists the dishes the backend refused.
     using ShowUnavailableItems = GuestCart::ShowUnavailableItems;
     struct Options {
         ApiService *api = nullptr;           // the shared client's when none
         std::optional<QString> tablePayload; // the start-up address's `data` when none
         ShowUnavailable showUnavailable;
-        ChooseVariant chooseVariant; // the variant sheet when none
+        ChooseVariant chooseVariant;
         ShowUnavailableItems showUnavailableItems;
         bool followApplicationState = true; // refresh when the program becomes active again
         bool loadWhenReady = true;          // onInit schedules onReady's first load

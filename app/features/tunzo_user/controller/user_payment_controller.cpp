@@ -66,6 +66,11 @@ UserOrderController *UserPaymentController::visit() const
     return _visit;
 }
 
+GuestVisit *UserPaymentController::guestVisit() const
+{
+    return _visit ? &_visit->visit() : nullptr;
+}
+
 void UserPaymentController::onInit()
 {
     const QString stored = PaymentStatusRecord::stored();

@@ -22,6 +22,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+class GuestVisit;
 class OrderHistoryController;
 class UserOrderController;
 class UserSocketService;
@@ -90,6 +91,8 @@ public:
 
     OrderHistoryController *history() const;
     UserOrderController *visit() const;
+    // The visit's table information and payment settings, for the page's parts; none without a visit.
+    GuestVisit *guestVisit() const;
 
 Q_SIGNALS:
     // The table information or the orders changed; the page's parts read them again.

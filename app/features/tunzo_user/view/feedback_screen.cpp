@@ -94,14 +94,14 @@ QVBoxLayout *blockColumn(QWidget *block)
 
 } // namespace
 
-FeedbackScreen::FeedbackScreen(QWidget *parent) : QWidget(parent)
+FeedbackScreen::FeedbackScreen(const GuestReach &reach, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("feedbackScreen"));
     StyleRole::set(this, QStringLiteral("page"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(guestScreenBar(QStringLiteral("Rate your order"), this));
+    column->addWidget(guestScreenBar(reach, QStringLiteral("Rate your order"), this));
     QScrollArea *scroll = plainScrollArea(guestReadableColumn(buildBody()));
     scroll->setParent(this);
     column->addWidget(scroll, 1);

@@ -10,12 +10,13 @@
 #include <QWidget>
 
 class QLabel;
+struct GuestReach;
 
 class FeedbackScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FeedbackScreen(QWidget *parent = nullptr);
+    explicit FeedbackScreen(const GuestReach &reach, QWidget *parent = nullptr);
 
     FeedbackController *controller() const { return _lease.get(); }
     // The word under the overall stars: none for 0, then "Poor" to "Excellent".

@@ -2,7 +2,7 @@
 
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/guest_bottom_bar.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/widgets/full_menu_table.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "gui/kit/card_flow.h"
@@ -26,7 +26,8 @@ enum FullMenuRowKind { categoryBand, dishRow };
 
 } // namespace
 
-FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent)
+FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, const GuestReach &reach,
+                               QWidget *parent)
     : QWidget(parent), _menu(menu), _visit(visit)
 {
     setObjectName(QStringLiteral("fullMenuScreen"));
@@ -73,9 +74,9 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     _states->addWidget(_loading);
     _states->addWidget(_empty);
     _states->addWidget(_tablePage);
-    guestSubPage(this, trKey(QStringLiteral("fullMenu")), body);
+    guestSubPage(this, reach, trKey(QStringLiteral("fullMenu")), body);
     // Floats over the table at the bottom centre and places itself.
-    addGuestBottomBar(body, _visit);
+    new CartBottomButton(GuestPageLinks::bottomBar(body, _visit), body);
 
     if (_menu) {
         const auto follow = [this] { rebuild(); };

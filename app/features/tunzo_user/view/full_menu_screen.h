@@ -15,13 +15,15 @@ class CardFlow;
 class FullMenuController;
 class QStackedLayout;
 class UserOrderController;
+struct GuestReach;
 
 class FullMenuScreen : public QWidget
 {
     Q_OBJECT
 public:
     // The registered full menu and visit.
-    FullMenuScreen(FullMenuController *menu, UserOrderController *visit, QWidget *parent = nullptr);
+    FullMenuScreen(FullMenuController *menu, UserOrderController *visit, const GuestReach &reach,
+                   QWidget *parent = nullptr);
 
 private:
     void rebuild();

@@ -13,11 +13,13 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-MyCartScreen::MyCartScreen(UserOrderController *visit, QWidget *parent) : QWidget(parent), _visit(visit)
+MyCartScreen::MyCartScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent)
+    : QWidget(parent), _visit(visit), _cart(visit ? &visit->cart() : nullptr)
 {
     setObjectName(QStringLiteral("myCartScreen"));
     StyleRole::set(this, QStringLiteral("page"));
-    guestSubPage(this, QStringLiteral("My Cart"), buildBody(), new CartBottomSummary(visit, this));
+    guestSubPage(this, reach, QStringLiteral("My Cart"), buildBody(),
+                 new CartBottomSummary(_cart, reach, this));
     if (_visit) {
         connect(_visit, &UserOrderController::cartItemsChanged, this, &MyCartScreen::rebuildLines);
         // Whether a line's portion can be changed depends on its dish in the menu.
@@ -48,8 +50,8 @@ QWidget *MyCartScreen::buildBody()
     _lines->setSpacing(8);
     cardColumn->addLayout(_lines);
     cardColumn->addWidget(new CartAddMoreRow(_card), 0, Qt::AlignLeft);
-    cardColumn->addWidget(new CartInstructionsButton(_visit, _card));
-    cardColumn->addWidget(new UserLoyaltyBanner(_visit, true, _card));
+    cardColumn->addWidget(new CartInstructionsButton(_cart, _card));
+    cardColumn->addWidget(new UserLoyaltyBanner(_cart, /*inCart=*/true, _card));
 
     _empty = new CartEmptyWidget(content);
     auto *stackHost = new QWidget(content);
@@ -68,6 +70,6 @@ void MyCartScreen::rebuildLines()
     clearLayoutLater(_lines);
     const QList<CartMenuItem> lines = _visit ? _visit->cartItems() : QList<CartMenuItem>{};
     for (int index = 0; index < lines.size(); ++index)
-        _lines->addWidget(new CartItemTile(_visit, lines.at(index), index, _card));
+        _lines->addWidget(new CartItemTile(_cart, &_visit->menu(), lines.at(index), index, _card));
     _body->setCurrentWidget(lines.isEmpty() ? _empty : _card);
 }

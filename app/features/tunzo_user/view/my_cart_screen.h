@@ -9,20 +9,23 @@
 
 class QStackedLayout;
 class QVBoxLayout;
+class GuestCart;
 class UserOrderController;
+struct GuestReach;
 
 class MyCartScreen : public QWidget
 {
     Q_OBJECT
 public:
     // The registered visit's cart.
-    explicit MyCartScreen(UserOrderController *visit, QWidget *parent = nullptr);
+    MyCartScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     QWidget *buildBody();
     void rebuildLines();
 
     QPointer<UserOrderController> _visit;
+    GuestCart *_cart = nullptr; // the visit's; none without a visit
     QStackedLayout *_body = nullptr;
     QWidget *_card = nullptr;
     QWidget *_empty = nullptr;

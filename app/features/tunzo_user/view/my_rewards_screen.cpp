@@ -31,7 +31,7 @@ QCoro::Task<> reloadRewards(QPointer<MyRewardsScreen> screen)
 
 } // namespace
 
-MyRewardsScreen::MyRewardsScreen(ApiService *api, QWidget *parent)
+MyRewardsScreen::MyRewardsScreen(const GuestReach &reach, ApiService *api, QWidget *parent)
     : QWidget(parent), _api(api ? *api : DioClient::instance().apiService()),
       _mobile(StorageService().userMobile().value_or(QString()).trimmed())
 {
@@ -40,7 +40,7 @@ MyRewardsScreen::MyRewardsScreen(ApiService *api, QWidget *parent)
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
-    _column->addWidget(guestScreenBar(trKey(QStringLiteral("lyMyRewards")), this));
+    _column->addWidget(guestScreenBar(reach, trKey(QStringLiteral("lyMyRewards")), this));
     rebuild();
     GuardedZone::spawn(load());
 }

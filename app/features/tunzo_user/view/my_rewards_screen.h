@@ -12,13 +12,14 @@
 
 class ApiService;
 class QVBoxLayout;
+struct GuestReach;
 
 class MyRewardsScreen : public QWidget
 {
     Q_OBJECT
 public:
     // `api`: the shared client's when none.
-    explicit MyRewardsScreen(ApiService *api = nullptr, QWidget *parent = nullptr);
+    explicit MyRewardsScreen(const GuestReach &reach, ApiService *api = nullptr, QWidget *parent = nullptr);
 
     // Loads the rewards again (also what a pull does); nothing without a mobile number.
     QCoro::Task<void> load();

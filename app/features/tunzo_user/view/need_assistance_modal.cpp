@@ -1,13 +1,10 @@
 #include "features/tunzo_user/view/need_assistance_modal.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/tinted_chip.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
-#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -35,14 +32,14 @@ constexpr AssistChoice assistChoices[] = {
     {"Clean Table 🧹", "Clean Table"},
 };
 
-void closeAndRequestAssistance(QWidget *content, UserOrderController *visit, const QString &reason)
+void closeAndRequestAssistance(QWidget *content, const AssistanceLinks &links, const QString &reason)
 {
     Navigator::instance().closeDialog(QVariant(), content);
-    if (visit)
-        GuardedZone::spawn(visit->requestAssistance(reason));
+    if (links.request)
+        links.request(reason);
 }
 
-QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderController> visit)
+QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &links)
 {
     auto *card = new QFrame;
     card->setObjectName(assistanceDialogName);
@@ -66,7 +63,7 @@ QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderControlle
     titleRow->addWidget(title, 1);
     column->addLayout(titleRow);
 
-    const QString table = visit ? visit->tableNumber().value_or(QString()) : QString();
+    const QString table = links.visit ? links.visit->tableNumber().value_or(QString()) : QString();
     auto *line = new QLabel(trKey(QStringLiteral("Request staff assistance for Table")) + QLatin1Char(' ') +
                                 table + QLatin1Char('?'),
                             card);
@@ -87,7 +84,7 @@ QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderControlle
         chip->setObjectName(QStringLiteral("assistChoice"));
         const QString reason = QString::fromUtf8(choice.reason);
         QObject::connect(chip, &QAbstractButton::clicked, card,
-                         [card, visit, reason] { closeAndRequestAssistance(card, visit, reason); });
+                         [card, links, reason] { closeAndRequestAssistance(card, links, reason); });
         chips->addWidget(chip, cell / 2, cell % 2);
         ++cell;
     }
@@ -99,12 +96,12 @@ QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderControlle
                                .badgeFill = AppTheme::upiTeal},
                               card);
     qr->setObjectName(QStringLiteral("assistShowPaymentQr"));
-    QObject::connect(qr, &QAbstractButton::clicked, card, [card, context, visit] {
+    QObject::connect(qr, &QAbstractButton::clicked, card, [card, context, show = links.showPaymentQr] {
         Navigator::instance().closeDialog(QVariant(), card);
         // After the dialog has gone, and only while the screen that opened it is still there.
-        QTimer::singleShot(0, [context, visit] {
-            if (context && context->isVisible())
-                showRestaurantPaymentQrDialog(visit);
+        QTimer::singleShot(0, [context, show] {
+            if (context && context->isVisible() && show)
+                show();
         });
     });
     chips->addWidget(qr, cell / 2, cell % 2);
@@ -123,8 +120,8 @@ QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderControlle
     send->setObjectName(QStringLiteral("needAssistanceSend"));
     send->setAccessibleName(send->text());
     StyleRole::set(send, QStringLiteral("primary"));
-    QObject::connect(send, &QPushButton::clicked, card, [card, visit] {
-        closeAndRequestAssistance(card, visit, QStringLiteral("General Assistance"));
+    QObject::connect(send, &QPushButton::clicked, card, [card, links] {
+        closeAndRequestAssistance(card, links, QStringLiteral("General Assistance"));
     });
     actions->addWidget(send);
     column->addLayout(actions);
@@ -133,11 +130,10 @@ QFrame *assistanceContent(QPointer<QWidget> context, QPointer<UserOrderControlle
 
 } // namespace
 
-void showNeedAssistanceModal(QWidget *context, UserOrderController *visit)
+void showNeedAssistanceModal(QWidget *context, AssistanceLinks links)
 {
     QPointer<QWidget> opener(context);
-    QPointer<UserOrderController> held(visit);
     DialogOptions options;
     options.name = assistanceDialogName;
-    Navigator::instance().openDialog([opener, held] { return assistanceContent(opener, held); }, options);
+    Navigator::instance().openDialog([opener, links] { return assistanceContent(opener, links); }, options);
 }

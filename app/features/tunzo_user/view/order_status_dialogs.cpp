@@ -107,7 +107,7 @@ QCoro::Task<void> showCancelled(OrderCancelledNotice notice)
         [] { Navigator::instance().closeDialog(); }, std::move(options));
 }
 
-QCoro::Task<void> showStatusPopup(OrderHistoryController::StatusPopup popup)
+QCoro::Task<void> showStatusPopup(OrderStatusPopup popup)
 {
     UserCommonDialog::Options options;
     options.icon = popup.icon;

@@ -5,7 +5,7 @@
 // and the order history's status pop-ups ("Order Pending", "Order Preparing", "Order Ready", "Order
 // Cancelled").
 
-#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/order_status_popup.h"
 #include "platform/page_routes.h"
 #include "services/socket/user_socket_service.h"
 
@@ -22,7 +22,7 @@ inline const QString &preparationRoute = PageRoutes::orderProgress;
 // Each completes when its dialog closes.
 QCoro::Task<void> showDelivered();
 QCoro::Task<void> showCancelled(OrderCancelledNotice notice);
-QCoro::Task<void> showStatusPopup(OrderHistoryController::StatusPopup popup);
+QCoro::Task<void> showStatusPopup(OrderStatusPopup popup);
 
 // Shows the notices the service asks for, for as long as the service lives.
 void listenTo(UserSocketService &service);

@@ -4,7 +4,7 @@
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/order_progress_rules.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/need_assistance_modal.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
 #include "features/tunzo_user/widgets/prep_sections.h"
@@ -33,8 +33,8 @@ constexpr AssetFile cookingAnimation{"assets/lottie/coking.json"};
 constexpr int cookingWidth = 150;
 constexpr int cookingHeight = 200;
 
-// Opens the "Need Assistance?" dialog of the visit for the page `page`.
-QWidget *assistanceCard(QWidget *page, UserOrderController *visit)
+// Its "Assist" runs `askForAssistance`.
+QWidget *assistanceCard(QWidget *page, std::function<void()> askForAssistance)
 {
     auto *card = new PrepCard(page);
     card->setObjectName(QStringLiteral("prepAssistanceCard"));
@@ -50,12 +50,7 @@ QWidget *assistanceCard(QWidget *page, UserOrderController *visit)
     QPushButton *assist = DialogParts::filledButton(card, trKey(QStringLiteral("Assist 🔔")),
                                                     AppTheme::primary, QStringLiteral("prepAssist"));
     assist->setAccessibleName(assist->text());
-    QPointer<QWidget> opener(page);
-    QPointer<UserOrderController> held(visit);
-    QObject::connect(assist, &QPushButton::clicked, card, [opener, held] {
-        if (opener)
-            showNeedAssistanceModal(opener, held);
-    });
+    QObject::connect(assist, &QPushButton::clicked, card, std::move(askForAssistance));
     row->addWidget(assist, 0, Qt::AlignVCenter);
     card->column()->addLayout(row);
     return card;
@@ -64,7 +59,7 @@ QWidget *assistanceCard(QWidget *page, UserOrderController *visit)
 } // namespace
 
 PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
-                                         QWidget *parent)
+                                         const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _history(history), _visit(visit)
 {
     setObjectName(QStringLiteral("prepaarationDetails"));
@@ -82,7 +77,7 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOr
     scroll->setWidget(new AnimatedShimmer(inner, {.loading = false, .durationMs = 450}));
 
     _bottomBar = buildBottomBar();
-    guestSubPage(this, trKey(QStringLiteral("preprationDetails")), scroll, _bottomBar);
+    guestSubPage(this, reach, trKey(QStringLiteral("preprationDetails")), scroll, _bottomBar);
     if (_history)
         _ordersNotifier = _history->orders.addNotifier([this] { rebuild(); });
     rebuild();
@@ -156,7 +151,7 @@ void PrepaarationDetails::addOrderSection(const OrderHistory &order)
         _sections->addWidget(new OrderTimerCard(OrderProgressRules::orderStart(order, AppClock::now()),
                                                 OrderProgressRules::orderMinutes(order, menu), order.status,
                                                 this));
-        _sections->addWidget(assistanceCard(this, _visit));
+        _sections->addWidget(assistanceCard(this, GuestPageLinks::askForAssistance(this, _visit)));
     }
     _sections->addWidget(new PrepOrderItemsGrouped(
         order,

@@ -6,6 +6,7 @@
 //
 // Leaving the page (and "Add More Items") makes the next order join the group of the first order.
 
+#include "core/models/response_model/menu/common_menu_res.h"
 #include "core/models/response_model/user_order/order_history_response.h"
 
 #include <QPointer>
@@ -15,13 +16,14 @@
 class OrderHistoryController;
 class UserOrderController;
 class QVBoxLayout;
+struct GuestReach;
 
 class PrepaarationDetails : public QWidget
 {
     Q_OBJECT
 public:
     // The history's orders; the visit's menu gives the dishes' preparation times.
-    PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
+    PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit, const GuestReach &reach,
                         QWidget *parent = nullptr);
     ~PrepaarationDetails() override;
 

@@ -1,6 +1,6 @@
 #include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/circular_progress.h"
@@ -10,7 +10,6 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -46,8 +45,9 @@ QLabel *appChip(const QString &name, const QString &tone, QWidget *parent)
 
 } // namespace
 
-RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(UserOrderController *visit, QWidget *parent)
-    : QWidget(parent), _visit(visit), _column(new QVBoxLayout)
+RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(GuestVisit *visit, std::function<void()> refresh,
+                                                     QWidget *parent)
+    : QWidget(parent), _visit(visit), _refresh(std::move(refresh)), _column(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("restaurantPaymentQrDialog"));
     setAccessibleName(trKey(QStringLiteral("Restaurant Payment QR")));
@@ -65,7 +65,7 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(UserOrderController *visit,
     outer->addWidget(card, 0, Qt::AlignCenter);
     rebuild();
     if (_visit) {
-        connect(_visit, &UserOrderController::qrResponseApplied, this, &RestaurantPaymentQrDialog::rebuild);
+        connect(_visit, &GuestVisit::qrResponseApplied, this, &RestaurantPaymentQrDialog::rebuild);
         _refreshWatch = _visit->isRefreshingQrInfo.addNotifier([this] { rebuild(); });
         _settingsWatch = _visit->paymentSettings.addNotifier([this] { rebuild(); });
     }
@@ -297,10 +297,9 @@ QWidget *RestaurantPaymentQrDialog::buttons()
     } else {
         refresh->setIcon(AppIcons::icon(AppIcon::sync, AppTheme::primary));
     }
-    QPointer<UserOrderController> visit = _visit;
-    connect(refresh, &QPushButton::clicked, this, [visit] {
-        if (visit && !visit->isRefreshingQrInfo.value())
-            GuardedZone::spawn(visit->refreshQrInfo());
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        if (_visit && !_visit->isRefreshingQrInfo.value() && _refresh)
+            _refresh();
     });
     line->addWidget(refresh, 1);
     QPushButton *close = DialogParts::filledButton(row, trKey(QStringLiteral("close")), AppTheme::primary,
@@ -312,12 +311,12 @@ QWidget *RestaurantPaymentQrDialog::buttons()
     return row;
 }
 
-void showRestaurantPaymentQrDialog(UserOrderController *visit)
+void showRestaurantPaymentQrDialog(GuestVisit *visit, std::function<void()> refresh)
 {
     DialogOptions options;
     options.dismissible = true;
     options.name = RestaurantPaymentQrDialog::dialogName;
-    Navigator::instance().openDialog(
-        [held = QPointer<UserOrderController>(visit)] { return new RestaurantPaymentQrDialog(held); },
-        options);
+    Navigator::instance().openDialog([held = QPointer<GuestVisit>(visit),
+                                      refresh] { return new RestaurantPaymentQrDialog(held, refresh); },
+                                     options);
 }

@@ -10,10 +10,11 @@
 #include <QPointer>
 #include <QPropertyNotifier>
 #include <QWidget>
+#include <functional>
 
 class QVBoxLayout;
 class RemotePicture;
-class UserOrderController;
+class GuestVisit;
 
 class RestaurantPaymentQrDialog : public QWidget
 {
@@ -21,7 +22,9 @@ class RestaurantPaymentQrDialog : public QWidget
 public:
     static inline const QString dialogName = QStringLiteral("restaurantPaymentQr");
 
-    explicit RestaurantPaymentQrDialog(UserOrderController *visit, QWidget *parent = nullptr);
+    // Follows `visit` (none shows the signed-in restaurant's identifier alone); "Refresh" runs `refresh`, the
+    // table information again.
+    RestaurantPaymentQrDialog(GuestVisit *visit, std::function<void()> refresh, QWidget *parent = nullptr);
 
     const RestaurantPaymentQr &shown() const { return _shown; }
 
@@ -35,7 +38,8 @@ private:
     QWidget *emptyBlock();
     QWidget *buttons();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestVisit> _visit;
+    std::function<void()> _refresh;
     QPointer<RemotePicture> _storedPicture; // kept from one build to the next
     RestaurantPaymentQr _shown;
     QVBoxLayout *_column;
@@ -44,4 +48,4 @@ private:
 };
 
 // Opens the dialog of the visit over the current page.
-void showRestaurantPaymentQrDialog(UserOrderController *visit);
+void showRestaurantPaymentQrDialog(GuestVisit *visit, std::function<void()> refresh);

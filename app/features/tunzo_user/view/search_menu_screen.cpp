@@ -1,7 +1,7 @@
 #include "features/tunzo_user/view/search_menu_screen.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/guest_bottom_bar.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
@@ -155,16 +155,16 @@ int dishesInCategory(const QList<MenuItem> &menu, const QString &categoryId)
 
 } // namespace
 
-SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, QWidget *parent)
+SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _visit(visit)
 {
     setObjectName(QStringLiteral("searchMenuScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
-        this, new UserAppBarWithDrawer({.title = QStringLiteral("Search Menu")}, this));
+        this, new UserAppBarWithDrawer(reach, {.title = QStringLiteral("Search Menu")}, this));
     column->addWidget(topRow());
     column->addWidget(activeCategoryBar());
     column->addWidget(results(), 1);
-    addGuestBottomBar(this, _visit);
+    new CartBottomButton(GuestPageLinks::bottomBar(this, _visit), this);
     _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
                                 [this](int) { return categoryDrawerWidth(window()->width()); });
     if (_visit) {

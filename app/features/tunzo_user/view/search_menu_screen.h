@@ -17,12 +17,13 @@ class QPushButton;
 class QVBoxLayout;
 class SlideInDrawer;
 class UserOrderController;
+struct GuestReach;
 
 class SearchMenuScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SearchMenuScreen(UserOrderController *visit, QWidget *parent = nullptr);
+    SearchMenuScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent = nullptr);
 
     void toggleCategoryDrawer();
     void closeCategoryDrawer();

@@ -1,8 +1,7 @@
 #include "features/tunzo_user/view/tunzo_home_screen.h"
 
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/guest_bottom_bar.h"
-#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
+#include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
@@ -52,11 +51,16 @@ int homeDrawerWidth(int screenWidth)
 
 } // namespace
 
-TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, QWidget *parent) : QWidget(parent), _visit(visit)
+TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, QWidget *parent)
+    : QWidget(parent), _visit(visit), _reach(std::move(reach))
 {
     setObjectName(QStringLiteral("tunzoHomeScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
-        this, new UserAppBarWithDrawer({.showBack = false, .openDrawer = [this] { openDrawer(); }}, this));
+        this, new UserAppBarWithDrawer(_reach,
+                                       {.showBack = false,
+                                        .visit = _visit ? &_visit->visit() : nullptr,
+                                        .openDrawer = [this] { openDrawer(); }},
+                                       this));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("homeContent"));
@@ -68,7 +72,7 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, QWidget *parent) : 
     _centred->addWidget(new HomeSearchField(_visit ? &_visit->menu() : nullptr, content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
     if (_visit)
-        _centred->addWidget(new UserLoyaltyBanner(_visit, /*cart=*/false, content));
+        _centred->addWidget(new UserLoyaltyBanner(&_visit->cart(), /*inCart=*/false, content));
     _centred->addSpacing(10);
     _scroll = plainScrollArea(content);
     _scroll->setObjectName(QStringLiteral("homeScroll"));
@@ -91,7 +95,7 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, QWidget *parent) : 
                                         this),
                       1);
 
-    _bottomBar = addGuestBottomBar(this, _visit);
+    _bottomBar = new CartBottomButton(GuestPageLinks::bottomBar(this, _visit), this);
     _drawerBody = new QWidget;
     _drawerBody->setObjectName(QStringLiteral("homeDrawerBody"));
     auto *drawerColumn = new QVBoxLayout(_drawerBody);
@@ -148,8 +152,8 @@ void TunzoHomeScreen::openDrawer()
 {
     // Built anew on each opening: it shows the guest details stored meanwhile.
     replaceWidgetLater(_drawerBody->layout(), _drawerContent,
-                       new UserDrawer([this] { _drawer->close(); },
-                                      [visit = _visit] { showRestaurantPaymentQrDialog(visit); }));
+                       new UserDrawer(
+                           _reach, [this] { _drawer->close(); }, GuestPageLinks::showPaymentQr(_visit)));
     _drawer->open();
 }
 

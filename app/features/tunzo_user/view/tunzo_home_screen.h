@@ -5,8 +5,10 @@
 // the root), and the menu as food cards; the bottom bar floats over the bottom. Pulling the page down
 // reloads the menu.
 
+#include "features/tunzo_user/widgets/guest_reach.h"
 #include <QPointer>
 #include <QPropertyNotifier>
+
 #include <QWidget>
 
 class CartBottomButton;
@@ -22,7 +24,7 @@ class TunzoHomeScreen : public QWidget
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1200;
-    explicit TunzoHomeScreen(UserOrderController *visit, QWidget *parent = nullptr);
+    TunzoHomeScreen(UserOrderController *visit, GuestReach reach, QWidget *parent = nullptr);
 
     void openDrawer();
     SlideInDrawer *drawer() const { return _drawer; }
@@ -36,6 +38,7 @@ private:
     void showAvailability();
 
     QPointer<UserOrderController> _visit;
+    GuestReach _reach;
     QScrollArea *_scroll;
     QBoxLayout *_centred;
     QWidget *_unavailable = nullptr;

@@ -81,7 +81,8 @@ protected:
 } // namespace
 
 UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse response,
-                                                   UserInvoicePreviewController *controller, QWidget *parent)
+                                                   UserInvoicePreviewController *controller,
+                                                   const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _response(std::move(response)), _controller(_response.data ? controller : nullptr)
 {
     setObjectName(QStringLiteral("userInvoicePreviewScreen"));
@@ -100,7 +101,7 @@ UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse re
             },
             [this] { return mobileLayout(); });
     }
-    auto *bar = new UserAppBarWithDrawer({.title = QStringLiteral("View Invoice")});
+    auto *bar = new UserAppBarWithDrawer(reach, {.title = QStringLiteral("View Invoice")});
     outer->addWidget(
         new AppScaffold(body, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
 }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class UserInvoicePreviewController;
+struct GuestReach;
 
 class UserInvoicePreviewScreen : public QWidget
 {
@@ -23,7 +24,7 @@ public:
     static constexpr int kDesktopBodyMinWidth = 901;
 
     UserInvoicePreviewScreen(UserInvoiceDetailsResponse response, UserInvoicePreviewController *controller,
-                             QWidget *parent = nullptr);
+                             const GuestReach &reach, QWidget *parent = nullptr);
 
     UserInvoicePreviewController *controller() const;
 

@@ -13,7 +13,8 @@
 
 #include <QVBoxLayout>
 
-UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController *controller, QWidget *parent)
+UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController *controller, const GuestReach &reach,
+                                     QWidget *parent)
     : QWidget(parent), _controller(controller)
 {
     setObjectName(QStringLiteral("userInvoiceScreen"));
@@ -22,7 +23,7 @@ UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController *controller, QWidget 
     _bodyLayout->setContentsMargins(0, 0, 0, 0);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new UserAppBarWithDrawer({.title = QStringLiteral("View Invoice")});
+    auto *bar = new UserAppBarWithDrawer(reach, {.title = QStringLiteral("View Invoice")});
     outer->addWidget(
         new AppScaffold(page, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
     if (_controller) {

@@ -9,12 +9,13 @@
 
 class QVBoxLayout;
 class UserInvoiceController;
+struct GuestReach;
 
 class UserInvoiceScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserInvoiceScreen(UserInvoiceController *controller, QWidget *parent = nullptr);
+    UserInvoiceScreen(UserInvoiceController *controller, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     void rebuild();

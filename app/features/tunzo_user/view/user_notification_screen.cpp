@@ -45,7 +45,8 @@ QCoro::Task<> refreshOf(QPointer<NotificationController> controller)
 
 } // namespace
 
-UserNotificationScreen::UserNotificationScreen(NotificationController &notifications, QWidget *parent)
+UserNotificationScreen::UserNotificationScreen(NotificationController &notifications, const GuestReach &reach,
+                                               QWidget *parent)
     : QWidget(parent), _controller(&notifications)
 {
     setObjectName(QStringLiteral("userNotificationScreen"));
@@ -53,7 +54,7 @@ UserNotificationScreen::UserNotificationScreen(NotificationController &notificat
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
-    _column->addWidget(guestScreenBar(trKey(QStringLiteral("notifications")), this));
+    _column->addWidget(guestScreenBar(reach, trKey(QStringLiteral("notifications")), this));
 
     NotificationController *c = _controller;
     _notifiers.push_back(c->notifications.addNotifier([this] { rebuildList(); }));

@@ -9,13 +9,15 @@
 #include <vector>
 
 class NotificationController;
+struct GuestReach;
 class QVBoxLayout;
 
 class UserNotificationScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserNotificationScreen(NotificationController &notifications, QWidget *parent = nullptr);
+    UserNotificationScreen(NotificationController &notifications, const GuestReach &reach,
+                           QWidget *parent = nullptr);
 
 private:
     void rebuildList();

@@ -29,7 +29,7 @@ constexpr int kCardWidth = 380;
 constexpr int kScrollBarAllowance = 12;
 } // namespace
 
-UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *parent)
+UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _payment(payment), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("userPaymentScreen"));
@@ -37,7 +37,7 @@ UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, QWidget *pa
     setAttribute(Qt::WA_StyledBackground);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
-    _column->addWidget(new UserAppBarWithDrawer({.title = trKey(QStringLiteral("payment"))}, this));
+    _column->addWidget(new UserAppBarWithDrawer(reach, {.title = trKey(QStringLiteral("payment"))}, this));
 
     buildShareable();
     showBody();

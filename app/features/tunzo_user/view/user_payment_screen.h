@@ -12,6 +12,7 @@
 
 class QVBoxLayout;
 class UserPaymentController;
+struct GuestReach;
 class PaymentShareButton;
 class ShareableQrWidget;
 
@@ -19,7 +20,7 @@ class UserPaymentScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserPaymentScreen(UserPaymentController &payment, QWidget *parent = nullptr);
+    UserPaymentScreen(UserPaymentController &payment, const GuestReach &reach, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

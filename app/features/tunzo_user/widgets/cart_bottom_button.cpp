@@ -1,7 +1,7 @@
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 
 #include "features/tunzo_user/controller/guest_cart.h"
-#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/guest_orders.h"
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/kit/widget_retiring.h"
@@ -123,7 +123,7 @@ int barCartQuantity(const GuestCart &cart)
 } // namespace
 
 CartBottomButton::CartBottomButton(Links links, QWidget *parent)
-    : QWidget(parent), _cart(links.cart), _history(links.history),
+    : QWidget(parent), _cart(links.cart), _orders(links.orders),
       _askForAssistance(std::move(links.askForAssistance))
 {
     setObjectName(QStringLiteral("cartBottomButton"));
@@ -131,8 +131,8 @@ CartBottomButton::CartBottomButton(Links links, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     if (_cart)
         connect(_cart, &GuestCart::cartItemsChanged, this, &CartBottomButton::rebuild);
-    if (_history)
-        _ordersNotifier = _history->orders.addNotifier([this] { rebuild(); });
+    if (_orders)
+        _ordersNotifier = _orders->firstActiveStatus.addNotifier([this] { rebuild(); });
     parent->installEventFilter(this);
     rebuild();
     place();
@@ -187,7 +187,7 @@ void CartBottomButton::rebuild()
     QWidget *next = nullptr;
     const int count = _cart ? barCartQuantity(*_cart) : 0;
     const std::optional<OrderStatus> status =
-        _history ? _history->getFirstActiveOrderStatus() : std::optional<OrderStatus>();
+        _orders ? _orders->firstActiveStatus.value() : std::optional<OrderStatus>();
     if (_cart && !_cart->cartItems().isEmpty()) {
         _shown = Shown::cart;
         next = cartButton(count);
@@ -213,8 +213,8 @@ QWidget *CartBottomButton::cartButton(int count)
 
 QWidget *CartBottomButton::orderStatusButton(OrderStatus status)
 {
-    auto *face = new BarFace(statusTitle(status), statusMessage(status),
-                             OrderHistoryController::getColor(status), this);
+    auto *face =
+        new BarFace(statusTitle(status), statusMessage(status), GuestOrders::statusColour(status), this);
     face->setObjectName(QStringLiteral("bottomOrderStatusButton"));
     connect(face, &QAbstractButton::clicked, this, [status] {
         if (status == OrderStatus::delivered)

@@ -2,7 +2,7 @@
 // The floating bar at the bottom of the customer home, search and full menu screens. It shows one button:
 // the cart while it holds lines ("n Items Added", opens the cart), else the status of the first open order
 // (opens the order progress, or for a delivered order asks whether to pay now), else "Need Assistance?"
-// (asks for assistance). It follows the cart and the order history, and keeps itself centred at the
+// (asks for assistance). It follows the cart and the guest's orders, and keeps itself centred at the
 // bottom of its parent, 80 % of the parent's width wide and 10 pixels above the edge.
 
 #include "core/utils/order_status.h"
@@ -14,7 +14,7 @@
 #include <optional>
 
 class GuestCart;
-class OrderHistoryController;
+class GuestOrders;
 
 class CartBottomButton : public QWidget
 {
@@ -24,7 +24,7 @@ public:
 
     struct Links {
         GuestCart *cart = nullptr;
-        OrderHistoryController *history = nullptr;
+        GuestOrders *orders = nullptr;
         std::function<void()> askForAssistance; // "Need Assistance?"
     };
 
@@ -49,7 +49,7 @@ private:
     QWidget *assistButton();
 
     QPointer<GuestCart> _cart;
-    QPointer<OrderHistoryController> _history;
+    QPointer<GuestOrders> _orders;
     std::function<void()> _askForAssistance;
     QPropertyNotifier _ordersNotifier;
     QWidget *_face = nullptr;

@@ -1,7 +1,8 @@
 #include "features/tunzo_user/widgets/cart_bottom_summary.h"
 
 #include "features/tunzo_user/controller/cart_bill_summary.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 #include "gui/helpers/helpers.h"
@@ -31,8 +32,8 @@ QString signedRupees(double amount)
 
 } // namespace
 
-CartBottomSummary::CartBottomSummary(UserOrderController *visit, QWidget *parent)
-    : QWidget(parent), _visit(visit), _rows(new QVBoxLayout)
+CartBottomSummary::CartBottomSummary(GuestCart *cart, const GuestReach &reach, QWidget *parent)
+    : QWidget(parent), _cart(cart), _rows(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("cartBottomSummary"));
     StyleRole::set(this, QStringLiteral("surface"));
@@ -51,16 +52,17 @@ CartBottomSummary::CartBottomSummary(UserOrderController *visit, QWidget *parent
                         QStringLiteral("cartToPay"));
     payRow->addWidget(_toPay);
     payRow->addStretch(1);
-    payRow->addWidget(new CartPlaceOrderButton(visit, this));
+    payRow->addWidget(new CartPlaceOrderButton(cart, reach, this));
     column->addLayout(payRow);
 
-    if (_visit) {
-        connect(_visit, &UserOrderController::cartItemsChanged, this, &CartBottomSummary::rebuild);
+    if (_cart) {
+        connect(_cart, &GuestCart::cartItemsChanged, this, &CartBottomSummary::rebuild);
         const auto follow = [this] { rebuild(); };
-        _notifiers.push_back(_visit->paymentSettings.addNotifier(follow));
-        _notifiers.push_back(_visit->qrResponse.addNotifier(follow));
-        _notifiers.push_back(_visit->selectedLoyaltyRewardId.addNotifier(follow));
-        _notifiers.push_back(_visit->loyaltyStatus.addNotifier(follow));
+        GuestVisit &visit = _cart->visit();
+        _notifiers.push_back(visit.paymentSettings.addNotifier(follow));
+        _notifiers.push_back(visit.qrResponse.addNotifier(follow));
+        _notifiers.push_back(_cart->selectedLoyaltyRewardId.addNotifier(follow));
+        _notifiers.push_back(_cart->loyaltyStatus.addNotifier(follow));
     }
     rebuild();
 }
@@ -83,18 +85,18 @@ void CartBottomSummary::addRow(const QString &label, double amount)
 
 void CartBottomSummary::rebuild()
 {
-    if (!_visit)
+    if (!_cart)
         return;
     clearLayoutLater(_rows);
-    const CartBill bill = CartBill::of(*_visit);
+    const CartBill bill = CartBill::of(*_cart);
     addRow(QStringLiteral("Item Total"), bill.subtotal);
     for (const CartChargeRow &row : bill.rows)
         addRow(row.label, row.amount);
     _toPay->setText(rupeeText(bill.toPay, 1));
 }
 
-CartPlaceOrderButton::CartPlaceOrderButton(UserOrderController *visit, QWidget *parent)
-    : QWidget(parent), _visit(visit)
+CartPlaceOrderButton::CartPlaceOrderButton(GuestCart *cart, GuestReach reach, QWidget *parent)
+    : QWidget(parent), _cart(cart), _reach(std::move(reach))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,9 +116,9 @@ CartPlaceOrderButton::CartPlaceOrderButton(UserOrderController *visit, QWidget *
 
 void CartPlaceOrderButton::onPressed()
 {
-    if (!_visit)
+    if (!_cart)
         return;
-    if (_visit->cartItems().isEmpty()) {
+    if (_cart->cartItems().isEmpty()) {
         Helpers::showSnackBar(QStringLiteral("Your Basket Empty"));
         return;
     }
@@ -124,7 +126,7 @@ void CartPlaceOrderButton::onPressed()
     const GuestContact stored{storage.userFullName().value_or(QString()),
                               storage.userMobile().value_or(QString())};
     if (!stored.name.isEmpty() && !stored.mobile.isEmpty()) {
-        GuardedZone::spawn(_visit->cart().placeOrder(stored));
+        GuardedZone::spawn(_cart->placeOrder(stored));
         return;
     }
     showUserDetailsDialog();
@@ -133,13 +135,13 @@ void CartPlaceOrderButton::onPressed()
 void CartPlaceOrderButton::showUserDetailsDialog()
 {
     StorageService storage;
-    QPointer<UserOrderController> visit = _visit;
+    QPointer<GuestCart> cart = _cart;
     // The dialog stores the details and connects the live events before this.
     ::showUserDetailsDialog(
-        trKey(QStringLiteral("toReceiveBill")),
-        [visit](const QString &name, const QString &mobile) {
-            if (visit)
-                GuardedZone::spawn(visit->cart().placeOrder({name, mobile}));
+        _reach, trKey(QStringLiteral("toReceiveBill")),
+        [cart](const QString &name, const QString &mobile) {
+            if (cart)
+                GuardedZone::spawn(cart->placeOrder({name, mobile}));
         },
         storage.userMobile(), storage.userFullName());
 }

@@ -4,7 +4,10 @@
 // settings, the table information and the chosen reward.
 //
 // "Place Order" places the order under the stored name and mobile number; when either is missing it asks
-// for them in the customer details dialog first, then places the order under those.
+// for them in the customer details dialog first (which reaches beyond the page through `reach`), then
+// places the order under those.
+
+#include "features/tunzo_user/widgets/guest_reach.h"
 
 #include <QPointer>
 #include <QProperty>
@@ -13,19 +16,19 @@
 
 class QLabel;
 class QVBoxLayout;
-class UserOrderController;
+class GuestCart;
 
 class CartBottomSummary : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartBottomSummary(UserOrderController *visit, QWidget *parent = nullptr);
+    CartBottomSummary(GuestCart *cart, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     void rebuild();
     void addRow(const QString &label, double amount);
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
     QVBoxLayout *_rows;
     QLabel *_toPay;
     std::vector<QPropertyNotifier> _notifiers;
@@ -36,12 +39,13 @@ class CartPlaceOrderButton : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartPlaceOrderButton(UserOrderController *visit, QWidget *parent = nullptr);
+    CartPlaceOrderButton(GuestCart *cart, GuestReach reach, QWidget *parent = nullptr);
 
     void onPressed();
 
 private:
     void showUserDetailsDialog();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
+    GuestReach _reach;
 };

@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/cart_card_parts.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/icon_view.h"
@@ -34,10 +34,10 @@ public:
     int heightForWidth(int width) const override { return layout()->totalHeightForWidth(width); }
 };
 
-void flipCartChanged(UserOrderController *visit)
+void flipCartChanged(GuestCart *cart)
 {
-    if (visit)
-        visit->cartChanged = !visit->cartChanged.value();
+    if (cart)
+        cart->cartChanged = !cart->cartChanged.value();
 }
 
 QPushButton *textButton(const QString &text, const QString &objectName, QWidget *parent)
@@ -78,13 +78,13 @@ CartEmptyWidget::CartEmptyWidget(QWidget *parent) : QWidget(parent)
     column->addWidget(addSome, 0, Qt::AlignHCenter);
 }
 
-CartInstructionsButton::CartInstructionsButton(UserOrderController *visit, QWidget *parent)
-    : QWidget(parent), _visit(visit), _column(new QVBoxLayout(this))
+CartInstructionsButton::CartInstructionsButton(GuestCart *cart, QWidget *parent)
+    : QWidget(parent), _cart(cart), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("cartInstructions"));
     _column->setContentsMargins(0, 0, 0, 0);
-    if (_visit)
-        _cartChangedNotifier = _visit->cartChanged.addNotifier([this] { rebuild(); });
+    if (_cart)
+        _cartChangedNotifier = _cart->cartChanged.addNotifier([this] { rebuild(); });
     rebuild();
 }
 
@@ -92,7 +92,7 @@ void CartInstructionsButton::rebuild()
 {
     // The sheet's buttons flip `cartChanged`, and the tapped box may still be in its click.
     clearLayoutLater(_column);
-    const QString note = _visit ? _visit->instructionsController.trimmed() : QString();
+    const QString note = _cart ? _cart->instructionsController.trimmed() : QString();
     if (note.isEmpty()) {
         QPushButton *add = DialogParts::outlinedButton(this, QStringLiteral("Add Note"), AppTheme::primary,
                                                        AppTheme::primary, QStringLiteral("cartAddNote"));
@@ -128,8 +128,8 @@ void CartInstructionsButton::rebuild()
 
 void CartInstructionsButton::showBottomSheet()
 {
-    QPointer<UserOrderController> visit = _visit;
-    if (!visit)
+    QPointer<GuestCart> cart = _cart;
+    if (!cart)
         return;
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("cartInstructionsSheet"));
@@ -142,16 +142,16 @@ void CartInstructionsButton::showBottomSheet()
     auto *caption = guestLabel(QStringLiteral("Instructions"), AppTheme::greyText,
                                AppTheme::font(AppTheme::textSmall, QFont::DemiBold), sheet);
     column->addWidget(caption);
-    auto *edit = new QPlainTextEdit(visit->instructionsController.text(), sheet);
+    auto *edit = new QPlainTextEdit(cart->instructionsController.text(), sheet);
     edit->setObjectName(QStringLiteral("cartInstructionsEdit"));
     edit->setAccessibleName(QStringLiteral("Instructions"));
     edit->setPlaceholderText(QStringLiteral("Write Instructions"));
     StyleRole::set(edit, QStringLiteral("field"));
     edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * instructionLines + 16);
     caption->setBuddy(edit);
-    connect(edit, &QPlainTextEdit::textChanged, sheet, [visit, edit] {
-        if (visit)
-            visit->instructionsController.setText(edit->toPlainText());
+    connect(edit, &QPlainTextEdit::textChanged, sheet, [cart, edit] {
+        if (cart)
+            cart->instructionsController.setText(edit->toPlainText());
     });
     column->addWidget(edit);
 
@@ -165,16 +165,16 @@ void CartInstructionsButton::showBottomSheet()
         button->setAccessibleName(button->text());
         buttons->addWidget(button, 1);
     }
-    connect(clear, &QPushButton::clicked, sheet, [visit, sheet] {
+    connect(clear, &QPushButton::clicked, sheet, [cart, sheet] {
         Navigator::instance().closeDialog(QVariant(), sheet);
-        if (!visit)
+        if (!cart)
             return;
-        visit->instructionsController.clear();
-        flipCartChanged(visit);
+        cart->instructionsController.clear();
+        flipCartChanged(cart);
     });
-    connect(save, &QPushButton::clicked, sheet, [visit, sheet] {
+    connect(save, &QPushButton::clicked, sheet, [cart, sheet] {
         Navigator::instance().closeDialog(QVariant(), sheet);
-        flipCartChanged(visit);
+        flipCartChanged(cart);
     });
     column->addLayout(buttons);
     Navigator::instance().openBottomSheet(sheet);

@@ -3,10 +3,11 @@
 // "Add Some Items", and the note for the restaurant with its sheet.
 
 #include <QPointer>
+#include <QProperty>
 #include <QPushButton>
 #include <QWidget>
 
-class UserOrderController;
+class GuestCart;
 class QVBoxLayout;
 
 // A plus icon and "Add More Items"; a tap goes back one page, to the menu.
@@ -26,12 +27,12 @@ public:
 };
 
 // The note for the restaurant: the note itself when there is one, else "Add Note"; either opens the sheet
-// that edits the visit's special instructions. Follows the visit's cart changes.
+// that edits the cart's special instructions. Follows the cart's changes.
 class CartInstructionsButton : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CartInstructionsButton(UserOrderController *visit, QWidget *parent = nullptr);
+    explicit CartInstructionsButton(GuestCart *cart, QWidget *parent = nullptr);
 
     // The sheet: "Add Instructions", the text, "Clear" (empties the note) and "Save" (keeps what was typed).
     void showBottomSheet();
@@ -39,7 +40,7 @@ public:
 private:
     void rebuild();
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
     QVBoxLayout *_column;
     QPropertyNotifier _cartChangedNotifier;
 };

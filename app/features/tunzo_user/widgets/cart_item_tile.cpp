@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/cart_item_tile.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
+#include "features/tunzo_user/controller/guest_menu.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/kit/elided_label.h"
@@ -26,8 +27,9 @@ constexpr int cartCounterIcon = 16;
 
 } // namespace
 
-CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int lineIndex, QWidget *parent)
-    : QWidget(parent), _visit(visit), _line(std::move(line))
+CartItemTile::CartItemTile(GuestCart *cart, const GuestMenu *menu, CartMenuItem line, int lineIndex,
+                           QWidget *parent)
+    : QWidget(parent), _cart(cart), _menu(menu), _line(std::move(line))
 {
     const QString id = _line.id.value_or(QString());
     setObjectName(QStringLiteral("cartItem_") + id);
@@ -54,7 +56,7 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int li
 
     auto *counterColumn = new QVBoxLayout;
     counterColumn->setSpacing(4);
-    QPointer<UserOrderController> held = _visit;
+    QPointer<GuestCart> held = _cart;
     const auto setQuantity = [held, id, lineIndex](int quantity) {
         if (held)
             held->onLineQuantityChanged(lineIndex, id, quantity);
@@ -78,9 +80,9 @@ CartItemTile::CartItemTile(UserOrderController *visit, CartMenuItem line, int li
 
 bool CartItemTile::dishHasSeveralVariants() const
 {
-    if (!_visit)
+    if (!_menu)
         return false;
-    const QList<MenuItem> &menu = _visit->menuList.value();
+    const QList<MenuItem> &menu = _menu->menuList.value();
     const auto dish =
         std::find_if(menu.begin(), menu.end(), [&](const MenuItem &item) { return item.id == _line.id; });
     return dish != menu.end() && dish->variants.size() > 1;
@@ -100,7 +102,7 @@ QWidget *CartItemTile::variantChip(const MenuVariants &variant)
     chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     chip->setCursor(Qt::PointingHandCursor);
     StyleRole::set(chip, QStringLiteral("chip"));
-    QPointer<UserOrderController> held = _visit;
+    QPointer<GuestCart> held = _cart;
     const CartMenuItem line = _line;
     connect(chip, &QToolButton::clicked, this, [held, line] {
         if (held)

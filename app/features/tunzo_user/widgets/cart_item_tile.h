@@ -8,19 +8,23 @@
 #include <QPointer>
 #include <QWidget>
 
-class UserOrderController;
+class GuestCart;
+class GuestMenu;
 
 class CartItemTile : public QWidget
 {
     Q_OBJECT
 public:
-    // `lineIndex`: where the line stands in the visit's cart; its counter acts on that line alone.
-    CartItemTile(UserOrderController *visit, CartMenuItem line, int lineIndex, QWidget *parent = nullptr);
+    // `lineIndex`: where the line stands in the cart; its counter acts on that line alone. `menu` tells
+    // whether the dish has several portions.
+    CartItemTile(GuestCart *cart, const GuestMenu *menu, CartMenuItem line, int lineIndex,
+                 QWidget *parent = nullptr);
 
 private:
     QWidget *variantChip(const MenuVariants &variant);
     bool dishHasSeveralVariants() const;
 
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestCart> _cart;
+    QPointer<const GuestMenu> _menu;
     CartMenuItem _line;
 };

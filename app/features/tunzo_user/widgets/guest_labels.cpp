@@ -44,12 +44,13 @@ QString rupeeText(double amount, int decimals)
     return QStringLiteral("₹") + NumberText::fixed(amount, decimals);
 }
 
-QWidget *guestSubPage(QWidget *page, const QString &title, QWidget *body, QWidget *bottomBar)
+QWidget *guestSubPage(QWidget *page, const GuestReach &reach, const QString &title, QWidget *body,
+                      QWidget *bottomBar)
 {
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new UserAppBarWithDrawer({.title = title}, page));
+    column->addWidget(new UserAppBarWithDrawer(reach, {.title = title}, page));
     column->addWidget(body, 1);
     if (bottomBar)
         column->addWidget(bottomBar);

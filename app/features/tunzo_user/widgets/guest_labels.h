@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QWidget;
+struct GuestReach;
 
 // A plain-text label; `objectName` names it for tests and its text is what a screen reader reads.
 QLabel *guestLabel(const QString &text, const QColor &colour, const QFont &font, QWidget *parent,
@@ -21,4 +22,5 @@ QFrame *guestDivider(QWidget *parent);
 QString rupeeText(double amount, int decimals = 2);
 // The page: the guest app bar with a back arrow and `title`, `body` filling the middle and `bottomBar`
 // (none: no bottom bar) pinned below it.
-QWidget *guestSubPage(QWidget *page, const QString &title, QWidget *body, QWidget *bottomBar = nullptr);
+QWidget *guestSubPage(QWidget *page, const GuestReach &reach, const QString &title, QWidget *body,
+                      QWidget *bottomBar = nullptr);

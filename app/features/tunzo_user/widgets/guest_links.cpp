@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/guest_links.h"
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
-#include "features/tunzo_user/widgets/guest_reach.h"
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -22,7 +21,7 @@ void showNotificationList()
 namespace GuestLinks
 {
 
-void openNotifications()
+void openNotifications(const GuestReach &reach)
 {
     StorageService storage;
     const auto name = storage.userFullName();
@@ -32,22 +31,23 @@ void openNotifications()
         return;
     }
     showUserDetailsDialog(
-        trKey(QStringLiteral("receiveNotificationsSuffix")),
-        [](const QString &enteredName, const QString &enteredMobile) {
+        reach, trKey(QStringLiteral("receiveNotificationsSuffix")),
+        [connectLiveEvents = reach.connectLiveEvents](const QString &enteredName,
+                                                      const QString &enteredMobile) {
             StorageService().setUserInfo({enteredName, enteredMobile});
-            GuestReach::installed().connectLiveEvents(enteredMobile, enteredName);
+            connectLiveEvents(enteredMobile, enteredName);
             showNotificationList();
         },
         mobile, name);
 }
 
-void openBills()
+void openBills(const GuestReach &reach)
 {
     StorageService storage;
     auto *controller = new UserInvoiceController;
     controller->customerNameField = storage.userFullName().value_or(QString());
     controller->customerMobileField = storage.userMobile().value_or(QString());
-    showUserDetailsDialogForInvoice(controller);
+    showUserDetailsDialogForInvoice(reach, controller);
 }
 
 } // namespace GuestLinks

@@ -1,14 +1,13 @@
 #pragma once
 // What the guest's details form, its openers, the bell and the app bar reach beyond their page: the guest's
-// live events and their connection, the open visit and its order form, the push token and the guest's
-// notifications. The composition root installs them once, before any guest page is built.
+// live events and their connection, the open visit's order form and payment QR, the push token and the
+// guest's notifications. The route builders hand it to the guest pages, which hand it to these parts.
 
 #include <QBindable>
 #include <QString>
 #include <functional>
 
 class NotificationController;
-class UserOrderController;
 
 struct GuestReach {
     std::function<void(const QString &mobile, const QString &name)> connectLiveEvents =
@@ -20,9 +19,6 @@ struct GuestReach {
     std::function<NotificationController &()> notifications;
     // Invalid while there is no live events service.
     std::function<QBindable<bool>()> liveConnection = [] { return QBindable<bool>(); };
-    // The open visit, or null before a table is scanned.
-    std::function<UserOrderController *()> visit = []() -> UserOrderController * { return nullptr; };
-
-    static void install(GuestReach reach);
-    static const GuestReach &installed();
+    // The payment QR dialog of the open visit (the signed-in restaurant's identifier alone without one).
+    std::function<void()> showPaymentQr = [] {};
 };

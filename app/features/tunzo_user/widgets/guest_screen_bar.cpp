@@ -6,9 +6,9 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-QWidget *guestScreenBar(const QString &title, QWidget *parent)
+QWidget *guestScreenBar(const GuestReach &reach, const QString &title, QWidget *parent)
 {
-    return new UserAppBarWithDrawer({.title = title}, parent);
+    return new UserAppBarWithDrawer(reach, {.title = title}, parent);
 }
 
 QWidget *guestReadableColumn(QWidget *content)

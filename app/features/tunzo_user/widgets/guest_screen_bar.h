@@ -2,10 +2,12 @@
 // The frame parts of the guest's notification, feedback and rewards screens: the customer app bar with a back
 // arrow and the screen's title, the column that keeps a body readable on a wide window, and the loading view.
 
+#include "features/tunzo_user/widgets/guest_reach.h"
+
 class QString;
 class QWidget;
 
-QWidget *guestScreenBar(const QString &title, QWidget *parent);
+QWidget *guestScreenBar(const GuestReach &reach, const QString &title, QWidget *parent);
 
 // The widest a body of these screens grows, in logical pixels.
 inline constexpr int kGuestReadableWidth = 760;

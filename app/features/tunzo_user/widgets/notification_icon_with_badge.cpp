@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
-#include "features/tunzo_user/widgets/guest_reach.h"
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -9,8 +8,9 @@
 
 #include <QPainter>
 
-NotificationIconWithBadge::NotificationIconWithBadge(std::function<void()> onTap, QWidget *parent)
-    : HoverWidget(parent), _controller(&GuestReach::installed().notifications()),
+NotificationIconWithBadge::NotificationIconWithBadge(const GuestReach &reach, std::function<void()> onTap,
+                                                     QWidget *parent)
+    : HoverWidget(parent), _controller(&reach.notifications()), _liveConnection(reach.liveConnection),
       _grow(new HoverLift(
           200, [this](qreal) { update(); }, this))
 {
@@ -20,14 +20,14 @@ NotificationIconWithBadge::NotificationIconWithBadge(std::function<void()> onTap
     setOnTap(std::move(onTap));
     (void)_controller->getUnreadNotificationCount();
     _notifiers.push_back(_controller->bindableUnreadCount().addNotifier([this] { refresh(); }));
-    if (QBindable<bool> live = GuestReach::installed().liveConnection(); live.isValid())
+    if (QBindable<bool> live = _liveConnection(); live.isValid())
         _notifiers.push_back(live.addNotifier([this] { refresh(); }));
     refresh();
 }
 
 bool NotificationIconWithBadge::isConnected() const
 {
-    const QBindable<bool> live = GuestReach::installed().liveConnection();
+    const QBindable<bool> live = _liveConnection();
     return live.isValid() && live.value();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
@@ -64,7 +64,7 @@ PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(UserPaymentController &paym
 void PaymentInvoicePreviewCard::rebuild()
 {
     clearLayoutLater(_column);
-    const UserOrderController *visit = _payment.visit();
+    const GuestVisit *visit = _payment.guestVisit();
     _preview = BillPreview::build(_payment.payableOrders(),
                                   visit ? visit->qrResponse.value() : std::optional<QrInfoResponse>(),
                                   AppClock::now());

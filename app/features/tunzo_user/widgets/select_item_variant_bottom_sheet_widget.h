@@ -5,8 +5,8 @@
 //
 //   std::optional<MenuVariants> chosen = co_await SelectItemVariantBottomSheetWidget::choose(dish, {});
 //
-// `choose` is the visit controller's variant sheet (UserOrderController::Options::chooseVariant): the
-// controller appends the line or changes the portion with what it answers.
+// `choose` is the cart's variant sheet (GuestDialogs::chooseVariant, installed by the shell): the cart
+// appends the line or changes the portion with what it answers.
 
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "features/tunzo_user/widgets/guest_sheet_frame.h"

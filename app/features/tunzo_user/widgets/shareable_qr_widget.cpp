@@ -1,7 +1,7 @@
 #include "features/tunzo_user/widgets/shareable_qr_widget.h"
 
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/kit/circular_progress.h"
@@ -120,7 +120,7 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
     appRow->addStretch(1);
     column->addWidget(apps);
 
-    const UserOrderController *visit = payment.visit();
+    const GuestVisit *visit = payment.guestVisit();
     const QString upiId = visit && visit->paymentSettings.value()
                               ? visit->paymentSettings.value()->upiId.value_or(QString())
                               : QString();

@@ -1,9 +1,6 @@
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
 #include "features/tunzo_user/widgets/guest_links.h"
-#include "features/tunzo_user/widgets/guest_reach.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/elided_label.h"
@@ -65,8 +62,8 @@ protected:
 
 } // namespace
 
-UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
-    : QWidget(parent), _options(std::move(options)), _visit(GuestReach::installed().visit())
+UserAppBarWithDrawer::UserAppBarWithDrawer(GuestReach reach, Options options, QWidget *parent)
+    : QWidget(parent), _reach(std::move(reach)), _options(std::move(options)), _visit(_options.visit)
 {
     setObjectName(QStringLiteral("userAppBar"));
     setFixedHeight(preferredHeight);
@@ -86,9 +83,10 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(Options options, QWidget *parent)
     }
     auto *qr = appBarButton(this, appBarQrIcon(), QStringLiteral("userAppBarPaymentQr"),
                             trKey(QStringLiteral("Show Payment QR")));
-    connect(qr, &QToolButton::clicked, this, [this] { showRestaurantPaymentQrDialog(_visit); });
+    connect(qr, &QToolButton::clicked, this, [this] { _reach.showPaymentQr(); });
     row->addWidget(qr);
-    row->addWidget(new NotificationIconWithBadge([] { GuestLinks::openNotifications(); }, this));
+    row->addWidget(new NotificationIconWithBadge(
+        _reach, [this] { GuestLinks::openNotifications(_reach); }, this));
 }
 
 QWidget *UserAppBarWithDrawer::leading()

@@ -1,10 +1,13 @@
 #pragma once
 // The app bar of every customer screen, on the brand's teal gradient: a back arrow on sub-screens, or on the
 // home the drawer button with the restaurant and table header (following the visit's table information);
-// at the right the payment QR button and the notification bell.
+// at the right the payment QR button and the notification bell, which reach beyond the page through `reach`.
 //
-//   new UserAppBarWithDrawer({.title = trKey("fullMenu")});                 // a sub-screen
-//   new UserAppBarWithDrawer({.showBack = false, .openDrawer = [d] { d->open(); }}); // the home
+//   new UserAppBarWithDrawer(reach, {.title = trKey("fullMenu")});    // a sub-screen
+//   new UserAppBarWithDrawer(reach, {.showBack = false, .visit = &visit, .openDrawer = [d] { d->open(); }});
+
+#include "features/tunzo_user/controller/guest_visit.h"
+#include "features/tunzo_user/widgets/guest_reach.h"
 
 #include <QPointer>
 #include <QPropertyNotifier>
@@ -13,7 +16,6 @@
 
 class QLabel;
 class ElidedLabel;
-class UserOrderController;
 
 class UserAppBarWithDrawer : public QWidget
 {
@@ -22,11 +24,12 @@ public:
     struct Options {
         bool showBack = true;
         QString title;                    // none: the restaurant and table header
+        GuestVisit *visit = nullptr;      // what the header shows; none shows "TUNZo" alone
         std::function<void()> openDrawer; // the menu button does nothing without it
     };
     static constexpr int preferredHeight = 56;
 
-    explicit UserAppBarWithDrawer(Options options, QWidget *parent = nullptr);
+    UserAppBarWithDrawer(GuestReach reach, Options options, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -36,8 +39,9 @@ private:
     QWidget *restaurantHeader();
     void showRestaurant();
 
+    GuestReach _reach;
     Options _options;
-    QPointer<UserOrderController> _visit;
+    QPointer<GuestVisit> _visit;
     ElidedLabel *_name = nullptr;
     QLabel *_tableChip = nullptr;
     ElidedLabel *_address = nullptr;

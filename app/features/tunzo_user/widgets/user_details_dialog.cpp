@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 
 #include "features/tunzo_user/controller/user_invoice_controller.h"
-#include "features/tunzo_user/widgets/guest_reach.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/digits_only_formatter.h"
@@ -42,10 +41,10 @@ QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weig
 
 } // namespace
 
-UserDetailsDialog::UserDetailsDialog(const QString &purpose, OnSubmit onSubmit,
+UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, OnSubmit onSubmit,
                                      const std::optional<QString> &mobile, const std::optional<QString> &name,
                                      QWidget *parent)
-    : QWidget(parent), _onSubmit(std::move(onSubmit))
+    : QWidget(parent), _reach(std::move(reach)), _onSubmit(std::move(onSubmit))
 {
     setObjectName(QStringLiteral("userDetailsDialog"));
     setAttribute(Qt::WA_StyledBackground);
@@ -188,9 +187,9 @@ void UserDetailsDialog::submit()
         return;
     }
     auto onSubmit = _onSubmit;
+    const GuestReach reach = _reach; // the dialog may go with its closing
     Navigator::instance().closeDialog(QVariant(), this);
     StorageService().setUserInfo({name, mobile});
-    const GuestReach &reach = GuestReach::installed();
     reach.connectLiveEvents(mobile, name);
     reach.fillOrderForm(name, mobile);
     reach.registerPushToken();
@@ -198,18 +197,19 @@ void UserDetailsDialog::submit()
         onSubmit(name, mobile);
 }
 
-UserDetailsDialog *showUserDetailsDialog(const QString &purpose, UserDetailsDialog::OnSubmit onSubmit,
+UserDetailsDialog *showUserDetailsDialog(const GuestReach &reach, const QString &purpose,
+                                         UserDetailsDialog::OnSubmit onSubmit,
                                          const std::optional<QString> &mobile,
                                          const std::optional<QString> &name)
 {
-    auto *dialog = new UserDetailsDialog(purpose, std::move(onSubmit), mobile, name);
+    auto *dialog = new UserDetailsDialog(reach, purpose, std::move(onSubmit), mobile, name);
     QWidget *root = Navigator::instance().root();
     dialog->setMinimumSize(root->size());
     Navigator::instance().openDialog(dialog, {.barrierColor = Qt::white, .dismissible = false});
     return dialog;
 }
 
-void showUserDetailsDialogForInvoice(UserInvoiceController *controller)
+void showUserDetailsDialogForInvoice(const GuestReach &reach, UserInvoiceController *controller)
 {
     StorageService storage;
     const QString name = controller->customerNameField.isEmpty() ? storage.userFullName().value_or(QString())
@@ -219,14 +219,14 @@ void showUserDetailsDialogForInvoice(UserInvoiceController *controller)
                                : controller->customerMobileField;
     QPointer<UserInvoiceController> guard(controller);
     UserDetailsDialog *dialog = showUserDetailsDialog(
-        trKey(QStringLiteral("toReceiveBill")),
-        [guard](const QString &n, const QString &m) {
+        reach, trKey(QStringLiteral("toReceiveBill")),
+        [guard, connectLiveEvents = reach.connectLiveEvents](const QString &n, const QString &m) {
             if (!guard)
                 return;
             guard->customerNameField = n;
             guard->customerMobileField = m;
             StorageService().setUserInfo({n, m});
-            GuestReach::installed().connectLiveEvents(m, n);
+            connectLiveEvents(m, n);
             (void)guard->fetchInvoices(m);
             // The bills page works with this very instance: its route registers it.
             UserInvoiceController *instance = guard;

@@ -71,9 +71,10 @@ QPixmap userDrawerIcon(AppIcon icon)
 
 } // namespace
 
-UserDrawer::UserDrawer(std::function<void()> closeDrawer, std::function<void()> showPaymentQr,
-                       QWidget *parent)
-    : QWidget(parent), _closeDrawer(std::move(closeDrawer)), _showPaymentQr(std::move(showPaymentQr))
+UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
+                       std::function<void()> showPaymentQr, QWidget *parent)
+    : QWidget(parent), _reach(std::move(reach)), _closeDrawer(std::move(closeDrawer)),
+      _showPaymentQr(std::move(showPaymentQr))
 {
     setObjectName(QStringLiteral("userDrawer"));
     setAccessibleName(QStringLiteral("Menu"));
@@ -87,7 +88,8 @@ UserDrawer::UserDrawer(std::function<void()> closeDrawer, std::function<void()> 
                             QStringLiteral("drawerFullMenu"),
                             [&navigator] { navigator.to(PageRoutes::fullMenu); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::receipt), trKey(QStringLiteral("yourBills")),
-                            QStringLiteral("drawerBills"), [] { GuestLinks::openBills(); }));
+                            QStringLiteral("drawerBills"),
+                            [reach = _reach] { GuestLinks::openBills(reach); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
                             QStringLiteral("drawerRewards"),
                             [&navigator] { navigator.to(PageRoutes::myRewards); }));
@@ -98,7 +100,8 @@ UserDrawer::UserDrawer(std::function<void()> closeDrawer, std::function<void()> 
                 show();
         }));
     column->addWidget(entry(userDrawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
-                            QStringLiteral("drawerNotifications"), [] { GuestLinks::openNotifications(); }));
+                            QStringLiteral("drawerNotifications"),
+                            [reach = _reach] { GuestLinks::openNotifications(reach); }));
     column->addWidget(entry(userDrawerIcon(AppIcon::chat), trKey(QStringLiteral("feedback")),
                             QStringLiteral("drawerFeedback"),
                             [&navigator] { navigator.to(PageRoutes::feedback); }));

@@ -4,6 +4,8 @@
 // and the program's version. Each entry closes the drawer first. The stored details are read each time the
 // drawer is built, so details entered anywhere show the next time it opens.
 
+#include "features/tunzo_user/widgets/guest_reach.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -12,8 +14,8 @@ class UserDrawer : public QWidget
 {
     Q_OBJECT
 public:
-    // `showPaymentQr` is what "Show Payment QR" opens.
-    UserDrawer(std::function<void()> closeDrawer, std::function<void()> showPaymentQr,
+    // `showPaymentQr` is what "Show Payment QR" opens; the bills and notifications go through `reach`.
+    UserDrawer(GuestReach reach, std::function<void()> closeDrawer, std::function<void()> showPaymentQr,
                QWidget *parent = nullptr);
 
     // "v1.2.0 (1035)": the version and, when there is one, the build number; "v1.0.0" when unreadable.
@@ -27,6 +29,7 @@ private:
     QWidget *entry(const QPixmap &icon, const QString &text, const QString &name,
                    std::function<void()> action);
 
+    GuestReach _reach;
     std::function<void()> _closeDrawer;
     std::function<void()> _showPaymentQr;
 };

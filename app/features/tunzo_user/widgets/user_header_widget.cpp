@@ -53,14 +53,16 @@ protected:
 
 } // namespace
 
-UserHeaderWidget::UserHeaderWidget(GuestCart *cart, QWidget *parent) : QWidget(parent)
+UserHeaderWidget::UserHeaderWidget(GuestCart *cart, GuestReach reach, QWidget *parent)
+    : QWidget(parent), _reach(std::move(reach))
 {
     setObjectName(QStringLiteral("userHeader"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 8, 0);
     row->addWidget(new BrandName(this));
     row->addStretch(1);
-    row->addWidget(new NotificationIconWithBadge([this] { onNotificationTap(); }, this));
+    row->addWidget(new NotificationIconWithBadge(
+        _reach, [this] { onNotificationTap(); }, this));
     auto *bills = new QToolButton(this);
     bills->setObjectName(QStringLiteral("billsButton"));
     bills->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::primary));
@@ -74,12 +76,12 @@ UserHeaderWidget::UserHeaderWidget(GuestCart *cart, QWidget *parent) : QWidget(p
 
 void UserHeaderWidget::openBills()
 {
-    GuestLinks::openBills();
+    GuestLinks::openBills(_reach);
 }
 
 void UserHeaderWidget::onNotificationTap()
 {
-    GuestLinks::openNotifications();
+    GuestLinks::openNotifications(_reach);
 }
 
 CartIconWithBadge::CartIconWithBadge(GuestCart *cart, QWidget *parent) : QWidget(parent), _cart(cart)

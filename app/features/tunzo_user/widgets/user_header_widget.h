@@ -2,6 +2,8 @@
 // The customer header in the page frame's app bar: the brand name, the notification bell, the bills button
 // and the cart button with the number of items in the given cart.
 
+#include "features/tunzo_user/widgets/guest_reach.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,10 +13,13 @@ class UserHeaderWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UserHeaderWidget(GuestCart *cart, QWidget *parent = nullptr);
+    UserHeaderWidget(GuestCart *cart, GuestReach reach, QWidget *parent = nullptr);
 
     void openBills();
     void onNotificationTap();
+
+private:
+    GuestReach _reach;
 };
 
 // The cart button: brand-coloured, with a green badge of the summed quantities while above 0.

@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/loyalty_reward_rows.h"
 #include "gui/kit/icon_view.h"
@@ -147,21 +147,21 @@ protected:
 
 } // namespace
 
-UserLoyaltyBanner::UserLoyaltyBanner(UserOrderController *controller, bool cart, QWidget *parent)
-    : QWidget(parent), _controller(controller), _cart(cart)
+UserLoyaltyBanner::UserLoyaltyBanner(GuestCart *cart, bool inCart, QWidget *parent)
+    : QWidget(parent), _cart(cart), _inCart(inCart)
 {
-    setObjectName(cart ? QStringLiteral("cartLoyaltyBanner") : QStringLiteral("homeLoyaltyBanner"));
+    setObjectName(inCart ? QStringLiteral("cartLoyaltyBanner") : QStringLiteral("homeLoyaltyBanner"));
     _column = new QVBoxLayout(this);
     _column->setSpacing(8);
-    if (cart)
+    if (inCart)
         _column->setContentsMargins(0, 0, 0, 0);
     else
         _column->setContentsMargins(16, 6, 16, 6);
-    if (controller) {
-        _notifiers.push_back(controller->loyaltyStatus.addNotifier([this] { rebuild(); }));
-        _notifiers.push_back(controller->selectedLoyaltyRewardId.addNotifier([this] { rebuild(); }));
-        _notifiers.push_back(controller->parentOrderId.addNotifier([this] { rebuild(); }));
-        connect(controller, &UserOrderController::cartItemsChanged, this, &UserLoyaltyBanner::rebuild);
+    if (cart) {
+        _notifiers.push_back(cart->loyaltyStatus.addNotifier([this] { rebuild(); }));
+        _notifiers.push_back(cart->selectedLoyaltyRewardId.addNotifier([this] { rebuild(); }));
+        _notifiers.push_back(cart->parentOrderId.addNotifier([this] { rebuild(); }));
+        connect(cart, &GuestCart::cartItemsChanged, this, &UserLoyaltyBanner::rebuild);
     }
     rebuild();
 }
@@ -169,7 +169,7 @@ UserLoyaltyBanner::UserLoyaltyBanner(UserOrderController *controller, bool cart,
 void UserLoyaltyBanner::rebuild()
 {
     clearLayoutLater(_column);
-    const QList<QWidget *> shown = _controller ? items(this) : QList<QWidget *>{};
+    const QList<QWidget *> shown = _cart ? items(this) : QList<QWidget *>{};
     for (QWidget *item : shown)
         _column->addWidget(item);
     _itemCount = shown.size();
@@ -178,16 +178,16 @@ void UserLoyaltyBanner::rebuild()
 
 QList<QWidget *> UserLoyaltyBanner::items(QWidget *parent) const
 {
-    if (!_controller->isLoyaltyEnabled())
+    if (!_cart->isLoyaltyEnabled())
         return {};
-    const LoyaltyStatusResponse &status = *_controller->loyaltyStatus.value();
+    const LoyaltyStatusResponse &status = *_cart->loyaltyStatus.value();
     if (!status.progress)
         return {new ProgramIntro(status, parent)};
     const LoyaltyProgress &progress = *status.progress;
     QList<QWidget *> shown;
     if (progress.nextMilestone)
         shown << new LoyaltyProgressBar(progress, loyaltyRewardText(*progress.nextMilestone), true, parent);
-    if (_cart) {
+    if (_inCart) {
         shown << cartSection(parent);
     } else if (!progress.availableRewards.isEmpty()) {
         shown << LoyaltyRewardRows::note(
@@ -202,7 +202,7 @@ QList<QWidget *> UserLoyaltyBanner::items(QWidget *parent) const
 QList<QWidget *> UserLoyaltyBanner::cartSection(QWidget *parent) const
 {
     QList<QWidget *> shown;
-    UserOrderController *c = _controller;
+    GuestCart *c = _cart;
     if (const std::optional<LoyaltyReward> onOrder = c->loyaltyRewardOnOrder()) {
         shown << LoyaltyRewardRows::note(
             new IconView(AppIcon::checkCircle, AppTheme::green, 18), AppTheme::green,
@@ -212,7 +212,7 @@ QList<QWidget *> UserLoyaltyBanner::cartSection(QWidget *parent) const
     const std::optional<QString> selected = c->selectedLoyaltyRewardId.value();
     for (const LoyaltyReward &reward : c->availableLoyaltyRewards()) {
         auto *toggle = new RewardToggle(reward, selected == reward.rewardId, parent);
-        QPointer<UserOrderController> guard(c);
+        QPointer<GuestCart> guard(c);
         connect(toggle, &QAbstractButton::clicked, toggle, [guard, reward] {
             if (guard)
                 guard->toggleLoyaltyReward(reward);

@@ -3,9 +3,10 @@
 // the programme is off; the programme's milestones for a guest without a record yet; otherwise the progress
 // towards the next reward and, on the home, a note of the first ready reward, or in the cart the reward
 // already on the open order, a toggle per ready reward, whether this order will count, and when progress
-// updates. Rebuilt whenever the loyalty state, the chosen reward or the cart changes.
+// updates. Rebuilt whenever the loyalty state, the chosen reward or the cart changes; the cart holds all
+// three.
 //
-//   column->addWidget(new UserLoyaltyBanner(visit, /*cart=*/false, page));
+//   column->addWidget(new UserLoyaltyBanner(&visit.cart(), /*inCart=*/false, page));
 
 #include <QPointer>
 #include <QPropertyNotifier>
@@ -13,13 +14,13 @@
 #include <vector>
 
 class QVBoxLayout;
-class UserOrderController;
+class GuestCart;
 
 class UserLoyaltyBanner : public QWidget
 {
     Q_OBJECT
 public:
-    UserLoyaltyBanner(UserOrderController *controller, bool cart, QWidget *parent = nullptr);
+    UserLoyaltyBanner(GuestCart *cart, bool inCart, QWidget *parent = nullptr);
 
     // Whether it shows anything at the moment.
     bool hasItems() const { return _itemCount > 0; }
@@ -29,8 +30,8 @@ private:
     QList<QWidget *> items(QWidget *parent) const;
     QList<QWidget *> cartSection(QWidget *parent) const;
 
-    QPointer<UserOrderController> _controller;
-    bool _cart;
+    QPointer<GuestCart> _cart;
+    bool _inCart;
     QVBoxLayout *_column = nullptr;
     int _itemCount = 0;
     std::vector<QPropertyNotifier> _notifiers;

@@ -1,0 +1,51 @@
+#include "features/tunzo_user/view/guest_page_links.h"
+
+#include "features/tunzo_user/controller/order_history_controller.h"
+#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/view/restaurant_payment_qr_dialog.h"
+#include "platform/guarded_zone.h"
+
+#include <QPointer>
+
+namespace GuestPageLinks
+{
+
+std::function<void()> showPaymentQr(UserOrderController *visit)
+{
+    return [held = QPointer<UserOrderController>(visit)] {
+        showRestaurantPaymentQrDialog(held ? &held->visit() : nullptr, [held] {
+            if (held)
+                GuardedZone::spawn(held->refreshQrInfo());
+        });
+    };
+}
+
+AssistanceLinks assistance(UserOrderController *visit)
+{
+    QPointer<UserOrderController> held(visit);
+    return {.visit = visit ? &visit->visit() : nullptr,
+            .request =
+                [held](const QString &reason) {
+                    if (held)
+                        GuardedZone::spawn(held->requestAssistance(reason));
+                },
+            .showPaymentQr = showPaymentQr(visit)};
+}
+
+std::function<void()> askForAssistance(QWidget *page, UserOrderController *visit)
+{
+    return [opener = QPointer<QWidget>(page), held = QPointer<UserOrderController>(visit)] {
+        if (opener)
+            showNeedAssistanceModal(opener, assistance(held));
+    };
+}
+
+CartBottomButton::Links bottomBar(QWidget *page, UserOrderController *visit)
+{
+    OrderHistoryController *history = visit ? visit->history() : nullptr;
+    return {.cart = visit ? &visit->cart() : nullptr,
+            .orders = history ? &history->guestOrders() : nullptr,
+            .askForAssistance = askForAssistance(page, visit)};
+}
+
+} // namespace GuestPageLinks
