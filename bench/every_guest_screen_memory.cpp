@@ -1,7 +1,7 @@
 // Resident memory of the whole program with every guest screen built: the real program in customer mode at
 // a table of the demo backend, which serves a 2,000-dish menu; after the home, then after two dishes in the
-// cart and every page of the guest's drawer. Prints each figure beside the budget (90 MB with every screen,
-// on an optimised build).
+// cart, four searches of the menu, the order's progress, the payment page and every page of the guest's
+// drawer. Prints each figure beside the budget (90 MB with every screen, on an optimised build).
 
 #include "support/program_memory.h"
 
@@ -48,9 +48,21 @@ void BM_EveryGuestScreenWithATwoThousandDishMenu(benchmark::State &state)
             !screen.click(QStringLiteral("Add Cold Coffee")) ||
             !open(state, screen, QStringLiteral("2 Items Added"), PageRoutes::myCart))
             return;
+        if (!openGuestPage(state, PageRoutes::searchMenu))
+            return;
+        // Four searches as a guest types them, each answered before the next.
+        for (const QString &text : {QStringLiteral("paneer"), QStringLiteral("dal"),
+                                    QStringLiteral("masala ti"), QStringLiteral("")}) {
+            if (!screen.type(QStringLiteral("Search Menu"), text)) {
+                state.SkipWithError("the search page has no search field");
+                return;
+            }
+            QTest::qWait(500);
+        }
+        std::printf("  after four searches: %.1f MB\n", residentMegabytes());
         for (const QString &route :
-             {PageRoutes::searchMenu, PageRoutes::fullMenu, PageRoutes::myRewards, PageRoutes::feedback,
-              PageRoutes::userNotifications, PageRoutes::userInvoices}) {
+             {PageRoutes::fullMenu, PageRoutes::orderProgress, PageRoutes::userPayment, PageRoutes::myRewards,
+              PageRoutes::feedback, PageRoutes::userNotifications, PageRoutes::userInvoices}) {
             if (!openGuestPage(state, route))
                 return;
         }
