@@ -334,6 +334,14 @@ TEST_F(GuestMenuFilters, OnTheBackend)
     visit->onSearch(QStringLiteral(" Dis"));
     ASSERT_TRUE(waitUntil([&] { return visit->displayedMenuList.value().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return !visit->isLoading.value(); }));
+
+    // Emptying the box with no category shows the loaded menu again without downloading it.
+    server.clearRequests();
+    visit->clearFilter();
+    visit->onSearch(QString());
+    EXPECT_EQ(visit->displayedMenuList.value().size(), 40);
+    EXPECT_EQ(requestsTo("/api/user/get-menu"), 0);
+    EXPECT_FALSE(visit->isLoading.value());
 }
 
 TEST_F(GuestMenuFilters, CategoryWithoutCategorisedDishesGoesToTheBackend)

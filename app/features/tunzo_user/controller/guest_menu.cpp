@@ -64,6 +64,12 @@ void GuestMenu::setFiltered(QList<MenuItem> items)
 
 QCoro::Task<void> GuestMenu::filteredMenu(std::optional<QString> categoryId)
 {
+    // Nothing to filter by (the search box emptied with no category chosen): the list is the loaded menu, as
+    // the page shows it, and is not downloaded again.
+    if (!categoryId && searchQuery.value().isEmpty()) {
+        setFiltered(menuList.value());
+        co_return;
+    }
     const bool onDevice =
         isMenuComplete.value() && (!categoryId || GuestMenuFilter::anyDishHasCategory(menuList.value()));
     if (onDevice) {
