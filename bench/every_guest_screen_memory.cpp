@@ -1,7 +1,7 @@
 // Resident memory of the whole program with every guest screen built: the real program in customer mode at
-// a table of the demo backend, which serves a 2,000-dish menu; after the home, then after two dishes in the
-// cart, four searches of the menu, the order's progress, the payment page and every page of the guest's
-// drawer. Prints each figure beside the budget (90 MB with every screen, on an optimised build).
+// a table of the demo backend, which serves a 2,000-dish menu; after the home; after two dishes in the cart,
+// four searches of the menu, the order's progress and the payment page; then with every page of the guest's
+// drawer built too. Prints each figure beside the budget (90 MB, on an optimised build).
 
 #include "support/program_memory.h"
 
@@ -60,9 +60,15 @@ void BM_EveryGuestScreenWithATwoThousandDishMenu(benchmark::State &state)
             QTest::qWait(500);
         }
         std::printf("  after four searches: %.1f MB\n", residentMegabytes());
-        for (const QString &route :
-             {PageRoutes::fullMenu, PageRoutes::orderProgress, PageRoutes::userPayment, PageRoutes::myRewards,
-              PageRoutes::feedback, PageRoutes::userNotifications, PageRoutes::userInvoices}) {
+        for (const QString &route : {PageRoutes::orderProgress, PageRoutes::userPayment}) {
+            if (!openGuestPage(state, route))
+                return;
+        }
+        QTest::qWait(1000);
+        report(state, "visit_MB",
+               "with the home, the cart, four searches, the progress and the payment page");
+        for (const QString &route : {PageRoutes::fullMenu, PageRoutes::myRewards, PageRoutes::feedback,
+                                     PageRoutes::userNotifications, PageRoutes::userInvoices}) {
             if (!openGuestPage(state, route))
                 return;
         }

@@ -27,7 +27,7 @@ class FoodCardList : public QWidget
     Q_OBJECT
 public:
     static constexpr int batch = 30;
-    static constexpr int spareCards = 120;
+    static constexpr int spareCards = batch;
 
     // The cards mark the dish they open in `menu` and add to `cart`.
     FoodCardList(GuestMenu *menu, GuestCart *cart, QWidget *parent = nullptr);
