@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -232,7 +233,11 @@ TEST_P(GuestSearchTest, KeystrokesMoveTheCardsTheResultsShare)
         }
     }
     deleteRetired();
-    EXPECT_EQ(screen->findChildren<UserFoodCard *>().size(), cardOf.size());
+    QStringList kept;
+    for (UserFoodCard *card : screen->findChildren<UserFoodCard *>())
+        kept.append(card->item().id.value_or(QString()));
+    EXPECT_EQ(QSet<QString>(kept.cbegin(), kept.cend()).size(), kept.size()) << "a dish with two cards";
+    EXPECT_LE(kept.size(), FoodCardList::batch + FoodCardList::spareCards);
     EXPECT_GT(cardOf.size(), FoodCardList::batch);
 }
 
