@@ -3,13 +3,11 @@
 // dishes left, laid out (budget: 16 ms per keystroke).
 
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/search_menu_screen.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
-#include "shell/guest_wiring.h"
+#include "support/guest_search_page.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -56,17 +54,8 @@ void BM_GuestMenuSearchKeystroke(benchmark::State &state)
     visit->isLoading = false;
 
     QWidget window;
-    window.resize(1280, 800);
-    auto *screen = new SearchMenuScreen(visit, GuestWiring::guestReach(), &window);
-    screen->setGeometry(window.rect());
-    window.show();
-    QApplication::processEvents();
-    auto *field = screen->findChild<QLineEdit *>(QStringLiteral("searchMenuField"));
-
-    // Keystrokes as the guest types them: "pan", then erased again.
-    const QList<Qt::Key> keys{Qt::Key_P,         Qt::Key_A,         Qt::Key_N,
-                              Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
-    field->setFocus();
+    const auto [page, field] = GuestSearchPage::show(window, visit);
+    const QList<Qt::Key> &keys = GuestSearchPage::keystrokes;
     qsizetype next = 0;
     for (auto _ : state) {
         QTest::keyClick(field, keys.at(next));
@@ -75,7 +64,7 @@ void BM_GuestMenuSearchKeystroke(benchmark::State &state)
         benchmark::DoNotOptimize(visit->filteredMenuList.value().size());
     }
     state.SetLabel("budget 16 ms");
-    delete screen;
+    delete page;
     Get::reset();
     DevLog::setSink(nullptr);
 }

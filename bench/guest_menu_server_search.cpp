@@ -6,17 +6,15 @@
 #include "core/models/request_model/users/user_menu_request.h"
 #include "features/tunzo_user/controller/guest_menu.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
-#include "features/tunzo_user/view/search_menu_screen.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "services/network/api_service.h"
 #include "services/network/http_client.h"
-#include "shell/guest_wiring.h"
 #include "support/fake_backend.h"
+#include "support/guest_search_page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -92,17 +90,8 @@ void BM_GuestMenuServerSearchKeystroke(benchmark::State &state)
     }
 
     QWidget window;
-    window.resize(1280, 800);
-    auto *screen = new SearchMenuScreen(visit, GuestWiring::guestReach(), &window);
-    screen->setGeometry(window.rect());
-    window.show();
-    QApplication::processEvents();
-    auto *field = screen->findChild<QLineEdit *>(QStringLiteral("searchMenuField"));
-    field->setFocus();
-
-    // Keystrokes as the guest types them: "pan", then erased again.
-    const QList<Qt::Key> keys{Qt::Key_P,         Qt::Key_A,         Qt::Key_N,
-                              Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+    const auto [page, field] = GuestSearchPage::show(window, visit);
+    const QList<Qt::Key> &keys = GuestSearchPage::keystrokes;
     qsizetype next = 0;
     double stalls = 0;
     double worst = 0;
@@ -127,7 +116,7 @@ void BM_GuestMenuServerSearchKeystroke(benchmark::State &state)
     state.counters["held_ms"] = benchmark::Counter(stalls / double(state.iterations()));
     state.counters["worst_held_ms"] = benchmark::Counter(worst);
     state.SetLabel("budget 16 ms of held_ms");
-    delete screen;
+    delete page;
     Get::reset();
     DevLog::setSink(nullptr);
 }
