@@ -3,11 +3,13 @@
 // short as in a parse-error message); a guest's mobile number or name is masked.
 
 #include "platform/dev_log.h"
+#include "platform/key_words.h"
 #include "platform/personal_data_mask.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QVarLengthArray>
+
+using namespace Qt::StringLiterals;
 
 namespace DevLog
 {
@@ -145,6 +147,9 @@ private:
 // A query parameter's value in an address: secrets dropped, mobile numbers and names masked.
 QString redactQuery(QString text)
 {
+    // Both patterns need a '=': most lines (a JSON answer) have none, and the patterns need not read them.
+    if (!text.contains(u'='))
+        return text;
     static const QRegularExpression secret(
         QStringLiteral(R"re(([?&](?:token|password|otp|otpToken)=)[^&\s"]+)re"),
         QRegularExpression::CaseInsensitiveOption);
@@ -172,13 +177,10 @@ QString redactQuery(QString text)
 
 bool isSecretKey(QStringView key)
 {
-    static const QSet<QString> keys{"password",       "newpassword", "confirmpassword",
-                                    "oldpassword",    "token",       "accesstoken",
-                                    "refreshtoken",   "otptoken",    "iv",
-                                    "enteredotp",     "otp",         "authorization",
-                                    "resettoken",     "credentials", "_credentialskey",
-                                    "_accesstokenkey"};
-    return keys.contains(key.toString().toLower());
+    return keyIsOneOf(key, {"password"_L1, "newpassword"_L1, "confirmpassword"_L1, "oldpassword"_L1,
+                            "token"_L1, "accesstoken"_L1, "refreshtoken"_L1, "otptoken"_L1, "iv"_L1,
+                            "enteredotp"_L1, "otp"_L1, "authorization"_L1, "resettoken"_L1, "credentials"_L1,
+                            "_credentialskey"_L1, "_accesstokenkey"_L1});
 }
 
 QString redact(const QString &text)
@@ -186,7 +188,8 @@ QString redact(const QString &text)
     static const QRegularExpression bearer(QStringLiteral(R"re((Bearer)\s+[A-Za-z0-9\-._~+/=]+)re"),
                                            QRegularExpression::CaseInsensitiveOption);
     QString out = JsonRedactor(text).run();
-    out.replace(bearer, QStringLiteral("\\1 ***"));
+    if (out.contains("bearer"_L1, Qt::CaseInsensitive))
+        out.replace(bearer, QStringLiteral("\\1 ***"));
     return redactQuery(std::move(out));
 }
 

@@ -1,18 +1,11 @@
 #include "platform/personal_data_mask.h"
 
-#include <QSet>
+#include "platform/key_words.h"
+
+using namespace Qt::StringLiterals;
 
 namespace PersonalDataMask
 {
-namespace
-{
-
-bool isOneOf(const QSet<QString> &keys, QStringView key)
-{
-    return keys.contains(key.toString().toLower());
-}
-
-} // namespace
 
 QString mobile(const QString &value)
 {
@@ -31,21 +24,18 @@ QString name(const QString &value)
 
 bool isMobileKey(QStringView key)
 {
-    static const QSet<QString> keys{"mobile",         "phone",         "mobilenumber", "phonenumber",
-                                    "customermobile", "customerphone", "usermobile",   "guestmobile"};
-    return isOneOf(keys, key);
+    return keyIsOneOf(key, {"mobile"_L1, "phone"_L1, "mobilenumber"_L1, "phonenumber"_L1, "customermobile"_L1,
+                            "customerphone"_L1, "usermobile"_L1, "guestmobile"_L1});
 }
 
 bool isNameKey(QStringView key)
 {
-    static const QSet<QString> keys{"customername", "guestname", "userfullname"};
-    return isOneOf(keys, key);
+    return keyIsOneOf(key, {"customername"_L1, "guestname"_L1, "userfullname"_L1});
 }
 
 bool isPersonKey(QStringView key)
 {
-    static const QSet<QString> keys{"user", "customer", "guest", "userinfo"};
-    return isOneOf(keys, key);
+    return keyIsOneOf(key, {"user"_L1, "customer"_L1, "guest"_L1, "userinfo"_L1});
 }
 
 } // namespace PersonalDataMask
