@@ -173,7 +173,7 @@ TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
                                   QStringLiteral("Laddu (🎁 Free · loyalty reward)||1|0")}));
 
     // The card on the page shows the same grand total, and nothing once every order is paid.
-    PaymentInvoicePreviewCard card(*payment);
+    PaymentInvoicePreviewCard card(payment->guestPayment());
     EXPECT_EQ(WidgetTest::named<QLabel>(&card, QStringLiteral("previewGrandTotal"))->text(),
               QStringLiteral("₹63.50"));
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"c","status":"completed"})")};

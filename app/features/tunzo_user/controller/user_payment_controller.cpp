@@ -1,7 +1,5 @@
 #include "features/tunzo_user/controller/user_payment_controller.h"
 
-#include "core/utils/upi_link.h"
-#include "core/utils/user_image_url.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/payment_outcome.h"
 #include "features/tunzo_user/controller/qr_code_service.h"
@@ -10,33 +8,22 @@
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
-#include "platform/translator.h"
 #include "platform/url_launcher.h"
 #include "services/socket/user_socket_service.h"
 #include "services/storage_service/storage_service.h"
 
 #include <QUrl>
 
-namespace
-{
-
-const QString kPaymentDefaultPayee = QStringLiteral("TUNZo");
-
-QString trimmedOrEmpty(const std::optional<QString> &text)
-{
-    return text ? text->trimmed() : QString();
-}
-
-} // namespace
-
 UserPaymentController::UserPaymentController(QObject *parent) : UserPaymentController(Options{}, parent) {}
 
 UserPaymentController::UserPaymentController(Options options, QObject *parent)
-    : QObject(parent), _options(std::move(options))
+    : QObject(parent), _options(std::move(options)),
+      _history(_options.history ? _options.history : Get::maybeFind<OrderHistoryController>()),
+      _visit(_options.visit ? _options.visit : Get::maybeFind<UserOrderController>()),
+      _socket(_options.socket ? _options.socket : Get::maybeFind<UserSocketService>()),
+      _payment(_visit ? &_visit->visit() : nullptr, _history ? &_history->guestOrders() : nullptr)
 {
-    _history = _options.history ? _options.history : Get::maybeFind<OrderHistoryController>();
-    _visit = _options.visit ? _options.visit : Get::maybeFind<UserOrderController>();
-    _socket = _options.socket ? _options.socket : Get::maybeFind<UserSocketService>();
+    connect(this, &UserPaymentController::sourcesChanged, &_payment, &GuestPayment::sourcesChanged);
     if (!_options.sharePath)
         _options.sharePath = TemporaryShare::offerThroughFileShare;
     if (_socket) {
@@ -64,11 +51,6 @@ OrderHistoryController *UserPaymentController::history() const
 UserOrderController *UserPaymentController::visit() const
 {
     return _visit;
-}
-
-GuestVisit *UserPaymentController::guestVisit() const
-{
-    return _visit ? &_visit->visit() : nullptr;
 }
 
 void UserPaymentController::onInit()
@@ -110,44 +92,6 @@ void UserPaymentController::resetOpenPayment()
     }
 }
 
-bool UserPaymentController::isPayable(const OrderHistory &order)
-{
-    switch (order.status) {
-    case OrderStatus::pending:
-    case OrderStatus::preparing:
-    case OrderStatus::ready:
-        return true;
-    case OrderStatus::delivered: {
-        const QString paid = order.payment ? order.payment->status.value_or(QString()).toLower() : QString();
-        return paid.isEmpty() || paid == QLatin1String("pending") || paid == QLatin1String("unpaid");
-    }
-    default:
-        return false;
-    }
-}
-
-double UserPaymentController::amountOf(const OrderHistory &order)
-{
-    const double grandTotal = order.charges ? order.charges->grandTotal.value_or(0.0) : 0.0;
-    if (grandTotal != 0.0)
-        return grandTotal;
-    double lines = 0.0;
-    for (const auto &item : order.items)
-        lines += item.priceAtOrderTime.value_or(0.0) * item.quantity.value_or(0);
-    return lines;
-}
-
-QList<OrderHistory> UserPaymentController::payableOrders() const
-{
-    QList<OrderHistory> payable;
-    if (!_history)
-        return payable;
-    for (const OrderHistory &order : _history->orders.value())
-        if (isPayable(order))
-            payable.append(order);
-    return payable;
-}
-
 void UserPaymentController::calculateTotalAmount()
 {
     if (!_history || _history->orders.value().isEmpty()) {
@@ -159,92 +103,6 @@ void UserPaymentController::calculateTotalAmount()
     for (const OrderHistory &order : payableOrders())
         total += amountOf(order);
     totalAmount = total;
-}
-
-QString UserPaymentController::upiId() const
-{
-    if (!_visit)
-        return {};
-    if (const auto &own = _visit->paymentSettings.value(); own && !trimmedOrEmpty(own->upiId).isEmpty())
-        return trimmedOrEmpty(own->upiId);
-    const auto &info = _visit->qrResponse.value();
-    if (info && info->paymentSettings)
-        return trimmedOrEmpty(info->paymentSettings->upiId);
-    return {};
-}
-
-QString UserPaymentController::qrImageUrl() const
-{
-    if (!_visit)
-        return {};
-    QString address;
-    if (const auto &own = _visit->paymentSettings.value(); own)
-        address = trimmedOrEmpty(own->upiQrCodeUrl);
-    const auto &info = _visit->qrResponse.value();
-    if (address.isEmpty() && info && info->paymentSettings)
-        address = trimmedOrEmpty(info->paymentSettings->upiQrCodeUrl);
-    return formatUserImageUrl(address);
-}
-
-QString UserPaymentController::storedQrImageUrl() const
-{
-    return _visit ? _visit->paymentQrImageUrl() : QString();
-}
-
-QString UserPaymentController::restaurantName() const
-{
-    if (!_visit || !_visit->qrResponse.value())
-        return {};
-    const auto &table = _visit->qrResponse.value()->table;
-    return table && table->restaurant ? table->restaurant->name.value_or(QString()) : QString();
-}
-
-QString UserPaymentController::restaurantLogoUrl() const
-{
-    return _visit ? _visit->restaurantLogoUrl() : QString();
-}
-
-QString UserPaymentController::payeeName() const
-{
-    const QString name = restaurantName().trimmed();
-    return name.isEmpty() ? kPaymentDefaultPayee : name;
-}
-
-QString UserPaymentController::tableNumber() const
-{
-    if (!_visit || !_visit->qrResponse.value() || !_visit->qrResponse.value()->table)
-        return {};
-    return trimmedOrEmpty(_visit->qrResponse.value()->table->tableNumber);
-}
-
-bool UserPaymentController::offersOnlinePayment() const
-{
-    if (!_visit || !_visit->paymentSettings.value())
-        return false;
-    const auto &settings = *_visit->paymentSettings.value();
-    return !settings.upiId.value_or(QString()).isEmpty() ||
-           !settings.upiQrCodeUrl.value_or(QString()).isEmpty();
-}
-
-QString UserPaymentController::upiLink() const
-{
-    return UpiLink::build({.payeeId = upiId(),
-                           .payeeName = payeeName(),
-                           .amount = totalAmount.value(),
-                           .note = QStringLiteral("Table ") + tableNumber() + QStringLiteral(" Bill")});
-}
-
-QString UserPaymentController::amountProblem() const
-{
-    switch (UpiLink::checkAmount(totalAmount.value())) {
-    case UpiLink::AmountCheck::payable:
-        return {};
-    case UpiLink::AmountCheck::nothingToPay:
-        return trKey(QStringLiteral("paymentNothingToPay"));
-    case UpiLink::AmountCheck::notPayable:
-        break;
-    }
-    return trKey(QStringLiteral("paymentAmountNotPayable"));
 }
 
 QCoro::Task<void> UserPaymentController::shareQr()

@@ -1,21 +1,17 @@
 #pragma once
-// The controller of the guest's payment page: the amount still to pay for the table, the UPI link and QR
-// that carry it, the payment status the backend reported last, and the share of the payment picture.
+// The controller of the guest's payment page: it keeps the page's GuestPayment up to date (the amount still
+// to pay for the table, the payment status the backend reported last, the table information it reads) and
+// does what the page triggers: share the payment picture, open a UPI app, copy the UPI identifier.
 // Registered by the payment page's route and removed with the page.
 //
 //   auto *payment = Get::find<UserPaymentController>();
 //   payment->totalAmount.value();   // the orders still to pay (payableOrders), or the last order event's
-//   amount payment->upiLink();             // "upi://pay?pa=…&pn=…&am=…&cu=INR&tn=…", every value
-//   percent-encoded
-//
-// The amount and the bill preview read the same orders (payableOrders): pending, preparing and ready ones,
-// and delivered ones not yet paid. An order's amount is its grand total, or the sum of its lines when that
-// is 0.
+//                                   // amount
+//   payment->upiLink();             // "upi://pay?pa=…&pn=…&am=…&cu=INR&tn=…", every value percent-encoded
 
-#include "core/models/response_model/user_order/order_history_response.h"
+#include "features/tunzo_user/controller/guest_payment.h"
 #include "platform/temporary_share.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QProperty>
@@ -39,15 +35,26 @@ public:
         TemporaryShare::SharePath sharePath;       // the save dialog when none
     };
 
-    static inline const QString initialStatus = QStringLiteral("initial");
+    static inline const QString &initialStatus = GuestPayment::initialStatus;
 
     explicit UserPaymentController(QObject *parent = nullptr);
     explicit UserPaymentController(Options options, QObject *parent = nullptr);
     ~UserPaymentController() override;
 
-    QProperty<double> totalAmount{0.0};
-    QProperty<QString> paymentStatus{initialStatus}; // mirrors "payment_verification_status"
-    QProperty<bool> isSharing{false};
+private:
+    // Declared before the forwards below, which refer to them.
+    Options _options;
+    QPointer<OrderHistoryController> _history;
+    QPointer<UserOrderController> _visit;
+    QPointer<UserSocketService> _socket;
+    GuestPayment _payment;
+
+public:
+    // What the page's parts show.
+    GuestPayment &guestPayment() { return _payment; }
+    QProperty<double> &totalAmount = _payment.totalAmount;
+    QProperty<QString> &paymentStatus = _payment.paymentStatus; // mirrors "payment_verification_status"
+    QProperty<bool> &isSharing = _payment.isSharing;
     // The off-screen picture that shareQr captures (the page's ShareableQrWidget).
     QPointer<QWidget> shareImageKey;
 
@@ -66,33 +73,27 @@ public:
     QCoro::Task<void> payWithUpiApp();
     void copyUpiId();
 
-    // The orders the guest still has to pay, in list order; the amount and the bill preview read them.
-    QList<OrderHistory> payableOrders() const;
-    static bool isPayable(const OrderHistory &order);
-    // The grand total, or the sum of price × quantity of the lines when the grand total is 0 or absent.
-    static double amountOf(const OrderHistory &order);
+    // The amount rules and the texts the parts show, from guestPayment().
+    QList<OrderHistory> payableOrders() const { return _payment.payableOrders(); }
+    static bool isPayable(const OrderHistory &order) { return GuestPayment::isPayable(order); }
+    static double amountOf(const OrderHistory &order) { return GuestPayment::amountOf(order); }
     void calculateTotalAmount();
 
-    // What the QR card and the link are made of (read anew each time).
-    QString upiId() const;            // the visit's payment settings, else the table information's; trimmed
-    QString qrImageUrl() const;       // the same two steps, as an address the page loads
-    QString storedQrImageUrl() const; // the visit's own payment settings only, untrimmed (shared picture)
-    QString payeeName() const;        // the restaurant's name trimmed, else "TUNZo"
-    QString tableNumber() const;
-    QString restaurantName() const; // as sent; empty when absent
-    QString restaurantLogoUrl() const;
-    // Whether the visit's payment settings offer anything to pay with (a UPI identifier or a QR image).
-    bool offersOnlinePayment() const;
-    // Empty when there is no UPI identifier, or when the amount cannot be paid (amountProblem).
-    QString upiLink() const;
-    // Why the amount to pay cannot be paid online (nothing to pay; negative or above what one UPI payment
-    // carries), in the guest's words; empty when it can.
-    QString amountProblem() const;
+    QString upiId() const { return _payment.upiId(); }
+    QString qrImageUrl() const { return _payment.qrImageUrl(); }
+    QString storedQrImageUrl() const { return _payment.storedQrImageUrl(); }
+    QString payeeName() const { return _payment.payeeName(); }
+    QString tableNumber() const { return _payment.tableNumber(); }
+    QString restaurantName() const { return _payment.restaurantName(); }
+    QString restaurantLogoUrl() const { return _payment.restaurantLogoUrl(); }
+    bool offersOnlinePayment() const { return _payment.offersOnlinePayment(); }
+    QString upiLink() const { return _payment.upiLink(); }
+    QString amountProblem() const { return _payment.amountProblem(); }
 
     OrderHistoryController *history() const;
     UserOrderController *visit() const;
     // The visit's table information and payment settings, for the page's parts; none without a visit.
-    GuestVisit *guestVisit() const;
+    GuestVisit *guestVisit() const { return _payment.visit(); }
 
 Q_SIGNALS:
     // The table information or the orders changed; the page's parts read them again.
@@ -101,10 +102,6 @@ Q_SIGNALS:
 private:
     void applyReportedStatus(const QString &status);
 
-    Options _options;
-    QPointer<OrderHistoryController> _history;
-    QPointer<UserOrderController> _visit;
-    QPointer<UserSocketService> _socket;
     QPropertyNotifier _ordersWatch;
     QPropertyNotifier _settingsWatch;
 };

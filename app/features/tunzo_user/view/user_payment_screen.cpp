@@ -1,6 +1,6 @@
 #include "features/tunzo_user/view/user_payment_screen.h"
 
-#include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/payment_invoice_preview_card.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
@@ -13,6 +13,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -30,7 +31,13 @@ constexpr int kScrollBarAllowance = 12;
 } // namespace
 
 UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, const GuestReach &reach, QWidget *parent)
-    : QWidget(parent), _payment(payment), _column(new QVBoxLayout(this))
+    : QWidget(parent), _controller(payment),
+      _payment(payment.guestPayment()), _actions{
+                                            .share = [&payment] { GuardedZone::spawn(payment.shareQr()); },
+                                            .payWithUpiApp =
+                                                [&payment] { GuardedZone::spawn(payment.payWithUpiApp()); },
+                                            .copyUpiId = [&payment] { payment.copyUpiId(); }},
+      _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("userPaymentScreen"));
     StyleRole::set(this, QStringLiteral("page"));
@@ -52,7 +59,7 @@ void UserPaymentScreen::buildShareable()
     // Built anew when the table information or payment settings it shows have changed (the amount it follows
     // itself); never shown, only captured: hidden, it stays out of the screen reader's reach as well as out
     // of sight.
-    const UserOrderController *visit = _payment.visit();
+    const GuestVisit *visit = _payment.visit();
     const QStringList from{
         _payment.storedQrImageUrl(), _payment.restaurantLogoUrl(), _payment.restaurantName(),
         visit && visit->paymentSettings.value() ? visit->paymentSettings.value()->upiId.value_or(QString())
@@ -64,7 +71,7 @@ void UserPaymentScreen::buildShareable()
         retireLater(_shareable);
     _shareable = new ShareableQrWidget(_payment, this);
     _shareable->hide();
-    _payment.shareImageKey = _shareable.data();
+    _controller.shareImageKey = _shareable.data();
 }
 
 void UserPaymentScreen::showBody()
@@ -81,7 +88,7 @@ void UserPaymentScreen::showBody()
     if (_share)
         retireLater(_share);
     if (online) {
-        _share = new PaymentShareButton(_payment, this);
+        _share = new PaymentShareButton(_payment, _actions.share, this);
         _share->show();
         _share->raise();
         resizeEvent(nullptr);
@@ -105,7 +112,7 @@ QWidget *UserPaymentScreen::paymentLayout()
     column->addWidget(PaymentPageParts::restaurantLogo(_payment, _cardColumn), 0, Qt::AlignHCenter);
     column->addWidget(PaymentPageParts::restaurantName(_payment, _cardColumn));
     column->addWidget(new PaymentTotalAmount(_payment, _cardColumn), 0, Qt::AlignHCenter);
-    column->addWidget(new PaymentQrCodeCard(_payment, _cardColumn));
+    column->addWidget(new PaymentQrCodeCard(_payment, _actions, _cardColumn));
     column->addWidget(new PaymentInvoicePreviewCard(_payment, _cardColumn));
     column->addWidget(PaymentPageParts::instructions(_cardColumn));
     QPushButton *back =

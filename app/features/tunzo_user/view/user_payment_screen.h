@@ -2,8 +2,11 @@
 // The guest's payment page: the restaurant, the amount still to pay, the UPI QR card, the bill preview and
 // the instructions, with a share button at the top right; the pay-at-counter message when the restaurant
 // takes no online payment. The route registers the page's UserPaymentController, which goes with the page.
+// The page hands its parts the controller's GuestPayment and, as GuestPaymentActions, what they trigger.
 // The restaurant's logo and name follow the table information; the picture that "Share" sends is built out
 // of sight behind the page, anew whenever the table information or the payment settings change.
+
+#include "features/tunzo_user/controller/guest_payment.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -31,7 +34,9 @@ private:
     QWidget *paymentLayout();
     void fitCardColumn();
 
-    UserPaymentController &_payment;
+    UserPaymentController &_controller;
+    GuestPayment &_payment;
+    GuestPaymentActions _actions;
     QVBoxLayout *_column;
     QWidget *_body = nullptr;
     std::optional<bool> _online; // which body is shown

@@ -2,8 +2,8 @@
 
 #include "core/utils/clock.h"
 #include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/guest_payment.h"
 #include "features/tunzo_user/controller/guest_visit.h"
-#include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/helpers/helpers.h"
@@ -48,7 +48,7 @@ QWidget *dashes(QWidget *parent)
 
 } // namespace
 
-PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(UserPaymentController &payment, QWidget *parent)
+PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(GuestPayment &payment, QWidget *parent)
     : QFrame(parent), _payment(payment), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("paymentInvoicePreviewCard"));
@@ -57,14 +57,14 @@ PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(UserPaymentController &paym
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(10);
     rebuild();
-    connect(&payment, &UserPaymentController::sourcesChanged, this, &PaymentInvoicePreviewCard::rebuild);
+    connect(&payment, &GuestPayment::sourcesChanged, this, &PaymentInvoicePreviewCard::rebuild);
     _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
 }
 
 void PaymentInvoicePreviewCard::rebuild()
 {
     clearLayoutLater(_column);
-    const GuestVisit *visit = _payment.guestVisit();
+    const GuestVisit *visit = _payment.visit();
     _preview = BillPreview::build(_payment.payableOrders(),
                                   visit ? visit->qrResponse.value() : std::optional<QrInfoResponse>(),
                                   AppClock::now());

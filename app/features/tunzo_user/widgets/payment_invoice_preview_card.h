@@ -11,13 +11,13 @@
 
 class QGridLayout;
 class QVBoxLayout;
-class UserPaymentController;
+class GuestPayment;
 
 class PaymentInvoicePreviewCard : public QFrame
 {
     Q_OBJECT
 public:
-    PaymentInvoicePreviewCard(UserPaymentController &payment, QWidget *parent = nullptr);
+    PaymentInvoicePreviewCard(GuestPayment &payment, QWidget *parent = nullptr);
 
     const BillPreview &preview() const { return _preview; }
 
@@ -30,7 +30,7 @@ private:
     QWidget *totals();
     QWidget *footer();
 
-    UserPaymentController &_payment;
+    GuestPayment &_payment;
     QVBoxLayout *_column;
     BillPreview _preview;
     QPropertyNotifier _amountWatch;

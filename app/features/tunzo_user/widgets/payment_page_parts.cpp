@@ -2,13 +2,12 @@
 
 #include "app_services/qr_code_image.h"
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/tunzo_user/controller/guest_payment.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -29,7 +28,7 @@ QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weig
     return label;
 }
 
-QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent)
+QWidget *restaurantLogo(const GuestPayment &payment, QWidget *parent)
 {
     RemotePicture::Look look;
     look.shape = RemotePicture::Shape::circle;
@@ -42,11 +41,11 @@ QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent)
     const auto show = [logo, &payment] { logo->setAddress(payment.restaurantLogoUrl()); };
     show();
     // A new logo replaces the old one once it has arrived.
-    QObject::connect(&payment, &UserPaymentController::sourcesChanged, logo, show);
+    QObject::connect(&payment, &GuestPayment::sourcesChanged, logo, show);
     return logo;
 }
 
-QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent)
+QLabel *restaurantName(const GuestPayment &payment, QWidget *parent)
 {
     QLabel *label = text(QString(), parent, AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
     label->setObjectName(QStringLiteral("paymentRestaurantName"));
@@ -55,7 +54,7 @@ QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent)
         label->setText(name.isEmpty() ? trKey(QStringLiteral("defaultRestaurantName")) : name);
     };
     show();
-    QObject::connect(&payment, &UserPaymentController::sourcesChanged, label, show);
+    QObject::connect(&payment, &GuestPayment::sourcesChanged, label, show);
     return label;
 }
 
@@ -77,7 +76,7 @@ QLabel *poweredBy(QWidget *parent)
                 QStringLiteral("hint"));
 }
 
-QWidget *counterMessage(UserPaymentController &payment, QWidget *parent)
+QWidget *counterMessage(GuestPayment &payment, QWidget *parent)
 {
     auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("paymentCounterMessage"));
@@ -144,7 +143,7 @@ QWidget *paymentAtCounter(QWidget *parent)
 
 } // namespace PaymentPageParts
 
-PaymentTotalAmount::PaymentTotalAmount(UserPaymentController &payment, QWidget *parent)
+PaymentTotalAmount::PaymentTotalAmount(GuestPayment &payment, QWidget *parent)
     : QFrame(parent), _text(new QLabel(this))
 {
     setObjectName(QStringLiteral("paymentTotalAmount"));
@@ -167,7 +166,7 @@ PaymentTotalAmount::PaymentTotalAmount(UserPaymentController &payment, QWidget *
     _watch = payment.totalAmount.addNotifier(show);
 }
 
-PaymentShareButton::PaymentShareButton(UserPaymentController &payment, QWidget *parent)
+PaymentShareButton::PaymentShareButton(GuestPayment &payment, std::function<void()> share, QWidget *parent)
     : QWidget(parent), _button(new QPushButton(this)),
       _ring(new CircularProgress(AppTheme::primary, 24, 2.5, this))
 {
@@ -183,8 +182,7 @@ PaymentShareButton::PaymentShareButton(UserPaymentController &payment, QWidget *
     StyleRole::set(_button, QStringLiteral("secondary"));
     _ring->move(12, 12);
     _ring->resize(24, 24);
-    QObject::connect(_button, &QPushButton::clicked, this,
-                     [&payment] { GuardedZone::spawn(payment.shareQr()); });
+    QObject::connect(_button, &QPushButton::clicked, this, std::move(share));
     const auto follow = [this, &payment] {
         const bool sharing = payment.isSharing.value();
         _button->setVisible(!sharing);

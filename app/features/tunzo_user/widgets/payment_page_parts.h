@@ -6,9 +6,10 @@
 #include <QLabel>
 #include <QProperty>
 #include <QPushButton>
+#include <functional>
 
 class CircularProgress;
-class UserPaymentController;
+class GuestPayment;
 
 namespace PaymentPageParts
 {
@@ -17,15 +18,15 @@ namespace PaymentPageParts
 QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weight weight = QFont::Normal,
              const QString &role = QStringLiteral("body"));
 // The restaurant's logo in an 80 × 80 white circle (a restaurant icon without one). Both follow the table
-// information (the controller's sourcesChanged).
-QWidget *restaurantLogo(const UserPaymentController &payment, QWidget *parent);
+// information (GuestPayment::sourcesChanged).
+QWidget *restaurantLogo(const GuestPayment &payment, QWidget *parent);
 // The restaurant's name as sent, or "Default Restaurant Name".
-QLabel *restaurantName(const UserPaymentController &payment, QWidget *parent);
+QLabel *restaurantName(const GuestPayment &payment, QWidget *parent);
 // "Scan QR Code to Pay" over "Use any UPI app to scan and pay".
 QWidget *instructions(QWidget *parent);
 QLabel *poweredBy(QWidget *parent);
 // The page body when the restaurant takes no online payment.
-QWidget *counterMessage(UserPaymentController &payment, QWidget *parent);
+QWidget *counterMessage(GuestPayment &payment, QWidget *parent);
 // The link as a QR code of `side` pixels (margin 10, level L, dark modules on a transparent ground); an
 // empty label when the link cannot be encoded.
 QLabel *upiQrCode(const QString &link, int side, QWidget *parent);
@@ -39,19 +40,20 @@ class PaymentTotalAmount : public QFrame
 {
     Q_OBJECT
 public:
-    PaymentTotalAmount(UserPaymentController &payment, QWidget *parent = nullptr);
+    PaymentTotalAmount(GuestPayment &payment, QWidget *parent = nullptr);
 
 private:
     QLabel *_text;
     QPropertyNotifier _watch;
 };
 
-// The round share button at the page's top right; a progress ring while a share runs.
+// The round share button at the page's top right, which calls `share`; a progress ring while a share
+// runs.
 class PaymentShareButton : public QWidget
 {
     Q_OBJECT
 public:
-    PaymentShareButton(UserPaymentController &payment, QWidget *parent = nullptr);
+    PaymentShareButton(GuestPayment &payment, std::function<void()> share, QWidget *parent = nullptr);
 
 private:
     QPushButton *_button;

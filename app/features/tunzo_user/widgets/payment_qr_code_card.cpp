@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/payment_qr_code_card.h"
 
 #include "core/utils/number_text.h"
-#include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/kit/dialog_parts.h"
@@ -10,7 +9,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/guarded_zone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,15 +21,15 @@ constexpr int kCardQrSide = 200;
 constexpr int kCardFrameSide = 224; // the QR, its spacing of 10 and the border
 } // namespace
 
-PaymentQrCodeCard::PaymentQrCodeCard(UserPaymentController &payment, QWidget *parent)
-    : QFrame(parent), _payment(payment), _column(new QVBoxLayout(this))
+PaymentQrCodeCard::PaymentQrCodeCard(GuestPayment &payment, GuestPaymentActions actions, QWidget *parent)
+    : QFrame(parent), _payment(payment), _actions(std::move(actions)), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("paymentQrCodeCard"));
     StyleRole::set(this, QStringLiteral("card"));
     _column->setContentsMargins(20, 20, 20, 20);
     _column->setSpacing(14);
     rebuild();
-    connect(&payment, &UserPaymentController::sourcesChanged, this, &PaymentQrCodeCard::rebuild);
+    connect(&payment, &GuestPayment::sourcesChanged, this, &PaymentQrCodeCard::rebuild);
     _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
 }
 
@@ -71,7 +69,7 @@ void PaymentQrCodeCard::rebuild()
         QPushButton *pay = DialogParts::filledButton(this, QStringLiteral("Pay via Installed UPI App"),
                                                      AppTheme::primary, QStringLiteral("payViaUpiApp"));
         pay->setAccessibleName(pay->text());
-        connect(pay, &QPushButton::clicked, this, [this] { GuardedZone::spawn(_payment.payWithUpiApp()); });
+        connect(pay, &QPushButton::clicked, this, _actions.payWithUpiApp);
         _column->addWidget(pay);
     }
     _column->addWidget(PaymentPageParts::text(QStringLiteral("Scan with GPay • PhonePe • Paytm • BHIM"), this,
@@ -124,7 +122,7 @@ QWidget *PaymentQrCodeCard::upiRow(const QString &upiId)
     copy->setAccessibleName(QStringLiteral("Copy UPI ID"));
     copy->setCursor(Qt::PointingHandCursor);
     StyleRole::set(copy, QStringLiteral("chip"));
-    connect(copy, &QPushButton::clicked, this, [this] { _payment.copyUpiId(); });
+    connect(copy, &QPushButton::clicked, this, _actions.copyUpiId);
     line->addWidget(copy);
     return row;
 }

@@ -4,17 +4,19 @@
 // installed UPI app; "Payment at Counter" when the restaurant has neither. Built again when the table
 // information, the orders or the amount change.
 
+#include "features/tunzo_user/controller/guest_payment.h"
+
 #include <QFrame>
 #include <QProperty>
 
 class QVBoxLayout;
-class UserPaymentController;
+class GuestPayment;
 
 class PaymentQrCodeCard : public QFrame
 {
     Q_OBJECT
 public:
-    PaymentQrCodeCard(UserPaymentController &payment, QWidget *parent = nullptr);
+    PaymentQrCodeCard(GuestPayment &payment, GuestPaymentActions actions, QWidget *parent = nullptr);
 
     // The link the shown QR code carries (empty when the card shows the stored image or nothing).
     QString shownLink() const { return _shownLink; }
@@ -24,7 +26,8 @@ private:
     QWidget *qrFrame(const QString &upiId, const QString &image);
     QWidget *upiRow(const QString &upiId);
 
-    UserPaymentController &_payment;
+    GuestPayment &_payment;
+    GuestPaymentActions _actions;
     QVBoxLayout *_column;
     QString _shownLink;
     QPropertyNotifier _amountWatch;

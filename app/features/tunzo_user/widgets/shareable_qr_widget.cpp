@@ -1,8 +1,8 @@
 #include "features/tunzo_user/widgets/shareable_qr_widget.h"
 
 #include "core/utils/number_text.h"
+#include "features/tunzo_user/controller/guest_payment.h"
 #include "features/tunzo_user/controller/guest_visit.h"
-#include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
@@ -42,7 +42,7 @@ QLabel *appBadge(const QString &letter, const QString &tone, QWidget *parent)
     return badge;
 }
 
-QWidget *storedQr(const UserPaymentController &payment, QWidget *parent)
+QWidget *storedQr(const GuestPayment &payment, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("sharedQrCard"));
@@ -71,7 +71,7 @@ QWidget *storedQr(const UserPaymentController &payment, QWidget *parent)
 
 } // namespace
 
-ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *parent)
+ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     : QWidget(parent), _total(nullptr)
 {
     setObjectName(QStringLiteral("shareableQrWidget"));
@@ -120,7 +120,7 @@ ShareableQrWidget::ShareableQrWidget(UserPaymentController &payment, QWidget *pa
     appRow->addStretch(1);
     column->addWidget(apps);
 
-    const GuestVisit *visit = payment.guestVisit();
+    const GuestVisit *visit = payment.visit();
     const QString upiId = visit && visit->paymentSettings.value()
                               ? visit->paymentSettings.value()->upiId.value_or(QString())
                               : QString();
