@@ -7,11 +7,21 @@
 namespace
 {
 
-constexpr char kView[] = "accessibleEditorsOf";
+constexpr char kExposed[] = "accessibleEditorsExposed";
+constexpr char kView[] = "accessibleEditorsView";
 
+// The view is looked up among the container's live children, never kept as a pointer: the container's node
+// is asked for its children while the container is being deleted, after the view is gone. Only direct
+// children are searched: a recursive search steps into the emptied slots of children already deleted.
 QAbstractItemView *viewOf(const QWidget *container)
 {
-    return qobject_cast<QAbstractItemView *>(container->property(kView).value<QObject *>());
+    if (!container->property(kExposed).toBool())
+        return nullptr;
+    for (auto *view : container->findChildren<QAbstractItemView *>(Qt::FindDirectChildrenOnly)) {
+        if (view->property(kView).toBool())
+            return view;
+    }
+    return nullptr;
 }
 
 class EditorsContainerAccessible : public QAccessibleWidget
@@ -58,7 +68,7 @@ private:
 QAccessibleInterface *editorsFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && viewOf(widget))
+    if (widget && widget->property(kExposed).toBool())
         return new EditorsContainerAccessible(widget);
     return nullptr;
 }
@@ -75,13 +85,8 @@ void expose(QWidget *container, QAbstractItemView *view)
         return true;
     }();
     (void)installed;
-    container->setProperty(kView, QVariant::fromValue<QObject *>(view));
-    // A node a screen reader made while the container was being built lacks the editors: it is dropped.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(container);
-        if (node && !dynamic_cast<EditorsContainerAccessible *>(node))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
-    }
+    container->setProperty(kExposed, true);
+    view->setProperty(kView, true);
 }
 
 } // namespace ItemViewEditorsAccessible

@@ -9,7 +9,9 @@ class QWidget;
 namespace ItemViewEditorsAccessible
 {
 
-// `container` holds `view`; call it before anything reads the container's accessible interface.
+// `container` holds `view` (its direct child). Call it first in the container's constructor, before
+// its child widgets are made: making one may ask for the container's node, and a node made before this
+// call lists no editors (it is never dropped and made again; see PressableAccessible::mark).
 void expose(QWidget *container, QAbstractItemView *view);
 
 } // namespace ItemViewEditorsAccessible

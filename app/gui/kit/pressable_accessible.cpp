@@ -111,12 +111,6 @@ void mark(QWidget *widget, bool pressable)
     }();
     (void)installed;
     widget->setProperty(kPressable, pressable);
-    // The widget's node may exist already, made before it was marked: by a screen reader reading it while
-    // it was being built, or by Qt itself when its accessible name was set (even with no reader). That
-    // plain node is dropped so that the next read makes the pressable one.
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
-    if (node && !dynamic_cast<PressableWidgetAccessible *>(node))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
 }
 
 } // namespace PressableAccessible

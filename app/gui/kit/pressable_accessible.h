@@ -10,8 +10,12 @@ class QWidget;
 namespace PressableAccessible
 {
 
-// Makes `widget` pressable while `pressable` is true (a plain widget while false); call it before anything
-// reads the widget's accessible interface (in its constructor), and again whenever the answer changes.
+// Makes `widget` pressable while `pressable` is true (a plain widget while false), and again whenever the
+// answer changes. Call it first in the constructor of a class with its own meta-object (Q_OBJECT), before
+// the widget is named: Qt makes the widget's node for the class being built at the first question (naming
+// asks one), and a node made before the mark stays a plain one. Nodes are never dropped to be made again:
+// dropping one makes Qt forget the nodes of the widget's base classes too, which a screen reader may have
+// been told about and would read after the widget is gone.
 void mark(QWidget *widget, bool pressable = true);
 
 } // namespace PressableAccessible

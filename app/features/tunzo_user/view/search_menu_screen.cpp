@@ -72,15 +72,17 @@ protected:
 // One tile of the category drawer: avatar, name, count badge and check mark; tinted when chosen.
 class CategoryTile : public QWidget
 {
+    Q_OBJECT
+
 public:
     CategoryTile(QWidget *avatar, const QString &name, int count, bool chosen, std::function<void()> choose,
                  QWidget *parent)
         : QWidget(parent), _chosen(chosen), _choose(std::move(choose))
     {
+        PressableAccessible::mark(this);
         setObjectName(QStringLiteral("categoryTile"));
         setAccessibleName(name);
         setCursor(Qt::PointingHandCursor);
-        PressableAccessible::mark(this);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 8, 12, 8);
         row->setSpacing(10);
@@ -424,3 +426,5 @@ void SearchMenuScreen::rebuildCategoryTiles()
     _tiles->addStretch(1);
     _clearFilter->setVisible(!chosen.isEmpty());
 }
+
+#include "search_menu_screen.moc"

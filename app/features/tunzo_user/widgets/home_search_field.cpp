@@ -22,14 +22,16 @@ const QString nonVegFilter = QStringLiteral("non_veg");
 // The search box look-alike: white, rounded, a brand-tinted border, a search icon and the grey hint.
 class SearchBoxLookAlike : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit SearchBoxLookAlike(QWidget *parent) : QWidget(parent)
     {
+        PressableAccessible::mark(this);
         setObjectName(QStringLiteral("homeSearchField"));
         setAccessibleName(trKey(QStringLiteral("searchMenuItems")));
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(46);
-        PressableAccessible::mark(this);
     }
 
 protected:
@@ -140,3 +142,5 @@ HomeSearchField::HomeSearchField(GuestMenu *menu, QWidget *parent) : QWidget(par
     row->addWidget(new SearchBoxLookAlike(this), 1);
     row->addWidget(new FoodTypeSwitch(menu, this));
 }
+
+#include "home_search_field.moc"

@@ -95,13 +95,13 @@ NotificationCard::NotificationCard(const NotificationItem &item, std::function<v
                                    std::function<void()> onDelete, QWidget *parent)
     : QWidget(parent), _onTap(std::move(onTap)), _onDelete(std::move(onDelete)), _unread(item.isRead != true)
 {
+    PressableAccessible::mark(this);
     const TypeLook look = lookOf(item.type);
     _colour = look.colour;
     const QString title = item.title.value_or(trKey(QStringLiteral("notification")));
     setObjectName(QStringLiteral("notificationCard"));
     setAccessibleName(title);
     setAccessibleDescription(item.body.value_or(QString()));
-    PressableAccessible::mark(this);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
 

@@ -28,13 +28,15 @@ constexpr int drawerIconSide = 20;
 // An entry: the icon on a tinted square, the text and a forward arrow; a click runs the action.
 class UserDrawerEntry : public QWidget
 {
+    Q_OBJECT
+
 public:
     UserDrawerEntry(const QPixmap &icon, const QString &text, std::function<void()> action, QWidget *parent)
         : QWidget(parent), _action(std::move(action))
     {
+        PressableAccessible::mark(this);
         setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
-        PressableAccessible::mark(this);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(16, 10, 14, 10);
         row->setSpacing(14);
@@ -206,3 +208,5 @@ void UserDrawer::paintEvent(QPaintEvent *)
         p.drawEllipse(QRectF(avatar->geometry().translated(header->pos())));
     }
 }
+
+#include "user_drawer.moc"

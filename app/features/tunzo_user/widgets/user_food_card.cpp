@@ -69,9 +69,9 @@ private:
 UserFoodCard::UserFoodCard(MenuItem item, GuestMenu *menu, GuestCart *cart, QWidget *parent)
     : QWidget(parent), _item(std::move(item)), _menu(menu), _cart(cart)
 {
+    PressableAccessible::mark(this, isAvailable());
     setObjectName(QStringLiteral("userFoodCard_") + _item.id.value_or(QString()));
     setAccessibleName(GuestMenuTexts::dishName(_item));
-    PressableAccessible::mark(this, isAvailable());
     if (isAvailable())
         setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);

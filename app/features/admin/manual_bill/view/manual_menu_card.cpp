@@ -71,9 +71,9 @@ void MenuCardImageWidget::resizeEvent(QResizeEvent *event)
 MenuCardAddButton::MenuCardAddButton(std::function<void()> onMinus, QWidget *parent)
     : QWidget(parent), _onMinus(std::move(onMinus))
 {
-    setObjectName(QStringLiteral("menuCardAddButton"));
     // Its click adds the dish (the card takes it); screen readers press it as a button.
     PressableAccessible::mark(this);
+    setObjectName(QStringLiteral("menuCardAddButton"));
     setFixedHeight(28);
     setAccessibleName(trKey(QStringLiteral("add")));
 }

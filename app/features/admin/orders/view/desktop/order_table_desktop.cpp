@@ -24,14 +24,16 @@
 
 OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _model(new OrderTableModel(board->ordersModel(), this)),
-      _view(new QTableView(this))
+      _view(new QTableView)
 {
+    // The status editor and its list open over the table's cells; screen readers reach them through this.
+    // The view is made without a parent so that no node of this widget is asked for before it is marked;
+    // the layout below adopts it.
+    ItemViewEditorsAccessible::expose(this, _view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _view->setObjectName(QStringLiteral("orderTable"));
     _view->setAccessibleName(QStringLiteral("Orders"));
-    // The status editor and its list open over the table's cells; screen readers reach them through this.
-    ItemViewEditorsAccessible::expose(this, _view);
     _view->setModel(_model);
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
     _view->setItemDelegateForColumn(OrderTableModel::items, new ItemsCellDelegate(_view));
