@@ -4,6 +4,7 @@
 #include "features/app_update/app_update_repository.h"
 #include "features/app_update/windows_update_service.h"
 #include "gui/helpers/widget_user_feedback.h"
+#include "gui/kit/scroll_area_accessible.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -70,6 +71,7 @@ QCoro::Task<void> runStartup(StartupSteps steps)
 QWidget *startApplication(const QStringList &arguments, const std::function<StartupSteps(MyApp *)> &makeSteps)
 {
     GuardedZone::install();
+    ScrollAreaAccessible::install();
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);

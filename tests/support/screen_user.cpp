@@ -159,6 +159,19 @@ QStringList ScreenUser::readScreen()
         (void)node->rect();
         (void)node->parent();
         (void)node->indexOfChild(node->child(0));
+        // A reader asks for children by the count it read before the tree changed; past the last one a
+        // node must answer with none (Qt's own scroll-area node read past its list and crashed). Qt's
+        // table makes a header cell for any row, and its menu buttons hand out their menu when they count
+        // no child: both are live nodes of their own widget, read safely.
+        const int children = node->childCount();
+        const bool answersPastTheLast =
+            node->role() == QAccessible::Table || node->role() == QAccessible::ButtonMenu;
+        for (const int pastTheLast : {children, children + 1}) {
+            if (!answersPastTheLast && node->child(pastTheLast))
+                ADD_FAILURE() << "a node of role " << node->role() << " named \""
+                              << node->text(QAccessible::Name).toStdString() << "\" has a child at "
+                              << pastTheLast << " of " << children;
+        }
         if (QAccessibleActionInterface *actions = node->actionInterface()) {
             for (const QString &action : actions->actionNames())
                 (void)actions->localizedActionDescription(action);

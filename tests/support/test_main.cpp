@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/helpers/widget_user_feedback.h"
+#include "gui/kit/scroll_area_accessible.h"
 #include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
 #include "platform/guarded_application.h"
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Asia/Kolkata");
     GuardedApplication app(argc, argv);
+    ScrollAreaAccessible::install();
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     // The widgets under test wear the program's palette and style sheet.
     ApplicationStyle::install();

@@ -1,19 +1,52 @@
-// The accessible nodes the kit gives its own widgets: pressable cards and the item view's editors. A screen
-// reader keeps the ids of the nodes it was told about and asks them again later, so a node must go when its
-// widget goes, and a node's answers must never read a widget that is already deleted.
+// The accessible nodes the kit gives widgets: scroll areas, pressable cards and the item view's editors. A
+// screen reader keeps the ids of the nodes it was told about and asks them again later, so a node must go
+// when its widget goes, and a node's answers must never read a widget that is already deleted.
 
 #include "gui/kit/item_view_editors_accessible.h"
 #include "gui/kit/pressable_accessible.h"
+#include "gui/kit/scroll_area_accessible.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace
 {
+
+// A reader counts a node's children, the page changes, and it asks for the ones it counted.
+TEST(ScrollAreaAccessible, AnIndexCountedBeforeAScrollBarWentIsAnsweredWithNoChild)
+{
+    ScrollAreaAccessible::install();
+    QScrollArea area;
+    area.resize(200, 200);
+    auto *content = new QWidget;
+    content->setMinimumSize(100, 1000);
+    area.setWidget(content);
+    area.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(area.verticalScrollBar()->isVisible());
+
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&area);
+    const int counted = node->childCount();
+    EXPECT_EQ(counted, 2) << "the viewport and the vertical scroll bar";
+    EXPECT_EQ(node->child(0)->object(), area.viewport());
+    QAccessibleInterface *bar = node->child(1);
+    EXPECT_EQ(node->indexOfChild(bar), 1);
+
+    content->setMinimumSize(100, 50);
+    content->resize(100, 50);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area.verticalScrollBar()->isVisible());
+    EXPECT_EQ(node->childCount(), 1);
+    for (const int index : {counted - 1, counted, counted + 5, -1})
+        EXPECT_EQ(node->child(index), nullptr) << index;
+    EXPECT_EQ(node->role(), QAccessible::Client);
+}
 
 // A base class that names the widget while it is built: Qt makes the widget's node for this class then,
 // as it does when a reader asks during construction. The node's id is what the reader would keep.

@@ -172,12 +172,15 @@ class Reader:
 
         self.ask(name, path, ACCESSIBLE, "GetInterfaces", on_answer=interfaces)
 
-        def first_child(answer):
-            # As Orca steps into a node: its first child by index, besides the list of them all.
+        def first_and_last_child(answer):
+            # As Orca steps into a node and a review reaches its end: the first and the last child by index,
+            # besides the list of them all. The count is the one read now; by the time the question arrives
+            # the page may have changed and the node have fewer children.
             if answer and answer[0] > 0:
-                self.ask(name, path, ACCESSIBLE, "GetChildAtIndex", GLib.Variant("(i)", (0,)))
+                for index in sorted({0, answer[0] - 1}):
+                    self.ask(name, path, ACCESSIBLE, "GetChildAtIndex", GLib.Variant("(i)", (index,)))
 
-        self.get(name, path, ACCESSIBLE, "ChildCount", first_child)
+        self.get(name, path, ACCESSIBLE, "ChildCount", first_and_last_child)
         self.ask(name, path, ACCESSIBLE, "GetChildren", on_answer=on_children)
 
     # --- the walk ------------------------------------------------------------------------------------------
