@@ -138,5 +138,5 @@ void installFeatureBuilders()
     DashboardSalesCards::setBuilder(dashboardSalesCards);
     InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
-    GuestWiring::installGuestDialogs();
+    GuestWiring::registerGuestDialogs();
 }

@@ -4,6 +4,7 @@
 #include "app_services/invoice_print_service.h"
 #include "features/admin/analytics/controller/analytics_controller.h"
 #include "features/admin/dashboard/controller/dashboard_controller.h"
+#include "features/admin/manual_bill/controller/counter_bill_dialog_names.h"
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
@@ -96,14 +97,14 @@ void installCounterBillActions()
     CounterBillActions actions;
     actions.printInvoice = printCounterBill;
     actions.isWideWindow = [] { return Helpers::isDesktop(); };
-    actions.openInvoicePreview = [](CreateInvoicesResponse created) {
-        Navigator::instance().to(PageRoutes::invoicePreview, QVariant::fromValue(std::move(created)));
-    };
     actions.sendWhatsApp = [](WhatsAppBillOrder order, QString name, QString phone) {
         return WhatsAppHelper::sendOrderInvoiceViaWhatsApp(std::move(order), std::move(name),
                                                            std::move(phone));
     };
     ManualBillController::setActions(std::move(actions));
+    Navigation::registerDialog(CounterBillDialogNames::invoicePreview, [](CreateInvoicesResponse created) {
+        Navigator::instance().to(PageRoutes::invoicePreview, QVariant::fromValue(std::move(created)));
+    });
 }
 
 // New payment settings reach the counter bill at once: it reloads them, and after a save a bill not yet

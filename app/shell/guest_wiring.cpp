@@ -2,7 +2,7 @@
 
 #include "app_services/fcm_controller.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
-#include "features/tunzo_user/controller/guest_dialogs.h"
+#include "features/tunzo_user/controller/guest_dialog_names.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_invoice_controller.h"
@@ -124,22 +124,18 @@ QWidget *invoicesPage()
     return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>(), guestReach());
 }
 
-void installGuestDialogs()
+void registerGuestDialogs()
 {
-    GuestDialogs::install({
-        .showOrderingOffline = &OrderingOfflineDialog::showUnlessDialogOpen,
-        .chooseVariant = &SelectItemVariantBottomSheetWidget::choose,
-        .showUnavailableItems =
-            [](GuestCart &cart, QList<CartMenuItem> lines) {
-                UnavailableItemsDialog::open(&cart, std::move(lines));
-            },
-        .showStatusPopup = &OrderStatusDialogs::showStatusPopup,
-        .followLiveNotices =
-            [](UserSocketService &service) {
-                OrderStatusDialogs::listenTo(service);
-                PaymentStatusDialog::listenTo(service,
-                                              {.resetPayment = &UserPaymentController::resetOpenPayment});
-            },
+    using namespace GuestDialogNames;
+    Navigation::registerDialog(orderingOffline, &OrderingOfflineDialog::showUnlessDialogOpen);
+    Navigation::registerDialog(chooseVariant, &SelectItemVariantBottomSheetWidget::choose);
+    Navigation::registerDialog(unavailableItems, [](GuestCart &cart, QList<CartMenuItem> lines) {
+        UnavailableItemsDialog::open(&cart, std::move(lines));
+    });
+    Navigation::registerDialog(statusPopup, &OrderStatusDialogs::showStatusPopup);
+    Navigation::registerDialog(liveNotices, [](UserSocketService &service) {
+        OrderStatusDialogs::listenTo(service);
+        PaymentStatusDialog::listenTo(service, {.resetPayment = &UserPaymentController::resetOpenPayment});
     });
 }
 

@@ -29,9 +29,9 @@ QWidget *invoicePreviewPage();
 void bindInvoices();
 QWidget *invoicesPage();
 
-// The views behind the notices and choices the guest's controllers open (GuestDialogs); installed with the
-// feature builders.
-void installGuestDialogs();
+// Registers the views behind the dialogs the guest's controllers open by name (GuestDialogNames); run with
+// the feature builders.
+void registerGuestDialogs();
 // What the guest's details form, links, bell and app bar reach beyond their page: the live events, the
 // open visit's order form and payment QR, the push token and the notifications, each found when used.
 const GuestReach &guestReach();

@@ -3,6 +3,7 @@
 
 #include "counter_bill_fixture.h"
 
+#include "features/admin/manual_bill/controller/counter_bill_dialog_names.h"
 #include "services/storage_service/id_gen.h"
 #include "support/held_db_lock.h"
 #include "support/wait_until.h"
@@ -38,12 +39,13 @@ protected:
                 co_await QCoro::sleepFor(printDelay);
             co_return printed;
         };
-        actions.openInvoicePreview = [this](CreateInvoicesResponse created) { followed.previews << created; };
         actions.sendWhatsApp = [this](WhatsAppBillOrder order, QString, QString) -> QCoro::Task<void> {
             followed.whatsApps << order;
             co_return;
         };
         ManualBillController::setActions(actions);
+        Navigation::registerDialog(CounterBillDialogNames::invoicePreview,
+                                   [this](CreateInvoicesResponse created) { followed.previews << created; });
     }
 
     // Paneer (full) twice, a custom cake slice, and water without a variant; GST 5 % active, packing

@@ -4,6 +4,7 @@
 #include "bill_views_fixture.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/controller/counter_bill_dialog_names.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
@@ -138,12 +139,13 @@ protected:
             ++prints;
             co_return CounterBillPrint::printed;
         };
-        actions.openInvoicePreview = [this](CreateInvoicesResponse) { ++previews; };
         actions.sendWhatsApp = [this](WhatsAppBillOrder, QString, QString) -> QCoro::Task<void> {
             ++whatsApps;
             co_return;
         };
         ManualBillController::setActions(actions);
+        Navigation::registerDialog(CounterBillDialogNames::invoicePreview,
+                                   [this](CreateInvoicesResponse) { ++previews; });
     }
 
     int billsStored() { return int(await(db.getPendingOutbox()).size()); }

@@ -1,6 +1,6 @@
 #include "features/tunzo_user/controller/guest_live_events.h"
 
-#include "features/tunzo_user/controller/guest_dialogs.h"
+#include "features/tunzo_user/controller/guest_dialog_names.h"
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
@@ -43,7 +43,7 @@ QCoro::Task<UserSocketService::ReloadedHistory> reloadHistory(UserSocketService:
 
 void follow(UserSocketService &service)
 {
-    if (const auto &followNotices = GuestDialogs::installed().followLiveNotices)
+    if (const auto followNotices = Navigation::dialog(GuestDialogNames::liveNotices))
         followNotices(service);
     service.setOrderHistoryReload(&reloadHistory);
     // "newNotification": the guest's notifications reload while their controller is registered.

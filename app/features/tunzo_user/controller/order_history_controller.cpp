@@ -1,6 +1,6 @@
 #include "features/tunzo_user/controller/order_history_controller.h"
 
-#include "features/tunzo_user/controller/guest_dialogs.h"
+#include "features/tunzo_user/controller/guest_dialog_names.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -45,7 +45,7 @@ OrderHistoryController::OrderHistoryController(Options options, QObject *parent)
       _showPopup(std::move(options.showPopup))
 {
     if (!_showPopup)
-        _showPopup = GuestDialogs::installed().showStatusPopup;
+        _showPopup = Navigation::dialog(GuestDialogNames::statusPopup);
 }
 
 QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString> restaurantId,

@@ -36,7 +36,7 @@ class OrderHistoryController : public QObject
     Q_OBJECT
 public:
     using StatusPopup = OrderStatusPopup;
-    // Shows a pop-up and completes when it is closed; the installed GuestDialogs' when none is given.
+    // Shows a pop-up and completes when it is closed; the registered status pop-up when none is given.
     using ShowPopup = std::function<QCoro::Task<void>(StatusPopup)>;
     struct Options {
         ApiService *api = nullptr; // the shared client's when none

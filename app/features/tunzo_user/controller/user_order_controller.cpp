@@ -1,6 +1,6 @@
 #include "features/tunzo_user/controller/user_order_controller.h"
 
-#include "features/tunzo_user/controller/guest_dialogs.h"
+#include "features/tunzo_user/controller/guest_dialog_names.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -44,17 +44,17 @@ UserOrderController::UserOrderController(Options options, QObject *parent)
              .menu = _menu,
              .customerMobile = [this] { return customerMobile(); },
              .chooseVariant = _options.chooseVariant ? _options.chooseVariant
-                                                     : GuestDialogs::installed().chooseVariant,
+                                                     : Navigation::dialog(GuestDialogNames::chooseVariant),
              .showUnavailableItems = _options.showUnavailableItems ? _options.showUnavailableItems
                                                                    : [this](QList<CartMenuItem> lines) {
-                 if (const auto &show = GuestDialogs::installed().showUnavailableItems)
+                 if (const auto show = Navigation::dialog(GuestDialogNames::unavailableItems))
                      show(_cart, std::move(lines));
              }})
 {
     if (!_options.tablePayload)
         _options.tablePayload = StartupAddress::customerData();
     if (!_options.showUnavailable)
-        _options.showUnavailable = GuestDialogs::installed().showOrderingOffline;
+        _options.showUnavailable = Navigation::dialog(GuestDialogNames::orderingOffline);
     _history = Get::findOrPut<OrderHistoryController>([] { return new OrderHistoryController; }, true);
     _cart.setHistory(_history);
     connect(&_visit, &GuestVisit::qrResponseApplied, this, &UserOrderController::qrResponseApplied);

@@ -42,7 +42,7 @@ class UserOrderController : public QObject
 {
     Q_OBJECT
 public:
-    // The notices and the choice below default to the installed GuestDialogs' (guest_dialogs.h).
+    // The notices and the choice below default to the dialogs registered by name (guest_dialog_names.h).
     // Shows the "Online Ordering Offline" notice with its message.
     using ShowUnavailable = std::function<void(const QString &message)>;
     using ChooseVariant = GuestCart::ChooseVariant;

@@ -5,7 +5,7 @@
 //
 //   std::optional<MenuVariants> chosen = co_await SelectItemVariantBottomSheetWidget::choose(dish, {});
 //
-// `choose` is the cart's variant sheet (GuestDialogs::chooseVariant, installed by the shell): the cart
+// `choose` is the cart's variant sheet (GuestDialogNames::chooseVariant, registered by the shell): the cart
 // appends the line or changes the portion with what it answers.
 
 #include "core/models/response_model/menu/common_menu_res.h"

@@ -2,6 +2,7 @@
 
 #include "core/utils/clock.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/controller/counter_bill_dialog_names.h"
 #include "features/admin/manual_bill/controller/counter_bill_loyalty.h"
 #include "platform/dev_log.h"
 #include "platform/navigation.h"
@@ -147,6 +148,6 @@ QCoro::Task<void> CounterBillSubmission::followUp(Submitted submitted, CounterBi
         if (printed == CounterBillPrint::noPrinter)
             UserFeedback::instance().showMessage(QStringLiteral("No printer connected. Opening preview..."));
     }
-    if (actions.openInvoicePreview)
-        actions.openInvoicePreview(submitted.created);
+    if (const auto preview = Navigation::dialog(CounterBillDialogNames::invoicePreview))
+        preview(submitted.created);
 }
