@@ -1,6 +1,5 @@
 #include "features/app_update/app_update_repository.h"
 
-#include "build_config.h"
 #include "platform/dev_log.h"
 
 #include <exception>
@@ -12,11 +11,7 @@ AppUpdateRepository::AppUpdateRepository(VersionSource source)
 
 AppUpdateRepository::VersionInfo AppUpdateRepository::builtInVersion()
 {
-    const QString full = QString::fromUtf8(BuildConfig::appVersion);
-    const qsizetype plus = full.indexOf(u'+');
-    if (plus < 0)
-        return {full, {}};
-    return {full.left(plus), full.mid(plus + 1)};
+    return BuiltInVersion::read();
 }
 
 QCoro::Task<QString> AppUpdateRepository::getInstalledAppVersion() const

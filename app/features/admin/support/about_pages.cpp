@@ -1,7 +1,7 @@
 #include "features/admin/support/about_pages.h"
 
+#include "core/utils/built_in_version.h"
 #include "features/admin/support/info_page_frames.h"
-#include "features/app_update/app_update_repository.h"
 #include "gen/assets.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
@@ -178,7 +178,7 @@ QString AboutTunzo::versionText()
 {
     QString version;
     try {
-        version = AppUpdateRepository::builtInVersion().version.trimmed();
+        version = BuiltInVersion::read().version.trimmed();
     } catch (...) {
         version.clear();
     }

@@ -1,6 +1,6 @@
 #include "features/tunzo_user/widgets/user_drawer.h"
 
-#include "features/app_update/app_update_repository.h"
+#include "core/utils/built_in_version.h"
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/pressable_accessible.h"
@@ -126,7 +126,7 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
 QString UserDrawer::versionLine()
 {
     try {
-        const AppUpdateRepository::VersionInfo info = AppUpdateRepository::builtInVersion();
+        const BuiltInVersion info = BuiltInVersion::read();
         const QString version = info.version.trimmed();
         if (version.isEmpty())
             return QStringLiteral("v1.0.0");
