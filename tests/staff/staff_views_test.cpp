@@ -90,8 +90,8 @@ TEST_F(StaffViews, TheListShowsEachAccountWithTheBadgesOfItsModulesAndTheEmptySt
     WaitersScreen screen(true);
     showIn(&screen, 1200);
     ASSERT_EQ(cardsIn(&screen).size(), 2);
-    EXPECT_EQ(badgesOf(cardOf(&screen, "w1")), (QStringList{"✓ Tables", "✓ Menu"}));
-    EXPECT_EQ(badgesOf(cardOf(&screen, "w2")), QStringList{"✓ Orders"}); // no permissions: the defaults
+    EXPECT_EQ(badgesOf(cardOf(&screen, "w1")), (QStringList{"Tables", "Menu"}));
+    EXPECT_EQ(badgesOf(cardOf(&screen, "w2")), QStringList{"Orders"}); // no permissions: the defaults
     // The person's name; the user name only for an account without one.
     EXPECT_EQ(named<QLabel>(cardOf(&screen, "w1"), "waiterName")->text(), "Ravi Kumar");
     EXPECT_EQ(named<QLabel>(cardOf(&screen, "w2"), "waiterName")->text(), "Kiran");
