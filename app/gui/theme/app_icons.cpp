@@ -77,6 +77,9 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::help:           return 0xe887; // help
     case AppIcon::camera:         return 0xe412; // photo_camera
     case AppIcon::medal:          return 0xea3f; // military_tech
+    case AppIcon::supportAgent:   return 0xf0e2; // support_agent
+    case AppIcon::quiz:           return 0xf04c; // quiz
+    case AppIcon::arrowForward:   return 0xe5c8; // arrow_forward
         // clang-format on
     }
     return 0;

@@ -70,10 +70,13 @@ enum class AppIcon {
     help,
     camera,
     medal,
+    supportAgent,
+    quiz,
+    arrowForward,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::medal;
+inline constexpr AppIcon lastAppIcon = AppIcon::arrowForward;
 
 namespace AppIcons
 {

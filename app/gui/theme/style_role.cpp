@@ -76,6 +76,15 @@ QString toneOf(const QColor &colour)
     return nameOfColour(known, colour);
 }
 
+QColor toneColour(const QString &tone)
+{
+    static const QList<std::pair<QString, QColor>> known = tones(StyleTokens::standard());
+    for (const auto &[name, colour] : known)
+        if (name == tone)
+            return colour;
+    return {};
+}
+
 QList<std::pair<QString, QColor>> backdrops(const StyleTokens &t)
 {
     return {{QStringLiteral("surface"), t.surface},

@@ -25,6 +25,8 @@ void setTone(QWidget *widget, const QString &tone);
 // The tone whose colour is `colour` (compared without alpha), for a part that takes a theme colour from its
 // caller; empty when no tone has that colour.
 QString toneOf(const QColor &colour);
+// The colour of `tone`, for a part drawn in it rather than styled by the sheet; invalid for an unknown tone.
+QColor toneColour(const QString &tone);
 // The tones and their colours, in the order the style sheet writes them.
 QList<std::pair<QString, QColor>> tones(const StyleTokens &tokens);
 
