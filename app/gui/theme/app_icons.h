@@ -73,10 +73,20 @@ enum class AppIcon {
     supportAgent,
     quiz,
     arrowForward,
+    upload,
+    locationPin,
+    myLocation,
+    smartphone,
+    store,
+    tableRestaurant,
+    shoppingBag,
+    star,
+    starOutline,
+    bellOff,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::arrowForward;
+inline constexpr AppIcon lastAppIcon = AppIcon::bellOff;
 
 namespace AppIcons
 {

@@ -133,7 +133,7 @@ QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
     column->setContentsMargins(16, 12, 16, 12);
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(hoursIcon(AppIcon::home, accepting ? AppTheme::green : AppTheme::errorRed, 26, block), 0,
+    row->addWidget(hoursIcon(AppIcon::store, accepting ? AppTheme::green : AppTheme::errorRed, 26, block), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *status = hoursText(new QLabel(accepting ? QStringLiteral("Online Ordering: ACCEPTING ORDERS")
