@@ -123,6 +123,25 @@ TEST_F(SettingScreenTest, DesktopSidebarSwitchesPanelsAndTheHeaderSaveRunsTheSho
     EXPECT_EQ(bodyOf(requestsTo("/api/restaurant/").first())["operatingHours"]["schedule"].size(), 7u);
 }
 
+TEST_F(SettingScreenTest, ADoubleClickOnTheHeaderSaveSendsOneSaveAndTheNextPressSavesAgain)
+{
+    server.reply("PUT", "/api/restaurant/", jsonReply(200, R"({"message":"ok"})"));
+    open(1280);
+    choose("sectionOperatingHours");
+    ASSERT_TRUE(waitUntil([&] { return find("day6") != nullptr; }));
+    auto *save = find<ActionButtonWidget>("panelSave");
+    ASSERT_TRUE(save);
+
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/api/restaurant/").isEmpty(); }));
+    settle();
+    EXPECT_EQ(requestsTo("/api/restaurant/").size(), 1);
+
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return requestsTo("/api/restaurant/").size() == 2; }));
+}
+
 TEST_F(SettingScreenTest, APanelChosenAgainKeepsAWorkingController)
 {
     LoopbackServer &dio = DioOnLoopback::server();

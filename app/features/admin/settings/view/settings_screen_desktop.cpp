@@ -16,13 +16,11 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -90,15 +88,11 @@ QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction)
 
 QWidget *saveButton(SaveAction action, bool withTick)
 {
-    QPointer<AdminProfileController> controller(&SettingsViewParts::ensureProfileController());
     ActionButtonWidget::Options options;
     options.text = trKey(QStringLiteral("invSave"));
     options.icon = AppIcon::check;
     options.showIcon = withTick;
-    options.onTap = [controller, action] {
-        if (controller)
-            GuardedZone::spawn(((*controller).*action)());
-    };
+    options.onTap = SettingsViewParts::saving(action);
     auto *button = new ActionButtonWidget(options);
     button->setObjectName(QStringLiteral("panelSave"));
     button->setAccessibleName(options.text);

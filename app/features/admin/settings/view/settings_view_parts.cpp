@@ -5,6 +5,7 @@
 #include "platform/guarded_zone.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace SettingsViewParts
 {
@@ -14,12 +15,32 @@ AdminProfileController &ensureProfileController()
     return *Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
 }
 
+namespace
+{
+
+QCoro::Task<void> saveOnce(QPointer<AdminProfileController> controller,
+                           QCoro::Task<void> (AdminProfileController::*action)(),
+                           std::shared_ptr<bool> saving)
+{
+    // Cleared however the save ends, a failure included.
+    struct Running {
+        std::shared_ptr<bool> flag;
+        ~Running() { *flag = false; }
+    } running{std::move(saving)};
+    *running.flag = true;
+    co_await ((*controller).*action)();
+}
+
+} // namespace
+
 std::function<void()> saving(QCoro::Task<void> (AdminProfileController::*action)())
 {
     QPointer<AdminProfileController> controller(&ensureProfileController());
-    return [controller, action] {
-        if (controller)
-            GuardedZone::spawn(((*controller).*action)());
+    // A second press while the save runs (a double click lands before the busy overlay does) sends nothing.
+    auto running = std::make_shared<bool>(false);
+    return [controller, action, running] {
+        if (controller && !*running)
+            GuardedZone::spawn(saveOnce(controller, action, running));
     };
 }
 
