@@ -1,6 +1,8 @@
 #pragma once
 // Colours, radii, sizes and text styles of the whole interface, in one place.
 
+#include "gui/theme/palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -9,56 +11,56 @@ namespace AppTheme
 {
 
 // Brand and state colours.
-inline const QColor primary = QColor::fromRgba(0xFF016179);
-inline const QColor errorRed = QColor::fromRgba(0xFFB00020);
-inline const QColor pureRed = QColor::fromRgba(0xFFFF0000);
-inline const QColor alertRed = QColor::fromRgba(0xFFFF3B30);
-inline const QColor materialRed = QColor::fromRgba(0xFFF44336);
-inline const QColor green = QColor::fromRgba(0xFF2E7D32);
-inline const QColor liveGreen = QColor::fromRgba(0xFF22C55E);
-inline const QColor materialGreen = QColor::fromRgba(0xFF4CAF50);
-inline const QColor orange = QColor::fromRgba(0xFFFF9800);
-inline const QColor blue = QColor::fromRgba(0xFF2196F3);
-inline const QColor teal = QColor::fromRgba(0xFF009688);
-inline const QColor starGold = QColor::fromRgba(0xFFFBBC04);
+inline const QColor primary = QColor::fromRgba(Palette::teal770);
+inline const QColor errorRed = QColor::fromRgba(Palette::red660);
+inline const QColor pureRed = QColor::fromRgba(Palette::red500);
+inline const QColor alertRed = QColor::fromRgba(Palette::red410);
+inline const QColor materialRed = QColor::fromRgba(Palette::red420);
+inline const QColor green = QColor::fromRgba(Palette::green660);
+inline const QColor liveGreen = QColor::fromRgba(Palette::green550);
+inline const QColor materialGreen = QColor::fromRgba(Palette::green510);
+inline const QColor orange = QColor::fromRgba(Palette::orange510);
+inline const QColor blue = QColor::fromRgba(Palette::blue460);
+inline const QColor teal = QColor::fromRgba(Palette::teal710);
+inline const QColor starGold = QColor::fromRgba(Palette::amber500);
 
 // Neutrals.
-inline const QColor white = QColor::fromRgba(0xFFFFFFFF);
-inline const QColor black = QColor::fromRgba(0xFF000000);
-inline const QColor nearBlack = QColor::fromRgba(0xFF212121);
-inline const QColor greyText = QColor::fromRgba(0xFF616161);
-inline const QColor navGrey = QColor::fromRgba(0xFF6B7280);
-inline const QColor grey = QColor::fromRgba(0xFF9E9E9E);
-inline const QColor hintGrey = QColor::fromRgba(0xFF999999);
-inline const QColor lightGrey = QColor::fromRgba(0xFFE0E0E0);
-inline const QColor borderGrey = QColor::fromRgba(0xFFE5E7EB);
-inline const QColor hoverGrey = QColor::fromRgba(0xFFEEEEEE);
-inline const QColor disabledGrey = QColor::fromRgba(0xFFE6E7E6);
+inline const QColor white = QColor::fromRgba(Palette::grey10);
+inline const QColor black = QColor::fromRgba(Palette::grey1000);
+inline const QColor nearBlack = QColor::fromRgba(Palette::grey870);
+inline const QColor greyText = QColor::fromRgba(Palette::grey620);
+inline const QColor navGrey = QColor::fromRgba(Palette::slate540);
+inline const QColor grey = QColor::fromRgba(Palette::grey380);
+inline const QColor hintGrey = QColor::fromRgba(Palette::grey400);
+inline const QColor lightGrey = QColor::fromRgba(Palette::grey140);
+inline const QColor borderGrey = QColor::fromRgba(Palette::grey120);
+inline const QColor hoverGrey = QColor::fromRgba(Palette::grey110);
+inline const QColor disabledGrey = QColor::fromRgba(Palette::grey130);
 
 // Surfaces.
 inline const QColor pageBackground = white;
-inline const QColor cardBackground = QColor::fromRgba(0xFFEDEDF7);
-inline const QColor dialogBackground = QColor::fromRgba(0xFFEDEDF7);
-inline const QColor appBarBackground = QColor::fromRgba(0xFFDADDEC);
-inline const QColor fieldFill = QColor::fromRgba(0xFFF8FAFF);
-inline const QColor subHeaderBackground = QColor::fromRgba(0xFFEAEDF6);
-inline const QColor subHeaderBorder = QColor::fromRgba(0xFFD3D7E8);
-inline const QColor customerCard = QColor::fromRgba(0xFFF7F9FC);
-inline const QColor sideMenuBackground = QColor::fromRgba(0xFF1E293B);
-inline const QColor dashboardBackground = QColor::fromRgba(0xFFF5F7FB);
-inline const QColor shimmerBase = QColor::fromRgba(0xFFE0E0E0);
-inline const QColor shimmerHighlight = QColor::fromRgba(0xFFF5F5F5);
+inline const QColor cardBackground = QColor::fromRgba(Palette::slate50);
+inline const QColor dialogBackground = cardBackground;
+inline const QColor appBarBackground = QColor::fromRgba(Palette::slate110);
+inline const QColor fieldFill = QColor::fromRgba(Palette::grey20);
+inline const QColor subHeaderBackground = QColor::fromRgba(Palette::slate60);
+inline const QColor subHeaderBorder = QColor::fromRgba(Palette::slate130);
+inline const QColor customerCard = QColor::fromRgba(Palette::grey40);
+inline const QColor sideMenuBackground = QColor::fromRgba(Palette::slate830);
+inline const QColor dashboardBackground = QColor::fromRgba(Palette::grey50);
+inline const QColor shimmerBase = lightGrey;
+inline const QColor shimmerHighlight = QColor::fromRgba(Palette::grey70);
 
 // The announcement strip.
-inline const QColor warningBackground = QColor::fromRgba(0xFFFFF3CD);
-inline const QColor warningBorder = QColor::fromRgba(0xFFFFEEBA);
-inline const QColor warningText = QColor::fromRgba(0xFF856404);
+inline const QColor warningBackground = QColor::fromRgba(Palette::amber100);
+inline const QColor warningBorder = QColor::fromRgba(Palette::amber140);
+inline const QColor warningText = QColor::fromRgba(Palette::amber730);
 
 // The guest's order notices: the served check mark, and the panel of a cancelled order.
-inline const QColor servedGreen = QColor::fromRgba(0xFF16A34A);
-inline const QColor cancelPanelBackground = QColor::fromRgba(0xFFFEE2E2);
-inline const QColor cancelPanelBorder = QColor::fromRgba(0xFFFCA5A5);
-inline const QColor cancelPanelText = QColor::fromRgba(0xFF991B1B);
+inline const QColor servedGreen = QColor::fromRgba(Palette::green640);
+inline const QColor cancelPanelBackground = QColor::fromRgba(Palette::red60);
+inline const QColor cancelPanelBorder = QColor::fromRgba(Palette::red180);
+inline const QColor cancelPanelText = QColor::fromRgba(Palette::red650);
 
 // Radii.
 inline constexpr int fieldRadius = 10;

@@ -11,128 +11,129 @@ namespace AppTheme
 {
 
 // Warm accents.
-inline const QColor amber = QColor::fromRgba(0xFFF59E0B);
-inline const QColor amberLight = QColor::fromRgba(0xFFFBBF24);
-inline const QColor amberDeep = QColor::fromRgba(0xFFD97706);
-inline const QColor amberDark = QColor::fromRgba(0xFF92400E);
+inline const QColor amber = QColor::fromRgba(Palette::orange500);
+inline const QColor amberLight = QColor::fromRgba(Palette::amber440);
+inline const QColor amberDeep = QColor::fromRgba(Palette::orange570);
+inline const QColor amberDark = QColor::fromRgba(Palette::orange690);
 // The pale amber of a warning panel, its outline, and the cream behind a medal.
-inline const QColor amberPale = QColor::fromRgba(0xFFFFFBEB);
-inline const QColor amberLine = QColor::fromRgba(0xFFFDE68A);
-inline const QColor amberCream = QColor::fromRgba(0xFFFEF3C7);
-inline const QColor brandOrange = QColor::fromRgba(0xFFFF7A00);
+inline const QColor amberPale = QColor::fromRgba(Palette::amber40);
+inline const QColor amberLine = QColor::fromRgba(Palette::amber230);
+inline const QColor amberCream = QColor::fromRgba(Palette::amber110);
+inline const QColor brandOrange = QColor::fromRgba(Palette::orange520);
 
 // Cool accents.
-inline const QColor successGreen = QColor::fromRgba(0xFF28A745);
-inline const QColor emerald = QColor::fromRgba(0xFF059669);
-inline const QColor emeraldPale = QColor::fromRgba(0xFFECFDF5);
-inline const QColor emeraldLight = QColor::fromRgba(0xFF34D399);
-inline const QColor skyBlue = QColor::fromRgba(0xFF00AEEF);
-inline const QColor indigo = QColor::fromRgba(0xFF6366F1);
-inline const QColor indigoLight = QColor::fromRgba(0xFF818CF8);
-inline const QColor indigoDeep = QColor::fromRgba(0xFF4F46E5);
-inline const QColor violet = QColor::fromRgba(0xFF8B5CF6);
-inline const QColor purple = QColor::fromRgba(0xFF9C27B0);
+inline const QColor successGreen = QColor::fromRgba(Palette::green590);
+inline const QColor emerald = QColor::fromRgba(Palette::teal700);
+inline const QColor emeraldPale = QColor::fromRgba(Palette::green40);
+inline const QColor emeraldLight = QColor::fromRgba(Palette::green480);
+inline const QColor skyBlue = QColor::fromRgba(Palette::blue530);
+inline const QColor indigo = QColor::fromRgba(Palette::indigo330);
+inline const QColor indigoLight = QColor::fromRgba(Palette::indigo260);
+inline const QColor indigoDeep = QColor::fromRgba(Palette::indigo410);
+inline const QColor violet = QColor::fromRgba(Palette::violet340);
+inline const QColor purple = QColor::fromRgba(Palette::violet580);
 
 // The analytics charts' series: the blue of an order being prepared, a UPI payment and a category; the
 // bright green of a ready order or a paid bill; the red of a cancelled order or a failed payment; the pink
 // of the top item's figure and its lighter end; the indigo tints of the subtotal's tile and the quiet hours'
 // bars; the violet end of the peak-hour banner.
-inline const QColor blue500 = QColor::fromRgba(0xFF3B82F6);
-inline const QColor emerald500 = QColor::fromRgba(0xFF10B981);
-inline const QColor red500 = QColor::fromRgba(0xFFEF4444);
-inline const QColor pink = QColor::fromRgba(0xFFEC4899);
-inline const QColor pinkLight = QColor::fromRgba(0xFFF472B6);
-inline const QColor indigoPale = QColor::fromRgba(0xFFEEF2FF);
-inline const QColor indigoMist = QColor::fromRgba(0xFFE0E7FF);
-inline const QColor violetDeep = QColor::fromRgba(0xFF7C3AED);
+inline const QColor blue500 = QColor::fromRgba(Palette::blue400);
+inline const QColor emerald500 = QColor::fromRgba(Palette::teal610);
+inline const QColor red500 = QColor::fromRgba(Palette::red400);
+inline const QColor pink = QColor::fromRgba(Palette::pink400);
+inline const QColor pinkLight = QColor::fromRgba(Palette::pink300);
+inline const QColor indigoPale = QColor::fromRgba(Palette::slate30);
+inline const QColor indigoMist = QColor::fromRgba(Palette::slate70);
+inline const QColor violetDeep = QColor::fromRgba(Palette::violet420);
 
 // Slate greys, darkest first.
-inline const QColor slate900 = QColor::fromRgba(0xFF0F172A);
+inline const QColor slate900 = QColor::fromRgba(Palette::slate890);
 inline const QColor slate800 = sideMenuBackground;
-inline const QColor slate600 = QColor::fromRgba(0xFF475569);
-inline const QColor slate500 = QColor::fromRgba(0xFF64748B);
-inline const QColor slate400 = QColor::fromRgba(0xFF94A3B8);
-inline const QColor slate300 = QColor::fromRgba(0xFFCBD5E1);
-inline const QColor slate100 = QColor::fromRgba(0xFFF1F5F9);
-inline const QColor coolGrey400 = QColor::fromRgba(0xFF9CA3AF);
+inline const QColor slate600 = QColor::fromRgba(Palette::slate650);
+inline const QColor slate500 = QColor::fromRgba(Palette::slate530);
+inline const QColor slate400 = QColor::fromRgba(Palette::slate350);
+inline const QColor slate300 = QColor::fromRgba(Palette::slate160);
+inline const QColor slate100 = QColor::fromRgba(Palette::grey80);
+inline const QColor coolGrey400 = QColor::fromRgba(Palette::slate360);
 
 // The ranks of a top-three list: gold, silver and bronze.
-inline const QColor medalGold = QColor::fromRgba(0xFFFFC107);
-inline const QColor medalSilver = QColor::fromRgba(0xFFB0BEC5);
-inline const QColor medalBronze = QColor::fromRgba(0xFFCD7F32);
+inline const QColor medalGold = QColor::fromRgba(Palette::amber490);
+inline const QColor medalSilver = QColor::fromRgba(Palette::slate270);
+inline const QColor medalBronze = QColor::fromRgba(Palette::orange530);
 
 // The sign-in scene: the page tint, the welcome panel's gradient and a focused field's fill.
-inline const QColor pageTint = QColor::fromRgba(0xFFF4F7FB);
-inline const QColor welcomePanelTop = QColor::fromRgba(0xFFE8F4F7);
-inline const QColor welcomePanelBottom = QColor::fromRgba(0xFFFDF3E7);
-inline const QColor fieldFocusFill = QColor::fromRgba(0xFFEFF7F9);
+inline const QColor pageTint = QColor::fromRgba(Palette::grey60);
+inline const QColor welcomePanelTop = QColor::fromRgba(Palette::slate80);
+inline const QColor welcomePanelBottom = QColor::fromRgba(Palette::orange50);
+inline const QColor fieldFocusFill = QColor::fromRgba(Palette::slate40);
 
 // The guest's pages: the deep end of the brand's gradient (app bar, drawer, payment QR header), the red of a
 // dish's preparation time or a loyalty shortfall, the blues of the assistance button and the bill's download,
 // the green of an amount to pay, the teal of the "Show Payment QR" chip, the shared payment picture's
 // backdrop and total pill, the feedback's stars and button, the full menu's row bands and the wordmark.
-inline const QColor primaryDeep = QColor::fromRgba(0xFF004B5F);
-inline const QColor emberRed = QColor::fromRgba(0xFFCE3A1E);
-inline const QColor royalBlue = QColor::fromRgba(0xFF2563EB);
-inline const QColor blue600 = QColor::fromRgba(0xFF1E88E5);
-inline const QColor blue800 = QColor::fromRgba(0xFF1565C0);
-inline const QColor moneyGreen = QColor::fromRgba(0xFF15803D);
-inline const QColor upiTeal = QColor::fromRgba(0xFF0F766E);
-inline const QColor upiTealFill = QColor::fromRgba(0xFFE6FFFA);
-inline const QColor upiTealOutline = QColor::fromRgba(0xFF99F6E4);
-inline const QColor sharePictureTop = QColor::fromRgba(0xFF1B237D);
-inline const QColor sharePictureMiddle = QColor::fromRgba(0xFF4A4E91);
-inline const QColor sharePictureBottom = QColor::fromRgba(0xFF9EA1D4);
-inline const QColor sharePillStart = QColor::fromRgba(0xFF3498DB);
-inline const QColor sharePillEnd = QColor::fromRgba(0xFFE74C3C);
-inline const QColor coral = QColor::fromRgba(0xFFFF6B35);
-inline const QColor midGrey = QColor::fromRgba(0xFF7F7F7F);
+inline const QColor primaryDeep = QColor::fromRgba(Palette::teal810);
+inline const QColor emberRed = QColor::fromRgba(Palette::red540);
+inline const QColor royalBlue = QColor::fromRgba(Palette::blue470);
+inline const QColor blue600 = QColor::fromRgba(Palette::blue490);
+inline const QColor blue800 = QColor::fromRgba(Palette::blue580);
+inline const QColor moneyGreen = QColor::fromRgba(Palette::green710);
+inline const QColor upiTeal = QColor::fromRgba(Palette::teal740);
+inline const QColor upiTealFill = QColor::fromRgba(Palette::teal50);
+inline const QColor upiTealOutline = QColor::fromRgba(Palette::teal220);
+inline const QColor sharePictureTop = QColor::fromRgba(Palette::indigo700);
+inline const QColor sharePictureMiddle = QColor::fromRgba(Palette::slate570);
+inline const QColor sharePictureBottom = QColor::fromRgba(Palette::slate280);
+inline const QColor sharePillStart = QColor::fromRgba(Palette::blue480);
+inline const QColor sharePillEnd = QColor::fromRgba(Palette::red430);
+inline const QColor coral = QColor::fromRgba(Palette::orange400);
+inline const QColor midGrey = QColor::fromRgba(Palette::grey500);
 inline const QColor grey100 = shimmerHighlight;
-inline const QColor unavailableGrey = QColor::fromRgba(0xFFF0F0F0);
-inline const QColor menuBandOrange = QColor::fromRgba(0xFFFFE0B2);
-inline const QColor menuBandPink = QColor::fromRgba(0xFFF8BBD0);
-inline const QColor menuBandYellow = QColor::fromRgba(0xFFFFF9C4);
-inline const QColor menuBandGreen = QColor::fromRgba(0xFFDCEDC8);
-inline const QColor wordmarkOrange = QColor::fromRgba(0xFFFF8A00);
-inline const QColor wordmarkOrangeDeep = QColor::fromRgba(0xFFE65100);
+inline const QColor unavailableGrey = QColor::fromRgba(Palette::grey100);
+inline const QColor menuBandOrange = QColor::fromRgba(Palette::orange150);
+inline const QColor menuBandPink = QColor::fromRgba(Palette::pink150);
+inline const QColor menuBandYellow = QColor::fromRgba(Palette::amber120);
+inline const QColor menuBandGreen = QColor::fromRgba(Palette::green140);
+inline const QColor wordmarkOrange = QColor::fromRgba(Palette::orange540);
+inline const QColor wordmarkOrangeDeep = QColor::fromRgba(Palette::orange560);
 
 // WhatsApp's brand colours, for the buttons that share through it: the bright green and the deep teal green.
-inline const QColor whatsAppGreen = QColor::fromRgba(0xFF25D366);
-inline const QColor whatsAppTeal = QColor::fromRgba(0xFF128C7E);
+inline const QColor whatsAppGreen = QColor::fromRgba(Palette::green520);
+inline const QColor whatsAppTeal = QColor::fromRgba(Palette::teal690);
 
 // The falling side of a change: the red of a drop or a tax and its pale tile.
-inline const QColor red600 = QColor::fromRgba(0xFFDC2626);
-inline const QColor redPale = QColor::fromRgba(0xFFFEF2F2);
+inline const QColor red600 = QColor::fromRgba(Palette::red490);
+inline const QColor redPale = QColor::fromRgba(Palette::red30);
 
 // The green of a share button and of the call card.
-inline const QColor green600 = QColor::fromRgba(0xFF43A047);
+inline const QColor green600 = QColor::fromRgba(Palette::green560);
 
 // The pale grey fill of an unselected or not yet reached step.
-inline const QColor inactiveFill = QColor::fromRgba(0xFFF1F1F1);
+inline const QColor inactiveFill = QColor::fromRgba(Palette::grey90);
 
 // The night teal at the top of the splash's gradient and behind the update dialog's header.
-inline const QColor tealNight = QColor::fromRgba(0xFF003D4C);
+inline const QColor tealNight = QColor::fromRgba(Palette::teal850);
 
 // The brand colours of the UPI payment apps, for their badges and chips.
-inline const QColor googlePayBlue = QColor::fromRgba(0xFF4285F4);
-inline const QColor phonePePurple = QColor::fromRgba(0xFF5F259F);
-inline const QColor paytmBlue = QColor::fromRgba(0xFF00BAF2);
-inline const QColor bhimOrange = QColor::fromRgba(0xFFFF6C37);
+inline const QColor googlePayBlue = QColor::fromRgba(Palette::blue390);
+inline const QColor phonePePurple = QColor::fromRgba(Palette::violet620);
+inline const QColor paytmBlue = QColor::fromRgba(Palette::teal530);
+inline const QColor bhimOrange = QColor::fromRgba(Palette::orange390);
 
 // Painted parts that copied a colour or repeated one in several places: the dashboard's count cards (blue
-// grey, Material pink, cyan), the deep orange of a reserved reward, the outline of a step not yet reached, the
-// tint of an added-on order line and the guest home banners' deep greens and indigos. Shadows are the shadow
-// colour at a depth (alpha 0..255); veils dim the page behind a modal dialog and behind a slide-in drawer.
-inline const QColor blueGrey = QColor::fromRgba(0xFF607D8B);
-inline const QColor materialPink = QColor::fromRgba(0xFFE91E63);
-inline const QColor cyan = QColor::fromRgba(0xFF00BCD4);
-inline const QColor deepOrange = QColor::fromRgba(0xFFFF6F00);
-inline const QColor stepOutline = QColor::fromRgba(0xFFBDBDBD);
-inline const QColor slate50 = QColor::fromRgba(0xFFF8FAFC);
-inline const QColor emerald900 = QColor::fromRgba(0xFF064E3B);
-inline const QColor emerald700 = QColor::fromRgba(0xFF047857);
-inline const QColor indigo950 = QColor::fromRgba(0xFF1E1B4B);
-inline const QColor indigo800 = QColor::fromRgba(0xFF3730A3);
+// grey, Material pink, cyan), the deep orange of a reserved reward, the outline of a step not yet reached,
+// the tint of an added-on order line and the guest home banners' deep greens and indigos. Shadows are the
+// shadow colour at a depth (alpha 0..255); veils dim the page behind a modal dialog and behind a slide-in
+// drawer.
+inline const QColor blueGrey = QColor::fromRgba(Palette::slate550);
+inline const QColor materialPink = QColor::fromRgba(Palette::pink480);
+inline const QColor cyan = QColor::fromRgba(Palette::teal580);
+inline const QColor deepOrange = QColor::fromRgba(Palette::orange550);
+inline const QColor stepOutline = QColor::fromRgba(Palette::grey260);
+inline const QColor slate50 = QColor::fromRgba(Palette::grey30);
+inline const QColor emerald900 = QColor::fromRgba(Palette::teal840);
+inline const QColor emerald700 = QColor::fromRgba(Palette::teal760);
+inline const QColor indigo950 = QColor::fromRgba(Palette::slate800);
+inline const QColor indigo800 = QColor::fromRgba(Palette::indigo590);
 inline const QColor shadowColour = black;
 inline QColor shadow(int alpha)
 {

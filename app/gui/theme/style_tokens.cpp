@@ -1,6 +1,7 @@
 #include "gui/theme/style_tokens.h"
 
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/palette.h"
 
 StyleTokens StyleTokens::standard()
 {
@@ -29,7 +30,7 @@ StyleTokens StyleTokens::standard()
     t.fieldFocused = AppTheme::fieldFocusFill;
     t.appBar = AppTheme::appBarBackground;
     t.scrim = AppTheme::withOpacity(AppTheme::black, 0.4);
-    t.snackbar = QColor::fromRgba(0xFF323232);
+    t.snackbar = QColor::fromRgba(Palette::grey800);
     t.drawer = AppTheme::sideMenuBackground;
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;

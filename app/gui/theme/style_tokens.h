@@ -1,5 +1,6 @@
 #pragma once
-// The tokens the application style sheet and palette are built from: colours, radii, spacing and text sizes.
+// The semantic tokens the application style sheet and palette are built from: colours named by their use
+// (on the scale of palette.h), radii, spacing and text sizes.
 // `standard()` reads them from AppTheme; a test changes one to see every rule that uses it follow.
 
 #include <QColor>
