@@ -77,7 +77,7 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QLabel[role=\"tag\"]",
           "QLabel[role=\"accent\"]",
           "QLabel[state=\"selected\"]",
-          "QCheckBox[role=\"switch\"]::indicator:checked",
+          "QCheckBox[role=\"toggle\"]::indicator:checked",
           "QComboBox[role=\"link\"]",
           "QWidget[tone=\"primary\"]",
           "QWidget[role=\"tint\"][tone=\"primary\"]",
@@ -95,7 +95,8 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"cardHeader\"]",
           "QAbstractButton[role=\"sideTab\"][state=\"selected\"]",
           "QWidget[role=\"accentCard\"]",
-          "QWidget[role=\"accentCard\"][tone=\"primary\"]"}},
+          "QWidget[role=\"accentCard\"][tone=\"primary\"]",
+          "QLabel[role=\"navLabel\"][state=\"selected\"]"}},
         {"danger",
          [&](StyleTokens &t) { t.danger = marker; },
          AppTheme::css(marker),
@@ -119,7 +120,7 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QWidget[role=\"fieldBox\"]", "QWidget[role=\"card\"]", "QWidget[role=\"dialog\"]",
           "QWidget[role=\"popup\"]", "QFrame[role=\"divider\"]", "QMenu", "QMenu::separator",
           "QWidget[role=\"rule\"]", "QWidget[role=\"footer\"]", "QWidget[role=\"sidePanel\"]",
-          "QCheckBox[role=\"switch\"]::indicator", "QAbstractButton[role=\"action\"]",
+          "QCheckBox[role=\"toggle\"]::indicator", "QAbstractButton[role=\"action\"]",
           "QAbstractButton[role=\"iconBox\"]", "QTableView[role=\"table\"]",
           "QTableView[role=\"table\"] QHeaderView::section", "QWidget[role=\"outline\"]",
           "QTableView[role=\"list\"]::item:hover"}},
@@ -148,34 +149,20 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
           "QTextEdit[role=\"field\"], QPlainTextEdit[role=\"field\"]",
           "QWidget[role=\"fieldBox\"]", "QWidget[role=\"popup\"]", "QLabel[role=\"tag\"]",
           "QWidget[role=\"codeFrame\"]", "QWidget[role=\"dangerPanel\"]"}},
-        {"accent dangerPanelText",
-         [&](StyleTokens &t) {
-             for (auto &[name, colour] : t.accents)
-                 if (name == QStringLiteral("dangerPanelText"))
-                     colour = marker;
-         },
+        {"dangerPanelText",
+         [&](StyleTokens &t) { t.dangerPanelText = marker; },
          AppTheme::css(marker),
-         {"QWidget[role=\"dangerPanel\"] QLabel", "QWidget[tone=\"dangerPanelText\"]",
-          "QWidget[role=\"tint\"][tone=\"dangerPanelText\"]",
-          "QWidget[role=\"outline\"][tone=\"dangerPanelText\"]",
-          "QWidget[role=\"solid\"][tone=\"dangerPanelText\"], "
-          "QWidget[role=\"dot\"][tone=\"dangerPanelText\"], "
-          "QWidget[role=\"disc\"][tone=\"dangerPanelText\"], "
-          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"dangerPanelText\"]",
-          "QWidget[role=\"accentCard\"][tone=\"dangerPanelText\"]"}},
-        {"accent paleGrey",
-         [&](StyleTokens &t) {
-             for (auto &[name, colour] : t.accents)
-                 if (name == QStringLiteral("paleGrey"))
-                     colour = marker;
-         },
+         {"QWidget[role=\"dangerPanel\"] QLabel"}},
+        {"band", [&](StyleTokens &t) { t.band = marker; }, AppTheme::css(marker), {"QWidget[role=\"band\"]"}},
+        {"status pending",
+         [&](StyleTokens &t) { t.status.pending = marker; },
          AppTheme::css(marker),
-         {"QWidget[role=\"band\"]", "QWidget[tone=\"paleGrey\"]", "QWidget[role=\"tint\"][tone=\"paleGrey\"]",
-          "QWidget[role=\"outline\"][tone=\"paleGrey\"]",
-          "QWidget[role=\"solid\"][tone=\"paleGrey\"], QWidget[role=\"dot\"][tone=\"paleGrey\"], "
-          "QWidget[role=\"disc\"][tone=\"paleGrey\"], "
-          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"paleGrey\"]",
-          "QWidget[role=\"accentCard\"][tone=\"paleGrey\"]"}},
+         {"QWidget[tone=\"pending\"]", "QWidget[role=\"tint\"][tone=\"pending\"]",
+          "QWidget[role=\"outline\"][tone=\"pending\"]",
+          "QWidget[role=\"solid\"][tone=\"pending\"], QWidget[role=\"dot\"][tone=\"pending\"], "
+          "QWidget[role=\"disc\"][tone=\"pending\"], "
+          "QAbstractButton[role=\"chip\"][state=\"selected\"][tone=\"pending\"]",
+          "QWidget[role=\"accentCard\"][tone=\"pending\"]"}},
     };
     // The rules of the feature parts' block that use the tokens above.
     const QMap<QString, QSet<QString>> featureParts{
@@ -193,14 +180,10 @@ TEST(ApplicationStyleSheet, ChangingOneTokenChangesEveryRuleThatUsesItAndNoOther
          {"QAbstractButton[role=\"segment\"][state=\"selected\"]", "QAbstractButton[role=\"field\"]",
           "QWidget[role=\"choice\"]", "QWidget[role=\"popupList\"]"}},
         {"fieldRadius", {"QAbstractButton[role=\"field\"]"}},
-        {"accent dangerPanelText",
-         {"QProgressBar[role=\"meter\"][tone=\"dangerPanelText\"]::chunk",
-          "QToolButton[role=\"glyph\"][tone=\"dangerPanelText\"]",
-          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"dangerPanelText\"]:hover"}},
-        {"accent paleGrey",
-         {"QProgressBar[role=\"meter\"][tone=\"paleGrey\"]::chunk",
-          "QToolButton[role=\"glyph\"][tone=\"paleGrey\"]",
-          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"paleGrey\"]:hover"}},
+        {"status pending",
+         {"QProgressBar[role=\"meter\"][tone=\"pending\"]::chunk",
+          "QToolButton[role=\"glyph\"][tone=\"pending\"]",
+          "QToolButton[role=\"glyph\"][state=\"muted\"][tone=\"pending\"]:hover"}},
     };
     const QString standard = ApplicationStyle::styleSheet(StyleTokens::standard());
     for (const Case &c : cases) {
@@ -219,19 +202,19 @@ TEST(ApplicationStyleSheet, ARoleOrStateGivesAButtonItsColourAtOnce)
 {
     QPushButton button(QStringLiteral("Save"));
     button.resize(160, 44);
-    StyleRole::set(&button, QStringLiteral("primary"));
+    StyleRole::set(&button, Style::Role::primary);
     button.show();
     const QPoint inside(button.width() / 2, 4);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
 
-    StyleRole::set(&button, QStringLiteral("danger"));
+    StyleRole::set(&button, Style::Role::danger);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::errorRed);
 
-    StyleRole::set(&button, QStringLiteral("chip"));
+    StyleRole::set(&button, Style::Role::chip);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
-    StyleRole::setState(&button, QStringLiteral("selected"), true);
+    StyleRole::setState(&button, Style::State::selected, true);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
-    StyleRole::setState(&button, QStringLiteral("selected"), false);
+    StyleRole::setState(&button, Style::State::selected, false);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
 }
 
@@ -239,8 +222,8 @@ TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
 {
     QLabel label(QStringLiteral("Paid"));
     label.resize(120, 30);
-    StyleRole::set(&label, QStringLiteral("tint"));
-    StyleRole::setTone(&label, QStringLiteral("success"));
+    StyleRole::set(&label, Style::Role::tint);
+    StyleRole::setTone(&label, Style::Tone::success);
     label.show();
     const QColor tint = pixelOf(label, QPoint(label.width() / 2, 2));
     const auto near = [](int a, int b) { return std::abs(a - b) <= 6; };
@@ -251,12 +234,12 @@ TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
 
     QPushButton button(QStringLiteral("Print"));
     button.resize(160, 44);
-    StyleRole::set(&button, QStringLiteral("solid"));
-    StyleRole::setTone(&button, QStringLiteral("danger"));
+    StyleRole::set(&button, Style::Role::solid);
+    StyleRole::setTone(&button, Style::Tone::danger);
     button.show();
     const QPoint inside(button.width() / 2, 4);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::errorRed);
-    StyleRole::setTone(&button, QStringLiteral("pending"));
+    StyleRole::setTone(&button, Style::Tone::pending);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::orange) << "a status is a tone too";
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), AppTheme::white);
 }
@@ -266,11 +249,11 @@ TEST(ApplicationStyleSheet, AGlyphIsWrittenInItsToneAndAMutedOneInTheTextColour)
     QToolButton toned;
     QToolButton muted;
     for (QToolButton *glyph : {&toned, &muted}) {
-        StyleRole::set(glyph, QStringLiteral("glyph"));
-        StyleRole::setTone(glyph, QStringLiteral("danger"));
+        StyleRole::set(glyph, Style::Role::glyph);
+        StyleRole::setTone(glyph, Style::Tone::danger);
         glyph->ensurePolished();
     }
-    StyleRole::setState(&muted, QStringLiteral("muted"));
+    StyleRole::setState(&muted, Style::State::muted);
     muted.ensurePolished();
     EXPECT_EQ(toned.palette().color(QPalette::ButtonText), StyleTokens::standard().danger);
     EXPECT_EQ(muted.palette().color(QPalette::ButtonText), StyleTokens::standard().text);
@@ -282,40 +265,36 @@ TEST(ApplicationStyleSheet, ASolidLabelAsATileIsFilledInItsToneWithRounderCorner
     parent.resize(60, 60);
     auto *badge = new QLabel(QStringLiteral("#1"), &parent);
     badge->setGeometry(0, 0, 48, 48);
-    StyleRole::set(badge, QStringLiteral("solid"));
-    StyleRole::setTone(badge, QStringLiteral("gold"));
+    StyleRole::set(badge, Style::Role::solid);
+    StyleRole::setTone(badge, Style::Tone::warning);
     parent.show();
-    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), AppTheme::medalGold);
+    const QColor warning = StyleTokens::standard().warning;
+    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), warning);
     // (3, 3) lies inside a chip's 8-pixel corner but outside the tile's 12-pixel one.
-    EXPECT_EQ(pixelOf(parent, QPoint(3, 3)), AppTheme::medalGold);
-    StyleRole::setState(badge, QStringLiteral("tile"));
-    EXPECT_NE(pixelOf(parent, QPoint(3, 3)), AppTheme::medalGold);
-    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), AppTheme::medalGold);
+    EXPECT_EQ(pixelOf(parent, QPoint(3, 3)), warning);
+    StyleRole::setState(badge, Style::State::tile);
+    EXPECT_NE(pixelOf(parent, QPoint(3, 3)), warning);
+    EXPECT_EQ(pixelOf(parent, QPoint(24, 4)), warning);
 }
 
 TEST(ApplicationStyleSheet, AFontSetAfterTheRoleStays)
 {
     QWidget parent;
     auto *label = new QLabel(QStringLiteral("₹100.00"), &parent);
-    StyleRole::set(label, QStringLiteral("body"));
-    StyleRole::setTone(label, QStringLiteral("success"));
+    StyleRole::set(label, Style::Role::body);
+    StyleRole::setTone(label, Style::Tone::success);
     label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     parent.show();
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->font().pixelSize(), AppTheme::textTitle);
-    StyleRole::setTone(label, QStringLiteral("danger"));
+    StyleRole::setTone(label, Style::Tone::danger);
     EXPECT_TRUE(label->font().bold()) << "a later change of tone keeps it too";
 }
 
 TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
 {
     const StyleTokens tokens = StyleTokens::standard();
-    const auto toneColour = [&](const QString &tone) {
-        for (const auto &[name, colour] : tokens.accents)
-            if (name == tone)
-                return colour;
-        return QColor();
-    };
+    const auto toneColour = [&](Style::Tone tone) { return StyleRole::toneColour(tokens, tone); };
     for (const char *word : {"paid", "pending", "cancelled", "completed", "delivered", "preparing", "ready",
                              "Paid", "unknown"}) {
         const QString status = QString::fromLatin1(word);
@@ -328,7 +307,7 @@ TEST(ApplicationStyleSheet, EveryStatusToneIsTheColourOfItsStatus)
                   OrderStatusStyle::tableStatusColor(status))
             << word;
     }
-    EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), QStringLiteral("neutral"));
+    EXPECT_EQ(OrderStatusStyle::tableStatusTone(QString()), Style::Tone::neutral);
     EXPECT_EQ(tokens.secondaryText, OrderStatusStyle::tableStatusColor(QString()))
         << "neutral is the caption grey";
 }
@@ -348,7 +327,7 @@ TEST(ApplicationStyleSheet, AFieldComboBoxDrawsItsWholeArrowInItsTokenColour)
     for (const Case &c : {Case{{120, 36}, &standard}, Case{{320, 30}, &standard}, Case{{90, 44}, &changed}}) {
         QComboBox box;
         box.addItems({QStringLiteral("1"), QStringLiteral("2")});
-        StyleRole::set(&box, QStringLiteral("field"));
+        StyleRole::set(&box, Style::Role::field);
         if (c.tokens != &standard)
             box.setStyleSheet(ApplicationStyle::styleSheet(*c.tokens));
         box.resize(c.size);
@@ -382,15 +361,43 @@ TEST(ApplicationStyleSheet, AFieldComboBoxDrawsItsWholeArrowInItsTokenColour)
 
 TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
 {
-    for (const auto &[name, colour] : StyleRole::tones(StyleTokens::standard())) {
-        const QString found = StyleRole::toneOf(colour);
-        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+    const StyleTokens tokens = StyleTokens::standard();
+    // Each semantic tone is found by its colour; a status's colour finds a tone (a semantic one when one has
+    // a colour of the same look).
+    for (const Style::Tone tone : Style::all<Style::Tone>()) {
+        const QColor colour = StyleRole::toneColour(tokens, tone);
+        const Style::Tone found = StyleRole::toneOf(colour);
+        if (tone < Style::Tone::unsent)
+            EXPECT_EQ(found, tone) << Style::name(tone).toStdString();
+        else
+            EXPECT_NE(found, Style::Tone::none) << Style::name(tone).toStdString();
         EXPECT_EQ(StyleRole::toneOf(AppTheme::withOpacity(colour, 0.3)), found) << "alpha is not compared";
     }
-    EXPECT_EQ(StyleRole::toneOf(AppTheme::primary), QStringLiteral("primary"))
-        << "the first tone of a colour";
-    EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), QStringLiteral("alert"));
-    EXPECT_TRUE(StyleRole::toneOf(QColor(1, 2, 3)).isEmpty());
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::primary), Style::Tone::primary);
+    // A colour that only a tone of the former list had finds the tone that replaced it, before a status of
+    // the same colour.
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), Style::Tone::danger);
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::medalGold), Style::Tone::warning);
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::materialGreen), Style::Tone::success);
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::emberRed), Style::Tone::unsent);
+    EXPECT_EQ(StyleRole::toneOf(QColor(1, 2, 3)), Style::Tone::none);
+}
+
+// A name of the former tones, as the areas still naming tones in text pass it, takes the tone that replaced
+// it; an unknown name clears the tone.
+TEST(ApplicationStyleSheet, AToneNamedInTextTakesItsTypedTone)
+{
+    QLabel label;
+    const QList<std::pair<QString, QString>> cases{{QStringLiteral("money"), QStringLiteral("success")},
+                                                   {QStringLiteral("googlePay"), QStringLiteral("info")},
+                                                   {QStringLiteral("pending"), QStringLiteral("pending")},
+                                                   {QStringLiteral("gold"), QStringLiteral("warning")},
+                                                   {QStringLiteral("noSuchTone"), QString()}};
+    for (const auto &[given, taken] : cases) {
+        StyleRole::setTone(&label, Style::Tone::primary);
+        StyleRole::setTone(&label, given);
+        EXPECT_EQ(label.property(StyleRole::toneProperty).toString(), taken) << given.toStdString();
+    }
 }
 
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)

@@ -101,9 +101,9 @@ void AdminHeaderWidget::build()
         l->addWidget(icon, 0, Qt::AlignCenter);
         if (_full) {
             button->setAttribute(Qt::WA_StyledBackground);
-            StyleRole::set(button, QStringLiteral("hoverBox"));
+            StyleRole::set(button, Style::Role::hoverBox);
             button->setBuilder(
-                [button](bool hovered) { StyleRole::setState(button, QStringLiteral("hovered"), hovered); });
+                [button](bool hovered) { StyleRole::setState(button, Style::State::hovered, hovered); });
         }
         button->setOnTap([this] { onBack(); });
         row->addWidget(button);

@@ -18,7 +18,7 @@ namespace
 {
 
 // A line of the menu in the theme's tone `tone` ("text" or "neutral").
-QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, const QString &tone,
+QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, Style::Tone tone,
              const QString &name = {})
 {
     auto *l = new QLabel(t, parent);
@@ -69,10 +69,10 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(new IconView(AppIcon::settings, AppTheme::primary, 18, heading));
     titleRow->addWidget(
-        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, QStringLiteral("text")), 1);
+        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, Style::Tone::text), 1);
     headingLayout->addLayout(titleRow);
-    headingLayout->addWidget(text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal,
-                                  QStringLiteral("neutral")));
+    headingLayout->addWidget(
+        text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal, Style::Tone::neutral));
     addStaticEntry(menu, heading);
     menu->addSeparator();
 
@@ -82,10 +82,9 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     rowLayout->setContentsMargins(12, 8, 12, 8);
     rowLayout->addWidget(new IconView(AppIcon::volumeUp, AppTheme::primary, 20, row));
     auto *texts = new QVBoxLayout;
-    texts->addWidget(
-        text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, QStringLiteral("text")));
-    auto *status = text(row, statusLine(on), 12, QFont::Normal, QStringLiteral("neutral"),
-                        QStringLiteral("soundStatus"));
+    texts->addWidget(text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, Style::Tone::text));
+    auto *status =
+        text(row, statusLine(on), 12, QFont::Normal, Style::Tone::neutral, QStringLiteral("soundStatus"));
     texts->addWidget(status);
     rowLayout->addLayout(texts, 1);
     auto *toggle = new SoundToggle(on, row);

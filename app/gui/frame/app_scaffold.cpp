@@ -137,7 +137,7 @@ QWidget *AppScaffold::builtInAppBar()
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("scaffoldAppBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(bar, QStringLiteral("appBar"));
+    StyleRole::set(bar, Style::Role::appBar);
     bar->setFixedHeight(AppTheme::appBarHeight);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 0, 8, 0);

@@ -31,16 +31,16 @@ QWidget *logoBlock(QWidget *parent)
     auto *tile = new IconView(AppIcon::restaurantMenu, AppTheme::white, 22, block);
     tile->setFixedSize(40, 40);
     tile->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(tile, QStringLiteral("tile"));
+    StyleRole::set(tile, Style::Role::tile);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new QLabel(trKey(QStringLiteral("TUNZo")), block);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("onDrawer"));
+    StyleRole::set(title, Style::Role::onDrawer);
     auto *subtitle = new QLabel(trKey(QStringLiteral("appSubTitle")), block);
     subtitle->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(subtitle, QStringLiteral("onDrawerMuted"));
+    StyleRole::set(subtitle, Style::Role::onDrawerMuted);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -60,7 +60,7 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("leftMenuDrawer"));
     setFixedWidth(AppTheme::drawerWidth);
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("drawer"));
+    StyleRole::set(this, Style::Role::drawer);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

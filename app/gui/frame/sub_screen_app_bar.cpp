@@ -37,7 +37,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     title->setObjectName(QStringLiteral("subScreenTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("body"));
+    StyleRole::set(title, Style::Role::body);
     row->addWidget(title, 1);
     if (!options.actions.isEmpty()) {
         for (QWidget *a : std::as_const(options.actions)) {

@@ -29,7 +29,7 @@ QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QStr
     b->setFixedSize(32, 32);
     b->setEnabled(enabled);
     b->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    StyleRole::set(b, QStringLiteral("icon"));
+    StyleRole::set(b, Style::Role::icon);
     return b;
 }
 
@@ -82,7 +82,7 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
         new QLabel(summaryText(_options.currentPage, _options.pageSize, _options.totalItemCount), this);
     summary->setObjectName(QStringLiteral("paginationSummary"));
     summary->setFont(AppTheme::font(13));
-    StyleRole::set(summary, QStringLiteral("caption"));
+    StyleRole::set(summary, Style::Role::caption);
     row->addWidget(summary);
     row->addStretch(1);
 
@@ -141,8 +141,8 @@ QWidget *AppDesktopPagination::pageButton(int page)
     b->setCursor(Qt::PointingHandCursor);
     b->setCheckable(false);
     b->setFont(AppTheme::font(13, current ? QFont::Bold : QFont::Normal));
-    StyleRole::set(b, QStringLiteral("page"));
-    StyleRole::setState(b, QStringLiteral("current"), current);
+    StyleRole::set(b, Style::Role::page);
+    StyleRole::setState(b, Style::State::current, current);
     connect(b, &QToolButton::clicked, this, [this, page] {
         if (_options.onPageChanged)
             _options.onPageChanged(page);

@@ -111,7 +111,7 @@ AppTextField::AppTextField(Options options, QWidget *parent)
         icon->setIcon(AppIcons::icon(*_options.suffixIcon, _options.suffixIconColour));
         icon->setAutoRaise(true);
         icon->setFocusPolicy(Qt::NoFocus);
-        StyleRole::set(icon, QStringLiteral("icon"));
+        StyleRole::set(icon, Style::Role::icon);
         row->addWidget(icon);
         _hasSuffix = true;
     } else if (_options.suffixWidget && !_options.suffixIcon) {
@@ -131,7 +131,7 @@ AppTextField::AppTextField(Options options, QWidget *parent)
     _error->setTextFormat(Qt::PlainText);
     _error->setWordWrap(true);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(_error, QStringLiteral("error"));
+    StyleRole::set(_error, Style::Role::error);
     _error->setContentsMargins(0, 4, 0, 0);
     _error->setMaximumHeight(QFontMetrics(_error->font()).lineSpacing() * 2 + 6);
     column->addWidget(_error);
@@ -218,8 +218,8 @@ bool AppTextField::eventFilter(QObject *watched, QEvent *event)
 
 void AppTextField::restyle()
 {
-    StyleRole::set(_box, QStringLiteral("fieldBox"));
-    StyleRole::setState(_box, _options.hasError   ? QStringLiteral("error")
-                              : _edit->hasFocus() ? QStringLiteral("focused")
-                                                  : QString());
+    StyleRole::set(_box, Style::Role::fieldBox);
+    StyleRole::setState(_box, _options.hasError   ? Style::State::error
+                              : _edit->hasFocus() ? Style::State::focused
+                                                  : Style::State::none);
 }

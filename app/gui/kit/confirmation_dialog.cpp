@@ -24,7 +24,7 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("confirmationCard"));
     card->setFixedWidth(kCardWidth);
-    StyleRole::set(card, QStringLiteral("dialog"));
+    StyleRole::set(card, Style::Role::dialog);
     outer->addWidget(card);
 
     auto *column = new QVBoxLayout(card);
@@ -46,7 +46,7 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setFont(AppTheme::font(AppTheme::textBody));
-    StyleRole::set(message, QStringLiteral("caption"));
+    StyleRole::set(message, Style::Role::caption);
     column->addWidget(message);
     column->addSpacing(8);
 

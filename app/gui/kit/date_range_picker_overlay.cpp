@@ -38,8 +38,8 @@ QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
     b->setCursor(Qt::PointingHandCursor);
     b->setProperty("active", active);
     b->setFont(AppTheme::font(13, active ? QFont::Bold : QFont::Normal));
-    StyleRole::set(b, QStringLiteral("option"));
-    StyleRole::setState(b, QStringLiteral("selected"), active);
+    StyleRole::set(b, Style::Role::option);
+    StyleRole::setState(b, Style::State::selected, active);
     return b;
 }
 
@@ -64,8 +64,8 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _leftMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
 
     _card->setObjectName(QStringLiteral("dateRangeCard"));
-    StyleRole::set(_card, QStringLiteral("card"));
-    StyleRole::setState(_card, QStringLiteral("plain"));
+    StyleRole::set(_card, Style::Role::card);
+    StyleRole::setState(_card, Style::State::plain);
     auto *column = new QVBoxLayout(_card);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(12);
@@ -79,7 +79,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _tag->setParent(_card);
     _tag->setObjectName(QStringLiteral("dateRangeTag"));
     _tag->setFont(AppTheme::font(12, QFont::DemiBold));
-    StyleRole::set(_tag, QStringLiteral("tag"));
+    StyleRole::set(_tag, Style::Role::tag);
     header->addWidget(_tag);
     column->addLayout(header);
 
@@ -90,7 +90,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     presetLayout->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), _presetColumn);
     caption->setFont(AppTheme::font(11, QFont::Bold));
-    StyleRole::set(caption, QStringLiteral("hint"));
+    StyleRole::set(caption, Style::Role::hint);
     presetLayout->addWidget(caption);
     _presets->setSpacing(2);
     presetLayout->addLayout(_presets);
@@ -98,7 +98,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _body->addWidget(_presetColumn);
     _divider = new QFrame(_card);
     _divider->setFrameShape(QFrame::VLine);
-    StyleRole::set(_divider, QStringLiteral("divider"));
+    StyleRole::set(_divider, Style::Role::divider);
     _body->addWidget(_divider);
     _body->addLayout(_calendars, 1);
     column->addLayout(_body);
@@ -107,17 +107,17 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _status->setParent(_card);
     _status->setObjectName(QStringLiteral("dateRangeStatus"));
     _status->setFont(AppTheme::font(13));
-    StyleRole::set(_status, QStringLiteral("caption"));
+    StyleRole::set(_status, Style::Role::caption);
     footer->addWidget(_status, 1);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), _card);
     cancel->setObjectName(QStringLiteral("dateRangeCancel"));
     cancel->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(cancel, QStringLiteral("text"));
+    StyleRole::set(cancel, Style::Role::text);
     footer->addWidget(cancel);
     _applyButton->setParent(_card);
     _applyButton->setObjectName(QStringLiteral("dateRangeApply"));
     _applyButton->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_applyButton, QStringLiteral("primary"));
+    StyleRole::set(_applyButton, Style::Role::primary);
     _applyButton->setGraphicsEffect(_applyFade);
     footer->addWidget(_applyButton);
     column->addLayout(footer);

@@ -65,8 +65,7 @@ private:
     std::unique_ptr<SvgRenderer> _renderer;
 };
 
-QLabel *centredText(const QString &text, const QFont &font, const QString &role, int maxLines,
-                    QWidget *parent)
+QLabel *centredText(const QString &text, const QFont &font, Style::Role role, int maxLines, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -101,13 +100,13 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
         column->addSpacing(16);
     }
     auto *title = centredText(options.title, AppTheme::font(desktop ? 18 : 16, QFont::Bold),
-                              QStringLiteral("title"), 2, this);
+                              Style::Role::title, 2, this);
     title->setObjectName(QStringLiteral("emptyStateTitle"));
     column->addWidget(title);
     if (!options.subtitle.isEmpty()) {
         column->addSpacing(8);
-        auto *subtitle = centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12),
-                                     QStringLiteral("caption"), 3, this);
+        auto *subtitle =
+            centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12), Style::Role::caption, 3, this);
         subtitle->setObjectName(QStringLiteral("emptyStateSubtitle"));
         column->addWidget(subtitle);
     }

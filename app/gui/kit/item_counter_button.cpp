@@ -19,7 +19,7 @@ QToolButton *stepButton(QWidget *parent, AppIcon icon, int iconSize, const QStri
     b->setIconSize(QSize(iconSize, iconSize));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(b, QStringLiteral("icon"));
+    StyleRole::set(b, Style::Role::icon);
     return b;
 }
 } // namespace
@@ -41,7 +41,7 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     count->setObjectName(QStringLiteral("counterQuantity"));
     count->setAlignment(Qt::AlignCenter);
     count->setFont(AppTheme::font(13, QFont::ExtraBold));
-    StyleRole::set(count, QStringLiteral("onPrimary"));
+    StyleRole::set(count, Style::Role::onPrimary);
     row->addWidget(minus);
     row->addWidget(count, 1);
     row->addWidget(plus);

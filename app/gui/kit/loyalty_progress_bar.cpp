@@ -78,9 +78,9 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setValue(static_cast<int>(std::lround(std::clamp(progress.progressToNext(), 0.0, 1.0) * 1000)));
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
-    StyleRole::set(bar, QStringLiteral("meter"));
-    StyleRole::setTone(bar, QStringLiteral("teal"));
-    StyleRole::setState(bar, QStringLiteral("light"));
+    StyleRole::set(bar, Style::Role::meter);
+    StyleRole::setTone(bar, Style::Tone::primary);
+    StyleRole::setState(bar, Style::State::light);
     column->addWidget(bar);
 
     if (progress.nextOrderMinValue > 0) {
@@ -89,7 +89,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
                                 {{QStringLiteral("amount"), loyaltyNum(progress.nextOrderMinValue)}}));
         note->setObjectName(QStringLiteral("loyaltyMinBillNote"));
         note->setTextFormat(Qt::PlainText);
-        StyleRole::set(note, QStringLiteral("caption"));
+        StyleRole::set(note, Style::Role::caption);
         column->addWidget(note);
     }
 }

@@ -101,7 +101,7 @@ QToolButton *navButton(QWidget *parent, AppIcon icon, const QString &name)
     b->setIcon(AppIcons::icon(icon, AppTheme::nearBlack));
     b->setFixedSize(28, 28);
     b->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(b, QStringLiteral("icon"));
+    StyleRole::set(b, Style::Role::icon);
     return b;
 }
 
@@ -167,7 +167,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
         name->setAlignment(Qt::AlignCenter);
         name->setFixedWidth(kCell);
         name->setFont(AppTheme::font(11, QFont::DemiBold));
-        StyleRole::set(name, QStringLiteral("hint"));
+        StyleRole::set(name, Style::Role::hint);
         grid->addWidget(name, 0, i);
     }
     const QList<QDate> cells = buildDays(_options.month);

@@ -22,8 +22,8 @@ QToolButton *roundStep(QWidget *parent, AppIcon icon, const QString &name)
     b->setIconSize(QSize(18, 18));
     b->setFixedSize(36, 36);
     b->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(b, QStringLiteral("disc"));
-    StyleRole::setTone(b, QStringLiteral("primary"));
+    StyleRole::set(b, Style::Role::disc);
+    StyleRole::setTone(b, Style::Tone::primary);
     return b;
 }
 } // namespace
@@ -49,7 +49,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     _controller->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), _controller));
     _controller->setText(QString::number(_value));
-    StyleRole::set(_controller, QStringLiteral("field"));
+    StyleRole::set(_controller, Style::Role::field);
     row->addWidget(minus);
     row->addWidget(_controller);
     row->addWidget(plus);

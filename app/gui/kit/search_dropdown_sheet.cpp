@@ -23,7 +23,7 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
 {
     setObjectName(QStringLiteral("searchDropdownSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("sheet"));
+    StyleRole::set(this, Style::Role::sheet);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -33,14 +33,14 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
     search->setObjectName(QStringLiteral("dropdownSearchField"));
     search->setPlaceholderText(trKey(QStringLiteral("search")));
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::greyText), QLineEdit::LeadingPosition);
-    StyleRole::set(search, QStringLiteral("field"));
+    StyleRole::set(search, Style::Role::field);
     top->addWidget(search, 1);
     if (_onAddNew) {
         auto *add = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::primary),
                                     trKey(QStringLiteral("addNew")), this);
         add->setObjectName(QStringLiteral("dropdownSheetAddNew"));
         add->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(add, QStringLiteral("link"));
+        StyleRole::set(add, Style::Role::link);
         connect(add, &QPushButton::clicked, this, [this] {
             // Closes without a result, then runs the action.
             auto action = _onAddNew;

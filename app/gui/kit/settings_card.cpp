@@ -8,8 +8,8 @@
 SettingsCard::SettingsCard(bool bordered, QWidget *parent) : QFrame(parent), _content(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("settingsCard"));
-    StyleRole::set(this, QStringLiteral("card"));
-    StyleRole::setState(this, QStringLiteral("plain"), !bordered);
+    StyleRole::set(this, Style::Role::card);
+    StyleRole::setState(this, Style::State::plain, !bordered);
     _content->setContentsMargins(16, 16, 16, 16);
     _content->setSpacing(12);
 }

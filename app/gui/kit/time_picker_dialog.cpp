@@ -33,7 +33,7 @@ QToolButton *pickerArrow(QWidget *parent, AppIcon icon, const QString &name, con
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     return button;
 }
 
@@ -50,7 +50,7 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("timePickerCard"));
     card->setFixedWidth(kCardWidth);
-    StyleRole::set(card, QStringLiteral("dialog"));
+    StyleRole::set(card, Style::Role::dialog);
     outer->addWidget(card);
 
     auto *column = new QVBoxLayout(card);
@@ -59,7 +59,7 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
     auto *title = new QLabel(QStringLiteral("Select time"), card);
     title->setObjectName(QStringLiteral("timePickerTitle"));
     title->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
-    StyleRole::set(title, QStringLiteral("caption"));
+    StyleRole::set(title, Style::Role::caption);
     column->addWidget(title);
 
     _hour->setText(pickerTwoDigits(start.hour()));
@@ -110,7 +110,7 @@ QWidget *TimePickerDialog::unit(QLineEdit *edit, int modulo, const QString &name
     edit->setAlignment(Qt::AlignCenter);
     edit->setFont(AppTheme::font(kPickerNumberPx, QFont::Bold));
     edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("00")) + 28);
-    StyleRole::set(edit, QStringLiteral("field"));
+    StyleRole::set(edit, Style::Role::field);
     // A finished entry shows two digits.
     connect(edit, &QLineEdit::editingFinished, edit,
             [edit] { edit->setText(pickerTwoDigits(edit->text().toInt())); });

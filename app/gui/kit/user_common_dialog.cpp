@@ -29,7 +29,7 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
     card->setMaximumWidth(400);
     card->setMinimumWidth(320);
     // The card's outline takes the accent's tone; a colour of no tone keeps the brand's outline.
-    StyleRole::set(card, QStringLiteral("accentCard"));
+    StyleRole::set(card, Style::Role::accentCard);
     StyleRole::setTone(card, StyleRole::toneOf(accent));
     outer->addWidget(card);
     auto *column = new QVBoxLayout(card);
@@ -58,7 +58,7 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(AppTheme::font(AppTheme::textBody));
-        StyleRole::set(label, QStringLiteral("caption"));
+        StyleRole::set(label, Style::Role::caption);
         column->addWidget(label);
     }
     if (options.customContent) {

@@ -297,10 +297,10 @@ void addSheetSurfaces(SheetRules &r, const StyleTokens &t)
            QStringLiteral("border-radius: ") + sheetPx(t.chipRadius),
            QStringLiteral("padding: 2px ") + sheetPx(t.spaceMedium + 2)});
     // An on/off switch drawn by its indicator.
-    r.add(QStringLiteral("QCheckBox[role=\"switch\"]::indicator"),
+    r.add(QStringLiteral("QCheckBox[role=\"toggle\"]::indicator"),
           {QStringLiteral("width: 26px"), QStringLiteral("height: 14px"),
            QStringLiteral("border-radius: 7px"), QStringLiteral("background: ") + sheetColour(t.border)});
-    r.add(QStringLiteral("QCheckBox[role=\"switch\"]::indicator:checked"),
+    r.add(QStringLiteral("QCheckBox[role=\"toggle\"]::indicator:checked"),
           {QStringLiteral("background: ") + sheetColour(t.primary)});
     // A combo box that reads as a coloured word.
     r.add(QStringLiteral("QComboBox[role=\"link\"]"),
@@ -380,8 +380,9 @@ void addSheetTones(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QWidget[role=\"dot\"]"), {QStringLiteral("border-radius: 5px")});
     r.add(QStringLiteral("QWidget[role=\"disc\"]"),
           {QStringLiteral("border-radius: 18px"), QStringLiteral("border: none")});
-    for (const auto &[name, colour] : StyleRole::tones(t)) {
-        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(name);
+    for (const Style::Tone word : Style::all<Style::Tone>()) {
+        const QColor colour = StyleRole::toneColour(t, word);
+        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(Style::name(word));
         r.add(QStringLiteral("QWidget") + tone, {QStringLiteral("color: ") + sheetColour(colour)});
         r.add(QStringLiteral("QWidget[role=\"tint\"]") + tone,
               {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(colour, 0.12)),
@@ -480,10 +481,10 @@ void addSheetChrome(SheetRules &r, const StyleTokens &t)
 // chosen label, a hover box, a round step button's focus ring and a meter's white track.
 void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
 {
-    for (const auto &[name, fill] : StyleRole::backdrops(t))
-        r.add(
-            QStringLiteral("QWidget[backdrop=\"%1\"], QWidget[role=\"fieldBox\"][backdrop=\"%1\"]").arg(name),
-            {QStringLiteral("background: ") + sheetColour(fill)});
+    for (const Style::Backdrop backdrop : Style::all<Style::Backdrop>())
+        r.add(QStringLiteral("QWidget[backdrop=\"%1\"], QWidget[role=\"fieldBox\"][backdrop=\"%1\"]")
+                  .arg(Style::name(backdrop)),
+              {QStringLiteral("background: ") + sheetColour(StyleRole::backdropColour(t, backdrop))});
     r.add(QStringLiteral("QWidget[role=\"handle\"]"),
           {QStringLiteral("background: ") + sheetColour(t.divider), QStringLiteral("border-radius: 2px")});
     r.add(QStringLiteral("QAbstractButton[role=\"primary\"][state=\"busy\"]:disabled"),
@@ -493,15 +494,16 @@ void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.customerCard),
            QStringLiteral("border: 2px solid ") + sheetColour(t.primary),
            QStringLiteral("border-radius: ") + sheetPx(t.dialogRadius)});
-    for (const auto &[name, colour] : StyleRole::tones(t))
-        r.add(QStringLiteral("QWidget[role=\"accentCard\"][tone=\"%1\"]").arg(name),
-              {QStringLiteral("border-color: ") + sheetColour(colour)});
+    for (const Style::Tone tone : Style::all<Style::Tone>())
+        r.add(QStringLiteral("QWidget[role=\"accentCard\"][tone=\"%1\"]").arg(Style::name(tone)),
+              {QStringLiteral("border-color: ") + sheetColour(StyleRole::toneColour(t, tone))});
     r.add(QStringLiteral("QWidget[role=\"navPill\"]"),
           {QStringLiteral("background: transparent"), QStringLiteral("border-radius: 15px")});
     r.add(QStringLiteral("QWidget[role=\"navPill\"][state=\"selected\"]"),
           {QStringLiteral("background: ") + sheetColour(AppTheme::withOpacity(t.primary, 0.12))});
+    r.add(QStringLiteral("QLabel[role=\"navLabel\"]"), {QStringLiteral("color: ") + sheetColour(t.navText)});
     r.add(QStringLiteral("QLabel[role=\"navLabel\"][state=\"selected\"]"),
-          {QStringLiteral("font-weight: bold")});
+          {QStringLiteral("color: ") + sheetColour(t.primary), QStringLiteral("font-weight: bold")});
     r.add(QStringLiteral("QWidget[role=\"hoverBox\"]"),
           {QStringLiteral("background: transparent"),
            QStringLiteral("border-radius: ") + sheetPx(t.chipRadius)});
@@ -514,15 +516,6 @@ void addSheetKitFrame(SheetRules &r, const StyleTokens &t)
           {QStringLiteral("background: ") + sheetColour(t.surface)});
 }
 
-// The colour of the named accent; the brand colour when there is none.
-QColor sheetAccent(const StyleTokens &t, const QString &name)
-{
-    for (const auto &[accent, colour] : t.accents)
-        if (accent == name)
-            return colour;
-    return t.primary;
-}
-
 // The guest's pages: the payment QR dialog's deep banner with its light close cross, the brand-outlined frame
 // round a QR code, the foot of a bill card, the red panel of a cancelled order or a rejected payment, and
 // the total pill of the shared payment picture.
@@ -530,7 +523,7 @@ void addSheetGuestPages(SheetRules &r, const StyleTokens &t)
 {
     r.add(QStringLiteral("QWidget[role=\"banner\"][state=\"deep\"]"),
           {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2)")
-               .arg(sheetColour(t.primary), sheetColour(sheetAccent(t, QStringLiteral("primaryDeep"))))});
+               .arg(sheetColour(t.primary), sheetColour(t.primaryDeep))});
     r.add(QStringLiteral("QWidget[role=\"banner\"] QLabel[role=\"onDrawerMuted\"]"),
           {QStringLiteral("color: ") + sheetColour(AppTheme::withOpacity(t.onPrimary, 0.7))});
     r.add(QStringLiteral("QWidget[role=\"banner\"] QAbstractButton[role=\"icon\"]"),
@@ -546,17 +539,15 @@ void addSheetGuestPages(SheetRules &r, const StyleTokens &t)
            QStringLiteral("border-bottom-left-radius: ") + sheetPx(t.cardRadius),
            QStringLiteral("border-bottom-right-radius: ") + sheetPx(t.cardRadius)});
     r.add(QStringLiteral("QWidget[role=\"dangerPanel\"]"),
-          {QStringLiteral("background: ") + sheetColour(sheetAccent(t, QStringLiteral("dangerPanel"))),
-           QStringLiteral("border: 1px solid ") +
-               sheetColour(sheetAccent(t, QStringLiteral("dangerPanelEdge"))),
+          {QStringLiteral("background: ") + sheetColour(t.dangerPanel),
+           QStringLiteral("border: 1px solid ") + sheetColour(t.dangerPanelEdge),
            QStringLiteral("border-radius: ") + sheetPx(t.fieldRadius)});
     r.add(QStringLiteral("QWidget[role=\"dangerPanel\"] QLabel"),
-          {QStringLiteral("color: ") + sheetColour(sheetAccent(t, QStringLiteral("dangerPanelText"))),
+          {QStringLiteral("color: ") + sheetColour(t.dangerPanelText),
            QStringLiteral("background: transparent")});
     r.add(QStringLiteral("QLabel[role=\"totalPill\"]"),
           {QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)")
-               .arg(sheetColour(sheetAccent(t, QStringLiteral("sharePillStart"))),
-                    sheetColour(sheetAccent(t, QStringLiteral("sharePillEnd")))),
+               .arg(sheetColour(t.totalPillStart), sheetColour(t.totalPillEnd)),
            QStringLiteral("color: ") + sheetColour(t.onPrimary), QStringLiteral("border-radius: 22px"),
            QStringLiteral("padding: 8px 20px")});
 }
@@ -623,8 +614,9 @@ void addSheetFeatureParts(SheetRules &r, const StyleTokens &t)
     r.add(QStringLiteral("QProgressBar[role=\"meter\"]::chunk"),
           {QStringLiteral("background: ") + sheetColour(t.primary),
            QStringLiteral("border-radius: ") + sheetPx(t.spaceSmall)});
-    for (const auto &[name, colour] : StyleRole::tones(t)) {
-        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(name);
+    for (const Style::Tone word : Style::all<Style::Tone>()) {
+        const QColor colour = StyleRole::toneColour(t, word);
+        const QString tone = QStringLiteral("[tone=\"%1\"]").arg(Style::name(word));
         r.add(QStringLiteral("QToolButton[role=\"glyph\"]") + tone,
               {QStringLiteral("color: ") + sheetColour(colour)});
         r.add(QStringLiteral("QToolButton[role=\"glyph\"]%1:hover").arg(tone),
@@ -680,13 +672,10 @@ void addSheetFieldCombos(SheetRules &r, const StyleTokens &t)
                sheetColour(t.secondaryText)});
 }
 
-// A band between a page's sections, filled with the pale grey accent.
+// A band between a page's sections.
 void addSheetBands(SheetRules &r, const StyleTokens &t)
 {
-    for (const auto &[name, colour] : t.accents)
-        if (name == QLatin1String("paleGrey"))
-            r.add(QStringLiteral("QWidget[role=\"band\"]"),
-                  {QStringLiteral("background: ") + sheetColour(colour)});
+    r.add(QStringLiteral("QWidget[role=\"band\"]"), {QStringLiteral("background: ") + sheetColour(t.band)});
 }
 
 } // namespace

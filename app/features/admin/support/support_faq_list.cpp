@@ -25,7 +25,7 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("faqCard%1").arg(index));
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     auto *question = new QToolButton(card);
@@ -36,11 +36,11 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     question->setCheckable(true);
     question->setToolButtonStyle(Qt::ToolButtonTextOnly);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    StyleRole::set(question, QStringLiteral("disclosure"));
+    StyleRole::set(question, Style::Role::disclosure);
     auto *answer = new QLabel(trKey(key + QStringLiteral("Answer")), card);
     answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
     answer->setWordWrap(true);
-    StyleRole::set(answer, QStringLiteral("note"));
+    StyleRole::set(answer, Style::Role::note);
     answer->hide();
     QObject::connect(question, &QToolButton::toggled, answer, &QWidget::setVisible);
     column->addWidget(question);

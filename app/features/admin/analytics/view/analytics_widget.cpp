@@ -55,8 +55,8 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     auto *tile = new QWidget;
     tile->setFixedSize(36, 36);
     tile->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(tile, QStringLiteral("tint"));
-    StyleRole::setTone(tile, QStringLiteral("primary"));
+    StyleRole::set(tile, Style::Role::tint);
+    StyleRole::setTone(tile, Style::Tone::primary);
     auto *centre = new QVBoxLayout(tile);
     centre->setContentsMargins(9, 9, 9, 9);
     centre->addWidget(new IconView(icon, AppTheme::primary, 18));
@@ -65,7 +65,7 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     texts->setSpacing(2);
     texts->addWidget(text(title, 16, QFont::Bold));
     QLabel *sub = text(subtitle, 12);
-    StyleRole::set(sub, QStringLiteral("caption"));
+    StyleRole::set(sub, Style::Role::caption);
     texts->addWidget(sub);
     row->addLayout(texts, 1);
     return header;
@@ -363,7 +363,7 @@ QWidget *AnalyticsWidget::pageHeader()
     QLabel *title = text(QStringLiteral("Analytics"), 26, QFont::ExtraBold);
     title->setObjectName(QStringLiteral("analyticsTitle"));
     QLabel *subtitle = text(QStringLiteral("Performance insights & business metrics"), AppTheme::textBody);
-    StyleRole::set(subtitle, QStringLiteral("caption"));
+    StyleRole::set(subtitle, Style::Role::caption);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);

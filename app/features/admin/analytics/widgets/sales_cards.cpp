@@ -29,7 +29,7 @@ QString rupees(double value, int decimals)
 void styleCard(QFrame *card, const QString &name)
 {
     card->setObjectName(name);
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
 }
 
 QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
@@ -47,7 +47,7 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *subtitleLabel = new QLabel(subtitle);
     subtitleLabel->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(subtitleLabel, QStringLiteral("caption"));
+    StyleRole::set(subtitleLabel, Style::Role::caption);
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
     row->addLayout(texts, 1);
@@ -72,7 +72,7 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     _average = addRow(column, QStringLiteral("salesAvgOrderValue"), QStringLiteral("Avg Order Value"));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     auto *heading = new QLabel(trKey(QStringLiteral("revenueBreakdown")));
     heading->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
@@ -99,7 +99,7 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (destructive)
-        StyleRole::setTone(value, QStringLiteral("red"));
+        StyleRole::setTone(value, Style::Tone::danger);
     row->addWidget(caption, 1);
     row->addWidget(value);
     column->addLayout(row);
@@ -178,12 +178,12 @@ void TopSellingCard::refresh()
         empty->setObjectName(QStringLiteral("topSellingEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(200);
-        StyleRole::set(empty, QStringLiteral("hint"));
+        StyleRole::set(empty, Style::Role::hint);
         _rows->addWidget(empty);
         return;
     }
-    static const QString badges[] = {QStringLiteral("gold"), QStringLiteral("silver"),
-                                     QStringLiteral("bronze")};
+    // The first three ranks: warm, light grey and dark grey.
+    static constexpr Style::Tone badges[] = {Style::Tone::warning, Style::Tone::muted, Style::Tone::neutral};
     for (int i = 0; i < std::min<int>(kShown, items.size()); ++i) {
         const auto &item = items[i];
         auto *row = new QWidget;
@@ -194,9 +194,9 @@ void TopSellingCard::refresh()
         badge->setObjectName(QStringLiteral("topSellingBadge"));
         badge->setFixedSize(48, 48);
         badge->setAlignment(Qt::AlignCenter);
-        StyleRole::set(badge, QStringLiteral("solid"));
-        StyleRole::setState(badge, QStringLiteral("tile"));
-        StyleRole::setTone(badge, i < 3 ? badges[i] : QStringLiteral("primary"));
+        StyleRole::set(badge, Style::Role::solid);
+        StyleRole::setState(badge, Style::State::tile);
+        StyleRole::setTone(badge, i < 3 ? badges[i] : Style::Tone::primary);
         line->addWidget(badge);
         auto *texts = new QVBoxLayout;
         auto *name = new QLabel(item.itemName.value_or(trKey(QStringLiteral("unknownItem"))));
@@ -204,7 +204,7 @@ void TopSellingCard::refresh()
         name->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
         auto *sold = new QLabel(QString::number(item.totalQuantity.value_or(0)) + u' ' +
                                 trKey(QStringLiteral("sold")));
-        StyleRole::set(sold, QStringLiteral("caption"));
+        StyleRole::set(sold, Style::Role::caption);
         texts->addWidget(name);
         texts->addWidget(sold);
         line->addLayout(texts, 1);

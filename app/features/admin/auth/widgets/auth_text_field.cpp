@@ -107,8 +107,8 @@ bool AuthTextField::eventFilter(QObject *watched, QEvent *event)
 
 void AuthTextField::restyle()
 {
-    StyleRole::set(_box, QStringLiteral("fieldBox"));
-    StyleRole::setState(_box, QStringLiteral("focused"), _focused);
+    StyleRole::set(_box, Style::Role::fieldBox);
+    StyleRole::setState(_box, Style::State::focused, _focused);
     if (_options.icon)
         _icon->setPixmap(_options.icon(_focused ? AppTheme::primary : AppTheme::greyText, 20));
     if (_options.password && _eye->icon().isNull())

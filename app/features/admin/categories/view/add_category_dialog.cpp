@@ -28,7 +28,7 @@ QPushButton *formButton(const QString &name, const QString &text, const QColor &
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    StyleRole::set(button, QStringLiteral("solid"));
+    StyleRole::set(button, Style::Role::solid);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }
@@ -46,7 +46,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     setObjectName(QStringLiteral("addCategoryDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedWidth(kCardWidth);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(16);
@@ -62,8 +62,8 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     close->setObjectName(QStringLiteral("addCategoryClose"));
     close->setText(QStringLiteral("\u2715"));
     close->setAccessibleName(QStringLiteral("Close"));
-    StyleRole::set(close, QStringLiteral("icon"));
-    StyleRole::setTone(close, QStringLiteral("danger"));
+    StyleRole::set(close, Style::Role::icon);
+    StyleRole::setTone(close, Style::Tone::danger);
     connect(close, &QToolButton::clicked, this, [this] { closeWith(this, {}); });
     header->addWidget(close);
     column->addLayout(header);

@@ -22,7 +22,7 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setText(glyph);
     button->setAccessibleName(accessible);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;

@@ -29,8 +29,8 @@ QWidget *sectionTitle(const QString &text)
     auto *bar = new QWidget;
     bar->setFixedSize(4, 20);
     bar->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(bar, QStringLiteral("rule"));
-    StyleRole::setState(bar, QStringLiteral("selected"));
+    StyleRole::set(bar, Style::Role::rule);
+    StyleRole::setState(bar, Style::State::selected);
     auto *label = new QLabel(text);
     label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     line->addWidget(bar);

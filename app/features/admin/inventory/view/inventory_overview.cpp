@@ -63,7 +63,7 @@ QWidget *iconSquare(AppIcon icon, const QColor &colour)
     square->setObjectName(QStringLiteral("statIcon"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(40, 40);
-    StyleRole::set(square, QStringLiteral("tint"));
+    StyleRole::set(square, Style::Role::tint);
     StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *layout = new QHBoxLayout(square);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -102,7 +102,7 @@ QWidget *card(QWidget *content, const QString &name)
     auto *box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(box, QStringLiteral("card"));
+    StyleRole::set(box, Style::Role::card);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 12, 12, 12);
     column->addWidget(content);
@@ -119,7 +119,7 @@ QWidget *titleRow(const QString &title, bool showViewAll, std::function<void()> 
         auto *all = new QPushButton(trKey(QStringLiteral("invViewAll")));
         all->setObjectName(name);
         all->setFlat(true);
-        StyleRole::set(all, QStringLiteral("link"));
+        StyleRole::set(all, Style::Role::link);
         QObject::connect(all, &QPushButton::clicked, row, std::move(viewAll));
         layout->addWidget(all);
     }
@@ -143,8 +143,8 @@ QWidget *attentionRow(InventoryController &controller, const InventoryItem &item
     row->setAttribute(Qt::WA_StyledBackground);
     row->setOnTap([item] { openInventoryAdjust(item); });
     row->setBuilder([row](bool hovered) {
-        StyleRole::set(row, QStringLiteral("row"));
-        StyleRole::setState(row, QStringLiteral("hovered"), hovered);
+        StyleRole::set(row, Style::Role::row);
+        StyleRole::setState(row, Style::State::hovered, hovered);
     });
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 6, 8, 6);

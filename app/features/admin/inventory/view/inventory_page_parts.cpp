@@ -44,7 +44,7 @@ QWidget *historyRow(const InventoryTxn &txn)
     auto *divider = new QFrame;
     divider->setObjectName(QStringLiteral("historyDivider"));
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     column->addWidget(inventoryHistoryTile(txn, false));
     return row;
@@ -140,7 +140,7 @@ QWidget *inventoryHistoryPanel(InventoryController &controller)
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("inventoryHistoryPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(panel, QStringLiteral("card"));
+    StyleRole::set(panel, Style::Role::card);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);

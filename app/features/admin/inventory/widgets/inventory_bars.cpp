@@ -84,7 +84,7 @@ QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(row->sizeHint().height() + 6);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     return scroll;
 }
 
@@ -296,7 +296,7 @@ QWidget *inventorySyncChip(InventoryController &controller)
         now->setObjectName(QStringLiteral("inventorySyncNow"));
         now->setFlat(true);
         now->setEnabled(badge != InventorySyncBadge::syncing);
-        StyleRole::set(now, QStringLiteral("link"));
+        StyleRole::set(now, Style::Role::link);
         QObject::connect(now, &QPushButton::clicked, box, [&controller] { runSyncNow(controller); });
         row->addWidget(now);
     }
@@ -313,8 +313,8 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     }
     banner->setObjectName(QStringLiteral("inventoryOfflineBanner"));
     banner->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(banner, QStringLiteral("tint"));
-    StyleRole::setTone(banner, QStringLiteral("amber"));
+    StyleRole::set(banner, Style::Role::tint);
+    StyleRole::setTone(banner, Style::Tone::warning);
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 8, 16, 8);
     row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));

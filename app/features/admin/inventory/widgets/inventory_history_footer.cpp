@@ -20,7 +20,7 @@ InventoryHistoryFooter::InventoryHistoryFooter(InventoryController &controller, 
     _more = new QPushButton(trKey(QStringLiteral("invLoadMore")));
     _more->setObjectName(QStringLiteral("inventoryLoadMore"));
     _more->setFlat(true);
-    StyleRole::set(_more, QStringLiteral("link"));
+    StyleRole::set(_more, Style::Role::link);
     connect(_more, &QPushButton::clicked, this, [this] {
         if (_service)
             GuardedZone::spawn(_service->loadMoreHistory());

@@ -52,7 +52,7 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     square->setObjectName(QStringLiteral("txnIcon"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(36, 36);
-    StyleRole::set(square, QStringLiteral("tint"));
+    StyleRole::set(square, Style::Role::tint);
     StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *squareLayout = new QHBoxLayout(square);
     squareLayout->setContentsMargins(8, 8, 8, 8);

@@ -31,7 +31,7 @@ QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<
     pill->setObjectName(QStringLiteral("inventoryPill"));
     pill->setAccessibleName(text);
     pill->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(pill, QStringLiteral("tint"));
+    StyleRole::set(pill, Style::Role::tint);
     StyleRole::setTone(pill, StyleRole::toneOf(colour));
     auto *row = new QHBoxLayout(pill);
     row->setContentsMargins(8, 2, 8, 2);

@@ -57,7 +57,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
     _grandTotal->setAccessibleName(trKey(QStringLiteral("keyGrandTotal")));
     totalLabel->setBuddy(_grandTotal);
     for (QLabel *label : {totalLabel, _grandTotal}) {
-        StyleRole::set(label, QStringLiteral("accent"));
+        StyleRole::set(label, Style::Role::accent);
         label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     }
     _grandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -67,7 +67,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     body->addWidget(divider);
     body->addWidget(new InvoicePaymentSelection);
 

@@ -32,7 +32,7 @@ QWidget *labelled(const QString &labelKey, const QString &value, const QString &
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     auto *caption = new QLabel(trKey(labelKey), pair);
-    StyleRole::set(caption, QStringLiteral("caption"));
+    StyleRole::set(caption, Style::Role::caption);
     caption->setFont(AppTheme::font(AppTheme::textSmall));
     auto *shown = new QLabel(pair);
     shown->setObjectName(objectName + QStringLiteral("Value"));

@@ -38,7 +38,7 @@ QFrame *thinDivider()
 {
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 
@@ -52,9 +52,9 @@ QToolButton *stepButton(const QString &text, bool filled, const QString &objectN
     button->setText(text);
     button->setFixedSize(24, 24);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, filled ? QStringLiteral("solid") : QStringLiteral("outline"));
-    StyleRole::setTone(button, QStringLiteral("primary"));
-    StyleRole::setState(button, QStringLiteral("compact"));
+    StyleRole::set(button, filled ? Style::Role::solid : Style::Role::outline);
+    StyleRole::setTone(button, Style::Tone::primary);
+    StyleRole::setState(button, Style::State::compact);
     return button;
 }
 
@@ -67,8 +67,8 @@ CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("invoiceItemsCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(card, QStringLiteral("outline"));
-    StyleRole::setTone(card, QStringLiteral("primary"));
+    StyleRole::set(card, Style::Role::outline);
+    StyleRole::setTone(card, Style::Tone::primary);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
@@ -88,7 +88,7 @@ QWidget *CreateInvoiceItems::_itemsHeader()
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("invoiceItemsHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(header, QStringLiteral("cardHeader"));
+    StyleRole::set(header, Style::Role::cardHeader);
     auto *row = columnsRow(header);
     const std::pair<const char *, Qt::Alignment> titles[] = {{"Menu Items", Qt::AlignLeft},
                                                              {"Variants", Qt::AlignLeft},
@@ -115,7 +115,7 @@ QWidget *CreateInvoiceItems::_itemsList()
         auto *empty = new QLabel(QStringLiteral("No items in invoice. Tap \"+ Add Item\" below."), list);
         empty->setObjectName(QStringLiteral("noInvoiceItems"));
         empty->setAlignment(Qt::AlignCenter);
-        StyleRole::set(empty, QStringLiteral("hint"));
+        StyleRole::set(empty, Style::Role::hint);
         empty->setContentsMargins(24, 24, 24, 24);
         column->addWidget(empty);
         return list;
@@ -205,7 +205,7 @@ QWidget *CreateInvoiceItems::_addItemButton()
     button->setAccessibleName(QStringLiteral("Add Item to Invoice"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("link"));
+    StyleRole::set(button, Style::Role::link);
     connect(button, &QPushButton::clicked, this, [] { MenuSearchDialog::open(); });
     return button;
 }

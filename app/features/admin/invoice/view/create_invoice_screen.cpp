@@ -28,7 +28,7 @@ namespace
 constexpr int kContentMaxWidth = 1100;
 const QString title = QStringLiteral("Tax Invoice");
 
-QToolButton *roundIconButton(AppIcon icon, const QString &tone, const QString &tooltip,
+QToolButton *roundIconButton(AppIcon icon, Style::Tone tone, const QString &tooltip,
                              const QString &objectName)
 {
     auto *button = new QToolButton;
@@ -39,7 +39,7 @@ QToolButton *roundIconButton(AppIcon icon, const QString &tone, const QString &t
     button->setIconSize({20, 20});
     button->setFixedSize(38, 38);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("disc"));
+    StyleRole::set(button, Style::Role::disc);
     StyleRole::setTone(button, tone);
     return button;
 }
@@ -91,7 +91,7 @@ QWidget *CreateInvoiceScreen::buildAppBar()
     auto *share = roundIconButton(AppIcon::chat, InvoiceFormColours::whatsAppTone, QStringLiteral("WhatsApp"),
                                   QStringLiteral("appBarWhatsApp"));
     auto *createOrView =
-        roundIconButton(AppIcon::receipt, QStringLiteral("primary"), QStringLiteral("Create Invoice"),
+        roundIconButton(AppIcon::receipt, Style::Tone::primary, QStringLiteral("Create Invoice"),
                         QStringLiteral("appBarCreateInvoice"));
     const auto follow = [form = _controller, createOrView] {
         const bool created = form->isInvoiceCreated();
@@ -99,8 +99,7 @@ QWidget *CreateInvoiceScreen::buildAppBar()
         createOrView->setIcon(AppIcons::icon(created ? AppIcon::checkCircle : AppIcon::receipt, Qt::white));
         createOrView->setToolTip(tip);
         createOrView->setAccessibleName(tip);
-        StyleRole::setTone(createOrView,
-                           created ? InvoiceFormColours::createdTone : QStringLiteral("primary"));
+        StyleRole::setTone(createOrView, created ? InvoiceFormColours::createdTone : Style::Tone::primary);
     };
     follow();
     connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, createOrView, follow);

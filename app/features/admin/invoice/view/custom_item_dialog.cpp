@@ -76,7 +76,7 @@ CustomItemDialog::CustomItemDialog(const QString &suggestedName, QWidget *parent
     connect(cancel, &QPushButton::clicked, this, &CustomItemDialog::close);
     auto *add = new QPushButton(QStringLiteral("Add Item"), this);
     add->setObjectName(QStringLiteral("customItemAdd"));
-    StyleRole::set(add, QStringLiteral("primary"));
+    StyleRole::set(add, Style::Role::primary);
     connect(add, &QPushButton::clicked, this, &CustomItemDialog::addItem);
     buttons->addWidget(cancel);
     buttons->addWidget(add);

@@ -98,7 +98,7 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     auto *content = new QFrame;
     content->setObjectName(QStringLiteral("editCustomerDialog"));
     content->setFixedWidth(kDialogWidth);
-    StyleRole::set(content, QStringLiteral("dialog"));
+    StyleRole::set(content, Style::Role::dialog);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 16, 20, 16);
 

@@ -17,7 +17,7 @@ namespace
 {
 
 constexpr int kOneRowMinWidth = 280;
-const QString kPaymentAccentTone = QStringLiteral("selectedBlue");
+constexpr Style::Tone kPaymentAccentTone = Style::Tone::info;
 
 } // namespace
 
@@ -48,7 +48,7 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     StyleRole::setTone(card, kPaymentAccentTone);
     heading->addWidget(card);
     auto *title = new QLabel(trKey(QStringLiteral("paymentMethod")), this);
-    StyleRole::set(title, QStringLiteral("title"));
+    StyleRole::set(title, Style::Role::title);
     heading->addWidget(title, 1);
     column->addLayout(heading);
     _grid = new QGridLayout;
@@ -93,8 +93,8 @@ void InvoicePaymentSelection::refresh()
     for (int i = 0; i < _buttons.size(); ++i) {
         const bool selected = isSelected(options()[i].name, chosen);
         _buttons[i]->setProperty("selected", selected);
-        StyleRole::set(_buttons[i], QStringLiteral("chip"));
-        StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : QString());
-        StyleRole::setState(_buttons[i], QStringLiteral("selected"), selected);
+        StyleRole::set(_buttons[i], Style::Role::chip);
+        StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : Style::Tone::none);
+        StyleRole::setState(_buttons[i], Style::State::selected, selected);
     }
 }

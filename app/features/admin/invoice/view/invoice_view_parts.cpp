@@ -16,7 +16,7 @@ InvoiceCardHeader::InvoiceCardHeader(const QString &title, QWidget *parent) : QW
 {
     setObjectName(QStringLiteral("invoiceCardHeader"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("cardHeader"));
+    StyleRole::set(this, Style::Role::cardHeader);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     auto *label = new QLabel(title, this);
@@ -32,7 +32,7 @@ QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectNam
     auto *frame = new QWidget(parent);
     frame->setObjectName(objectName);
     frame->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(frame, QStringLiteral("card"));
+    StyleRole::set(frame, Style::Role::card);
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -60,7 +60,7 @@ QWidget *amountRow(const QString &label, double amount, const QString &objectNam
     name->setObjectName(objectName + QStringLiteral("Label"));
     auto *value = new QLabel(NumberText::money(amount), row);
     value->setObjectName(objectName + QStringLiteral("Amount"));
-    StyleRole::set(value, QStringLiteral("body"));
+    StyleRole::set(value, Style::Role::body);
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(name, 1);
@@ -72,7 +72,7 @@ void dialogFrame(QWidget *dialog, const QString &objectName, int width, int heig
 {
     dialog->setObjectName(objectName);
     dialog->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     dialog->setFixedWidth(width);
     if (height > 0)
         dialog->setFixedHeight(height);

@@ -36,7 +36,7 @@ QPushButton *addButton(const QString &text, const QString &objectName)
     button->setObjectName(objectName);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("primary"));
+    StyleRole::set(button, Style::Role::primary);
     return button;
 }
 
@@ -110,7 +110,7 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     auto *bottom = new QHBoxLayout;
     auto *custom = new QPushButton(QStringLiteral("✎  Add Custom Item"), this);
@@ -180,7 +180,7 @@ QWidget *MenuSearchDialog::buildResults()
             if (rows->count() > 0) {
                 auto *line = new QFrame(list);
                 line->setFrameShape(QFrame::HLine);
-                StyleRole::set(line, QStringLiteral("divider"));
+                StyleRole::set(line, Style::Role::divider);
                 rows->addWidget(line);
             }
             rows->addWidget(menuRow(item));
@@ -228,7 +228,7 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     texts->addWidget(name);
     if (item.categoryId && item.categoryId->name) {
         auto *category = new QLabel(*item.categoryId->name, row);
-        StyleRole::set(category, QStringLiteral("caption"));
+        StyleRole::set(category, Style::Role::caption);
         category->setFont(AppTheme::font(AppTheme::textSmall));
         texts->addWidget(category);
     }
@@ -250,8 +250,8 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
         auto *chip = new QPushButton(
             QStringLiteral("+ ") + label + QStringLiteral(" - ₹") + NumberText::plain(price), row);
         chip->setObjectName(QStringLiteral("addVariant"));
-        StyleRole::set(chip, QStringLiteral("outline"));
-        StyleRole::setTone(chip, QStringLiteral("primary"));
+        StyleRole::set(chip, Style::Role::outline);
+        StyleRole::setTone(chip, Style::Tone::primary);
         connect(chip, &QPushButton::clicked, this,
                 [this, item, label, price] { addAndClose(item, label, price); });
         chips->addWidget(chip);

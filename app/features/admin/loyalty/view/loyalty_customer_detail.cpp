@@ -44,7 +44,7 @@ QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStat
     const QColor &colour = status.colour;
     QLabel *chip = LoyaltyViewParts::label(trKey(QString::fromLatin1(status.key)), AppTheme::textSmall, true,
                                            colour, QStringLiteral("rewardStatus"));
-    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::set(chip, Style::Role::tint);
     line->addWidget(chip);
     return row;
 }
@@ -145,7 +145,7 @@ QWidget *LoyaltyCustomerDetail::open(LoyaltyController &controller, const Loyalt
     auto *frame = new QWidget;
     frame->setObjectName(QStringLiteral("loyaltyCustomerSheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(frame, sheet ? QStringLiteral("sheet") : QStringLiteral("modal"));
+    StyleRole::set(frame, sheet ? Style::Role::sheet : Style::Role::modal);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

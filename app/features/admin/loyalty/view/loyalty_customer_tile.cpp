@@ -58,8 +58,8 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
                                              QStringLiteral("customerInitial"));
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setFixedSize(40, 40);
-    StyleRole::set(avatar, QStringLiteral("disc"));
-    StyleRole::setTone(avatar, QStringLiteral("primary"));
+    StyleRole::set(avatar, Style::Role::disc);
+    StyleRole::setTone(avatar, Style::Tone::primary);
     line->addWidget(avatar);
 
     auto *texts = new QVBoxLayout;
@@ -79,8 +79,8 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
         QLabel *chip = LoyaltyViewParts::label(QStringLiteral("🎁 ") + QString::number(row.availableRewards),
                                                AppTheme::textSmall, true, AppTheme::green,
                                                QStringLiteral("customerRewardsChip"));
-        StyleRole::set(chip, QStringLiteral("tint"));
-        StyleRole::setTone(chip, QStringLiteral("success"));
+        StyleRole::set(chip, Style::Role::tint);
+        StyleRole::setTone(chip, Style::Tone::success);
         line->addWidget(chip);
     }
     line->addWidget(

@@ -30,7 +30,7 @@ LoyaltyCustomersTab::LoyaltyCustomersTab(LoyaltyController &controller, QWidget 
     search->setPlaceholderText(trKey(QStringLiteral("lySearchCustomers")));
     search->setAccessibleName(search->placeholderText());
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
-    StyleRole::set(search, QStringLiteral("field"));
+    StyleRole::set(search, Style::Role::field);
     _controller.searchCtrl.bind(search);
     QPointer<LoyaltyController> held(&_controller);
     connect(search, &QLineEdit::textEdited, this, [held](const QString &text) {

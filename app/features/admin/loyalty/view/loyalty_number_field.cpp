@@ -26,7 +26,7 @@ LoyaltyNumberField::LoyaltyNumberField(const QString &label, const QString &text
     _edit->setInputMethodHints(integer ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     const QRegularExpression pattern(integer ? QStringLiteral("\\d*") : QStringLiteral("\\d*\\.?\\d{0,2}"));
     _edit->setValidator(new QRegularExpressionValidator(pattern, _edit));
-    StyleRole::set(_edit, QStringLiteral("field"));
+    StyleRole::set(_edit, Style::Role::field);
     column->addWidget(_edit);
     connect(_edit, &QLineEdit::textEdited, this, std::move(onChanged));
 }

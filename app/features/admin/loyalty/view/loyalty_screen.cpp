@@ -26,7 +26,7 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
     auto *switcher = new QWidget;
     switcher->setObjectName(QStringLiteral("loyaltyTabs"));
     switcher->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(switcher, QStringLiteral("segments"));
+    StyleRole::set(switcher, Style::Role::segments);
     auto *tabRow = new QHBoxLayout(switcher);
     tabRow->setContentsMargins(4, 4, 4, 4);
     int index = 0;
@@ -37,7 +37,7 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
         tab->setAccessibleName(tab->text());
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(tab, QStringLiteral("segment"));
+        StyleRole::set(tab, Style::Role::segment);
         connect(tab, &QPushButton::clicked, this, [this, index] { setTabIndex(index); });
         tabRow->addWidget(tab, 1);
         _tabs << tab;
@@ -67,7 +67,7 @@ void LoyaltyScreen::showTab()
 {
     for (int i = 0; i < _tabs.size(); ++i) {
         _tabs[i]->setChecked(i == _tabIndex);
-        StyleRole::setState(_tabs[i], QStringLiteral("selected"), i == _tabIndex);
+        StyleRole::setState(_tabs[i], Style::State::selected, i == _tabIndex);
     }
     const bool waiting = _controller.isLoading() && _controller.milestoneRefs().isEmpty();
     const QString wanted = waiting          ? QStringLiteral("loyaltySpinner")

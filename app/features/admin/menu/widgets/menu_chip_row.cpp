@@ -65,8 +65,8 @@ void MenuChipRow::rebuild()
     filter->setCheckable(true);
     filter->setChecked(active);
     filter->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(filter, QStringLiteral("chip"));
-    StyleRole::setState(filter, QStringLiteral("selected"), active);
+    StyleRole::set(filter, Style::Role::chip);
+    StyleRole::setState(filter, Style::State::selected, active);
     connect(filter, &QPushButton::clicked, this, [this] {
         if (_onFilter)
             _onFilter();

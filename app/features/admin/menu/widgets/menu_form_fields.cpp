@@ -189,7 +189,7 @@ QWidget *descriptionField(AppMenuController *controller)
     edit->setPlainText(controller->descriptionController.value());
     const int lineHeight = edit->fontMetrics().lineSpacing();
     edit->setFixedHeight(kDescriptionLines * lineHeight + 2 * kDescriptionPadding);
-    StyleRole::set(edit, QStringLiteral("field"));
+    StyleRole::set(edit, Style::Role::field);
     title->setBuddy(edit);
     column->addWidget(title);
     column->addWidget(edit);

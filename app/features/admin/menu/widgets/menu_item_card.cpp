@@ -71,7 +71,7 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     // Under the pointer the icon grows by two points and fades (the style sheet's glyph role).
-    StyleRole::set(button, QStringLiteral("glyph"));
+    StyleRole::set(button, ::Style::Role::glyph);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     new MenuCardGlyphGrowth(button, points - 6);
     return button;
@@ -87,7 +87,7 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     setAccessibleName(_item.name.value_or(QString()));
     setFixedHeight(style.height);
     setCursor(Qt::PointingHandCursor);
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, ::Style::Role::card);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 6);
@@ -114,14 +114,14 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     _variantTag->setAccessibleName(trKey(QStringLiteral("variants")) + QStringLiteral(": ") +
                                    _variantTag->text());
     // The application's button text is white: the tag names its own colour so the price shows on the card.
-    StyleRole::set(_variantTag, QStringLiteral("bare"));
+    StyleRole::set(_variantTag, ::Style::Role::bare);
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
     body->addWidget(_variantTag);
 
     auto *time = new QLabel(QStringLiteral("\u23F1 ") + QString::number(shownPreparationMinutes(_item)) +
                             QStringLiteral(" min"));
     time->setObjectName(QStringLiteral("menuPreparationTime"));
-    StyleRole::set(time, QStringLiteral("caption"));
+    StyleRole::set(time, ::Style::Role::caption);
     body->addWidget(time);
     body->addStretch(1);
 

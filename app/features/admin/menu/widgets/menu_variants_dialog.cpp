@@ -52,7 +52,7 @@ MenuVariantsDialog::MenuVariantsDialog(const MenuItem &item, QWidget *parent) : 
     setObjectName(QStringLiteral("menuVariantsDialog"));
     setMaximumWidth(kMaxWidth);
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 16);
     column->setSpacing(12);
@@ -62,7 +62,7 @@ MenuVariantsDialog::MenuVariantsDialog(const MenuItem &item, QWidget *parent) : 
     close->setObjectName(QStringLiteral("variantsCloseButton"));
     close->setAccessibleName(close->text());
     close->setMinimumHeight(40);
-    StyleRole::set(close, QStringLiteral("primary"));
+    StyleRole::set(close, Style::Role::primary);
     connect(close, &QPushButton::clicked, this, [this] { closeDialog(this); });
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 0, 16, 0);
@@ -75,7 +75,7 @@ QWidget *MenuVariantsDialog::header(const MenuItem &item)
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("variantsHeader"));
     band->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(band, QStringLiteral("banner"));
+    StyleRole::set(band, Style::Role::banner);
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(16, 12, 8, 12);
     auto *icon = new QLabel(band);
@@ -119,7 +119,7 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
         auto *card = new QWidget;
         card->setObjectName(QStringLiteral("variantCard"));
         card->setAttribute(Qt::WA_StyledBackground);
-        StyleRole::set(card, QStringLiteral("panel"));
+        StyleRole::set(card, Style::Role::panel);
         auto *row = threeColumns(
             cell(StringExtensions::toTitleCase(variant.label.value_or(QString())),
                  QStringLiteral("variantLabel")),

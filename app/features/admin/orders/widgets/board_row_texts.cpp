@@ -61,25 +61,25 @@ QColor statusColor(std::optional<OrderStatus> status)
     return AppTheme::grey;
 }
 
-QString statusTone(std::optional<OrderStatus> status)
+Style::Tone statusTone(std::optional<OrderStatus> status)
 {
     if (!status)
-        return QStringLiteral("muted");
+        return Style::Tone::muted;
     switch (*status) {
     case OrderStatus::pending:
-        return QStringLiteral("pending");
+        return Style::Tone::pending;
     case OrderStatus::preparing:
-        return QStringLiteral("preparing");
+        return Style::Tone::preparing;
     case OrderStatus::ready:
-        return QStringLiteral("ready");
+        return Style::Tone::ready;
     case OrderStatus::delivered:
-        return QStringLiteral("primary");
+        return Style::Tone::primary;
     case OrderStatus::completed:
-        return QStringLiteral("success");
+        return Style::Tone::success;
     case OrderStatus::cancelled:
-        return QStringLiteral("cancelled");
+        return Style::Tone::cancelled;
     }
-    return QStringLiteral("muted");
+    return Style::Tone::muted;
 }
 
 QString statusLabel(std::optional<OrderStatus> status)

@@ -51,12 +51,12 @@ QLabel *iconLabel(AppIcon icon, const QColor &colour, int size, QWidget *parent)
 
 // A rounded box tinted with `tone` (of the colour `colour`) holding `icon` and laid out as one row with
 // the given margins.
-QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, const QString &tone,
+QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, Style::Tone tone,
                        AppIcon icon, int iconSize, const QMargins &margins)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(objectName);
-    StyleRole::set(box, QStringLiteral("tint"));
+    StyleRole::set(box, Style::Role::tint);
     StyleRole::setTone(box, tone);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(margins);
@@ -121,7 +121,7 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
 
     if (_order.tableNumber && !_order.tableNumber->isEmpty()) {
         QHBoxLayout *row =
-            tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary, QStringLiteral("primary"),
+            tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary, Style::Tone::primary,
                       AppIcon::restaurantMenu, 18, QMargins(10, 6, 10, 6));
         QWidget *chip = row->parentWidget();
         auto *text = plainLabel(trKey(QStringLiteral("table")) + QStringLiteral(" :") + *_order.tableNumber,
@@ -136,19 +136,18 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
         auto *label = plainLabel(trKey(message), QStringLiteral("newOrderMessage"), body);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        StyleRole::setTone(label, QStringLiteral("warning"));
+        StyleRole::setTone(label, Style::Tone::warning);
         column->addWidget(label);
     }
 
-    QHBoxLayout *totalRow =
-        tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green, QStringLiteral("success"),
-                  AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
+    QHBoxLayout *totalRow = tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green,
+                                      Style::Tone::success, AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
     QWidget *total = totalRow->parentWidget();
     totalRow->addWidget(
         plainLabel(trKey(QStringLiteral("totalAmount")), QStringLiteral("newOrderTotalLabel"), total), 1);
     auto *amount = plainLabel(rupees(_order.totalAmount), QStringLiteral("newOrderTotal"), total);
     amount->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::setTone(amount, QStringLiteral("success"));
+    StyleRole::setTone(amount, Style::Tone::success);
     totalRow->addWidget(amount);
     column->addWidget(total);
 
@@ -175,7 +174,7 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAccessibleName(toggle->text());
     // Dark text on the white card in both states.
-    StyleRole::set(toggle, QStringLiteral("bare"));
+    StyleRole::set(toggle, Style::Role::bare);
     QFont font = toggle->font();
     font.setWeight(QFont::DemiBold);
     toggle->setFont(font);
@@ -190,7 +189,7 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
         if (i > 0) {
             auto *divider = new QFrame(list);
             divider->setFrameShape(QFrame::HLine);
-            StyleRole::set(divider, QStringLiteral("divider"));
+            StyleRole::set(divider, Style::Role::divider);
             rows->addWidget(divider);
         }
         rows->addWidget(new NewOrderProductRow(_order.items.at(i), list));

@@ -206,8 +206,8 @@ void OrderDownloadDialog::setRange(std::optional<DateRange> range)
                                   QLocale::c().toString(_range->end.date(), pattern)
                             : trKey(QStringLiteral("selectDate")));
     _clearRange->setVisible(_range.has_value());
-    StyleRole::set(_rangeBox, QStringLiteral("fieldBox"));
-    StyleRole::setState(_rangeBox, QStringLiteral("focused"), _range.has_value());
+    StyleRole::set(_rangeBox, Style::Role::fieldBox);
+    StyleRole::setState(_rangeBox, Style::State::focused, _range.has_value());
 }
 
 void OrderDownloadDialog::open(AdminOrderController *board, bool wide)

@@ -36,7 +36,7 @@ OrderExportProgressDialog::OrderExportProgressDialog(std::shared_ptr<HttpTransfe
     column->addWidget(_bar);
     _received = new QLabel(card);
     _received->setObjectName(QStringLiteral("orderExportReceived"));
-    StyleRole::set(_received, QStringLiteral("caption"));
+    StyleRole::set(_received, Style::Role::caption);
     column->addWidget(_received);
     auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("orderExportCancel"));

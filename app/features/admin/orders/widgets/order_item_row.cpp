@@ -49,13 +49,13 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
     auto *variant = new LineLimitedLabel(line.variantText(), kCollapsedLines, this);
     variant->setObjectName(QStringLiteral("itemVariant"));
     variant->setFont(AppTheme::font(textSize));
-    StyleRole::set(variant, QStringLiteral("caption"));
+    StyleRole::set(variant, Style::Role::caption);
     grid->addWidget(variant, 0, 1);
 
     auto *quantity = new QLabel(QString::number(line.quantity), this);
     quantity->setObjectName(QStringLiteral("itemQuantity"));
     quantity->setAlignment(Qt::AlignCenter);
-    StyleRole::set(quantity, QStringLiteral("pill"));
+    StyleRole::set(quantity, Style::Role::pill);
     grid->addWidget(quantity, 0, 2, Qt::AlignHCenter | Qt::AlignTop);
 
     auto *amount = new QLabel(line.amountText(), this);
@@ -66,7 +66,7 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
 
     auto *rule = new QFrame(this);
     rule->setFixedHeight(1);
-    StyleRole::set(rule, QStringLiteral("rule"));
+    StyleRole::set(rule, Style::Role::rule);
     grid->addWidget(rule, 1, 0, 1, 4);
     OrderItemRowWidget::applyColumnStretches(grid);
 }
@@ -100,7 +100,7 @@ namespace OrderItemsTable
 Header::Header(const QString &text, bool center, bool end, QWidget *parent) : QLabel(text, parent)
 {
     setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    StyleRole::set(this, QStringLiteral("caption"));
+    StyleRole::set(this, Style::Role::caption);
     setAlignment(center ? Qt::AlignHCenter : (end ? Qt::AlignRight : Qt::AlignLeft));
 }
 

@@ -40,15 +40,15 @@ QWidget *itemRow(const admin_order_response::Item &item, QWidget *parent)
     line->setContentsMargins(8, 6, 8, 6);
     const int quantity = item.quantity.value_or(1);
     auto *badge = text(QString::number(quantity) + u'x', QStringLiteral("orderItemQuantity"), row);
-    StyleRole::set(badge, QStringLiteral("tint"));
-    StyleRole::setTone(badge, QStringLiteral("primary"));
+    StyleRole::set(badge, Style::Role::tint);
+    StyleRole::setTone(badge, Style::Tone::primary);
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(text(OrderTable::getItemDisplayName(item), QStringLiteral("orderItemName"), row));
     if (item.variantLabel && !item.variantLabel->isEmpty()) {
         auto *variant = text(*item.variantLabel, QStringLiteral("orderItemVariant"), row);
-        StyleRole::set(variant, QStringLiteral("caption"));
+        StyleRole::set(variant, Style::Role::caption);
         names->addWidget(variant);
     }
     line->addLayout(names, 1);
@@ -71,7 +71,7 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
 
     auto *header = new QFrame(card);
     header->setObjectName(QStringLiteral("orderItemsHeader"));
-    StyleRole::set(header, QStringLiteral("banner"));
+    StyleRole::set(header, Style::Role::banner);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 12, 12);
     auto *titles = new QVBoxLayout;

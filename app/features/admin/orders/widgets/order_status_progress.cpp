@@ -92,7 +92,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
     layout->addWidget(icon);
     auto *title = new QLabel(trKey(QStringLiteral("orderProgress")), row);
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("accent"));
+    StyleRole::set(title, Style::Role::accent);
     layout->addWidget(title);
     if (locked) {
         auto *lock = new QLabel(row);
@@ -100,7 +100,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
         layout->addWidget(lock);
         auto *text = new QLabel(trKey(QStringLiteral("locked")), row);
         text->setObjectName(QStringLiteral("timelineLocked"));
-        StyleRole::setTone(text, QStringLiteral("warning"));
+        StyleRole::setTone(text, Style::Tone::warning);
         layout->addWidget(text);
     }
     layout->addStretch(1);
@@ -149,8 +149,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         label->setFixedWidth(labelWidth);
         label->setAlignment(Qt::AlignHCenter);
         label->setFont(AppTheme::font(compact ? 9 : 11, active ? QFont::DemiBold : QFont::Normal));
-        StyleRole::set(label, QStringLiteral("hint"));
-        StyleRole::setState(label, QStringLiteral("selected"), active);
+        StyleRole::set(label, Style::Role::hint);
+        StyleRole::setState(label, Style::State::selected, active);
         label->setText(
             label->fontMetrics().elidedText(OrderStatusStyle::label(status), Qt::ElideRight, labelWidth));
         stepColumn->addWidget(label, 0, Qt::AlignHCenter);
@@ -164,8 +164,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         auto *line = new QFrame(lineBox);
         line->setObjectName(QStringLiteral("stepLine"));
         line->setFixedHeight(2);
-        StyleRole::set(line, QStringLiteral("rule"));
-        StyleRole::setState(line, QStringLiteral("selected"), active);
+        StyleRole::set(line, Style::Role::rule);
+        StyleRole::setState(line, Style::State::selected, active);
         line->setProperty("active", active);
         lineColumn->addWidget(line);
         lineColumn->addStretch(1);

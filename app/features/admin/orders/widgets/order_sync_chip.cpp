@@ -27,7 +27,7 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     auto *dialog = new QFrame;
     dialog->setObjectName(QStringLiteral("orderSyncActions"));
     dialog->setFixedWidth(380);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
     column->setSpacing(12);
@@ -48,8 +48,8 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     auto *discard = new QPushButton(QStringLiteral("Discard"), dialog);
     discard->setObjectName(QStringLiteral("orderSyncDiscard"));
     discard->setFlat(true);
-    StyleRole::set(discard, QStringLiteral("text"));
-    StyleRole::setTone(discard, QStringLiteral("danger"));
+    StyleRole::set(discard, Style::Role::text);
+    StyleRole::setTone(discard, Style::Tone::danger);
     auto *retry = DialogParts::filledButton(dialog, QStringLiteral("Retry"), AppTheme::primary,
                                             QStringLiteral("orderSyncRetry"));
     buttons->addWidget(discard);
@@ -114,9 +114,9 @@ void OrderSyncChip::refresh()
     _text->setText(_state == State::failed ? QStringLiteral("Sync failed") : QStringLiteral("Not synced"));
     setAccessibleName(_text->text());
     setCursor(_state == State::failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    StyleRole::set(this, QStringLiteral("tint"));
-    StyleRole::setTone(this, _state == State::failed ? QStringLiteral("danger") : QStringLiteral("unsent"));
-    StyleRole::setTone(_text, _state == State::failed ? QStringLiteral("danger") : QStringLiteral("unsent"));
+    StyleRole::set(this, Style::Role::tint);
+    StyleRole::setTone(this, _state == State::failed ? Style::Tone::danger : Style::Tone::unsent);
+    StyleRole::setTone(_text, _state == State::failed ? Style::Tone::danger : Style::Tone::unsent);
 }
 
 void OrderSyncChip::mouseReleaseEvent(QMouseEvent *event)

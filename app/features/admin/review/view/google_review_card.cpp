@@ -11,7 +11,7 @@ GoogleReviewCard::GoogleReviewCard(const QString &title, QWidget *action, QWidge
     : QFrame(parent), _body(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("googleReviewCard"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *heading = new QLabel(title, this);
     heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *top = new QHBoxLayout;

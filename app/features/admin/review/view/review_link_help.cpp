@@ -36,8 +36,8 @@ QWidget *helpStep(int number, const QString &text, QWidget *parent)
     auto *badge = new QLabel(QString::number(number), row);
     badge->setFixedSize(24, 24);
     badge->setAlignment(Qt::AlignCenter);
-    StyleRole::set(badge, QStringLiteral("disc"));
-    StyleRole::setTone(badge, QStringLiteral("primary"));
+    StyleRole::set(badge, Style::Role::disc);
+    StyleRole::setTone(badge, Style::Tone::primary);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(badge, 0, Qt::AlignTop);
@@ -49,8 +49,8 @@ QWidget *helpContent(GoogleReviewController &controller)
 {
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("reviewLinkHelp"));
-    StyleRole::set(content, QStringLiteral("card"));
-    StyleRole::setState(content, QStringLiteral("plain"));
+    StyleRole::set(content, Style::Role::card);
+    StyleRole::setState(content, Style::State::plain);
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
     column->setSpacing(12);
@@ -73,8 +73,8 @@ QWidget *helpContent(GoogleReviewController &controller)
     column->addWidget(finder, 0, Qt::AlignLeft);
     auto *note = helpText(QStringLiteral("ⓘ ") + trKey(QStringLiteral("grBusinessIdNote")), inner);
     note->setObjectName(QStringLiteral("grBusinessIdNote"));
-    StyleRole::set(note, QStringLiteral("tint"));
-    StyleRole::setTone(note, QStringLiteral("warning"));
+    StyleRole::set(note, Style::Role::tint);
+    StyleRole::setTone(note, Style::Tone::warning);
     note->setContentsMargins(4, 4, 4, 4);
     column->addWidget(note);
 

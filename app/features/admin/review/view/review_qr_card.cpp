@@ -22,10 +22,10 @@ QWidget *notSetUpBox(QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("grNotSetUp"));
     box->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(box, QStringLiteral("panel"));
+    StyleRole::set(box, Style::Role::panel);
     auto *icon = new QLabel(QStringLiteral("▦"), box);
     icon->setAlignment(Qt::AlignCenter);
-    StyleRole::set(icon, QStringLiteral("hint"));
+    StyleRole::set(icon, Style::Role::hint);
     icon->setFont(AppTheme::font(56));
     auto *text = new QLabel(trKey(QStringLiteral("grNotSetUp")), box);
     text->setAlignment(Qt::AlignCenter);
@@ -42,8 +42,8 @@ QLabel *disabledNotice(QWidget *parent)
     auto *notice = new QLabel(trKey(QStringLiteral("grQrDisabled")), parent);
     notice->setObjectName(QStringLiteral("grQrDisabled"));
     notice->setWordWrap(true);
-    StyleRole::set(notice, QStringLiteral("tint"));
-    StyleRole::setTone(notice, QStringLiteral("alert"));
+    StyleRole::set(notice, Style::Role::tint);
+    StyleRole::setTone(notice, Style::Tone::danger);
     notice->setContentsMargins(4, 4, 4, 4);
     return notice;
 }
@@ -75,7 +75,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
         button->setObjectName(QString::fromLatin1(a.key));
         button->setAccessibleName(label);
         button->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(button, QStringLiteral("secondary"));
+        StyleRole::set(button, Style::Role::secondary);
         connect(button, &QPushButton::clicked, this, [c, action = a.action] {
             if (c)
                 GuardedZone::spawn(((*c).*action)());
@@ -88,7 +88,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
     _address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _address->setAlignment(Qt::AlignCenter);
     _address->setWordWrap(true);
-    StyleRole::set(_address, QStringLiteral("hint"));
+    StyleRole::set(_address, Style::Role::hint);
     _address->setFont(AppTheme::font(AppTheme::textSmall));
 
     auto *column = new QVBoxLayout(_ready);

@@ -85,8 +85,8 @@ void AdminInfoDesktop::rebuild()
         head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);
         // The role stands in a chip tinted in the brand colour.
         QLabel *role = named(new QLabel(orNa(user->role).toUpper()), "userRole");
-        StyleRole::set(role, QStringLiteral("tint"));
-        StyleRole::setTone(role, QStringLiteral("primary"));
+        StyleRole::set(role, Style::Role::tint);
+        StyleRole::setTone(role, Style::Tone::primary);
         head->addWidget(role, 0, Qt::AlignVCenter);
         content->addLayout(head);
         auto *contact = new QHBoxLayout;

@@ -57,7 +57,7 @@ QFrame *rowDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 

@@ -56,7 +56,7 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
             });
     form->addWidget(_logo, 0, Qt::AlignHCenter);
     auto *tapHint = new QLabel(QStringLiteral("Tap To Change Logo"));
-    StyleRole::set(tapHint, QStringLiteral("caption"));
+    StyleRole::set(tapHint, Style::Role::caption);
     form->addWidget(tapHint, 0, Qt::AlignHCenter);
 
     const QList<QWidget *> fields =

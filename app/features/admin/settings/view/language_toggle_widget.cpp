@@ -16,7 +16,7 @@ LanguageToggleWidget::LanguageToggleWidget(QWidget *parent)
     auto *row = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
     _title->setObjectName(QStringLiteral("languageTitle"));
-    StyleRole::set(_title, QStringLiteral("title"));
+    StyleRole::set(_title, Style::Role::title);
     _current->setObjectName(QStringLiteral("languageCurrent"));
     texts->addWidget(_title);
     texts->addWidget(_current);

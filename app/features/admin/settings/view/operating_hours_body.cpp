@@ -28,7 +28,7 @@ QLabel *hoursIcon(AppIcon icon, const QColor &colour, int size, QWidget *parent)
     return label;
 }
 
-QLabel *hoursText(QLabel *label, const QString &tone, int pixelSize, QFont::Weight weight)
+QLabel *hoursText(QLabel *label, Style::Tone tone, int pixelSize, QFont::Weight weight)
 {
     label->setWordWrap(true);
     label->setFont(AppTheme::font(pixelSize, weight));
@@ -42,15 +42,15 @@ QCheckBox *hoursSwitch(const QString &name, const QString &accessibleName, bool 
     toggle->setObjectName(name);
     toggle->setAccessibleName(accessibleName);
     toggle->setChecked(on);
-    StyleRole::set(toggle, QStringLiteral("switch"));
+    StyleRole::set(toggle, Style::Role::toggle);
     return toggle;
 }
 
 // A block of the hours card tinted in `tone`.
-void tintHoursBlock(QWidget *block, const QString &tone)
+void tintHoursBlock(QWidget *block, Style::Tone tone)
 {
     block->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(block, QStringLiteral("tint"));
+    StyleRole::set(block, Style::Role::tint);
     StyleRole::setTone(block, tone);
 }
 
@@ -71,7 +71,7 @@ OperatingHoursBody::OperatingHoursBody(AdminProfileController &controller, Days 
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     titles->addWidget(title);
     auto *line = new QLabel(trKey(QStringLiteral("manageWeeklySchedule")), this);
-    StyleRole::set(line, QStringLiteral("caption"));
+    StyleRole::set(line, Style::Role::caption);
     line->setWordWrap(true);
     titles->addWidget(line);
     header->addLayout(titles, 1);
@@ -102,18 +102,18 @@ void OperatingHoursBody::rebuild()
     if (_controller.is24x7()) {
         auto *notice = new QWidget(card);
         notice->setObjectName(QStringLiteral("alwaysOpenNotice"));
-        tintHoursBlock(notice, QStringLiteral("success"));
+        tintHoursBlock(notice, Style::Tone::success);
         auto *row = new QHBoxLayout(notice);
         row->setContentsMargins(16, 12, 16, 12);
         row->addWidget(hoursIcon(AppIcon::checkCircle, AppTheme::green, 24, notice), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->addWidget(hoursText(new QLabel(trKey(QStringLiteral("alwaysOpen")), notice),
-                                   QStringLiteral("success"), AppTheme::textBody, QFont::Bold));
+                                   Style::Tone::success, AppTheme::textBody, QFont::Bold));
         texts->addWidget(
             hoursText(new QLabel(trKey(QStringLiteral("Your Restaurant Is Set To Operate 24/7. Custom "
                                                       "Weekly Schedules Are Disabled.")),
                                  notice),
-                      QStringLiteral("success"), AppTheme::textSmall, QFont::Normal));
+                      Style::Tone::success, AppTheme::textSmall, QFont::Normal));
         row->addLayout(texts, 1);
         content->addWidget(notice);
     } else {
@@ -125,7 +125,7 @@ void OperatingHoursBody::rebuild()
 QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
 {
     const bool accepting = _controller.isAcceptingOrders();
-    const QString tone = accepting ? QStringLiteral("success") : QStringLiteral("danger");
+    const Style::Tone tone = accepting ? Style::Tone::success : Style::Tone::danger;
     auto *block = new QWidget(parent);
     block->setObjectName(QStringLiteral("orderAcceptanceBlock"));
     tintHoursBlock(block, tone);
@@ -172,7 +172,7 @@ QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
 QWidget *OperatingHoursBody::roundTheClockBlock(QWidget *parent)
 {
     const bool allDay = _controller.is24x7();
-    const QString tone = allDay ? QStringLiteral("success") : QStringLiteral("neutral");
+    const Style::Tone tone = allDay ? Style::Tone::success : Style::Tone::neutral;
     // A tap anywhere on the block flips the flag; a tap on the switch flips it once, through the switch.
     AdminProfileController &controller = _controller;
     auto *block = new HoverWidget(parent);

@@ -77,7 +77,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     save->setAccessibleName(save->text());
     save->setFixedHeight(48);
     save->setDefault(true);
-    StyleRole::set(save, QStringLiteral("primary"));
+    StyleRole::set(save, Style::Role::primary);
     connect(save, &QPushButton::clicked, this, [this] { GuardedZone::spawn(saveLogo()); });
     layout->addWidget(save);
 }

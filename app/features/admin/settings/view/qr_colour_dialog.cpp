@@ -25,7 +25,7 @@ QWidget *colourDialog(bool start, const std::shared_ptr<QColor> &picked,
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("colourDialog"));
     dialog->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(

@@ -93,7 +93,7 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
     type->setAccessibleName(trKey(QStringLiteral("type")));
     type->showType(row.chargeType());
-    StyleRole::set(type, QStringLiteral("field"));
+    StyleRole::set(type, Style::Role::field);
     QObject::connect(type, &QComboBox::activated, &row,
                      [type, &row](int) { row.setChargeType(type->chosenType()); });
     choicesLine->addWidget(captioned(trKey(QStringLiteral("type")), type), 1);
@@ -151,7 +151,7 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     add->setObjectName(QStringLiteral("addCharge"));
     add->setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
     add->setFixedSize(35, 35);
-    StyleRole::set(add, QStringLiteral("iconBox"));
+    StyleRole::set(add, Style::Role::iconBox);
     add->setToolTip(trKey(QStringLiteral("addCharge")));
     add->setAccessibleName(trKey(QStringLiteral("addCharge")));
     connect(add, &QToolButton::clicked, &_controller, &AdminProfileController::addCharge);

@@ -45,8 +45,8 @@ QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
     auto *header = new QPushButton;
     header->setObjectName(QStringLiteral("settingsHeaderCard"));
     header->setAccessibleName(trKey(QStringLiteral("profileSettings")));
-    StyleRole::set(header, QStringLiteral("card"));
-    StyleRole::setState(header, QStringLiteral("plain"));
+    StyleRole::set(header, Style::Role::card);
+    StyleRole::setState(header, Style::State::plain);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 12, 12, 12);
     headerRow->setSpacing(12);
@@ -125,7 +125,7 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
         auto *entry = new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")));
         entry->setObjectName(QString::fromLatin1(row.objectName));
         entry->setAccessibleName(label);
-        StyleRole::set(entry, QStringLiteral("option"));
+        StyleRole::set(entry, Style::Role::option);
         // The chevron stands at the row's right end; taps on it are the row's.
         auto *chevron = new IconView(AppIcon::chevronRight, AppTheme::grey, 20, entry);
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -100,7 +100,7 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
         tile->setObjectName(start ? QStringLiteral("startColorTile") : QStringLiteral("endColorTile"));
         tile->setAccessibleName(start ? QStringLiteral("Start Color") : QStringLiteral("End Color"));
         // A white tile with dark text, whatever the page around it.
-        StyleRole::set(tile, QStringLiteral("card"));
+        StyleRole::set(tile, Style::Role::card);
         tile->setAttribute(Qt::WA_StyledBackground);
         auto *row = new QHBoxLayout(tile);
         auto *swatch = new GradientSwatch(36, true, false, tile);

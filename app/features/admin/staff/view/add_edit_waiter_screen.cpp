@@ -39,7 +39,7 @@ QWidget *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 
@@ -49,7 +49,7 @@ QPushButton *formButton(const QString &text, const QString &name, bool filled, Q
     button->setObjectName(name);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, filled ? QStringLiteral("primary") : QStringLiteral("secondary"));
+    StyleRole::set(button, filled ? Style::Role::primary : Style::Role::secondary);
     return button;
 }
 
@@ -79,7 +79,7 @@ QWidget *AddEditWaiterScreen::buildCard()
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("staffFormCard"));
     card->setMaximumWidth(600);
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
@@ -94,16 +94,16 @@ QWidget *AddEditWaiterScreen::buildCard()
         connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);
         titleRow->addWidget(back);
     }
-    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"), QString(), card,
-                                   AppTheme::textLarge));
+    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"), Style::Role::none,
+                                   card, AppTheme::textLarge));
     auto *titles = new QVBoxLayout;
     titles->addWidget(staffLabel(
         editing ? QStringLiteral("Edit Staff Account") : QStringLiteral("Add New Staff Member"),
-        QStringLiteral("staffFormTitle"), QStringLiteral("title"), card, AppTheme::textHeading, QFont::Bold));
+        QStringLiteral("staffFormTitle"), Style::Role::title, card, AppTheme::textHeading, QFont::Bold));
     titles->addWidget(staffLabel(editing
                                      ? QStringLiteral("Update staff credentials and permissions.")
                                      : QStringLiteral("Create a new staff login for waiters and managers."),
-                                 QStringLiteral("staffFormSubtitle"), QStringLiteral("caption"), card));
+                                 QStringLiteral("staffFormSubtitle"), Style::Role::caption, card));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     column->addWidget(divider(card));
@@ -137,11 +137,11 @@ QWidget *AddEditWaiterScreen::buildCard()
     column->addWidget(_password);
 
     column->addWidget(staffLabel(QStringLiteral("Module Permissions"),
-                                 QStringLiteral("staffPermissionsHeading"), QStringLiteral("title"), card,
+                                 QStringLiteral("staffPermissionsHeading"), Style::Role::title, card,
                                  AppTheme::textTitle, QFont::Bold));
     column->addWidget(
         staffLabel(QStringLiteral("Select which modules this staff member is authorized to access:"),
-                   QStringLiteral("staffPermissionsLine"), QStringLiteral("caption"), card));
+                   QStringLiteral("staffPermissionsLine"), Style::Role::caption, card));
     const UserPermissions start = editing ? _waiter->permissions : UserPermissions{};
     const bool ownAccount = editing && WaiterManagementController::isOwnAccount(_waiter->id);
     for (const StaffPermissionRow &row : staffPermissionRows()) {
@@ -158,16 +158,16 @@ QWidget *AddEditWaiterScreen::buildCard()
         box->setFont(semiBold);
         column->addWidget(box);
         // The detail stands under the box's text, past its indicator.
-        QLabel *detail = staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key,
-                                    QStringLiteral("caption"), card);
+        QLabel *detail =
+            staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key, Style::Role::caption, card);
         detail->setContentsMargins(24, 0, 0, 0);
         column->addWidget(detail);
         _permissionBoxes << box;
     }
     if (ownAccount) {
         QLabel *note = staffLabel(WaiterManagementController::kOwnPermissions,
-                                  QStringLiteral("ownPermissionsNote"), QString(), card);
-        StyleRole::setTone(note, QStringLiteral("warningText"));
+                                  QStringLiteral("ownPermissionsNote"), Style::Role::none, card);
+        StyleRole::setTone(note, Style::Tone::warning);
         column->addWidget(note);
     }
 

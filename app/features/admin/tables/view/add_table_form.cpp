@@ -151,7 +151,7 @@ QWidget *AddTableForm::buildStatus()
         [this, dropdown] { dropdown->setValue(_controller->selectedStatus.value()); }));
     _statusError = new QLabel(box);
     _statusError->setObjectName(QStringLiteral("tableStatusError"));
-    StyleRole::set(_statusError, QStringLiteral("error"));
+    StyleRole::set(_statusError, Style::Role::error);
     auto showError = [this] {
         _statusError->setText(_controller->statusError.value());
         _statusError->setVisible(!_controller->statusError.value().isEmpty());

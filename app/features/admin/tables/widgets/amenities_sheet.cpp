@@ -26,7 +26,7 @@ QWidget *amenitiesSheet(TablesController *controller)
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("amenitiesSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(sheet, QStringLiteral("sheet"));
+    StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 16, 20, 20);
     auto *header = new QHBoxLayout;
@@ -60,7 +60,7 @@ QWidget *amenitiesSheet(TablesController *controller)
     done->setObjectName(QStringLiteral("amenitiesSheetDone"));
     done->setAccessibleName(done->text());
     done->setFixedHeight(kDoneHeight);
-    StyleRole::set(done, QStringLiteral("primary"));
+    StyleRole::set(done, Style::Role::primary);
     column->addSpacing(8);
     column->addWidget(done);
     const auto closeSheet = [sheet] { Navigator::instance().closeDialog(QVariant(), sheet); };
@@ -106,6 +106,6 @@ void AmenitiesBox::refresh()
     const int room = width() - 2 * kTextInset - fontMetrics().horizontalAdvance(arrow);
     setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)) + arrow);
     // A chip that reads as a field: the hint's grey until something is chosen.
-    StyleRole::set(this, QStringLiteral("chip"));
-    StyleRole::setTone(this, chosen.isEmpty() ? QStringLiteral("neutral") : QString());
+    StyleRole::set(this, Style::Role::chip);
+    StyleRole::setTone(this, chosen.isEmpty() ? Style::Tone::neutral : Style::Tone::none);
 }

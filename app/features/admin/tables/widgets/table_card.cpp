@@ -116,9 +116,9 @@ void TableCard::rebuild()
     const QString number = CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString()));
     _number->setToolTip(number);
     _number->setAccessibleName(number);
-    StyleRole::set(_chip, QStringLiteral("solid"));
+    StyleRole::set(_chip, Style::Role::solid);
     StyleRole::setTone(_chip, OrderStatusStyle::tableStatusTone(table.status.value_or(QString())));
-    StyleRole::setState(_chip, QStringLiteral("compact"));
+    StyleRole::setState(_chip, Style::State::compact);
     // A choice of one: each status with its coloured dot, the current one bold with a check mark.
     auto *menu = new QMenu(_chip);
     menu->setObjectName(QStringLiteral("tableStatusMenu"));
@@ -245,7 +245,7 @@ void TableCard::fillInfoRows()
                                                devicePixelRatioF()));
         auto *text = new QLabel(_info);
         text->setObjectName(QStringLiteral("tableInfoText%1").arg(i + 1));
-        StyleRole::set(text, QStringLiteral("caption"));
+        StyleRole::set(text, Style::Role::caption);
         text->setText(
             text->fontMetrics().elidedText(shown[i].text, Qt::ElideRight, std::max(0, width() - 60)));
         text->setToolTip(shown[i].text);
@@ -303,8 +303,8 @@ QToolButton *TableCard::actionButton(const QString &name, const QString &glyph, 
     button->setCursor(Qt::PointingHandCursor);
     // Written in the text colour; under the pointer in `hover`.
     button->setFont(AppTheme::font(AppTheme::textHeading));
-    StyleRole::set(button, QStringLiteral("glyph"));
-    StyleRole::setState(button, QStringLiteral("muted"));
+    StyleRole::set(button, Style::Role::glyph);
+    StyleRole::setState(button, Style::State::muted);
     StyleRole::setTone(button, StyleRole::toneOf(hover));
     return button;
 }
@@ -325,7 +325,7 @@ void TableCard::restyle()
 {
     const QColor colour = OrderStatusStyle::tableStatusColor(current().status.value_or(QString()));
     setLook(lookFor(colour));
-    StyleRole::set(_icon, QStringLiteral("tint"));
+    StyleRole::set(_icon, Style::Role::tint);
     StyleRole::setTone(_icon, OrderStatusStyle::tableStatusTone(current().status.value_or(QString())));
     _icon->setPixmap(
         Assets::svg::tables.pixmap(QSize(kTableIconSize, kTableIconSize), colour, devicePixelRatioF()));

@@ -58,7 +58,7 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     _scroll->setWidget(_region);
     _scroll->setWidgetResizable(false);
     _scroll->setFrameShape(QFrame::NoFrame);
-    StyleRole::set(_scroll, QStringLiteral("bare"));
+    StyleRole::set(_scroll, Style::Role::bare);
     _progress->setObjectName(QStringLiteral("qrRestaurantProgress"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
@@ -134,7 +134,7 @@ QToolButton *TableQrDialog::roundButton(const QString &name, const QString &glyp
     button->setText(glyph);
     button->setFixedSize(40, 40);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("floating"));
+    StyleRole::set(button, Style::Role::floating);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;

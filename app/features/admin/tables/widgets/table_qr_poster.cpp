@@ -24,7 +24,7 @@ QLabel *whiteText(const QString &text, int pixelSize, QFont::Weight weight, QWid
     label->setFont(AppTheme::font(pixelSize, weight));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    StyleRole::set(label, QStringLiteral("onPrimary"));
+    StyleRole::set(label, Style::Role::onPrimary);
     return label;
 }
 
@@ -69,17 +69,17 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     _logo->setAlignment(Qt::AlignCenter);
     _name->setObjectName(QStringLiteral("qrPosterRestaurant"));
     _table->setObjectName(QStringLiteral("qrPosterTable"));
-    StyleRole::set(_table, QStringLiteral("glass"));
+    StyleRole::set(_table, Style::Role::glass);
     _table->setMaximumWidth(desktop ? 280 : 260);
     _qr->setObjectName(QStringLiteral("qrPosterCode"));
     _qr->setFixedSize(qrSide() + 16, qrSide() + 16);
     _logo->setFixedSize(logoDiameter(), logoDiameter());
     _qr->setAlignment(Qt::AlignCenter);
-    StyleRole::set(_qr, QStringLiteral("qrFrame"));
+    StyleRole::set(_qr, Style::Role::qrFrame);
     _credit->setObjectName(QStringLiteral("qrPosterCredit"));
     _credit->setFont(AppTheme::font(small, QFont::Bold));
     _credit->setAlignment(Qt::AlignCenter);
-    StyleRole::setTone(_credit, QStringLiteral("black"));
+    StyleRole::setTone(_credit, Style::Tone::text);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 28, 24, 24);

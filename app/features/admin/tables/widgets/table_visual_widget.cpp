@@ -84,7 +84,7 @@ TableVisualWidget::TableVisualWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("tableVisual"));
     auto *preview = new QLabel(trKey(QStringLiteral("preview")), this);
-    StyleRole::set(preview, QStringLiteral("caption"));
+    StyleRole::set(preview, Style::Role::caption);
     _name->setObjectName(QStringLiteral("tableVisualName"));
     _name->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     _seats->setObjectName(QStringLiteral("tableVisualSeats"));

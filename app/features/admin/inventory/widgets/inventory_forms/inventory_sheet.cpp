@@ -51,7 +51,7 @@ void showInventorySheet(QWidget *form)
     auto *column = new QVBoxLayout(frame);
     form->setContentsMargins(20, 16, 20, 20);
     if (Helpers::width() >= Helpers::kDesktopMinWidth) {
-        StyleRole::set(frame, QStringLiteral("modal"));
+        StyleRole::set(frame, Style::Role::modal);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(inventoryScroll(form));
         frame->setMaximumSize(kDialogMaxWidth, kDialogMaxHeight);
@@ -60,13 +60,13 @@ void showInventorySheet(QWidget *form)
         closeOnEscape(frame, form);
         return;
     }
-    StyleRole::set(frame, QStringLiteral("sheet"));
+    StyleRole::set(frame, Style::Role::sheet);
     column->setContentsMargins(0, 8, 0, 0);
     auto *handle = new QWidget;
     handle->setObjectName(QStringLiteral("dragHandle"));
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setFixedSize(40, 4);
-    StyleRole::set(handle, QStringLiteral("rule"));
+    StyleRole::set(handle, Style::Role::rule);
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(inventoryScroll(form));
     frame->setMinimumHeight(std::min(formHeight + 20, windowHeight * 9 / 10));
@@ -158,7 +158,7 @@ QWidget *fullWidthButton(const QString &text, const QColor &colour, std::functio
     auto *button = new QPushButton(text);
     button->setObjectName(QStringLiteral("sheetSave"));
     button->setFixedHeight(48);
-    StyleRole::set(button, QStringLiteral("solid"));
+    StyleRole::set(button, Style::Role::solid);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;

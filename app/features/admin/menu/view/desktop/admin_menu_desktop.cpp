@@ -64,7 +64,7 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent) : QWidget(parent), _controll
     _scrim = new QWidget(stage);
     _scrim->setObjectName(QStringLiteral("menuFilterScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(_scrim, QStringLiteral("scrim"));
+    StyleRole::set(_scrim, Style::Role::scrim);
     _scrim->installEventFilter(this);
     _scrim->hide();
     _panel = new MenuFilterDrawer(

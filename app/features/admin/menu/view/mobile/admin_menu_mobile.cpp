@@ -44,7 +44,7 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
     _scrim = new QWidget(this);
     _scrim->setObjectName(QStringLiteral("menuDrawerScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(_scrim, QStringLiteral("scrim"));
+    StyleRole::set(_scrim, Style::Role::scrim);
     _scrim->installEventFilter(this);
     _scrim->hide();
     _drawer = new MenuFilterDrawer(

@@ -30,7 +30,7 @@ QProgressBar *progressLine(QWidget *parent)
     line->setRange(0, 0);
     line->setTextVisible(false);
     line->setFixedHeight(3);
-    StyleRole::set(line, QStringLiteral("busyLine"));
+    StyleRole::set(line, Style::Role::busyLine);
     return line;
 }
 
