@@ -4,6 +4,7 @@
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -97,7 +98,7 @@ QWidget *versionColumn(const QString &caption, const QString &version, Style::To
     auto *column = new QWidget(parent);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(Spacing::s1);
     layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, Style::Tone::neutral, column), 0,
                       Qt::AlignHCenter);
     auto *value = label(u'v' + version, AppTheme::textHeading, QFont::Bold, tone, column);
@@ -119,13 +120,13 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *card = new Card(this);
     outer->addWidget(card);
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 24);
+    layout->setContentsMargins(0, 0, 0, Spacing::s6);
     layout->setSpacing(0);
 
     // Header band.
     auto *header = new QWidget(card);
     auto *headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(24, 24, 24, 20);
+    headerLayout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
     headerLayout->setSpacing(10);
     auto *iconDisc = new QLabel(header);
     iconDisc->setFixedSize(72, 72);
@@ -205,7 +206,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
         if (auto *controller = Get::maybeFind<AppUpdateController>())
             GuardedZone::spawn(controller->onUpdatePressed());
     });
-    bodyLayout->addSpacing(4);
+    bodyLayout->addSpacing(Spacing::s1);
     bodyLayout->addWidget(update);
     layout->addWidget(body);
 

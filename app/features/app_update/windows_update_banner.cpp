@@ -4,6 +4,7 @@
 #include "features/app_update/windows_update_service.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -30,7 +31,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 14, 10, 14);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *icon = new QLabel(this);
     icon->setPixmap(
         Assets::glyphs::downloadDone.pixmap(QSize(28, 28), AppTheme::primary, devicePixelRatioF()));

@@ -5,6 +5,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -43,7 +44,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
     outer->addWidget(_tabs);
     _tabs->setFixedHeight(AppTheme::bottomBarHeight);
     auto *row = new QHBoxLayout(_tabs);
-    row->setContentsMargins(8, 4, 8, 4);
+    row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     for (const StaffSection &entry : tabSections()) {
         const StaffSection::BottomTab &tab = *entry.bottomTab;
         auto *button = new HoverWidget(_tabs);

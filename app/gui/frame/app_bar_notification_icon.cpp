@@ -3,6 +3,7 @@
 #include "gui/frame/sound_toggle.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
@@ -65,7 +66,7 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     auto *heading = new StaticEntry;
     heading->setObjectName(QStringLiteral("soundSettingsHeading"));
     auto *headingLayout = new QVBoxLayout(heading);
-    headingLayout->setContentsMargins(12, 8, 12, 8);
+    headingLayout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(new IconView(AppIcon::settings, AppTheme::primary, 18, heading));
     titleRow->addWidget(
@@ -79,7 +80,7 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     auto *row = new StaticEntry;
     row->setObjectName(QStringLiteral("soundSwitchRow"));
     auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(12, 8, 12, 8);
+    rowLayout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     rowLayout->addWidget(new IconView(AppIcon::volumeUp, AppTheme::primary, 20, row));
     auto *texts = new QVBoxLayout;
     texts->addWidget(text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, Style::Tone::text));

@@ -10,6 +10,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
@@ -140,7 +141,7 @@ QWidget *AppScaffold::builtInAppBar()
     StyleRole::set(bar, Style::Role::appBar);
     bar->setFixedHeight(AppTheme::appBarHeight);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 0, 8, 0);
+    row->setContentsMargins(Spacing::s1, 0, Spacing::s2, 0);
     if (_customer) {
         if (const auto &guestHeader = guestHeaderFactory())
             row->addWidget(guestHeader(bar), 1);

@@ -6,6 +6,7 @@
 #include "gen/assets.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -113,8 +114,8 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     StyleRole::set(badge, Style::Role::tint);
     StyleRole::setTone(badge, Style::Tone::danger);
     auto *badgeRow = new QHBoxLayout(badge);
-    badgeRow->setContentsMargins(12, 8, 12, 8);
-    badgeRow->setSpacing(8);
+    badgeRow->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    badgeRow->setSpacing(Spacing::s2);
     auto *lock = new QLabel(badge);
     lock->setPixmap(Assets::glyphs::lock.pixmap(QSize(16, 16), AppTheme::errorRed, devicePixelRatioF()));
     badgeRow->addWidget(lock);
@@ -131,7 +132,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     _checkButton->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(_checkButton, Style::Role::primary);
     connect(_checkButton, &QPushButton::clicked, this, [this] { GuardedZone::spawn(checkStatus(true)); });
-    layout->addSpacing(4);
+    layout->addSpacing(Spacing::s1);
     layout->addWidget(_checkButton);
     setChecking(false);
 

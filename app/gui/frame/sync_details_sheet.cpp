@@ -3,6 +3,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "sync/sync_controller.h"
@@ -60,7 +61,7 @@ QWidget *countRow(QWidget *parent, const QString &text, const QString &count, St
     auto *row = new QWidget(parent);
     row->setObjectName(name);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
     layout->addWidget(label(row, text, Style::Tone::text), 1);
     auto *pill = label(row, count, tone, QFont::Bold, QStringLiteral("count"));
     StyleRole::set(pill, Style::Role::tint);
@@ -136,7 +137,7 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     _scroll->setWidgetResizable(true);
     _scroll->setWidget(rows);
     column->addWidget(_scroll, 1);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     _syncNow = new QPushButton(this);
     _syncNow->setObjectName(QStringLiteral("syncNowButton"));
     _syncNow->setMinimumHeight(44);

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/svg_renderer.h"
@@ -46,7 +47,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     setFixedWidth(420);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 20);
+    layout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
     layout->setSpacing(14);
 
     auto *titleRow = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -75,7 +76,7 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
 {
     setObjectName(QStringLiteral("appDesktopPagination"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 8);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     row->setSpacing(6);
 
     auto *summary =
@@ -101,7 +102,7 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
             _options.onPageSizeChanged(selector->itemData(index).toInt());
         });
         row->addWidget(selector);
-        row->addSpacing(12);
+        row->addSpacing(Spacing::s3);
     }
 
     const bool canGoBack = _options.currentPage >= 2;

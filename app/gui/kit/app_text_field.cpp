@@ -6,6 +6,7 @@
 #include "gui/kit/first_letter_capital_formatter.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QEvent>
@@ -132,7 +133,7 @@ AppTextField::AppTextField(Options options, QWidget *parent)
     _error->setWordWrap(true);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
     StyleRole::set(_error, Style::Role::error);
-    _error->setContentsMargins(0, 4, 0, 0);
+    _error->setContentsMargins(0, Spacing::s1, 0, 0);
     _error->setMaximumHeight(QFontMetrics(_error->font()).lineSpacing() * 2 + 6);
     column->addWidget(_error);
 

@@ -4,6 +4,7 @@
 #include "gui/kit/image_preview_card.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -117,7 +118,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     auto *strip = new QWidget;
     _previewRow = new QHBoxLayout(strip);
     // Room for a card that grows under the mouse.
-    _previewRow->setContentsMargins(4, 4, 4, 4);
+    _previewRow->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     _previewRow->setSpacing(10);
     auto *scroll = new QScrollArea(_previewPanel);
     scroll->setWidget(strip);

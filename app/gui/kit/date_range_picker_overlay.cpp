@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/month_calendar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QFrame>
@@ -67,8 +68,8 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     StyleRole::set(_card, Style::Role::card);
     StyleRole::setState(_card, Style::State::plain);
     auto *column = new QVBoxLayout(_card);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
 
     auto *header = new QHBoxLayout;
     header->addWidget(new IconView(AppIcon::dateRange, AppTheme::primary, 20, _card));
@@ -78,12 +79,12 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     header->addWidget(title, 1);
     _tag->setParent(_card);
     _tag->setObjectName(QStringLiteral("dateRangeTag"));
-    _tag->setFont(AppTheme::font(12, QFont::DemiBold));
+    _tag->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     StyleRole::set(_tag, Style::Role::tag);
     header->addWidget(_tag);
     column->addLayout(header);
 
-    _body->setSpacing(8);
+    _body->setSpacing(Spacing::s2);
     _presetColumn = new QWidget(_card);
     _presetColumn->setFixedWidth(140);
     auto *presetLayout = new QVBoxLayout(_presetColumn);

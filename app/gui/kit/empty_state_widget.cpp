@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/dev_log.h"
 #include "platform/svg_renderer.h"
@@ -92,19 +93,19 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
     if (desktop)
         column->setContentsMargins(24, 32, 24, 32);
     else
-        column->setContentsMargins(16, 20, 16, 20);
+        column->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
     if (!options.imagePath.isEmpty()) {
         const int fallback = Helpers::width() >= 600 ? 180 : 140;
         const QSize size(options.imageWidth.value_or(fallback), options.imageHeight.value_or(fallback));
         column->addWidget(buildImage(options, size), 0, Qt::AlignHCenter);
-        column->addSpacing(16);
+        column->addSpacing(Spacing::s4);
     }
     auto *title = centredText(options.title, AppTheme::font(desktop ? 18 : 16, QFont::Bold),
                               Style::Role::title, 2, this);
     title->setObjectName(QStringLiteral("emptyStateTitle"));
     column->addWidget(title);
     if (!options.subtitle.isEmpty()) {
-        column->addSpacing(8);
+        column->addSpacing(Spacing::s2);
         auto *subtitle =
             centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12), Style::Role::caption, 3, this);
         subtitle->setObjectName(QStringLiteral("emptyStateSubtitle"));

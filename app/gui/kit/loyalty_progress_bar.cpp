@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -52,10 +53,10 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     setObjectName(QStringLiteral("loyaltyProgressBar"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(_padding, _padding, _padding, _padding);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     row->addWidget(new IconView(AppIcon::loyalty, AppTheme::teal, 18));
     auto *line =
         new QLabel(trParams(QStringLiteral("lyProgressLine"),

@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QGridLayout>
@@ -127,7 +128,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
 {
     setObjectName(QStringLiteral("monthCalendar_") + _options.month.toString(QStringLiteral("yyyy-MM")));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 0, 8, 0);
+    column->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
     column->setSpacing(6);
 
     auto *header = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "gui/kit/field_caption.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -39,7 +40,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     column->addWidget(FieldCaption::make(_options.label, _options.isRequired, this));
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     auto *minus = roundStep(this, AppIcon::remove, QStringLiteral("capacityMinus"));
     auto *plus = roundStep(this, AppIcon::add, QStringLiteral("capacityPlus"));
     _controller->setObjectName(QStringLiteral("capacityField"));

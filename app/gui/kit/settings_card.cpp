@@ -1,6 +1,7 @@
 #include "gui/kit/settings_card.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QVBoxLayout>
@@ -10,6 +11,6 @@ SettingsCard::SettingsCard(bool bordered, QWidget *parent) : QFrame(parent), _co
     setObjectName(QStringLiteral("settingsCard"));
     StyleRole::set(this, Style::Role::card);
     StyleRole::setState(this, Style::State::plain, !bordered);
-    _content->setContentsMargins(16, 16, 16, 16);
-    _content->setSpacing(12);
+    _content->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    _content->setSpacing(Spacing::s3);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 
@@ -54,8 +55,8 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
     outer->addWidget(card);
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s5, Spacing::s6, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(QStringLiteral("Select time"), card);
     title->setObjectName(QStringLiteral("timePickerTitle"));
     title->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
@@ -65,7 +66,7 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
     _hour->setText(pickerTwoDigits(start.hour()));
     _minute->setText(pickerTwoDigits(start.minute()));
     auto *units = new QHBoxLayout;
-    units->setSpacing(8);
+    units->setSpacing(Spacing::s2);
     units->addStretch(1);
     units->addWidget(unit(_hour, 24, QStringLiteral("timePickerHour"), QStringLiteral("Hour")));
     auto *colon = new QLabel(QStringLiteral(":"), card);

@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/palette.h"
+#include "gui/theme/spacing.h"
 
 StyleTokens StyleTokens::standard()
 {
@@ -66,9 +67,9 @@ StyleTokens StyleTokens::standard()
     t.cardRadius = AppTheme::cardRadius;
     t.dialogRadius = AppTheme::dialogRadius;
 
-    t.spaceSmall = 4;
-    t.spaceMedium = 8;
-    t.spaceLarge = 16;
+    t.spaceSmall = Spacing::s1;
+    t.spaceMedium = Spacing::s2;
+    t.spaceLarge = Spacing::s4;
 
     t.textSmall = AppTheme::textSmall;
     t.textBody = AppTheme::textBody;

@@ -6,6 +6,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -112,7 +113,7 @@ QWidget *aboutContent(int photoMaxWidth)
     content->setObjectName(QStringLiteral("aboutContent"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    column->setSpacing(Spacing::s5);
     column->addWidget(new AboutPhoto(photoMaxWidth), 0, Qt::AlignHCenter);
 
     SettingsCard *story =
@@ -203,7 +204,7 @@ AboutTunzoMobile::AboutTunzoMobile(QWidget *parent) : QWidget(parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     QWidget *content = aboutContent(QWIDGETSIZE_MAX);
-    content->layout()->setContentsMargins(16, 20, 16, 20);
+    content->layout()->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
     column->addWidget(InfoPageFrames::narrowPage(QStringLiteral("About Tunzo"), content));
 }
 

@@ -1,5 +1,6 @@
 #include "features/admin/support/support_faq_list.h"
 
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -27,7 +28,7 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     card->setObjectName(QStringLiteral("faqCard%1").arg(index));
     StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 8, 12, 8);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *question = new QToolButton(card);
     question->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
     const QString key = QString::fromLatin1(entry.key);

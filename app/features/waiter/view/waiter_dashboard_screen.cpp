@@ -9,6 +9,7 @@
 #include "gui/kit/elided_label.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -131,7 +132,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     titles->addWidget(_restaurant);
     titles->addLayout(staffRow);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 12, 4);
+    row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s3, Spacing::s1);
     row->addWidget(menu);
     row->addLayout(titles, 1);
     row->addWidget(bell);
@@ -157,7 +158,7 @@ void WaiterDashboardScreen::refreshTabs()
     _strip->setVisible(!granted.isEmpty());
     auto *tabs = new QWidget;
     auto *row = new QHBoxLayout(tabs);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     row->setSpacing(10);
     for (StaffModule module : granted) {
         const int index = static_cast<int>(module);

@@ -4,6 +4,7 @@
 #include "features/admin/analytics/widgets/load_failed_note.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -37,7 +38,7 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *tile = new IconView(icon, AppTheme::primary, 20);
     tile->setFixedSize(40, 40);
     row->addWidget(tile);
@@ -61,7 +62,7 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
 {
     styleCard(this, QStringLiteral("salesTrendCard"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(10);
     column->addWidget(cardHeader(AppIcon::sync, trKey(QStringLiteral("salesSummary")),
                                  trKey(QStringLiteral("todaysOverview"))));
@@ -141,7 +142,7 @@ TopSellingCard::TopSellingCard(QWidget *parent)
 {
     styleCard(this, QStringLiteral("topSellingCard"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(10);
     column->addWidget(cardHeader(AppIcon::loyalty, trKey(QStringLiteral("topSellingItems")),
                                  QStringLiteral("Best Performers")));

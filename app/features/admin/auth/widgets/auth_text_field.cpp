@@ -2,6 +2,7 @@
 
 #include "features/admin/auth/widgets/auth_style.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QEvent>
@@ -60,7 +61,7 @@ AuthTextField::AuthTextField(const Options &options, QWidget *parent)
     _box->setMinimumHeight(48);
     auto *row = new QHBoxLayout(_box);
     row->setContentsMargins(12, 0, 6, 0);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     _icon->setFixedSize(20, 20);
     _icon->setVisible(static_cast<bool>(options.icon));
     row->addWidget(_icon);

@@ -3,6 +3,7 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -48,8 +49,8 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     setFixedWidth(kCardWidth);
     StyleRole::set(this, Style::Role::modal);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(16);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s4);
 
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Add New Category"));
@@ -90,7 +91,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     });
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    buttons->setSpacing(Spacing::s3);
     QPushButton *saveButton =
         formButton(QStringLiteral("addCategorySave"), trKey(QStringLiteral("save")), AppTheme::primary);
     connect(saveButton, &QPushButton::clicked, this, &AddCategoryDialog::save);

@@ -12,6 +12,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -79,7 +80,7 @@ QWidget *stat(const Counter &counter, bool valueFirst)
     card->setAccessibleName(label);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     row->addWidget(iconSquare(counter.icon, counter.colour));
     auto *texts = new QVBoxLayout;
     QLabel *value =
@@ -104,7 +105,7 @@ QWidget *card(QWidget *content, const QString &name)
     box->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(box, Style::Role::card);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
     column->addWidget(content);
     return box;
 }
@@ -218,15 +219,15 @@ QWidget *inventoryOverviewDesktop(InventoryController &controller)
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("inventoryOverviewDesktop"));
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(20);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s5);
     auto *counters = new QHBoxLayout;
-    counters->setSpacing(12);
+    counters->setSpacing(Spacing::s3);
     for (const Counter &counter : countersOf(controller))
         counters->addWidget(stat(counter, false), 1);
     column->addLayout(counters);
     auto *panels = new QHBoxLayout;
-    panels->setSpacing(16);
+    panels->setSpacing(Spacing::s4);
     panels->addWidget(section(controller, true, kDesktopAttention, QStringLiteral("attentionPanel")), 1,
                       Qt::AlignTop);
     panels->addWidget(section(controller, false, kDesktopRecent, QStringLiteral("recentPanel")), 1,
@@ -242,7 +243,7 @@ QWidget *inventoryOverviewMobile(InventoryController &controller, int bottomRoom
     page->setObjectName(QStringLiteral("inventoryOverviewMobile"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(14, 12, 14, bottomRoom);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(inventorySyncChip(controller), 0, Qt::AlignLeft);
     auto *grid = new QGridLayout;
     grid->setSpacing(10);

@@ -9,6 +9,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -70,8 +71,8 @@ QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
+    layout->setSpacing(Spacing::s2);
     for (QWidget *c : chips)
         layout->addWidget(c);
     layout->addStretch();
@@ -316,7 +317,7 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     StyleRole::set(banner, Style::Role::tint);
     StyleRole::setTone(banner, Style::Tone::warning);
     auto *row = new QHBoxLayout(banner);
-    row->setContentsMargins(16, 8, 16, 8);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));
     row->addWidget(inventoryLabel(trKey(QStringLiteral("invOfflineMsg")), AppTheme::textSmall + 1,
                                   QFont::DemiBold, AppTheme::amberDark),

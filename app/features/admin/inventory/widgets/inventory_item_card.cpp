@@ -6,6 +6,7 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -139,7 +140,7 @@ InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controll
     auto *quantity = new QHBoxLayout;
     quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 4, controller), 1);
     auto *status = new QVBoxLayout;
-    status->setSpacing(4);
+    status->setSpacing(Spacing::s1);
     status->addWidget(orSpace(inventoryStockBadge(item)), 0, Qt::AlignRight);
     status->addWidget(orSpace(inventorySyncMarker(item.syncStatus)), 0, Qt::AlignRight);
     quantity->addLayout(status);

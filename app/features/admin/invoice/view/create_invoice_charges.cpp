@@ -8,6 +8,7 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -100,7 +101,7 @@ QWidget *CreateInvoiceCharges::buildChargeRows()
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
     column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Sub Total")), _controller->subTotal(),
                                                   QStringLiteral("subTotalRow")));
     int index = 0;

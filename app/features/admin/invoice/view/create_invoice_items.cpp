@@ -7,6 +7,7 @@
 #include "features/admin/invoice/view/menu_search_dialog.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -29,8 +30,8 @@ constexpr int kRemoveWidth = 32;
 QHBoxLayout *columnsRow(QWidget *row)
 {
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
+    layout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    layout->setSpacing(Spacing::s2);
     return layout;
 }
 
@@ -70,7 +71,7 @@ CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
     StyleRole::set(card, Style::Role::outline);
     StyleRole::setTone(card, Style::Tone::primary);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 8);
+    column->setContentsMargins(0, 0, 0, Spacing::s2);
     column->setSpacing(0);
     column->addWidget(_itemsHeader());
     _list = new RebuildingHost([this] { return _itemsList(); });
@@ -116,7 +117,7 @@ QWidget *CreateInvoiceItems::_itemsList()
         empty->setObjectName(QStringLiteral("noInvoiceItems"));
         empty->setAlignment(Qt::AlignCenter);
         StyleRole::set(empty, Style::Role::hint);
-        empty->setContentsMargins(24, 24, 24, 24);
+        empty->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
         column->addWidget(empty);
         return list;
     }

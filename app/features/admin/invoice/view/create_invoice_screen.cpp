@@ -12,6 +12,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -126,10 +127,10 @@ QWidget *CreateInvoiceScreen::buildContent(bool desktop)
     auto *charges = new CreateInvoiceCharges;
     if (desktop) {
         auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(24, 24, 24, 24);
-        row->setSpacing(20);
+        row->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+        row->setSpacing(Spacing::s5);
         auto *left = new QVBoxLayout;
-        left->setSpacing(16);
+        left->setSpacing(Spacing::s4);
         left->addWidget(header);
         left->addWidget(items);
         left->addStretch(1);
@@ -140,8 +141,8 @@ QWidget *CreateInvoiceScreen::buildContent(bool desktop)
         row->addLayout(right, 2);
     } else {
         auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->setSpacing(16);
+        column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+        column->setSpacing(Spacing::s4);
         column->addWidget(header);
         column->addWidget(items);
         column->addWidget(charges);

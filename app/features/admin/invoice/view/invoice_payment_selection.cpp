@@ -1,6 +1,7 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -52,7 +53,7 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     heading->addWidget(title, 1);
     column->addLayout(heading);
     _grid = new QGridLayout;
-    _grid->setSpacing(8);
+    _grid->setSpacing(Spacing::s2);
     column->addLayout(_grid);
     for (const _PaymentOptionData &option : options()) {
         auto *button = new QPushButton(option.glyph + QStringLiteral("  ") + trKey(option.labelKey), this);

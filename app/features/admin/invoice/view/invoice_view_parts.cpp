@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -39,7 +40,7 @@ QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectNam
     column->addWidget(new InvoiceCardHeader(title, frame));
     auto *inner = new QWidget(frame);
     body = new QVBoxLayout(inner);
-    body->setContentsMargins(16, 12, 16, 16);
+    body->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s4);
     body->setSpacing(10);
     column->addWidget(inner);
     return frame;

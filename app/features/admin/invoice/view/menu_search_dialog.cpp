@@ -7,6 +7,7 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -77,8 +78,8 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
     InvoiceViewParts::dialogFrame(this, QStringLiteral("menuSearchDialog"), 520, 580);
     _controller->filterMenu(QString());
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 12);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s3);
+    column->setSpacing(Spacing::s3);
     column->addWidget(InvoiceViewParts::dialogTitle(
         QStringLiteral("Select Item from Menu"),
         [this] {

@@ -3,6 +3,7 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -52,7 +53,7 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
     setCursor(Qt::PointingHandCursor);
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(12, 10, 12, 10);
-    line->setSpacing(12);
+    line->setSpacing(Spacing::s3);
 
     QLabel *avatar = LoyaltyViewParts::label(initialOf(row), AppTheme::textTitle, true, AppTheme::white,
                                              QStringLiteral("customerInitial"));

@@ -7,6 +7,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -23,7 +24,7 @@ LoyaltyCustomersTab::LoyaltyCustomersTab(LoyaltyController &controller, QWidget 
     setObjectName(QStringLiteral("loyaltyCustomersTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
 
     auto *search = new QLineEdit;
     search->setObjectName(QStringLiteral("loyaltyCustomerSearch"));
@@ -39,7 +40,7 @@ LoyaltyCustomersTab::LoyaltyCustomersTab(LoyaltyController &controller, QWidget 
     });
     column->addWidget(search);
 
-    _list->setSpacing(8);
+    _list->setSpacing(Spacing::s2);
     column->addLayout(_list);
     column->addStretch(1);
 

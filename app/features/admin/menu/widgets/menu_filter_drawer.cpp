@@ -3,6 +3,7 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -46,7 +47,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 8, 12);
+    header->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
     auto *title = new QLabel(trKey(QStringLiteral("filters")));
     title->setObjectName(QStringLiteral("menuFilterTitle"));
     QFont bold = title->font();

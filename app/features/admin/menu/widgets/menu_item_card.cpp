@@ -9,6 +9,7 @@
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -91,12 +92,12 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 6);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     column->addWidget(new MenuItemPicture(_item.imageUrls.value(0), style.pictureHeight));
 
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(8, 0, 8, 0);
-    body->setSpacing(4);
+    body->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
+    body->setSpacing(Spacing::s1);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(6);
     nameRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), style.markSize),

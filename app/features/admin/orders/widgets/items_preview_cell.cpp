@@ -2,6 +2,7 @@
 
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/line_limited_label.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -31,7 +32,7 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
     setAccessibleName(BoardRow::itemsPreview(order));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(6);
     if (cell.line.isEmpty()) {

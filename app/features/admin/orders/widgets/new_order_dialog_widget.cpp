@@ -8,6 +8,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -79,8 +80,8 @@ NewOrderDialogWidget::NewOrderDialogWidget(SocketOrderModel order, QWidget *pare
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("newOrderCard"));
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     column->addWidget(buildHeader(card));
     _body = new QScrollArea(card);
     _body->setObjectName(QStringLiteral("newOrderBody"));
@@ -117,7 +118,7 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
     auto *body = new QWidget(parent);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
 
     if (_order.tableNumber && !_order.tableNumber->isEmpty()) {
         QHBoxLayout *row =
@@ -183,7 +184,7 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     auto *list = new QWidget(section);
     list->setObjectName(QStringLiteral("newOrderProducts"));
     auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 4, 0, 0);
+    rows->setContentsMargins(0, Spacing::s1, 0, 0);
     rows->setSpacing(0);
     for (qsizetype i = 0; i < _order.items.size(); ++i) {
         if (i > 0) {
@@ -210,7 +211,7 @@ QWidget *NewOrderDialogWidget::buildButtons(QWidget *parent)
     auto *buttons = new QWidget(parent);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *acceptButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("accept")), AppTheme::green,
                                                    QStringLiteral("newOrderAccept"));
     acceptButton->setIcon(AppIcons::icon(AppIcon::check, AppTheme::white));

@@ -5,6 +5,7 @@
 #include "features/admin/orders/widgets/order_item_row.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -189,7 +190,7 @@ QWidget *orderItemsCard(const OrderDetailsData &shown, bool mobile, const Expand
     header->setObjectName(QStringLiteral("itemsHeader"));
     auto *grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(Spacing::s2);
     grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Item"), false, false, header), 0, 0);
     grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Variant"), false, false, header), 0, 1);
     grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Qty"), true, false, header), 0, 2);

@@ -2,6 +2,7 @@
 
 #include "features/admin/orders/widgets/line_limited_label.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -36,9 +37,9 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
 {
     setObjectName(QStringLiteral("orderItemRow"));
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 8, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    grid->setContentsMargins(0, Spacing::s2, 0, 0);
+    grid->setHorizontalSpacing(Spacing::s2);
+    grid->setVerticalSpacing(Spacing::s2);
 
     _name->setObjectName(QStringLiteral("itemName"));
     _name->setFont(AppTheme::font(textSize, QFont::DemiBold));

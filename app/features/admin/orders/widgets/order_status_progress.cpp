@@ -8,6 +8,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -119,7 +120,7 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
     const int labelWidth = compact ? 52 : 72;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(titleRow(shown.isLocked, this));
 
     auto *steps = new QWidget(this);
@@ -138,7 +139,7 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         step->setProperty("active", active);
         auto *stepColumn = new QVBoxLayout(step);
         stepColumn->setContentsMargins(0, 0, 0, 0);
-        stepColumn->setSpacing(4);
+        stepColumn->setSpacing(Spacing::s1);
         auto *circle = new QLabel(step);
         circle->setObjectName(QStringLiteral("stepMarker"));
         circle->setPixmap(marker(i < shown.currentIndex ? AppIcon::check : iconOf(status), active, markerSize,

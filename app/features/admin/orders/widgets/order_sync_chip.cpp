@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -29,8 +30,8 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     dialog->setFixedWidth(380);
     StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s5, Spacing::s6, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(QStringLiteral("Order not synced"), dialog);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     column->addWidget(title);
@@ -78,7 +79,7 @@ OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QStri
     setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 1, 6, 1);
-    row->setSpacing(4);
+    row->setSpacing(Spacing::s1);
     _icon = new QLabel(this);
     row->addWidget(_icon);
     _text->setObjectName(QStringLiteral("orderSyncChipText"));

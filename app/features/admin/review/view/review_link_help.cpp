@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -53,7 +54,7 @@ QWidget *helpContent(GoogleReviewController &controller)
     StyleRole::setState(content, Style::State::plain);
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(trKey(QStringLiteral("grHelpTitle")), inner);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     column->addWidget(title);
@@ -75,7 +76,7 @@ QWidget *helpContent(GoogleReviewController &controller)
     note->setObjectName(QStringLiteral("grBusinessIdNote"));
     StyleRole::set(note, Style::Role::tint);
     StyleRole::setTone(note, Style::Tone::warning);
-    note->setContentsMargins(4, 4, 4, 4);
+    note->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     column->addWidget(note);
 
     auto *scroll = new QScrollArea(content);
@@ -83,7 +84,7 @@ QWidget *helpContent(GoogleReviewController &controller)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     outer->addWidget(scroll);
     content->setMaximumWidth(kHelpMaxWidth);
     content->resize(kHelpMaxWidth, 520);

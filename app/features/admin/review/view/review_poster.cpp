@@ -75,7 +75,7 @@ PosterLogo::PosterLogo(QWidget *parent) : QLabel(parent)
     setObjectName(QStringLiteral("posterLogo"));
     setFixedSize(kDiameter, kDiameter);
     setAlignment(Qt::AlignCenter);
-    setFont(AppTheme::font(18, QFont::Bold));
+    setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     StyleRole::setTone(this, Style::Tone::primary);
 }
 

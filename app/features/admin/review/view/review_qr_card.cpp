@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/view/review_poster.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -31,7 +32,7 @@ QWidget *notSetUpBox(QWidget *parent)
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 24, 16, 24);
+    column->setContentsMargins(Spacing::s4, Spacing::s6, Spacing::s4, Spacing::s6);
     column->addWidget(icon);
     column->addWidget(text);
     return box;
@@ -44,7 +45,7 @@ QLabel *disabledNotice(QWidget *parent)
     notice->setWordWrap(true);
     StyleRole::set(notice, Style::Role::tint);
     StyleRole::setTone(notice, Style::Tone::danger);
-    notice->setContentsMargins(4, 4, 4, 4);
+    notice->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     return notice;
 }
 
@@ -93,7 +94,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
 
     auto *column = new QVBoxLayout(_ready);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(_poster, 0, Qt::AlignHCenter);
     column->addLayout(buttons);
     column->addWidget(_address);

@@ -6,6 +6,7 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -42,7 +43,7 @@ QLabel *named(QLabel *label, const char *name)
 AdminInfoDesktop::AdminInfoDesktop(QWidget *parent) : QWidget(parent), _layout(new QVBoxLayout(this))
 {
     SettingsViewParts::ensureProfileController();
-    _layout->setContentsMargins(20, 16, 20, 16);
+    _layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
     rebuild();
     _layout->addStretch(1);
     SessionState &session = SessionState::instance();

@@ -4,6 +4,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/time_picker_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -60,7 +61,7 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     StyleRole::set(this, Style::Role::outline);
     StyleRole::setTone(this, tone());
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
     column->setSpacing(10);
 
     const QString name = day.day.value_or(QString());
@@ -141,7 +142,7 @@ QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int inde
     StyleRole::setTone(field, tone());
     auto *row = new QHBoxLayout(field);
     row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     // A sun for the opening time, a moon for the closing time.
     auto *icon = new QLabel(opening ? QStringLiteral("\u2600") : QStringLiteral("\u263E"), field);
     icon->setFont(AppTheme::font(AppTheme::textHeading));

@@ -3,6 +3,7 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/camera.h"
@@ -54,7 +55,7 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::sheet);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 24);
+    layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s6);
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Upload Image"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));

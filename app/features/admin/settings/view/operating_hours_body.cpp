@@ -9,6 +9,7 @@
 #include "gui/kit/width_columns.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -61,9 +62,9 @@ OperatingHoursBody::OperatingHoursBody(AdminProfileController &controller, Days 
 {
     setObjectName(QStringLiteral("operatingHoursBody"));
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(16);
+    _layout->setSpacing(Spacing::s4);
     auto *header = new QHBoxLayout;
-    header->setSpacing(12);
+    header->setSpacing(Spacing::s3);
     header->addWidget(hoursIcon(AppIcon::schedule, AppTheme::primary, 28, this), 0, Qt::AlignTop);
     auto *titles = new QVBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("operatingHours")), this);
@@ -96,7 +97,7 @@ void OperatingHoursBody::rebuild()
     auto *card = new SettingsCard(true, this);
     card->setObjectName(QStringLiteral("operatingHoursCard"));
     QVBoxLayout *content = card->content();
-    content->setSpacing(16);
+    content->setSpacing(Spacing::s4);
     content->addWidget(acceptanceBlock(card));
     content->addWidget(roundTheClockBlock(card));
     if (_controller.is24x7()) {
@@ -104,7 +105,7 @@ void OperatingHoursBody::rebuild()
         notice->setObjectName(QStringLiteral("alwaysOpenNotice"));
         tintHoursBlock(notice, Style::Tone::success);
         auto *row = new QHBoxLayout(notice);
-        row->setContentsMargins(16, 12, 16, 12);
+        row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
         row->addWidget(hoursIcon(AppIcon::checkCircle, AppTheme::green, 24, notice), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->addWidget(hoursText(new QLabel(trKey(QStringLiteral("alwaysOpen")), notice),
@@ -130,9 +131,9 @@ QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
     block->setObjectName(QStringLiteral("orderAcceptanceBlock"));
     tintHoursBlock(block, tone);
     auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(16, 12, 16, 12);
+    column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     row->addWidget(hoursIcon(AppIcon::home, accepting ? AppTheme::green : AppTheme::errorRed, 26, block), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
@@ -181,8 +182,8 @@ QWidget *OperatingHoursBody::roundTheClockBlock(QWidget *parent)
     block->setOnTap([&controller] { controller.toggle24x7(!controller.is24x7()); });
     tintHoursBlock(block, tone);
     auto *row = new QHBoxLayout(block);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    row->setSpacing(Spacing::s3);
     row->addWidget(hoursIcon(AppIcon::schedule, allDay ? AppTheme::green : AppTheme::grey, 26, block), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
@@ -208,7 +209,7 @@ QWidget *OperatingHoursBody::weeklySchedule(QWidget *parent)
     schedule->setObjectName(QStringLiteral("weeklySchedule"));
     auto *column = new QVBoxLayout(schedule);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     auto *heading = new QHBoxLayout;
     heading->addWidget(hoursIcon(AppIcon::dateRange, AppTheme::primary, 20, schedule));
     auto *title = new QLabel(trKey(QStringLiteral("weeklySchedule")), schedule);

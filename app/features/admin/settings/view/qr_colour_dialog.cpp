@@ -2,6 +2,7 @@
 
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -27,7 +28,7 @@ QWidget *colourDialog(bool start, const std::shared_ptr<QColor> &picked,
     dialog->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(dialog, Style::Role::modal);
     auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
     layout->addWidget(
         new QLabel(start ? QStringLiteral("Select Start Color") : QStringLiteral("Select End Color")));
     auto *picker = new ColourPicker(*picked);

@@ -12,6 +12,7 @@
 #include "gui/kit/width_columns.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/svg_renderer.h"
 #include "platform/translator.h"
@@ -88,7 +89,7 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     auto *choices = new QWidget;
     auto *choicesLine = new QHBoxLayout(choices);
     choicesLine->setContentsMargins(0, 0, 0, 0);
-    choicesLine->setSpacing(16);
+    choicesLine->setSpacing(Spacing::s4);
     auto *type = new ChargeTypeBox;
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
     type->setAccessibleName(trKey(QStringLiteral("type")));

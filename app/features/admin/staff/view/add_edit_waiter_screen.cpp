@@ -7,6 +7,7 @@
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -62,7 +63,7 @@ AddEditWaiterScreen::AddEditWaiterScreen(std::optional<WaiterModel> waiter, std:
 {
     setObjectName(QStringLiteral("addEditWaiterScreen"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     // Centred and at most 600 wide, but laid out by the layout rather than by alignment: an aligned card gets
     // its size hint, whose height ignores the wrapped texts, and squashes the fields.
     auto *centred = new QHBoxLayout;
@@ -81,8 +82,8 @@ QWidget *AddEditWaiterScreen::buildCard()
     card->setMaximumWidth(600);
     StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    column->setSpacing(Spacing::s3);
 
     auto *titleRow = new QHBoxLayout;
     if (_embedded) {
@@ -160,7 +161,7 @@ QWidget *AddEditWaiterScreen::buildCard()
         // The detail stands under the box's text, past its indicator.
         QLabel *detail =
             staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key, Style::Role::caption, card);
-        detail->setContentsMargins(24, 0, 0, 0);
+        detail->setContentsMargins(Spacing::s6, 0, 0, 0);
         column->addWidget(detail);
         _permissionBoxes << box;
     }

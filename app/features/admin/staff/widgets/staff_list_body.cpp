@@ -6,6 +6,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -25,7 +26,7 @@ QWidget *headerCard(QPushButton *add, QWidget *parent)
     card->setObjectName(QStringLiteral("staffHeaderCard"));
     StyleRole::set(card, Style::Role::card);
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 16, 16, 16);
+    row->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     row->addWidget(
         staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"), Style::Role::none, card, 28));
     auto *texts = new QVBoxLayout;
@@ -80,9 +81,9 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
     }
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(Spacing::s4);
     column->addWidget(headerCard(add, this));
-    _list->setSpacing(12);
+    _list->setSpacing(Spacing::s3);
     column->addLayout(_list);
     column->addStretch(1);
 

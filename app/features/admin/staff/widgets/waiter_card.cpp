@@ -3,6 +3,7 @@
 #include "features/admin/staff/controller/staff_permission_rows.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -49,8 +50,8 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     setProperty("waiterId", waiter.id);
     StyleRole::set(this, Style::Role::card);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 8, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
+    row->setSpacing(Spacing::s3);
 
     auto *avatar = new QLabel(this);
     avatar->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::primary, 32));

@@ -2,6 +2,7 @@
 
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -28,7 +29,7 @@ QWidget *amenitiesSheet(TablesController *controller)
     sheet->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(20, 16, 20, 20);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
     auto *header = new QHBoxLayout;
     auto *heading = new QLabel(title, sheet);
     heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
@@ -61,7 +62,7 @@ QWidget *amenitiesSheet(TablesController *controller)
     done->setAccessibleName(done->text());
     done->setFixedHeight(kDoneHeight);
     StyleRole::set(done, Style::Role::primary);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     column->addWidget(done);
     const auto closeSheet = [sheet] { Navigator::instance().closeDialog(QVariant(), sheet); };
     QObject::connect(done, &QPushButton::clicked, sheet, closeSheet);

@@ -3,6 +3,7 @@
 #include "app_services/table_qr_theme.h"
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -80,7 +81,7 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     actions->addWidget(applyButton, 1);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
     column->setSpacing(14);
     column->addWidget(title);
     column->addLayout(boxes);

@@ -7,6 +7,7 @@
 #include "gen/line_glyphs.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -50,7 +51,7 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _info->setObjectName(QStringLiteral("tableCardInfo"));
     auto *infoRows = new QVBoxLayout(_info);
     infoRows->setContentsMargins(0, 0, 0, 0);
-    infoRows->setSpacing(4);
+    infoRows->setSpacing(Spacing::s1);
 
     _header = new QHBoxLayout;
     _header->setSpacing(kHeaderSpacing);

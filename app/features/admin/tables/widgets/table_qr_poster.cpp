@@ -4,6 +4,7 @@
 #include "core/utils/string_extensions.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -85,17 +86,17 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     column->setContentsMargins(24, 28, 24, 24);
     column->setSpacing(0);
     column->addWidget(_logo, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     column->addWidget(_name);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     column->addWidget(_table, 0, Qt::AlignHCenter);
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     column->addWidget(_qr, 0, Qt::AlignHCenter);
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     column->addWidget(
         whiteText(trKey(QStringLiteral("scanToOrder")), AppTheme::textLarge, QFont::Bold, this));
     column->addWidget(whiteText(trKey(QStringLiteral("scanQrSelectItems")), small, QFont::Normal, this));
-    column->addSpacing(20);
+    column->addSpacing(Spacing::s5);
     column->addWidget(_credit);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -49,7 +50,7 @@ void showInventorySheet(QWidget *form)
     frame->setObjectName(QStringLiteral("inventorySheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(frame);
-    form->setContentsMargins(20, 16, 20, 20);
+    form->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
     if (Helpers::width() >= Helpers::kDesktopMinWidth) {
         StyleRole::set(frame, Style::Role::modal);
         column->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +62,7 @@ void showInventorySheet(QWidget *form)
         return;
     }
     StyleRole::set(frame, Style::Role::sheet);
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(0, Spacing::s2, 0, 0);
     auto *handle = new QWidget;
     handle->setObjectName(QStringLiteral("dragHandle"));
     handle->setAttribute(Qt::WA_StyledBackground);
@@ -106,7 +107,7 @@ QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitl
 {
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 8);
+    row->setContentsMargins(0, 0, 0, Spacing::s2);
     auto *texts = new QVBoxLayout;
     QLabel *titleLabel = inventoryLabel(title, AppTheme::textHeading, QFont::Bold, AppTheme::nearBlack);
     titleLabel->setObjectName(QStringLiteral("sheetTitle"));
