@@ -5,6 +5,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/status_colours.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
 
@@ -42,23 +43,7 @@ namespace BoardRow
 
 QColor statusColor(std::optional<OrderStatus> status)
 {
-    if (!status)
-        return AppTheme::grey;
-    switch (*status) {
-    case OrderStatus::pending:
-        return AppTheme::orange;
-    case OrderStatus::preparing:
-        return AppTheme::amberDeep;
-    case OrderStatus::ready:
-        return AppTheme::blue;
-    case OrderStatus::delivered:
-        return AppTheme::primary;
-    case OrderStatus::completed:
-        return AppTheme::green;
-    case OrderStatus::cancelled:
-        return AppTheme::materialRed;
-    }
-    return AppTheme::grey;
+    return statusColour(status, StatusSurface::board);
 }
 
 Style::Tone statusTone(std::optional<OrderStatus> status)
