@@ -60,13 +60,14 @@ QStringList shownSyncCounts(QWidget *sheet)
 TEST(KitFrameStyle, APageTakesTheBackgroundItsCallerNames)
 {
     const QColor unnamed = QColor::fromRgb(0x12, 0x34, 0x56);
-    const QList<std::pair<QColor, QString>> cases{{AppTheme::white, "surface"},
-                                                  {AppTheme::pageBackground, "surface"},
-                                                  {AppTheme::cardBackground, "card"},
-                                                  {AppTheme::dashboardBackground, "dashboard"},
-                                                  {AppTheme::appBarBackground, "appBar"},
-                                                  {AppTheme::customerCard, "customerCard"},
-                                                  {unnamed, ""}};
+    using Style::Backdrop;
+    const QList<std::pair<QColor, Backdrop>> cases{{AppTheme::white, Backdrop::surface},
+                                                   {AppTheme::pageBackground, Backdrop::surface},
+                                                   {AppTheme::cardBackground, Backdrop::card},
+                                                   {AppTheme::dashboardBackground, Backdrop::dashboard},
+                                                   {AppTheme::appBarBackground, Backdrop::appBar},
+                                                   {AppTheme::customerCard, Backdrop::customerCard},
+                                                   {unnamed, Backdrop::none}};
     windowOfWidth(600);
     for (const auto &[colour, backdrop] : cases) {
         SCOPED_TRACE(colour.name().toStdString());
@@ -77,12 +78,15 @@ TEST(KitFrameStyle, APageTakesTheBackgroundItsCallerNames)
     }
 }
 
+// The accent is drawn in its tone: a red, orange or green of the theme in the danger, warning or success
+// colour.
 TEST(KitFrameStyle, AGuestCardIsOutlinedInItsAccent)
 {
-    const QList<std::pair<QColor, QColor>> cases{{QColor(), AppTheme::primary},
-                                                 {AppTheme::alertRed, AppTheme::alertRed},
-                                                 {AppTheme::orange, AppTheme::orange},
-                                                 {AppTheme::liveGreen, AppTheme::liveGreen}};
+    const StyleTokens tokens = StyleTokens::standard();
+    const QList<std::pair<QColor, QColor>> cases{{QColor(), tokens.primary},
+                                                 {AppTheme::alertRed, tokens.danger},
+                                                 {AppTheme::orange, tokens.warning},
+                                                 {AppTheme::liveGreen, tokens.success}};
     for (const auto &[accent, outline] : cases) {
         SCOPED_TRACE(outline.name().toStdString());
         windowOfWidth(600)->show();

@@ -4,6 +4,7 @@
 #include "gui/kit/glyph_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -19,12 +20,12 @@ QLabel *badgeLabel(const StaffPermissionRow &row, QWidget *parent)
 {
     auto *badge = new QLabel(QStringLiteral("✓ ") + row.badge, parent);
     badge->setObjectName(QStringLiteral("badge_") + row.key);
-    StyleRole::set(badge, QStringLiteral("tint"));
+    StyleRole::set(badge, Style::Role::tint);
     StyleRole::setTone(badge, row.badgeTone);
     return badge;
 }
 
-QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &tooltip, const QString &tone,
+QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &tooltip, Style::Tone tone,
                         QWidget *parent)
 {
     // Drawn in the tone's colour the style sheet gives the button.
@@ -34,7 +35,7 @@ QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &toolt
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(38, 38);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     StyleRole::setTone(button, tone);
     return button;
 }
@@ -47,10 +48,10 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
 {
     setObjectName(QStringLiteral("waiterCard"));
     setProperty("waiterId", waiter.id);
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 8, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
+    row->setSpacing(Spacing::s3);
 
     auto *avatar = new QLabel(this);
     avatar->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::primary, 32));
@@ -67,7 +68,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
     tag->setObjectName(QStringLiteral("waiterTag"));
     tag->setFont(AppTheme::font(11, QFont::DemiBold));
-    StyleRole::setTone(tag, QStringLiteral("coolGrey"));
+    StyleRole::setTone(tag, Style::Tone::neutral);
     nameRow->addWidget(name);
     nameRow->addWidget(tag);
     nameRow->addStretch(1);
@@ -75,7 +76,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
 
     auto *mobile = new QLabel(QStringLiteral("📞 ") + waiter.mobile, this);
     mobile->setObjectName(QStringLiteral("waiterMobile"));
-    StyleRole::set(mobile, QStringLiteral("caption"));
+    StyleRole::set(mobile, Style::Role::caption);
     column->addWidget(mobile);
 
     auto *badges = new QHBoxLayout;
@@ -87,9 +88,9 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     row->addLayout(column, 1);
 
     auto *edit = cardButton(QStringLiteral("waiterEdit"), AppIcon::edit,
-                            QStringLiteral("Edit Staff & Permissions"), QStringLiteral("primary"), this);
+                            QStringLiteral("Edit Staff & Permissions"), Style::Tone::primary, this);
     auto *remove = cardButton(QStringLiteral("waiterDelete"), AppIcon::deleteBin,
-                              QStringLiteral("Delete Staff Account"), QStringLiteral("danger"), this);
+                              QStringLiteral("Delete Staff Account"), Style::Tone::danger, this);
     connect(edit, &QToolButton::clicked, this, [onEdit = std::move(onEdit)] { onEdit(); });
     connect(remove, &QToolButton::clicked, this, [onDelete = std::move(onDelete)] { onDelete(); });
     row->addWidget(edit, 0, Qt::AlignTop);
