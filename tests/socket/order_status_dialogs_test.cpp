@@ -5,7 +5,6 @@
 
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "gui/theme/app_theme.h"
-#include "gui/theme/style_tokens.h"
 #include "localization/app_translations.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -110,8 +109,7 @@ TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
         EXPECT_EQ(button(dialog, "userDialogPrimary")->text(), QStringLiteral("Pay Bill 📄"));
         EXPECT_EQ(button(dialog, "userDialogSecondary")->text(), QStringLiteral("Skip"));
         const QImage card = dialog->findChild<QWidget *>("userCommonCard")->grab().toImage();
-        EXPECT_EQ(card.pixelColor(card.width() / 2, 0), StyleTokens::standard().success)
-            << "outlined in the success green";
+        EXPECT_EQ(card.pixelColor(card.width() / 2, 0), AppTheme::liveGreen) << "outlined in green";
         EXPECT_GT(badgePixelsIn(dialog, AppTheme::servedGreen), 100) << "green check mark";
 
         QTest::mouseClick(button(dialog, c.button), Qt::LeftButton);

@@ -333,13 +333,70 @@ TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
         EXPECT_EQ(StyleRole::toneOf(AppTheme::withOpacity(colour, 0.3)), found) << "alpha is not compared";
     }
     EXPECT_EQ(StyleRole::toneOf(AppTheme::primary), Style::Tone::primary);
-    // A colour that only a tone of the former list had finds the tone that replaced it, before a status of
-    // the same colour.
-    EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), Style::Tone::danger);
+    // A shade of its own finds its tone; a colour of no tone finds the nearest one, and one a status has
+    // finds that status, keeping its colour.
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), Style::Tone::alert);
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::navGrey), Style::Tone::coolGrey);
     EXPECT_EQ(StyleRole::toneOf(AppTheme::medalGold), Style::Tone::warning);
-    EXPECT_EQ(StyleRole::toneOf(AppTheme::materialGreen), Style::Tone::success);
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::materialGreen), Style::Tone::delivered);
     EXPECT_EQ(StyleRole::toneOf(AppTheme::emberRed), Style::Tone::unsent);
     EXPECT_EQ(StyleRole::toneOf(QColor(1, 2, 3)), Style::Tone::none);
+}
+
+// The shades and brand marks a page draws in exactly keep those colours: a tone of the same look would
+// change the page.
+TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
+{
+    using Style::Tone;
+    const StyleTokens tokens = StyleTokens::standard();
+    const QList<std::pair<Tone, QRgb>> exact{
+        {Tone::hint, 0xFF999999},
+        {Tone::midGrey, 0xFF7F7F7F},
+        {Tone::coolGrey, 0xFF6B7280},
+        {Tone::slate, 0xFF64748B},
+        {Tone::band, 0xFFF5F5F5},
+        {Tone::alert, 0xFFFF3B30},
+        {Tone::amber, 0xFFF59E0B},
+        {Tone::amberDark, 0xFF92400E},
+        {Tone::deepOrange, 0xFFFF6F00},
+        {Tone::star, 0xFFFBBC04},
+        {Tone::warningText, 0xFF856404},
+        {Tone::emerald, 0xFF059669},
+        {Tone::liveGreen, 0xFF22C55E},
+        {Tone::successBright, 0xFF28A745},
+        {Tone::money, 0xFF15803D},
+        {Tone::skyBlue, 0xFF00AEEF},
+        {Tone::selectedBlue, 0xFF2563EB},
+        {Tone::indigo, 0xFF6366F1},
+        {Tone::primaryDeep, 0xFF004B5F},
+        {Tone::totalPillStart, 0xFF3498DB},
+        {Tone::totalPillEnd, 0xFFE74C3C},
+        {Tone::dangerPanel, 0xFFFEE2E2},
+        {Tone::dangerPanelEdge, 0xFFFCA5A5},
+        {Tone::dangerPanelText, 0xFF991B1B},
+        {Tone::whatsApp, 0xFF128C7E},
+        {Tone::whatsAppBright, 0xFF25D366},
+        {Tone::googlePay, 0xFF4285F4},
+        {Tone::phonePe, 0xFF5F259F},
+        {Tone::paytm, 0xFF00BAF2},
+        {Tone::bhim, 0xFFFF6C37},
+        {Tone::upi, 0xFF16A34A},
+        {Tone::delivered, 0xFF4CAF50},
+        {Tone::cancelled, 0xFFF44336},
+        {Tone::preparing, 0xFFD97706},
+    };
+    for (const auto &[tone, argb] : exact) {
+        EXPECT_EQ(StyleRole::toneColour(tokens, tone).rgba(), argb) << Style::name(tone).toStdString();
+        EXPECT_EQ(StyleRole::toneOf(QColor::fromRgba(argb)), tone) << Style::name(tone).toStdString();
+    }
+
+    // The sheet fills a solid part in that colour.
+    QLabel badge;
+    badge.resize(60, 30);
+    StyleRole::set(&badge, Style::Role::solid);
+    StyleRole::setTone(&badge, Tone::liveGreen);
+    badge.show();
+    EXPECT_EQ(pixelOf(badge, QPoint(30, 15)).rgba(), 0xFF22C55E);
 }
 
 // A name of the former tones, as the areas still naming tones in text pass it, takes the tone that replaced
@@ -347,8 +404,8 @@ TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
 TEST(ApplicationStyleSheet, AToneNamedInTextTakesItsTypedTone)
 {
     QLabel label;
-    const QList<std::pair<QString, QString>> cases{{QStringLiteral("money"), QStringLiteral("success")},
-                                                   {QStringLiteral("googlePay"), QStringLiteral("info")},
+    const QList<std::pair<QString, QString>> cases{{QStringLiteral("money"), QStringLiteral("money")},
+                                                   {QStringLiteral("googlePay"), QStringLiteral("googlePay")},
                                                    {QStringLiteral("pending"), QStringLiteral("pending")},
                                                    {QStringLiteral("gold"), QStringLiteral("warning")},
                                                    {QStringLiteral("noSuchTone"), QString()}};

@@ -78,15 +78,14 @@ TEST(KitFrameStyle, APageTakesTheBackgroundItsCallerNames)
     }
 }
 
-// The accent is drawn in its tone: a red, orange or green of the theme in the danger, warning or success
-// colour.
+// The accent is drawn in the tone of its colour: the alert red, the warning orange, the live green.
 TEST(KitFrameStyle, AGuestCardIsOutlinedInItsAccent)
 {
     const StyleTokens tokens = StyleTokens::standard();
     const QList<std::pair<QColor, QColor>> cases{{QColor(), tokens.primary},
-                                                 {AppTheme::alertRed, tokens.danger},
+                                                 {AppTheme::alertRed, AppTheme::alertRed},
                                                  {AppTheme::orange, tokens.warning},
-                                                 {AppTheme::liveGreen, tokens.success}};
+                                                 {AppTheme::liveGreen, AppTheme::liveGreen}};
     for (const auto &[accent, outline] : cases) {
         SCOPED_TRACE(outline.name().toStdString());
         windowOfWidth(600)->show();

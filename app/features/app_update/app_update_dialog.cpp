@@ -99,7 +99,7 @@ QWidget *versionColumn(const QString &caption, const QString &version, Style::To
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(Spacing::s1);
-    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, Style::Tone::neutral, column), 0,
+    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, Style::Tone::coolGrey, column), 0,
                       Qt::AlignHCenter);
     auto *value = label(u'v' + version, AppTheme::textHeading, QFont::Bold, tone, column);
     value->setObjectName(objectName);

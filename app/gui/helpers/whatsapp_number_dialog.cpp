@@ -88,7 +88,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     auto *open = new QPushButton(trKey(QStringLiteral("Open WhatsApp 💬")), this);
     open->setObjectName(QStringLiteral("whatsappOpenButton"));
     StyleRole::set(open, Style::Role::solid);
-    StyleRole::setTone(open, Style::Tone::success);
+    StyleRole::setTone(open, Style::Tone::whatsAppBright);
     if (const QPixmap icon = whatsAppLogo(Qt::white, 18); !icon.isNull())
         open->setIcon(icon);
     connect(open, &QPushButton::clicked, this, &WhatsAppNumberDialog::submit);

@@ -188,7 +188,7 @@ void CustomImagePicker::rebuild()
     _bar->setLook(pickBarLook(n > 0));
     _countBadge->setVisible(n > 0);
     _countBadge->setText(QString::number(n) + QStringLiteral(" / ") + QString::number(_options.maxImages));
-    StyleRole::setTone(_countBadge, n < kMultipleLimit ? Style::Tone::primary : Style::Tone::danger);
+    StyleRole::setTone(_countBadge, n < kMultipleLimit ? Style::Tone::primary : Style::Tone::cancelled);
     _previewPanel->setVisible(n > 0);
     while (QLayoutItem *old = _previewRow->takeAt(0)) {
         if (old->widget())

@@ -53,49 +53,22 @@ struct FormerTone {
 const QList<FormerTone> &formerTones()
 {
     using Style::Tone;
+    // Colours of no tone of their own, none given exactly by a page: each takes the nearest tone.
     static const QList<FormerTone> tones{
-        {QStringLiteral("hint"), AppTheme::hintGrey, Tone::muted},
-        {QStringLiteral("midGrey"), AppTheme::midGrey, Tone::muted},
-        {QStringLiteral("paleGrey"), AppTheme::grey100, Tone::muted},
+        {QStringLiteral("paleGrey"), AppTheme::grey100, Tone::band},
         {QStringLiteral("silver"), AppTheme::medalSilver, Tone::muted},
-        {QStringLiteral("coolGrey"), AppTheme::navGrey, Tone::neutral},
-        {QStringLiteral("slate"), AppTheme::slate500, Tone::neutral},
         {QStringLiteral("black"), AppTheme::black, Tone::text},
         {QStringLiteral("teal"), AppTheme::teal, Tone::primary},
-        {QStringLiteral("primaryDeep"), AppTheme::primaryDeep, Tone::primary},
         {QStringLiteral("violet"), AppTheme::violet, Tone::accent},
         {QStringLiteral("purple"), AppTheme::purple, Tone::accent},
-        {QStringLiteral("indigo"), AppTheme::indigo, Tone::accent},
-        {QStringLiteral("phonePe"), AppTheme::phonePePurple, Tone::accent},
-        {QStringLiteral("skyBlue"), AppTheme::skyBlue, Tone::info},
-        {QStringLiteral("selectedBlue"), AppTheme::royalBlue, Tone::info},
-        {QStringLiteral("googlePay"), AppTheme::googlePayBlue, Tone::info},
-        {QStringLiteral("paytm"), AppTheme::paytmBlue, Tone::info},
-        {QStringLiteral("sharePillStart"), AppTheme::sharePillStart, Tone::info},
-        {QStringLiteral("green"), AppTheme::materialGreen, Tone::success},
-        {QStringLiteral("emerald"), AppTheme::emerald, Tone::success},
-        {QStringLiteral("liveGreen"), AppTheme::liveGreen, Tone::success},
-        {QStringLiteral("successBright"), AppTheme::successGreen, Tone::success},
-        {QStringLiteral("money"), AppTheme::moneyGreen, Tone::success},
-        {QStringLiteral("upi"), AppTheme::servedGreen, Tone::success},
-        {QStringLiteral("whatsApp"), AppTheme::whatsAppTeal, Tone::success},
-        {QStringLiteral("whatsAppBright"), AppTheme::whatsAppGreen, Tone::success},
-        {QStringLiteral("amber"), AppTheme::amber, Tone::warning},
-        {QStringLiteral("amberDeep"), AppTheme::amberDeep, Tone::warning},
-        {QStringLiteral("amberDark"), AppTheme::amberDark, Tone::warning},
-        {QStringLiteral("warningText"), AppTheme::warningText, Tone::warning},
         {QStringLiteral("brandOrange"), AppTheme::brandOrange, Tone::warning},
-        {QStringLiteral("deepOrange"), AppTheme::deepOrange, Tone::warning},
-        {QStringLiteral("bhim"), AppTheme::bhimOrange, Tone::warning},
-        {QStringLiteral("star"), AppTheme::starGold, Tone::warning},
         {QStringLiteral("gold"), AppTheme::medalGold, Tone::warning},
         {QStringLiteral("bronze"), AppTheme::medalBronze, Tone::warning},
-        {QStringLiteral("red"), AppTheme::materialRed, Tone::danger},
-        {QStringLiteral("alert"), AppTheme::alertRed, Tone::danger},
-        {QStringLiteral("sharePillEnd"), AppTheme::sharePillEnd, Tone::danger},
-        {QStringLiteral("dangerPanel"), AppTheme::cancelPanelBackground, Tone::danger},
-        {QStringLiteral("dangerPanelEdge"), AppTheme::cancelPanelBorder, Tone::danger},
-        {QStringLiteral("dangerPanelText"), AppTheme::cancelPanelText, Tone::danger},
+        {QStringLiteral("green"), AppTheme::materialGreen, Tone::delivered},
+        {QStringLiteral("red"), AppTheme::materialRed, Tone::cancelled},
+        {QStringLiteral("amberDeep"), AppTheme::amberDeep, Tone::preparing},
+        {QStringLiteral("sharePillStart"), AppTheme::sharePillStart, Tone::totalPillStart},
+        {QStringLiteral("sharePillEnd"), AppTheme::sharePillEnd, Tone::totalPillEnd},
     };
     return tones;
 }
@@ -175,6 +148,68 @@ QColor toneColour(const StyleTokens &t, Style::Tone tone)
         return t.text;
     case Tone::muted:
         return t.mutedText;
+    case Tone::hint:
+        return t.shade.hint;
+    case Tone::midGrey:
+        return t.shade.midGrey;
+    case Tone::coolGrey:
+        return t.shade.coolGrey;
+    case Tone::slate:
+        return t.shade.slate;
+    case Tone::band:
+        return t.band;
+    case Tone::alert:
+        return t.shade.alert;
+    case Tone::amber:
+        return t.shade.amber;
+    case Tone::amberDark:
+        return t.shade.amberDark;
+    case Tone::deepOrange:
+        return t.shade.deepOrange;
+    case Tone::star:
+        return t.shade.star;
+    case Tone::warningText:
+        return t.shade.warningText;
+    case Tone::emerald:
+        return t.shade.emerald;
+    case Tone::liveGreen:
+        return t.shade.liveGreen;
+    case Tone::successBright:
+        return t.shade.successBright;
+    case Tone::money:
+        return t.shade.money;
+    case Tone::skyBlue:
+        return t.shade.skyBlue;
+    case Tone::selectedBlue:
+        return t.shade.selectedBlue;
+    case Tone::indigo:
+        return t.shade.indigo;
+    case Tone::primaryDeep:
+        return t.primaryDeep;
+    case Tone::totalPillStart:
+        return t.totalPillStart;
+    case Tone::totalPillEnd:
+        return t.totalPillEnd;
+    case Tone::dangerPanel:
+        return t.dangerPanel;
+    case Tone::dangerPanelEdge:
+        return t.dangerPanelEdge;
+    case Tone::dangerPanelText:
+        return t.dangerPanelText;
+    case Tone::whatsApp:
+        return t.brand.whatsApp;
+    case Tone::whatsAppBright:
+        return t.brand.whatsAppBright;
+    case Tone::googlePay:
+        return t.brand.googlePay;
+    case Tone::phonePe:
+        return t.brand.phonePe;
+    case Tone::paytm:
+        return t.brand.paytm;
+    case Tone::bhim:
+        return t.brand.bhim;
+    case Tone::upi:
+        return t.brand.upi;
     case Tone::unsent:
         return t.status.unsent;
     case Tone::pending:

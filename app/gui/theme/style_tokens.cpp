@@ -48,6 +48,30 @@ StyleTokens StyleTokens::standard()
     t.totalPillStart = AppTheme::sharePillStart;
     t.totalPillEnd = AppTheme::sharePillEnd;
     t.band = AppTheme::grey100;
+    t.shade = {.hint = AppTheme::hintGrey,
+               .midGrey = AppTheme::midGrey,
+               .coolGrey = AppTheme::navGrey,
+               .slate = AppTheme::slate500,
+               .alert = AppTheme::alertRed,
+               .amber = AppTheme::amber,
+               .amberDark = AppTheme::amberDark,
+               .deepOrange = AppTheme::deepOrange,
+               .star = AppTheme::starGold,
+               .warningText = AppTheme::warningText,
+               .emerald = AppTheme::emerald,
+               .liveGreen = AppTheme::liveGreen,
+               .successBright = AppTheme::successGreen,
+               .money = AppTheme::moneyGreen,
+               .skyBlue = AppTheme::skyBlue,
+               .selectedBlue = AppTheme::royalBlue,
+               .indigo = AppTheme::indigo};
+    t.brand = {.whatsApp = AppTheme::whatsAppTeal,
+               .whatsAppBright = AppTheme::whatsAppGreen,
+               .googlePay = AppTheme::googlePayBlue,
+               .phonePe = AppTheme::phonePePurple,
+               .paytm = AppTheme::paytmBlue,
+               .bhim = AppTheme::bhimOrange,
+               .upi = AppTheme::servedGreen};
     t.status = {.unsent = AppTheme::emberRed,
                 .pending = AppTheme::orange,
                 .preparing = AppTheme::amberDeep,

@@ -61,6 +61,38 @@ struct StyleTokens {
     // A band between a page's sections.
     QColor band;
 
+    // The shades a tone of the same name draws in (style_vocabulary.h).
+    struct Shades {
+        QColor hint;
+        QColor midGrey;
+        QColor coolGrey;
+        QColor slate;
+        QColor alert;
+        QColor amber;
+        QColor amberDark;
+        QColor deepOrange;
+        QColor star;
+        QColor warningText;
+        QColor emerald;
+        QColor liveGreen;
+        QColor successBright;
+        QColor money;
+        QColor skyBlue;
+        QColor selectedBlue;
+        QColor indigo;
+    } shade;
+
+    // The brand marks of the messaging and payment apps.
+    struct BrandMarks {
+        QColor whatsApp;
+        QColor whatsAppBright;
+        QColor googlePay;
+        QColor phonePe;
+        QColor paytm;
+        QColor bhim;
+        QColor upi;
+    } brand;
+
     // The colours of the statuses a widget may take as its tone: an order not yet sent, an order's steps, a
     // bill's payment and a table's state.
     struct Statuses {

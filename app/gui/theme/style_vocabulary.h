@@ -122,7 +122,8 @@ enum class State {
 };
 Q_ENUM_NS(State)
 
-// The semantic colours and the statuses of orders, bills and tables.
+// The semantic colours, the shades and brand marks drawn as they are, and the statuses of orders, bills
+// and tables.
 enum class Tone {
     none,
     primary,
@@ -134,6 +135,42 @@ enum class Tone {
     neutral,
     text,
     muted,
+    // The shades a page draws in exactly: the greys of a hint, a quiet word, a caption and a band; the warm
+    // accents of an alert, a notice, a star and a warning note; the greens of a live order, a done step and
+    // an amount to pay; the blues of a choice and a link; the guest's banner, total pill and rejected panel.
+    hint,
+    midGrey,
+    coolGrey,
+    slate,
+    band,
+    alert,
+    amber,
+    amberDark,
+    deepOrange,
+    star,
+    warningText,
+    emerald,
+    liveGreen,
+    successBright,
+    money,
+    skyBlue,
+    selectedBlue,
+    indigo,
+    primaryDeep,
+    totalPillStart,
+    totalPillEnd,
+    dangerPanel,
+    dangerPanelEdge,
+    dangerPanelText,
+    // The brand marks of the messaging and payment apps, in their own colours.
+    whatsApp,
+    whatsAppBright,
+    googlePay,
+    phonePe,
+    paytm,
+    bhim,
+    upi,
+    // The statuses.
     unsent,
     pending,
     preparing,

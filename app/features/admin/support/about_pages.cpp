@@ -98,7 +98,7 @@ QWidget *missionItem(const QString &title, const QString &line)
     auto *row = new QHBoxLayout(item);
     row->setContentsMargins(0, 0, 0, 0);
     QLabel *tick = aboutText(QStringLiteral("✔"), Style::Role::none, AppTheme::textTitle);
-    StyleRole::setTone(tick, Style::Tone::success);
+    StyleRole::setTone(tick, Style::Tone::delivered);
     row->addWidget(tick, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->addWidget(aboutText(title, Style::Role::title));

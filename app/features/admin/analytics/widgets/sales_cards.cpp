@@ -100,7 +100,7 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (destructive)
-        StyleRole::setTone(value, Style::Tone::danger);
+        StyleRole::setTone(value, Style::Tone::cancelled);
     row->addWidget(caption, 1);
     row->addWidget(value);
     column->addLayout(row);

@@ -315,7 +315,7 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     banner->setObjectName(QStringLiteral("inventoryOfflineBanner"));
     banner->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(banner, Style::Role::tint);
-    StyleRole::setTone(banner, Style::Tone::warning);
+    StyleRole::setTone(banner, Style::Tone::amber);
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));

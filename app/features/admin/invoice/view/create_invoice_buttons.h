@@ -62,6 +62,6 @@ namespace InvoiceFormColours
 inline const QColor created = AppTheme::successGreen;
 inline const QColor whatsApp = AppTheme::whatsAppGreen;
 // The style sheet tones of the same colours.
-inline constexpr Style::Tone createdTone = Style::Tone::success;
-inline constexpr Style::Tone whatsAppTone = Style::Tone::success;
+inline constexpr Style::Tone createdTone = Style::Tone::successBright;
+inline constexpr Style::Tone whatsAppTone = Style::Tone::whatsAppBright;
 } // namespace InvoiceFormColours

@@ -21,7 +21,7 @@ namespace
 {
 
 constexpr int kOneRowMinWidth = 280;
-constexpr Style::Tone kPaymentAccentTone = Style::Tone::info;
+constexpr Style::Tone kPaymentAccentTone = Style::Tone::selectedBlue;
 
 } // namespace
 

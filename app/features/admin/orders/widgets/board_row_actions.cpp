@@ -86,7 +86,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         if (canWhatsappInvoice()) {
             auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
                                           trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
-                                          AppTheme::whatsAppTeal, Style::Tone::success, cell);
+                                          AppTheme::whatsAppTeal, Style::Tone::whatsApp, cell);
             whatsApp->setIcon(
                 QIcon(WhatsAppLogo::pixmap(16, AppTheme::whatsAppTeal, cell->devicePixelRatioF())));
             whatsApp->setEnabled(live);

@@ -58,7 +58,7 @@ Look lookOf(Action action)
                 std::nullopt,
                 AppTheme::primary,
                 AppTheme::whatsAppGreen,
-                Style::Tone::success};
+                Style::Tone::whatsAppBright};
     }
     case Action::sendWhatsApp:
         return {"sendWhatsAppButton",
@@ -68,7 +68,7 @@ Look lookOf(Action action)
                 std::nullopt,
                 AppTheme::whatsAppGreen,
                 AppTheme::whatsAppGreen,
-                Style::Tone::success};
+                Style::Tone::whatsAppBright};
     case Action::directPrint:
         return {"printInvoiceButton",
                 QStringLiteral("Print Invoice"),
@@ -77,7 +77,7 @@ Look lookOf(Action action)
                 AppIcon::print,
                 AppTheme::midGrey,
                 AppTheme::slate500,
-                Style::Tone::neutral};
+                Style::Tone::slate};
     case Action::invoicePreview: {
         const QString text = trKey(QStringLiteral("viewInvoice"));
         return {"viewInvoiceButton",

@@ -45,7 +45,7 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
         badges->addWidget(badge(cell.count, Style::Tone::primary, QStringLiteral("itemsCount"), this));
     }
     if (!cell.more.isEmpty())
-        badges->addWidget(badge(cell.more, Style::Tone::warning, QStringLiteral("itemsMore"), this));
+        badges->addWidget(badge(cell.more, Style::Tone::preparing, QStringLiteral("itemsMore"), this));
     badges->addStretch(1);
     column->addLayout(badges);
     if (!cell.line.isEmpty()) {

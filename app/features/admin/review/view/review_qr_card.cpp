@@ -42,7 +42,7 @@ QLabel *disabledNotice(QWidget *parent)
     notice->setObjectName(QStringLiteral("grQrDisabled"));
     notice->setWordWrap(true);
     StyleRole::set(notice, Style::Role::tint);
-    StyleRole::setTone(notice, Style::Tone::danger);
+    StyleRole::setTone(notice, Style::Tone::alert);
     notice->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     return notice;
 }

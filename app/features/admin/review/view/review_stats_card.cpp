@@ -74,13 +74,13 @@ ReviewStatsCard::ReviewStatsCard(GoogleReviewController &controller, QWidget *pa
     for (int stars = 5; stars >= 1; --stars) {
         const int row = 5 - stars;
         auto *rating = new QLabel(QString::number(stars) + QStringLiteral(" ★"), this);
-        StyleRole::setTone(rating, Style::Tone::warning);
+        StyleRole::setTone(rating, Style::Tone::star);
         auto *bar = new QProgressBar(this);
         bar->setObjectName(QStringLiteral("grStarBar%1").arg(stars));
         bar->setRange(0, kBarSteps);
         bar->setTextVisible(false);
         StyleRole::set(bar, Style::Role::meter);
-        StyleRole::setTone(bar, Style::Tone::warning);
+        StyleRole::setTone(bar, Style::Tone::star);
         auto *count = new QLabel(QStringLiteral("0"), this);
         count->setObjectName(QStringLiteral("grStarCount%1").arg(stars));
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

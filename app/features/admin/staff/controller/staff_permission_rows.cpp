@@ -26,7 +26,7 @@ const QList<StaffPermissionRow> &staffPermissionRows()
          {}},
         {&UserPermissions::manageTables, QStringLiteral("manageTables"), QStringLiteral("Manage Tables"),
          QStringLiteral("View table status, layout & assignments"), QStringLiteral("Tables"),
-         Style::Tone::success},
+         Style::Tone::delivered},
         {&UserPermissions::manageMenu, QStringLiteral("manageMenu"), QStringLiteral("Manage Menu"),
          QStringLiteral("Toggle food items in stock / out of stock"), QStringLiteral("Menu"),
          Style::Tone::warning},

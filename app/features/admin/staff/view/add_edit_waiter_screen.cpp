@@ -168,7 +168,7 @@ QWidget *AddEditWaiterScreen::buildCard()
     if (ownAccount) {
         QLabel *note = staffLabel(WaiterManagementController::kOwnPermissions,
                                   QStringLiteral("ownPermissionsNote"), Style::Role::none, card);
-        StyleRole::setTone(note, Style::Tone::warning);
+        StyleRole::setTone(note, Style::Tone::warningText);
         column->addWidget(note);
     }
 

@@ -68,7 +68,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
     tag->setObjectName(QStringLiteral("waiterTag"));
     tag->setFont(AppTheme::font(11, QFont::DemiBold));
-    StyleRole::setTone(tag, Style::Tone::neutral);
+    StyleRole::setTone(tag, Style::Tone::coolGrey);
     nameRow->addWidget(name);
     nameRow->addWidget(tag);
     nameRow->addStretch(1);
