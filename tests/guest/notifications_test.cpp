@@ -368,8 +368,8 @@ TEST(NotificationCardLook, TypeDecidesIconAndColour)
         QRgb colour;
     };
     const Case cases[] = {
-        {QStringLiteral("order"), AppIcon::cart, 0xFF2E7D32},
-        {QStringLiteral("Payment"), AppIcon::pointOfSale, 0xFF2196F3},
+        {QStringLiteral("order"), AppIcon::shoppingBag, 0xFF2E7D32},
+        {QStringLiteral("Payment"), AppIcon::creditCard, 0xFF2196F3},
         {QStringLiteral("ALERT"), AppIcon::warning, 0xFFB00020},
         {QStringLiteral("success"), AppIcon::checkCircle, 0xFF2E7D32},
         {QStringLiteral("cancelled"), AppIcon::cancel, 0xFFB00020},

@@ -9,6 +9,8 @@
 #include "features/admin/staff/view/waiters_screen_mobile.h"
 #include "features/admin/staff/widgets/waiter_card.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "support/widget_test_support.h"
 
@@ -90,8 +92,25 @@ TEST_F(StaffViews, TheListShowsEachAccountWithTheBadgesOfItsModulesAndTheEmptySt
     WaitersScreen screen(true);
     showIn(&screen, 1200);
     ASSERT_EQ(cardsIn(&screen).size(), 2);
-    EXPECT_EQ(badgesOf(cardOf(&screen, "w1")), (QStringList{"✓ Tables", "✓ Menu"}));
-    EXPECT_EQ(badgesOf(cardOf(&screen, "w2")), QStringList{"✓ Orders"}); // no permissions: the defaults
+    EXPECT_EQ(badgesOf(cardOf(&screen, "w1")), (QStringList{"Tables", "Menu"}));
+    EXPECT_EQ(badgesOf(cardOf(&screen, "w2")), QStringList{"Orders"}); // no permissions: the defaults
+    // Each badge's tick is drawn in its module's colour.
+    const struct {
+        const char *card;
+        const char *badge;
+        QColor colour;
+    } ticks[] = {
+        {"w1", "badge_manageTables", AppTheme::materialGreen},
+        {"w1", "badge_manageMenu", AppTheme::orange},
+        {"w2", "badge_manageOrders", AppTheme::blue},
+    };
+    for (const auto &t : ticks) {
+        SCOPED_TRACE(t.badge);
+        auto *tick = named<QLabel>(cardOf(&screen, t.card), t.badge)->parentWidget()->findChild<IconView *>();
+        ASSERT_TRUE(tick);
+        EXPECT_EQ(tick->icon(), AppIcon::check);
+        EXPECT_EQ(tick->colour(), t.colour);
+    }
     // The person's name; the user name only for an account without one.
     EXPECT_EQ(named<QLabel>(cardOf(&screen, "w1"), "waiterName")->text(), "Ravi Kumar");
     EXPECT_EQ(named<QLabel>(cardOf(&screen, "w2"), "waiterName")->text(), "Kiran");

@@ -297,7 +297,7 @@ TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyW
                        tableJson("b", "Rooftop Garden Terrace Table 1", "Roof", "occupied")}));
     makeController();
     load(1);
-    const QString occupied = TableCard::statusLabel(QStringLiteral("occupied")) + QStringLiteral(" ▾");
+    const QString occupied = TableCard::statusLabel(QStringLiteral("occupied"));
     const struct {
         int table;
         int width;

@@ -11,8 +11,10 @@
 #include "gui/frame/app_scaffold.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/frame/left_menu_drawer.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -220,6 +222,21 @@ TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
     WidgetTest::showIn(&screen, 1280);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffRestaurantName"))->text(), "TUNZO Restaurant");
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffLine"))->text(), "Staff: ravi ()");
+    // The bar's buttons show icons only: a screen reader reads them by name.
+    const struct {
+        const char *name;
+        AppIcon icon;
+        QString spoken;
+    } buttons[] = {
+        {"staffMenuButton", AppIcon::menu, QStringLiteral("Open Navigation Menu")},
+        {"staffBellButton", AppIcon::bell, QStringLiteral("Notification Settings")},
+    };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
+        auto *button = WidgetTest::named<GlyphButton>(&screen, b.name);
+        EXPECT_EQ(button->glyph(), b.icon);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), b.spoken);
+    }
 }
 
 } // namespace

@@ -77,6 +77,19 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::help:           return 0xe887; // help
     case AppIcon::camera:         return 0xe412; // photo_camera
     case AppIcon::medal:          return 0xea3f; // military_tech
+    case AppIcon::supportAgent:   return 0xf0e2; // support_agent
+    case AppIcon::quiz:           return 0xf04c; // quiz
+    case AppIcon::arrowForward:   return 0xe5c8; // arrow_forward
+    case AppIcon::upload:         return 0xe2c6; // file_upload
+    case AppIcon::locationPin:    return 0xe0c8; // location_on
+    case AppIcon::myLocation:     return 0xe55c; // my_location
+    case AppIcon::smartphone:     return 0xe32c; // smartphone
+    case AppIcon::store:          return 0xe8d1; // store
+    case AppIcon::tableRestaurant: return 0xeac6; // table_restaurant
+    case AppIcon::shoppingBag:    return 0xf1cc; // shopping_bag
+    case AppIcon::star:           return 0xe838; // star
+    case AppIcon::starOutline:    return 0xe83a; // star_border
+    case AppIcon::bellOff:        return 0xe7f6; // notifications_off
         // clang-format on
     }
     return 0;

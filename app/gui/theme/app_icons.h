@@ -70,10 +70,23 @@ enum class AppIcon {
     help,
     camera,
     medal,
+    supportAgent,
+    quiz,
+    arrowForward,
+    upload,
+    locationPin,
+    myLocation,
+    smartphone,
+    store,
+    tableRestaurant,
+    shoppingBag,
+    star,
+    starOutline,
+    bellOff,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::medal;
+inline constexpr AppIcon lastAppIcon = AppIcon::bellOff;
 
 namespace AppIcons
 {

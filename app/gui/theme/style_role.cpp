@@ -258,6 +258,12 @@ Style::Tone toneOf(const QColor &colour)
     return Style::Tone::none;
 }
 
+QColor toneColour(Style::Tone tone)
+{
+    static const StyleTokens tokens = StyleTokens::standard();
+    return toneColour(tokens, tone);
+}
+
 QColor backdropColour(const StyleTokens &t, Style::Backdrop backdrop)
 {
     using Style::Backdrop;

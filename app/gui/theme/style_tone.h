@@ -25,6 +25,9 @@ void setTone(QWidget *widget, const QString &tone);
 
 // The colour of `tone` in `tokens`; invalid for `none`.
 QColor toneColour(const StyleTokens &tokens, Style::Tone tone);
+// The colour of `tone` in the standard theme, for a part drawn in it rather than styled by the sheet; invalid
+// for `none`.
+QColor toneColour(Style::Tone tone);
 
 // The tone whose colour is `colour` (compared without alpha), for a part that takes a theme colour from its
 // caller; a colour of the former tones gives the tone that replaced it, any other colour `none`.

@@ -1,6 +1,8 @@
 #include "features/admin/support/support_contact_cards.h"
 
 #include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_role.h"
@@ -28,7 +30,7 @@ struct CardTexts {
 
 struct CardSpec {
     QString name;
-    QString glyph;
+    AppIcon icon;
     QColor from;
     QColor to;
     CardTexts wide;
@@ -36,17 +38,17 @@ struct CardSpec {
     QCoro::Task<void> (*action)(SupportContacts);
 };
 
-// The card's glyph in white on a rounded tile filled with the card's diagonal gradient (painted: the two
+// The card's icon in white on a rounded tile filled with the card's diagonal gradient (painted: the two
 // colours are the card's own).
-class ContactGlyphTile : public QLabel
+class ContactIconTile : public QLabel
 {
 public:
-    ContactGlyphTile(const QString &glyph, QColor from, QColor to, QWidget *parent)
-        : QLabel(glyph, parent), _from(std::move(from)), _to(std::move(to))
+    ContactIconTile(AppIcon icon, QColor from, QColor to, QWidget *parent)
+        : QLabel(parent), _from(std::move(from)), _to(std::move(to))
     {
+        setPixmap(AppIcons::pixmap(icon, AppTheme::white, 22));
         setFixedSize(44, 44);
         setAlignment(Qt::AlignCenter);
-        setFont(AppTheme::font(20));
         StyleRole::set(this, Style::Role::onPrimary);
     }
 
@@ -95,9 +97,9 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);
     auto *top = new QHBoxLayout;
-    top->addWidget(new ContactGlyphTile(spec.glyph, spec.from, spec.to, card));
+    top->addWidget(new ContactIconTile(spec.icon, spec.from, spec.to, card));
     top->addStretch(1);
-    top->addWidget(new QLabel(QStringLiteral("→"), card));
+    top->addWidget(new IconView(AppIcon::arrowForward, AppTheme::nearBlack, 18, card));
     column->addLayout(top);
     QLabel *title = cardLine(texts.title, Style::Role::title, 1, card);
     title->setFont(AppTheme::font(15, QFont::Bold));
@@ -155,14 +157,14 @@ void SupportContactCards::build(bool wide)
         _options.gridMailShowsAddress ? _contacts.email : trKey(QStringLiteral("sendMail"));
     const CardSpec specs[] = {
         {QStringLiteral("supportPhoneCard"),
-         QStringLiteral("📞"),
+         AppIcon::phone,
          AppTheme::green600,
          kPhoneCardDeepGreen,
          {trKey(QStringLiteral("phoneSupport")), _contacts.phone, trKey(QStringLiteral("callUsAnytime"))},
          {trKey(QStringLiteral("phone")), _contacts.phone, trKey(QStringLiteral("callUsAnytimeShort"))},
          &SupportActions::makePhoneCall},
         {QStringLiteral("supportWhatsAppCard"),
-         QStringLiteral("💬"),
+         AppIcon::chat,
          AppTheme::whatsAppGreen,
          AppTheme::whatsAppTeal,
          {trKey(QStringLiteral("whatsAppChat")), _contacts.whatsapp,
@@ -170,7 +172,7 @@ void SupportContactCards::build(bool wide)
          {trKey(QStringLiteral("whatsApp")), _contacts.whatsapp, trKey(QStringLiteral("quickResponse"))},
          &SupportActions::openWhatsApp},
         {QStringLiteral("supportEmailCard"),
-         QStringLiteral("✉"),
+         AppIcon::email,
          AppTheme::teal,
          AppTheme::blue600,
          {trKey(QStringLiteral("emailSupport")), _contacts.email,

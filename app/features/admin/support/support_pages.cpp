@@ -4,8 +4,10 @@
 #include "features/admin/support/support_contact_cards.h"
 #include "features/admin/support/support_faq_list.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -33,10 +35,10 @@ QWidget *supportHeader()
     header->setObjectName(QStringLiteral("supportHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *icon = new QLabel(QStringLiteral("🎧"));
+    auto *icon = new QLabel;
+    icon->setPixmap(AppIcons::pixmap(AppIcon::supportAgent, AppTheme::white, 28));
     icon->setFixedSize(48, 48);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setFont(AppTheme::font(AppTheme::textLarge));
     StyleRole::set(icon, Style::Role::solid);
     StyleRole::setState(icon, Style::State::tile);
     StyleRole::setTone(icon, Style::Tone::primary);
@@ -60,11 +62,14 @@ QWidget *faqSection()
     auto *section = new QWidget;
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QLabel(QStringLiteral("❓  ") + trKey(QStringLiteral("frequentlyAskedQuestions")));
+    auto *headingRow = new QHBoxLayout;
+    headingRow->addWidget(new IconView(AppIcon::quiz, AppTheme::primary, 22, section));
+    auto *heading = new QLabel(trKey(QStringLiteral("frequentlyAskedQuestions")));
     heading->setObjectName(QStringLiteral("faqHeading"));
     heading->setFont(AppTheme::font(17, QFont::Bold));
     StyleRole::set(heading, Style::Role::title);
-    column->addWidget(heading);
+    headingRow->addWidget(heading, 1);
+    column->addLayout(headingRow);
     column->addWidget(new SupportFaqList);
     return section;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The few glyphs of the guest's notification, feedback and rewards screens that the application's icon set
-// lacks (a waste bin, a gift, a star, a crossed-out bell, a shop front), drawn in one colour.
+// The glyphs of the guest's notification, feedback and rewards screens (a waste bin, a gift, a star, a
+// crossed-out bell, a shop front), drawn in one colour from the application's icon font.
 
 #include <QColor>
 #include <QRectF>

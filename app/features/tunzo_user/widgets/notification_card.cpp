@@ -79,9 +79,9 @@ NotificationCard::TypeLook NotificationCard::lookOf(const std::optional<QString>
 {
     const QString kind = type.value_or(QString()).toLower();
     if (kind == u"order")
-        return {AppIcon::cart, AppTheme::green};
+        return {AppIcon::shoppingBag, AppTheme::green};
     if (kind == u"payment")
-        return {AppIcon::pointOfSale, AppTheme::blue};
+        return {AppIcon::creditCard, AppTheme::blue};
     if (kind == u"alert")
         return {AppIcon::warning, AppTheme::errorRed};
     if (kind == u"success")

@@ -7,6 +7,8 @@
 #include "gui/frame/side_drawer.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/elided_label.h"
+#include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -30,14 +32,13 @@
 namespace
 {
 
-QToolButton *titleButton(const QString &name, const QString &glyph, const QString &tooltip, QWidget *parent)
+// Drawn in the white the style sheet gives the bar's buttons; named for screen readers by its tooltip.
+QToolButton *titleButton(const QString &name, AppIcon icon, const QString &tooltip, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new GlyphButton(icon, 24, parent);
     button->setObjectName(name);
-    button->setText(glyph);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    button->setFont(AppTheme::font(20));
     StyleRole::set(button, Style::Role::onPrimary);
     return button;
 }
@@ -105,10 +106,10 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     bar->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(bar, Style::Role::drawer);
     bar->setFixedHeight(AppTheme::headerBarHeight + 4);
-    auto *menu = titleButton(QStringLiteral("staffMenuButton"), QStringLiteral("☰"),
+    auto *menu = titleButton(QStringLiteral("staffMenuButton"), AppIcon::menu,
                              QStringLiteral("Open Navigation Menu"), bar);
     connect(menu, &QToolButton::clicked, _drawer, &SideDrawer::open);
-    auto *bell = titleButton(QStringLiteral("staffBellButton"), QStringLiteral("🔔"),
+    auto *bell = titleButton(QStringLiteral("staffBellButton"), AppIcon::bell,
                              QStringLiteral("Notification Settings"), bar);
     // Cut with an ellipsis to the room the bar has: a long name never widens the window.
     _restaurant = new ElidedLabel(QString(), bar);
@@ -207,15 +208,14 @@ void WaiterDashboardScreen::refreshBody()
         auto *empty = new QWidget;
         auto *column = new QVBoxLayout(empty);
         column->addStretch();
-        auto *lock = new QLabel(QStringLiteral("🔒"), empty);
-        lock->setFont(AppTheme::font(48));
-        StyleRole::set(lock, Style::Role::placeholder);
+        auto *lock = new IconView(AppIcon::lock, AppTheme::hintGrey, 64, empty);
+        column->addWidget(lock, 0, Qt::AlignHCenter);
         auto *title = new QLabel(QStringLiteral("No Permissions Assigned"), empty);
         title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
         auto *hint =
             new QLabel(QStringLiteral("Please contact your restaurant admin to grant module access."), empty);
         StyleRole::set(hint, Style::Role::hint);
-        for (QLabel *l : {lock, title, hint})
+        for (QLabel *l : {title, hint})
             column->addWidget(l, 0, Qt::AlignHCenter);
         column->addStretch();
         _body = empty;

@@ -122,7 +122,7 @@ MetricsGrid *inventory(DashboardController *dashboard, QWidget *parent)
          openPage(HomeScreenType::categories, PageRoutes::categories)},
         {"Menu", "menu", AppIcon::restaurantMenu, AppTheme::medalGold,
          openPage(HomeScreenType::menu, PageRoutes::adminMenu)},
-        {"Tables", "tables", AppIcon::home, AppTheme::cyan,
+        {"Tables", "tables", AppIcon::tableRestaurant, AppTheme::cyan,
          openPage(HomeScreenType::tables, PageRoutes::tables)},
     };
     QPointer<DashboardController> controller(dashboard);

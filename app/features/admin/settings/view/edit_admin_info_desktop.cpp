@@ -6,6 +6,8 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/width_columns.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
@@ -20,6 +22,8 @@
 namespace
 {
 
+constexpr int kLogoBoxIcon = 22;
+
 // The logo box: the signed-in restaurant's logo as a thumbnail with "Click to change", or an invitation to
 // browse; a tap picks and uploads a logo.
 QWidget *logoBox(AdminProfileController &controller, QWidget *owner)
@@ -27,14 +31,19 @@ QWidget *logoBox(AdminProfileController &controller, QWidget *owner)
     auto *thumbnail = new LogoAvatar(27);
     thumbnail->setObjectName(QStringLiteral("logoThumbnail"));
     thumbnail->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *mark = new QLabel;
+    mark->setObjectName(QStringLiteral("logoBoxIcon"));
     auto *caption = new QLabel;
     caption->setWordWrap(true);
-    const auto show = [thumbnail, caption] {
+    const auto show = [thumbnail, mark, caption] {
         const auto restaurant = SessionState::instance().currentRestaurant();
         const QString logoUrl = restaurant ? restaurant->logoUrl.value_or(QString()) : QString();
         const auto user = SessionState::instance().currentUser();
         thumbnail->setVisible(!logoUrl.isEmpty());
         thumbnail->showLogo(logoUrl, user ? user->username.value_or(QString()).left(1).toUpper() : QString());
+        // An upload arrow invites a first logo; a pencil offers to change the one shown.
+        mark->setPixmap(AppIcons::pixmap(logoUrl.isEmpty() ? AppIcon::upload : AppIcon::edit,
+                                         AppTheme::primary, kLogoBoxIcon, mark->devicePixelRatioF()));
         caption->setText(logoUrl.isEmpty() ? QStringLiteral("Click to Browse  (PNG, JPG)")
                                            : QStringLiteral("Click to change"));
     };
@@ -48,6 +57,7 @@ QWidget *logoBox(AdminProfileController &controller, QWidget *owner)
     });
     auto *row = new QHBoxLayout(box);
     row->addWidget(thumbnail);
+    row->addWidget(mark);
     row->addWidget(caption, 1);
     box->setObjectName(QStringLiteral("logoBox"));
     box->setAccessibleName(QStringLiteral("Upload Your Organization Logo"));

@@ -134,7 +134,7 @@ QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
     column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *row = new QHBoxLayout;
     row->setSpacing(Spacing::s3);
-    row->addWidget(hoursIcon(AppIcon::home, accepting ? AppTheme::green : AppTheme::errorRed, 26, block), 0,
+    row->addWidget(hoursIcon(AppIcon::store, accepting ? AppTheme::green : AppTheme::errorRed, 26, block), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *status = hoursText(new QLabel(accepting ? QStringLiteral("Online Ordering: ACCEPTING ORDERS")

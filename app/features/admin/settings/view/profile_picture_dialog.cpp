@@ -47,8 +47,9 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     auto *title = new QLabel(QStringLiteral("Update Profile Logo"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     header->addWidget(title, 1);
-    auto *close = new QPushButton(QStringLiteral("✕"));
+    auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("closeLogoDialog"));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::nearBlack));
     close->setAccessibleName(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     header->addWidget(close);

@@ -2,6 +2,7 @@
 
 #include "features/admin/staff/controller/staff_permission_rows.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -16,13 +17,40 @@
 namespace
 {
 
-QLabel *badgeLabel(const StaffPermissionRow &row, QWidget *parent)
+// A tick and the badge's text in the permission's tone, on a tint of it.
+QWidget *badgeChip(const StaffPermissionRow &row, QWidget *parent)
 {
-    auto *badge = new QLabel(QStringLiteral("✓ ") + row.badge, parent);
-    badge->setObjectName(QStringLiteral("badge_") + row.key);
-    StyleRole::set(badge, Style::Role::tint);
-    StyleRole::setTone(badge, row.badgeTone);
-    return badge;
+    auto *chip = new QWidget(parent);
+    chip->setAttribute(Qt::WA_StyledBackground);
+    StyleRole::set(chip, Style::Role::tint);
+    StyleRole::setTone(chip, row.badgeTone);
+    auto *line = new QHBoxLayout(chip);
+    line->setContentsMargins(6, 2, 8, 2);
+    line->setSpacing(3);
+    line->addWidget(new IconView(AppIcon::check, StyleRole::toneColour(row.badgeTone), 14, chip));
+    auto *text = new QLabel(row.badge, chip);
+    text->setObjectName(QStringLiteral("badge_") + row.key);
+    QFont weight = text->font();
+    weight.setWeight(QFont::DemiBold);
+    text->setFont(weight);
+    StyleRole::setTone(text, row.badgeTone);
+    line->addWidget(text);
+    return chip;
+}
+
+// The mobile number after a phone icon, both in the caption's grey.
+QWidget *mobileLine(const QString &mobile, QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(new IconView(AppIcon::phone, AppTheme::greyText, 14, line));
+    auto *text = new QLabel(mobile, line);
+    text->setObjectName(QStringLiteral("waiterMobile"));
+    StyleRole::set(text, Style::Role::caption);
+    row->addWidget(text, 1);
+    return line;
 }
 
 QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &tooltip, Style::Tone tone,
@@ -74,15 +102,12 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     nameRow->addStretch(1);
     column->addLayout(nameRow);
 
-    auto *mobile = new QLabel(QStringLiteral("📞 ") + waiter.mobile, this);
-    mobile->setObjectName(QStringLiteral("waiterMobile"));
-    StyleRole::set(mobile, Style::Role::caption);
-    column->addWidget(mobile);
+    column->addWidget(mobileLine(waiter.mobile, this));
 
     auto *badges = new QHBoxLayout;
     badges->setSpacing(6);
     for (const StaffPermissionRow *granted : grantedBadges(waiter.permissions))
-        badges->addWidget(badgeLabel(*granted, this));
+        badges->addWidget(badgeChip(*granted, this));
     badges->addStretch(1);
     column->addLayout(badges);
     row->addLayout(column, 1);

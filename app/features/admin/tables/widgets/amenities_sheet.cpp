@@ -1,6 +1,7 @@
 #include "features/admin/tables/widgets/amenities_sheet.h"
 
 #include "features/admin/tables/controller/tables_controller.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -33,9 +34,8 @@ QWidget *amenitiesSheet(TablesController *controller)
     auto *header = new QHBoxLayout;
     auto *heading = new QLabel(title, sheet);
     heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    auto *close = new QToolButton(sheet);
+    auto *close = new GlyphButton(AppIcon::close, 20, sheet);
     close->setObjectName(QStringLiteral("amenitiesSheetClose"));
-    close->setText(QStringLiteral("✕"));
     close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setAutoRaise(true);
     header->addWidget(heading, 1);

@@ -2,6 +2,7 @@
 
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gen/line_glyphs.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -70,10 +71,10 @@ QToolButton *QrTokenTiles::tile(int index, const QString &token)
         if (controller)
             controller->copyQrCodeToClipboard(token);
     });
-    auto *remove = new QToolButton(tile);
+    // The cross in the white the style sheet gives a red dot.
+    auto *remove = new GlyphButton(AppIcon::close, kRemoveSize - 6, tile);
     remove->setObjectName(QStringLiteral("qrTokenRemove%1").arg(index + 1));
     remove->setAccessibleName(trKey(QStringLiteral("Remove QR Code")) + QStringLiteral(" %1").arg(index + 1));
-    remove->setText(QStringLiteral("✕"));
     StyleRole::set(remove, Style::Role::dot);
     StyleRole::setTone(remove, Style::Tone::danger);
     remove->setGeometry(kTileSize - kRemoveSize - 2, 2, kRemoveSize, kRemoveSize);

@@ -6,6 +6,7 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "gen/line_glyphs.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
 #include "gui/theme/spacing.h"
@@ -49,6 +50,11 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _chip->setObjectName(QStringLiteral("tableStatusChip"));
     _chip->setPopupMode(QToolButton::InstantPopup);
     _chip->setCursor(Qt::PointingHandCursor);
+    // The word, then the drop-down arrow at its right end.
+    _chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    _chip->setLayoutDirection(Qt::RightToLeft);
+    _chip->setIcon(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::white));
+    _chip->setIconSize(QSize(kChipArrowSize, kChipArrowSize));
     _info->setObjectName(QStringLiteral("tableCardInfo"));
     auto *infoRows = new QVBoxLayout(_info);
     infoRows->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +130,7 @@ void TableCard::rebuild()
     // A choice of one: each status with its coloured dot, the current one bold with a check mark.
     auto *menu = new QMenu(_chip);
     menu->setObjectName(QStringLiteral("tableStatusMenu"));
+    menu->setLayoutDirection(Qt::LeftToRight);
     const QString currentStatus = table.status.value_or(QString()).trimmed().toLower();
     if (_controller)
         for (const QString &option : _controller->statusOptions.value()) {
@@ -165,7 +172,6 @@ void TableCard::fitHeader()
     // its room. Only a card too narrow for a part even then shortens it: the number by an ellipsis in its
     // middle (its end tells "Garden 1" from "Garden 2"), the word to its three-letter form.
     const TableModel table = current();
-    const QString arrow = QStringLiteral(" ▾");
     const QString word = statusLabel(table.status.value_or(QString()).trimmed().toLower());
     const QString number = _number->toolTip();
     const int room = std::max(0, width() - 2 * kSideMargin);
@@ -173,7 +179,8 @@ void TableCard::fitHeader()
     const bool iconShown = kTableIconBox + kHeaderSpacing + numberWidth <= room;
     _icon->setVisible(iconShown);
     const int numberRoom = iconShown ? room - kTableIconBox - kHeaderSpacing : room;
-    const int wordChip = _chip->fontMetrics().horizontalAdvance(word + arrow) + kChipPadding;
+    const int wordChip =
+        _chip->fontMetrics().horizontalAdvance(word) + kChipArrowSize + kChipArrowSpacing + kChipPadding;
     const bool besideNumber = numberWidth + kHeaderSpacing + wordChip <= numberRoom;
     if ((besideNumber ? _header : _chipLine)->indexOf(_chip) < 0) {
         (besideNumber ? _chipLine : _header)->removeWidget(_chip);
@@ -182,7 +189,7 @@ void TableCard::fitHeader()
         else
             _chipLine->insertWidget(0, _chip);
     }
-    _chip->setText((word.isEmpty() || wordChip > room ? _getShortStatus(table.status) : word) + arrow);
+    _chip->setText(word.isEmpty() || wordChip > room ? _getShortStatus(table.status) : word);
     _number->setText(_number->fontMetrics().elidedText(number, Qt::ElideMiddle, std::max(0, numberRoom)));
 }
 

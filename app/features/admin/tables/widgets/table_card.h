@@ -46,6 +46,8 @@ protected:
 private:
     static constexpr int kStatusDotSize = 10;
     static constexpr int kChipPadding = 24; // the chip's side padding and border around its text
+    static constexpr int kChipArrowSize = 12;
+    static constexpr int kChipArrowSpacing = 4; // between the chip's word and its arrow
     static constexpr int kRise = 5;
     static constexpr int kTableIconBox = 36;
     static constexpr int kTableIconSize = 22;
