@@ -333,11 +333,11 @@ TEST(ApplicationStyleSheet, ACallersThemeColourFindsTheToneOfThatColour)
         EXPECT_EQ(StyleRole::toneOf(AppTheme::withOpacity(colour, 0.3)), found) << "alpha is not compared";
     }
     EXPECT_EQ(StyleRole::toneOf(AppTheme::primary), Style::Tone::primary);
-    // A shade of its own finds its tone; a colour of no tone finds the nearest one, and one a status has
-    // finds that status, keeping its colour.
+    // A shade of its own finds its tone; a former tone's colour finds the tone of that colour, and one a
+    // status has finds that status, keeping its colour.
     EXPECT_EQ(StyleRole::toneOf(AppTheme::alertRed), Style::Tone::alert);
     EXPECT_EQ(StyleRole::toneOf(AppTheme::navGrey), Style::Tone::coolGrey);
-    EXPECT_EQ(StyleRole::toneOf(AppTheme::medalGold), Style::Tone::warning);
+    EXPECT_EQ(StyleRole::toneOf(AppTheme::violet), Style::Tone::accent);
     EXPECT_EQ(StyleRole::toneOf(AppTheme::materialGreen), Style::Tone::delivered);
     EXPECT_EQ(StyleRole::toneOf(AppTheme::emberRed), Style::Tone::unsent);
     EXPECT_EQ(StyleRole::toneOf(QColor(1, 2, 3)), Style::Tone::none);
@@ -374,6 +374,13 @@ TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
         {Tone::dangerPanel, 0xFFFEE2E2},
         {Tone::dangerPanelEdge, 0xFFFCA5A5},
         {Tone::dangerPanelText, 0xFF991B1B},
+        {Tone::teal, 0xFF009688},
+        {Tone::purple, 0xFF9C27B0},
+        {Tone::brandOrange, 0xFFFF7A00},
+        {Tone::black, 0xFF000000},
+        {Tone::gold, 0xFFFFC107},
+        {Tone::silver, 0xFFB0BEC5},
+        {Tone::bronze, 0xFFCD7F32},
         {Tone::whatsApp, 0xFF128C7E},
         {Tone::whatsAppBright, 0xFF25D366},
         {Tone::googlePay, 0xFF4285F4},
@@ -407,7 +414,8 @@ TEST(ApplicationStyleSheet, AToneNamedInTextTakesItsTypedTone)
     const QList<std::pair<QString, QString>> cases{{QStringLiteral("money"), QStringLiteral("money")},
                                                    {QStringLiteral("googlePay"), QStringLiteral("googlePay")},
                                                    {QStringLiteral("pending"), QStringLiteral("pending")},
-                                                   {QStringLiteral("gold"), QStringLiteral("warning")},
+                                                   {QStringLiteral("gold"), QStringLiteral("gold")},
+                                                   {QStringLiteral("violet"), QStringLiteral("accent")},
                                                    {QStringLiteral("noSuchTone"), QString()}};
     for (const auto &[given, taken] : cases) {
         StyleRole::setTone(&label, Style::Tone::primary);

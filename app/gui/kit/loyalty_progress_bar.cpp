@@ -80,7 +80,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
     StyleRole::set(bar, Style::Role::meter);
-    StyleRole::setTone(bar, Style::Tone::primary);
+    StyleRole::setTone(bar, Style::Tone::teal);
     StyleRole::setState(bar, Style::State::light);
     column->addWidget(bar);
 

@@ -43,7 +43,7 @@ template <typename Word> Word wordNamed(const QString &name, Word fallback)
     return Word(value);
 }
 
-// A tone of the former, longer list: its name, its colour and the tone it became.
+// A tone of the former, longer list: its name, its colour and the tone of that colour it became.
 struct FormerTone {
     QString name;
     QColor colour;
@@ -53,17 +53,10 @@ struct FormerTone {
 const QList<FormerTone> &formerTones()
 {
     using Style::Tone;
-    // Colours of no tone of their own, none given exactly by a page: each takes the nearest tone.
+    // Names whose colour is now that of a tone of another name.
     static const QList<FormerTone> tones{
         {QStringLiteral("paleGrey"), AppTheme::grey100, Tone::band},
-        {QStringLiteral("silver"), AppTheme::medalSilver, Tone::muted},
-        {QStringLiteral("black"), AppTheme::black, Tone::text},
-        {QStringLiteral("teal"), AppTheme::teal, Tone::primary},
         {QStringLiteral("violet"), AppTheme::violet, Tone::accent},
-        {QStringLiteral("purple"), AppTheme::purple, Tone::accent},
-        {QStringLiteral("brandOrange"), AppTheme::brandOrange, Tone::warning},
-        {QStringLiteral("gold"), AppTheme::medalGold, Tone::warning},
-        {QStringLiteral("bronze"), AppTheme::medalBronze, Tone::warning},
         {QStringLiteral("green"), AppTheme::materialGreen, Tone::delivered},
         {QStringLiteral("red"), AppTheme::materialRed, Tone::cancelled},
         {QStringLiteral("amberDeep"), AppTheme::amberDeep, Tone::preparing},
@@ -196,6 +189,20 @@ QColor toneColour(const StyleTokens &t, Style::Tone tone)
         return t.dangerPanelEdge;
     case Tone::dangerPanelText:
         return t.dangerPanelText;
+    case Tone::teal:
+        return t.shade.teal;
+    case Tone::purple:
+        return t.shade.purple;
+    case Tone::brandOrange:
+        return t.shade.brandOrange;
+    case Tone::black:
+        return t.shade.black;
+    case Tone::gold:
+        return t.medal.gold;
+    case Tone::silver:
+        return t.medal.silver;
+    case Tone::bronze:
+        return t.medal.bronze;
     case Tone::whatsApp:
         return t.brand.whatsApp;
     case Tone::whatsAppBright:

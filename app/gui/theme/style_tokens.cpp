@@ -64,7 +64,12 @@ StyleTokens StyleTokens::standard()
                .money = AppTheme::moneyGreen,
                .skyBlue = AppTheme::skyBlue,
                .selectedBlue = AppTheme::royalBlue,
-               .indigo = AppTheme::indigo};
+               .indigo = AppTheme::indigo,
+               .teal = AppTheme::teal,
+               .purple = AppTheme::purple,
+               .brandOrange = AppTheme::brandOrange,
+               .black = AppTheme::black};
+    t.medal = {.gold = AppTheme::medalGold, .silver = AppTheme::medalSilver, .bronze = AppTheme::medalBronze};
     t.brand = {.whatsApp = AppTheme::whatsAppTeal,
                .whatsAppBright = AppTheme::whatsAppGreen,
                .googlePay = AppTheme::googlePayBlue,

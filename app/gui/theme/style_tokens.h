@@ -80,7 +80,18 @@ struct StyleTokens {
         QColor skyBlue;
         QColor selectedBlue;
         QColor indigo;
+        QColor teal;
+        QColor purple;
+        QColor brandOrange;
+        QColor black;
     } shade;
+
+    // The medals of the first three ranks.
+    struct Medals {
+        QColor gold;
+        QColor silver;
+        QColor bronze;
+    } medal;
 
     // The brand marks of the messaging and payment apps.
     struct BrandMarks {

@@ -162,6 +162,16 @@ enum class Tone {
     dangerPanel,
     dangerPanelEdge,
     dangerPanelText,
+    // The teal of the support header and a loyalty meter, the purple of a billing badge, the brand's orange
+    // and the black of a poster's credit line.
+    teal,
+    purple,
+    brandOrange,
+    black,
+    // The medals of the first three top sellers.
+    gold,
+    silver,
+    bronze,
     // The brand marks of the messaging and payment apps, in their own colours.
     whatsApp,
     whatsAppBright,

@@ -41,7 +41,7 @@ QWidget *supportHeader()
     icon->setAlignment(Qt::AlignCenter);
     StyleRole::set(icon, Style::Role::solid);
     StyleRole::setState(icon, Style::State::tile);
-    StyleRole::setTone(icon, Style::Tone::primary);
+    StyleRole::setTone(icon, Style::Tone::teal);
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("customerSupport")));

@@ -183,8 +183,7 @@ void TopSellingCard::refresh()
         _rows->addWidget(empty);
         return;
     }
-    // The first three ranks: warm, light grey and dark grey.
-    static constexpr Style::Tone badges[] = {Style::Tone::warning, Style::Tone::muted, Style::Tone::neutral};
+    static constexpr Style::Tone badges[] = {Style::Tone::gold, Style::Tone::silver, Style::Tone::bronze};
     for (int i = 0; i < std::min<int>(kShown, items.size()); ++i) {
         const auto &item = items[i];
         auto *row = new QWidget;

@@ -32,7 +32,7 @@ const QList<StaffPermissionRow> &staffPermissionRows()
          Style::Tone::warning},
         {&UserPermissions::posBilling, QStringLiteral("posBilling"), QStringLiteral("POS & Manual Billing"),
          QStringLiteral("Create counter orders & generate instant bills"), QStringLiteral("POS Billing"),
-         Style::Tone::accent},
+         Style::Tone::purple},
     };
     return rows;
 }

@@ -80,7 +80,7 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     _credit->setObjectName(QStringLiteral("qrPosterCredit"));
     _credit->setFont(AppTheme::font(small, QFont::Bold));
     _credit->setAlignment(Qt::AlignCenter);
-    StyleRole::setTone(_credit, Style::Tone::text);
+    StyleRole::setTone(_credit, Style::Tone::black);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 28, 24, 24);
