@@ -7,12 +7,14 @@
 #include "features/admin/dashboard/widgets/dashboard_metric_card.h"
 #include "features/admin/dashboard/widgets/metric_grid_layout.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
+#include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
 #include "session/session_state.h"
 #include "shell/app_routes.h"
 #include "support/widget_test_support.h"
 
+#include <QImage>
 #include <QLabel>
 
 using WidgetTest::named;
@@ -203,6 +205,14 @@ TEST_F(AdminHomeTest, SalesRowShowsTodayAndTheFirstFiveBestSellers)
         if (auto *found = home->findChild<QWidget *>(QStringLiteral("topSellingRow%1").arg(row)))
             badges << found->findChild<QLabel *>("topSellingBadge")->text();
     EXPECT_EQ(badges, (QStringList{"#1", "#2", "#3", "#4", "#5"}));
+    // Gold, silver and bronze for the first three, the brand's colour after them.
+    const QList<QRgb> fills{0xFFFFC107, 0xFFB0BEC5, 0xFFCD7F32, AppTheme::primary.rgba()};
+    for (int row = 1; row <= fills.size(); ++row) {
+        auto *badge = home->findChild<QWidget *>(QStringLiteral("topSellingRow%1").arg(row))
+                          ->findChild<QLabel *>("topSellingBadge");
+        const QImage image = badge->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 8, image.height() / 2).rgba(), fills[row - 1]) << row;
+    }
     EXPECT_EQ(home->findChild<QWidget *>("topSellingRow1")->findChild<QLabel *>("topSellingRevenue")->text(),
               QStringLiteral("₹900"));
 }

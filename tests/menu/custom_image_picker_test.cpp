@@ -129,7 +129,7 @@ TEST_F(CustomImagePickerTest, MultipleModeAddsOnlyWhatFitsAndSaysSo)
     EXPECT_TRUE(feedback->messages.contains(QStringLiteral("Only 1 more image(s) could be added (Max 5).")));
     EXPECT_EQ(field->displayItems().size(), 5);
     EXPECT_EQ(named<QLabel>(field, QStringLiteral("imageCountBadge"))->property("tone").toString(),
-              QStringLiteral("red"))
+              QStringLiteral("cancelled"))
         << "five images turn the badge red";
 
     GuardedZone::spawn(field->_pickImages());

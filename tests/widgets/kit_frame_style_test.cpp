@@ -60,13 +60,14 @@ QStringList shownSyncCounts(QWidget *sheet)
 TEST(KitFrameStyle, APageTakesTheBackgroundItsCallerNames)
 {
     const QColor unnamed = QColor::fromRgb(0x12, 0x34, 0x56);
-    const QList<std::pair<QColor, QString>> cases{{AppTheme::white, "surface"},
-                                                  {AppTheme::pageBackground, "surface"},
-                                                  {AppTheme::cardBackground, "card"},
-                                                  {AppTheme::dashboardBackground, "dashboard"},
-                                                  {AppTheme::appBarBackground, "appBar"},
-                                                  {AppTheme::customerCard, "customerCard"},
-                                                  {unnamed, ""}};
+    using Style::Backdrop;
+    const QList<std::pair<QColor, Backdrop>> cases{{AppTheme::white, Backdrop::surface},
+                                                   {AppTheme::pageBackground, Backdrop::surface},
+                                                   {AppTheme::cardBackground, Backdrop::card},
+                                                   {AppTheme::dashboardBackground, Backdrop::dashboard},
+                                                   {AppTheme::appBarBackground, Backdrop::appBar},
+                                                   {AppTheme::customerCard, Backdrop::customerCard},
+                                                   {unnamed, Backdrop::none}};
     windowOfWidth(600);
     for (const auto &[colour, backdrop] : cases) {
         SCOPED_TRACE(colour.name().toStdString());
@@ -77,11 +78,13 @@ TEST(KitFrameStyle, APageTakesTheBackgroundItsCallerNames)
     }
 }
 
+// The accent is drawn in the tone of its colour: the alert red, the warning orange, the live green.
 TEST(KitFrameStyle, AGuestCardIsOutlinedInItsAccent)
 {
-    const QList<std::pair<QColor, QColor>> cases{{QColor(), AppTheme::primary},
+    const StyleTokens tokens = StyleTokens::standard();
+    const QList<std::pair<QColor, QColor>> cases{{QColor(), tokens.primary},
                                                  {AppTheme::alertRed, AppTheme::alertRed},
-                                                 {AppTheme::orange, AppTheme::orange},
+                                                 {AppTheme::orange, tokens.warning},
                                                  {AppTheme::liveGreen, AppTheme::liveGreen}};
     for (const auto &[accent, outline] : cases) {
         SCOPED_TRACE(outline.name().toStdString());

@@ -4,6 +4,7 @@
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -71,13 +72,13 @@ protected:
 };
 
 // A plain text in the tone (a theme colour's name), or in white on the header band when the tone is empty.
-QLabel *label(const QString &text, int px, QFont::Weight weight, const QString &tone, QWidget *parent)
+QLabel *label(const QString &text, int px, QFont::Weight weight, Style::Tone tone, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(AppTheme::font(px, weight));
-    if (tone.isEmpty())
-        StyleRole::set(l, QStringLiteral("onPrimary"));
+    if (tone == Style::Tone::none)
+        StyleRole::set(l, Style::Role::onPrimary);
     else
         StyleRole::setTone(l, tone);
     return l;
@@ -91,15 +92,15 @@ QLabel *glyph(const SvgGenImage &image, const QColor &colour, int size, QWidget 
     return l;
 }
 
-QWidget *versionColumn(const QString &caption, const QString &version, const QString &tone, QWidget *parent,
+QWidget *versionColumn(const QString &caption, const QString &version, Style::Tone tone, QWidget *parent,
                        const QString &objectName)
 {
     auto *column = new QWidget(parent);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, QStringLiteral("coolGrey"), column),
-                      0, Qt::AlignHCenter);
+    layout->setSpacing(Spacing::s1);
+    layout->addWidget(label(caption, AppTheme::textSmall, QFont::Medium, Style::Tone::coolGrey, column), 0,
+                      Qt::AlignHCenter);
     auto *value = label(u'v' + version, AppTheme::textHeading, QFont::Bold, tone, column);
     value->setObjectName(objectName);
     layout->addWidget(value, 0, Qt::AlignHCenter);
@@ -119,13 +120,13 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *card = new Card(this);
     outer->addWidget(card);
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 24);
+    layout->setContentsMargins(0, 0, 0, Spacing::s6);
     layout->setSpacing(0);
 
     // Header band.
     auto *header = new QWidget(card);
     auto *headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(24, 24, 24, 20);
+    headerLayout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
     headerLayout->setSpacing(10);
     auto *iconDisc = new QLabel(header);
     iconDisc->setFixedSize(72, 72);
@@ -133,12 +134,12 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     iconDisc->setPixmap(
         Assets::glyphs::systemUpdate.pixmap(QSize(40, 40), AppTheme::white, devicePixelRatioF()));
     headerLayout->addWidget(iconDisc, 0, Qt::AlignHCenter);
-    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), 11, QFont::Bold, QStringLiteral("danger"), header);
+    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), 11, QFont::Bold, Style::Tone::danger, header);
     badge->setObjectName(QStringLiteral("criticalUpdateBadge"));
-    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::set(badge, Style::Role::solid);
     headerLayout->addWidget(badge, 0, Qt::AlignHCenter);
-    auto *title =
-        label(QStringLiteral("Mandatory App Update"), AppTheme::textLarge, QFont::Bold, QString(), header);
+    auto *title = label(QStringLiteral("Mandatory App Update"), AppTheme::textLarge, QFont::Bold,
+                        Style::Tone::none, header);
     title->setObjectName(QStringLiteral("updateDialogTitle"));
     headerLayout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addWidget(header);
@@ -152,32 +153,32 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *versions = new QWidget(body);
     versions->setObjectName(QStringLiteral("versionBox"));
     versions->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(versions, QStringLiteral("inset"));
+    StyleRole::set(versions, Style::Role::inset);
     auto *versionsLayout = new QHBoxLayout(versions);
     versionsLayout->setContentsMargins(16, 14, 16, 14);
     versionsLayout->addWidget(versionColumn(QStringLiteral("Current Version"), currentVersion,
-                                            QStringLiteral("text"), versions,
+                                            Style::Tone::text, versions,
                                             QStringLiteral("currentVersionLabel")),
                               1);
     versionsLayout->addWidget(glyph(Assets::glyphs::arrowForward, AppTheme::navGrey, 22, versions));
     versionsLayout->addWidget(versionColumn(QStringLiteral("Latest Version"), latestVersion,
-                                            QStringLiteral("primary"), versions,
+                                            Style::Tone::primary, versions,
                                             QStringLiteral("latestVersionLabel")),
                               1);
     bodyLayout->addWidget(versions);
 
     // Notes.
     bodyLayout->addWidget(
-        label(QStringLiteral("What's New:"), AppTheme::textTitle, QFont::Bold, QStringLiteral("text"), body));
+        label(QStringLiteral("What's New:"), AppTheme::textTitle, QFont::Bold, Style::Tone::text, body));
     const bool hasNotes = notes && !notes->trimmed().isEmpty();
     auto *notesText = label(hasNotes ? *notes
                                      : QStringLiteral("A mandatory update is required to continue using the "
                                                       "application with essential security and performance "
                                                       "improvements."),
-                            AppTheme::textBody, QFont::Normal, QStringLiteral("neutral"), body);
+                            AppTheme::textBody, QFont::Normal, Style::Tone::neutral, body);
     notesText->setObjectName(QStringLiteral("updateNotesLabel"));
     notesText->setWordWrap(true);
-    StyleRole::set(notesText, QStringLiteral("inset"));
+    StyleRole::set(notesText, Style::Role::inset);
     auto *notesScroll = new NotesScroll(body);
     notesScroll->setObjectName(QStringLiteral("updateNotesScroll"));
     // A plain holder between: the bare area clears the background of its direct content.
@@ -189,7 +190,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     notesScroll->setWidgetResizable(true);
     notesScroll->setFrameShape(QFrame::NoFrame);
     notesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StyleRole::set(notesScroll, QStringLiteral("bare"));
+    StyleRole::set(notesScroll, Style::Role::bare);
     bodyLayout->addWidget(notesScroll, 1);
 
     // The one action.
@@ -200,12 +201,12 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     update->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     update->setIcon(
         QIcon(Assets::glyphs::downloadDone.pixmap(QSize(20, 20), AppTheme::white, devicePixelRatioF())));
-    StyleRole::set(update, QStringLiteral("primary"));
+    StyleRole::set(update, Style::Role::primary);
     connect(update, &QPushButton::clicked, this, [] {
         if (auto *controller = Get::maybeFind<AppUpdateController>())
             GuardedZone::spawn(controller->onUpdatePressed());
     });
-    bodyLayout->addSpacing(4);
+    bodyLayout->addSpacing(Spacing::s1);
     bodyLayout->addWidget(update);
     layout->addWidget(body);
 

@@ -4,6 +4,7 @@
 #include "features/app_update/windows_update_service.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -19,8 +20,8 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("windowsUpdateBanner"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("card"));
-    StyleRole::setState(this, QStringLiteral("plain"));
+    StyleRole::set(this, Style::Role::card);
+    StyleRole::setState(this, Style::State::plain);
     setFixedWidth(cardWidth);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
@@ -30,7 +31,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 14, 10, 14);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *icon = new QLabel(this);
     icon->setPixmap(
         Assets::glyphs::downloadDone.pixmap(QSize(28, 28), AppTheme::primary, devicePixelRatioF()));
@@ -42,20 +43,20 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     _title->setObjectName(QStringLiteral("updateBannerTitle"));
     _title->setTextFormat(Qt::PlainText);
     _title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(_title, QStringLiteral("body"));
+    StyleRole::set(_title, Style::Role::body);
     column->addWidget(_title);
     auto *line =
         new QLabel(QStringLiteral("Restart now, or it will be installed when you close the app."), this);
     line->setObjectName(QStringLiteral("updateBannerText"));
     line->setWordWrap(true);
     line->setFont(AppTheme::font(13));
-    StyleRole::set(line, QStringLiteral("caption"));
+    StyleRole::set(line, Style::Role::caption);
     column->addWidget(line);
     _restartButton = new QPushButton(QStringLiteral("Restart to update"), this);
     _restartButton->setObjectName(QStringLiteral("restartToUpdateButton"));
     _restartButton->setCursor(Qt::PointingHandCursor);
     _restartButton->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::set(_restartButton, QStringLiteral("primary"));
+    StyleRole::set(_restartButton, Style::Role::primary);
     connect(_restartButton, &QPushButton::clicked, this, &WindowsUpdateBanner::restart);
     column->addWidget(_restartButton, 0, Qt::AlignLeft);
     row->addLayout(column, 1);

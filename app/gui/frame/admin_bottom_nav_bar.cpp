@@ -5,6 +5,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -43,7 +44,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
     outer->addWidget(_tabs);
     _tabs->setFixedHeight(AppTheme::bottomBarHeight);
     auto *row = new QHBoxLayout(_tabs);
-    row->setContentsMargins(8, 4, 8, 4);
+    row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     for (const StaffSection &entry : tabSections()) {
         const StaffSection::BottomTab &tab = *entry.bottomTab;
         auto *button = new HoverWidget(_tabs);
@@ -57,7 +58,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         pill->setObjectName(QStringLiteral("navPill"));
         pill->setFixedSize(56, 30);
         pill->setAttribute(Qt::WA_StyledBackground);
-        StyleRole::set(pill, QStringLiteral("navPill"));
+        StyleRole::set(pill, Style::Role::navPill);
         auto *pillLayout = new QHBoxLayout(pill);
         pillLayout->setContentsMargins(0, 0, 0, 0);
         pillLayout->addWidget(new IconView(tab.idleIcon, AppTheme::navGrey, 22, pill), 0, Qt::AlignCenter);
@@ -67,7 +68,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         // The font is set before anything polishes the label: a later polish falls back to the font the
         // label had at its first one, and the style sheet makes the chosen tab's label bold on top of it.
         label->setFont(AppTheme::font(11, QFont::Medium, AppTheme::navFontFamily));
-        StyleRole::set(label, QStringLiteral("navLabel"));
+        StyleRole::set(label, Style::Role::navLabel);
         label->setAlignment(Qt::AlignCenter);
         column->addWidget(label);
         row->addWidget(button, 1);
@@ -102,11 +103,10 @@ void AdminBottomNavBar::refresh()
         icon->setIcon(active ? tab.activeIcon : tab.idleIcon);
         icon->setColour(active ? AppTheme::primary : AppTheme::navGrey);
         icon->setScale(active ? 1.08 : 1.0);
-        StyleRole::setState(b->findChild<QWidget *>(QStringLiteral("navPill")), QStringLiteral("selected"),
+        StyleRole::setState(b->findChild<QWidget *>(QStringLiteral("navPill")), Style::State::selected,
                             active);
         auto *label = b->findChild<QLabel *>(QStringLiteral("navLabel"));
-        StyleRole::setTone(label, active ? QStringLiteral("primary") : QStringLiteral("coolGrey"));
-        StyleRole::setState(label, QStringLiteral("selected"), active);
+        StyleRole::setState(label, Style::State::selected, active);
     }
     update();
 }

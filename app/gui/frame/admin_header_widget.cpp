@@ -11,6 +11,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -84,7 +85,7 @@ void AdminHeaderWidget::build()
     row->setSpacing(6);
     if (_full) {
         setFixedHeight(AppTheme::headerBarHeight);
-        row->setContentsMargins(16, 4, 12, 8);
+        row->setContentsMargins(Spacing::s4, Spacing::s1, Spacing::s3, Spacing::s2);
     } else {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
@@ -101,9 +102,9 @@ void AdminHeaderWidget::build()
         l->addWidget(icon, 0, Qt::AlignCenter);
         if (_full) {
             button->setAttribute(Qt::WA_StyledBackground);
-            StyleRole::set(button, QStringLiteral("hoverBox"));
+            StyleRole::set(button, Style::Role::hoverBox);
             button->setBuilder(
-                [button](bool hovered) { StyleRole::setState(button, QStringLiteral("hovered"), hovered); });
+                [button](bool hovered) { StyleRole::setState(button, Style::State::hovered, hovered); });
         }
         button->setOnTap([this] { onBack(); });
         row->addWidget(button);

@@ -24,7 +24,7 @@ AnnouncementBannerWidget::AnnouncementBannerWidget(QWidget *parent) : QWidget(pa
     _text->setTextFormat(Qt::PlainText);
     _text->setWordWrap(true);
     _text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::setTone(_text, QStringLiteral("warningText"));
+    StyleRole::setTone(_text, Style::Tone::warningText);
     row->addWidget(_text, 1);
     if (auto *status = Get::maybeFind<SystemStatusController>()) {
         _activeNotifier = status->bindableIsAnnouncementActive().addNotifier([this] { refresh(); });

@@ -3,6 +3,7 @@
 #include "gui/frame/sound_toggle.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 // A line of the menu in the theme's tone `tone` ("text" or "neutral").
-QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, const QString &tone,
+QLabel *text(QWidget *parent, const QString &t, int size, QFont::Weight weight, Style::Tone tone,
              const QString &name = {})
 {
     auto *l = new QLabel(t, parent);
@@ -65,27 +66,26 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     auto *heading = new StaticEntry;
     heading->setObjectName(QStringLiteral("soundSettingsHeading"));
     auto *headingLayout = new QVBoxLayout(heading);
-    headingLayout->setContentsMargins(12, 8, 12, 8);
+    headingLayout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(new IconView(AppIcon::settings, AppTheme::primary, 18, heading));
     titleRow->addWidget(
-        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, QStringLiteral("text")), 1);
+        text(heading, trKey(QStringLiteral("soundSettings")), 14, QFont::Bold, Style::Tone::text), 1);
     headingLayout->addLayout(titleRow);
-    headingLayout->addWidget(text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal,
-                                  QStringLiteral("neutral")));
+    headingLayout->addWidget(
+        text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal, Style::Tone::neutral));
     addStaticEntry(menu, heading);
     menu->addSeparator();
 
     auto *row = new StaticEntry;
     row->setObjectName(QStringLiteral("soundSwitchRow"));
     auto *rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(12, 8, 12, 8);
+    rowLayout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     rowLayout->addWidget(new IconView(AppIcon::volumeUp, AppTheme::primary, 20, row));
     auto *texts = new QVBoxLayout;
-    texts->addWidget(
-        text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, QStringLiteral("text")));
-    auto *status = text(row, statusLine(on), 12, QFont::Normal, QStringLiteral("neutral"),
-                        QStringLiteral("soundStatus"));
+    texts->addWidget(text(row, trKey(QStringLiteral("ttsSound")), 14, QFont::DemiBold, Style::Tone::text));
+    auto *status =
+        text(row, statusLine(on), 12, QFont::Normal, Style::Tone::neutral, QStringLiteral("soundStatus"));
     texts->addWidget(status);
     rowLayout->addLayout(texts, 1);
     auto *toggle = new SoundToggle(on, row);

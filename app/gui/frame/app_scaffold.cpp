@@ -10,6 +10,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
@@ -137,10 +138,10 @@ QWidget *AppScaffold::builtInAppBar()
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("scaffoldAppBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(bar, QStringLiteral("appBar"));
+    StyleRole::set(bar, Style::Role::appBar);
     bar->setFixedHeight(AppTheme::appBarHeight);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 0, 8, 0);
+    row->setContentsMargins(Spacing::s1, 0, Spacing::s2, 0);
     if (_customer) {
         if (const auto &guestHeader = guestHeaderFactory())
             row->addWidget(guestHeader(bar), 1);

@@ -3,6 +3,7 @@
 #include "gui/frame/sub_header_bar.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -22,7 +23,7 @@ CommonPageHeader::CommonPageHeader(Options options, QWidget *parent)
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(_title, 1);
     auto *group = new QHBoxLayout;
-    group->setSpacing(8);
+    group->setSpacing(Spacing::s2);
     for (QWidget *action : std::as_const(options.actions)) {
         action->setParent(content);
         group->addWidget(action);

@@ -6,6 +6,7 @@
 #include "gen/assets.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -74,7 +75,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
 {
     setObjectName(QStringLiteral("globalMaintenanceDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(30);
     shadow->setOffset(0, 8);
@@ -94,7 +95,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     auto *title = new QLabel(QStringLiteral("System Maintenance Active"), this);
     title->setObjectName(QStringLiteral("maintenanceTitle"));
     title->setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("body"));
+    StyleRole::set(title, Style::Role::body);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -104,23 +105,23 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     _message->setWordWrap(true);
     _message->setAlignment(Qt::AlignCenter);
     _message->setFont(AppTheme::font(AppTheme::textBody));
-    StyleRole::set(_message, QStringLiteral("caption"));
+    StyleRole::set(_message, Style::Role::caption);
     layout->addWidget(_message);
 
     auto *badge = new QWidget(this);
     badge->setObjectName(QStringLiteral("maintenanceLockBadge"));
     badge->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(badge, QStringLiteral("tint"));
-    StyleRole::setTone(badge, QStringLiteral("danger"));
+    StyleRole::set(badge, Style::Role::tint);
+    StyleRole::setTone(badge, Style::Tone::danger);
     auto *badgeRow = new QHBoxLayout(badge);
-    badgeRow->setContentsMargins(12, 8, 12, 8);
-    badgeRow->setSpacing(8);
+    badgeRow->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    badgeRow->setSpacing(Spacing::s2);
     auto *lock = new QLabel(badge);
     lock->setPixmap(Assets::glyphs::lock.pixmap(QSize(16, 16), AppTheme::errorRed, devicePixelRatioF()));
     badgeRow->addWidget(lock);
     auto *locked = new QLabel(QStringLiteral("App Locked During Maintenance"), badge);
     locked->setFont(AppTheme::font(13, QFont::DemiBold));
-    StyleRole::setTone(locked, QStringLiteral("danger"));
+    StyleRole::setTone(locked, Style::Tone::danger);
     badgeRow->addWidget(locked);
     layout->addWidget(badge, 0, Qt::AlignHCenter);
 
@@ -129,9 +130,9 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     _checkButton->setCursor(Qt::PointingHandCursor);
     _checkButton->setMinimumHeight(48);
     _checkButton->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(_checkButton, QStringLiteral("primary"));
+    StyleRole::set(_checkButton, Style::Role::primary);
     connect(_checkButton, &QPushButton::clicked, this, [this] { GuardedZone::spawn(checkStatus(true)); });
-    layout->addSpacing(4);
+    layout->addSpacing(Spacing::s1);
     layout->addWidget(_checkButton);
     setChecking(false);
 
@@ -156,7 +157,7 @@ void GlobalMaintenanceDialog::setChecking(bool on)
     _isChecking = on;
     _checkButton->setEnabled(!on);
     // While the check runs the button keeps its colour, a shade lighter, under the white ring.
-    StyleRole::setState(_checkButton, QStringLiteral("busy"), on);
+    StyleRole::setState(_checkButton, Style::State::busy, on);
     if (on) {
         _checkButton->setIcon(QIcon(ringPixmap(18, devicePixelRatioF())));
         _checkButton->setText(QStringLiteral("Checking Status..."));

@@ -9,6 +9,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -26,21 +27,21 @@ QWidget *logoBlock(QWidget *parent)
     auto *block = new QWidget(parent);
     block->setObjectName(QStringLiteral("drawerLogo"));
     auto *row = new QHBoxLayout(block);
-    row->setContentsMargins(16, 20, 16, 20);
+    row->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
     row->setSpacing(10);
     auto *tile = new IconView(AppIcon::restaurantMenu, AppTheme::white, 22, block);
     tile->setFixedSize(40, 40);
     tile->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(tile, QStringLiteral("tile"));
+    StyleRole::set(tile, Style::Role::tile);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new QLabel(trKey(QStringLiteral("TUNZo")), block);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("onDrawer"));
+    StyleRole::set(title, Style::Role::onDrawer);
     auto *subtitle = new QLabel(trKey(QStringLiteral("appSubTitle")), block);
     subtitle->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(subtitle, QStringLiteral("onDrawerMuted"));
+    StyleRole::set(subtitle, Style::Role::onDrawerMuted);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -60,7 +61,7 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("leftMenuDrawer"));
     setFixedWidth(AppTheme::drawerWidth);
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("drawer"));
+    StyleRole::set(this, Style::Role::drawer);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -74,8 +75,8 @@ LeftMenuDrawer::LeftMenuDrawer(QWidget *parent) : QWidget(parent)
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("drawerEntries"));
     _entries = new QVBoxLayout(list);
-    _entries->setContentsMargins(8, 0, 8, 16);
-    _entries->setSpacing(4);
+    _entries->setContentsMargins(Spacing::s2, 0, Spacing::s2, Spacing::s4);
+    _entries->setSpacing(Spacing::s1);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
 

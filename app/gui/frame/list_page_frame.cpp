@@ -2,6 +2,7 @@
 
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/sub_header_bar.h"
+#include "gui/theme/spacing.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ void buildMobile(QWidget *page, Parts parts)
     row->addWidget(parts.action);
 
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 0);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, 0);
     column->addLayout(row);
     column->addWidget(parts.body, 1);
 }

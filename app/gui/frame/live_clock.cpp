@@ -11,7 +11,7 @@ LiveClock::LiveClock(QWidget *parent) : QLabel(parent), _timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("liveClock"));
     setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(this, QStringLiteral("caption"));
+    StyleRole::set(this, Style::Role::caption);
     tick();
     _timer->setInterval(1000);
     connect(_timer, &QTimer::timeout, this, &LiveClock::tick);

@@ -36,7 +36,7 @@ constexpr PaperChoice kPaperChoices[] = {
     {58, "58 mm (2-Inch)"}, {80, "80 mm (3-Inch)"}, {100, "100 mm (4-Inch)"}, {210, "A4 Page (210 mm)"}};
 
 // A button of the modal in the style sheet's role `role` ("primary", "secondary", "chip" ...).
-QPushButton *button(const QString &text, const QString &name, const QString &role)
+QPushButton *button(const QString &text, const QString &name, Style::Role role)
 {
     auto *b = new QPushButton(text);
     b->setObjectName(name);
@@ -110,7 +110,7 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     setObjectName(QStringLiteral("printerSettingsModal"));
     setAccessibleName(QStringLiteral("Printer Settings & Setup"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("dialog"));
+    StyleRole::set(this, Style::Role::dialog);
     // As wide as the window allows up to 520, at most 88 % of its height; only the middle scrolls.
     const QWidget *over = parent ? parent->window() : nullptr;
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -127,10 +127,10 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     header->addWidget(headerIcon);
     auto *title = new QLabel(QStringLiteral("Printer Settings & Setup"));
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("title"));
+    StyleRole::set(title, Style::Role::title);
     header->addWidget(title, 1);
     QPushButton *close =
-        button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"), QStringLiteral("icon"));
+        button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"), Style::Role::icon);
     close->setAccessibleName(QStringLiteral("Close"));
     close->setFixedSize(32, 32);
     connect(close, &QPushButton::clicked, this, &PrinterSettingsModal::closeDialog);
@@ -166,10 +166,10 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     QFont footerFont = AppTheme::font(AppTheme::textSmall);
     footerFont.setItalic(true);
     _footerStatus->setFont(footerFont);
-    StyleRole::set(_footerStatus, QStringLiteral("hint"));
+    StyleRole::set(_footerStatus, Style::Role::hint);
     footer->addWidget(_footerStatus, 1);
-    _testPrint = button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"),
-                        QStringLiteral("primary"));
+    _testPrint =
+        button(QStringLiteral("Send Test Receipt"), QStringLiteral("sendTestReceipt"), Style::Role::primary);
     connect(_testPrint, &QPushButton::clicked, this, [c = _controller] { c->sendTestPrint(); });
     footer->addWidget(_testPrint);
     root->addLayout(footer);
@@ -210,8 +210,8 @@ QWidget *PrinterSettingsModal::buildStatusCard()
     _detailLine = new QLabel;
     _detailLine->setObjectName(QStringLiteral("printerDetailLine"));
     _disconnect =
-        button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"), QStringLiteral("outline"));
-    StyleRole::setTone(_disconnect, QStringLiteral("danger"));
+        button(QStringLiteral("Disconnect"), QStringLiteral("disconnectPrinter"), Style::Role::outline);
+    StyleRole::setTone(_disconnect, Style::Tone::danger);
     connect(_disconnect, &QPushButton::clicked, this, [c = _controller] { c->disconnectPrinter(); });
     auto *mainLine = new QHBoxLayout;
     mainLine->addWidget(_statusIcon);
@@ -231,7 +231,7 @@ QWidget *PrinterSettingsModal::buildPaperChips()
     for (const PaperChoice &choice : kPaperChoices) {
         QPushButton *chip =
             button(QString::fromUtf8(choice.label),
-                   QStringLiteral("paperChip%1").arg(static_cast<int>(choice.mm)), QStringLiteral("chip"));
+                   QStringLiteral("paperChip%1").arg(static_cast<int>(choice.mm)), Style::Role::chip);
         chip->setCheckable(true);
         connect(chip, &QPushButton::clicked, this, [this, mm = choice.mm] {
             _controller->setPaperWidth(mm);
@@ -259,7 +259,7 @@ QWidget *PrinterSettingsModal::buildBluetoothTab()
     _bluetoothNotice->setWordWrap(true);
     layout->addWidget(_bluetoothNotice);
     _scanBluetooth = button(QStringLiteral("Scan Paired Bluetooth Printers"), QStringLiteral("scanBluetooth"),
-                            QStringLiteral("secondary"));
+                            Style::Role::secondary);
     connect(_scanBluetooth, &QPushButton::clicked, this, [c = _controller] {
         c->checkAndRequestBluetoothPermissions();
         c->scanPrinters();
@@ -283,8 +283,7 @@ QWidget *PrinterSettingsModal::buildUsbTab()
          QStringLiteral(
              "Click \"Scan USB Printers\" below and connect your printer. Invoices then print directly, "
              "with no print dialog.")}));
-    _scanUsb =
-        button(QStringLiteral("Scan USB Printers"), QStringLiteral("scanUsb"), QStringLiteral("secondary"));
+    _scanUsb = button(QStringLiteral("Scan USB Printers"), QStringLiteral("scanUsb"), Style::Role::secondary);
     connect(_scanUsb, &QPushButton::clicked, this, [c = _controller] { c->scanPrinters(); });
     layout->addWidget(_scanUsb);
     _usbList = new QVBoxLayout;
@@ -305,12 +304,12 @@ QWidget *PrinterSettingsModal::buildNetworkTab()
     auto *fields = new QGridLayout;
     _ip = new QLineEdit;
     _ip->setObjectName(QStringLiteral("printerIp"));
-    StyleRole::set(_ip, QStringLiteral("field"));
+    StyleRole::set(_ip, Style::Role::field);
     _ip->setAccessibleName(QStringLiteral("Printer IP Address"));
     _ip->setPlaceholderText(QStringLiteral("e.g. 192.168.1.100"));
     _port = new QLineEdit(QStringLiteral("9100"));
     _port->setObjectName(QStringLiteral("printerPort"));
-    StyleRole::set(_port, QStringLiteral("field"));
+    StyleRole::set(_port, Style::Role::field);
     _port->setAccessibleName(QStringLiteral("Port"));
     _port->setPlaceholderText(QStringLiteral("9100"));
     _port->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -326,7 +325,7 @@ QWidget *PrinterSettingsModal::buildNetworkTab()
     fields->setColumnStretch(1, 1);
     layout->addLayout(fields);
     QPushButton *connectButton = button(QStringLiteral("Connect to Network IP"),
-                                        QStringLiteral("connectNetworkIp"), QStringLiteral("primary"));
+                                        QStringLiteral("connectNetworkIp"), Style::Role::primary);
     connect(connectButton, &QPushButton::clicked, this, &PrinterSettingsModal::connectNetwork);
     layout->addWidget(connectButton);
     layout->addStretch();
@@ -375,12 +374,12 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         if (active) {
             auto *badge = new QLabel(QStringLiteral("✓ Active"));
             badge->setObjectName(QStringLiteral("activePrinter"));
-            StyleRole::set(badge, QStringLiteral("outline"));
-            StyleRole::setTone(badge, QStringLiteral("success"));
+            StyleRole::set(badge, Style::Role::outline);
+            StyleRole::setTone(badge, Style::Tone::success);
             row->addWidget(badge);
         } else {
-            QPushButton *connectButton = button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"),
-                                                QStringLiteral("primary"));
+            QPushButton *connectButton =
+                button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"), Style::Role::primary);
             connect(connectButton, &QPushButton::clicked, this,
                     [c = _controller, device] { c->connectAndSavePrinter(device); });
             row->addWidget(connectButton);
@@ -432,7 +431,7 @@ void PrinterSettingsModal::refresh()
     for (qsizetype i = 0; i < _chips.size(); ++i) {
         const bool chosen = _controller->paperWidthMm.value() == kPaperChoices[i].mm;
         _chips[i]->setChecked(chosen);
-        StyleRole::setState(_chips[i], QStringLiteral("selected"), chosen);
+        StyleRole::setState(_chips[i], Style::State::selected, chosen);
     }
 
     if (!_controller->bluetoothEnabled.value())

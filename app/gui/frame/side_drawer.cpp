@@ -21,7 +21,7 @@ public:
     {
         setObjectName(QStringLiteral("drawerShade"));
         setAttribute(Qt::WA_StyledBackground);
-        StyleRole::set(this, QStringLiteral("scrim"));
+        StyleRole::set(this, Style::Role::scrim);
     }
 
 protected:

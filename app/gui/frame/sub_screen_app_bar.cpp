@@ -4,6 +4,7 @@
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
@@ -19,7 +20,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     setFixedHeight(AppTheme::appBarHeight);
     StyleRole::setBackdrop(this, options.backgroundColour);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 12, 0);
+    row->setContentsMargins(Spacing::s1, 0, Spacing::s3, 0);
     auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("subScreenBack"));
     back->setAccessibleName(trKey(QStringLiteral("back")));
@@ -37,7 +38,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     title->setObjectName(QStringLiteral("subScreenTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("body"));
+    StyleRole::set(title, Style::Role::body);
     row->addWidget(title, 1);
     if (!options.actions.isEmpty()) {
         for (QWidget *a : std::as_const(options.actions)) {
@@ -48,7 +49,7 @@ SubScreenAppBar::SubScreenAppBar(Options options, QWidget *parent) : QWidget(par
     }
     if (options.showPrinterBadge) {
         row->addWidget(new PrinterStatusBadge(this));
-        row->addSpacing(8);
+        row->addSpacing(Spacing::s2);
     }
     if (options.onSave) {
         auto *save =

@@ -3,6 +3,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "sync/sync_controller.h"
@@ -43,7 +44,7 @@ QString partLabel(const QString &name)
 }
 
 // A line of the sheet in the theme's tone `tone` ("text", "neutral", "success" ...).
-QLabel *label(QWidget *parent, const QString &text, const QString &tone, QFont::Weight weight = QFont::Normal,
+QLabel *label(QWidget *parent, const QString &text, Style::Tone tone, QFont::Weight weight = QFont::Normal,
               const QString &name = {})
 {
     auto *l = new QLabel(text, parent);
@@ -54,16 +55,16 @@ QLabel *label(QWidget *parent, const QString &text, const QString &tone, QFont::
 }
 
 // One label-and-count row; the count sits in a pill tinted with its tone.
-QWidget *countRow(QWidget *parent, const QString &text, const QString &count, const QString &tone,
+QWidget *countRow(QWidget *parent, const QString &text, const QString &count, Style::Tone tone,
                   const QString &name)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(name);
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(label(row, text, QStringLiteral("text")), 1);
+    layout->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
+    layout->addWidget(label(row, text, Style::Tone::text), 1);
     auto *pill = label(row, count, tone, QFont::Bold, QStringLiteral("count"));
-    StyleRole::set(pill, QStringLiteral("tint"));
+    StyleRole::set(pill, Style::Role::tint);
     layout->addWidget(pill);
     return row;
 }
@@ -116,12 +117,12 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
 {
     setObjectName(QStringLiteral("syncDetailsSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("sheet"));
+    StyleRole::set(this, Style::Role::sheet);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 10, 20, 20);
     auto *handle = new QFrame(this);
     handle->setFixedSize(40, 4);
-    StyleRole::set(handle, QStringLiteral("handle"));
+    StyleRole::set(handle, Style::Role::handle);
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addSpacing(10);
     auto *rows = new QWidget;
@@ -130,17 +131,17 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     _rows->setContentsMargins(0, 0, 0, 0);
     _scroll = new SyncRowsScroll(this);
     _scroll->setObjectName(QStringLiteral("syncRowsScroll"));
-    StyleRole::set(_scroll, QStringLiteral("bare"));
+    StyleRole::set(_scroll, Style::Role::bare);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setWidgetResizable(true);
     _scroll->setWidget(rows);
     column->addWidget(_scroll, 1);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     _syncNow = new QPushButton(this);
     _syncNow->setObjectName(QStringLiteral("syncNowButton"));
     _syncNow->setMinimumHeight(44);
-    StyleRole::set(_syncNow, QStringLiteral("primary"));
+    StyleRole::set(_syncNow, Style::Role::primary);
     connect(_syncNow, &QPushButton::clicked, this, [this] {
         if (_controller)
             (void)_controller->forceSyncAll();
@@ -177,35 +178,34 @@ void SyncDetailsSheet::rebuild()
     const SyncStatus status = _controller->shownStatus();
     auto *head = new QHBoxLayout;
     head->addWidget(new IconView(AppIcon::sync, AppTheme::primary, 20, host));
-    head->addWidget(label(host, QStringLiteral("Sync status"), QStringLiteral("text"), QFont::Bold), 1);
+    head->addWidget(label(host, QStringLiteral("Sync status"), Style::Tone::text, QFont::Bold), 1);
     QString statusText;
-    QString statusTone;
+    Style::Tone statusTone = Style::Tone::none;
     switch (status) {
     case SyncStatus::synced:
         statusText = QStringLiteral("Synced");
-        statusTone = QStringLiteral("success");
+        statusTone = Style::Tone::success;
         break;
     case SyncStatus::partiallySynced:
         statusText = QStringLiteral("Partially synced");
-        statusTone = QStringLiteral("warning");
+        statusTone = Style::Tone::warning;
         break;
     case SyncStatus::offline:
         statusText = QStringLiteral("Offline");
-        statusTone = QStringLiteral("danger");
+        statusTone = Style::Tone::danger;
         break;
     case SyncStatus::syncing:
         statusText = QStringLiteral("Syncing\u2026");
-        statusTone = QStringLiteral("primary");
+        statusTone = Style::Tone::primary;
         break;
     }
     head->addWidget(label(host, statusText, statusTone, QFont::DemiBold, QStringLiteral("syncStatusText")));
     column->addLayout(head);
     column->addWidget(label(host, QStringLiteral("Last synced: ") + fmt(_controller->lastSyncAt()),
-                            QStringLiteral("neutral"), QFont::Normal, QStringLiteral("syncLastSynced")));
+                            Style::Tone::neutral, QFont::Normal, QStringLiteral("syncLastSynced")));
 
     if (const QString reason = reasonText(); !reason.isEmpty()) {
-        auto *why =
-            label(host, reason, QStringLiteral("danger"), QFont::DemiBold, QStringLiteral("syncReason"));
+        auto *why = label(host, reason, Style::Tone::danger, QFont::DemiBold, QStringLiteral("syncReason"));
         why->setWordWrap(true);
         column->addWidget(why);
     }
@@ -213,14 +213,14 @@ void SyncDetailsSheet::rebuild()
     // Every counted part, also before its first refresh, so the sheet never reads as if only one was synced.
     const ModuleCounts counts = _controller->moduleCounts();
     if (counts.isEmpty())
-        column->addWidget(label(host, QStringLiteral("No data synced yet."), QStringLiteral("neutral"),
+        column->addWidget(label(host, QStringLiteral("No data synced yet."), Style::Tone::neutral,
                                 QFont::Normal, QStringLiteral("syncNoData")));
     for (const ModuleRow &m : kModules) {
         const QString name = QString::fromLatin1(m.name);
         const bool counted = counts.contains(name);
         column->addWidget(countRow(host, QString::fromUtf8(m.label),
                                    counted ? QString::number(counts.value(name)) : QStringLiteral("\u2014"),
-                                   counted ? QStringLiteral("primary") : QStringLiteral("neutral"),
+                                   counted ? Style::Tone::primary : Style::Tone::neutral,
                                    QStringLiteral("syncModule_") + name));
     }
     const int pending = _controller->pendingOutboxCount();
@@ -230,14 +230,14 @@ void SyncDetailsSheet::rebuild()
         line->setFrameShape(QFrame::HLine);
         column->addWidget(line);
         column->addWidget(countRow(host, QStringLiteral("Waiting to upload"), QString::number(pending),
-                                   pending > 0 ? QStringLiteral("warning") : QStringLiteral("primary"),
+                                   pending > 0 ? Style::Tone::warning : Style::Tone::primary,
                                    QStringLiteral("syncWaiting")));
         column->addWidget(countRow(host, QStringLiteral("Failed to sync"), QString::number(failed),
-                                   failed > 0 ? QStringLiteral("danger") : QStringLiteral("primary"),
+                                   failed > 0 ? Style::Tone::danger : Style::Tone::primary,
                                    QStringLiteral("syncFailed")));
     }
     if (!_controller->localStoreWritable()) {
-        auto *fault = label(host, localStoreFaultText(), QStringLiteral("danger"), QFont::DemiBold,
+        auto *fault = label(host, localStoreFaultText(), Style::Tone::danger, QFont::DemiBold,
                             QStringLiteral("syncLocalStoreFault"));
         fault->setWordWrap(true);
         column->addWidget(fault);
@@ -269,7 +269,7 @@ void SyncDetailsSheet::showSyncing(bool syncing)
 {
     _syncNow->setText(syncing ? QStringLiteral("Syncing\u2026") : QStringLiteral("Sync now"));
     _syncNow->setEnabled(!syncing);
-    StyleRole::setState(_syncNow, QStringLiteral("busy"), syncing);
+    StyleRole::setState(_syncNow, Style::State::busy, syncing);
     auto *ring = _syncNow->findChild<CircularProgress *>();
     if (syncing && !ring) {
         ring = new CircularProgress(AppTheme::white, 16, 2.0, _syncNow);

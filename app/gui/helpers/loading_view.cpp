@@ -10,7 +10,7 @@ LoadingView::LoadingView(const QString &text, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("loadingDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(14);

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/svg_renderer.h"
@@ -42,11 +43,11 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("whatsappNumberDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     setFixedWidth(420);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 20);
+    layout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
     layout->setSpacing(14);
 
     auto *titleRow = new QHBoxLayout;
@@ -72,7 +73,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     fieldRow->addWidget(new QLabel(QStringLiteral("📞 +91 "), this));
     _phone = new QLineEdit(this);
     _phone->setObjectName(QStringLiteral("whatsappPhoneField"));
-    StyleRole::set(_phone, QStringLiteral("field"));
+    StyleRole::set(_phone, Style::Role::field);
     _phone->setPlaceholderText(QStringLiteral("9876543210"));
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     connect(_phone, &QLineEdit::returnPressed, this, &WhatsAppNumberDialog::submit);
@@ -82,12 +83,12 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("whatsappCancelButton"));
-    StyleRole::set(cancel, QStringLiteral("outline"));
+    StyleRole::set(cancel, Style::Role::outline);
     connect(cancel, &QPushButton::clicked, this, &WhatsAppNumberDialog::cancelled);
     auto *open = new QPushButton(trKey(QStringLiteral("Open WhatsApp 💬")), this);
     open->setObjectName(QStringLiteral("whatsappOpenButton"));
-    StyleRole::set(open, QStringLiteral("solid"));
-    StyleRole::setTone(open, QStringLiteral("whatsAppBright"));
+    StyleRole::set(open, Style::Role::solid);
+    StyleRole::setTone(open, Style::Tone::whatsAppBright);
     if (const QPixmap icon = whatsAppLogo(Qt::white, 18); !icon.isNull())
         open->setIcon(icon);
     connect(open, &QPushButton::clicked, this, &WhatsAppNumberDialog::submit);

@@ -43,7 +43,7 @@ ActionButtonWidget::ActionButtonWidget(Options options, QWidget *parent)
         label->setObjectName(QStringLiteral("actionButtonText"));
         label->setTextFormat(Qt::PlainText);
         label->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-        StyleRole::set(label, QStringLiteral("onPrimary"));
+        StyleRole::set(label, Style::Role::onPrimary);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label, 0, Qt::AlignVCenter);
     }

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -29,7 +30,7 @@ QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QStr
     b->setFixedSize(32, 32);
     b->setEnabled(enabled);
     b->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    StyleRole::set(b, QStringLiteral("icon"));
+    StyleRole::set(b, Style::Role::icon);
     return b;
 }
 
@@ -75,14 +76,14 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
 {
     setObjectName(QStringLiteral("appDesktopPagination"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 8);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     row->setSpacing(6);
 
     auto *summary =
         new QLabel(summaryText(_options.currentPage, _options.pageSize, _options.totalItemCount), this);
     summary->setObjectName(QStringLiteral("paginationSummary"));
     summary->setFont(AppTheme::font(13));
-    StyleRole::set(summary, QStringLiteral("caption"));
+    StyleRole::set(summary, Style::Role::caption);
     row->addWidget(summary);
     row->addStretch(1);
 
@@ -101,7 +102,7 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
             _options.onPageSizeChanged(selector->itemData(index).toInt());
         });
         row->addWidget(selector);
-        row->addSpacing(12);
+        row->addSpacing(Spacing::s3);
     }
 
     const bool canGoBack = _options.currentPage >= 2;
@@ -141,8 +142,8 @@ QWidget *AppDesktopPagination::pageButton(int page)
     b->setCursor(Qt::PointingHandCursor);
     b->setCheckable(false);
     b->setFont(AppTheme::font(13, current ? QFont::Bold : QFont::Normal));
-    StyleRole::set(b, QStringLiteral("page"));
-    StyleRole::setState(b, QStringLiteral("current"), current);
+    StyleRole::set(b, Style::Role::page);
+    StyleRole::setState(b, Style::State::current, current);
     connect(b, &QToolButton::clicked, this, [this, page] {
         if (_options.onPageChanged)
             _options.onPageChanged(page);

@@ -66,7 +66,7 @@ void AppDropdownBase::setData(const QStringList &labels, int selectedIndex,
     }
     if (_mobileText) {
         _mobileText->setText(_valueText.value_or(_settings.hint));
-        StyleRole::set(_mobileText, _valueText ? QStringLiteral("body") : QStringLiteral("placeholder"));
+        StyleRole::set(_mobileText, _valueText ? Style::Role::body : Style::Role::placeholder);
     }
     if (_field) {
         syncText();
@@ -88,7 +88,7 @@ void AppDropdownBase::build()
     _error->setObjectName(QStringLiteral("dropdownError"));
     _error->setTextFormat(Qt::PlainText);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(_error, QStringLiteral("error"));
+    StyleRole::set(_error, Style::Role::error);
     _error->setVisible(!_settings.errorText.isEmpty());
     column->addWidget(_error);
 }
@@ -137,7 +137,7 @@ QWidget *AppDropdownBase::buildMobile()
     _mobileText->setObjectName(QStringLiteral("dropdownMobileText"));
     _mobileText->setTextFormat(Qt::PlainText);
     _mobileText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    StyleRole::set(_mobileText, _valueText ? QStringLiteral("body") : QStringLiteral("placeholder"));
+    StyleRole::set(_mobileText, _valueText ? Style::Role::body : Style::Role::placeholder);
     row->addWidget(_mobileText, 1);
     row->addWidget(new IconView(AppIcon::arrowDropDown, AppTheme::greyText, 24, _mobileField));
     _mobileField->setOnTap([this] {
@@ -184,12 +184,12 @@ void AppDropdownBase::applyFieldStyle()
     for (QWidget *field : {static_cast<QWidget *>(_combo), static_cast<QWidget *>(_field)}) {
         if (!field)
             continue;
-        StyleRole::set(field, QStringLiteral("field"));
-        StyleRole::setState(field, QStringLiteral("error"), _settings.hasError);
+        StyleRole::set(field, Style::Role::field);
+        StyleRole::setState(field, Style::State::error, _settings.hasError);
     }
     if (_mobileField) {
-        StyleRole::set(_mobileField, QStringLiteral("fieldBox"));
-        StyleRole::setState(_mobileField, QStringLiteral("error"), _settings.hasError);
+        StyleRole::set(_mobileField, Style::Role::fieldBox);
+        StyleRole::setState(_mobileField, Style::State::error, _settings.hasError);
     }
 }
 

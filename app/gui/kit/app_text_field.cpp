@@ -6,6 +6,7 @@
 #include "gui/kit/first_letter_capital_formatter.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QEvent>
@@ -111,7 +112,7 @@ AppTextField::AppTextField(Options options, QWidget *parent)
         icon->setIcon(AppIcons::icon(*_options.suffixIcon, _options.suffixIconColour));
         icon->setAutoRaise(true);
         icon->setFocusPolicy(Qt::NoFocus);
-        StyleRole::set(icon, QStringLiteral("icon"));
+        StyleRole::set(icon, Style::Role::icon);
         row->addWidget(icon);
         _hasSuffix = true;
     } else if (_options.suffixWidget && !_options.suffixIcon) {
@@ -131,8 +132,8 @@ AppTextField::AppTextField(Options options, QWidget *parent)
     _error->setTextFormat(Qt::PlainText);
     _error->setWordWrap(true);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(_error, QStringLiteral("error"));
-    _error->setContentsMargins(0, 4, 0, 0);
+    StyleRole::set(_error, Style::Role::error);
+    _error->setContentsMargins(0, Spacing::s1, 0, 0);
     _error->setMaximumHeight(QFontMetrics(_error->font()).lineSpacing() * 2 + 6);
     column->addWidget(_error);
 
@@ -218,8 +219,8 @@ bool AppTextField::eventFilter(QObject *watched, QEvent *event)
 
 void AppTextField::restyle()
 {
-    StyleRole::set(_box, QStringLiteral("fieldBox"));
-    StyleRole::setState(_box, _options.hasError   ? QStringLiteral("error")
-                              : _edit->hasFocus() ? QStringLiteral("focused")
-                                                  : QString());
+    StyleRole::set(_box, Style::Role::fieldBox);
+    StyleRole::setState(_box, _options.hasError   ? Style::State::error
+                              : _edit->hasFocus() ? Style::State::focused
+                                                  : Style::State::none);
 }

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    void apply() { StyleRole::setState(_box, QStringLiteral("focused"), _edit->hasFocus()); }
+    void apply() { StyleRole::setState(_box, Style::State::focused, _edit->hasFocus()); }
 
     QPlainTextEdit *_edit;
     QFrame *_box;
@@ -58,7 +58,7 @@ QWidget *boundTextArea(TextFieldController &field, const TextAreaOptions &option
 
     auto *box = new QFrame(area);
     box->setObjectName(QStringLiteral("textFieldBox"));
-    StyleRole::set(box, QStringLiteral("fieldBox"));
+    StyleRole::set(box, Style::Role::fieldBox);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 8, 6, 8);
     row->setSpacing(6);

@@ -31,7 +31,7 @@ CategoryFilterChip::CategoryFilterChip(const QString &label, bool selected, std:
     text->setObjectName(QStringLiteral("chipLabel"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::set(text, selected ? QStringLiteral("onPrimary") : QStringLiteral("body"));
+    StyleRole::set(text, selected ? Style::Role::onPrimary : Style::Role::body);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(text);
     placeContent(0.0);

@@ -45,7 +45,7 @@ QLabel *greyCaption(const QString &text, QFont::Weight weight, QWidget *parent)
 {
     auto *caption = new QLabel(text, parent);
     caption->setFont(AppTheme::font(AppTheme::textSmall, weight));
-    StyleRole::set(caption, QStringLiteral("caption"));
+    StyleRole::set(caption, Style::Role::caption);
     return caption;
 }
 
@@ -119,7 +119,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         auto *prefix = new QLabel(_options.prefixText, _box);
         prefix->setObjectName(QStringLiteral("compactFieldPrefix"));
         prefix->setFont(AppTheme::font(AppTheme::textSmall));
-        StyleRole::set(prefix, QStringLiteral("body"));
+        StyleRole::set(prefix, Style::Role::body);
         row->addWidget(prefix);
     }
 
@@ -146,7 +146,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
     _clear->setAutoRaise(true);
     _clear->setFocusPolicy(Qt::NoFocus);
     _clear->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_clear, QStringLiteral("icon"));
+    StyleRole::set(_clear, Style::Role::icon);
     row->addWidget(_clear);
     column->addWidget(_box);
 
@@ -226,8 +226,8 @@ void CompactTextField::updateTrailing()
 void CompactTextField::restyle(bool focused)
 {
     floatInnerLabel(_innerLabel, _edit, _options.label, _options.hintText, focused);
-    StyleRole::set(_box, QStringLiteral("fieldBox"));
-    StyleRole::setState(_box, QStringLiteral("focused"), focused);
+    StyleRole::set(_box, Style::Role::fieldBox);
+    StyleRole::setState(_box, Style::State::focused, focused);
     // A field of another fill than the standard one keeps it, also while focused.
     if (_options.fillColor)
         StyleRole::setBackdrop(_box, *_options.fillColor);

@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -24,12 +25,12 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("confirmationCard"));
     card->setFixedWidth(kCardWidth);
-    StyleRole::set(card, QStringLiteral("dialog"));
+    StyleRole::set(card, Style::Role::dialog);
     outer->addWidget(card);
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
+    column->setSpacing(Spacing::s3);
     column->addWidget(DialogParts::iconBadge(card, options.icon, options.iconColour), 0, Qt::AlignHCenter);
 
     auto *title = new QLabel(options.title.value_or(trKey(QStringLiteral("confirmationTitle"))), card);
@@ -46,12 +47,12 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setFont(AppTheme::font(AppTheme::textBody));
-    StyleRole::set(message, QStringLiteral("caption"));
+    StyleRole::set(message, Style::Role::caption);
     column->addWidget(message);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    buttons->setSpacing(Spacing::s3);
     auto *cancelButton = DialogParts::outlinedButton(
         card, options.cancelText.value_or(trKey(QStringLiteral("no"))), AppTheme::lightGrey, AppTheme::black,
         QStringLiteral("confirmationCancel"));

@@ -4,6 +4,7 @@
 #include "gui/kit/image_preview_card.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -42,7 +43,7 @@ HoverCard::Look pickBarLook(bool holdsImages)
 }
 
 // A label styled by `role` (none for plain text), in the theme's small text when `small`, bold when `bold`.
-QLabel *textLabel(const QString &text, const QString &role, bool small, bool bold, QWidget *parent)
+QLabel *textLabel(const QString &text, Style::Role role, bool small, bool bold, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     StyleRole::set(label, role);
@@ -79,10 +80,10 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(AppIcons::pixmap(AppIcon::noteAdd, AppTheme::primary, 18));
     titleRow->addWidget(icon);
-    titleRow->addWidget(textLabel(_options.title, QString(), false, true, this));
+    titleRow->addWidget(textLabel(_options.title, Style::Role::none, false, true, this));
     if (!_options.isSingle) {
         auto *max = textLabel(trKey(QStringLiteral("Max")) + u' ' + QString::number(_options.maxImages),
-                              QStringLiteral("accent"), true, false, this);
+                              Style::Role::accent, true, false, this);
         max->setObjectName(QStringLiteral("imageMaxBadge"));
         titleRow->addWidget(max);
     }
@@ -96,8 +97,8 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     bar->setFixedHeight(_options.height);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(10, 0, 10, 0);
-    auto *choose = textLabel(trKey(QStringLiteral("chooseFile")), QStringLiteral("solid"), false, false, bar);
-    StyleRole::setTone(choose, QStringLiteral("primary"));
+    auto *choose = textLabel(trKey(QStringLiteral("chooseFile")), Style::Role::solid, false, false, bar);
+    StyleRole::setTone(choose, Style::Tone::primary);
     barRow->addWidget(choose);
     _status = new QLabel(bar);
     _status->setObjectName(QStringLiteral("imagePickStatus"));
@@ -105,7 +106,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     barRow->addWidget(_status, 1);
     _countBadge = new QLabel(bar);
     _countBadge->setObjectName(QStringLiteral("imageCountBadge"));
-    StyleRole::set(_countBadge, QStringLiteral("outline"));
+    StyleRole::set(_countBadge, Style::Role::outline);
     barRow->addWidget(_countBadge);
     column->addWidget(bar);
 
@@ -113,11 +114,11 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     _previewPanel->setObjectName(QStringLiteral("selectedImagesPanel"));
     auto *panelColumn = new QVBoxLayout(_previewPanel);
     panelColumn->addWidget(
-        textLabel(trKey(QStringLiteral("selectedImages")), QString(), false, true, _previewPanel));
+        textLabel(trKey(QStringLiteral("selectedImages")), Style::Role::none, false, true, _previewPanel));
     auto *strip = new QWidget;
     _previewRow = new QHBoxLayout(strip);
     // Room for a card that grows under the mouse.
-    _previewRow->setContentsMargins(4, 4, 4, 4);
+    _previewRow->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     _previewRow->setSpacing(10);
     auto *scroll = new QScrollArea(_previewPanel);
     scroll->setWidget(strip);
@@ -129,7 +130,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     column->addWidget(_previewPanel);
 
     column->addWidget(
-        textLabel(trKey(QStringLiteral("uploadGuidelines")), QStringLiteral("hint"), true, false, this));
+        textLabel(trKey(QStringLiteral("uploadGuidelines")), Style::Role::hint, true, false, this));
 
     if (_options.existingImageUrls.isValid())
         _existingWatch = _options.existingImageUrls.addNotifier([this] { rebuild(); });
@@ -180,14 +181,14 @@ void CustomImagePicker::rebuild()
     const QList<DisplayItem> items = displayItems();
     const qsizetype n = items.size();
     _status->setText(statusText());
-    StyleRole::set(_status, n > 0 ? QStringLiteral("accent") : QStringLiteral("hint"));
+    StyleRole::set(_status, n > 0 ? Style::Role::accent : Style::Role::hint);
     QFont statusFont = _status->font();
     statusFont.setWeight(n > 0 ? QFont::DemiBold : QFont::Normal);
     _status->setFont(statusFont);
     _bar->setLook(pickBarLook(n > 0));
     _countBadge->setVisible(n > 0);
     _countBadge->setText(QString::number(n) + QStringLiteral(" / ") + QString::number(_options.maxImages));
-    StyleRole::setTone(_countBadge, n < kMultipleLimit ? QStringLiteral("primary") : QStringLiteral("red"));
+    StyleRole::setTone(_countBadge, n < kMultipleLimit ? Style::Tone::primary : Style::Tone::cancelled);
     _previewPanel->setVisible(n > 0);
     while (QLayoutItem *old = _previewRow->takeAt(0)) {
         if (old->widget())

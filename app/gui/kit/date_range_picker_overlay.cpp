@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/month_calendar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QFrame>
@@ -38,8 +39,8 @@ QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
     b->setCursor(Qt::PointingHandCursor);
     b->setProperty("active", active);
     b->setFont(AppTheme::font(13, active ? QFont::Bold : QFont::Normal));
-    StyleRole::set(b, QStringLiteral("option"));
-    StyleRole::setState(b, QStringLiteral("selected"), active);
+    StyleRole::set(b, Style::Role::option);
+    StyleRole::setState(b, Style::State::selected, active);
     return b;
 }
 
@@ -64,11 +65,11 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _leftMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
 
     _card->setObjectName(QStringLiteral("dateRangeCard"));
-    StyleRole::set(_card, QStringLiteral("card"));
-    StyleRole::setState(_card, QStringLiteral("plain"));
+    StyleRole::set(_card, Style::Role::card);
+    StyleRole::setState(_card, Style::State::plain);
     auto *column = new QVBoxLayout(_card);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
 
     auto *header = new QHBoxLayout;
     header->addWidget(new IconView(AppIcon::dateRange, AppTheme::primary, 20, _card));
@@ -78,19 +79,19 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     header->addWidget(title, 1);
     _tag->setParent(_card);
     _tag->setObjectName(QStringLiteral("dateRangeTag"));
-    _tag->setFont(AppTheme::font(12, QFont::DemiBold));
-    StyleRole::set(_tag, QStringLiteral("tag"));
+    _tag->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
+    StyleRole::set(_tag, Style::Role::tag);
     header->addWidget(_tag);
     column->addLayout(header);
 
-    _body->setSpacing(8);
+    _body->setSpacing(Spacing::s2);
     _presetColumn = new QWidget(_card);
     _presetColumn->setFixedWidth(140);
     auto *presetLayout = new QVBoxLayout(_presetColumn);
     presetLayout->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), _presetColumn);
     caption->setFont(AppTheme::font(11, QFont::Bold));
-    StyleRole::set(caption, QStringLiteral("hint"));
+    StyleRole::set(caption, Style::Role::hint);
     presetLayout->addWidget(caption);
     _presets->setSpacing(2);
     presetLayout->addLayout(_presets);
@@ -98,7 +99,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _body->addWidget(_presetColumn);
     _divider = new QFrame(_card);
     _divider->setFrameShape(QFrame::VLine);
-    StyleRole::set(_divider, QStringLiteral("divider"));
+    StyleRole::set(_divider, Style::Role::divider);
     _body->addWidget(_divider);
     _body->addLayout(_calendars, 1);
     column->addLayout(_body);
@@ -107,17 +108,17 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _status->setParent(_card);
     _status->setObjectName(QStringLiteral("dateRangeStatus"));
     _status->setFont(AppTheme::font(13));
-    StyleRole::set(_status, QStringLiteral("caption"));
+    StyleRole::set(_status, Style::Role::caption);
     footer->addWidget(_status, 1);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), _card);
     cancel->setObjectName(QStringLiteral("dateRangeCancel"));
     cancel->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(cancel, QStringLiteral("text"));
+    StyleRole::set(cancel, Style::Role::text);
     footer->addWidget(cancel);
     _applyButton->setParent(_card);
     _applyButton->setObjectName(QStringLiteral("dateRangeApply"));
     _applyButton->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_applyButton, QStringLiteral("primary"));
+    StyleRole::set(_applyButton, Style::Role::primary);
     _applyButton->setGraphicsEffect(_applyFade);
     footer->addWidget(_applyButton);
     column->addLayout(footer);

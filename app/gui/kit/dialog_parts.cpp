@@ -39,7 +39,7 @@ private:
 };
 
 // A button in `role`, coloured by the tone of `colour` (none when the colour is no tone's).
-QPushButton *button(QWidget *parent, const QString &text, const QString &objectName, const QString &role,
+QPushButton *button(QWidget *parent, const QString &text, const QString &objectName, Style::Role role,
                     const QColor &colour)
 {
     auto *b = new QPushButton(text, parent);
@@ -79,7 +79,7 @@ QWidget *emojiBadge(QWidget *parent, const QString &emoji, const QColor &tint, i
 
 QPushButton *filledButton(QWidget *parent, const QString &text, const QColor &fill, const QString &objectName)
 {
-    return button(parent, text, objectName, QStringLiteral("solid"), fill);
+    return button(parent, text, objectName, Style::Role::solid, fill);
 }
 
 QPushButton *outlinedButton(QWidget *parent, const QString &text, const QColor &outline,
@@ -87,7 +87,7 @@ QPushButton *outlinedButton(QWidget *parent, const QString &text, const QColor &
 {
     // An outline in a colour no tone has is the neutral outline: the line colour and the body text.
     Q_UNUSED(textColour);
-    return button(parent, text, objectName, QStringLiteral("outline"), outline);
+    return button(parent, text, objectName, Style::Role::outline, outline);
 }
 
 } // namespace DialogParts

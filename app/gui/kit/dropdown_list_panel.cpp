@@ -28,16 +28,16 @@ HoverWidget *itemRow(QWidget *parent, const DropdownListPanel::Row &row, std::fu
     text->setObjectName(QStringLiteral("dropdownRowText"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(AppTheme::textBody, row.selected ? QFont::DemiBold : QFont::Normal));
-    StyleRole::set(text, row.selected ? QStringLiteral("accent") : QStringLiteral("body"));
+    StyleRole::set(text, row.selected ? Style::Role::accent : Style::Role::body);
     layout->addWidget(text, 1);
     if (row.selected)
         layout->addWidget(new IconView(AppIcon::check, AppTheme::primary, 18, w));
-    StyleRole::set(w, QStringLiteral("row"));
+    StyleRole::set(w, Style::Role::row);
     const bool selected = row.selected;
     w->setBuilder([w, selected](bool hovered) {
-        StyleRole::setState(w, hovered    ? QStringLiteral("hovered")
-                               : selected ? QStringLiteral("selected")
-                                          : QString());
+        StyleRole::setState(w, hovered    ? Style::State::hovered
+                               : selected ? Style::State::selected
+                                          : Style::State::none);
     });
     w->setOnTap(std::move(onTap));
     w->setFocusPolicy(Qt::NoFocus);
@@ -55,7 +55,7 @@ DropdownListPanel::DropdownListPanel(std::function<void(int)> onPick, std::funct
     // Nothing in the list takes the keyboard focus: a press on a row must leave it in the field, so that the
     // choice can remove it, and hiding the list must not hand it to the next control.
     setFocusPolicy(Qt::NoFocus);
-    StyleRole::set(this, QStringLiteral("popup"));
+    StyleRole::set(this, Style::Role::popup);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 4);
@@ -82,7 +82,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         auto *empty = new QLabel(QStringLiteral("No items found"), this);
         empty->setObjectName(QStringLiteral("dropdownEmpty"));
         empty->setContentsMargins(12, 10, 12, 10);
-        StyleRole::set(empty, QStringLiteral("caption"));
+        StyleRole::set(empty, Style::Role::caption);
         column->addWidget(empty);
         height += empty->sizeHint().height();
     } else {
@@ -93,7 +93,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _listHost = new QWidget;
-        StyleRole::set(_listHost, QStringLiteral("surface"));
+        StyleRole::set(_listHost, Style::Role::surface);
         _list = new QVBoxLayout(_listHost);
         _list->setContentsMargins(0, 0, 0, 0);
         _list->setSpacing(0);
@@ -111,7 +111,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
     if (_onAddNew) {
         auto *line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);
-        StyleRole::set(line, QStringLiteral("divider"));
+        StyleRole::set(line, Style::Role::divider);
         column->addWidget(line);
         auto *add = new HoverWidget(this);
         add->setObjectName(QStringLiteral("dropdownAddNew"));
@@ -121,7 +121,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         auto *text = new QLabel(QStringLiteral("+ ") + trKey(QStringLiteral("addNew")), add);
         text->setObjectName(QStringLiteral("dropdownAddNewText"));
         text->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
-        StyleRole::set(text, QStringLiteral("accent"));
+        StyleRole::set(text, Style::Role::accent);
         layout->addWidget(text);
         add->setOnTap([this] { _onAddNew(); });
         add->setFocusPolicy(Qt::NoFocus);

@@ -3,6 +3,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/dev_log.h"
 #include "platform/svg_renderer.h"
@@ -65,8 +66,7 @@ private:
     std::unique_ptr<SvgRenderer> _renderer;
 };
 
-QLabel *centredText(const QString &text, const QFont &font, const QString &role, int maxLines,
-                    QWidget *parent)
+QLabel *centredText(const QString &text, const QFont &font, Style::Role role, int maxLines, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -93,21 +93,21 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
     if (desktop)
         column->setContentsMargins(24, 32, 24, 32);
     else
-        column->setContentsMargins(16, 20, 16, 20);
+        column->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
     if (!options.imagePath.isEmpty()) {
         const int fallback = Helpers::width() >= 600 ? 180 : 140;
         const QSize size(options.imageWidth.value_or(fallback), options.imageHeight.value_or(fallback));
         column->addWidget(buildImage(options, size), 0, Qt::AlignHCenter);
-        column->addSpacing(16);
+        column->addSpacing(Spacing::s4);
     }
     auto *title = centredText(options.title, AppTheme::font(desktop ? 18 : 16, QFont::Bold),
-                              QStringLiteral("title"), 2, this);
+                              Style::Role::title, 2, this);
     title->setObjectName(QStringLiteral("emptyStateTitle"));
     column->addWidget(title);
     if (!options.subtitle.isEmpty()) {
-        column->addSpacing(8);
-        auto *subtitle = centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12),
-                                     QStringLiteral("caption"), 3, this);
+        column->addSpacing(Spacing::s2);
+        auto *subtitle =
+            centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12), Style::Role::caption, 3, this);
         subtitle->setObjectName(QStringLiteral("emptyStateSubtitle"));
         column->addWidget(subtitle);
     }

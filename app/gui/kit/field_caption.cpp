@@ -20,13 +20,13 @@ QWidget *make(const QString &caption, bool isRequired, QWidget *parent)
     text->setObjectName(QStringLiteral("fieldCaptionText"));
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::set(text, QStringLiteral("body"));
+    StyleRole::set(text, Style::Role::body);
     layout->addWidget(text);
     if (isRequired) {
         auto *star = new QLabel(QStringLiteral("*"), row);
         star->setObjectName(QStringLiteral("fieldCaptionStar"));
         star->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
-        StyleRole::set(star, QStringLiteral("error"));
+        StyleRole::set(star, Style::Role::error);
         layout->addWidget(star);
     }
     layout->addStretch(1);

@@ -41,7 +41,7 @@ QLabel *placeholderBox(int side)
     box->setFixedSize(side, side);
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(AppIcons::pixmap(AppIcon::errorCircle, AppTheme::grey, 32));
-    StyleRole::set(box, QStringLiteral("rule"));
+    StyleRole::set(box, Style::Role::rule);
     return box;
 }
 
@@ -113,7 +113,7 @@ ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayIt
     _number->setObjectName(QStringLiteral("imageNumber"));
     _number->setAlignment(Qt::AlignCenter);
     _number->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
-    StyleRole::set(_number, QStringLiteral("onPrimary"));
+    StyleRole::set(_number, Style::Role::onPrimary);
     new PreviewNumberBackdrop(_number, _hover);
     _number->setFixedSize(22, 18);
     _number->move(4, kSize - 18 - 4);

@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,7 +24,7 @@ void buildColumn(HoverWidget *button, const InvoiceActionIcon &icon, const QStri
                  const QColor &colour, int iconSize, int padding)
 {
     auto *column = new QVBoxLayout(button);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     auto *picture = new QLabel(button);
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(iconPixmap(icon, colour, iconSize));

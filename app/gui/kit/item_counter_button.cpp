@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ QToolButton *stepButton(QWidget *parent, AppIcon icon, int iconSize, const QStri
     b->setIconSize(QSize(iconSize, iconSize));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(b, QStringLiteral("icon"));
+    StyleRole::set(b, Style::Role::icon);
     return b;
 }
 } // namespace
@@ -29,7 +30,7 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     setObjectName(QStringLiteral("itemCounterButton"));
     setFixedSize(options.width, options.height);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 4, 0);
+    row->setContentsMargins(Spacing::s1, 0, Spacing::s1, 0);
     row->setSpacing(0);
     auto *minus = stepButton(this, AppIcon::remove, options.iconSize, QStringLiteral("counterDecrement"));
     auto *plus = stepButton(this, AppIcon::add, options.iconSize, QStringLiteral("counterIncrement"));
@@ -41,7 +42,7 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     count->setObjectName(QStringLiteral("counterQuantity"));
     count->setAlignment(Qt::AlignCenter);
     count->setFont(AppTheme::font(13, QFont::ExtraBold));
-    StyleRole::set(count, QStringLiteral("onPrimary"));
+    StyleRole::set(count, Style::Role::onPrimary);
     row->addWidget(minus);
     row->addWidget(count, 1);
     row->addWidget(plus);

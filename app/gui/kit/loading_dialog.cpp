@@ -39,7 +39,7 @@ LoadingDialog::LoadingDialog(const QString &text, QWidget *parent) : QWidget(par
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-        StyleRole::set(label, QStringLiteral("onPrimary"));
+        StyleRole::set(label, Style::Role::onPrimary);
         column->addWidget(label);
     }
 }

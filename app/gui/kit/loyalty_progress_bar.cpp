@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -52,10 +53,10 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     setObjectName(QStringLiteral("loyaltyProgressBar"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(_padding, _padding, _padding, _padding);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     row->addWidget(new IconView(AppIcon::loyalty, AppTheme::teal, 18));
     auto *line =
         new QLabel(trParams(QStringLiteral("lyProgressLine"),
@@ -78,9 +79,9 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     bar->setValue(static_cast<int>(std::lround(std::clamp(progress.progressToNext(), 0.0, 1.0) * 1000)));
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
-    StyleRole::set(bar, QStringLiteral("meter"));
-    StyleRole::setTone(bar, QStringLiteral("teal"));
-    StyleRole::setState(bar, QStringLiteral("light"));
+    StyleRole::set(bar, Style::Role::meter);
+    StyleRole::setTone(bar, Style::Tone::teal);
+    StyleRole::setState(bar, Style::State::light);
     column->addWidget(bar);
 
     if (progress.nextOrderMinValue > 0) {
@@ -89,7 +90,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
                                 {{QStringLiteral("amount"), loyaltyNum(progress.nextOrderMinValue)}}));
         note->setObjectName(QStringLiteral("loyaltyMinBillNote"));
         note->setTextFormat(Qt::PlainText);
-        StyleRole::set(note, QStringLiteral("caption"));
+        StyleRole::set(note, Style::Role::caption);
         column->addWidget(note);
     }
 }

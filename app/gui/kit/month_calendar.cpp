@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QGridLayout>
@@ -101,7 +102,7 @@ QToolButton *navButton(QWidget *parent, AppIcon icon, const QString &name)
     b->setIcon(AppIcons::icon(icon, AppTheme::nearBlack));
     b->setFixedSize(28, 28);
     b->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(b, QStringLiteral("icon"));
+    StyleRole::set(b, Style::Role::icon);
     return b;
 }
 
@@ -127,7 +128,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
 {
     setObjectName(QStringLiteral("monthCalendar_") + _options.month.toString(QStringLiteral("yyyy-MM")));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 0, 8, 0);
+    column->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
     column->setSpacing(6);
 
     auto *header = new QHBoxLayout;
@@ -167,7 +168,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
         name->setAlignment(Qt::AlignCenter);
         name->setFixedWidth(kCell);
         name->setFont(AppTheme::font(11, QFont::DemiBold));
-        StyleRole::set(name, QStringLiteral("hint"));
+        StyleRole::set(name, Style::Role::hint);
         grid->addWidget(name, 0, i);
     }
     const QList<QDate> cells = buildDays(_options.month);

@@ -3,6 +3,7 @@
 #include "gui/kit/field_caption.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -22,8 +23,8 @@ QToolButton *roundStep(QWidget *parent, AppIcon icon, const QString &name)
     b->setIconSize(QSize(18, 18));
     b->setFixedSize(36, 36);
     b->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(b, QStringLiteral("disc"));
-    StyleRole::setTone(b, QStringLiteral("primary"));
+    StyleRole::set(b, Style::Role::disc);
+    StyleRole::setTone(b, Style::Tone::primary);
     return b;
 }
 } // namespace
@@ -39,7 +40,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     column->addWidget(FieldCaption::make(_options.label, _options.isRequired, this));
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     auto *minus = roundStep(this, AppIcon::remove, QStringLiteral("capacityMinus"));
     auto *plus = roundStep(this, AppIcon::add, QStringLiteral("capacityPlus"));
     _controller->setObjectName(QStringLiteral("capacityField"));
@@ -49,7 +50,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     _controller->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), _controller));
     _controller->setText(QString::number(_value));
-    StyleRole::set(_controller, QStringLiteral("field"));
+    StyleRole::set(_controller, Style::Role::field);
     row->addWidget(minus);
     row->addWidget(_controller);
     row->addWidget(plus);

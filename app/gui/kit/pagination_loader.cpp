@@ -2,6 +2,7 @@
 
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 
 #include <QVBoxLayout>
 
@@ -9,6 +10,6 @@ PaginationLoader::PaginationLoader(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("paginationLoader"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 16, 0, 16);
+    column->setContentsMargins(0, Spacing::s4, 0, Spacing::s4);
     column->addWidget(new CircularProgress(AppTheme::primary, 24, 2.5, this), 0, Qt::AlignCenter);
 }

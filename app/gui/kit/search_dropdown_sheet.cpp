@@ -4,6 +4,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -23,24 +24,24 @@ SearchDropdownSheet::SearchDropdownSheet(QStringList labels, int selectedIndex,
 {
     setObjectName(QStringLiteral("searchDropdownSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("sheet"));
+    StyleRole::set(this, Style::Role::sheet);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    column->setSpacing(Spacing::s3);
 
     auto *top = new QHBoxLayout;
     auto *search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("dropdownSearchField"));
     search->setPlaceholderText(trKey(QStringLiteral("search")));
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::greyText), QLineEdit::LeadingPosition);
-    StyleRole::set(search, QStringLiteral("field"));
+    StyleRole::set(search, Style::Role::field);
     top->addWidget(search, 1);
     if (_onAddNew) {
         auto *add = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::primary),
                                     trKey(QStringLiteral("addNew")), this);
         add->setObjectName(QStringLiteral("dropdownSheetAddNew"));
         add->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(add, QStringLiteral("link"));
+        StyleRole::set(add, Style::Role::link);
         connect(add, &QPushButton::clicked, this, [this] {
             // Closes without a result, then runs the action.
             auto action = _onAddNew;
@@ -90,7 +91,7 @@ void SearchDropdownSheet::rebuildList()
         row->setObjectName(QStringLiteral("dropdownSheetRow"));
         row->setProperty("itemIndex", index);
         auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 12, 8, 12);
+        layout->setContentsMargins(Spacing::s2, Spacing::s3, Spacing::s2, Spacing::s3);
         auto *text = new QLabel(_labels[index], row);
         text->setObjectName(QStringLiteral("dropdownSheetRowText"));
         text->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "gui/kit/settings_card.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QVBoxLayout>
@@ -8,8 +9,8 @@
 SettingsCard::SettingsCard(bool bordered, QWidget *parent) : QFrame(parent), _content(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("settingsCard"));
-    StyleRole::set(this, QStringLiteral("card"));
-    StyleRole::setState(this, QStringLiteral("plain"), !bordered);
-    _content->setContentsMargins(16, 16, 16, 16);
-    _content->setSpacing(12);
+    StyleRole::set(this, Style::Role::card);
+    StyleRole::setState(this, Style::State::plain, !bordered);
+    _content->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    _content->setSpacing(Spacing::s3);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 
@@ -33,7 +34,7 @@ QToolButton *pickerArrow(QWidget *parent, AppIcon icon, const QString &name, con
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     return button;
 }
 
@@ -50,22 +51,22 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("timePickerCard"));
     card->setFixedWidth(kCardWidth);
-    StyleRole::set(card, QStringLiteral("dialog"));
+    StyleRole::set(card, Style::Role::dialog);
     outer->addWidget(card);
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s5, Spacing::s6, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(QStringLiteral("Select time"), card);
     title->setObjectName(QStringLiteral("timePickerTitle"));
     title->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
-    StyleRole::set(title, QStringLiteral("caption"));
+    StyleRole::set(title, Style::Role::caption);
     column->addWidget(title);
 
     _hour->setText(pickerTwoDigits(start.hour()));
     _minute->setText(pickerTwoDigits(start.minute()));
     auto *units = new QHBoxLayout;
-    units->setSpacing(8);
+    units->setSpacing(Spacing::s2);
     units->addStretch(1);
     units->addWidget(unit(_hour, 24, QStringLiteral("timePickerHour"), QStringLiteral("Hour")));
     auto *colon = new QLabel(QStringLiteral(":"), card);
@@ -110,7 +111,7 @@ QWidget *TimePickerDialog::unit(QLineEdit *edit, int modulo, const QString &name
     edit->setAlignment(Qt::AlignCenter);
     edit->setFont(AppTheme::font(kPickerNumberPx, QFont::Bold));
     edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("00")) + 28);
-    StyleRole::set(edit, QStringLiteral("field"));
+    StyleRole::set(edit, Style::Role::field);
     // A finished entry shows two digits.
     connect(edit, &QLineEdit::editingFinished, edit,
             [edit] { edit->setText(pickerTwoDigits(edit->text().toInt())); });

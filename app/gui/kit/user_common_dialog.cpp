@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -23,18 +24,18 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
     const QColor accent = options.borderColour.isValid() ? options.borderColour : AppTheme::primary;
 
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 16, 16, 16);
+    outer->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("userCommonCard"));
     card->setMaximumWidth(400);
     card->setMinimumWidth(320);
     // The card's outline takes the accent's tone; a colour of no tone keeps the brand's outline.
-    StyleRole::set(card, QStringLiteral("accentCard"));
+    StyleRole::set(card, Style::Role::accentCard);
     StyleRole::setTone(card, StyleRole::toneOf(accent));
     outer->addWidget(card);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
+    column->setSpacing(Spacing::s3);
 
     if (!options.emoji.isEmpty()) {
         column->addWidget(DialogParts::emojiBadge(card, options.emoji, accent), 0, Qt::AlignHCenter);
@@ -58,14 +59,14 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(AppTheme::font(AppTheme::textBody));
-        StyleRole::set(label, QStringLiteral("caption"));
+        StyleRole::set(label, Style::Role::caption);
         column->addWidget(label);
     }
     if (options.customContent) {
         options.customContent->setParent(card);
         column->addWidget(options.customContent);
     }
-    column->addSpacing(4);
+    column->addSpacing(Spacing::s1);
     auto *primary =
         DialogParts::filledButton(card, primaryButtonText, accent, QStringLiteral("userDialogPrimary"));
     if (options.primaryButtonIcon) {

@@ -5,7 +5,6 @@
 #include "platform/translator.h"
 
 #include <QHash>
-#include <QStringList>
 
 QString OrderStatusStyle::label(OrderStatus status)
 {
@@ -45,22 +44,24 @@ QColor OrderStatusStyle::statusColor(const QString &word)
     return colours.value(word.toLower(), AppTheme::grey);
 }
 
-QString OrderStatusStyle::statusTone(const QString &word)
+Style::Tone OrderStatusStyle::statusTone(const QString &word)
 {
-    static const QStringList tones{QStringLiteral("paid"),      QStringLiteral("pending"),
-                                   QStringLiteral("cancelled"), QStringLiteral("completed"),
-                                   QStringLiteral("delivered"), QStringLiteral("preparing"),
-                                   QStringLiteral("ready")};
-    const QString lower = word.toLower();
-    return tones.contains(lower) ? lower : QStringLiteral("muted");
+    using Style::Tone;
+    static const QHash<QString, Tone> tones{
+        {QStringLiteral("paid"), Tone::paid},           {QStringLiteral("pending"), Tone::pending},
+        {QStringLiteral("cancelled"), Tone::cancelled}, {QStringLiteral("completed"), Tone::completed},
+        {QStringLiteral("delivered"), Tone::delivered}, {QStringLiteral("preparing"), Tone::preparing},
+        {QStringLiteral("ready"), Tone::ready}};
+    return tones.value(word.toLower(), Tone::muted);
 }
 
-QString OrderStatusStyle::tableStatusTone(const QString &word)
+Style::Tone OrderStatusStyle::tableStatusTone(const QString &word)
 {
-    static const QStringList tones{QStringLiteral("available"), QStringLiteral("occupied"),
-                                   QStringLiteral("reserved")};
-    const QString lower = word.toLower();
-    return tones.contains(lower) ? lower : QStringLiteral("neutral");
+    using Style::Tone;
+    static const QHash<QString, Tone> tones{{QStringLiteral("available"), Tone::available},
+                                            {QStringLiteral("occupied"), Tone::occupied},
+                                            {QStringLiteral("reserved"), Tone::reserved}};
+    return tones.value(word.toLower(), Tone::neutral);
 }
 
 QColor OrderStatusStyle::tableStatusColor(const QString &word)

@@ -3,6 +3,7 @@
 // status words.
 
 #include "core/utils/order_status.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QColor>
 #include <QString>
@@ -18,8 +19,7 @@ struct OrderStatusStyle {
     // Colour of a table status word ("available", "occupied", "reserved"), compared lower-cased; grey
     // for any other word, the empty text included.
     static QColor tableStatusColor(const QString &word);
-    // The style sheet tone of the same colours: the lower-cased status word itself, or "muted" /
-    // "neutral" for any other word.
-    static QString statusTone(const QString &word);
-    static QString tableStatusTone(const QString &word);
+    // The style sheet tone of the same colours: the status's own tone, or muted / neutral for any other word.
+    static Style::Tone statusTone(const QString &word);
+    static Style::Tone tableStatusTone(const QString &word);
 };

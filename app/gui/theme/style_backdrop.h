@@ -5,11 +5,9 @@
 // ("customerCard").
 
 #include "gui/theme/style_tokens.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QColor>
-#include <QList>
-#include <QString>
-#include <utility>
 
 class QWidget;
 
@@ -18,11 +16,11 @@ namespace StyleRole
 
 inline constexpr char backdropProperty[] = "backdrop";
 
-// The backdrop whose colour is `colour`; empty when none has it.
-QString backdropOf(const QColor &colour);
+// The colour of `backdrop` in `tokens`; invalid for `none`.
+QColor backdropColour(const StyleTokens &tokens, Style::Backdrop backdrop);
+// The backdrop whose colour is `colour`; `none` when none has it or the colour is see-through.
+Style::Backdrop backdropOf(const QColor &colour);
 // Fills `widget` with `colour`: through its backdrop when one has that colour, through its palette otherwise.
 void setBackdrop(QWidget *widget, const QColor &colour);
-// The backdrops and their colours, in the order the style sheet writes them.
-QList<std::pair<QString, QColor>> backdrops(const StyleTokens &tokens);
 
 } // namespace StyleRole

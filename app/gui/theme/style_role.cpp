@@ -2,6 +2,9 @@
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_tone.h"
 
+#include "gui/theme/app_theme_accents.h"
+
+#include <QList>
 #include <QPalette>
 #include <QStyle>
 #include <QVariant>
@@ -26,13 +29,41 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     widget->update();
 }
 
-// The name of the first entry of `known` whose colour is `colour`, compared without alpha; empty when none.
-QString nameOfColour(const QList<std::pair<QString, QColor>> &known, const QColor &colour)
+// The word named `name`; `fallback` for an empty name, a warning and `fallback` for an unknown one.
+template <typename Word> Word wordNamed(const QString &name, Word fallback)
 {
-    for (const auto &[name, entry] : known)
-        if (entry.rgb() == colour.rgb())
-            return name;
-    return {};
+    if (name.isEmpty())
+        return fallback;
+    bool known = false;
+    const int value = QMetaEnum::fromType<Word>().keyToValue(name.toLatin1().constData(), &known);
+    if (!known) {
+        qWarning("no style word \"%s\"", qPrintable(name));
+        return fallback;
+    }
+    return Word(value);
+}
+
+// A tone of the former, longer list: its name, its colour and the tone of that colour it became.
+struct FormerTone {
+    QString name;
+    QColor colour;
+    Style::Tone tone;
+};
+
+const QList<FormerTone> &formerTones()
+{
+    using Style::Tone;
+    // Names whose colour is now that of a tone of another name.
+    static const QList<FormerTone> tones{
+        {QStringLiteral("paleGrey"), AppTheme::grey100, Tone::band},
+        {QStringLiteral("violet"), AppTheme::violet, Tone::accent},
+        {QStringLiteral("green"), AppTheme::materialGreen, Tone::delivered},
+        {QStringLiteral("red"), AppTheme::materialRed, Tone::cancelled},
+        {QStringLiteral("amberDeep"), AppTheme::amberDeep, Tone::preparing},
+        {QStringLiteral("sharePillStart"), AppTheme::sharePillStart, Tone::totalPillStart},
+        {QStringLiteral("sharePillEnd"), AppTheme::sharePillEnd, Tone::totalPillEnd},
+    };
+    return tones;
 }
 
 } // namespace
@@ -40,14 +71,32 @@ QString nameOfColour(const QList<std::pair<QString, QColor>> &known, const QColo
 namespace StyleRole
 {
 
+void set(QWidget *widget, Style::Role role)
+{
+    setStyleProperty(widget, roleProperty, Style::name(role));
+}
+
+void setState(QWidget *widget, Style::State state)
+{
+    setStyleProperty(widget, stateProperty, Style::name(state));
+}
+
+void setState(QWidget *widget, Style::State state, bool on)
+{
+    setState(widget, on ? state : Style::State::none);
+}
+
 void set(QWidget *widget, const QString &role)
 {
-    setStyleProperty(widget, roleProperty, role);
+    // "switch" is a keyword in C++: the role is called toggle.
+    if (role == QLatin1String("switch"))
+        return set(widget, Style::Role::toggle);
+    setStyleProperty(widget, roleProperty, Style::name(wordNamed(role, Style::Role::none)));
 }
 
 void setState(QWidget *widget, const QString &state)
 {
-    setStyleProperty(widget, stateProperty, state);
+    setState(widget, wordNamed(state, Style::State::none));
 }
 
 void setState(QWidget *widget, const QString &state, bool on)
@@ -55,50 +104,203 @@ void setState(QWidget *widget, const QString &state, bool on)
     setState(widget, on ? state : QString());
 }
 
+void setTone(QWidget *widget, Style::Tone tone)
+{
+    setStyleProperty(widget, toneProperty, Style::name(tone));
+}
+
 void setTone(QWidget *widget, const QString &tone)
 {
-    setStyleProperty(widget, toneProperty, tone);
+    for (const FormerTone &former : formerTones())
+        if (former.name == tone)
+            return setTone(widget, former.tone);
+    setTone(widget, wordNamed(tone, Style::Tone::none));
 }
 
-QList<std::pair<QString, QColor>> tones(const StyleTokens &t)
+QColor toneColour(const StyleTokens &t, Style::Tone tone)
 {
-    QList<std::pair<QString, QColor>> all{
-        {QStringLiteral("primary"), t.primary},       {QStringLiteral("success"), t.success},
-        {QStringLiteral("warning"), t.warning},       {QStringLiteral("danger"), t.danger},
-        {QStringLiteral("neutral"), t.secondaryText}, {QStringLiteral("text"), t.text},
-        {QStringLiteral("hint"), t.hintText}};
-    return all + t.accents;
-}
-
-QString toneOf(const QColor &colour)
-{
-    static const QList<std::pair<QString, QColor>> known = tones(StyleTokens::standard());
-    return nameOfColour(known, colour);
-}
-
-QColor toneColour(const QString &tone)
-{
-    static const QList<std::pair<QString, QColor>> known = tones(StyleTokens::standard());
-    for (const auto &[name, colour] : known)
-        if (name == tone)
-            return colour;
+    using Style::Tone;
+    switch (tone) {
+    case Tone::none:
+        return {};
+    case Tone::primary:
+        return t.primary;
+    case Tone::accent:
+        return t.accent;
+    case Tone::info:
+        return t.info;
+    case Tone::success:
+        return t.success;
+    case Tone::warning:
+        return t.warning;
+    case Tone::danger:
+        return t.danger;
+    case Tone::neutral:
+        return t.secondaryText;
+    case Tone::text:
+        return t.text;
+    case Tone::muted:
+        return t.mutedText;
+    case Tone::hint:
+        return t.shade.hint;
+    case Tone::midGrey:
+        return t.shade.midGrey;
+    case Tone::coolGrey:
+        return t.shade.coolGrey;
+    case Tone::slate:
+        return t.shade.slate;
+    case Tone::band:
+        return t.band;
+    case Tone::alert:
+        return t.shade.alert;
+    case Tone::amber:
+        return t.shade.amber;
+    case Tone::amberDark:
+        return t.shade.amberDark;
+    case Tone::deepOrange:
+        return t.shade.deepOrange;
+    case Tone::star:
+        return t.shade.star;
+    case Tone::warningText:
+        return t.shade.warningText;
+    case Tone::emerald:
+        return t.shade.emerald;
+    case Tone::liveGreen:
+        return t.shade.liveGreen;
+    case Tone::successBright:
+        return t.shade.successBright;
+    case Tone::money:
+        return t.shade.money;
+    case Tone::skyBlue:
+        return t.shade.skyBlue;
+    case Tone::selectedBlue:
+        return t.shade.selectedBlue;
+    case Tone::indigo:
+        return t.shade.indigo;
+    case Tone::primaryDeep:
+        return t.primaryDeep;
+    case Tone::totalPillStart:
+        return t.totalPillStart;
+    case Tone::totalPillEnd:
+        return t.totalPillEnd;
+    case Tone::dangerPanel:
+        return t.dangerPanel;
+    case Tone::dangerPanelEdge:
+        return t.dangerPanelEdge;
+    case Tone::dangerPanelText:
+        return t.dangerPanelText;
+    case Tone::teal:
+        return t.shade.teal;
+    case Tone::purple:
+        return t.shade.purple;
+    case Tone::brandOrange:
+        return t.shade.brandOrange;
+    case Tone::black:
+        return t.shade.black;
+    case Tone::gold:
+        return t.medal.gold;
+    case Tone::silver:
+        return t.medal.silver;
+    case Tone::bronze:
+        return t.medal.bronze;
+    case Tone::whatsApp:
+        return t.brand.whatsApp;
+    case Tone::whatsAppBright:
+        return t.brand.whatsAppBright;
+    case Tone::googlePay:
+        return t.brand.googlePay;
+    case Tone::phonePe:
+        return t.brand.phonePe;
+    case Tone::paytm:
+        return t.brand.paytm;
+    case Tone::bhim:
+        return t.brand.bhim;
+    case Tone::upi:
+        return t.brand.upi;
+    case Tone::unsent:
+        return t.status.unsent;
+    case Tone::pending:
+        return t.status.pending;
+    case Tone::preparing:
+        return t.status.preparing;
+    case Tone::ready:
+        return t.status.ready;
+    case Tone::delivered:
+        return t.status.delivered;
+    case Tone::completed:
+        return t.status.completed;
+    case Tone::cancelled:
+        return t.status.cancelled;
+    case Tone::paid:
+        return t.status.paid;
+    case Tone::unpaid:
+        return t.status.unpaid;
+    case Tone::available:
+        return t.status.available;
+    case Tone::occupied:
+        return t.status.occupied;
+    case Tone::reserved:
+        return t.status.reserved;
+    }
     return {};
 }
 
-QList<std::pair<QString, QColor>> backdrops(const StyleTokens &t)
+Style::Tone toneOf(const QColor &colour)
 {
-    return {{QStringLiteral("surface"), t.surface},
-            {QStringLiteral("card"), t.card},
-            {QStringLiteral("dashboard"), t.dashboard},
-            {QStringLiteral("appBar"), t.appBar},
-            {QStringLiteral("customerCard"), t.customerCard}};
+    // The semantic tones first, then the colours of the former tones, then the statuses: a caller's theme
+    // colour is a status only when it is no other tone's.
+    static const QList<std::pair<QRgb, Style::Tone>> known = [] {
+        const StyleTokens tokens = StyleTokens::standard();
+        QList<std::pair<QRgb, Style::Tone>> semantic;
+        QList<std::pair<QRgb, Style::Tone>> statuses;
+        for (const Style::Tone tone : Style::all<Style::Tone>())
+            (tone < Style::Tone::unsent ? semantic : statuses).append({toneColour(tokens, tone).rgb(), tone});
+        for (const FormerTone &former : formerTones())
+            semantic.append({former.colour.rgb(), former.tone});
+        return semantic + statuses;
+    }();
+    for (const auto &[rgb, tone] : known)
+        if (rgb == colour.rgb())
+            return tone;
+    return Style::Tone::none;
 }
 
-QString backdropOf(const QColor &colour)
+QColor toneColour(Style::Tone tone)
 {
-    static const QList<std::pair<QString, QColor>> known = backdrops(StyleTokens::standard());
+    static const StyleTokens tokens = StyleTokens::standard();
+    return toneColour(tokens, tone);
+}
+
+QColor backdropColour(const StyleTokens &t, Style::Backdrop backdrop)
+{
+    using Style::Backdrop;
+    switch (backdrop) {
+    case Backdrop::none:
+        return {};
+    case Backdrop::surface:
+        return t.surface;
+    case Backdrop::card:
+        return t.card;
+    case Backdrop::dashboard:
+        return t.dashboard;
+    case Backdrop::appBar:
+        return t.appBar;
+    case Backdrop::customerCard:
+        return t.customerCard;
+    }
+    return {};
+}
+
+Style::Backdrop backdropOf(const QColor &colour)
+{
     // A see-through colour is no backdrop: it would cover what a backdrop lets show.
-    return colour.alpha() == 255 ? nameOfColour(known, colour) : QString();
+    if (colour.alpha() != 255)
+        return Style::Backdrop::none;
+    static const StyleTokens tokens = StyleTokens::standard();
+    for (const Style::Backdrop backdrop : Style::all<Style::Backdrop>())
+        if (backdropColour(tokens, backdrop).rgb() == colour.rgb())
+            return backdrop;
+    return Style::Backdrop::none;
 }
 
 void setBackdrop(QWidget *widget, const QColor &colour)
@@ -106,9 +308,9 @@ void setBackdrop(QWidget *widget, const QColor &colour)
     if (!widget || !colour.isValid())
         return;
     widget->setAttribute(Qt::WA_StyledBackground);
-    const QString name = backdropOf(colour);
-    setStyleProperty(widget, backdropProperty, name);
-    if (!name.isEmpty())
+    const Style::Backdrop backdrop = backdropOf(colour);
+    setStyleProperty(widget, backdropProperty, Style::name(backdrop));
+    if (backdrop != Style::Backdrop::none)
         return;
     // A colour of no backdrop: the widget paints it from its palette.
     QPalette palette = widget->palette();

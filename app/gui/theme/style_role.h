@@ -2,6 +2,8 @@
 // Sets the role or state a widget is styled by (the application style sheet's `role` and `state`
 // properties) and lets the style sheet apply it at once.
 
+#include "gui/theme/style_vocabulary.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,11 +14,16 @@ namespace StyleRole
 inline constexpr char roleProperty[] = "role";
 inline constexpr char stateProperty[] = "state";
 
-// Sets the role (for example "primary", "field", "card").
-void set(QWidget *widget, const QString &role);
-// Sets the state ("selected", "error", "focused" ...); an empty state clears it.
-void setState(QWidget *widget, const QString &state);
+void set(QWidget *widget, Style::Role role);
+// Sets the state; `Style::State::none` clears it.
+void setState(QWidget *widget, Style::State state);
 // Sets the state `state` when `on`, no state otherwise.
+void setState(QWidget *widget, Style::State state, bool on);
+
+// The same by name, kept only for the two feature areas whose widgets still name their roles and states in
+// text; an unknown name warns and leaves the widget unstyled.
+void set(QWidget *widget, const QString &role);
+void setState(QWidget *widget, const QString &state);
 void setState(QWidget *widget, const QString &state, bool on);
 
 } // namespace StyleRole

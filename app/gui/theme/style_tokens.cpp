@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/palette.h"
+#include "gui/theme/spacing.h"
 
 StyleTokens StyleTokens::standard()
 {
@@ -32,71 +33,62 @@ StyleTokens StyleTokens::standard()
     t.scrim = AppTheme::withOpacity(AppTheme::black, 0.4);
     t.snackbar = QColor::fromRgba(Palette::grey800);
     t.drawer = AppTheme::sideMenuBackground;
+    t.navText = AppTheme::navGrey;
     t.onDrawer = AppTheme::white;
     t.scrollHandle = AppTheme::grey;
     t.tableHeader = AppTheme::slate100;
     t.dashboard = AppTheme::dashboardBackground;
     t.customerCard = AppTheme::customerCard;
-    t.accents = {
-        {QStringLiteral("info"), AppTheme::blue},
-        {QStringLiteral("green"), AppTheme::materialGreen},
-        {QStringLiteral("red"), AppTheme::materialRed},
-        {QStringLiteral("alert"), AppTheme::alertRed},
-        {QStringLiteral("amber"), AppTheme::amber},
-        {QStringLiteral("amberDeep"), AppTheme::amberDeep},
-        {QStringLiteral("amberDark"), AppTheme::amberDark},
-        {QStringLiteral("brandOrange"), AppTheme::brandOrange},
-        {QStringLiteral("emerald"), AppTheme::emerald},
-        {QStringLiteral("skyBlue"), AppTheme::skyBlue},
-        {QStringLiteral("indigo"), AppTheme::indigo},
-        {QStringLiteral("black"), AppTheme::black},
-        {QStringLiteral("liveGreen"), AppTheme::liveGreen},
-        {QStringLiteral("star"), AppTheme::starGold},
-        {QStringLiteral("deepOrange"), AppTheme::deepOrange},
-        {QStringLiteral("coolGrey"), AppTheme::navGrey},
-        {QStringLiteral("warningText"), AppTheme::warningText},
-        {QStringLiteral("violet"), AppTheme::violet},
-        {QStringLiteral("teal"), AppTheme::teal},
-        {QStringLiteral("muted"), AppTheme::grey},
-        {QStringLiteral("whatsApp"), AppTheme::whatsAppTeal},
-        {QStringLiteral("whatsAppBright"), AppTheme::whatsAppGreen},
-        {QStringLiteral("successBright"), AppTheme::successGreen},
-        {QStringLiteral("selectedBlue"), AppTheme::royalBlue},
-        {QStringLiteral("slate"), AppTheme::slate500},
-        {QStringLiteral("unsent"), AppTheme::emberRed},
-        {QStringLiteral("pending"), AppTheme::orange},
-        {QStringLiteral("preparing"), AppTheme::amberDeep},
-        {QStringLiteral("ready"), AppTheme::blue},
-        {QStringLiteral("delivered"), AppTheme::materialGreen},
-        {QStringLiteral("completed"), AppTheme::primary},
-        {QStringLiteral("cancelled"), AppTheme::materialRed},
-        {QStringLiteral("paid"), AppTheme::materialGreen},
-        {QStringLiteral("unpaid"), AppTheme::materialRed},
-        {QStringLiteral("available"), AppTheme::green},
-        {QStringLiteral("occupied"), AppTheme::errorRed},
-        {QStringLiteral("reserved"), AppTheme::blue},
-        // The guest's pages: an amount to pay, the UPI apps' brands, the payment QR header's deep end, the
-        // shared picture's total pill and the panel of a cancelled order or a rejected payment.
-        {QStringLiteral("money"), AppTheme::moneyGreen},
-        {QStringLiteral("upi"), AppTheme::servedGreen},
-        {QStringLiteral("googlePay"), AppTheme::googlePayBlue},
-        {QStringLiteral("phonePe"), AppTheme::phonePePurple},
-        {QStringLiteral("paytm"), AppTheme::paytmBlue},
-        {QStringLiteral("bhim"), AppTheme::bhimOrange},
-        {QStringLiteral("primaryDeep"), AppTheme::primaryDeep},
-        {QStringLiteral("sharePillStart"), AppTheme::sharePillStart},
-        {QStringLiteral("sharePillEnd"), AppTheme::sharePillEnd},
-        {QStringLiteral("dangerPanel"), AppTheme::cancelPanelBackground},
-        {QStringLiteral("dangerPanelEdge"), AppTheme::cancelPanelBorder},
-        {QStringLiteral("dangerPanelText"), AppTheme::cancelPanelText},
-        {QStringLiteral("purple"), AppTheme::purple},
-        {QStringLiteral("gold"), AppTheme::medalGold},
-        {QStringLiteral("silver"), AppTheme::medalSilver},
-        {QStringLiteral("bronze"), AppTheme::medalBronze},
-        // The quiet grey of a secondary word and the pale grey of a band between a page's sections.
-        {QStringLiteral("midGrey"), AppTheme::midGrey},
-        {QStringLiteral("paleGrey"), AppTheme::grey100},
-    };
+    t.accent = AppTheme::violet;
+    t.info = AppTheme::blue;
+    t.primaryDeep = AppTheme::primaryDeep;
+    t.dangerPanel = AppTheme::cancelPanelBackground;
+    t.dangerPanelEdge = AppTheme::cancelPanelBorder;
+    t.dangerPanelText = AppTheme::cancelPanelText;
+    t.totalPillStart = AppTheme::sharePillStart;
+    t.totalPillEnd = AppTheme::sharePillEnd;
+    t.band = AppTheme::grey100;
+    t.shade = {.hint = AppTheme::hintGrey,
+               .midGrey = AppTheme::midGrey,
+               .coolGrey = AppTheme::navGrey,
+               .slate = AppTheme::slate500,
+               .alert = AppTheme::alertRed,
+               .amber = AppTheme::amber,
+               .amberDark = AppTheme::amberDark,
+               .deepOrange = AppTheme::deepOrange,
+               .star = AppTheme::starGold,
+               .warningText = AppTheme::warningText,
+               .emerald = AppTheme::emerald,
+               .liveGreen = AppTheme::liveGreen,
+               .successBright = AppTheme::successGreen,
+               .money = AppTheme::moneyGreen,
+               .skyBlue = AppTheme::skyBlue,
+               .selectedBlue = AppTheme::royalBlue,
+               .indigo = AppTheme::indigo,
+               .teal = AppTheme::teal,
+               .purple = AppTheme::purple,
+               .brandOrange = AppTheme::brandOrange,
+               .black = AppTheme::black};
+    t.medal = {.gold = AppTheme::medalGold, .silver = AppTheme::medalSilver, .bronze = AppTheme::medalBronze};
+    t.brand = {.whatsApp = AppTheme::whatsAppTeal,
+               .whatsAppBright = AppTheme::whatsAppGreen,
+               .googlePay = AppTheme::googlePayBlue,
+               .phonePe = AppTheme::phonePePurple,
+               .paytm = AppTheme::paytmBlue,
+               .bhim = AppTheme::bhimOrange,
+               .upi = AppTheme::servedGreen};
+    t.status = {.unsent = AppTheme::emberRed,
+                .pending = AppTheme::orange,
+                .preparing = AppTheme::amberDeep,
+                .ready = AppTheme::blue,
+                .delivered = AppTheme::materialGreen,
+                .completed = AppTheme::primary,
+                .cancelled = AppTheme::materialRed,
+                .paid = AppTheme::materialGreen,
+                .unpaid = AppTheme::materialRed,
+                .available = AppTheme::green,
+                .occupied = AppTheme::errorRed,
+                .reserved = AppTheme::blue};
 
     t.fieldRadius = AppTheme::fieldRadius;
     t.buttonRadius = AppTheme::buttonRadius;
@@ -104,9 +96,9 @@ StyleTokens StyleTokens::standard()
     t.cardRadius = AppTheme::cardRadius;
     t.dialogRadius = AppTheme::dialogRadius;
 
-    t.spaceSmall = 4;
-    t.spaceMedium = 8;
-    t.spaceLarge = 16;
+    t.spaceSmall = Spacing::s1;
+    t.spaceMedium = Spacing::s2;
+    t.spaceLarge = Spacing::s4;
 
     t.textSmall = AppTheme::textSmall;
     t.textBody = AppTheme::textBody;

@@ -4,9 +4,7 @@
 // `standard()` reads them from AppTheme; a test changes one to see every rule that uses it follow.
 
 #include <QColor>
-#include <QList>
 #include <QString>
-#include <utility>
 
 struct StyleTokens {
     // Brand and state colours.
@@ -39,6 +37,8 @@ struct StyleTokens {
     QColor scrim;
     QColor snackbar;
     QColor drawer;
+    // The label of a bottom bar's tab not chosen.
+    QColor navText;
     QColor onDrawer;
     QColor scrollHandle;
     QColor tableHeader;
@@ -46,9 +46,80 @@ struct StyleTokens {
     QColor dashboard;
     QColor customerCard;
 
-    // The named accents a widget may take as its tone besides primary, success, warning, danger and
-    // neutral (which follow the tokens above): the statuses of orders and tables, and a few accents.
-    QList<std::pair<QString, QColor>> accents;
+    // The second colour of the brand's look, and the blue of information.
+    QColor accent;
+    QColor info;
+    // The deep end of the brand's gradient on a guest's banner.
+    QColor primaryDeep;
+    // The panel of a cancelled order or a rejected payment: fill, outline and text.
+    QColor dangerPanel;
+    QColor dangerPanelEdge;
+    QColor dangerPanelText;
+    // The two ends of the shared payment picture's total pill.
+    QColor totalPillStart;
+    QColor totalPillEnd;
+    // A band between a page's sections.
+    QColor band;
+
+    // The shades a tone of the same name draws in (style_vocabulary.h).
+    struct Shades {
+        QColor hint;
+        QColor midGrey;
+        QColor coolGrey;
+        QColor slate;
+        QColor alert;
+        QColor amber;
+        QColor amberDark;
+        QColor deepOrange;
+        QColor star;
+        QColor warningText;
+        QColor emerald;
+        QColor liveGreen;
+        QColor successBright;
+        QColor money;
+        QColor skyBlue;
+        QColor selectedBlue;
+        QColor indigo;
+        QColor teal;
+        QColor purple;
+        QColor brandOrange;
+        QColor black;
+    } shade;
+
+    // The medals of the first three ranks.
+    struct Medals {
+        QColor gold;
+        QColor silver;
+        QColor bronze;
+    } medal;
+
+    // The brand marks of the messaging and payment apps.
+    struct BrandMarks {
+        QColor whatsApp;
+        QColor whatsAppBright;
+        QColor googlePay;
+        QColor phonePe;
+        QColor paytm;
+        QColor bhim;
+        QColor upi;
+    } brand;
+
+    // The colours of the statuses a widget may take as its tone: an order not yet sent, an order's steps, a
+    // bill's payment and a table's state.
+    struct Statuses {
+        QColor unsent;
+        QColor pending;
+        QColor preparing;
+        QColor ready;
+        QColor delivered;
+        QColor completed;
+        QColor cancelled;
+        QColor paid;
+        QColor unpaid;
+        QColor available;
+        QColor occupied;
+        QColor reserved;
+    } status;
 
     // Radii.
     int fieldRadius = 0;

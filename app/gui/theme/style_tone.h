@@ -1,16 +1,14 @@
 #pragma once
-// Sets the tone a widget is coloured in (the application style sheet's `tone` property): one of the
-// theme's named colours, such as "primary", "success", "warning", "danger", "neutral", "info" or an order
-// or table status ("pending", "paid", "occupied" ...). The role decides how the tone shows: as the text
-// colour, a tinted chip ("tint"), a filled chip or button ("solid"), a dot ("dot") or an outline
-// ("outline").
+// Sets the tone a widget is coloured in (the application style sheet's `tone` property): a semantic colour
+// ("primary", "success", "warning", "danger", "neutral" ...) or an order, bill or table status ("pending",
+// "paid", "occupied" ...). The role decides how the tone shows: as the text colour, a tinted chip ("tint"),
+// a filled chip or button ("solid"), a dot ("dot"), an outline ("outline"), a glyph or a meter.
 
 #include "gui/theme/style_tokens.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QColor>
-#include <QList>
 #include <QString>
-#include <utility>
 
 class QWidget;
 
@@ -19,15 +17,20 @@ namespace StyleRole
 
 inline constexpr char toneProperty[] = "tone";
 
-// Sets the tone; an empty tone clears it.
+// Sets the tone; `Style::Tone::none` clears it.
+void setTone(QWidget *widget, Style::Tone tone);
+// The same by name, kept only for the two feature areas whose widgets still name their tones in text; a name
+// of the former, longer list of tones is taken as the tone that replaced it.
 void setTone(QWidget *widget, const QString &tone);
 
+// The colour of `tone` in `tokens`; invalid for `none`.
+QColor toneColour(const StyleTokens &tokens, Style::Tone tone);
+// The colour of `tone` in the standard theme, for a part drawn in it rather than styled by the sheet; invalid
+// for `none`.
+QColor toneColour(Style::Tone tone);
+
 // The tone whose colour is `colour` (compared without alpha), for a part that takes a theme colour from its
-// caller; empty when no tone has that colour.
-QString toneOf(const QColor &colour);
-// The colour of `tone`, for a part drawn in it rather than styled by the sheet; invalid for an unknown tone.
-QColor toneColour(const QString &tone);
-// The tones and their colours, in the order the style sheet writes them.
-QList<std::pair<QString, QColor>> tones(const StyleTokens &tokens);
+// caller; a colour of the former tones gives the tone that replaced it, any other colour `none`.
+Style::Tone toneOf(const QColor &colour);
 
 } // namespace StyleRole

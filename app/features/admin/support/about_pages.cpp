@@ -6,6 +6,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -66,7 +67,7 @@ private:
 };
 
 // A wrapping text in a style sheet role, at a text size of its own when `pixelSize` is set.
-QLabel *aboutText(const QString &text, const QString &role, int pixelSize = 0,
+QLabel *aboutText(const QString &text, Style::Role role, int pixelSize = 0,
                   QFont::Weight weight = QFont::Normal)
 {
     auto *label = new QLabel(text);
@@ -79,14 +80,14 @@ QLabel *aboutText(const QString &text, const QString &role, int pixelSize = 0,
 
 QLabel *aboutParagraph(const QString &text)
 {
-    return aboutText(text, QStringLiteral("body"), AppTheme::textBody);
+    return aboutText(text, Style::Role::body, AppTheme::textBody);
 }
 
 SettingsCard *aboutCard(const QString &name, const QString &glyph, const QString &title)
 {
     auto *card = new SettingsCard;
     card->setProperty("section", name);
-    card->content()->addWidget(aboutText(glyph + QStringLiteral("  ") + title, QStringLiteral("accent"),
+    card->content()->addWidget(aboutText(glyph + QStringLiteral("  ") + title, Style::Role::accent,
                                          AppTheme::textHeading, QFont::Bold));
     return card;
 }
@@ -96,12 +97,12 @@ QWidget *missionItem(const QString &title, const QString &line)
     auto *item = new QWidget;
     auto *row = new QHBoxLayout(item);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel *tick = aboutText(QStringLiteral("✔"), QString(), AppTheme::textTitle);
-    StyleRole::setTone(tick, QStringLiteral("green"));
+    QLabel *tick = aboutText(QStringLiteral("✔"), Style::Role::none, AppTheme::textTitle);
+    StyleRole::setTone(tick, Style::Tone::delivered);
     row->addWidget(tick, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->addWidget(aboutText(title, QStringLiteral("title")));
-    texts->addWidget(aboutText(line, QStringLiteral("caption")));
+    texts->addWidget(aboutText(title, Style::Role::title));
+    texts->addWidget(aboutText(line, Style::Role::caption));
     row->addLayout(texts, 1);
     return item;
 }
@@ -112,7 +113,7 @@ QWidget *aboutContent(int photoMaxWidth)
     content->setObjectName(QStringLiteral("aboutContent"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    column->setSpacing(Spacing::s5);
     column->addWidget(new AboutPhoto(photoMaxWidth), 0, Qt::AlignHCenter);
 
     SettingsCard *story =
@@ -159,7 +160,7 @@ QWidget *aboutContent(int photoMaxWidth)
             "Provide continuous support and regular updates tailored to help every business partner grow.")));
     column->addWidget(mission);
 
-    QLabel *chip = aboutText(AboutTunzo::versionText(), QStringLiteral("pill"));
+    QLabel *chip = aboutText(AboutTunzo::versionText(), Style::Role::pill);
     chip->setObjectName(QStringLiteral("aboutVersion"));
     chip->setWordWrap(false);
     column->addWidget(chip, 0, Qt::AlignHCenter);
@@ -203,7 +204,7 @@ AboutTunzoMobile::AboutTunzoMobile(QWidget *parent) : QWidget(parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     QWidget *content = aboutContent(QWIDGETSIZE_MAX);
-    content->layout()->setContentsMargins(16, 20, 16, 20);
+    content->layout()->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
     column->addWidget(InfoPageFrames::narrowPage(QStringLiteral("About Tunzo"), content));
 }
 

@@ -49,7 +49,7 @@ public:
         setPixmap(AppIcons::pixmap(icon, AppTheme::white, 22));
         setFixedSize(44, 44);
         setAlignment(Qt::AlignCenter);
-        StyleRole::set(this, QStringLiteral("onPrimary"));
+        StyleRole::set(this, Style::Role::onPrimary);
     }
 
 protected:
@@ -73,7 +73,7 @@ private:
     QColor _to;
 };
 
-QLabel *cardLine(const QString &text, const QString &role, int lines, QWidget *parent)
+QLabel *cardLine(const QString &text, Style::Role role, int lines, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     StyleRole::set(label, role);
@@ -91,7 +91,7 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     card->setObjectName(spec.name);
     card->setAccessibleName(texts.title);
     card->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     if (!wide)
         card->setFixedHeight(145);
     auto *column = new QVBoxLayout(card);
@@ -101,11 +101,11 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     top->addStretch(1);
     top->addWidget(new IconView(AppIcon::arrowForward, AppTheme::nearBlack, 18, card));
     column->addLayout(top);
-    QLabel *title = cardLine(texts.title, QStringLiteral("title"), 1, card);
+    QLabel *title = cardLine(texts.title, Style::Role::title, 1, card);
     title->setFont(AppTheme::font(15, QFont::Bold));
     column->addWidget(title);
-    column->addWidget(cardLine(texts.second, QStringLiteral("accent"), 1, card));
-    column->addWidget(cardLine(texts.third, QStringLiteral("caption"), 2, card));
+    column->addWidget(cardLine(texts.second, Style::Role::accent, 1, card));
+    column->addWidget(cardLine(texts.third, Style::Role::caption, 2, card));
     card->setOnTap([action = spec.action, contacts] { GuardedZone::spawn(action(contacts)); });
     return card;
 }

@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -28,9 +29,9 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("faqCard%1").arg(index));
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 8, 12, 8);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *question = new QToolButton(card);
     question->setObjectName(QStringLiteral("faqQuestion%1").arg(index));
     const QString key = QString::fromLatin1(entry.key);
@@ -41,11 +42,11 @@ QWidget *faqCard(const FaqEntry &entry, int index, QWidget *parent)
     question->setCheckable(true);
     question->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     question->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    StyleRole::set(question, QStringLiteral("disclosure"));
+    StyleRole::set(question, Style::Role::disclosure);
     auto *answer = new QLabel(trKey(key + QStringLiteral("Answer")), card);
     answer->setObjectName(QStringLiteral("faqAnswer%1").arg(index));
     answer->setWordWrap(true);
-    StyleRole::set(answer, QStringLiteral("note"));
+    StyleRole::set(answer, Style::Role::note);
     answer->hide();
     QObject::connect(question, &QToolButton::toggled, answer, &QWidget::setVisible);
     column->addWidget(question);

@@ -11,6 +11,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -38,7 +39,7 @@ QToolButton *titleButton(const QString &name, AppIcon icon, const QString &toolt
     button->setObjectName(name);
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
-    StyleRole::set(button, QStringLiteral("onPrimary"));
+    StyleRole::set(button, Style::Role::onPrimary);
     return button;
 }
 
@@ -62,11 +63,11 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
     _strip->setFrameShape(QFrame::NoFrame);
     _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _strip->setFixedHeight(60);
-    StyleRole::set(_strip, QStringLiteral("surface"));
+    StyleRole::set(_strip, Style::Role::surface);
     _column->addWidget(_strip);
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
-    StyleRole::set(divider, QStringLiteral("rule"));
+    StyleRole::set(divider, Style::Role::rule);
     _column->addWidget(divider);
 
     SessionState &session = SessionState::instance();
@@ -103,7 +104,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     bar->setObjectName(QStringLiteral("staffTitleBar"));
     // The staff shell's bar is as dark as the navigation drawer it opens.
     bar->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(bar, QStringLiteral("drawer"));
+    StyleRole::set(bar, Style::Role::drawer);
     bar->setFixedHeight(AppTheme::headerBarHeight + 4);
     auto *menu = titleButton(QStringLiteral("staffMenuButton"), AppIcon::menu,
                              QStringLiteral("Open Navigation Menu"), bar);
@@ -114,15 +115,15 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     _restaurant = new ElidedLabel(QString(), bar);
     _restaurant->setObjectName(QStringLiteral("staffRestaurantName"));
     _restaurant->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(_restaurant, QStringLiteral("onDrawer"));
+    StyleRole::set(_restaurant, Style::Role::onDrawer);
     _staff = new QLabel(bar);
     _staff->setObjectName(QStringLiteral("staffLine"));
-    StyleRole::set(_staff, QStringLiteral("onDrawerMuted"));
+    StyleRole::set(_staff, Style::Role::onDrawerMuted);
     auto *badge = new QLabel(QStringLiteral("STAFF"), bar);
     badge->setObjectName(QStringLiteral("staffBadge"));
     badge->setFont(AppTheme::font(10, QFont::Bold));
-    StyleRole::set(badge, QStringLiteral("solid"));
-    StyleRole::setTone(badge, QStringLiteral("primary"));
+    StyleRole::set(badge, Style::Role::solid);
+    StyleRole::setTone(badge, Style::Tone::primary);
     auto *staffRow = new QHBoxLayout;
     staffRow->addWidget(_staff);
     staffRow->addWidget(badge);
@@ -132,7 +133,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     titles->addWidget(_restaurant);
     titles->addLayout(staffRow);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 12, 4);
+    row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s3, Spacing::s1);
     row->addWidget(menu);
     row->addLayout(titles, 1);
     row->addWidget(bell);
@@ -158,7 +159,7 @@ void WaiterDashboardScreen::refreshTabs()
     _strip->setVisible(!granted.isEmpty());
     auto *tabs = new QWidget;
     auto *row = new QHBoxLayout(tabs);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     row->setSpacing(10);
     for (StaffModule module : granted) {
         const int index = static_cast<int>(module);
@@ -169,8 +170,8 @@ void WaiterDashboardScreen::refreshTabs()
         button->setAccessibleName(button->text());
         button->setCheckable(true);
         button->setChecked(selected);
-        StyleRole::set(button, QStringLiteral("tab"));
-        StyleRole::setState(button, QStringLiteral("selected"), selected);
+        StyleRole::set(button, Style::Role::tab);
+        StyleRole::setState(button, Style::State::selected, selected);
         QPointer<WaiterDashboardController> c = _controller;
         connect(button, &QToolButton::clicked, button, [c, index] {
             if (c)
@@ -213,7 +214,7 @@ void WaiterDashboardScreen::refreshBody()
         title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
         auto *hint =
             new QLabel(QStringLiteral("Please contact your restaurant admin to grant module access."), empty);
-        StyleRole::set(hint, QStringLiteral("hint"));
+        StyleRole::set(hint, Style::Role::hint);
         for (QLabel *l : {title, hint})
             column->addWidget(l, 0, Qt::AlignHCenter);
         column->addStretch();

@@ -1,6 +1,7 @@
 #include "features/admin/analytics/view/analytics_labels.h"
 
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/status_colours.h"
 #include "platform/translator.h"
 
 #include <QStringList>
@@ -42,11 +43,12 @@ QString formatStatus(const QString &id)
 
 QColor statusColor(const QString &id)
 {
-    return colourOf(id, {{u"pending", AppTheme::amber},
-                         {u"preparing", AppTheme::blue500},
-                         {u"ready", AppTheme::emerald500},
-                         {u"completed", AppTheme::emerald},
-                         {u"cancelled", AppTheme::red500}});
+    const QString key = id.toLower();
+    for (const OrderStatus status : {OrderStatus::pending, OrderStatus::preparing, OrderStatus::ready,
+                                     OrderStatus::delivered, OrderStatus::completed, OrderStatus::cancelled})
+        if (key == OrderStatusX::name(status))
+            return statusColour(status, StatusSurface::analytics);
+    return statusColour(std::nullopt, StatusSurface::analytics);
 }
 
 QColor paymentColor(const QString &id)

@@ -1,6 +1,7 @@
 #include "features/admin/analytics/view/analytics_loading_skeleton.h"
 
 #include "gui/kit/skeleton_box.h"
+#include "gui/theme/spacing.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -13,7 +14,7 @@ namespace
 QHBoxLayout *equalBoxes(int count, int height, int radius)
 {
     auto *row = new QHBoxLayout;
-    row->setSpacing(16);
+    row->setSpacing(Spacing::s4);
     for (int i = 0; i < count; ++i)
         row->addWidget(new SkeletonBox(0, height, radius), 1);
     return row;

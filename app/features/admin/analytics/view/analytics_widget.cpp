@@ -19,6 +19,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -51,12 +52,12 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     header->setObjectName(QStringLiteral("sectionHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *tile = new QWidget;
     tile->setFixedSize(36, 36);
     tile->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(tile, QStringLiteral("tint"));
-    StyleRole::setTone(tile, QStringLiteral("primary"));
+    StyleRole::set(tile, Style::Role::tint);
+    StyleRole::setTone(tile, Style::Tone::primary);
     auto *centre = new QVBoxLayout(tile);
     centre->setContentsMargins(9, 9, 9, 9);
     centre->addWidget(new IconView(icon, AppTheme::primary, 18));
@@ -65,7 +66,7 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     texts->setSpacing(2);
     texts->addWidget(text(title, 16, QFont::Bold));
     QLabel *sub = text(subtitle, 12);
-    StyleRole::set(sub, QStringLiteral("caption"));
+    StyleRole::set(sub, Style::Role::caption);
     texts->addWidget(sub);
     row->addLayout(texts, 1);
     return header;
@@ -168,7 +169,7 @@ QWidget *AnalyticsWidget::buildContent()
     _narrowTop = new QWidget;
     _narrowTop->setObjectName(QStringLiteral("analyticsNarrowTop"));
     auto *narrowTop = new QVBoxLayout(_narrowTop);
-    narrowTop->setContentsMargins(0, 0, 0, 24);
+    narrowTop->setContentsMargins(0, 0, 0, Spacing::s6);
     narrowTop->addWidget(_pageHeader);
     column->addWidget(_narrowTop);
     column->addWidget(headlineRow());
@@ -358,12 +359,12 @@ QWidget *AnalyticsWidget::pageHeader()
     header->setObjectName(QStringLiteral("analyticsPageHeader"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *texts = new QVBoxLayout;
     QLabel *title = text(QStringLiteral("Analytics"), 26, QFont::ExtraBold);
     title->setObjectName(QStringLiteral("analyticsTitle"));
     QLabel *subtitle = text(QStringLiteral("Performance insights & business metrics"), AppTheme::textBody);
-    StyleRole::set(subtitle, QStringLiteral("caption"));
+    StyleRole::set(subtitle, Style::Role::caption);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -392,7 +393,7 @@ QWidget *AnalyticsWidget::distributionRow()
     holder->setObjectName(QStringLiteral("analyticsDistribution"));
     _distributionHolder = new QBoxLayout(QBoxLayout::TopToBottom, holder);
     _distributionHolder->setContentsMargins(0, 0, 0, 0);
-    _distributionHolder->setSpacing(16);
+    _distributionHolder->setSpacing(Spacing::s4);
     return holder;
 }
 
@@ -435,7 +436,7 @@ QWidget *AnalyticsWidget::pairRow(DatasetSlot *first, DatasetSlot *second)
     auto *row = new QWidget;
     auto *line = new QBoxLayout(QBoxLayout::LeftToRight, row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(16);
+    line->setSpacing(Spacing::s4);
     line->addWidget(first, 1, Qt::AlignTop);
     line->addWidget(second, 1, Qt::AlignTop);
     _pairRows.append(line);

@@ -4,6 +4,7 @@
 #include "gui/kit/box_shadow_effect.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -49,10 +50,10 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
     setGraphicsEffect(
         new BoxShadowEffect({20, AppTheme::withOpacity(AppTheme::slate900, 0.06), 12, 4}, this));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 20, 0, 0);
+    column->setContentsMargins(0, Spacing::s5, 0, 0);
     column->setSpacing(0);
     _header = new QHBoxLayout;
-    _header->setContentsMargins(20, 0, 20, 0);
+    _header->setContentsMargins(Spacing::s5, 0, Spacing::s5, 0);
     _header->setSpacing(10);
     _header->addWidget(new IconTile(icon, accent, AppTheme::withOpacity(accent, 0.12), 32, 16, 8));
     auto *texts = new QVBoxLayout;
@@ -66,13 +67,13 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
     texts->addWidget(sub);
     _header->addLayout(texts, 1);
     column->addLayout(_header);
-    column->addSpacing(4);
+    column->addSpacing(Spacing::s1);
     auto *divider = new QFrame;
     divider->setFixedHeight(24);
     divider->setObjectName(QStringLiteral("cardDivider"));
     column->addWidget(divider);
     _body = new QVBoxLayout;
-    _body->setContentsMargins(20, 0, 20, 20);
+    _body->setContentsMargins(Spacing::s5, 0, Spacing::s5, Spacing::s5);
     _body->setSpacing(0);
     column->addLayout(_body);
 }

@@ -4,6 +4,7 @@
 #include "gui/kit/animated_value.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -83,7 +84,7 @@ QHBoxLayout *markedLine(const QColor &colour, int size, int radius)
     auto *marker = new ShareBar(1, colour, colour, size, radius);
     marker->setFixedWidth(size);
     line->addWidget(marker);
-    line->addSpacing(8);
+    line->addSpacing(Spacing::s2);
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -47,8 +48,8 @@ QWidget *breakdownRow(const DistributionLayout::BreakdownItem &item)
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("breakdownRow"));
     auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(0, 0, 0, Spacing::s3);
+    row->setSpacing(Spacing::s3);
     row->addWidget(new IconTile(iconOf(item.icon), item.colour, item.tile, 34, 16, 10));
     row->addWidget(ChartParts::text(item.label, 13, QFont::Medium, AppTheme::slate600), 1);
     QLabel *amount = ChartParts::text(item.amount, 13, QFont::Bold, item.colour);
@@ -74,8 +75,8 @@ DistributionCardWidget::DistributionCardWidget(const QString &name, const QStrin
         body()->addWidget(bucketRow(row));
     if (shown.rows.isEmpty()) {
         auto *line = new QHBoxLayout;
-        line->setContentsMargins(0, 20, 0, 20);
-        line->setSpacing(8);
+        line->setContentsMargins(0, Spacing::s5, 0, Spacing::s5);
+        line->setSpacing(Spacing::s2);
         line->addStretch(1);
         line->addWidget(new IconView(AppIcon::cloudOutline, AppTheme::slate300, 20));
         line->addWidget(

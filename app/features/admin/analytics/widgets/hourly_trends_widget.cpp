@@ -7,6 +7,7 @@
 #include "gui/kit/box_shadow_effect.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -56,7 +57,7 @@ QWidget *banner(const HourlyChartLayout::PeakBanner &peak)
     texts->addWidget(headline);
     row->addLayout(texts, 1);
     auto *right = new QVBoxLayout;
-    right->setSpacing(4);
+    right->setSpacing(Spacing::s1);
     QLabel *busiest = ChartParts::text(QStringLiteral("Busiest Hour"), 10, QFont::Normal,
                                        AppTheme::withOpacity(AppTheme::white, 0.6));
     busiest->setAlignment(Qt::AlignRight);
@@ -122,11 +123,11 @@ HourlyTrendsWidget::HourlyTrendsWidget(const QList<hourly_trends::HourlyDataPoin
     setObjectName(QStringLiteral("businessHoursCard"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(Spacing::s4);
     if (const auto peak = HourlyChartLayout::peakBanner(insights))
         column->addWidget(banner(*peak));
     _cards = new QBoxLayout(isSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    _cards->setSpacing(16);
+    _cards->setSpacing(Spacing::s4);
     _cards->addWidget(hourlyCard(hours, HourlyChartLayout::peakHourOf(insights)), 1, Qt::AlignTop);
     _cards->addWidget(weekdayCard(days), 1, Qt::AlignTop);
     column->addLayout(_cards);

@@ -18,7 +18,7 @@ inline QLabel *make(const char *name, QWidget *parent = nullptr)
     note->setAccessibleName(note->text());
     note->setWordWrap(true);
     note->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::setTone(note, QStringLiteral("red"));
+    StyleRole::setTone(note, Style::Tone::cancelled);
     return note;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -24,7 +25,7 @@ QLabel *elidedName(const QString &name)
 QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
 {
     auto *line = new QHBoxLayout;
-    line->setSpacing(12);
+    line->setSpacing(Spacing::s3);
     const bool medal = row.medal.isValid();
     QLabel *badge =
         medal ? ChartParts::pill(row.badge, 15, AppTheme::slate800, AppTheme::amberCream, Qt::transparent, 8)
@@ -37,9 +38,9 @@ QWidget *itemRow(const MenuPerformanceLayout::ItemRow &row)
     }
     line->addWidget(badge);
     line->addWidget(elidedName(row.name), 1);
-    line->addSpacing(12);
+    line->addSpacing(Spacing::s3);
     line->addWidget(ChartParts::pill(row.quantity, 11, AppTheme::slate500, AppTheme::slate100));
-    line->addSpacing(12);
+    line->addSpacing(Spacing::s3);
     QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, AppTheme::emerald);
     amount->setObjectName(QStringLiteral("itemAmount"));
     line->addWidget(amount);
@@ -53,14 +54,14 @@ QWidget *categoryRow(const MenuPerformanceLayout::CategoryRow &row)
     holder->setObjectName(QStringLiteral("categoryRow"));
     auto *line = new QHBoxLayout(holder);
     line->setContentsMargins(0, 0, 0, 14);
-    line->setSpacing(12);
+    line->setSpacing(Spacing::s3);
     auto *stripe = new ShareBar(1, row.colour, row.colour, 36, 4);
     stripe->setFixedWidth(4);
     line->addWidget(stripe, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     auto *top = new QHBoxLayout;
-    top->setSpacing(8);
+    top->setSpacing(Spacing::s2);
     top->addWidget(elidedName(row.name), 1);
     QLabel *amount = ChartParts::text(row.amount, 13, QFont::ExtraBold, row.colour);
     amount->setObjectName(QStringLiteral("categoryAmount"));
@@ -81,8 +82,8 @@ QWidget *emptyLine(const QString &text, bool withIcon)
 {
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 20, 0, 20);
-    column->setSpacing(8);
+    column->setContentsMargins(0, Spacing::s5, 0, Spacing::s5);
+    column->setSpacing(Spacing::s2);
     if (withIcon)
         column->addWidget(new IconView(AppIcon::restaurantMenu, AppTheme::slate400, 32), 0, Qt::AlignHCenter);
     QLabel *label = ChartParts::text(text, 13, QFont::Normal, AppTheme::slate400);

@@ -6,6 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -19,7 +20,7 @@ QWidget *ringBlock(const PaymentStatsLayout::Ring &ring)
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
     column->addWidget(new CompletionRing(ring), 0, Qt::AlignHCenter);
     QLabel *caption =
         ChartParts::text(trKey(QStringLiteral("completionRate")), 12, QFont::DemiBold, AppTheme::slate600);
@@ -57,7 +58,7 @@ QWidget *methodList(const QList<payment_stats::PaymentMethodStat> &methods)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(ChartParts::text(QStringLiteral("By Method"), 12, QFont::DemiBold, AppTheme::slate600));
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     for (const auto &row : PaymentStatsLayout::methodRows(methods))
         column->addWidget(methodRow(row));
     return list;
@@ -69,7 +70,7 @@ QWidget *pendingStrip(const PaymentStatsLayout::PendingStrip &pending)
     strip->setObjectName(QStringLiteral("pendingStrip"));
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     row->addWidget(new IconTile(AppIcon::warning, AppTheme::amberDeep, Qt::transparent, 18, 18, 0));
     QLabel *text = ChartParts::text(QString(), 12, QFont::Normal, AppTheme::amberDark);
     text->setObjectName(QStringLiteral("pendingText"));
@@ -96,7 +97,7 @@ PaymentStatsWidget::PaymentStatsWidget(const QList<payment_stats::PaymentMethodS
     _content->addWidget(methodList(methods), 1, Qt::AlignTop);
     body()->addLayout(_content);
     if (const auto pending = PaymentStatsLayout::pendingStrip(metrics)) {
-        body()->addSpacing(20);
+        body()->addSpacing(Spacing::s5);
         body()->addWidget(pendingStrip(*pending));
     }
 }

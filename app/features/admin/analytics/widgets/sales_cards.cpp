@@ -4,6 +4,7 @@
 #include "features/admin/analytics/widgets/load_failed_note.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -29,7 +30,7 @@ QString rupees(double value, int decimals)
 void styleCard(QFrame *card, const QString &name)
 {
     card->setObjectName(name);
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
 }
 
 QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
@@ -37,7 +38,7 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *tile = new IconView(icon, AppTheme::primary, 20);
     tile->setFixedSize(40, 40);
     row->addWidget(tile);
@@ -47,7 +48,7 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *subtitleLabel = new QLabel(subtitle);
     subtitleLabel->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(subtitleLabel, QStringLiteral("caption"));
+    StyleRole::set(subtitleLabel, Style::Role::caption);
     texts->addWidget(titleLabel);
     texts->addWidget(subtitleLabel);
     row->addLayout(texts, 1);
@@ -61,7 +62,7 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
 {
     styleCard(this, QStringLiteral("salesTrendCard"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(10);
     column->addWidget(cardHeader(AppIcon::sync, trKey(QStringLiteral("salesSummary")),
                                  trKey(QStringLiteral("todaysOverview"))));
@@ -72,7 +73,7 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     _average = addRow(column, QStringLiteral("salesAvgOrderValue"), QStringLiteral("Avg Order Value"));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     auto *heading = new QLabel(trKey(QStringLiteral("revenueBreakdown")));
     heading->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
@@ -99,7 +100,7 @@ QLabel *SalesTrendCard::addRow(QVBoxLayout *column, const QString &name, const Q
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (destructive)
-        StyleRole::setTone(value, QStringLiteral("red"));
+        StyleRole::setTone(value, Style::Tone::cancelled);
     row->addWidget(caption, 1);
     row->addWidget(value);
     column->addLayout(row);
@@ -141,7 +142,7 @@ TopSellingCard::TopSellingCard(QWidget *parent)
 {
     styleCard(this, QStringLiteral("topSellingCard"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(10);
     column->addWidget(cardHeader(AppIcon::loyalty, trKey(QStringLiteral("topSellingItems")),
                                  QStringLiteral("Best Performers")));
@@ -178,12 +179,11 @@ void TopSellingCard::refresh()
         empty->setObjectName(QStringLiteral("topSellingEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(200);
-        StyleRole::set(empty, QStringLiteral("hint"));
+        StyleRole::set(empty, Style::Role::hint);
         _rows->addWidget(empty);
         return;
     }
-    static const QString badges[] = {QStringLiteral("gold"), QStringLiteral("silver"),
-                                     QStringLiteral("bronze")};
+    static constexpr Style::Tone badges[] = {Style::Tone::gold, Style::Tone::silver, Style::Tone::bronze};
     for (int i = 0; i < std::min<int>(kShown, items.size()); ++i) {
         const auto &item = items[i];
         auto *row = new QWidget;
@@ -194,9 +194,9 @@ void TopSellingCard::refresh()
         badge->setObjectName(QStringLiteral("topSellingBadge"));
         badge->setFixedSize(48, 48);
         badge->setAlignment(Qt::AlignCenter);
-        StyleRole::set(badge, QStringLiteral("solid"));
-        StyleRole::setState(badge, QStringLiteral("tile"));
-        StyleRole::setTone(badge, i < 3 ? badges[i] : QStringLiteral("primary"));
+        StyleRole::set(badge, Style::Role::solid);
+        StyleRole::setState(badge, Style::State::tile);
+        StyleRole::setTone(badge, i < 3 ? badges[i] : Style::Tone::primary);
         line->addWidget(badge);
         auto *texts = new QVBoxLayout;
         auto *name = new QLabel(item.itemName.value_or(trKey(QStringLiteral("unknownItem"))));
@@ -204,7 +204,7 @@ void TopSellingCard::refresh()
         name->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
         auto *sold = new QLabel(QString::number(item.totalQuantity.value_or(0)) + u' ' +
                                 trKey(QStringLiteral("sold")));
-        StyleRole::set(sold, QStringLiteral("caption"));
+        StyleRole::set(sold, Style::Role::caption);
         texts->addWidget(name);
         texts->addWidget(sold);
         line->addLayout(texts, 1);

@@ -5,6 +5,7 @@
 #include "features/admin/analytics/widgets/chart_parts.h"
 #include "features/admin/analytics/widgets/legend_view.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -18,9 +19,9 @@ TrendChartCard::TrendChartCard(const QString &name, AppIcon icon, const QColor &
     body()->addWidget(_plot);
     if (chart.legend.isEmpty())
         return;
-    body()->addSpacing(12);
+    body()->addSpacing(Spacing::s3);
     body()->addWidget(ChartParts::line(AppTheme::slate100));
-    body()->addSpacing(12);
+    body()->addSpacing(Spacing::s3);
     body()->addWidget(
         new LegendView(pills ? LegendView::Kind::pills : LegendView::Kind::squares, chart.legend));
 }

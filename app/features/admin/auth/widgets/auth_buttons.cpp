@@ -14,7 +14,7 @@ QPushButton *submit(const QString &text, const QString &objectName, QWidget *par
     button->setObjectName(objectName);
     button->setFixedHeight(AuthStyle::buttonHeight);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("primary"));
+    StyleRole::set(button, Style::Role::primary);
     return button;
 }
 
@@ -24,7 +24,7 @@ QPushButton *link(const QString &text, const QString &objectName, QWidget *paren
     button->setObjectName(objectName);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("link"));
+    StyleRole::set(button, Style::Role::link);
     return button;
 }
 

@@ -20,7 +20,7 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     scroll->setObjectName(QStringLiteral("authFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     outer->addWidget(scroll);
 
     auto *holder = new QWidget;
@@ -31,8 +31,8 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     _card = new QFrame(holder);
     _card->setObjectName(QStringLiteral("authFormCard"));
     _card->setMaximumWidth(AuthStyle::cardMaxWidth);
-    StyleRole::set(_card, QStringLiteral("card"));
-    StyleRole::setState(_card, QStringLiteral("plain"));
+    StyleRole::set(_card, Style::Role::card);
+    StyleRole::setState(_card, Style::State::plain);
     // Centred between stretches rather than by alignment: the column then asks the card's height for the
     // width the card gets, so the wrapped subtitle does not squeeze the fields below it.
     auto *middle = new QHBoxLayout;
@@ -63,7 +63,7 @@ void AuthFormCard::addHeading(const QString &title, const QString &subtitle, con
     sub->setObjectName(subtitleName);
     sub->setAlignment(Qt::AlignCenter);
     sub->setWordWrap(true);
-    StyleRole::set(sub, QStringLiteral("caption"));
+    StyleRole::set(sub, Style::Role::caption);
     _column->addWidget(sub);
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/admin/auth/widgets/auth_style.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QEvent>
@@ -60,7 +61,7 @@ AuthTextField::AuthTextField(const Options &options, QWidget *parent)
     _box->setMinimumHeight(48);
     auto *row = new QHBoxLayout(_box);
     row->setContentsMargins(12, 0, 6, 0);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     _icon->setFixedSize(20, 20);
     _icon->setVisible(static_cast<bool>(options.icon));
     row->addWidget(_icon);
@@ -107,8 +108,8 @@ bool AuthTextField::eventFilter(QObject *watched, QEvent *event)
 
 void AuthTextField::restyle()
 {
-    StyleRole::set(_box, QStringLiteral("fieldBox"));
-    StyleRole::setState(_box, QStringLiteral("focused"), _focused);
+    StyleRole::set(_box, Style::Role::fieldBox);
+    StyleRole::setState(_box, Style::State::focused, _focused);
     if (_options.icon)
         _icon->setPixmap(_options.icon(_focused ? AppTheme::primary : AppTheme::greyText, 20));
     if (_options.password && _eye->icon().isNull())

@@ -61,7 +61,7 @@ void paintGlow(QPainter &p, QPointF centre, double radius, QColor colour)
 // the side `anchor` names in place (the text's width depends on the fonts the machine has).
 void paintPill(QPainter &p, QRectF box, const QString &text, const QColor &dot, Qt::Alignment anchor)
 {
-    const QFont font = AppTheme::font(12, QFont::DemiBold);
+    const QFont font = AppTheme::font(AppTheme::textSmall, QFont::DemiBold);
     const qreal needed = 24 + QFontMetricsF(font).horizontalAdvance(text) + 10;
     if (const qreal extra = needed - box.width(); extra > 0) {
         if (anchor & Qt::AlignRight)
@@ -252,7 +252,7 @@ void LoginBannerArtwork::paintColumn(QPainter &p, const QRectF &column) const
     p.setBrush(AppTheme::brandOrange);
     p.drawEllipse(QPointF(icon.right() + 72, badge.center().y()), 3, 3);
     p.setPen(AppTheme::greyText);
-    p.setFont(AppTheme::font(12, QFont::Medium));
+    p.setFont(AppTheme::font(AppTheme::textSmall, QFont::Medium));
     p.drawText(QRectF(icon.right() + 82, badge.top(), 190, badge.height()), Qt::AlignVCenter,
                QStringLiteral("Smart Restaurant Management"));
 
@@ -266,7 +266,7 @@ void LoginBannerArtwork::paintColumn(QPainter &p, const QRectF &column) const
     p.drawText(QRectF(column.left(), badge.bottom() + 54, column.width(), 40), Qt::AlignCenter,
                QStringLiteral("Elevate Service."));
     p.setPen(AppTheme::greyText);
-    p.setFont(AppTheme::font(14));
+    p.setFont(AppTheme::font(AppTheme::textBody));
     p.drawText(
         QRectF(column.left(), badge.bottom() + 102, column.width(), 44), Qt::AlignHCenter | Qt::TextWordWrap,
         QStringLiteral("All-in-one solution for POS billing, waiter order-taking & staff operations."));

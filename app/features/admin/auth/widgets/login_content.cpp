@@ -66,7 +66,7 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     rememberLabel->setObjectName(QStringLiteral("rememberMeLabel"));
     rememberLabel->setFlat(true);
     rememberLabel->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(rememberLabel, QStringLiteral("bare"));
+    StyleRole::set(rememberLabel, Style::Role::bare);
     connect(rememberLabel, &QPushButton::clicked, this,
             [this] { _form.setRememberMeChecked(!_form.rememberMeChecked()); });
     auto *forgot = AuthButtons::link(trKey(QStringLiteral("forgotPassword")),

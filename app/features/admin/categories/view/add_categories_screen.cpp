@@ -6,6 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/custom_image_picker.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -113,8 +114,8 @@ QWidget *AddCategoriesScreen::formFields(CategoriesController *controller)
     auto *form = new QWidget;
     form->setObjectName(QStringLiteral("categoryForm"));
     auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(24);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    column->setSpacing(Spacing::s6);
     column->addWidget(nameField(controller, form));
     // A category's stored picture cannot be dropped through the backend, so the form does not offer it.
     auto *image = CustomImagePicker::boundTo(controller, trKey(QStringLiteral("categoryImage")),

@@ -3,6 +3,7 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -28,7 +29,7 @@ QPushButton *formButton(const QString &name, const QString &text, const QColor &
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(40);
-    StyleRole::set(button, QStringLiteral("solid"));
+    StyleRole::set(button, Style::Role::solid);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }
@@ -46,10 +47,10 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     setObjectName(QStringLiteral("addCategoryDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedWidth(kCardWidth);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(16);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s4);
 
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Add New Category"));
@@ -62,8 +63,8 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     close->setObjectName(QStringLiteral("addCategoryClose"));
     close->setText(QStringLiteral("\u2715"));
     close->setAccessibleName(QStringLiteral("Close"));
-    StyleRole::set(close, QStringLiteral("icon"));
-    StyleRole::setTone(close, QStringLiteral("danger"));
+    StyleRole::set(close, Style::Role::icon);
+    StyleRole::setTone(close, Style::Tone::danger);
     connect(close, &QToolButton::clicked, this, [this] { closeWith(this, {}); });
     header->addWidget(close);
     column->addLayout(header);
@@ -90,7 +91,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     });
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    buttons->setSpacing(Spacing::s3);
     QPushButton *saveButton =
         formButton(QStringLiteral("addCategorySave"), trKey(QStringLiteral("save")), AppTheme::primary);
     connect(saveButton, &QPushButton::clicked, this, &AddCategoryDialog::save);

@@ -3,6 +3,7 @@
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -22,7 +23,7 @@ QToolButton *iconButton(const QString &name, const QString &glyph, const QString
     button->setText(glyph);
     button->setAccessibleName(accessible);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
@@ -56,13 +57,13 @@ CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Categor
     bold.setBold(true);
     name->setFont(bold);
     auto *texts = new QVBoxLayout;
-    texts->setContentsMargins(8, 0, 8, 0);
+    texts->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
     texts->addWidget(name);
     texts->addWidget(CategoryVisuals::statusLine(_category, this));
     column->addLayout(texts);
 
     auto *actions = new QHBoxLayout;
-    actions->setSpacing(20);
+    actions->setSpacing(Spacing::s5);
     actions->addStretch();
     QToolButton *edit = iconButton(QStringLiteral("categoryEdit"), QStringLiteral("\u270E"),
                                    QStringLiteral("Edit"), AppTheme::primary);

@@ -43,7 +43,7 @@ CategoryTable::CategoryTable(CategoriesController *controller, QWidget *parent)
     setShowGrid(false);
     setAlternatingRowColors(true);
     setMouseTracking(true);
-    StyleRole::set(this, QStringLiteral("list"));
+    StyleRole::set(this, Style::Role::list);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row >= 0 && row < _categories.size())
             CategoryVisuals::openEditor(_controller, _categories.at(row));

@@ -7,6 +7,7 @@
 #include "gui/frame/admin_header_widget.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -25,12 +26,12 @@ QWidget *sectionTitle(const QString &text)
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(Spacing::s2);
     auto *bar = new QWidget;
     bar->setFixedSize(4, 20);
     bar->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(bar, QStringLiteral("rule"));
-    StyleRole::setState(bar, QStringLiteral("selected"));
+    StyleRole::set(bar, Style::Role::rule);
+    StyleRole::setState(bar, Style::State::selected);
     auto *label = new QLabel(text);
     label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     line->addWidget(bar);
@@ -49,18 +50,18 @@ DashboardWidget::DashboardWidget(QWidget *parent)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("dashboardContent"));
     auto *column = _column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     column->addWidget(sectionTitle(trKey(QStringLiteral("ordersManagement"))));
     _orders = MetricsSections::orders(dashboard);
     _orders->setObjectName(QStringLiteral("ordersMetricsSection"));
     column->addWidget(_orders);
-    column->addSpacing(24);
+    column->addSpacing(Spacing::s6);
     column->addWidget(sectionTitle(trKey(QStringLiteral("inventoryManagement"))));
     _inventory = MetricsSections::inventory(dashboard);
     _inventory->setObjectName(QStringLiteral("inventoryMetricsSection"));
     column->addWidget(_inventory);
-    column->addSpacing(24);
+    column->addSpacing(Spacing::s6);
     column->addWidget(sectionTitle(trKey(QStringLiteral("salesSummary"))));
     _salesRow = new QBoxLayout(QBoxLayout::TopToBottom);
     for (QWidget *card : DashboardSalesCards::build())

@@ -57,7 +57,7 @@ void DashboardMetricCard::paintEvent(QPaintEvent *)
         painter.drawEllipse(circle);
         AppIcons::paint(painter, _icon, circle.adjusted(7, 7, -7, -7), _colour);
         painter.setPen(AppTheme::nearBlack);
-        painter.setFont(AppTheme::font(18, QFont::Bold));
+        painter.setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
         const QRectF valueBox(card.left() + 10, circle.bottom() + 2, card.width() - 20, 24);
         painter.drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter, elided(_value, valueBox.width()));
         painter.setPen(AppTheme::greyText);
@@ -77,7 +77,7 @@ void DashboardMetricCard::paintEvent(QPaintEvent *)
     const QRectF titleBox(card.left() + 14, card.top() + 14, textWidth, 20);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, elided(_title, textWidth));
     painter.setPen(AppTheme::nearBlack);
-    painter.setFont(AppTheme::font(22, QFont::Bold));
+    painter.setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
     const QRectF valueBox(card.left() + 14, titleBox.bottom() + 6, textWidth, 32);
     painter.drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter, elided(_value, textWidth));
 }

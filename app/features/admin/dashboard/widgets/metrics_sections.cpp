@@ -4,6 +4,7 @@
 #include "features/admin/dashboard/widgets/dashboard_metric_card.h"
 #include "features/admin/dashboard/widgets/metrics_grid.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/status_colours.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -89,12 +90,18 @@ MetricsGrid *orders(DashboardController *dashboard, QWidget *parent)
 {
     using enum OrderStatus;
     const QList<MetricItem> items{
-        {"Pending", "pending", AppIcon::receipt, AppTheme::orange, openBoard(pending)},
-        {"Preparing", "preparing", AppIcon::history, AppTheme::blue, openBoard(preparing)},
-        {"Ready", "ready", AppIcon::restaurantMenu, AppTheme::purple, openBoard(ready)},
-        {"Delivered", "delivered", AppIcon::shield, AppTheme::materialGreen, openBoard(delivered)},
-        {"Completed", "completed", AppIcon::checkCircle, AppTheme::blueGrey, openBoard(completed)},
-        {"Cancelled", "cancelled", AppIcon::cancel, AppTheme::blueGrey, openBoard(cancelled)},
+        {"Pending", "pending", AppIcon::receipt, statusColour(pending, StatusSurface::card),
+         openBoard(pending)},
+        {"Preparing", "preparing", AppIcon::history, statusColour(preparing, StatusSurface::card),
+         openBoard(preparing)},
+        {"Ready", "ready", AppIcon::restaurantMenu, statusColour(ready, StatusSurface::card),
+         openBoard(ready)},
+        {"Delivered", "delivered", AppIcon::shield, statusColour(delivered, StatusSurface::card),
+         openBoard(delivered)},
+        {"Completed", "completed", AppIcon::checkCircle, statusColour(completed, StatusSurface::card),
+         openBoard(completed)},
+        {"Cancelled", "cancelled", AppIcon::cancel, statusColour(cancelled, StatusSurface::card),
+         openBoard(cancelled)},
     };
     QPointer<DashboardController> controller(dashboard);
     return grid(

@@ -12,6 +12,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -63,7 +64,7 @@ QWidget *iconSquare(AppIcon icon, const QColor &colour)
     square->setObjectName(QStringLiteral("statIcon"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(40, 40);
-    StyleRole::set(square, QStringLiteral("tint"));
+    StyleRole::set(square, Style::Role::tint);
     StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *layout = new QHBoxLayout(square);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -79,7 +80,7 @@ QWidget *stat(const Counter &counter, bool valueFirst)
     card->setAccessibleName(label);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     row->addWidget(iconSquare(counter.icon, counter.colour));
     auto *texts = new QVBoxLayout;
     QLabel *value =
@@ -102,9 +103,9 @@ QWidget *card(QWidget *content, const QString &name)
     auto *box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(box, QStringLiteral("card"));
+    StyleRole::set(box, Style::Role::card);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
     column->addWidget(content);
     return box;
 }
@@ -119,7 +120,7 @@ QWidget *titleRow(const QString &title, bool showViewAll, std::function<void()> 
         auto *all = new QPushButton(trKey(QStringLiteral("invViewAll")));
         all->setObjectName(name);
         all->setFlat(true);
-        StyleRole::set(all, QStringLiteral("link"));
+        StyleRole::set(all, Style::Role::link);
         QObject::connect(all, &QPushButton::clicked, row, std::move(viewAll));
         layout->addWidget(all);
     }
@@ -143,8 +144,8 @@ QWidget *attentionRow(InventoryController &controller, const InventoryItem &item
     row->setAttribute(Qt::WA_StyledBackground);
     row->setOnTap([item] { openInventoryAdjust(item); });
     row->setBuilder([row](bool hovered) {
-        StyleRole::set(row, QStringLiteral("row"));
-        StyleRole::setState(row, QStringLiteral("hovered"), hovered);
+        StyleRole::set(row, Style::Role::row);
+        StyleRole::setState(row, Style::State::hovered, hovered);
     });
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -218,15 +219,15 @@ QWidget *inventoryOverviewDesktop(InventoryController &controller)
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("inventoryOverviewDesktop"));
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(20);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s5);
     auto *counters = new QHBoxLayout;
-    counters->setSpacing(12);
+    counters->setSpacing(Spacing::s3);
     for (const Counter &counter : countersOf(controller))
         counters->addWidget(stat(counter, false), 1);
     column->addLayout(counters);
     auto *panels = new QHBoxLayout;
-    panels->setSpacing(16);
+    panels->setSpacing(Spacing::s4);
     panels->addWidget(section(controller, true, kDesktopAttention, QStringLiteral("attentionPanel")), 1,
                       Qt::AlignTop);
     panels->addWidget(section(controller, false, kDesktopRecent, QStringLiteral("recentPanel")), 1,
@@ -242,7 +243,7 @@ QWidget *inventoryOverviewMobile(InventoryController &controller, int bottomRoom
     page->setObjectName(QStringLiteral("inventoryOverviewMobile"));
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(14, 12, 14, bottomRoom);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(inventorySyncChip(controller), 0, Qt::AlignLeft);
     auto *grid = new QGridLayout;
     grid->setSpacing(10);

@@ -8,6 +8,7 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -44,7 +45,7 @@ QWidget *historyRow(const InventoryTxn &txn)
     auto *divider = new QFrame;
     divider->setObjectName(QStringLiteral("historyDivider"));
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     column->addWidget(inventoryHistoryTile(txn, false));
     return row;
@@ -140,9 +141,9 @@ QWidget *inventoryHistoryPanel(InventoryController &controller)
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("inventoryHistoryPanel"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(panel, QStringLiteral("card"));
+    StyleRole::set(panel, Style::Role::card);
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 4, 0, 4);
+    column->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
     column->setSpacing(0);
     QLabel *none = inventoryLabel(trKey(QStringLiteral("invNoActivity")), AppTheme::textBody, QFont::Normal,
                                   AppTheme::greyText);

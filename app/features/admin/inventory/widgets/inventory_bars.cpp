@@ -9,6 +9,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -70,8 +71,8 @@ QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
+    layout->setSpacing(Spacing::s2);
     for (QWidget *c : chips)
         layout->addWidget(c);
     layout->addStretch();
@@ -84,7 +85,7 @@ QWidget *inventoryChipRow(const QList<QWidget *> &chips, bool wrap)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(row->sizeHint().height() + 6);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     return scroll;
 }
 
@@ -296,7 +297,7 @@ QWidget *inventorySyncChip(InventoryController &controller)
         now->setObjectName(QStringLiteral("inventorySyncNow"));
         now->setFlat(true);
         now->setEnabled(badge != InventorySyncBadge::syncing);
-        StyleRole::set(now, QStringLiteral("link"));
+        StyleRole::set(now, Style::Role::link);
         QObject::connect(now, &QPushButton::clicked, box, [&controller] { runSyncNow(controller); });
         row->addWidget(now);
     }
@@ -313,10 +314,10 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     }
     banner->setObjectName(QStringLiteral("inventoryOfflineBanner"));
     banner->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(banner, QStringLiteral("tint"));
-    StyleRole::setTone(banner, QStringLiteral("amber"));
+    StyleRole::set(banner, Style::Role::tint);
+    StyleRole::setTone(banner, Style::Tone::amber);
     auto *row = new QHBoxLayout(banner);
-    row->setContentsMargins(16, 8, 16, 8);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));
     row->addWidget(inventoryLabel(trKey(QStringLiteral("invOfflineMsg")), AppTheme::textSmall + 1,
                                   QFont::DemiBold, AppTheme::amberDark),

@@ -4,6 +4,7 @@
 #include "features/admin/inventory/controller/inventory_service.h"
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -16,11 +17,11 @@ InventoryHistoryFooter::InventoryHistoryFooter(InventoryController &controller, 
     : QWidget(parent), _service(controller.service())
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
+    row->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
     _more = new QPushButton(trKey(QStringLiteral("invLoadMore")));
     _more->setObjectName(QStringLiteral("inventoryLoadMore"));
     _more->setFlat(true);
-    StyleRole::set(_more, QStringLiteral("link"));
+    StyleRole::set(_more, Style::Role::link);
     connect(_more, &QPushButton::clicked, this, [this] {
         if (_service)
             GuardedZone::spawn(_service->loadMoreHistory());

@@ -6,6 +6,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -52,10 +53,10 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     square->setObjectName(QStringLiteral("txnIcon"));
     square->setAttribute(Qt::WA_StyledBackground);
     square->setFixedSize(36, 36);
-    StyleRole::set(square, QStringLiteral("tint"));
+    StyleRole::set(square, Style::Role::tint);
     StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *squareLayout = new QHBoxLayout(square);
-    squareLayout->setContentsMargins(8, 8, 8, 8);
+    squareLayout->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     squareLayout->addWidget(new IconView(icon, colour, 20));
     row->addWidget(square, 0, Qt::AlignTop);
 

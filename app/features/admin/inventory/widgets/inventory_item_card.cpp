@@ -7,6 +7,7 @@
 #include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -31,8 +32,8 @@ QString cardName(const InventoryItem &item, InventoryListMode mode)
 void styleCard(QFrame *card, const QColor &border)
 {
     // A card outlined in the item's status colour, or a plain card.
-    const QString tone = StyleRole::toneOf(border);
-    StyleRole::set(card, tone.isEmpty() ? QStringLiteral("card") : QStringLiteral("outline"));
+    const Style::Tone tone = StyleRole::toneOf(border);
+    StyleRole::set(card, tone == Style::Tone::none ? Style::Role::card : Style::Role::outline);
     StyleRole::setTone(card, tone);
 }
 
@@ -44,7 +45,7 @@ QPushButton *stepButton(const InventoryStepAction &action, bool enabled, int hei
     button->setFixedHeight(height);
     button->setEnabled(enabled);
     const QColor colour = action.danger ? AppTheme::alertRed : AppTheme::successGreen;
-    StyleRole::set(button, QStringLiteral("outline"));
+    StyleRole::set(button, Style::Role::outline);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }
@@ -139,7 +140,7 @@ InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controll
     auto *quantity = new QHBoxLayout;
     quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 4, controller), 1);
     auto *status = new QVBoxLayout;
-    status->setSpacing(4);
+    status->setSpacing(Spacing::s1);
     status->addWidget(orSpace(inventoryStockBadge(item)), 0, Qt::AlignRight);
     status->addWidget(orSpace(inventorySyncMarker(item.syncStatus)), 0, Qt::AlignRight);
     quantity->addLayout(status);
@@ -172,7 +173,7 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
         open->setAccessibleName(item.name);
         open->setFlat(true);
         open->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(open, QStringLiteral("bare"));
+        StyleRole::set(open, Style::Role::bare);
         auto *inner = new QVBoxLayout(open);
         inner->setContentsMargins(0, 0, 0, 0);
         inner->addWidget(names);
@@ -203,7 +204,7 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
             auto *button = new QPushButton(trKey(QString::fromLatin1(key)));
             button->setObjectName(QString::fromLatin1(name));
             button->setFlat(true);
-            StyleRole::set(button, QStringLiteral("link"));
+            StyleRole::set(button, Style::Role::link);
             StyleRole::setTone(button, StyleRole::toneOf(colour));
             QObject::connect(button, &QPushButton::clicked, this, std::move(open));
             links->addWidget(button);

@@ -5,6 +5,7 @@
 #include "gui/kit/grow_effect.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize, QObject
     box->setAccessibleName(unit.format(item.currentQuantity));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(Spacing::s1);
     QLabel *number =
         inventoryLabel(InventoryUnit::number(item.currentQuantity), pixelSize, QFont::Bold, colour);
     number->setObjectName(QStringLiteral("inventoryQuantityNumber"));

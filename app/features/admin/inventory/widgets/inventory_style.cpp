@@ -3,6 +3,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -31,11 +32,11 @@ QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<
     pill->setObjectName(QStringLiteral("inventoryPill"));
     pill->setAccessibleName(text);
     pill->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(pill, QStringLiteral("tint"));
+    StyleRole::set(pill, Style::Role::tint);
     StyleRole::setTone(pill, StyleRole::toneOf(colour));
     auto *row = new QHBoxLayout(pill);
     row->setContentsMargins(8, 2, 8, 2);
-    row->setSpacing(4);
+    row->setSpacing(Spacing::s1);
     if (icon) {
         auto *view = new IconView(*icon, colour, 12);
         row->addWidget(view);

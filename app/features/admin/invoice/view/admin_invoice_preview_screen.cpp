@@ -15,6 +15,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -117,8 +118,8 @@ QWidget *AdminInvoicePreviewScreen::sidePanelContent(bool withShare)
 {
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(16);
+    row->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    row->setSpacing(Spacing::s4);
     row->addWidget(sidePanel(withShare), 0, Qt::AlignTop);
     row->addWidget(plainScrollArea(previewColumn(false)), 1);
     return content;
@@ -190,8 +191,8 @@ QWidget *AdminInvoicePreviewScreen::previewColumn(bool withActions)
     QPointer<AdminInvoicePreviewScreen> self(this);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    column->setSpacing(Spacing::s4);
     if (withActions)
         column->addWidget(compactActions());
     column->addWidget(new InvoicePaperSizeSelector, 0, withActions ? Qt::AlignHCenter : Qt::AlignLeft);

@@ -57,7 +57,7 @@ QWidget *InvoiceFormActionButton::build()
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tile->setMinimumHeight(64);
     tile->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(tile, QStringLiteral("solid"));
+    StyleRole::set(tile, Style::Role::solid);
     StyleRole::setTone(tile, look.tone);
     auto *shadow = new QGraphicsDropShadowEffect(tile);
     QColor glow = look.colour;
@@ -79,7 +79,7 @@ CreateInvoiceButton::CreateInvoiceButton(bool compact, QWidget *parent)
                               InvoiceFormColours::created, QStringLiteral("viewInvoiceButton"),
                               InvoiceFormColours::createdTone};
               return Look{trKey(QStringLiteral("createInvoice")), AppIcon::receipt, AppTheme::primary,
-                          QStringLiteral("createInvoiceButton"), QStringLiteral("primary")};
+                          QStringLiteral("createInvoiceButton"), Style::Tone::primary};
           },
           [](AdminInvoiceController &form) {
               if (form.isInvoiceCreated())

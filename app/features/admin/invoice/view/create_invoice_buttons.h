@@ -6,6 +6,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QColor>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
         QColor colour;
         QString objectName;
         // The style sheet tone of `colour`.
-        QString tone;
+        Style::Tone tone;
     };
 
 protected:
@@ -61,6 +62,6 @@ namespace InvoiceFormColours
 inline const QColor created = AppTheme::successGreen;
 inline const QColor whatsApp = AppTheme::whatsAppGreen;
 // The style sheet tones of the same colours.
-inline const QString createdTone = QStringLiteral("successBright");
-inline const QString whatsAppTone = QStringLiteral("whatsAppBright");
+inline constexpr Style::Tone createdTone = Style::Tone::successBright;
+inline constexpr Style::Tone whatsAppTone = Style::Tone::whatsAppBright;
 } // namespace InvoiceFormColours

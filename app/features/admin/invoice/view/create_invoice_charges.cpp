@@ -8,6 +8,7 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -57,7 +58,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
     _grandTotal->setAccessibleName(trKey(QStringLiteral("keyGrandTotal")));
     totalLabel->setBuddy(_grandTotal);
     for (QLabel *label : {totalLabel, _grandTotal}) {
-        StyleRole::set(label, QStringLiteral("accent"));
+        StyleRole::set(label, Style::Role::accent);
         label->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     }
     _grandTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -67,7 +68,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     body->addWidget(divider);
     body->addWidget(new InvoicePaymentSelection);
 
@@ -100,7 +101,7 @@ QWidget *CreateInvoiceCharges::buildChargeRows()
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
     column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Sub Total")), _controller->subTotal(),
                                                   QStringLiteral("subTotalRow")));
     int index = 0;

@@ -3,6 +3,7 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -32,7 +33,7 @@ QWidget *labelled(const QString &labelKey, const QString &value, const QString &
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     auto *caption = new QLabel(trKey(labelKey), pair);
-    StyleRole::set(caption, QStringLiteral("caption"));
+    StyleRole::set(caption, Style::Role::caption);
     caption->setFont(AppTheme::font(AppTheme::textSmall));
     auto *shown = new QLabel(pair);
     shown->setObjectName(objectName + QStringLiteral("Value"));
@@ -90,8 +91,8 @@ QWidget *CreateInvoiceHeader::buildValues()
     auto *values = new QWidget;
     auto *grid = new QGridLayout(values);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(12);
+    grid->setHorizontalSpacing(Spacing::s4);
+    grid->setVerticalSpacing(Spacing::s3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->addWidget(labelled(QStringLiteral("orderNo"), orderNumberText(order), QStringLiteral("orderNo")), 0,

@@ -7,6 +7,7 @@
 #include "features/admin/invoice/view/menu_search_dialog.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -29,8 +30,8 @@ constexpr int kRemoveWidth = 32;
 QHBoxLayout *columnsRow(QWidget *row)
 {
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
+    layout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    layout->setSpacing(Spacing::s2);
     return layout;
 }
 
@@ -38,7 +39,7 @@ QFrame *thinDivider()
 {
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 
@@ -52,9 +53,9 @@ QToolButton *stepButton(const QString &text, bool filled, const QString &objectN
     button->setText(text);
     button->setFixedSize(24, 24);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, filled ? QStringLiteral("solid") : QStringLiteral("outline"));
-    StyleRole::setTone(button, QStringLiteral("primary"));
-    StyleRole::setState(button, QStringLiteral("compact"));
+    StyleRole::set(button, filled ? Style::Role::solid : Style::Role::outline);
+    StyleRole::setTone(button, Style::Tone::primary);
+    StyleRole::setState(button, Style::State::compact);
     return button;
 }
 
@@ -67,10 +68,10 @@ CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("invoiceItemsCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(card, QStringLiteral("outline"));
-    StyleRole::setTone(card, QStringLiteral("primary"));
+    StyleRole::set(card, Style::Role::outline);
+    StyleRole::setTone(card, Style::Tone::primary);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 8);
+    column->setContentsMargins(0, 0, 0, Spacing::s2);
     column->setSpacing(0);
     column->addWidget(_itemsHeader());
     _list = new RebuildingHost([this] { return _itemsList(); });
@@ -88,7 +89,7 @@ QWidget *CreateInvoiceItems::_itemsHeader()
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("invoiceItemsHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(header, QStringLiteral("cardHeader"));
+    StyleRole::set(header, Style::Role::cardHeader);
     auto *row = columnsRow(header);
     const std::pair<const char *, Qt::Alignment> titles[] = {{"Menu Items", Qt::AlignLeft},
                                                              {"Variants", Qt::AlignLeft},
@@ -115,8 +116,8 @@ QWidget *CreateInvoiceItems::_itemsList()
         auto *empty = new QLabel(QStringLiteral("No items in invoice. Tap \"+ Add Item\" below."), list);
         empty->setObjectName(QStringLiteral("noInvoiceItems"));
         empty->setAlignment(Qt::AlignCenter);
-        StyleRole::set(empty, QStringLiteral("hint"));
-        empty->setContentsMargins(24, 24, 24, 24);
+        StyleRole::set(empty, Style::Role::hint);
+        empty->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
         column->addWidget(empty);
         return list;
     }
@@ -205,7 +206,7 @@ QWidget *CreateInvoiceItems::_addItemButton()
     button->setAccessibleName(QStringLiteral("Add Item to Invoice"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("link"));
+    StyleRole::set(button, Style::Role::link);
     connect(button, &QPushButton::clicked, this, [] { MenuSearchDialog::open(); });
     return button;
 }

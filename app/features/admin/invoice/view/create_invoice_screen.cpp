@@ -12,6 +12,7 @@
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -28,7 +29,7 @@ namespace
 constexpr int kContentMaxWidth = 1100;
 const QString title = QStringLiteral("Tax Invoice");
 
-QToolButton *roundIconButton(AppIcon icon, const QString &tone, const QString &tooltip,
+QToolButton *roundIconButton(AppIcon icon, Style::Tone tone, const QString &tooltip,
                              const QString &objectName)
 {
     auto *button = new QToolButton;
@@ -39,7 +40,7 @@ QToolButton *roundIconButton(AppIcon icon, const QString &tone, const QString &t
     button->setIconSize({20, 20});
     button->setFixedSize(38, 38);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("disc"));
+    StyleRole::set(button, Style::Role::disc);
     StyleRole::setTone(button, tone);
     return button;
 }
@@ -91,7 +92,7 @@ QWidget *CreateInvoiceScreen::buildAppBar()
     auto *share = roundIconButton(AppIcon::chat, InvoiceFormColours::whatsAppTone, QStringLiteral("WhatsApp"),
                                   QStringLiteral("appBarWhatsApp"));
     auto *createOrView =
-        roundIconButton(AppIcon::receipt, QStringLiteral("primary"), QStringLiteral("Create Invoice"),
+        roundIconButton(AppIcon::receipt, Style::Tone::primary, QStringLiteral("Create Invoice"),
                         QStringLiteral("appBarCreateInvoice"));
     const auto follow = [form = _controller, createOrView] {
         const bool created = form->isInvoiceCreated();
@@ -99,8 +100,7 @@ QWidget *CreateInvoiceScreen::buildAppBar()
         createOrView->setIcon(AppIcons::icon(created ? AppIcon::checkCircle : AppIcon::receipt, Qt::white));
         createOrView->setToolTip(tip);
         createOrView->setAccessibleName(tip);
-        StyleRole::setTone(createOrView,
-                           created ? InvoiceFormColours::createdTone : QStringLiteral("primary"));
+        StyleRole::setTone(createOrView, created ? InvoiceFormColours::createdTone : Style::Tone::primary);
     };
     follow();
     connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, createOrView, follow);
@@ -127,10 +127,10 @@ QWidget *CreateInvoiceScreen::buildContent(bool desktop)
     auto *charges = new CreateInvoiceCharges;
     if (desktop) {
         auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(24, 24, 24, 24);
-        row->setSpacing(20);
+        row->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+        row->setSpacing(Spacing::s5);
         auto *left = new QVBoxLayout;
-        left->setSpacing(16);
+        left->setSpacing(Spacing::s4);
         left->addWidget(header);
         left->addWidget(items);
         left->addStretch(1);
@@ -141,8 +141,8 @@ QWidget *CreateInvoiceScreen::buildContent(bool desktop)
         row->addLayout(right, 2);
     } else {
         auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(16, 16, 16, 16);
-        column->setSpacing(16);
+        column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+        column->setSpacing(Spacing::s4);
         column->addWidget(header);
         column->addWidget(items);
         column->addWidget(charges);

@@ -5,6 +5,7 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -27,7 +28,7 @@ QWidget *field(const QString &label, const QString &hint, const QString &text, c
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     auto *caption = new QLabel(label, box);
     edit = new QLineEdit(text, box);
     edit->setObjectName(objectName);
@@ -51,8 +52,8 @@ CustomItemDialog::CustomItemDialog(const QString &suggestedName, QWidget *parent
 {
     InvoiceViewParts::dialogFrame(this, QStringLiteral("customItemDialog"), 420);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     column->addWidget(InvoiceViewParts::dialogTitle(
         QStringLiteral("Add Custom Item"), [this] { close(); }, this));
     column->addWidget(field(QStringLiteral("Item Name *"), QStringLiteral("e.g. Special Tea / Custom Charge"),
@@ -76,7 +77,7 @@ CustomItemDialog::CustomItemDialog(const QString &suggestedName, QWidget *parent
     connect(cancel, &QPushButton::clicked, this, &CustomItemDialog::close);
     auto *add = new QPushButton(QStringLiteral("Add Item"), this);
     add->setObjectName(QStringLiteral("customItemAdd"));
-    StyleRole::set(add, QStringLiteral("primary"));
+    StyleRole::set(add, Style::Role::primary);
     connect(add, &QPushButton::clicked, this, &CustomItemDialog::addItem);
     buttons->addWidget(cancel);
     buttons->addWidget(add);

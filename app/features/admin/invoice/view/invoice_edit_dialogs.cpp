@@ -5,6 +5,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/date_time_pickers.h"
 #include "platform/get.h"
@@ -98,9 +99,9 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     auto *content = new QFrame;
     content->setObjectName(QStringLiteral("editCustomerDialog"));
     content->setFixedWidth(kDialogWidth);
-    StyleRole::set(content, QStringLiteral("dialog"));
+    StyleRole::set(content, Style::Role::dialog);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 16, 20, 16);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
 
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("editCustomerDetails")));

@@ -22,7 +22,7 @@ QLabel *greyText(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    StyleRole::set(label, QStringLiteral("caption"));
+    StyleRole::set(label, Style::Role::caption);
     label->setFont(AppTheme::font(AppTheme::textSmall));
     return label;
 }
@@ -82,8 +82,8 @@ QWidget *InvoiceLoyaltySection::buildCard()
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("loyaltyCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(card, QStringLiteral("tint"));
-    StyleRole::setTone(card, QStringLiteral("success"));
+    StyleRole::set(card, Style::Role::tint);
+    StyleRole::setTone(card, Style::Tone::success);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
 

@@ -4,6 +4,7 @@
 #include "gui/frame/printer_settings_modal.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ InvoicePaperSizeSelector::InvoicePaperSizeSelector(QWidget *parent)
     setObjectName(QStringLiteral("invoicePaperSizeSelector"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     row->addWidget(new QLabel(QStringLiteral("Paper size:"), this));
     for (double width : kStandardWidthsMm) {
         auto *chip = new SizeChip(

@@ -4,6 +4,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -20,7 +21,7 @@ namespace
 {
 
 constexpr int kOneRowMinWidth = 280;
-const QString kPaymentAccentTone = QStringLiteral("selectedBlue");
+constexpr Style::Tone kPaymentAccentTone = Style::Tone::selectedBlue;
 
 } // namespace
 
@@ -49,11 +50,11 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
     auto *heading = new QHBoxLayout;
     heading->addWidget(new IconView(AppIcon::creditCard, AppTheme::royalBlue, 20, this));
     auto *title = new QLabel(trKey(QStringLiteral("paymentMethod")), this);
-    StyleRole::set(title, QStringLiteral("title"));
+    StyleRole::set(title, Style::Role::title);
     heading->addWidget(title, 1);
     column->addLayout(heading);
     _grid = new QGridLayout;
-    _grid->setSpacing(8);
+    _grid->setSpacing(Spacing::s2);
     column->addLayout(_grid);
     for (const _PaymentOptionData &option : options()) {
         auto *button = new QPushButton(trKey(option.labelKey), this);
@@ -97,8 +98,8 @@ void InvoicePaymentSelection::refresh()
         // In the chip's text colour: white on the chosen one's accent.
         _buttons[i]->setIcon(
             AppIcons::icon(options()[i].glyph, selected ? AppTheme::white : AppTheme::nearBlack));
-        StyleRole::set(_buttons[i], QStringLiteral("chip"));
-        StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : QString());
-        StyleRole::setState(_buttons[i], QStringLiteral("selected"), selected);
+        StyleRole::set(_buttons[i], Style::Role::chip);
+        StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : Style::Tone::none);
+        StyleRole::setState(_buttons[i], Style::State::selected, selected);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -16,7 +17,7 @@ InvoiceCardHeader::InvoiceCardHeader(const QString &title, QWidget *parent) : QW
 {
     setObjectName(QStringLiteral("invoiceCardHeader"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("cardHeader"));
+    StyleRole::set(this, Style::Role::cardHeader);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     auto *label = new QLabel(title, this);
@@ -32,14 +33,14 @@ QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectNam
     auto *frame = new QWidget(parent);
     frame->setObjectName(objectName);
     frame->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(frame, QStringLiteral("card"));
+    StyleRole::set(frame, Style::Role::card);
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new InvoiceCardHeader(title, frame));
     auto *inner = new QWidget(frame);
     body = new QVBoxLayout(inner);
-    body->setContentsMargins(16, 12, 16, 16);
+    body->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s4);
     body->setSpacing(10);
     column->addWidget(inner);
     return frame;
@@ -60,7 +61,7 @@ QWidget *amountRow(const QString &label, double amount, const QString &objectNam
     name->setObjectName(objectName + QStringLiteral("Label"));
     auto *value = new QLabel(NumberText::money(amount), row);
     value->setObjectName(objectName + QStringLiteral("Amount"));
-    StyleRole::set(value, QStringLiteral("body"));
+    StyleRole::set(value, Style::Role::body);
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(name, 1);
@@ -72,7 +73,7 @@ void dialogFrame(QWidget *dialog, const QString &objectName, int width, int heig
 {
     dialog->setObjectName(objectName);
     dialog->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     dialog->setFixedWidth(width);
     if (height > 0)
         dialog->setFixedHeight(height);

@@ -7,6 +7,7 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -36,7 +37,7 @@ QPushButton *addButton(const QString &text, const QString &objectName)
     button->setObjectName(objectName);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("primary"));
+    StyleRole::set(button, Style::Role::primary);
     return button;
 }
 
@@ -77,8 +78,8 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
     InvoiceViewParts::dialogFrame(this, QStringLiteral("menuSearchDialog"), 520, 580);
     _controller->filterMenu(QString());
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 12);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s3);
+    column->setSpacing(Spacing::s3);
     column->addWidget(InvoiceViewParts::dialogTitle(
         QStringLiteral("Select Item from Menu"),
         [this] {
@@ -110,7 +111,7 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     auto *bottom = new QHBoxLayout;
     auto *custom = new QPushButton(AppIcons::icon(AppIcon::edit, AppTheme::primary),
@@ -181,7 +182,7 @@ QWidget *MenuSearchDialog::buildResults()
             if (rows->count() > 0) {
                 auto *line = new QFrame(list);
                 line->setFrameShape(QFrame::HLine);
-                StyleRole::set(line, QStringLiteral("divider"));
+                StyleRole::set(line, Style::Role::divider);
                 rows->addWidget(line);
             }
             rows->addWidget(menuRow(item));
@@ -229,7 +230,7 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     texts->addWidget(name);
     if (item.categoryId && item.categoryId->name) {
         auto *category = new QLabel(*item.categoryId->name, row);
-        StyleRole::set(category, QStringLiteral("caption"));
+        StyleRole::set(category, Style::Role::caption);
         category->setFont(AppTheme::font(AppTheme::textSmall));
         texts->addWidget(category);
     }
@@ -251,8 +252,8 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
         auto *chip = new QPushButton(
             QStringLiteral("+ ") + label + QStringLiteral(" - ₹") + NumberText::plain(price), row);
         chip->setObjectName(QStringLiteral("addVariant"));
-        StyleRole::set(chip, QStringLiteral("outline"));
-        StyleRole::setTone(chip, QStringLiteral("primary"));
+        StyleRole::set(chip, Style::Role::outline);
+        StyleRole::setTone(chip, Style::Tone::primary);
         connect(chip, &QPushButton::clicked, this,
                 [this, item, label, price] { addAndClose(item, label, price); });
         chips->addWidget(chip);

@@ -25,7 +25,7 @@ QComboBox *freeItemDropdown(const QString &hint, const QString &label, const QSt
     box->setObjectName(objectName);
     box->setAccessibleName(label);
     box->setPlaceholderText(hint);
-    StyleRole::set(box, QStringLiteral("field"));
+    StyleRole::set(box, Style::Role::field);
     return box;
 }
 
@@ -47,7 +47,7 @@ FreeItemPicker::FreeItemPicker(LoyaltyController &controller, MilestoneRef miles
     _itemField->setAccessibleName(itemLabel);
     _itemField->setIcon(AppIcons::icon(AppIcon::search, AppTheme::grey));
     _itemField->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_itemField, QStringLiteral("field"));
+    StyleRole::set(_itemField, Style::Role::field);
     grid->addWidget(_itemField, 1, 0, 1, 2);
     grid->addWidget(LoyaltyViewParts::label(trKey(QStringLiteral("lySize")), AppTheme::textSmall, false,
                                             AppTheme::greyText),
@@ -83,7 +83,7 @@ void FreeItemPicker::refresh()
 {
     const std::optional<MenuItem> item = _controller.menuItemById(_milestone->menuItemId);
     _itemField->setText(item ? item->name.value_or(QString()) : trKey(QStringLiteral("lySelectItem")));
-    StyleRole::setState(_itemField, QStringLiteral("empty"), !item);
+    StyleRole::setState(_itemField, Style::State::empty, !item);
 
     const QSignalBlocker sizeQuiet(_size);
     _size->clear();

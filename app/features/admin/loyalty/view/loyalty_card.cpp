@@ -13,7 +13,7 @@ LoyaltyCard::LoyaltyCard(const QString &title, QWidget *body, QAbstractButton *i
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("loyaltyCard"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);

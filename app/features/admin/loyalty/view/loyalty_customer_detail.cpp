@@ -7,6 +7,7 @@
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -44,7 +45,7 @@ QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStat
     const QColor &colour = status.colour;
     QLabel *chip = LoyaltyViewParts::label(trKey(QString::fromLatin1(status.key)), AppTheme::textSmall, true,
                                            colour, QStringLiteral("rewardStatus"));
-    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::set(chip, Style::Role::tint);
     line->addWidget(chip);
     return row;
 }
@@ -86,7 +87,7 @@ LoyaltyCustomerDetail::LoyaltyCustomerDetail(LoyaltyController &controller, Loya
     : QWidget(parent), _row(std::move(row)), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("loyaltyCustomerDetail"));
-    _column->setContentsMargins(20, 20, 20, 20);
+    _column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
     _column->setSpacing(14);
     _column->addWidget(LoyaltyViewParts::centredSpinner());
     _column->addStretch(1);
@@ -145,13 +146,13 @@ QWidget *LoyaltyCustomerDetail::open(LoyaltyController &controller, const Loyalt
     auto *frame = new QWidget;
     frame->setObjectName(QStringLiteral("loyaltyCustomerSheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(frame, sheet ? QStringLiteral("sheet") : QStringLiteral("modal"));
+    StyleRole::set(frame, sheet ? Style::Role::sheet : Style::Role::modal);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(new LoyaltyCustomerDetail(controller, row));
     auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 8, 0, 8);
+    column->setContentsMargins(0, Spacing::s2, 0, Spacing::s2);
     column->addWidget(scroll);
     Navigator &navigator = Navigator::instance();
     if (sheet) {

@@ -3,6 +3,7 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -52,14 +53,14 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
     setCursor(Qt::PointingHandCursor);
     auto *line = new QHBoxLayout(this);
     line->setContentsMargins(12, 10, 12, 10);
-    line->setSpacing(12);
+    line->setSpacing(Spacing::s3);
 
     QLabel *avatar = LoyaltyViewParts::label(initialOf(row), AppTheme::textTitle, true, AppTheme::white,
                                              QStringLiteral("customerInitial"));
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setFixedSize(40, 40);
-    StyleRole::set(avatar, QStringLiteral("disc"));
-    StyleRole::setTone(avatar, QStringLiteral("primary"));
+    StyleRole::set(avatar, Style::Role::disc);
+    StyleRole::setTone(avatar, Style::Tone::primary);
     line->addWidget(avatar);
 
     auto *texts = new QVBoxLayout;
@@ -79,8 +80,8 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
         QLabel *chip = LoyaltyViewParts::label(QStringLiteral("🎁 ") + QString::number(row.availableRewards),
                                                AppTheme::textSmall, true, AppTheme::green,
                                                QStringLiteral("customerRewardsChip"));
-        StyleRole::set(chip, QStringLiteral("tint"));
-        StyleRole::setTone(chip, QStringLiteral("success"));
+        StyleRole::set(chip, Style::Role::tint);
+        StyleRole::setTone(chip, Style::Tone::success);
         line->addWidget(chip);
     }
     line->addWidget(

@@ -7,6 +7,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -23,14 +24,14 @@ LoyaltyCustomersTab::LoyaltyCustomersTab(LoyaltyController &controller, QWidget 
     setObjectName(QStringLiteral("loyaltyCustomersTab"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
 
     auto *search = new QLineEdit;
     search->setObjectName(QStringLiteral("loyaltyCustomerSearch"));
     search->setPlaceholderText(trKey(QStringLiteral("lySearchCustomers")));
     search->setAccessibleName(search->placeholderText());
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
-    StyleRole::set(search, QStringLiteral("field"));
+    StyleRole::set(search, Style::Role::field);
     _controller.searchCtrl.bind(search);
     QPointer<LoyaltyController> held(&_controller);
     connect(search, &QLineEdit::textEdited, this, [held](const QString &text) {
@@ -39,7 +40,7 @@ LoyaltyCustomersTab::LoyaltyCustomersTab(LoyaltyController &controller, QWidget 
     });
     column->addWidget(search);
 
-    _list->setSpacing(8);
+    _list->setSpacing(Spacing::s2);
     column->addLayout(_list);
     column->addStretch(1);
 

@@ -48,8 +48,8 @@ LoyaltyMenuSearchDialog::LoyaltyMenuSearchDialog(QList<MenuItem> items, std::opt
 {
     setObjectName(QStringLiteral("loyaltyMenuSearch"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("card"));
-    StyleRole::setState(this, QStringLiteral("plain"));
+    StyleRole::set(this, Style::Role::card);
+    StyleRole::setState(this, Style::State::plain);
     setMinimumSize(480, 560);
     setMaximumSize(480, 560);
     auto *column = new QVBoxLayout(this);

@@ -31,7 +31,7 @@ LoyaltyMilestonesCard::LoyaltyMilestonesCard(LoyaltyController &controller, QWid
     add->setObjectName(QStringLiteral("addMilestone"));
     add->setAccessibleName(add->text());
     add->setFlat(true);
-    StyleRole::set(add, QStringLiteral("link"));
+    StyleRole::set(add, Style::Role::link);
     column->addWidget(add, 0, Qt::AlignLeft);
 
     auto *outer = new QVBoxLayout(this);

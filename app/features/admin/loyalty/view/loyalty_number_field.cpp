@@ -2,6 +2,7 @@
 
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ LoyaltyNumberField::LoyaltyNumberField(const QString &label, const QString &text
     setObjectName(objectName);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     _caption = LoyaltyViewParts::label(label, AppTheme::textSmall, false, AppTheme::greyText);
     _caption->setBuddy(_edit);
     column->addWidget(_caption);
@@ -26,7 +27,7 @@ LoyaltyNumberField::LoyaltyNumberField(const QString &label, const QString &text
     _edit->setInputMethodHints(integer ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     const QRegularExpression pattern(integer ? QStringLiteral("\\d*") : QStringLiteral("\\d*\\.?\\d{0,2}"));
     _edit->setValidator(new QRegularExpressionValidator(pattern, _edit));
-    StyleRole::set(_edit, QStringLiteral("field"));
+    StyleRole::set(_edit, Style::Role::field);
     column->addWidget(_edit);
     connect(_edit, &QLineEdit::textEdited, this, std::move(onChanged));
 }

@@ -7,6 +7,7 @@
 #include "features/admin/loyalty/view/loyalty_stats_card.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/theme/spacing.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
@@ -18,12 +19,12 @@ LoyaltyProgramTab::LoyaltyProgramTab(LoyaltyController &controller, QWidget *par
 {
     setObjectName(QStringLiteral("loyaltyProgramTab"));
     _columns->setContentsMargins(0, 0, 0, 0);
-    _columns->setSpacing(16);
+    _columns->setSpacing(Spacing::s4);
 
     auto *left = new QWidget;
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(16);
+    leftColumn->setSpacing(Spacing::s4);
     leftColumn->addWidget(new LoyaltySettingsCard(controller));
     leftColumn->addWidget(new LoyaltyMilestonesCard(controller));
     QPointer<LoyaltyController> held(&controller);
@@ -45,7 +46,7 @@ LoyaltyProgramTab::LoyaltyProgramTab(LoyaltyController &controller, QWidget *par
     auto *right = new QWidget;
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
-    rightColumn->setSpacing(16);
+    rightColumn->setSpacing(Spacing::s4);
     rightColumn->addWidget(new LoyaltyPreviewCard(controller));
     rightColumn->addWidget(new LoyaltyStatsCard(controller));
     rightColumn->addStretch(1);

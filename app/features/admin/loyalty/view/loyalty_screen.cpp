@@ -5,6 +5,7 @@
 #include "features/admin/loyalty/view/loyalty_program_tab.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/frame/sub_page_frame.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/translator.h"
@@ -21,14 +22,14 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
     setObjectName(QStringLiteral("loyaltyScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(embedded ? 20 : 16, 16, embedded ? 20 : 16, 16);
-    column->setSpacing(16);
+    column->setSpacing(Spacing::s4);
 
     auto *switcher = new QWidget;
     switcher->setObjectName(QStringLiteral("loyaltyTabs"));
     switcher->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(switcher, QStringLiteral("segments"));
+    StyleRole::set(switcher, Style::Role::segments);
     auto *tabRow = new QHBoxLayout(switcher);
-    tabRow->setContentsMargins(4, 4, 4, 4);
+    tabRow->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     int index = 0;
     for (const char *key : {"lyMilestones", "lyCustomers"}) {
         auto *tab = new QPushButton(trKey(QString::fromLatin1(key)));
@@ -37,7 +38,7 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
         tab->setAccessibleName(tab->text());
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(tab, QStringLiteral("segment"));
+        StyleRole::set(tab, Style::Role::segment);
         connect(tab, &QPushButton::clicked, this, [this, index] { setTabIndex(index); });
         tabRow->addWidget(tab, 1);
         _tabs << tab;
@@ -67,7 +68,7 @@ void LoyaltyScreen::showTab()
 {
     for (int i = 0; i < _tabs.size(); ++i) {
         _tabs[i]->setChecked(i == _tabIndex);
-        StyleRole::setState(_tabs[i], QStringLiteral("selected"), i == _tabIndex);
+        StyleRole::setState(_tabs[i], Style::State::selected, i == _tabIndex);
     }
     const bool waiting = _controller.isLoading() && _controller.milestoneRefs().isEmpty();
     const QString wanted = waiting          ? QStringLiteral("loyaltySpinner")

@@ -55,7 +55,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     const QString countFrom = trKey(QStringLiteral("lyCountFrom"));
     column->addWidget(LoyaltyViewParts::label(countFrom, AppTheme::textBody, true, AppTheme::nearBlack));
@@ -64,7 +64,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
     _date->setObjectName(QStringLiteral("countFromButton"));
     _date->setAccessibleName(countFrom);
     _date->setIcon(AppIcons::icon(AppIcon::dateRange, AppTheme::primary));
-    StyleRole::set(_date, QStringLiteral("secondary"));
+    StyleRole::set(_date, Style::Role::secondary);
     _allOrders->setObjectName(QStringLiteral("countAllOrders"));
     _allOrders->setAccessibleName(_allOrders->text());
     _allOrders->setFlat(true);

@@ -34,7 +34,7 @@ LoyaltyStatsCard::LoyaltyStatsCard(LoyaltyController &controller, QWidget *paren
         auto *tile = new QWidget;
         tile->setObjectName(QStringLiteral("statTile"));
         tile->setAttribute(Qt::WA_StyledBackground);
-        StyleRole::set(tile, QStringLiteral("panel"));
+        StyleRole::set(tile, Style::Role::panel);
         auto *column = new QVBoxLayout(tile);
         QLabel *value = LoyaltyViewParts::label(QString(), AppTheme::textLarge, true, AppTheme::nearBlack,
                                                 QStringLiteral("stat_") + QString::fromLatin1(key));

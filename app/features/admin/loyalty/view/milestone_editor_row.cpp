@@ -51,7 +51,7 @@ MilestoneEditorRow::MilestoneEditorRow(LoyaltyController &controller, MilestoneR
 {
     setObjectName(QStringLiteral("milestoneRow"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("panel"));
+    StyleRole::set(this, Style::Role::panel);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(10);
@@ -95,7 +95,7 @@ MilestoneEditorRow::MilestoneEditorRow(LoyaltyController &controller, MilestoneR
         chip->setAccessibleName(chip->text());
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(chip, QStringLiteral("chip"));
+        StyleRole::set(chip, Style::Role::chip);
         connect(chip, &QPushButton::clicked, this,
                 [this, type = type] { change([&](LoyaltyMilestone &e) { e.rewardType = type; }); });
         chipRow->addWidget(chip);
@@ -157,7 +157,7 @@ void MilestoneEditorRow::refresh()
     for (int i = 0; i < _chips.size(); ++i) {
         const bool chosen = rewardTypes().at(i).first == m.rewardType;
         _chips[i]->setChecked(chosen);
-        StyleRole::setState(_chips[i], QStringLiteral("selected"), chosen);
+        StyleRole::setState(_chips[i], Style::State::selected, chosen);
     }
     const bool percentage = m.rewardType == u"percentage";
     _value->setVisible(!m.isFreeItem());

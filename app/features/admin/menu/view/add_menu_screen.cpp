@@ -8,6 +8,7 @@
 #include "features/admin/menu/widgets/menu_variants_widget.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/custom_image_picker.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -52,8 +53,8 @@ QWidget *AddMenuScreen::formBody(AppMenuController *controller, int twoColumnMin
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("menuFormBody"));
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(20);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s5);
     column->addWidget(
         new MenuFieldWrap({MenuFormFields::nameField(controller), MenuFormFields::categoryField(controller),
                            MenuFormFields::preparationTimeField(controller),

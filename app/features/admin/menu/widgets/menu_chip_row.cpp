@@ -3,6 +3,7 @@
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/kit/category_filter_chip.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -15,7 +16,7 @@ MenuChipRow::MenuChipRow(AppMenuController *controller, std::function<void()> on
 {
     setObjectName(QStringLiteral("menuChipRow"));
     _row->setContentsMargins(0, 0, 0, 0);
-    _row->setSpacing(8);
+    _row->setSpacing(Spacing::s2);
     // Rebuilt after the change's event: the tapped chip is among the widgets that go.
     const auto later = [this] {
         QMetaObject::invokeMethod(this, &MenuChipRow::rebuild, Qt::QueuedConnection);
@@ -65,8 +66,8 @@ void MenuChipRow::rebuild()
     filter->setCheckable(true);
     filter->setChecked(active);
     filter->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(filter, QStringLiteral("chip"));
-    StyleRole::setState(filter, QStringLiteral("selected"), active);
+    StyleRole::set(filter, Style::Role::chip);
+    StyleRole::setState(filter, Style::State::selected, active);
     connect(filter, &QPushButton::clicked, this, [this] {
         if (_onFilter)
             _onFilter();

@@ -1,4 +1,5 @@
 #include "features/admin/menu/widgets/menu_field_wrap.h"
+#include "gui/theme/spacing.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
@@ -9,8 +10,8 @@ MenuFieldWrap::MenuFieldWrap(QList<QWidget *> boxes, int twoColumnMinWidth, QWid
 {
     setObjectName(QStringLiteral("menuFieldWrap"));
     _grid->setContentsMargins(0, 0, 0, 0);
-    _grid->setHorizontalSpacing(20);
-    _grid->setVerticalSpacing(20);
+    _grid->setHorizontalSpacing(Spacing::s5);
+    _grid->setVerticalSpacing(Spacing::s5);
     _grid->setAlignment(Qt::AlignTop);
     for (QWidget *box : std::as_const(_boxes))
         box->setParent(this);

@@ -3,6 +3,7 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -40,13 +41,13 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
 {
     setObjectName(QStringLiteral("menuFilterDrawer"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("surface"));
+    StyleRole::set(this, Style::Role::surface);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 8, 12);
+    header->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
     auto *title = new QLabel(trKey(QStringLiteral("filters")));
     title->setObjectName(QStringLiteral("menuFilterTitle"));
     QFont bold = title->font();
@@ -67,7 +68,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     column->addLayout(header);
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
 
     auto *panes = new QHBoxLayout;
@@ -76,7 +77,7 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     sectionPane->setObjectName(QStringLiteral("menuFilterSections"));
     sectionPane->setFixedWidth(100);
     sectionPane->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(sectionPane, QStringLiteral("panel"));
+    StyleRole::set(sectionPane, Style::Role::panel);
     sectionPane->setLayout(_sections);
     _sections->setContentsMargins(0, 0, 0, 0);
     _sections->setSpacing(0);
@@ -123,8 +124,8 @@ void MenuFilterDrawer::rebuildSections()
         row->setCheckable(true);
         row->setChecked(chosen);
         row->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(row, QStringLiteral("sideTab"));
-        StyleRole::setState(row, QStringLiteral("selected"), chosen);
+        StyleRole::set(row, Style::Role::sideTab);
+        StyleRole::setState(row, Style::State::selected, chosen);
         connect(row, &QPushButton::clicked, this, [this, section] {
             if (_controller)
                 _controller->selectedFilterSection = section;
@@ -143,17 +144,17 @@ QWidget *MenuFilterDrawer::optionRow(const QString &name, const QString &text, b
     row->setCheckable(true);
     row->setChecked(on);
     row->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(row, QStringLiteral("option"));
-    StyleRole::setState(row, QStringLiteral("current"), on);
+    StyleRole::set(row, Style::Role::option);
+    StyleRole::setState(row, Style::State::current, on);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(8, 6, 8, 6);
     auto *mark = new QLabel(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
-    StyleRole::set(mark, on ? QStringLiteral("accent") : QStringLiteral("hint"));
+    StyleRole::set(mark, on ? Style::Role::accent : Style::Role::hint);
     line->addWidget(mark);
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("menuFilterOptionText"));
     label->setWordWrap(true);
-    StyleRole::set(label, on ? QStringLiteral("accent") : QStringLiteral("body"));
+    StyleRole::set(label, on ? Style::Role::accent : Style::Role::body);
     if (on) {
         QFont bold = label->font();
         bold.setBold(true);
@@ -163,7 +164,7 @@ QWidget *MenuFilterDrawer::optionRow(const QString &name, const QString &text, b
     if (count) {
         auto *badge = new QLabel(QString::number(*count));
         badge->setObjectName(QStringLiteral("menuFilterCount"));
-        StyleRole::set(badge, QStringLiteral("pill"));
+        StyleRole::set(badge, Style::Role::pill);
         line->addWidget(badge);
     }
     row->setMinimumHeight(line->sizeHint().height());

@@ -9,6 +9,7 @@
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -189,7 +190,7 @@ QWidget *descriptionField(AppMenuController *controller)
     edit->setPlainText(controller->descriptionController.value());
     const int lineHeight = edit->fontMetrics().lineSpacing();
     edit->setFixedHeight(kDescriptionLines * lineHeight + 2 * kDescriptionPadding);
-    StyleRole::set(edit, QStringLiteral("field"));
+    StyleRole::set(edit, Style::Role::field);
     title->setBuddy(edit);
     column->addWidget(title);
     column->addWidget(edit);
@@ -251,10 +252,10 @@ FoodTypeTiles::FoodTypeTiles(AppMenuController *controller, QWidget *parent)
     setObjectName(QStringLiteral("foodTypeTiles"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
     column->addWidget(FieldCaption::make(QStringLiteral("Food Type"), true, this));
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     _tiles = {tile(kVeg, QStringLiteral("Veg"), AppTheme::green),
               tile(kNonVeg, QStringLiteral("Non-Veg"), AppTheme::materialRed)};
     for (const Tile &t : _tiles)
@@ -281,7 +282,7 @@ FoodTypeTiles::Tile FoodTypeTiles::tile(const QString &type, const QString &text
     tile->setProperty("foodType", type);
     tile->setMinimumHeight(44);
     auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     row->addWidget(new FoodTypeIndicator(type, 14, tile));
     auto *label = new QLabel(text, tile);
     label->setObjectName(QStringLiteral("foodTypeLabel"));

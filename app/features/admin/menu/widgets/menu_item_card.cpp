@@ -10,6 +10,7 @@
 #include "gui/kit/glyph_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -71,7 +72,7 @@ QToolButton *iconButton(const QString &name, AppIcon glyph, const QString &acces
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     // Under the pointer the icon grows by two pixels and fades.
-    StyleRole::set(button, QStringLiteral("glyph"));
+    StyleRole::set(button, ::Style::Role::glyph);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     new MenuCardGlyphGrowth(button, pixels);
     return button;
@@ -87,16 +88,16 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     setAccessibleName(_item.name.value_or(QString()));
     setFixedHeight(style.height);
     setCursor(Qt::PointingHandCursor);
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, ::Style::Role::card);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 6);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     column->addWidget(new MenuItemPicture(_item.imageUrls.value(0), style.pictureHeight));
 
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(8, 0, 8, 0);
-    body->setSpacing(4);
+    body->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
+    body->setSpacing(Spacing::s1);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(6);
     nameRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), style.markSize),
@@ -114,14 +115,14 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     _variantTag->setAccessibleName(trKey(QStringLiteral("variants")) + QStringLiteral(": ") +
                                    _variantTag->text());
     // The application's button text is white: the tag names its own colour so the price shows on the card.
-    StyleRole::set(_variantTag, QStringLiteral("bare"));
+    StyleRole::set(_variantTag, ::Style::Role::bare);
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
     body->addWidget(_variantTag);
 
     auto *time = new QLabel(QStringLiteral("\u23F1 ") + QString::number(shownPreparationMinutes(_item)) +
                             QStringLiteral(" min"));
     time->setObjectName(QStringLiteral("menuPreparationTime"));
-    StyleRole::set(time, QStringLiteral("caption"));
+    StyleRole::set(time, ::Style::Role::caption);
     body->addWidget(time);
     body->addStretch(1);
 

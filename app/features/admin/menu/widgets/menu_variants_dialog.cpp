@@ -5,6 +5,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -52,20 +53,20 @@ MenuVariantsDialog::MenuVariantsDialog(const MenuItem &item, QWidget *parent) : 
     setObjectName(QStringLiteral("menuVariantsDialog"));
     setMaximumWidth(kMaxWidth);
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("modal"));
+    StyleRole::set(this, Style::Role::modal);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(0, 0, 0, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     column->addWidget(header(item));
     column->addWidget(variantList(item));
     auto *close = new QPushButton(trKey(QStringLiteral("close")), this);
     close->setObjectName(QStringLiteral("variantsCloseButton"));
     close->setAccessibleName(close->text());
     close->setMinimumHeight(40);
-    StyleRole::set(close, QStringLiteral("primary"));
+    StyleRole::set(close, Style::Role::primary);
     connect(close, &QPushButton::clicked, this, [this] { closeDialog(this); });
     auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(16, 0, 16, 0);
+    bottom->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
     bottom->addWidget(close);
     column->addLayout(bottom);
 }
@@ -75,9 +76,9 @@ QWidget *MenuVariantsDialog::header(const MenuItem &item)
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("variantsHeader"));
     band->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(band, QStringLiteral("banner"));
+    StyleRole::set(band, Style::Role::banner);
     auto *row = new QHBoxLayout(band);
-    row->setContentsMargins(16, 12, 8, 12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
     auto *icon = new QLabel(band);
     icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::white, 24));
     row->addWidget(icon);
@@ -102,7 +103,7 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
 {
     auto *body = new QWidget(this);
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 0, 16, 0);
+    column->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
     if (item.variants.isEmpty()) {
         column->addWidget(cell(QStringLiteral("No Data"), QStringLiteral("variantsNoData"), Qt::AlignCenter));
         return body;
@@ -114,12 +115,12 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
     auto *cards = new QWidget;
     auto *cardColumn = new QVBoxLayout(cards);
     cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(8);
+    cardColumn->setSpacing(Spacing::s2);
     for (const MenuVariants &variant : item.variants) {
         auto *card = new QWidget;
         card->setObjectName(QStringLiteral("variantCard"));
         card->setAttribute(Qt::WA_StyledBackground);
-        StyleRole::set(card, QStringLiteral("panel"));
+        StyleRole::set(card, Style::Role::panel);
         auto *row = threeColumns(
             cell(StringExtensions::toTitleCase(variant.label.value_or(QString())),
                  QStringLiteral("variantLabel")),

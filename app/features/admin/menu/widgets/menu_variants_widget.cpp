@@ -40,7 +40,7 @@ QToolButton *roundButton(const QString &name, AppIcon icon, const QColor &colour
     button->setIcon(AppIcons::icon(icon, AppTheme::white));
     button->setFixedSize(32, 32);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("disc"));
+    StyleRole::set(button, Style::Role::disc);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }

@@ -19,7 +19,7 @@ QFrame *make(QWidget *dialog, const QString &objectName, int width)
     card->setObjectName(objectName);
     if (width > 0)
         card->setFixedWidth(width);
-    StyleRole::set(card, QStringLiteral("modal"));
+    StyleRole::set(card, Style::Role::modal);
     outer->addWidget(card);
     return card;
 }

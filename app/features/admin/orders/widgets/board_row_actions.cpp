@@ -24,7 +24,7 @@ namespace
 
 // A small outlined button; its text and icon in `colour`, the style sheet's `tone` of the same colour.
 QToolButton *actionButton(const QString &objectName, const QString &text, const QString &tip, AppIcon icon,
-                          const QColor &colour, const QString &tone, QWidget *parent)
+                          const QColor &colour, Style::Tone tone, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
@@ -34,7 +34,7 @@ QToolButton *actionButton(const QString &objectName, const QString &text, const 
     button->setIcon(AppIcons::icon(icon, colour));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("action"));
+    StyleRole::set(button, Style::Role::action);
     StyleRole::setTone(button, tone);
     return button;
 }
@@ -76,7 +76,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     if (root) {
         auto *print = actionButton(QStringLiteral("printBill"), trKey(QStringLiteral("grPrint")),
                                    trKey(QStringLiteral("printBillInvoice")), AppIcon::receipt,
-                                   AppTheme::primary, QStringLiteral("primary"), cell);
+                                   AppTheme::primary, Style::Tone::primary, cell);
         print->setEnabled(live);
         QObject::connect(print, &QToolButton::clicked, cell, [guard, order] {
             if (guard)
@@ -86,7 +86,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
         if (canWhatsappInvoice()) {
             auto *whatsApp = actionButton(QStringLiteral("whatsAppBill"), trKey(QStringLiteral("whatsApp")),
                                           trKey(QStringLiteral("sendDigitalBillViaWhatsApp")), AppIcon::chat,
-                                          AppTheme::whatsAppTeal, QStringLiteral("whatsApp"), cell);
+                                          AppTheme::whatsAppTeal, Style::Tone::whatsApp, cell);
             whatsApp->setIcon(
                 QIcon(WhatsAppLogo::pixmap(16, AppTheme::whatsAppTeal, cell->devicePixelRatioF())));
             whatsApp->setEnabled(live);
@@ -99,7 +99,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     }
     auto *details =
         actionButton(QStringLiteral("viewDetails"), QString(), trKey(QStringLiteral("viewDetails")),
-                     AppIcon::visibility, AppTheme::greyText, QStringLiteral("neutral"), cell);
+                     AppIcon::visibility, AppTheme::greyText, Style::Tone::neutral, cell);
     QObject::connect(details, &QToolButton::clicked, cell, [guard, order] {
         if (guard)
             openOrderDetails(guard, order);

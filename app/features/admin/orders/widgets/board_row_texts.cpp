@@ -5,6 +5,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/status_colours.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
 
@@ -42,44 +43,28 @@ namespace BoardRow
 
 QColor statusColor(std::optional<OrderStatus> status)
 {
-    if (!status)
-        return AppTheme::grey;
-    switch (*status) {
-    case OrderStatus::pending:
-        return AppTheme::orange;
-    case OrderStatus::preparing:
-        return AppTheme::amberDeep;
-    case OrderStatus::ready:
-        return AppTheme::blue;
-    case OrderStatus::delivered:
-        return AppTheme::primary;
-    case OrderStatus::completed:
-        return AppTheme::green;
-    case OrderStatus::cancelled:
-        return AppTheme::materialRed;
-    }
-    return AppTheme::grey;
+    return statusColour(status, StatusSurface::board);
 }
 
-QString statusTone(std::optional<OrderStatus> status)
+Style::Tone statusTone(std::optional<OrderStatus> status)
 {
     if (!status)
-        return QStringLiteral("muted");
+        return Style::Tone::muted;
     switch (*status) {
     case OrderStatus::pending:
-        return QStringLiteral("pending");
+        return Style::Tone::pending;
     case OrderStatus::preparing:
-        return QStringLiteral("preparing");
+        return Style::Tone::preparing;
     case OrderStatus::ready:
-        return QStringLiteral("ready");
+        return Style::Tone::ready;
     case OrderStatus::delivered:
-        return QStringLiteral("primary");
+        return Style::Tone::primary;
     case OrderStatus::completed:
-        return QStringLiteral("success");
+        return Style::Tone::success;
     case OrderStatus::cancelled:
-        return QStringLiteral("cancelled");
+        return Style::Tone::cancelled;
     }
-    return QStringLiteral("muted");
+    return Style::Tone::muted;
 }
 
 QString statusLabel(std::optional<OrderStatus> status)

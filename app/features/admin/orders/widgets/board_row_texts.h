@@ -3,6 +3,7 @@
 // of the board's chips, the items preview, the amount, the age, and whether staff may change the status.
 
 #include "core/models/response_model/admin_order/admin_order_response.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QColor>
 #include <QString>
@@ -15,7 +16,7 @@ namespace BoardRow
 QColor statusColor(std::optional<OrderStatus> status);
 // The style sheet tone of the same colour ("pending", "preparing", "ready", "primary", "success",
 // "cancelled"; "muted" for none).
-QString statusTone(std::optional<OrderStatus> status);
+Style::Tone statusTone(std::optional<OrderStatus> status);
 // The translated status label; the translated "-" for none.
 QString statusLabel(std::optional<OrderStatus> status);
 // The text of an order's status chip: its status label, else a status word the program does not know as

@@ -9,7 +9,7 @@
 DetailsCard::DetailsCard(QWidget *parent) : QFrame(parent), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("detailsCard"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 2);

@@ -32,7 +32,7 @@ struct Look {
     QColor headerColour;
     QColor tileColour;
     // The style sheet tone of `tileColour`.
-    QString tileTone;
+    Style::Tone tileTone;
 };
 
 Look lookOf(Action action)
@@ -47,7 +47,7 @@ Look lookOf(Action action)
                 AppIcon::receipt,
                 AppTheme::primary,
                 AppTheme::primary,
-                QStringLiteral("primary")};
+                Style::Tone::primary};
     }
     case Action::generateShare: {
         const QString text = trKey(QStringLiteral("generateAndShare"));
@@ -58,7 +58,7 @@ Look lookOf(Action action)
                 std::nullopt,
                 AppTheme::primary,
                 AppTheme::whatsAppGreen,
-                QStringLiteral("whatsAppBright")};
+                Style::Tone::whatsAppBright};
     }
     case Action::sendWhatsApp:
         return {"sendWhatsAppButton",
@@ -68,7 +68,7 @@ Look lookOf(Action action)
                 std::nullopt,
                 AppTheme::whatsAppGreen,
                 AppTheme::whatsAppGreen,
-                QStringLiteral("whatsAppBright")};
+                Style::Tone::whatsAppBright};
     case Action::directPrint:
         return {"printInvoiceButton",
                 QStringLiteral("Print Invoice"),
@@ -77,7 +77,7 @@ Look lookOf(Action action)
                 AppIcon::print,
                 AppTheme::midGrey,
                 AppTheme::slate500,
-                QStringLiteral("slate")};
+                Style::Tone::slate};
     case Action::invoicePreview: {
         const QString text = trKey(QStringLiteral("viewInvoice"));
         return {"viewInvoiceButton",
@@ -87,7 +87,7 @@ Look lookOf(Action action)
                 AppIcon::receipt,
                 AppTheme::primary,
                 AppTheme::primary,
-                QStringLiteral("primary")};
+                Style::Tone::primary};
     }
     }
     return {};
@@ -118,9 +118,8 @@ QPixmap whatsAppLogo(int size, qreal ratio)
 
 } // namespace
 
-QWidget *boxButton(const QColor &colour, const QString &tone, const QString &label,
-                   std::function<void()> onTap, std::optional<QPixmap> customIcon,
-                   std::optional<AppIcon> icon, QWidget *parent)
+QWidget *boxButton(const QColor &colour, Style::Tone tone, const QString &label, std::function<void()> onTap,
+                   std::optional<QPixmap> customIcon, std::optional<AppIcon> icon, QWidget *parent)
 {
     auto *tile = new QToolButton(parent);
     tile->setText(label);
@@ -134,7 +133,7 @@ QWidget *boxButton(const QColor &colour, const QString &tone, const QString &lab
     else if (icon)
         tile->setIcon(AppIcons::icon(*icon, AppTheme::white));
     tile->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    StyleRole::set(tile, QStringLiteral("solid"));
+    StyleRole::set(tile, Style::Role::solid);
     StyleRole::setTone(tile, tone);
     auto *shadow = new QGraphicsDropShadowEffect(tile);
     shadow->setBlurRadius(10);
@@ -206,7 +205,7 @@ OrderDetailsFooter::OrderDetailsFooter(AdminOrderController *board, QWidget *par
 {
     setObjectName(QStringLiteral("orderDetailsFooter"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("footer"));
+    StyleRole::set(this, Style::Role::footer);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
     auto *tiles = new InvoiceActionButtons(board, false, this);

@@ -2,6 +2,7 @@
 
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/line_limited_label.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -12,12 +13,12 @@
 namespace
 {
 
-QLabel *badge(const QString &text, const QString &tone, const QString &objectName, QWidget *parent)
+QLabel *badge(const QString &text, Style::Tone tone, const QString &objectName, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    StyleRole::set(label, QStringLiteral("tint"));
+    StyleRole::set(label, Style::Role::tint);
     StyleRole::setTone(label, tone);
     return label;
 }
@@ -31,7 +32,7 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
     setAccessibleName(BoardRow::itemsPreview(order));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(6);
     if (cell.line.isEmpty()) {
@@ -41,10 +42,10 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
         none->setTextFormat(Qt::PlainText);
         badges->addWidget(none);
     } else {
-        badges->addWidget(badge(cell.count, QStringLiteral("primary"), QStringLiteral("itemsCount"), this));
+        badges->addWidget(badge(cell.count, Style::Tone::primary, QStringLiteral("itemsCount"), this));
     }
     if (!cell.more.isEmpty())
-        badges->addWidget(badge(cell.more, QStringLiteral("amberDeep"), QStringLiteral("itemsMore"), this));
+        badges->addWidget(badge(cell.more, Style::Tone::preparing, QStringLiteral("itemsMore"), this));
     badges->addStretch(1);
     column->addLayout(badges);
     if (!cell.line.isEmpty()) {
@@ -52,7 +53,7 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
         line->setObjectName(QStringLiteral("itemsLine"));
         line->setMaximumWidth(kLineWidth);
         line->setToolTip(cell.line);
-        StyleRole::set(line, QStringLiteral("caption"));
+        StyleRole::set(line, Style::Role::caption);
         column->addWidget(line);
     }
     for (QWidget *part : findChildren<QWidget *>())

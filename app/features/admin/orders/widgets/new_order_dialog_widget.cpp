@@ -8,6 +8,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -51,12 +52,12 @@ QLabel *iconLabel(AppIcon icon, const QColor &colour, int size, QWidget *parent)
 
 // A rounded box tinted with `tone` (of the colour `colour`) holding `icon` and laid out as one row with
 // the given margins.
-QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, const QString &tone,
+QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor &colour, Style::Tone tone,
                        AppIcon icon, int iconSize, const QMargins &margins)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(objectName);
-    StyleRole::set(box, QStringLiteral("tint"));
+    StyleRole::set(box, Style::Role::tint);
     StyleRole::setTone(box, tone);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(margins);
@@ -79,8 +80,8 @@ NewOrderDialogWidget::NewOrderDialogWidget(SocketOrderModel order, QWidget *pare
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("newOrderCard"));
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     column->addWidget(buildHeader(card));
     _body = new QScrollArea(card);
     _body->setObjectName(QStringLiteral("newOrderBody"));
@@ -117,11 +118,11 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
     auto *body = new QWidget(parent);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
 
     if (_order.tableNumber && !_order.tableNumber->isEmpty()) {
         QHBoxLayout *row =
-            tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary, QStringLiteral("primary"),
+            tintedRow(body, QStringLiteral("newOrderTableChip"), AppTheme::primary, Style::Tone::primary,
                       AppIcon::restaurantMenu, 18, QMargins(10, 6, 10, 6));
         QWidget *chip = row->parentWidget();
         auto *text = plainLabel(trKey(QStringLiteral("table")) + QStringLiteral(" :") + *_order.tableNumber,
@@ -136,19 +137,18 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
         auto *label = plainLabel(trKey(message), QStringLiteral("newOrderMessage"), body);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        StyleRole::setTone(label, QStringLiteral("warning"));
+        StyleRole::setTone(label, Style::Tone::warning);
         column->addWidget(label);
     }
 
-    QHBoxLayout *totalRow =
-        tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green, QStringLiteral("success"),
-                  AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
+    QHBoxLayout *totalRow = tintedRow(body, QStringLiteral("newOrderTotalBox"), AppTheme::green,
+                                      Style::Tone::success, AppIcon::receipt, 20, QMargins(12, 10, 12, 10));
     QWidget *total = totalRow->parentWidget();
     totalRow->addWidget(
         plainLabel(trKey(QStringLiteral("totalAmount")), QStringLiteral("newOrderTotalLabel"), total), 1);
     auto *amount = plainLabel(rupees(_order.totalAmount), QStringLiteral("newOrderTotal"), total);
     amount->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::setTone(amount, QStringLiteral("success"));
+    StyleRole::setTone(amount, Style::Tone::success);
     totalRow->addWidget(amount);
     column->addWidget(total);
 
@@ -175,7 +175,7 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     toggle->setCursor(Qt::PointingHandCursor);
     toggle->setAccessibleName(toggle->text());
     // Dark text on the white card in both states.
-    StyleRole::set(toggle, QStringLiteral("bare"));
+    StyleRole::set(toggle, Style::Role::bare);
     QFont font = toggle->font();
     font.setWeight(QFont::DemiBold);
     toggle->setFont(font);
@@ -184,13 +184,13 @@ QWidget *NewOrderDialogWidget::buildProducts(QWidget *parent)
     auto *list = new QWidget(section);
     list->setObjectName(QStringLiteral("newOrderProducts"));
     auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 4, 0, 0);
+    rows->setContentsMargins(0, Spacing::s1, 0, 0);
     rows->setSpacing(0);
     for (qsizetype i = 0; i < _order.items.size(); ++i) {
         if (i > 0) {
             auto *divider = new QFrame(list);
             divider->setFrameShape(QFrame::HLine);
-            StyleRole::set(divider, QStringLiteral("divider"));
+            StyleRole::set(divider, Style::Role::divider);
             rows->addWidget(divider);
         }
         rows->addWidget(new NewOrderProductRow(_order.items.at(i), list));
@@ -211,7 +211,7 @@ QWidget *NewOrderDialogWidget::buildButtons(QWidget *parent)
     auto *buttons = new QWidget(parent);
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     auto *acceptButton = DialogParts::filledButton(buttons, trKey(QStringLiteral("accept")), AppTheme::green,
                                                    QStringLiteral("newOrderAccept"));
     acceptButton->setIcon(AppIcons::icon(AppIcon::check, AppTheme::white));

@@ -26,7 +26,7 @@ NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent
     subtitle->setObjectName(QStringLiteral("newOrderProductSubtitle"));
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(subtitle, QStringLiteral("caption"));
+    StyleRole::set(subtitle, Style::Role::caption);
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
@@ -36,7 +36,7 @@ NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent
     price->setTextFormat(Qt::PlainText);
     price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     if (item.isLoyaltyReward)
-        StyleRole::setTone(price, QStringLiteral("success"));
+        StyleRole::setTone(price, Style::Tone::success);
     row->addWidget(price, 0, Qt::AlignVCenter);
 }
 

@@ -3,6 +3,7 @@
 #include "features/admin/orders/widgets/board_dialog_card.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -20,7 +21,7 @@ NewOrdersSummaryDialog::NewOrdersSummaryDialog(QBindable<int> count, QWidget *pa
     setAccessibleName(trKey(QStringLiteral("newOrders")));
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("newOrdersSummaryCard"), kCardWidth);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
     column->setSpacing(14);
     column->addWidget(DialogParts::iconBadge(card, AppIcon::bell, AppTheme::orange, 56), 0, Qt::AlignHCenter);
 
@@ -37,7 +38,7 @@ NewOrdersSummaryDialog::NewOrdersSummaryDialog(QBindable<int> count, QWidget *pa
     column->addWidget(_text);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    buttons->setSpacing(Spacing::s3);
     auto *closeButton = DialogParts::outlinedButton(card, trKey(QStringLiteral("close")), AppTheme::lightGrey,
                                                     AppTheme::nearBlack, QStringLiteral("newOrdersClose"));
     auto *viewButton = DialogParts::filledButton(card, trKey(QStringLiteral("viewOrders")), AppTheme::primary,

@@ -5,6 +5,7 @@
 #include "features/admin/orders/widgets/order_item_row.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -18,25 +19,25 @@ namespace
 {
 
 // A label in the body colour, or in `tone` when one is given.
-QLabel *text(const QString &value, int size, QFont::Weight weight, const QString &tone, const char *name,
+QLabel *text(const QString &value, int size, QFont::Weight weight, Style::Tone tone, const char *name,
              QWidget *parent)
 {
     auto *label = new QLabel(value, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppTheme::font(size, weight));
-    StyleRole::set(label, QStringLiteral("body"));
+    StyleRole::set(label, Style::Role::body);
     StyleRole::setTone(label, tone);
     return label;
 }
 
 // A round disc filled with `tone` holding a white icon.
-QLabel *disc(AppIcon icon, const QString &tone, QWidget *parent)
+QLabel *disc(AppIcon icon, Style::Tone tone, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setFixedSize(36, 36);
     label->setAlignment(Qt::AlignCenter);
-    StyleRole::set(label, QStringLiteral("disc"));
+    StyleRole::set(label, Style::Role::disc);
     StyleRole::setTone(label, tone);
     label->setPixmap(AppIcons::pixmap(icon, AppTheme::white, 20, parent->devicePixelRatioF()));
     return label;
@@ -44,7 +45,7 @@ QLabel *disc(AppIcon icon, const QString &tone, QWidget *parent)
 
 // A small card of the header: a frame in `role` (and `tone`) with an optional disc at the left and a column
 // of texts.
-QFrame *infoFrame(const char *name, const QString &role, QWidget *parent, const QString &tone = {})
+QFrame *infoFrame(const char *name, Style::Role role, QWidget *parent, Style::Tone tone = Style::Tone::none)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
@@ -57,7 +58,7 @@ QFrame *infoFrame(const char *name, const QString &role, QWidget *parent, const 
     return frame;
 }
 
-const QString kNeutral = QStringLiteral("panel");
+constexpr Style::Role kNeutral = Style::Role::panel;
 
 QVBoxLayout *texts(QFrame *frame)
 {
@@ -69,16 +70,15 @@ QVBoxLayout *texts(QFrame *frame)
 
 QWidget *statusCard(const OrderDetailsData &shown, QWidget *parent)
 {
-    const QString green = QStringLiteral("success");
-    QFrame *frame = shown.isCompleted ? infoFrame("statusCard", QStringLiteral("tint"), parent, green)
+    const Style::Tone green = Style::Tone::success;
+    QFrame *frame = shown.isCompleted ? infoFrame("statusCard", Style::Role::tint, parent, green)
                                       : infoFrame("statusCard", kNeutral, parent);
-    frame->layout()->addWidget(
-        disc(AppIcon::check, shown.isCompleted ? green : QStringLiteral("muted"), frame));
+    frame->layout()->addWidget(disc(AppIcon::check, shown.isCompleted ? green : Style::Tone::muted, frame));
     QVBoxLayout *column = texts(frame);
     column->addWidget(text(QStringLiteral("Order Status"), AppTheme::textSmall, QFont::Normal,
-                           QStringLiteral("muted"), "cardLabel", frame));
+                           Style::Tone::muted, "cardLabel", frame));
     column->addWidget(text(shown.statusText, AppTheme::textBody, QFont::Bold,
-                           shown.isCompleted ? green : QString(), "cardValue", frame));
+                           shown.isCompleted ? green : Style::Tone::none, "cardValue", frame));
     return frame;
 }
 
@@ -87,7 +87,7 @@ QWidget *infoCard(const char *name, AppIcon icon, const QString &title, const QS
                   QFont::Weight titleStyle, QWidget *parent)
 {
     QFrame *frame = infoFrame(name, kNeutral, parent);
-    frame->layout()->addWidget(disc(icon, QStringLiteral("primary"), frame));
+    frame->layout()->addWidget(disc(icon, Style::Tone::primary, frame));
     QVBoxLayout *column = texts(frame);
     auto *titleLabel = new LineLimitedLabel(title, 1, frame);
     titleLabel->setObjectName(QStringLiteral("cardValue"));
@@ -95,7 +95,7 @@ QWidget *infoCard(const char *name, AppIcon icon, const QString &title, const QS
     titleLabel->setToolTip(title);
     column->addWidget(titleLabel);
     column->addWidget(
-        text(subtitle, AppTheme::textSmall, QFont::Normal, QStringLiteral("muted"), "cardSubtitle", frame));
+        text(subtitle, AppTheme::textSmall, QFont::Normal, Style::Tone::muted, "cardSubtitle", frame));
     return frame;
 }
 
@@ -104,14 +104,14 @@ QWidget *paymentCard(const OrderDetailsData &shown, QWidget *parent)
     QFrame *frame = infoFrame("paymentCard", kNeutral, parent);
     QVBoxLayout *column = texts(frame);
     column->addWidget(text(QStringLiteral("Payment Details"), AppTheme::textSmall, QFont::Normal,
-                           QStringLiteral("muted"), "cardLabel", frame));
+                           Style::Tone::muted, "cardLabel", frame));
     auto *row = new QHBoxLayout;
-    row->addWidget(text(shown.paymentAmount, AppTheme::textBody, QFont::Bold, QString(), "cardValue", frame));
+    row->addWidget(
+        text(shown.paymentAmount, AppTheme::textBody, QFont::Bold, Style::Tone::none, "cardValue", frame));
     QLabel *chip =
         text(trKey(shown.isPaid ? QStringLiteral("paid") : QStringLiteral("pending")), AppTheme::textSmall,
-             QFont::Bold, shown.isPaid ? QStringLiteral("success") : QStringLiteral("danger"), "paymentChip",
-             frame);
-    StyleRole::set(chip, QStringLiteral("solid"));
+             QFont::Bold, shown.isPaid ? Style::Tone::success : Style::Tone::danger, "paymentChip", frame);
+    StyleRole::set(chip, Style::Role::solid);
     row->addWidget(chip);
     row->addStretch(1);
     column->addLayout(row);
@@ -123,8 +123,9 @@ QWidget *gstCard(const QString &gstNumber, QWidget *parent)
     QFrame *frame = infoFrame("gstCard", kNeutral, parent);
     QVBoxLayout *column = texts(frame);
     column->addWidget(text(QStringLiteral("Gst Number"), AppTheme::textSmall, QFont::Normal,
-                           QStringLiteral("muted"), "cardLabel", frame));
-    column->addWidget(text(gstNumber, AppTheme::textBody, QFont::Bold, QString(), "cardValue", frame));
+                           Style::Tone::muted, "cardLabel", frame));
+    column->addWidget(
+        text(gstNumber, AppTheme::textBody, QFont::Bold, Style::Tone::none, "cardValue", frame));
     return frame;
 }
 
@@ -144,7 +145,7 @@ QWidget *cardRow(const QList<QWidget *> &cards, QWidget *parent)
 
 QLabel *cardTitle(const QString &title, QWidget *parent)
 {
-    return text(title, AppTheme::textTitle, QFont::Bold, QString(), "cardTitle", parent);
+    return text(title, AppTheme::textTitle, QFont::Bold, Style::Tone::none, "cardTitle", parent);
 }
 
 } // namespace
@@ -156,8 +157,8 @@ QWidget *headerCard(const OrderDetailsData &shown, bool mobile, QWidget *parent)
 {
     auto *card = new DetailsCard(parent);
     card->setObjectName(QStringLiteral("headerCard"));
-    card->column()->addWidget(text(shown.orderedAt, AppTheme::textBody, QFont::DemiBold,
-                                   QStringLiteral("neutral"), "orderedAt", card));
+    card->column()->addWidget(
+        text(shown.orderedAt, AppTheme::textBody, QFont::DemiBold, Style::Tone::neutral, "orderedAt", card));
     QWidget *status = statusCard(shown, card);
     QWidget *customer = infoCard("customerCard", AppIcon::person, shown.customerName, shown.customerMobile,
                                  QFont::Normal, card);
@@ -189,7 +190,7 @@ QWidget *orderItemsCard(const OrderDetailsData &shown, bool mobile, const Expand
     header->setObjectName(QStringLiteral("itemsHeader"));
     auto *grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(Spacing::s2);
     grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Item"), false, false, header), 0, 0);
     grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Variant"), false, false, header), 0, 1);
     grid->addWidget(new OrderItemsTable::Header(QStringLiteral("Qty"), true, false, header), 0, 2);
@@ -220,7 +221,8 @@ QWidget *specialInstructionsCard(const QString &instructions, QWidget *parent)
     row->addWidget(icon);
     row->addWidget(cardTitle(trKey(QStringLiteral("specialInstructions")), card), 1);
     card->column()->addLayout(row);
-    QLabel *body = text(instructions, AppTheme::textBody, QFont::Normal, QString(), "instructions", card);
+    QLabel *body =
+        text(instructions, AppTheme::textBody, QFont::Normal, Style::Tone::none, "instructions", card);
     body->setWordWrap(true);
     card->column()->addWidget(body);
     return card;
@@ -236,7 +238,7 @@ QWidget *chargesCard(const OrderDetailsData &shown, QWidget *parent)
         if (i + 1 == shown.charges.size()) {
             auto *divider = new QFrame(card);
             divider->setFixedHeight(1);
-            StyleRole::set(divider, QStringLiteral("rule"));
+            StyleRole::set(divider, Style::Role::rule);
             card->column()->addWidget(divider);
         }
         auto *row = new QWidget(card);
@@ -244,10 +246,11 @@ QWidget *chargesCard(const OrderDetailsData &shown, QWidget *parent)
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         const QFont::Weight weight = charge.bold ? QFont::Bold : QFont::Normal;
-        layout->addWidget(text(charge.label, AppTheme::textBody, weight, QString(), "chargeLabel", row), 1);
+        layout->addWidget(
+            text(charge.label, AppTheme::textBody, weight, Style::Tone::none, "chargeLabel", row), 1);
         const bool negative = charge.amount.startsWith(u'-');
         layout->addWidget(text(charge.amount, AppTheme::textBody, weight,
-                               negative ? QStringLiteral("danger") : QString(), "chargeAmount", row));
+                               negative ? Style::Tone::danger : Style::Tone::none, "chargeAmount", row));
         card->column()->addWidget(row);
     }
     return card;

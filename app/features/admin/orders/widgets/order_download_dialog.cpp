@@ -9,6 +9,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -69,8 +70,8 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     setObjectName(QStringLiteral("orderDownloadDialog"));
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderDownloadCard"));
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s5, Spacing::s6, Spacing::s5);
+    column->setSpacing(Spacing::s3);
 
     auto *header = new QHBoxLayout;
     auto *icon = new QLabel(card);
@@ -106,7 +107,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
     column->addWidget(
         caption(QStringLiteral("Date Range (Optional)"), QStringLiteral("orderDownloadRangeCaption"), card));
     column->addWidget(buildRangeBox(card));
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
 
     _cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                           AppTheme::black, QStringLiteral("orderDownloadCancel"));
@@ -161,7 +162,7 @@ QWidget *OrderDownloadDialog::buildRangeBox(QWidget *parent)
     box->setCursor(Qt::PointingHandCursor);
     box->onClick = [this] { GuardedZone::spawn(pickRange()); };
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 8, 8);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s2, Spacing::s2);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(caption(trKey(QStringLiteral("selectDateRange")),
@@ -206,8 +207,8 @@ void OrderDownloadDialog::setRange(std::optional<DateRange> range)
                                   QLocale::c().toString(_range->end.date(), pattern)
                             : trKey(QStringLiteral("selectDate")));
     _clearRange->setVisible(_range.has_value());
-    StyleRole::set(_rangeBox, QStringLiteral("fieldBox"));
-    StyleRole::setState(_rangeBox, QStringLiteral("focused"), _range.has_value());
+    StyleRole::set(_rangeBox, Style::Role::fieldBox);
+    StyleRole::setState(_rangeBox, Style::State::focused, _range.has_value());
 }
 
 void OrderDownloadDialog::open(AdminOrderController *board, bool wide)

@@ -3,6 +3,7 @@
 #include "features/admin/orders/widgets/board_dialog_card.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -23,8 +24,8 @@ OrderExportProgressDialog::OrderExportProgressDialog(std::shared_ptr<HttpTransfe
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderExportProgressCard"), 360);
 
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(QStringLiteral("Downloading orders…"), card);
     title->setObjectName(QStringLiteral("orderExportProgressTitle"));
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
@@ -36,7 +37,7 @@ OrderExportProgressDialog::OrderExportProgressDialog(std::shared_ptr<HttpTransfe
     column->addWidget(_bar);
     _received = new QLabel(card);
     _received->setObjectName(QStringLiteral("orderExportReceived"));
-    StyleRole::set(_received, QStringLiteral("caption"));
+    StyleRole::set(_received, Style::Role::caption);
     column->addWidget(_received);
     auto *cancel = DialogParts::outlinedButton(card, QStringLiteral("Cancel"), AppTheme::lightGrey,
                                                AppTheme::black, QStringLiteral("orderExportCancel"));

@@ -2,6 +2,7 @@
 
 #include "features/admin/orders/widgets/line_limited_label.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -36,9 +37,9 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
 {
     setObjectName(QStringLiteral("orderItemRow"));
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 8, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
+    grid->setContentsMargins(0, Spacing::s2, 0, 0);
+    grid->setHorizontalSpacing(Spacing::s2);
+    grid->setVerticalSpacing(Spacing::s2);
 
     _name->setObjectName(QStringLiteral("itemName"));
     _name->setFont(AppTheme::font(textSize, QFont::DemiBold));
@@ -49,13 +50,13 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
     auto *variant = new LineLimitedLabel(line.variantText(), kCollapsedLines, this);
     variant->setObjectName(QStringLiteral("itemVariant"));
     variant->setFont(AppTheme::font(textSize));
-    StyleRole::set(variant, QStringLiteral("caption"));
+    StyleRole::set(variant, Style::Role::caption);
     grid->addWidget(variant, 0, 1);
 
     auto *quantity = new QLabel(QString::number(line.quantity), this);
     quantity->setObjectName(QStringLiteral("itemQuantity"));
     quantity->setAlignment(Qt::AlignCenter);
-    StyleRole::set(quantity, QStringLiteral("pill"));
+    StyleRole::set(quantity, Style::Role::pill);
     grid->addWidget(quantity, 0, 2, Qt::AlignHCenter | Qt::AlignTop);
 
     auto *amount = new QLabel(line.amountText(), this);
@@ -66,7 +67,7 @@ OrderItemRowWidget::OrderItemRowWidget(const OrderDetailsLine &line, int textSiz
 
     auto *rule = new QFrame(this);
     rule->setFixedHeight(1);
-    StyleRole::set(rule, QStringLiteral("rule"));
+    StyleRole::set(rule, Style::Role::rule);
     grid->addWidget(rule, 1, 0, 1, 4);
     OrderItemRowWidget::applyColumnStretches(grid);
 }
@@ -100,7 +101,7 @@ namespace OrderItemsTable
 Header::Header(const QString &text, bool center, bool end, QWidget *parent) : QLabel(text, parent)
 {
     setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    StyleRole::set(this, QStringLiteral("caption"));
+    StyleRole::set(this, Style::Role::caption);
     setAlignment(center ? Qt::AlignHCenter : (end ? Qt::AlignRight : Qt::AlignLeft));
 }
 

@@ -7,6 +7,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -40,15 +41,15 @@ QWidget *itemRow(const admin_order_response::Item &item, QWidget *parent)
     line->setContentsMargins(8, 6, 8, 6);
     const int quantity = item.quantity.value_or(1);
     auto *badge = text(QString::number(quantity) + u'x', QStringLiteral("orderItemQuantity"), row);
-    StyleRole::set(badge, QStringLiteral("tint"));
-    StyleRole::setTone(badge, QStringLiteral("primary"));
+    StyleRole::set(badge, Style::Role::tint);
+    StyleRole::setTone(badge, Style::Tone::primary);
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
     names->addWidget(text(OrderTable::getItemDisplayName(item), QStringLiteral("orderItemName"), row));
     if (item.variantLabel && !item.variantLabel->isEmpty()) {
         auto *variant = text(*item.variantLabel, QStringLiteral("orderItemVariant"), row);
-        StyleRole::set(variant, QStringLiteral("caption"));
+        StyleRole::set(variant, Style::Role::caption);
         names->addWidget(variant);
     }
     line->addLayout(names, 1);
@@ -67,13 +68,13 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("orderItemsCard"),
                                          std::min(kWidth, int(Navigator::instance().root()->width() * 0.9)));
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 16);
+    column->setContentsMargins(0, 0, 0, Spacing::s4);
 
     auto *header = new QFrame(card);
     header->setObjectName(QStringLiteral("orderItemsHeader"));
-    StyleRole::set(header, QStringLiteral("banner"));
+    StyleRole::set(header, Style::Role::banner);
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 12, 12, 12);
+    headerRow->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s3, Spacing::s3);
     auto *titles = new QVBoxLayout;
     auto *title = text(QStringLiteral("Order ") + OrderTable::formatDisplayOrderId(order.orderNumber),
                        QStringLiteral("orderItemsTitle"), header);
@@ -95,8 +96,8 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
 
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(12, 8, 12, 8);
-    rows->setSpacing(4);
+    rows->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    rows->setSpacing(Spacing::s1);
     for (const admin_order_response::Item &item : order.items)
         rows->addWidget(itemRow(item, list));
     auto *scroll = new QScrollArea(card);
@@ -109,7 +110,7 @@ OrderItemsDialog::OrderItemsDialog(const AdminOrder &order, QWidget *parent) : Q
     column->addWidget(scroll);
 
     auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(16, 8, 16, 0);
+    footer->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, 0);
     auto *totals = new QVBoxLayout;
     totals->addWidget(text(QStringLiteral("Total Amount"), QStringLiteral("orderItemsTotalCaption"), card));
     auto *total = text(trKey(QStringLiteral("₹")) + NumberText::money(OrderTable::getOrderTotal(order)),

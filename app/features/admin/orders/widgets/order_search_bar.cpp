@@ -196,8 +196,8 @@ void OrderSearchBar::refreshDateRange()
     _dateRange->setToolTip(tip);
     _dateRange->setAccessibleName(tip);
     _dateRange->setIcon(AppIcons::icon(AppIcon::dateRange, set ? AppTheme::white : AppTheme::greyText));
-    StyleRole::set(_dateRange, QStringLiteral("iconBox"));
-    StyleRole::setState(_dateRange, QStringLiteral("selected"), set);
+    StyleRole::set(_dateRange, Style::Role::iconBox);
+    StyleRole::setState(_dateRange, Style::State::selected, set);
 }
 
 QCoro::Task<void> OrderSearchBar::onDateRangeClicked()
@@ -234,19 +234,19 @@ void OrderSearchBar::refreshFilters()
     }
     _kitchen->setChecked(_board->isKitchenMode());
     _kitchen->setText(QStringLiteral("Kitchen Mode  %1").arg(open));
-    StyleRole::set(_kitchen, QStringLiteral("chip"));
+    StyleRole::set(_kitchen, Style::Role::chip);
     // The tone colours the chip only when it is on.
-    StyleRole::setTone(_kitchen, _board->isKitchenMode() ? QStringLiteral("success") : QString());
-    StyleRole::setState(_kitchen, QStringLiteral("selected"), _board->isKitchenMode());
+    StyleRole::setTone(_kitchen, _board->isKitchenMode() ? Style::Tone::success : Style::Tone::none);
+    StyleRole::setState(_kitchen, Style::State::selected, _board->isKitchenMode());
 
     const auto selected = _board->selectedStatus();
     _filter->setText(
         selected
             ? QStringLiteral("%1  %2").arg(BoardRow::statusLabel(selected)).arg(countOf(*counts, *selected))
             : QStringLiteral("%1  %2").arg(QStringLiteral("All")).arg(all));
-    StyleRole::set(_filter, QStringLiteral("chip"));
-    StyleRole::setTone(_filter, selected ? BoardRow::statusTone(selected) : QString());
-    StyleRole::setState(_filter, QStringLiteral("selected"), selected.has_value());
+    StyleRole::set(_filter, Style::Role::chip);
+    StyleRole::setTone(_filter, selected ? BoardRow::statusTone(selected) : Style::Tone::none);
+    StyleRole::setState(_filter, Style::State::selected, selected.has_value());
     QMenu *menu = _filter->menu();
     menu->clear();
     QAction *allEntry = menu->addAction(QStringLiteral("All"));

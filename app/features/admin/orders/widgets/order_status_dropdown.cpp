@@ -20,7 +20,7 @@ namespace
 // its colour.
 void tintByStatus(QWidget *chip, std::optional<OrderStatus> status)
 {
-    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::set(chip, Style::Role::tint);
     StyleRole::setTone(chip, BoardRow::statusTone(status));
 }
 

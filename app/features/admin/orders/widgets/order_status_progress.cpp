@@ -8,6 +8,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -92,7 +93,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
     layout->addWidget(icon);
     auto *title = new QLabel(trKey(QStringLiteral("orderProgress")), row);
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("accent"));
+    StyleRole::set(title, Style::Role::accent);
     layout->addWidget(title);
     if (locked) {
         auto *lock = new QLabel(row);
@@ -100,7 +101,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
         layout->addWidget(lock);
         auto *text = new QLabel(trKey(QStringLiteral("locked")), row);
         text->setObjectName(QStringLiteral("timelineLocked"));
-        StyleRole::setTone(text, QStringLiteral("warning"));
+        StyleRole::setTone(text, Style::Tone::warning);
         layout->addWidget(text);
     }
     layout->addStretch(1);
@@ -119,7 +120,7 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
     const int labelWidth = compact ? 52 : 72;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(titleRow(shown.isLocked, this));
 
     auto *steps = new QWidget(this);
@@ -138,7 +139,7 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         step->setProperty("active", active);
         auto *stepColumn = new QVBoxLayout(step);
         stepColumn->setContentsMargins(0, 0, 0, 0);
-        stepColumn->setSpacing(4);
+        stepColumn->setSpacing(Spacing::s1);
         auto *circle = new QLabel(step);
         circle->setObjectName(QStringLiteral("stepMarker"));
         circle->setPixmap(marker(i < shown.currentIndex ? AppIcon::check : iconOf(status), active, markerSize,
@@ -149,8 +150,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         label->setFixedWidth(labelWidth);
         label->setAlignment(Qt::AlignHCenter);
         label->setFont(AppTheme::font(compact ? 9 : 11, active ? QFont::DemiBold : QFont::Normal));
-        StyleRole::set(label, QStringLiteral("hint"));
-        StyleRole::setState(label, QStringLiteral("selected"), active);
+        StyleRole::set(label, Style::Role::hint);
+        StyleRole::setState(label, Style::State::selected, active);
         label->setText(
             label->fontMetrics().elidedText(OrderStatusStyle::label(status), Qt::ElideRight, labelWidth));
         stepColumn->addWidget(label, 0, Qt::AlignHCenter);
@@ -164,8 +165,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         auto *line = new QFrame(lineBox);
         line->setObjectName(QStringLiteral("stepLine"));
         line->setFixedHeight(2);
-        StyleRole::set(line, QStringLiteral("rule"));
-        StyleRole::setState(line, QStringLiteral("selected"), active);
+        StyleRole::set(line, Style::Role::rule);
+        StyleRole::setState(line, Style::State::selected, active);
         line->setProperty("active", active);
         lineColumn->addWidget(line);
         lineColumn->addStretch(1);

@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -27,10 +28,10 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     auto *dialog = new QFrame;
     dialog->setObjectName(QStringLiteral("orderSyncActions"));
     dialog->setFixedWidth(380);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 20, 24, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s5, Spacing::s6, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(QStringLiteral("Order not synced"), dialog);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     column->addWidget(title);
@@ -48,8 +49,8 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     auto *discard = new QPushButton(QStringLiteral("Discard"), dialog);
     discard->setObjectName(QStringLiteral("orderSyncDiscard"));
     discard->setFlat(true);
-    StyleRole::set(discard, QStringLiteral("text"));
-    StyleRole::setTone(discard, QStringLiteral("danger"));
+    StyleRole::set(discard, Style::Role::text);
+    StyleRole::setTone(discard, Style::Tone::danger);
     auto *retry = DialogParts::filledButton(dialog, QStringLiteral("Retry"), AppTheme::primary,
                                             QStringLiteral("orderSyncRetry"));
     buttons->addWidget(discard);
@@ -78,7 +79,7 @@ OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QStri
     setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 1, 6, 1);
-    row->setSpacing(4);
+    row->setSpacing(Spacing::s1);
     _icon = new QLabel(this);
     row->addWidget(_icon);
     _text->setObjectName(QStringLiteral("orderSyncChipText"));
@@ -114,9 +115,9 @@ void OrderSyncChip::refresh()
     _text->setText(_state == State::failed ? QStringLiteral("Sync failed") : QStringLiteral("Not synced"));
     setAccessibleName(_text->text());
     setCursor(_state == State::failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    StyleRole::set(this, QStringLiteral("tint"));
-    StyleRole::setTone(this, _state == State::failed ? QStringLiteral("danger") : QStringLiteral("unsent"));
-    StyleRole::setTone(_text, _state == State::failed ? QStringLiteral("danger") : QStringLiteral("unsent"));
+    StyleRole::set(this, Style::Role::tint);
+    StyleRole::setTone(this, _state == State::failed ? Style::Tone::danger : Style::Tone::unsent);
+    StyleRole::setTone(_text, _state == State::failed ? Style::Tone::danger : Style::Tone::unsent);
 }
 
 void OrderSyncChip::mouseReleaseEvent(QMouseEvent *event)

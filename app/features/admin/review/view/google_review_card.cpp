@@ -1,6 +1,7 @@
 #include "features/admin/review/view/google_review_card.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@ GoogleReviewCard::GoogleReviewCard(const QString &title, QWidget *action, QWidge
     : QFrame(parent), _body(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("googleReviewCard"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *heading = new QLabel(title, this);
     heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *top = new QHBoxLayout;
@@ -19,9 +20,9 @@ GoogleReviewCard::GoogleReviewCard(const QString &title, QWidget *action, QWidge
     if (action)
         top->addWidget(action);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     column->addLayout(top);
-    _body->setSpacing(12);
+    _body->setSpacing(Spacing::s3);
     column->addLayout(_body);
 }

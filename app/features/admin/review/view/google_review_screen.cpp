@@ -10,6 +10,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ QWidget *GoogleReviewScreen::buildContent()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     _spinner = new CircularProgress(AppTheme::primary, 36, 3, content);
     _spinner->setObjectName(QStringLiteral("grLoading"));
     column->addWidget(_spinner, 0, Qt::AlignCenter);
@@ -72,9 +73,9 @@ void GoogleReviewScreen::arrange(bool wide)
     if (wide) {
         auto *row = new QHBoxLayout(_cards);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(16);
+        row->setSpacing(Spacing::s4);
         auto *left = new QVBoxLayout;
-        left->setSpacing(16);
+        left->setSpacing(Spacing::s4);
         left->addWidget(_setup);
         left->addWidget(_stats);
         left->addStretch(1);
@@ -86,7 +87,7 @@ void GoogleReviewScreen::arrange(bool wide)
     } else {
         auto *column = new QVBoxLayout(_cards);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(16);
+        column->setSpacing(Spacing::s4);
         column->addWidget(_setup);
         column->addWidget(_qr);
         column->addWidget(_stats);

@@ -23,8 +23,8 @@ PullRefreshArea::PullRefreshArea(QWidget *body, Refresh refresh, QWidget *parent
     _indicator->setObjectName(QStringLiteral("refreshIndicator"));
     _indicator->setAlignment(Qt::AlignCenter);
     _indicator->setFixedHeight(28);
-    StyleRole::set(_indicator, QStringLiteral("surface"));
-    StyleRole::setTone(_indicator, QStringLiteral("primary"));
+    StyleRole::set(_indicator, Style::Role::surface);
+    StyleRole::setTone(_indicator, Style::Tone::primary);
     _indicator->setFont(AppTheme::font(AppTheme::textHeading));
     _indicator->hide();
 }

@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -36,8 +37,8 @@ QWidget *helpStep(int number, const QString &text, QWidget *parent)
     auto *badge = new QLabel(QString::number(number), row);
     badge->setFixedSize(24, 24);
     badge->setAlignment(Qt::AlignCenter);
-    StyleRole::set(badge, QStringLiteral("disc"));
-    StyleRole::setTone(badge, QStringLiteral("primary"));
+    StyleRole::set(badge, Style::Role::disc);
+    StyleRole::setTone(badge, Style::Tone::primary);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(badge, 0, Qt::AlignTop);
@@ -49,11 +50,11 @@ QWidget *helpContent(GoogleReviewController &controller)
 {
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("reviewLinkHelp"));
-    StyleRole::set(content, QStringLiteral("card"));
-    StyleRole::setState(content, QStringLiteral("plain"));
+    StyleRole::set(content, Style::Role::card);
+    StyleRole::setState(content, Style::State::plain);
     auto *inner = new QWidget;
     auto *column = new QVBoxLayout(inner);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     auto *title = new QLabel(trKey(QStringLiteral("grHelpTitle")), inner);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     column->addWidget(title);
@@ -73,9 +74,9 @@ QWidget *helpContent(GoogleReviewController &controller)
     column->addWidget(finder, 0, Qt::AlignLeft);
     auto *note = helpText(QStringLiteral("ⓘ ") + trKey(QStringLiteral("grBusinessIdNote")), inner);
     note->setObjectName(QStringLiteral("grBusinessIdNote"));
-    StyleRole::set(note, QStringLiteral("tint"));
-    StyleRole::setTone(note, QStringLiteral("warning"));
-    note->setContentsMargins(4, 4, 4, 4);
+    StyleRole::set(note, Style::Role::tint);
+    StyleRole::setTone(note, Style::Tone::warning);
+    note->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     column->addWidget(note);
 
     auto *scroll = new QScrollArea(content);
@@ -83,7 +84,7 @@ QWidget *helpContent(GoogleReviewController &controller)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     outer->addWidget(scroll);
     content->setMaximumWidth(kHelpMaxWidth);
     content->resize(kHelpMaxWidth, 520);

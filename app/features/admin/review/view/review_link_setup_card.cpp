@@ -33,7 +33,7 @@ QLabel *policyNote(QWidget *parent)
     auto *note = new QLabel(QStringLiteral("🛡 ") + trKey(QStringLiteral("grPolicyNote")), parent);
     note->setObjectName(QStringLiteral("grPolicyNote"));
     note->setWordWrap(true);
-    StyleRole::set(note, QStringLiteral("note"));
+    StyleRole::set(note, Style::Role::note);
     return note;
 }
 
@@ -94,7 +94,7 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     switchLayout->setContentsMargins(0, 0, 0, 0);
     auto *divider = new QFrame(_switchRow);
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     switchLayout->addWidget(divider);
     _enableQr->setObjectName(QStringLiteral("grEnableQr"));
     _enableQr->setAccessibleName(_enableQr->text());

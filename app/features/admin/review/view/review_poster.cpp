@@ -75,8 +75,8 @@ PosterLogo::PosterLogo(QWidget *parent) : QLabel(parent)
     setObjectName(QStringLiteral("posterLogo"));
     setFixedSize(kDiameter, kDiameter);
     setAlignment(Qt::AlignCenter);
-    setFont(AppTheme::font(18, QFont::Bold));
-    StyleRole::setTone(this, QStringLiteral("primary"));
+    setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+    StyleRole::setTone(this, Style::Tone::primary);
 }
 
 void PosterLogo::paintEvent(QPaintEvent *event)
@@ -122,7 +122,7 @@ ReviewPoster::ReviewPoster(QWidget *parent)
 {
     setObjectName(QStringLiteral("reviewPoster"));
     setFixedWidth(kWidth);
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     _name->setObjectName(QStringLiteral("posterName"));
     _name->setWordWrap(false); // broken into two lines by twoLines
     _qr->setObjectName(QStringLiteral("posterQr"));

@@ -4,6 +4,7 @@
 #include "features/admin/review/view/review_poster.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -23,13 +24,13 @@ QWidget *notSetUpBox(QWidget *parent)
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("grNotSetUp"));
     box->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(box, QStringLiteral("panel"));
+    StyleRole::set(box, Style::Role::panel);
     auto *icon = new IconView(AppIcon::qrCode, AppTheme::grey, 64, box);
     auto *text = new QLabel(trKey(QStringLiteral("grNotSetUp")), box);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(16, 24, 16, 24);
+    column->setContentsMargins(Spacing::s4, Spacing::s6, Spacing::s4, Spacing::s6);
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addWidget(text);
     return box;
@@ -40,9 +41,9 @@ QLabel *disabledNotice(QWidget *parent)
     auto *notice = new QLabel(trKey(QStringLiteral("grQrDisabled")), parent);
     notice->setObjectName(QStringLiteral("grQrDisabled"));
     notice->setWordWrap(true);
-    StyleRole::set(notice, QStringLiteral("tint"));
-    StyleRole::setTone(notice, QStringLiteral("alert"));
-    notice->setContentsMargins(4, 4, 4, 4);
+    StyleRole::set(notice, Style::Role::tint);
+    StyleRole::setTone(notice, Style::Tone::alert);
+    notice->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     return notice;
 }
 
@@ -74,7 +75,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
         button->setObjectName(QString::fromLatin1(a.key));
         button->setAccessibleName(label);
         button->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(button, QStringLiteral("secondary"));
+        StyleRole::set(button, Style::Role::secondary);
         connect(button, &QPushButton::clicked, this, [c, action = a.action] {
             if (c)
                 GuardedZone::spawn(((*c).*action)());
@@ -87,12 +88,12 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
     _address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _address->setAlignment(Qt::AlignCenter);
     _address->setWordWrap(true);
-    StyleRole::set(_address, QStringLiteral("hint"));
+    StyleRole::set(_address, Style::Role::hint);
     _address->setFont(AppTheme::font(AppTheme::textSmall));
 
     auto *column = new QVBoxLayout(_ready);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(_poster, 0, Qt::AlignHCenter);
     column->addLayout(buttons);
     column->addWidget(_address);

@@ -25,8 +25,8 @@ QToolButton *refreshButton()
     button->setToolTip(trKey(QStringLiteral("grStatsTitle")));
     button->setAccessibleName(trKey(QStringLiteral("grStatsTitle")));
     button->setAutoRaise(true);
-    StyleRole::set(button, QStringLiteral("icon"));
-    StyleRole::setTone(button, QStringLiteral("muted"));
+    StyleRole::set(button, Style::Role::icon);
+    StyleRole::setTone(button, Style::Tone::muted);
     button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
 }
@@ -36,14 +36,14 @@ QLabel *statTile(const QString &labelKey, QLayout *row, QWidget *parent)
 {
     auto *tile = new QWidget(parent);
     tile->setObjectName(labelKey + QStringLiteral("Tile"));
-    StyleRole::set(tile, QStringLiteral("panel"));
+    StyleRole::set(tile, Style::Role::panel);
     auto *number = new QLabel(QStringLiteral("0"), tile);
     number->setObjectName(labelKey);
     number->setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
     number->setAlignment(Qt::AlignCenter);
     auto *label = new QLabel(trKey(labelKey), tile);
     label->setAlignment(Qt::AlignCenter);
-    StyleRole::set(label, QStringLiteral("caption"));
+    StyleRole::set(label, Style::Role::caption);
     auto *column = new QVBoxLayout(tile);
     column->addWidget(number);
     column->addWidget(label);
@@ -74,13 +74,13 @@ ReviewStatsCard::ReviewStatsCard(GoogleReviewController &controller, QWidget *pa
     for (int stars = 5; stars >= 1; --stars) {
         const int row = 5 - stars;
         auto *rating = new QLabel(QString::number(stars) + QStringLiteral(" ★"), this);
-        StyleRole::setTone(rating, QStringLiteral("star"));
+        StyleRole::setTone(rating, Style::Tone::star);
         auto *bar = new QProgressBar(this);
         bar->setObjectName(QStringLiteral("grStarBar%1").arg(stars));
         bar->setRange(0, kBarSteps);
         bar->setTextVisible(false);
-        StyleRole::set(bar, QStringLiteral("meter"));
-        StyleRole::setTone(bar, QStringLiteral("star"));
+        StyleRole::set(bar, Style::Role::meter);
+        StyleRole::setTone(bar, Style::Tone::star);
         auto *count = new QLabel(QStringLiteral("0"), this);
         count->setObjectName(QStringLiteral("grStarCount%1").arg(stars));
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

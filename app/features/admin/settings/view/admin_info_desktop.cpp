@@ -6,6 +6,7 @@
 #include "features/admin/settings/view/settings_view_parts.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -42,7 +43,7 @@ QLabel *named(QLabel *label, const char *name)
 AdminInfoDesktop::AdminInfoDesktop(QWidget *parent) : QWidget(parent), _layout(new QVBoxLayout(this))
 {
     SettingsViewParts::ensureProfileController();
-    _layout->setContentsMargins(20, 16, 20, 16);
+    _layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
     rebuild();
     _layout->addStretch(1);
     SessionState &session = SessionState::instance();
@@ -85,8 +86,8 @@ void AdminInfoDesktop::rebuild()
         head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);
         // The role stands in a chip tinted in the brand colour.
         QLabel *role = named(new QLabel(orNa(user->role).toUpper()), "userRole");
-        StyleRole::set(role, QStringLiteral("tint"));
-        StyleRole::setTone(role, QStringLiteral("primary"));
+        StyleRole::set(role, Style::Role::tint);
+        StyleRole::setTone(role, Style::Tone::primary);
         head->addWidget(role, 0, Qt::AlignVCenter);
         content->addLayout(head);
         auto *contact = new QHBoxLayout;

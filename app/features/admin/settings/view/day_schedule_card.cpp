@@ -4,6 +4,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/time_picker_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -57,10 +58,10 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
 {
     setObjectName(QStringLiteral("day%1").arg(index));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("outline"));
+    StyleRole::set(this, Style::Role::outline);
     StyleRole::setTone(this, tone());
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
     column->setSpacing(10);
 
     const QString name = day.day.value_or(QString());
@@ -71,7 +72,7 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     badge->setAlignment(Qt::AlignCenter);
     badge->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
     badge->setMinimumWidth(44);
-    StyleRole::set(badge, QStringLiteral("solid"));
+    StyleRole::set(badge, Style::Role::solid);
     StyleRole::setTone(badge, tone());
     head->addWidget(badge);
 
@@ -83,12 +84,12 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     texts->addWidget(dayName);
     auto *state = new QHBoxLayout;
     state->setSpacing(6);
-    const QString stateTone = _open ? QStringLiteral("success") : QStringLiteral("danger");
+    const Style::Tone stateTone = _open ? Style::Tone::success : Style::Tone::danger;
     auto *dot = new QWidget(this);
     dot->setObjectName(QStringLiteral("dayStateDot"));
     dot->setFixedSize(kDotSize, kDotSize);
     dot->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(dot, QStringLiteral("dot"));
+    StyleRole::set(dot, Style::Role::dot);
     StyleRole::setTone(dot, stateTone);
     state->addWidget(dot);
     auto *stateText = new QLabel(trKey(_open ? QStringLiteral("Open") : QStringLiteral("Closed")), this);
@@ -104,7 +105,7 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     toggle->setObjectName(QStringLiteral("daySwitch%1").arg(index));
     toggle->setAccessibleName(name);
     toggle->setChecked(_open);
-    StyleRole::set(toggle, QStringLiteral("switch"));
+    StyleRole::set(toggle, Style::Role::toggle);
     QPointer<AdminProfileController> held(&controller);
     connect(toggle, &QCheckBox::toggled, this, [held, index](bool on) {
         if (held)
@@ -122,9 +123,9 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     }
 }
 
-QString DayScheduleCard::tone() const
+Style::Tone DayScheduleCard::tone() const
 {
-    return _open ? QStringLiteral("primary") : QStringLiteral("neutral");
+    return _open ? Style::Tone::primary : Style::Tone::neutral;
 }
 
 QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int index, const QString &time,
@@ -137,11 +138,11 @@ QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int inde
     field->setAccessibleName(caption);
     field->setAccessibleDescription(time);
     field->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(field, QStringLiteral("outline"));
+    StyleRole::set(field, Style::Role::outline);
     StyleRole::setTone(field, tone());
     auto *row = new QHBoxLayout(field);
     row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     // A sun for the opening time, a moon for the closing time.
     auto *icon = new QLabel(opening ? QStringLiteral("\u2600") : QStringLiteral("\u263E"), field);
     icon->setFont(AppTheme::font(AppTheme::textHeading));
@@ -151,7 +152,7 @@ QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int inde
     texts->setSpacing(0);
     auto *label = new QLabel(caption, field);
     label->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(label, QStringLiteral("caption"));
+    StyleRole::set(label, Style::Role::caption);
     texts->addWidget(label);
     auto *value = new QLabel(time, field);
     value->setObjectName(QStringLiteral("timeValue"));

@@ -7,6 +7,7 @@
 // picker changes nothing, and a time that does not read as "HH:mm" opens no picker.
 
 #include "core/models/response_model/restaurant/common_restaurant.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QFrame>
 
@@ -20,7 +21,7 @@ public:
                     QWidget *parent = nullptr);
 
     // The tone the card is drawn in: "primary" while the day is open, "neutral" while it is closed.
-    QString tone() const;
+    Style::Tone tone() const;
 
 private:
     QWidget *timeField(AdminProfileController &controller, int index, const QString &time, bool opening);

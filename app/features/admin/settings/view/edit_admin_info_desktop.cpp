@@ -8,6 +8,7 @@
 #include "gui/kit/width_columns.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "session/session_state.h"
@@ -67,7 +68,7 @@ QFrame *rowDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 
@@ -78,7 +79,7 @@ EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWi
     AdminProfileController &controller = SettingsViewParts::ensureProfileController();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::s4);
     auto *logoRow = new QWidget(this);
     logoRow->setObjectName(QStringLiteral("profileRow1"));
     auto *logoColumn = new QVBoxLayout(logoRow);

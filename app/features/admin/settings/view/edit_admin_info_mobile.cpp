@@ -10,6 +10,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "session/session_state.h"
@@ -38,7 +39,7 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
     AdminProfileController &controller = SettingsViewParts::ensureProfileController();
     auto *body = new QWidget;
     auto *form = new QVBoxLayout(body);
-    form->setContentsMargins(16, 16, 16, 24);
+    form->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s6);
 
     _logo->setObjectName(QStringLiteral("logoAvatar"));
     _logo->setAccessibleName(QStringLiteral("Tap To Change Logo"));
@@ -56,7 +57,7 @@ EditAdminInfoMobile::EditAdminInfoMobile(QWidget *parent) : QWidget(parent), _lo
             });
     form->addWidget(_logo, 0, Qt::AlignHCenter);
     auto *tapHint = new QLabel(QStringLiteral("Tap To Change Logo"));
-    StyleRole::set(tapHint, QStringLiteral("caption"));
+    StyleRole::set(tapHint, Style::Role::caption);
     form->addWidget(tapHint, 0, Qt::AlignHCenter);
 
     const QList<QWidget *> fields =

@@ -1,6 +1,7 @@
 #include "features/admin/settings/view/language_toggle_widget.h"
 
 #include "gui/kit/settings_card.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
@@ -16,7 +17,7 @@ LanguageToggleWidget::LanguageToggleWidget(QWidget *parent)
     auto *row = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
     _title->setObjectName(QStringLiteral("languageTitle"));
-    StyleRole::set(_title, QStringLiteral("title"));
+    StyleRole::set(_title, Style::Role::title);
     _current->setObjectName(QStringLiteral("languageCurrent"));
     texts->addWidget(_title);
     texts->addWidget(_current);
@@ -27,7 +28,7 @@ LanguageToggleWidget::LanguageToggleWidget(QWidget *parent)
     row->addWidget(_switch);
     card->content()->addLayout(row);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
     layout->addWidget(card);
     layout->addStretch(1);
     connect(_switch, &QPushButton::clicked, this, [] { toggle(); });

@@ -3,6 +3,7 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/camera.h"
@@ -36,7 +37,7 @@ QWidget *choiceRow(LogoSheet *sheet, LogoSheet::Source source, const QString &ti
     auto *detail = new QLabel(subtitle);
     detail->setObjectName(QString::fromLatin1(name) + QStringLiteral("Subtitle"));
     detail->setWordWrap(true);
-    StyleRole::set(detail, QStringLiteral("caption"));
+    StyleRole::set(detail, Style::Role::caption);
     texts->addWidget(heading);
     texts->addWidget(detail);
     row->setOnTap([sheet, source] {
@@ -52,9 +53,9 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("logoSheet"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("sheet"));
+    StyleRole::set(this, Style::Role::sheet);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 24);
+    layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s6);
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Upload Image"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
@@ -63,8 +64,8 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     close->setObjectName(QStringLiteral("closeLogoSheet"));
     close->setAccessibleName(QStringLiteral("Close"));
     close->setFixedSize(32, 32);
-    StyleRole::set(close, QStringLiteral("icon"));
-    StyleRole::setTone(close, QStringLiteral("neutral"));
+    StyleRole::set(close, Style::Role::icon);
+    StyleRole::setTone(close, Style::Tone::neutral);
     close->setFont(AppTheme::font(AppTheme::textHeading));
     connect(close, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });

@@ -9,6 +9,7 @@
 #include "gui/kit/width_columns.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -28,7 +29,7 @@ QLabel *hoursIcon(AppIcon icon, const QColor &colour, int size, QWidget *parent)
     return label;
 }
 
-QLabel *hoursText(QLabel *label, const QString &tone, int pixelSize, QFont::Weight weight)
+QLabel *hoursText(QLabel *label, Style::Tone tone, int pixelSize, QFont::Weight weight)
 {
     label->setWordWrap(true);
     label->setFont(AppTheme::font(pixelSize, weight));
@@ -42,15 +43,15 @@ QCheckBox *hoursSwitch(const QString &name, const QString &accessibleName, bool 
     toggle->setObjectName(name);
     toggle->setAccessibleName(accessibleName);
     toggle->setChecked(on);
-    StyleRole::set(toggle, QStringLiteral("switch"));
+    StyleRole::set(toggle, Style::Role::toggle);
     return toggle;
 }
 
 // A block of the hours card tinted in `tone`.
-void tintHoursBlock(QWidget *block, const QString &tone)
+void tintHoursBlock(QWidget *block, Style::Tone tone)
 {
     block->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(block, QStringLiteral("tint"));
+    StyleRole::set(block, Style::Role::tint);
     StyleRole::setTone(block, tone);
 }
 
@@ -61,9 +62,9 @@ OperatingHoursBody::OperatingHoursBody(AdminProfileController &controller, Days 
 {
     setObjectName(QStringLiteral("operatingHoursBody"));
     _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(16);
+    _layout->setSpacing(Spacing::s4);
     auto *header = new QHBoxLayout;
-    header->setSpacing(12);
+    header->setSpacing(Spacing::s3);
     header->addWidget(hoursIcon(AppIcon::schedule, AppTheme::primary, 28, this), 0, Qt::AlignTop);
     auto *titles = new QVBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("operatingHours")), this);
@@ -71,7 +72,7 @@ OperatingHoursBody::OperatingHoursBody(AdminProfileController &controller, Days 
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     titles->addWidget(title);
     auto *line = new QLabel(trKey(QStringLiteral("manageWeeklySchedule")), this);
-    StyleRole::set(line, QStringLiteral("caption"));
+    StyleRole::set(line, Style::Role::caption);
     line->setWordWrap(true);
     titles->addWidget(line);
     header->addLayout(titles, 1);
@@ -96,24 +97,24 @@ void OperatingHoursBody::rebuild()
     auto *card = new SettingsCard(true, this);
     card->setObjectName(QStringLiteral("operatingHoursCard"));
     QVBoxLayout *content = card->content();
-    content->setSpacing(16);
+    content->setSpacing(Spacing::s4);
     content->addWidget(acceptanceBlock(card));
     content->addWidget(roundTheClockBlock(card));
     if (_controller.is24x7()) {
         auto *notice = new QWidget(card);
         notice->setObjectName(QStringLiteral("alwaysOpenNotice"));
-        tintHoursBlock(notice, QStringLiteral("success"));
+        tintHoursBlock(notice, Style::Tone::success);
         auto *row = new QHBoxLayout(notice);
-        row->setContentsMargins(16, 12, 16, 12);
+        row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
         row->addWidget(hoursIcon(AppIcon::checkCircle, AppTheme::green, 24, notice), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->addWidget(hoursText(new QLabel(trKey(QStringLiteral("alwaysOpen")), notice),
-                                   QStringLiteral("success"), AppTheme::textBody, QFont::Bold));
+                                   Style::Tone::success, AppTheme::textBody, QFont::Bold));
         texts->addWidget(
             hoursText(new QLabel(trKey(QStringLiteral("Your Restaurant Is Set To Operate 24/7. Custom "
                                                       "Weekly Schedules Are Disabled.")),
                                  notice),
-                      QStringLiteral("success"), AppTheme::textSmall, QFont::Normal));
+                      Style::Tone::success, AppTheme::textSmall, QFont::Normal));
         row->addLayout(texts, 1);
         content->addWidget(notice);
     } else {
@@ -125,14 +126,14 @@ void OperatingHoursBody::rebuild()
 QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
 {
     const bool accepting = _controller.isAcceptingOrders();
-    const QString tone = accepting ? QStringLiteral("success") : QStringLiteral("danger");
+    const Style::Tone tone = accepting ? Style::Tone::success : Style::Tone::danger;
     auto *block = new QWidget(parent);
     block->setObjectName(QStringLiteral("orderAcceptanceBlock"));
     tintHoursBlock(block, tone);
     auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(16, 12, 16, 12);
+    column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     row->addWidget(hoursIcon(AppIcon::store, accepting ? AppTheme::green : AppTheme::errorRed, 26, block), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
@@ -172,7 +173,7 @@ QWidget *OperatingHoursBody::acceptanceBlock(QWidget *parent)
 QWidget *OperatingHoursBody::roundTheClockBlock(QWidget *parent)
 {
     const bool allDay = _controller.is24x7();
-    const QString tone = allDay ? QStringLiteral("success") : QStringLiteral("neutral");
+    const Style::Tone tone = allDay ? Style::Tone::success : Style::Tone::neutral;
     // A tap anywhere on the block flips the flag; a tap on the switch flips it once, through the switch.
     AdminProfileController &controller = _controller;
     auto *block = new HoverWidget(parent);
@@ -181,8 +182,8 @@ QWidget *OperatingHoursBody::roundTheClockBlock(QWidget *parent)
     block->setOnTap([&controller] { controller.toggle24x7(!controller.is24x7()); });
     tintHoursBlock(block, tone);
     auto *row = new QHBoxLayout(block);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    row->setSpacing(Spacing::s3);
     row->addWidget(hoursIcon(AppIcon::schedule, allDay ? AppTheme::green : AppTheme::grey, 26, block), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
@@ -208,7 +209,7 @@ QWidget *OperatingHoursBody::weeklySchedule(QWidget *parent)
     schedule->setObjectName(QStringLiteral("weeklySchedule"));
     auto *column = new QVBoxLayout(schedule);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     auto *heading = new QHBoxLayout;
     heading->addWidget(hoursIcon(AppIcon::dateRange, AppTheme::primary, 20, schedule));
     auto *title = new QLabel(trKey(QStringLiteral("weeklySchedule")), schedule);

@@ -9,6 +9,7 @@
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QEvent>
@@ -24,7 +25,7 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent) : Q
     outer->setContentsMargins(0, 0, 0, 0);
     auto *body = new OperatingHoursBody(controller, OperatingHoursBody::Days::byWidth);
     if (embedded) {
-        outer->setContentsMargins(20, 16, 20, 16);
+        outer->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
         outer->addWidget(body);
         outer->addStretch(1);
         return;
@@ -33,9 +34,9 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent) : Q
     // The body centred and at most kMaxBodyWidth wide, the page's own Save under the hours card.
     auto *centred = new QWidget;
     auto *row = new QHBoxLayout(centred);
-    row->setContentsMargins(24, 16, 24, 24);
+    row->setContentsMargins(Spacing::s6, Spacing::s4, Spacing::s6, Spacing::s6);
     auto *column = new QVBoxLayout;
-    column->setSpacing(16);
+    column->setSpacing(Spacing::s4);
     body->setMaximumWidth(kMaxBodyWidth);
     column->addWidget(body);
     _save = WidePageSave::button(false, QStringLiteral("saveOperatingHours"),
@@ -84,7 +85,7 @@ OperatingHoursMobile::OperatingHoursMobile(QWidget *parent) : QWidget(parent)
     AdminProfileController &controller = SettingsViewParts::ensureProfileController();
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 24);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s6);
     column->addWidget(new OperatingHoursBody(controller, OperatingHoursBody::Days::oneToARow));
     column->addStretch(1);
     auto *layout = new QVBoxLayout(this);

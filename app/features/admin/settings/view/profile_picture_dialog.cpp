@@ -4,6 +4,7 @@
 #include "gui/kit/custom_image_picker.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -38,7 +39,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     controller->setLogoUrls(current.isEmpty() ? QStringList() : QStringList{current});
 
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::s4);
     auto *header = new QHBoxLayout;
     auto *icon = new QLabel;
     icon->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::primary, 22));
@@ -78,7 +79,7 @@ ProfilePictureDialog::ProfilePictureDialog(AdminProfileController &profile, QWid
     save->setAccessibleName(save->text());
     save->setFixedHeight(48);
     save->setDefault(true);
-    StyleRole::set(save, QStringLiteral("primary"));
+    StyleRole::set(save, Style::Role::primary);
     connect(save, &QPushButton::clicked, this, [this] { GuardedZone::spawn(saveLogo()); });
     layout->addWidget(save);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -25,9 +26,9 @@ QWidget *colourDialog(bool start, const std::shared_ptr<QColor> &picked,
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("colourDialog"));
     dialog->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
     layout->addWidget(
         new QLabel(start ? QStringLiteral("Select Start Color") : QStringLiteral("Select End Color")));
     auto *picker = new ColourPicker(*picked);

@@ -12,6 +12,7 @@
 #include "gui/kit/width_columns.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/svg_renderer.h"
 #include "platform/translator.h"
@@ -88,12 +89,12 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     auto *choices = new QWidget;
     auto *choicesLine = new QHBoxLayout(choices);
     choicesLine->setContentsMargins(0, 0, 0, 0);
-    choicesLine->setSpacing(16);
+    choicesLine->setSpacing(Spacing::s4);
     auto *type = new ChargeTypeBox;
     type->setObjectName(QStringLiteral("chargeType%1").arg(index));
     type->setAccessibleName(trKey(QStringLiteral("type")));
     type->showType(row.chargeType());
-    StyleRole::set(type, QStringLiteral("field"));
+    StyleRole::set(type, Style::Role::field);
     QObject::connect(type, &QComboBox::activated, &row,
                      [type, &row](int) { row.setChargeType(type->chosenType()); });
     choicesLine->addWidget(captioned(trKey(QStringLiteral("type")), type), 1);
@@ -151,7 +152,7 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     add->setObjectName(QStringLiteral("addCharge"));
     add->setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
     add->setFixedSize(35, 35);
-    StyleRole::set(add, QStringLiteral("iconBox"));
+    StyleRole::set(add, Style::Role::iconBox);
     add->setToolTip(trKey(QStringLiteral("addCharge")));
     add->setAccessibleName(trKey(QStringLiteral("addCharge")));
     connect(add, &QToolButton::clicked, &_controller, &AdminProfileController::addCharge);

@@ -40,7 +40,7 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
             trKey(account ? QStringLiteral("account") : QStringLiteral("settings")).toUpper(), bar);
         heading->setObjectName(account ? QStringLiteral("accountGroupHeading")
                                        : QStringLiteral("settingsGroupHeading"));
-        StyleRole::set(heading, QStringLiteral("caption"));
+        StyleRole::set(heading, Style::Role::caption);
         heading->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
         column->addWidget(heading);
         for (const SettingsSectionInfo &info : settingsSections) {
@@ -52,7 +52,7 @@ QWidget *sidebar(QButtonGroup *entries, QWidget *parent)
             entry->setObjectName(QString::fromLatin1(info.objectName));
             entry->setAccessibleName(title);
             entry->setCheckable(true);
-            StyleRole::set(entry, QStringLiteral("option"));
+            StyleRole::set(entry, Style::Role::option);
             entries->addButton(entry, int(info.section));
             column->addWidget(entry);
         }

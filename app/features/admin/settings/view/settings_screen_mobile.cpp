@@ -6,6 +6,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -45,11 +46,11 @@ QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
     auto *header = new QPushButton;
     header->setObjectName(QStringLiteral("settingsHeaderCard"));
     header->setAccessibleName(trKey(QStringLiteral("profileSettings")));
-    StyleRole::set(header, QStringLiteral("card"));
-    StyleRole::setState(header, QStringLiteral("plain"));
+    StyleRole::set(header, Style::Role::card);
+    StyleRole::setState(header, Style::State::plain);
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 12, 12, 12);
-    headerRow->setSpacing(12);
+    headerRow->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    headerRow->setSpacing(Spacing::s3);
     LogoAvatar *logo = LogoAvatar::tile(60, header);
     logo->setObjectName(QStringLiteral("settingsHeaderLogo"));
     logo->showLogo(place ? place->logoUrl.value_or(QString()) : QString(), QString());
@@ -125,12 +126,12 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
         auto *entry = new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")));
         entry->setObjectName(QString::fromLatin1(row.objectName));
         entry->setAccessibleName(label);
-        StyleRole::set(entry, QStringLiteral("option"));
+        StyleRole::set(entry, Style::Role::option);
         // The chevron stands at the row's right end; taps on it are the row's.
         auto *chevron = new IconView(AppIcon::chevronRight, AppTheme::grey, 20, entry);
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *trailing = new QHBoxLayout(entry);
-        trailing->setContentsMargins(0, 0, 8, 0);
+        trailing->setContentsMargins(0, 0, Spacing::s2, 0);
         trailing->addStretch(1);
         trailing->addWidget(chevron);
         const QString route = row.route;

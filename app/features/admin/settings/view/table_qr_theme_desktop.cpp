@@ -5,6 +5,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -80,7 +81,7 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
     auto *presets = new SettingsCard(true, this);
     presets->content()->addWidget(new QLabel(QStringLiteral("Preset Themes")));
     auto *circles = new QHBoxLayout;
-    circles->setSpacing(16);
+    circles->setSpacing(Spacing::s4);
     for (int i = 0; i < int(TableQrTheme::palettes().size()); ++i) {
         auto *circle = new GradientSwatch(54, true, true, presets);
         circle->setObjectName(QStringLiteral("preset%1").arg(i));
@@ -100,7 +101,7 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
         tile->setObjectName(start ? QStringLiteral("startColorTile") : QStringLiteral("endColorTile"));
         tile->setAccessibleName(start ? QStringLiteral("Start Color") : QStringLiteral("End Color"));
         // A white tile with dark text, whatever the page around it.
-        StyleRole::set(tile, QStringLiteral("card"));
+        StyleRole::set(tile, Style::Role::card);
         tile->setAttribute(Qt::WA_StyledBackground);
         auto *row = new QHBoxLayout(tile);
         auto *swatch = new GradientSwatch(36, true, false, tile);

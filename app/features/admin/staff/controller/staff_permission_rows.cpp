@@ -5,7 +5,7 @@ const QList<StaffPermissionRow> &staffPermissionRows()
     static const QList<StaffPermissionRow> rows{
         {&UserPermissions::manageOrders, QStringLiteral("manageOrders"), QStringLiteral("Manage Orders"),
          QStringLiteral("View live orders and monitor kitchen status"), QStringLiteral("Orders"),
-         QStringLiteral("info")},
+         Style::Tone::info},
         {&UserPermissions::editOrder,
          QStringLiteral("editOrder"),
          QStringLiteral("Edit Orders"),
@@ -26,13 +26,13 @@ const QList<StaffPermissionRow> &staffPermissionRows()
          {}},
         {&UserPermissions::manageTables, QStringLiteral("manageTables"), QStringLiteral("Manage Tables"),
          QStringLiteral("View table status, layout & assignments"), QStringLiteral("Tables"),
-         QStringLiteral("green")},
+         Style::Tone::delivered},
         {&UserPermissions::manageMenu, QStringLiteral("manageMenu"), QStringLiteral("Manage Menu"),
          QStringLiteral("Toggle food items in stock / out of stock"), QStringLiteral("Menu"),
-         QStringLiteral("warning")},
+         Style::Tone::warning},
         {&UserPermissions::posBilling, QStringLiteral("posBilling"), QStringLiteral("POS & Manual Billing"),
          QStringLiteral("Create counter orders & generate instant bills"), QStringLiteral("POS Billing"),
-         QStringLiteral("purple")},
+         Style::Tone::purple},
     };
     return rows;
 }

@@ -3,17 +3,18 @@
 // form's check rows and the badge the staff list shows for the four modules that have one.
 
 #include "core/models/response_model/auth/login_response.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QList>
 #include <QString>
 
 struct StaffPermissionRow {
     bool UserPermissions::*flag;
-    QString key;       // the permission's JSON key, also the name of its controls
-    QString label;     // the row's title
-    QString detail;    // the row's second line
-    QString badge;     // the list's badge, empty for a permission without one
-    QString badgeTone; // the theme tone the badge is tinted in
+    QString key;                               // the permission's JSON key, also the name of its controls
+    QString label;                             // the row's title
+    QString detail;                            // the row's second line
+    QString badge;                             // the list's badge, empty for a permission without one
+    Style::Tone badgeTone = Style::Tone::none; // the theme tone the badge is tinted in
 };
 
 // Manage Orders, Edit Orders, Print Invoice, WhatsApp Invoice, Manage Tables, Manage Menu, POS & Manual

@@ -7,6 +7,7 @@
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -39,7 +40,7 @@ QWidget *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 
@@ -49,7 +50,7 @@ QPushButton *formButton(const QString &text, const QString &name, bool filled, Q
     button->setObjectName(name);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, filled ? QStringLiteral("primary") : QStringLiteral("secondary"));
+    StyleRole::set(button, filled ? Style::Role::primary : Style::Role::secondary);
     return button;
 }
 
@@ -62,7 +63,7 @@ AddEditWaiterScreen::AddEditWaiterScreen(std::optional<WaiterModel> waiter, std:
 {
     setObjectName(QStringLiteral("addEditWaiterScreen"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     // Centred and at most 600 wide, but laid out by the layout rather than by alignment: an aligned card gets
     // its size hint, whose height ignores the wrapped texts, and squashes the fields.
     auto *centred = new QHBoxLayout;
@@ -79,10 +80,10 @@ QWidget *AddEditWaiterScreen::buildCard()
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("staffFormCard"));
     card->setMaximumWidth(600);
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    column->setSpacing(Spacing::s3);
 
     auto *titleRow = new QHBoxLayout;
     if (_embedded) {
@@ -94,16 +95,16 @@ QWidget *AddEditWaiterScreen::buildCard()
         connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);
         titleRow->addWidget(back);
     }
-    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"), QString(), card,
-                                   AppTheme::textLarge));
+    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"), Style::Role::none,
+                                   card, AppTheme::textLarge));
     auto *titles = new QVBoxLayout;
     titles->addWidget(staffLabel(
         editing ? QStringLiteral("Edit Staff Account") : QStringLiteral("Add New Staff Member"),
-        QStringLiteral("staffFormTitle"), QStringLiteral("title"), card, AppTheme::textHeading, QFont::Bold));
+        QStringLiteral("staffFormTitle"), Style::Role::title, card, AppTheme::textHeading, QFont::Bold));
     titles->addWidget(staffLabel(editing
                                      ? QStringLiteral("Update staff credentials and permissions.")
                                      : QStringLiteral("Create a new staff login for waiters and managers."),
-                                 QStringLiteral("staffFormSubtitle"), QStringLiteral("caption"), card));
+                                 QStringLiteral("staffFormSubtitle"), Style::Role::caption, card));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     column->addWidget(divider(card));
@@ -137,11 +138,11 @@ QWidget *AddEditWaiterScreen::buildCard()
     column->addWidget(_password);
 
     column->addWidget(staffLabel(QStringLiteral("Module Permissions"),
-                                 QStringLiteral("staffPermissionsHeading"), QStringLiteral("title"), card,
+                                 QStringLiteral("staffPermissionsHeading"), Style::Role::title, card,
                                  AppTheme::textTitle, QFont::Bold));
     column->addWidget(
         staffLabel(QStringLiteral("Select which modules this staff member is authorized to access:"),
-                   QStringLiteral("staffPermissionsLine"), QStringLiteral("caption"), card));
+                   QStringLiteral("staffPermissionsLine"), Style::Role::caption, card));
     const UserPermissions start = editing ? _waiter->permissions : UserPermissions{};
     const bool ownAccount = editing && WaiterManagementController::isOwnAccount(_waiter->id);
     for (const StaffPermissionRow &row : staffPermissionRows()) {
@@ -158,16 +159,16 @@ QWidget *AddEditWaiterScreen::buildCard()
         box->setFont(semiBold);
         column->addWidget(box);
         // The detail stands under the box's text, past its indicator.
-        QLabel *detail = staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key,
-                                    QStringLiteral("caption"), card);
-        detail->setContentsMargins(24, 0, 0, 0);
+        QLabel *detail =
+            staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key, Style::Role::caption, card);
+        detail->setContentsMargins(Spacing::s6, 0, 0, 0);
         column->addWidget(detail);
         _permissionBoxes << box;
     }
     if (ownAccount) {
         QLabel *note = staffLabel(WaiterManagementController::kOwnPermissions,
-                                  QStringLiteral("ownPermissionsNote"), QString(), card);
-        StyleRole::setTone(note, QStringLiteral("warningText"));
+                                  QStringLiteral("ownPermissionsNote"), Style::Role::none, card);
+        StyleRole::setTone(note, Style::Tone::warningText);
         column->addWidget(note);
     }
 

@@ -6,6 +6,7 @@
 #include "features/admin/staff/widgets/staff_list_body.h"
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -40,7 +41,7 @@ void WaitersScreenDesktop::showContent()
                                             .onAdd = [this] { openForm(std::nullopt); },
                                             .onEdit = [this](const WaiterModel &w) { openForm(w); }});
         if (_embedded) {
-            list->layout()->setContentsMargins(24, 24, 24, 24);
+            list->layout()->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
             next = list;
         } else {
             list->layout()->setContentsMargins(32, 24, 32, 24);

@@ -31,7 +31,7 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
     _addButton->setObjectName(QStringLiteral("addStaffButton"));
     _addButton->setAccessibleName(trKey(QStringLiteral("addStaff")));
     _addButton->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_addButton, QStringLiteral("primary"));
+    StyleRole::set(_addButton, Style::Role::primary);
     connect(_addButton, &QPushButton::clicked, this, [] { StaffPages::openForm(std::nullopt); });
 }
 

@@ -5,14 +5,13 @@
 
 #include <QLabel>
 
-QLabel *staffLabel(const QString &text, const QString &objectName, const QString &role, QWidget *parent,
+QLabel *staffLabel(const QString &text, const QString &objectName, Style::Role role, QWidget *parent,
                    int pixelSize, QFont::Weight weight)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setWordWrap(true);
-    if (!role.isEmpty())
-        StyleRole::set(label, role);
+    StyleRole::set(label, role);
     if (pixelSize > 0)
         label->setFont(AppTheme::font(pixelSize, weight));
     return label;

@@ -6,6 +6,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -23,18 +24,18 @@ QWidget *headerCard(QPushButton *add, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("staffHeaderCard"));
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 16, 16, 16);
+    row->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     row->addWidget(
-        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"), QString(), card, 28));
+        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"), Style::Role::none, card, 28));
     auto *texts = new QVBoxLayout;
     texts->addWidget(staffLabel(QStringLiteral("Restaurant Staff Accounts"),
-                                QStringLiteral("staffHeaderTitle"), QStringLiteral("title"), card,
+                                QStringLiteral("staffHeaderTitle"), Style::Role::title, card,
                                 AppTheme::textTitle, QFont::Bold));
     texts->addWidget(staffLabel(
         QStringLiteral("Add waiters & managers, assign module permissions, and enable mobile login."),
-        QStringLiteral("staffHeaderSubtitle"), QStringLiteral("caption"), card));
+        QStringLiteral("staffHeaderSubtitle"), Style::Role::caption, card));
     row->addLayout(texts, 1);
     if (add)
         row->addWidget(add);
@@ -48,11 +49,11 @@ QWidget *emptyState(QWidget *parent)
     auto *column = new QVBoxLayout(box);
     column->setAlignment(Qt::AlignCenter);
     QLabel *const lines[] = {
-        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffEmptyIcon"), QString(), box, 40),
+        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffEmptyIcon"), Style::Role::none, box, 40),
         staffLabel(QStringLiteral("No Staff Members Added Yet"), QStringLiteral("staffEmptyTitle"),
-                   QStringLiteral("title"), box),
+                   Style::Role::title, box),
         staffLabel(QStringLiteral("Click \"Add Staff\" to create accounts for your waiters."),
-                   QStringLiteral("staffEmptySubtitle"), QStringLiteral("caption"), box)};
+                   QStringLiteral("staffEmptySubtitle"), Style::Role::caption, box)};
     for (QLabel *line : lines) {
         line->setAlignment(Qt::AlignCenter);
         column->addWidget(line);
@@ -72,7 +73,7 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
         add->setObjectName(QStringLiteral("addStaffButton"));
         add->setAccessibleName(trKey(QStringLiteral("addStaff")));
         add->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(add, QStringLiteral("primary"));
+        StyleRole::set(add, Style::Role::primary);
         connect(add, &QPushButton::clicked, this, [this] {
             if (_options.onAdd)
                 _options.onAdd();
@@ -80,9 +81,9 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
     }
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(Spacing::s4);
     column->addWidget(headerCard(add, this));
-    _list->setSpacing(12);
+    _list->setSpacing(Spacing::s3);
     column->addLayout(_list);
     column->addStretch(1);
 

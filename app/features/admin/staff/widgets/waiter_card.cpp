@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -21,7 +22,7 @@ QWidget *badgeChip(const StaffPermissionRow &row, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::set(chip, Style::Role::tint);
     StyleRole::setTone(chip, row.badgeTone);
     auto *line = new QHBoxLayout(chip);
     line->setContentsMargins(6, 2, 8, 2);
@@ -47,12 +48,12 @@ QWidget *mobileLine(const QString &mobile, QWidget *parent)
     row->addWidget(new IconView(AppIcon::phone, AppTheme::greyText, 14, line));
     auto *text = new QLabel(mobile, line);
     text->setObjectName(QStringLiteral("waiterMobile"));
-    StyleRole::set(text, QStringLiteral("caption"));
+    StyleRole::set(text, Style::Role::caption);
     row->addWidget(text, 1);
     return line;
 }
 
-QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &tooltip, const QString &tone,
+QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &tooltip, Style::Tone tone,
                         QWidget *parent)
 {
     // Drawn in the tone's colour the style sheet gives the button.
@@ -62,7 +63,7 @@ QToolButton *cardButton(const QString &name, AppIcon glyph, const QString &toolt
     button->setAccessibleName(tooltip);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(38, 38);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     StyleRole::setTone(button, tone);
     return button;
 }
@@ -75,10 +76,10 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
 {
     setObjectName(QStringLiteral("waiterCard"));
     setProperty("waiterId", waiter.id);
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 12, 8, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
+    row->setSpacing(Spacing::s3);
 
     auto *avatar = new QLabel(this);
     avatar->setPixmap(AppIcons::pixmap(AppIcon::person, AppTheme::primary, 32));
@@ -95,7 +96,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
     tag->setObjectName(QStringLiteral("waiterTag"));
     tag->setFont(AppTheme::font(11, QFont::DemiBold));
-    StyleRole::setTone(tag, QStringLiteral("coolGrey"));
+    StyleRole::setTone(tag, Style::Tone::coolGrey);
     nameRow->addWidget(name);
     nameRow->addWidget(tag);
     nameRow->addStretch(1);
@@ -112,9 +113,9 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     row->addLayout(column, 1);
 
     auto *edit = cardButton(QStringLiteral("waiterEdit"), AppIcon::edit,
-                            QStringLiteral("Edit Staff & Permissions"), QStringLiteral("primary"), this);
+                            QStringLiteral("Edit Staff & Permissions"), Style::Tone::primary, this);
     auto *remove = cardButton(QStringLiteral("waiterDelete"), AppIcon::deleteBin,
-                              QStringLiteral("Delete Staff Account"), QStringLiteral("danger"), this);
+                              QStringLiteral("Delete Staff Account"), Style::Tone::danger, this);
     connect(edit, &QToolButton::clicked, this, [onEdit = std::move(onEdit)] { onEdit(); });
     connect(remove, &QToolButton::clicked, this, [onDelete = std::move(onDelete)] { onDelete(); });
     row->addWidget(edit, 0, Qt::AlignTop);

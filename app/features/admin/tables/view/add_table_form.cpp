@@ -10,6 +10,7 @@
 #include "gui/kit/dropdown_list_panel.h"
 #include "gui/kit/numeric_capacity_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -91,8 +92,8 @@ AddTableForm::AddTableForm(TablesController *controller, bool desktop, QWidget *
     controller->locationController.bind(location->lineEdit());
 
     auto *fields = new QGridLayout;
-    fields->setHorizontalSpacing(20);
-    fields->setVerticalSpacing(16);
+    fields->setHorizontalSpacing(Spacing::s5);
+    fields->setVerticalSpacing(Spacing::s4);
     QWidget *status = buildStatus();
     QWidget *qr = buildQrCodes();
     QWidget *amenities = buildAmenities();
@@ -151,7 +152,7 @@ QWidget *AddTableForm::buildStatus()
         [this, dropdown] { dropdown->setValue(_controller->selectedStatus.value()); }));
     _statusError = new QLabel(box);
     _statusError->setObjectName(QStringLiteral("tableStatusError"));
-    StyleRole::set(_statusError, QStringLiteral("error"));
+    StyleRole::set(_statusError, Style::Role::error);
     auto showError = [this] {
         _statusError->setText(_controller->statusError.value());
         _statusError->setVisible(!_controller->statusError.value().isEmpty());
@@ -223,7 +224,7 @@ QWidget *AddTableForm::buildAmenities()
         return box;
     }
     auto *chips = new QGridLayout;
-    chips->setSpacing(8);
+    chips->setSpacing(Spacing::s2);
     const QStringList options = _controller->amenityOptions.value();
     for (int i = 0; i < options.size(); ++i) {
         const QString option = options[i];

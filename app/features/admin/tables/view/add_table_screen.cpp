@@ -9,6 +9,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 
@@ -61,7 +62,7 @@ AddTableDesktop::AddTableDesktop(TablesController *controller, QWidget *parent) 
          .showSave = true},
         page));
     auto *form = new AddTableForm(controller, true);
-    form->setContentsMargins(24, 24, 24, 24);
+    form->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
     column->addWidget(plainScrollArea(form), 1);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +80,7 @@ AddTableMobile::AddTableMobile(TablesController *controller, QWidget *parent) : 
          .onSave = [c] { AddTableScreen::_onSave(c); },
          .backgroundColour = AppTheme::appBarBackground});
     auto *form = new AddTableForm(controller, false);
-    form->setContentsMargins(16, 16, 16, 16);
+    form->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new AppScaffold(plainScrollArea(form), AppScaffold::Options{.appBar = bar}, this));

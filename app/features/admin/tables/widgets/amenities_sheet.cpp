@@ -3,6 +3,7 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -27,9 +28,9 @@ QWidget *amenitiesSheet(TablesController *controller)
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("amenitiesSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(sheet, QStringLiteral("sheet"));
+    StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(20, 16, 20, 20);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
     auto *header = new QHBoxLayout;
     auto *heading = new QLabel(title, sheet);
     heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
@@ -60,8 +61,8 @@ QWidget *amenitiesSheet(TablesController *controller)
     done->setObjectName(QStringLiteral("amenitiesSheetDone"));
     done->setAccessibleName(done->text());
     done->setFixedHeight(kDoneHeight);
-    StyleRole::set(done, QStringLiteral("primary"));
-    column->addSpacing(8);
+    StyleRole::set(done, Style::Role::primary);
+    column->addSpacing(Spacing::s2);
     column->addWidget(done);
     const auto closeSheet = [sheet] { Navigator::instance().closeDialog(QVariant(), sheet); };
     QObject::connect(done, &QPushButton::clicked, sheet, closeSheet);
@@ -106,6 +107,6 @@ void AmenitiesBox::refresh()
     const int room = width() - 2 * kTextInset - fontMetrics().horizontalAdvance(arrow);
     setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)) + arrow);
     // A chip that reads as a field: the hint's grey until something is chosen.
-    StyleRole::set(this, QStringLiteral("chip"));
-    StyleRole::setTone(this, chosen.isEmpty() ? QStringLiteral("neutral") : QString());
+    StyleRole::set(this, Style::Role::chip);
+    StyleRole::setTone(this, chosen.isEmpty() ? Style::Tone::neutral : Style::Tone::none);
 }

@@ -3,6 +3,7 @@
 #include "app_services/table_qr_theme.h"
 #include "gui/kit/colour_picker.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -46,14 +47,14 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     setObjectName(QStringLiteral("qrGradientDialog"));
     setFixedWidth(kWidth);
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("card"));
-    StyleRole::setState(this, QStringLiteral("plain"));
+    StyleRole::set(this, Style::Role::card);
+    StyleRole::setState(this, Style::State::plain);
     _topBox->setObjectName(QStringLiteral("qrTopColour"));
     _topBox->setAccessibleName(_topBox->text());
     _bottomBox->setObjectName(QStringLiteral("qrBottomColour"));
     _bottomBox->setAccessibleName(_bottomBox->text());
     for (QPushButton *box : {_topBox, _bottomBox}) {
-        StyleRole::set(box, QStringLiteral("choice"));
+        StyleRole::set(box, Style::Role::choice);
         box->setIconSize(QSize(kGradientSwatchSide, kGradientSwatchSide));
     }
     connect(_topBox, &QPushButton::clicked, this, [this] { editTop(true); });
@@ -67,11 +68,11 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), this);
     cancel->setObjectName(QStringLiteral("qrGradientCancel"));
     cancel->setAccessibleName(cancel->text());
-    StyleRole::set(cancel, QStringLiteral("secondary"));
+    StyleRole::set(cancel, Style::Role::secondary);
     auto *applyButton = new QPushButton(trKey(QStringLiteral("applyGradient")), this);
     applyButton->setObjectName(QStringLiteral("qrGradientApply"));
     applyButton->setAccessibleName(applyButton->text());
-    StyleRole::set(applyButton, QStringLiteral("primary"));
+    StyleRole::set(applyButton, Style::Role::primary);
     connect(cancel, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     connect(applyButton, &QPushButton::clicked, this, &QrGradientDialog::apply);
@@ -80,7 +81,7 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
     actions->addWidget(applyButton, 1);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
     column->setSpacing(14);
     column->addWidget(title);
     column->addLayout(boxes);
@@ -132,8 +133,8 @@ void QrGradientDialog::apply()
 void QrGradientDialog::restyle()
 {
     // The box being edited is the chosen one of the two; each shows its colour as a swatch.
-    StyleRole::setState(_topBox, QStringLiteral("selected"), _editingTop);
-    StyleRole::setState(_bottomBox, QStringLiteral("selected"), !_editingTop);
+    StyleRole::setState(_topBox, Style::State::selected, _editingTop);
+    StyleRole::setState(_bottomBox, Style::State::selected, !_editingTop);
     _topBox->setIcon(gradientSwatch(_top, kGradientSwatchSide));
     _bottomBox->setIcon(gradientSwatch(_bottom, kGradientSwatchSide));
 }

@@ -61,7 +61,7 @@ QToolButton *QrTokenTiles::tile(int index, const QString &token)
     tile->setIconSize(QSize(kGlyphSize, kGlyphSize));
     tile->setFixedSize(kTileSize, kTileSize);
     tile->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(tile, QStringLiteral("fieldBox"));
+    StyleRole::set(tile, Style::Role::fieldBox);
     QFont bold = tile->font();
     bold.setBold(true);
     tile->setFont(bold);
@@ -75,8 +75,8 @@ QToolButton *QrTokenTiles::tile(int index, const QString &token)
     auto *remove = new GlyphButton(AppIcon::close, kRemoveSize - 6, tile);
     remove->setObjectName(QStringLiteral("qrTokenRemove%1").arg(index + 1));
     remove->setAccessibleName(trKey(QStringLiteral("Remove QR Code")) + QStringLiteral(" %1").arg(index + 1));
-    StyleRole::set(remove, QStringLiteral("dot"));
-    StyleRole::setTone(remove, QStringLiteral("danger"));
+    StyleRole::set(remove, Style::Role::dot);
+    StyleRole::setTone(remove, Style::Tone::danger);
     remove->setGeometry(kTileSize - kRemoveSize - 2, 2, kRemoveSize, kRemoveSize);
     connect(remove, &QToolButton::clicked, remove, [controller, index] {
         if (controller)

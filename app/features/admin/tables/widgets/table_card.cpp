@@ -9,6 +9,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -57,7 +58,7 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _info->setObjectName(QStringLiteral("tableCardInfo"));
     auto *infoRows = new QVBoxLayout(_info);
     infoRows->setContentsMargins(0, 0, 0, 0);
-    infoRows->setSpacing(4);
+    infoRows->setSpacing(Spacing::s1);
 
     _header = new QHBoxLayout;
     _header->setSpacing(kHeaderSpacing);
@@ -123,9 +124,9 @@ void TableCard::rebuild()
     const QString number = CustomStringCase::capitalizeFirstLetter(table.tableNumber.value_or(QString()));
     _number->setToolTip(number);
     _number->setAccessibleName(number);
-    StyleRole::set(_chip, QStringLiteral("solid"));
+    StyleRole::set(_chip, Style::Role::solid);
     StyleRole::setTone(_chip, OrderStatusStyle::tableStatusTone(table.status.value_or(QString())));
-    StyleRole::setState(_chip, QStringLiteral("compact"));
+    StyleRole::setState(_chip, Style::State::compact);
     // A choice of one: each status with its coloured dot, the current one bold with a check mark.
     auto *menu = new QMenu(_chip);
     menu->setObjectName(QStringLiteral("tableStatusMenu"));
@@ -253,7 +254,7 @@ void TableCard::fillInfoRows()
                                                devicePixelRatioF()));
         auto *text = new QLabel(_info);
         text->setObjectName(QStringLiteral("tableInfoText%1").arg(i + 1));
-        StyleRole::set(text, QStringLiteral("caption"));
+        StyleRole::set(text, Style::Role::caption);
         text->setText(
             text->fontMetrics().elidedText(shown[i].text, Qt::ElideRight, std::max(0, width() - 60)));
         text->setToolTip(shown[i].text);
@@ -310,8 +311,8 @@ QToolButton *TableCard::actionButton(const QString &name, AppIcon glyph, const Q
     button->setCursor(Qt::PointingHandCursor);
     // Drawn in the text colour; under the pointer in `hover`.
     button->setHoverColour(hover);
-    StyleRole::set(button, QStringLiteral("glyph"));
-    StyleRole::setState(button, QStringLiteral("muted"));
+    StyleRole::set(button, Style::Role::glyph);
+    StyleRole::setState(button, Style::State::muted);
     StyleRole::setTone(button, StyleRole::toneOf(hover));
     return button;
 }
@@ -332,7 +333,7 @@ void TableCard::restyle()
 {
     const QColor colour = OrderStatusStyle::tableStatusColor(current().status.value_or(QString()));
     setLook(lookFor(colour));
-    StyleRole::set(_icon, QStringLiteral("tint"));
+    StyleRole::set(_icon, Style::Role::tint);
     StyleRole::setTone(_icon, OrderStatusStyle::tableStatusTone(current().status.value_or(QString())));
     _icon->setPixmap(
         Assets::svg::tables.pixmap(QSize(kTableIconSize, kTableIconSize), colour, devicePixelRatioF()));

@@ -59,7 +59,7 @@ TableQrDialog::TableQrDialog(TablesController *controller, TableModel table, Tab
     _scroll->setWidget(_region);
     _scroll->setWidgetResizable(false);
     _scroll->setFrameShape(QFrame::NoFrame);
-    StyleRole::set(_scroll, QStringLiteral("bare"));
+    StyleRole::set(_scroll, Style::Role::bare);
     _progress->setObjectName(QStringLiteral("qrRestaurantProgress"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
@@ -135,7 +135,7 @@ QToolButton *TableQrDialog::roundButton(const QString &name, AppIcon glyph, cons
     button->setColour(colour);
     button->setFixedSize(40, 40);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("floating"));
+    StyleRole::set(button, Style::Role::floating);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     return button;
 }

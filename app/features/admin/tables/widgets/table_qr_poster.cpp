@@ -4,6 +4,7 @@
 #include "core/utils/string_extensions.h"
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -24,7 +25,7 @@ QLabel *whiteText(const QString &text, int pixelSize, QFont::Weight weight, QWid
     label->setFont(AppTheme::font(pixelSize, weight));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    StyleRole::set(label, QStringLiteral("onPrimary"));
+    StyleRole::set(label, Style::Role::onPrimary);
     return label;
 }
 
@@ -69,33 +70,33 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     _logo->setAlignment(Qt::AlignCenter);
     _name->setObjectName(QStringLiteral("qrPosterRestaurant"));
     _table->setObjectName(QStringLiteral("qrPosterTable"));
-    StyleRole::set(_table, QStringLiteral("glass"));
+    StyleRole::set(_table, Style::Role::glass);
     _table->setMaximumWidth(desktop ? 280 : 260);
     _qr->setObjectName(QStringLiteral("qrPosterCode"));
     _qr->setFixedSize(qrSide() + 16, qrSide() + 16);
     _logo->setFixedSize(logoDiameter(), logoDiameter());
     _qr->setAlignment(Qt::AlignCenter);
-    StyleRole::set(_qr, QStringLiteral("qrFrame"));
+    StyleRole::set(_qr, Style::Role::qrFrame);
     _credit->setObjectName(QStringLiteral("qrPosterCredit"));
     _credit->setFont(AppTheme::font(small, QFont::Bold));
     _credit->setAlignment(Qt::AlignCenter);
-    StyleRole::setTone(_credit, QStringLiteral("black"));
+    StyleRole::setTone(_credit, Style::Tone::black);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 28, 24, 24);
     column->setSpacing(0);
     column->addWidget(_logo, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     column->addWidget(_name);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     column->addWidget(_table, 0, Qt::AlignHCenter);
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     column->addWidget(_qr, 0, Qt::AlignHCenter);
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     column->addWidget(
         whiteText(trKey(QStringLiteral("scanToOrder")), AppTheme::textLarge, QFont::Bold, this));
     column->addWidget(whiteText(trKey(QStringLiteral("scanQrSelectItems")), small, QFont::Normal, this));
-    column->addSpacing(20);
+    column->addSpacing(Spacing::s5);
     column->addWidget(_credit);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -84,13 +85,13 @@ TableVisualWidget::TableVisualWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("tableVisual"));
     auto *preview = new QLabel(trKey(QStringLiteral("preview")), this);
-    StyleRole::set(preview, QStringLiteral("caption"));
+    StyleRole::set(preview, Style::Role::caption);
     _name->setObjectName(QStringLiteral("tableVisualName"));
     _name->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     _seats->setObjectName(QStringLiteral("tableVisualSeats"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s3);
     for (QWidget *w : {static_cast<QWidget *>(preview), static_cast<QWidget *>(_drawing),
                        static_cast<QWidget *>(_name), static_cast<QWidget *>(_seats)})
         column->addWidget(w, 0, Qt::AlignHCenter);

@@ -13,6 +13,7 @@
 #include "gui/frame/sub_header_bar.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ QWidget *toolbar(InventoryController &controller, std::optional<InventoryListMod
 {
     auto *bar = new QWidget;
     auto *column = new QVBoxLayout(bar);
-    column->setContentsMargins(20, 12, 20, 4);
+    column->setContentsMargins(Spacing::s5, Spacing::s3, Spacing::s5, Spacing::s1);
     auto *first = new QHBoxLayout;
     QWidget *search = inventorySearchField(controller);
     search->setFixedWidth(320);
@@ -123,7 +124,7 @@ QWidget *InventoryDesktop::bodyFor(InventoryTab tab)
     if (!mode) {
         auto *history = new QWidget;
         auto *column = new QVBoxLayout(history);
-        column->setContentsMargins(20, 8, 20, 20);
+        column->setContentsMargins(Spacing::s5, Spacing::s2, Spacing::s5, Spacing::s5);
         column->addWidget(inventoryHistoryPanel(controller));
         column->addStretch();
         return withToolbar(toolbar(controller, std::nullopt), inventoryScroll(history));

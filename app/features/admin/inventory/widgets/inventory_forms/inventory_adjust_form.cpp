@@ -9,6 +9,7 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -62,7 +63,7 @@ InventoryAdjustForm::InventoryAdjustForm(InventoryItem item, bool wastage, QWidg
 {
     setObjectName(QStringLiteral("inventoryAdjustForm"));
     auto *column = new QVBoxLayout(this);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(sheetHeader(
         this, _item.name, trKey(wastage ? QStringLiteral("invWastage") : QStringLiteral("invAdjust"))));
     for (QWidget **host : {&_modeChips, &_preview, &_qtyHost, &_quickChips, &_reasonTitle, &_reasonChips}) {

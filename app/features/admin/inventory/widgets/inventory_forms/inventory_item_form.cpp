@@ -10,6 +10,7 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/dropdown_list_panel.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -46,7 +47,7 @@ InventoryItemForm::InventoryItemForm(std::optional<InventoryItem> item, QWidget 
     setObjectName(QStringLiteral("inventoryItemForm"));
     const bool editing = _item.has_value();
     auto *column = new QVBoxLayout(this);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
     column->addWidget(
         sheetHeader(this, trKey(editing ? QStringLiteral("invEditItem") : QStringLiteral("invAddItem"))));
 

@@ -20,7 +20,7 @@ AppTextField *inventoryQtyField(const InventoryQtyFieldOptions &options)
     field.initialText = options.initialText;
     if (!options.unitLabel.isEmpty()) {
         auto *unit = new QLabel(options.unitLabel);
-        StyleRole::set(unit, QStringLiteral("caption"));
+        StyleRole::set(unit, Style::Role::caption);
         field.suffixWidget = unit;
     }
     auto *widget = new AppTextField(field);

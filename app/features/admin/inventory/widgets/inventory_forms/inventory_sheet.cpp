@@ -8,6 +8,7 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -49,9 +50,9 @@ void showInventorySheet(QWidget *form)
     frame->setObjectName(QStringLiteral("inventorySheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(frame);
-    form->setContentsMargins(20, 16, 20, 20);
+    form->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
     if (Helpers::width() >= Helpers::kDesktopMinWidth) {
-        StyleRole::set(frame, QStringLiteral("modal"));
+        StyleRole::set(frame, Style::Role::modal);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(inventoryScroll(form));
         frame->setMaximumSize(kDialogMaxWidth, kDialogMaxHeight);
@@ -60,13 +61,13 @@ void showInventorySheet(QWidget *form)
         closeOnEscape(frame, form);
         return;
     }
-    StyleRole::set(frame, QStringLiteral("sheet"));
-    column->setContentsMargins(0, 8, 0, 0);
+    StyleRole::set(frame, Style::Role::sheet);
+    column->setContentsMargins(0, Spacing::s2, 0, 0);
     auto *handle = new QWidget;
     handle->setObjectName(QStringLiteral("dragHandle"));
     handle->setAttribute(Qt::WA_StyledBackground);
     handle->setFixedSize(40, 4);
-    StyleRole::set(handle, QStringLiteral("rule"));
+    StyleRole::set(handle, Style::Role::rule);
     column->addWidget(handle, 0, Qt::AlignHCenter);
     column->addWidget(inventoryScroll(form));
     frame->setMinimumHeight(std::min(formHeight + 20, windowHeight * 9 / 10));
@@ -106,7 +107,7 @@ QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitl
 {
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 8);
+    row->setContentsMargins(0, 0, 0, Spacing::s2);
     auto *texts = new QVBoxLayout;
     QLabel *titleLabel = inventoryLabel(title, AppTheme::textHeading, QFont::Bold, AppTheme::nearBlack);
     titleLabel->setObjectName(QStringLiteral("sheetTitle"));
@@ -158,7 +159,7 @@ QWidget *fullWidthButton(const QString &text, const QColor &colour, std::functio
     auto *button = new QPushButton(text);
     button->setObjectName(QStringLiteral("sheetSave"));
     button->setFixedHeight(48);
-    StyleRole::set(button, QStringLiteral("solid"));
+    StyleRole::set(button, Style::Role::solid);
     StyleRole::setTone(button, StyleRole::toneOf(colour));
     QObject::connect(button, &QPushButton::clicked, button, std::move(onPressed));
     return button;

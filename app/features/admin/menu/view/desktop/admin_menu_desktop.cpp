@@ -11,6 +11,7 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/paged_list_pager.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -39,7 +40,7 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent) : QWidget(parent), _controll
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     QPointer<AppMenuController> controller = _controller;
     row->addWidget(new MenuChipRow(_controller, [controller] {
         if (controller)
@@ -64,7 +65,7 @@ AdminMenuDesktop::AdminMenuDesktop(QWidget *parent) : QWidget(parent), _controll
     _scrim = new QWidget(stage);
     _scrim->setObjectName(QStringLiteral("menuFilterScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(_scrim, QStringLiteral("scrim"));
+    StyleRole::set(_scrim, Style::Role::scrim);
     _scrim->installEventFilter(this);
     _scrim->hide();
     _panel = new MenuFilterDrawer(

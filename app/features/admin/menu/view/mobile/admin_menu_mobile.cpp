@@ -8,6 +8,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -26,11 +27,11 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
 {
     setObjectName(QStringLiteral("adminMenuMobile"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 0);
-    column->setSpacing(8);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, 0);
+    column->setSpacing(Spacing::s2);
 
     auto *top = new QHBoxLayout;
-    top->setSpacing(8);
+    top->setSpacing(Spacing::s2);
     _watchers.push_back(bindMenuSearch(_controller, _search->lineEdit()));
     top->addWidget(_search, 1);
     top->addWidget(menuCategoriesButton(false));
@@ -44,7 +45,7 @@ AdminMenuMobile::AdminMenuMobile(QWidget *parent)
     _scrim = new QWidget(this);
     _scrim->setObjectName(QStringLiteral("menuDrawerScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(_scrim, QStringLiteral("scrim"));
+    StyleRole::set(_scrim, Style::Role::scrim);
     _scrim->installEventFilter(this);
     _scrim->hide();
     _drawer = new MenuFilterDrawer(

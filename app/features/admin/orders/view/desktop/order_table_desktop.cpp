@@ -46,7 +46,7 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setShowGrid(false);
     _view->verticalHeader()->hide();
     _view->verticalHeader()->setDefaultSectionSize(ItemsCellDelegate::cellHeight());
-    StyleRole::set(_view, QStringLiteral("table"));
+    StyleRole::set(_view, Style::Role::table);
     _view->setWordWrap(false);
     sizeColumns();
     layout->addWidget(_view);

@@ -8,6 +8,7 @@
 #include "gui/kit/animated_shimmer.h"
 #include "gui/kit/paged_list_pager.h"
 #include "gui/kit/skeleton_box.h"
+#include "gui/theme/spacing.h"
 
 #include <QVBoxLayout>
 
@@ -21,7 +22,7 @@ OrdersScreenDesktop::OrdersScreenDesktop(AdminOrderController *board, QWidget *p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AdminHeaderWidget(this));
     layout->addWidget(new SubHeaderBar(_bar, QMargins(20, 8, 20, 8), this));
-    layout->addSpacing(8);
+    layout->addSpacing(Spacing::s2);
     _loading->setObjectName(QStringLiteral("ordersLoading"));
     _shimmer = new AnimatedShimmer(_table, {.loading = board->isPageLoading.value()});
     auto *inset = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -30,7 +31,7 @@ QProgressBar *progressLine(QWidget *parent)
     line->setRange(0, 0);
     line->setTextVisible(false);
     line->setFixedHeight(3);
-    StyleRole::set(line, QStringLiteral("busyLine"));
+    StyleRole::set(line, Style::Role::busyLine);
     return line;
 }
 
@@ -125,7 +126,7 @@ QWidget *OrderDetailsLayout::body(const OrderDetailsData &shown)
         column->addWidget(right);
     } else {
         auto *columns = new QHBoxLayout;
-        columns->setSpacing(16);
+        columns->setSpacing(Spacing::s4);
         columns->addWidget(left, 3);
         columns->addWidget(right, 2);
         column->addLayout(columns);

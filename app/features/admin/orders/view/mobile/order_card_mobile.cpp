@@ -25,8 +25,8 @@ namespace
 {
 
 // A label in the style sheet's `role`, coloured by `tone` when one is given.
-QLabel *label(const QString &text, const QString &role, QWidget *parent, const char *name = nullptr,
-              const QString &tone = {})
+QLabel *label(const QString &text, Style::Role role, QWidget *parent, const char *name = nullptr,
+              Style::Tone tone = Style::Tone::none)
 {
     auto *l = new QLabel(text, parent);
     StyleRole::set(l, role);
@@ -42,16 +42,16 @@ QLabel *bold(QLabel *label)
     return label;
 }
 
-QLabel *badge(const QString &text, const QString &tone, QWidget *parent, const char *name)
+QLabel *badge(const QString &text, Style::Tone tone, QWidget *parent, const char *name)
 {
-    return label(text, QStringLiteral("outline"), parent, name, tone);
+    return label(text, Style::Role::outline, parent, name, tone);
 }
 
 QLabel *dueTimeLabel(const AdminOrder &order, QWidget *parent)
 {
     const OrderTable::DueTime due = OrderTable::buildDueTime(order);
     // The colour follows the time left, a shade per moment; no style sheet rule colours this label.
-    QLabel *shown = label(due.text, QString(), parent, "dueTime");
+    QLabel *shown = label(due.text, Style::Role::none, parent, "dueTime");
     QPalette palette = shown->palette();
     palette.setColor(QPalette::WindowText, due.color);
     shown->setPalette(palette);
@@ -102,34 +102,34 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
 {
     auto *card = new OrderCardFrame(board, order, parent);
     card->setObjectName(QStringLiteral("orderCard"));
-    StyleRole::set(card, QStringLiteral("outline"));
-    StyleRole::setTone(card, QStringLiteral("primary"));
+    StyleRole::set(card, Style::Role::outline);
+    StyleRole::setTone(card, Style::Tone::primary);
     auto *column = new QVBoxLayout(card);
 
     auto *first = new QHBoxLayout;
     auto *number = new QVBoxLayout;
     number->setSpacing(2);
-    number->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), QStringLiteral("primary"),
-                            card, "orderNumber"));
+    number->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), Style::Tone::primary, card,
+                            "orderNumber"));
     number->addWidget(new OrderSyncChip(order.id, order.orderNumber, card), 0, Qt::AlignLeft);
     first->addLayout(number);
     if (!isGroupParent) {
         const auto table = order.tableId ? order.tableId->tableNumber : std::nullopt;
         first->addWidget(badge(trKey(QStringLiteral("table")) + u' ' + OrderTable::formatTableNumber(table),
-                               QStringLiteral("neutral"), card, "tableBadge"));
+                               Style::Tone::neutral, card, "tableBadge"));
     }
     first->addStretch();
     first->addWidget(bold(label(BoardRow::amount(groupTotal.value_or(OrderTable::getOrderTotal(order))),
-                                QStringLiteral("body"), card, "amount")));
+                                Style::Role::body, card, "amount")));
     first->addWidget(OrderStatusDropdown::build(board, order, card));
     column->addLayout(first);
 
     auto *second = new QHBoxLayout;
     second->addWidget(label(OrderTable::formatCustomerName(order.user ? order.user->name : std::nullopt),
-                            QStringLiteral("body"), card, "customer"));
+                            Style::Role::body, card, "customer"));
     second->addStretch();
-    second->addWidget(label(BoardRow::age(order), QStringLiteral("caption"), card));
-    second->addWidget(label(QStringLiteral("|"), QStringLiteral("placeholder"), card));
+    second->addWidget(label(BoardRow::age(order), Style::Role::caption, card));
+    second->addWidget(label(QStringLiteral("|"), Style::Role::placeholder, card));
     second->addWidget(dueTimeLabel(order, card));
     column->addLayout(second);
 
@@ -141,15 +141,15 @@ QWidget *addOnCard(AdminOrderController *board, const AdminOrder &order, QWidget
 {
     auto *card = new OrderCardFrame(board, order, parent);
     card->setObjectName(QStringLiteral("addOnCard"));
-    StyleRole::set(card, QStringLiteral("outline"));
-    StyleRole::setTone(card, QStringLiteral("violet"));
+    StyleRole::set(card, Style::Role::outline);
+    StyleRole::setTone(card, Style::Tone::accent);
     auto *column = new QVBoxLayout(card);
     auto *first = new QHBoxLayout;
-    first->addWidget(label(QStringLiteral("↳"), QString(), card, nullptr, QStringLiteral("violet")));
-    first->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), QStringLiteral("violet"),
-                           card, "orderNumber"));
-    first->addWidget(label(u'+' + BoardRow::amount(OrderTable::getOrderTotal(order)), QStringLiteral("body"),
-                           card, "amount"));
+    first->addWidget(label(QStringLiteral("↳"), Style::Role::none, card, nullptr, Style::Tone::accent));
+    first->addWidget(
+        badge(OrderTable::formatDisplayOrderId(order.orderNumber), Style::Tone::accent, card, "orderNumber"));
+    first->addWidget(
+        label(u'+' + BoardRow::amount(OrderTable::getOrderTotal(order)), Style::Role::body, card, "amount"));
     first->addStretch();
     first->addWidget(OrderStatusDropdown::build(board, order, card));
     column->addLayout(first);
@@ -164,7 +164,7 @@ QWidget *groupCard(AdminOrderController *board, const OrderGroup &group, QWidget
 
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("groupCard"));
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *column = new QVBoxLayout(card);
 
     const auto &table = group.parent.tableId ? group.parent.tableId->tableNumber : std::nullopt;
@@ -173,16 +173,16 @@ QWidget *groupCard(AdminOrderController *board, const OrderGroup &group, QWidget
         trKey(QStringLiteral("group")) + QStringLiteral(" (%1 ").arg(group.addOns.size() + 1) +
         trKey(QStringLiteral("orders")) + u')';
     auto *header = new QHBoxLayout;
-    header->addWidget(bold(label(heading, QStringLiteral("accent"), card, "groupHeading")));
+    header->addWidget(bold(label(heading, Style::Role::accent, card, "groupHeading")));
     header->addStretch();
     header->addWidget(bold(label(trKey(QStringLiteral("groupTotal")) + QStringLiteral(": ") +
                                      BoardRow::amount(group.totalGroupAmount()),
-                                 QStringLiteral("body"), card, "groupTotal")));
+                                 Style::Role::body, card, "groupTotal")));
     column->addLayout(header);
     column->addWidget(orderCard(board, group.parent, group.totalGroupAmount(), true, card));
     column->addWidget(
-        bold(label(QStringLiteral("↳ ") + trKey(QStringLiteral("addOnOrdersOnThisTable")) + u':', QString(),
-                   card, nullptr, QStringLiteral("violet"))));
+        bold(label(QStringLiteral("↳ ") + trKey(QStringLiteral("addOnOrdersOnThisTable")) + u':',
+                   Style::Role::none, card, nullptr, Style::Tone::accent)));
     for (const AdminOrder &addOn : group.addOns)
         column->addWidget(addOnCard(board, addOn, card));
     return card;
