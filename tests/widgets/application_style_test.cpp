@@ -406,24 +406,6 @@ TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
     EXPECT_EQ(pixelOf(badge, QPoint(30, 15)).rgba(), 0xFF22C55E);
 }
 
-// A name of the former tones, as the areas still naming tones in text pass it, takes the tone that replaced
-// it; an unknown name clears the tone.
-TEST(ApplicationStyleSheet, AToneNamedInTextTakesItsTypedTone)
-{
-    QLabel label;
-    const QList<std::pair<QString, QString>> cases{{QStringLiteral("money"), QStringLiteral("money")},
-                                                   {QStringLiteral("googlePay"), QStringLiteral("googlePay")},
-                                                   {QStringLiteral("pending"), QStringLiteral("pending")},
-                                                   {QStringLiteral("gold"), QStringLiteral("gold")},
-                                                   {QStringLiteral("violet"), QStringLiteral("accent")},
-                                                   {QStringLiteral("noSuchTone"), QString()}};
-    for (const auto &[given, taken] : cases) {
-        StyleRole::setTone(&label, Style::Tone::primary);
-        StyleRole::setTone(&label, given);
-        EXPECT_EQ(label.property(StyleRole::toneProperty).toString(), taken) << given.toStdString();
-    }
-}
-
 TEST(ApplicationPalette, NoTextTakesTheColourOfItsBackground)
 {
     const QPalette palette = QApplication::palette();

@@ -29,23 +29,8 @@ void setStyleProperty(QWidget *widget, const char *name, const QString &value)
     widget->update();
 }
 
-// The word named `name`; `fallback` for an empty name, a warning and `fallback` for an unknown one.
-template <typename Word> Word wordNamed(const QString &name, Word fallback)
-{
-    if (name.isEmpty())
-        return fallback;
-    bool known = false;
-    const int value = QMetaEnum::fromType<Word>().keyToValue(name.toLatin1().constData(), &known);
-    if (!known) {
-        qWarning("no style word \"%s\"", qPrintable(name));
-        return fallback;
-    }
-    return Word(value);
-}
-
-// A tone of the former, longer list: its name, its colour and the tone of that colour it became.
+// A colour of the former, longer list of tones and the tone of that colour it became.
 struct FormerTone {
-    QString name;
     QColor colour;
     Style::Tone tone;
 };
@@ -53,15 +38,14 @@ struct FormerTone {
 const QList<FormerTone> &formerTones()
 {
     using Style::Tone;
-    // Names whose colour is now that of a tone of another name.
     static const QList<FormerTone> tones{
-        {QStringLiteral("paleGrey"), AppTheme::grey100, Tone::band},
-        {QStringLiteral("violet"), AppTheme::violet, Tone::accent},
-        {QStringLiteral("green"), AppTheme::materialGreen, Tone::delivered},
-        {QStringLiteral("red"), AppTheme::materialRed, Tone::cancelled},
-        {QStringLiteral("amberDeep"), AppTheme::amberDeep, Tone::preparing},
-        {QStringLiteral("sharePillStart"), AppTheme::sharePillStart, Tone::totalPillStart},
-        {QStringLiteral("sharePillEnd"), AppTheme::sharePillEnd, Tone::totalPillEnd},
+        {AppTheme::grey100, Tone::band},
+        {AppTheme::violet, Tone::accent},
+        {AppTheme::materialGreen, Tone::delivered},
+        {AppTheme::materialRed, Tone::cancelled},
+        {AppTheme::amberDeep, Tone::preparing},
+        {AppTheme::sharePillStart, Tone::totalPillStart},
+        {AppTheme::sharePillEnd, Tone::totalPillEnd},
     };
     return tones;
 }
@@ -86,35 +70,9 @@ void setState(QWidget *widget, Style::State state, bool on)
     setState(widget, on ? state : Style::State::none);
 }
 
-void set(QWidget *widget, const QString &role)
-{
-    // "switch" is a keyword in C++: the role is called toggle.
-    if (role == QLatin1String("switch"))
-        return set(widget, Style::Role::toggle);
-    setStyleProperty(widget, roleProperty, Style::name(wordNamed(role, Style::Role::none)));
-}
-
-void setState(QWidget *widget, const QString &state)
-{
-    setState(widget, wordNamed(state, Style::State::none));
-}
-
-void setState(QWidget *widget, const QString &state, bool on)
-{
-    setState(widget, on ? state : QString());
-}
-
 void setTone(QWidget *widget, Style::Tone tone)
 {
     setStyleProperty(widget, toneProperty, Style::name(tone));
-}
-
-void setTone(QWidget *widget, const QString &tone)
-{
-    for (const FormerTone &former : formerTones())
-        if (former.name == tone)
-            return setTone(widget, former.tone);
-    setTone(widget, wordNamed(tone, Style::Tone::none));
 }
 
 QColor toneColour(const StyleTokens &t, Style::Tone tone)

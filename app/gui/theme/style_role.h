@@ -20,10 +20,4 @@ void setState(QWidget *widget, Style::State state);
 // Sets the state `state` when `on`, no state otherwise.
 void setState(QWidget *widget, Style::State state, bool on);
 
-// The same by name, kept only for the two feature areas whose widgets still name their roles and states in
-// text; an unknown name warns and leaves the widget unstyled.
-void set(QWidget *widget, const QString &role);
-void setState(QWidget *widget, const QString &state);
-void setState(QWidget *widget, const QString &state, bool on);
-
 } // namespace StyleRole

@@ -19,9 +19,6 @@ inline constexpr char toneProperty[] = "tone";
 
 // Sets the tone; `Style::Tone::none` clears it.
 void setTone(QWidget *widget, Style::Tone tone);
-// The same by name, kept only for the two feature areas whose widgets still name their tones in text; a name
-// of the former, longer list of tones is taken as the tone that replaced it.
-void setTone(QWidget *widget, const QString &tone);
 
 // The colour of `tone` in `tokens`; invalid for `none`.
 QColor toneColour(const StyleTokens &tokens, Style::Tone tone);

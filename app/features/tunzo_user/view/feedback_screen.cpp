@@ -30,7 +30,7 @@ QLabel *heading(const QString &text, int size, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(AppTheme::font(size, QFont::DemiBold));
-    StyleRole::set(label, QStringLiteral("body"));
+    StyleRole::set(label, Style::Role::body);
     return label;
 }
 
@@ -39,7 +39,7 @@ QWidget *band(QWidget *parent)
     auto *line = new QWidget(parent);
     line->setFixedHeight(8);
     line->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(line, QStringLiteral("band"));
+    StyleRole::set(line, Style::Role::band);
     return line;
 }
 
@@ -53,7 +53,7 @@ QPlainTextEdit *textBox(TextFieldController &field, const QString &hint, int lin
     edit->setPlaceholderText(hint);
     edit->setTabChangesFocus(true);
     edit->setFont(AppTheme::font(AppTheme::textBody));
-    StyleRole::set(edit, QStringLiteral("field"));
+    StyleRole::set(edit, Style::Role::field);
     const int lineHeight = QFontMetrics(edit->font()).lineSpacing();
     edit->setFixedHeight(lines * lineHeight + 2 * 16);
     edit->setPlainText(field.text());
@@ -97,7 +97,7 @@ QVBoxLayout *blockColumn(QWidget *block)
 FeedbackScreen::FeedbackScreen(const GuestReach &reach, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("feedbackScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -163,7 +163,7 @@ QWidget *FeedbackScreen::buildOverall(QWidget *parent)
     _overallWord->setObjectName(QStringLiteral("overallRatingWord"));
     _overallWord->setFont(AppTheme::font(16));
     _overallWord->setAlignment(Qt::AlignCenter);
-    StyleRole::setTone(_overallWord, QStringLiteral("midGrey"));
+    StyleRole::setTone(_overallWord, Style::Tone::midGrey);
     column->addWidget(_overallWord);
     auto showWord = [this, c] { _overallWord->setText(overallLabel(c->overallRating.value())); };
     showWord();
@@ -200,7 +200,7 @@ QWidget *FeedbackScreen::buildCategories(QWidget *parent)
         const QString label = QString::fromLatin1(category.label);
         auto *caption = new QLabel(label, block);
         caption->setFont(AppTheme::font(15, QFont::Medium));
-        StyleRole::set(caption, QStringLiteral("body"));
+        StyleRole::set(caption, Style::Role::body);
         row->addWidget(caption, 1);
         row->addWidget(new StarRatingRow(
             *category.rating,

@@ -31,7 +31,7 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     : QWidget(parent), _menu(menu), _visit(visit)
 {
     setObjectName(QStringLiteral("fullMenuScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     auto *body = new QWidget(this);
     _states = new QStackedLayout(body);
 
@@ -48,14 +48,14 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     scroll->setObjectName(QStringLiteral("fullMenuScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     auto *content = new QWidget;
     auto *contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(16, 16, 16, fullMenuBottomSpace);
     auto *card = new QWidget(content);
     card->setObjectName(QStringLiteral("fullMenuTable"));
     card->setAccessibleName(trKey(QStringLiteral("fullMenu")));
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     card->setAttribute(Qt::WA_StyledBackground);
     auto *cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(1, 1, 1, 1);

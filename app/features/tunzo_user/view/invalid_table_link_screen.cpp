@@ -11,7 +11,7 @@
 InvalidTableLinkScreen::InvalidTableLinkScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("invalidTableLinkScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
@@ -19,7 +19,7 @@ InvalidTableLinkScreen::InvalidTableLinkScreen(QWidget *parent) : QWidget(parent
     column->addStretch(1);
     column->addWidget(DialogParts::iconBadge(this, AppIcon::warning, AppTheme::alertRed, 72), 0,
                       Qt::AlignHCenter);
-    const auto addText = [&](const QString &text, int size, QFont::Weight weight, const QString &role,
+    const auto addText = [&](const QString &text, int size, QFont::Weight weight, Style::Role role,
                              const char *name) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
@@ -31,9 +31,9 @@ InvalidTableLinkScreen::InvalidTableLinkScreen(QWidget *parent) : QWidget(parent
         StyleRole::set(label, role);
         column->addWidget(label, 0, Qt::AlignHCenter);
     };
-    addText(trKey(QStringLiteral("invalidTableLink")), AppTheme::textLarge, QFont::Bold,
-            QStringLiteral("title"), "invalidTableLinkTitle");
+    addText(trKey(QStringLiteral("invalidTableLink")), AppTheme::textLarge, QFont::Bold, Style::Role::title,
+            "invalidTableLinkTitle");
     addText(trKey(QStringLiteral("invalidTableLinkMessage")), AppTheme::textBody, QFont::Normal,
-            QStringLiteral("hint"), "invalidTableLinkMessage");
+            Style::Role::hint, "invalidTableLinkMessage");
     column->addStretch(2);
 }

@@ -17,7 +17,7 @@ MyCartScreen::MyCartScreen(UserOrderController *visit, const GuestReach &reach, 
     : QWidget(parent), _visit(visit), _cart(visit ? &visit->cart() : nullptr)
 {
     setObjectName(QStringLiteral("myCartScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     guestSubPage(this, reach, QStringLiteral("My Cart"), buildBody(),
                  new CartBottomSummary(_cart, reach, this));
     if (_visit) {
@@ -34,14 +34,14 @@ QWidget *MyCartScreen::buildBody()
     scroll->setObjectName(QStringLiteral("myCartScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
 
     _card = new QWidget(content);
     _card->setObjectName(QStringLiteral("myCartCard"));
-    StyleRole::set(_card, QStringLiteral("card"));
+    StyleRole::set(_card, Style::Role::card);
     _card->setAttribute(Qt::WA_StyledBackground);
     auto *cardColumn = new QVBoxLayout(_card);
     cardColumn->setContentsMargins(14, 14, 14, 14);

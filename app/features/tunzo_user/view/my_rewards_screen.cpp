@@ -36,7 +36,7 @@ MyRewardsScreen::MyRewardsScreen(const GuestReach &reach, ApiService *api, QWidg
       _mobile(StorageService().userMobile().value_or(QString()).trimmed())
 {
     setObjectName(QStringLiteral("myRewardsScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
@@ -119,7 +119,7 @@ QWidget *MyRewardsScreen::buildEmpty()
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::set(text, QStringLiteral("body"));
+    StyleRole::set(text, Style::Role::body);
     column->addWidget(text);
     column->addStretch(1);
     return box;

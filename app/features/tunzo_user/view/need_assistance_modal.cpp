@@ -44,7 +44,7 @@ QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &link
     auto *card = new QFrame;
     card->setObjectName(assistanceDialogName);
     card->setAccessibleName(trKey(QStringLiteral("Need Assistance?")));
-    StyleRole::set(card, QStringLiteral("dialog"));
+    StyleRole::set(card, Style::Role::dialog);
     card->setMinimumWidth(320);
     card->setMaximumWidth(460);
     auto *column = new QVBoxLayout(card);
@@ -59,7 +59,7 @@ QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &link
     title->setObjectName(QStringLiteral("needAssistanceTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(title, QStringLiteral("title"));
+    StyleRole::set(title, Style::Role::title);
     titleRow->addWidget(title, 1);
     column->addLayout(titleRow);
 
@@ -70,7 +70,7 @@ QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &link
     line->setObjectName(QStringLiteral("needAssistanceLine"));
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
-    StyleRole::set(line, QStringLiteral("body"));
+    StyleRole::set(line, Style::Role::body);
     column->addWidget(line);
 
     auto *chips = new QGridLayout;
@@ -112,14 +112,14 @@ QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &link
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), card);
     cancel->setObjectName(QStringLiteral("needAssistanceCancel"));
     cancel->setAccessibleName(cancel->text());
-    StyleRole::set(cancel, QStringLiteral("text"));
+    StyleRole::set(cancel, Style::Role::text);
     QObject::connect(cancel, &QPushButton::clicked, card,
                      [card] { Navigator::instance().closeDialog(QVariant(), card); });
     actions->addWidget(cancel);
     auto *send = new QPushButton(trKey(QStringLiteral("Send Request")), card);
     send->setObjectName(QStringLiteral("needAssistanceSend"));
     send->setAccessibleName(send->text());
-    StyleRole::set(send, QStringLiteral("primary"));
+    StyleRole::set(send, Style::Role::primary);
     QObject::connect(send, &QPushButton::clicked, card, [card, links] {
         closeAndRequestAssistance(card, links, QStringLiteral("General Assistance"));
     });

@@ -36,7 +36,7 @@ QWidget *cancelledOrderPanel(const OrderCancelledNotice &notice)
         return nullptr;
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("cancelledOrderPanel"));
-    StyleRole::set(panel, QStringLiteral("dangerPanel"));
+    StyleRole::set(panel, Style::Role::dangerPanel);
     auto *rows = new QGridLayout(panel);
     rows->setContentsMargins(14, 10, 14, 10);
     const auto addRow = [&](const QString &name, const QString &value, const char *objectName) {

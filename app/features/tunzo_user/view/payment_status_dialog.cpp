@@ -52,7 +52,7 @@ QWidget *reasonBox(const QString &reason)
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("rejectionReasonBox"));
-    StyleRole::set(box, QStringLiteral("dangerPanel"));
+    StyleRole::set(box, Style::Role::dangerPanel);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(12, 10, 12, 10);
     auto *line = new QLabel(reasonLine(reason), box);

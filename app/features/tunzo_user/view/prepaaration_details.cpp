@@ -63,13 +63,13 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOr
     : QWidget(parent), _history(history), _visit(visit)
 {
     setObjectName(QStringLiteral("prepaarationDetails"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("prepScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     auto *inner = new QWidget;
     _sections = new QVBoxLayout(inner);
     _sections->setContentsMargins(16, 16, 16, 16);

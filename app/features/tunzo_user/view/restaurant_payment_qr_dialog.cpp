@@ -26,19 +26,19 @@ constexpr int kDialogQrSide = 190;
 constexpr int kDialogImageSide = 194;
 constexpr int kDialogFrameSide = 210;
 
-QLabel *plain(const QString &text, QWidget *parent, int size, QFont::Weight weight, const QString &role)
+QLabel *plain(const QString &text, QWidget *parent, int size, QFont::Weight weight, Style::Role role)
 {
     QLabel *label = PaymentPageParts::text(text, parent, size, weight, role);
     return label;
 }
 
 // A UPI app's name tinted in its brand's tone.
-QLabel *appChip(const QString &name, const QString &tone, QWidget *parent)
+QLabel *appChip(const QString &name, Style::Tone tone, QWidget *parent)
 {
     auto *chip = new QLabel(name, parent);
     chip->setObjectName(QStringLiteral("upiAppChip"));
     chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    StyleRole::set(chip, QStringLiteral("tint"));
+    StyleRole::set(chip, Style::Role::tint);
     StyleRole::setTone(chip, tone);
     return chip;
 }
@@ -57,7 +57,7 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(GuestVisit *visit, std::fun
     card->setObjectName(QStringLiteral("restaurantPaymentQrCard"));
     card->setMaximumWidth(380);
     card->setMinimumWidth(300);
-    StyleRole::set(card, QStringLiteral("dialog"));
+    StyleRole::set(card, Style::Role::dialog);
     Navigator::markSurface(card);
     card->setLayout(_column);
     _column->setContentsMargins(0, 0, 0, 16);
@@ -96,8 +96,8 @@ QWidget *RestaurantPaymentQrDialog::header()
 {
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("qrDialogHeader"));
-    StyleRole::set(bar, QStringLiteral("banner"));
-    StyleRole::setState(bar, QStringLiteral("deep"));
+    StyleRole::set(bar, Style::Role::banner);
+    StyleRole::setState(bar, Style::State::deep);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(10);
@@ -111,20 +111,20 @@ QWidget *RestaurantPaymentQrDialog::header()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     QLabel *name =
-        plain(_shown.restaurantName, bar, AppTheme::textTitle, QFont::Bold, QStringLiteral("onPrimary"));
+        plain(_shown.restaurantName, bar, AppTheme::textTitle, QFont::Bold, Style::Role::onPrimary);
     name->setObjectName(QStringLiteral("qrDialogRestaurant"));
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     name->setWordWrap(false);
     titles->addWidget(name);
     if (!_shown.tableNumber.isEmpty()) {
         QLabel *table =
-            plain(_shown.tableNumber, bar, AppTheme::textSmall, QFont::DemiBold, QStringLiteral("onPrimary"));
+            plain(_shown.tableNumber, bar, AppTheme::textSmall, QFont::DemiBold, Style::Role::onPrimary);
         table->setObjectName(QStringLiteral("qrDialogTable"));
         table->setAlignment(Qt::AlignLeft);
         titles->addWidget(table);
     }
     QLabel *subtitle = plain(trKey(QStringLiteral("Restaurant Payment QR")), bar, AppTheme::textSmall,
-                             QFont::Normal, QStringLiteral("onDrawerMuted"));
+                             QFont::Normal, Style::Role::onDrawerMuted);
     subtitle->setAlignment(Qt::AlignLeft);
     titles->addWidget(subtitle);
     row->addLayout(titles, 1);
@@ -132,7 +132,7 @@ QWidget *RestaurantPaymentQrDialog::header()
     close->setObjectName(QStringLiteral("qrDialogCloseCross"));
     close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(close, QStringLiteral("icon"));
+    StyleRole::set(close, Style::Role::icon);
     connect(close, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     row->addWidget(close, 0, Qt::AlignTop);
@@ -186,20 +186,20 @@ QWidget *RestaurantPaymentQrDialog::qrCard()
 {
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("qrDialogCard"));
-    StyleRole::set(card, QStringLiteral("panel"));
+    StyleRole::set(card, Style::Role::panel);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 14, 12, 12);
     column->setSpacing(8);
     auto *frame = new QFrame(card);
     frame->setObjectName(QStringLiteral("qrDialogFrame"));
     frame->setFixedSize(kDialogFrameSide, kDialogFrameSide);
-    StyleRole::set(frame, QStringLiteral("codeFrame"));
+    StyleRole::set(frame, Style::Role::codeFrame);
     auto *inside = new QVBoxLayout(frame);
     inside->setContentsMargins(6, 6, 6, 6);
     inside->addWidget(qrArea(), 0, Qt::AlignCenter);
     column->addWidget(frame, 0, Qt::AlignHCenter);
     column->addWidget(plain(trKey(QStringLiteral("Scan & Pay with any UPI app")), card, AppTheme::textSmall,
-                            QFont::Normal, QStringLiteral("hint")));
+                            QFont::Normal, Style::Role::hint));
     return card;
 }
 
@@ -207,7 +207,7 @@ QWidget *RestaurantPaymentQrDialog::upiBox()
 {
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("qrDialogUpiBox"));
-    StyleRole::set(box, QStringLiteral("panel"));
+    StyleRole::set(box, Style::Role::panel);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(12, 8, 8, 8);
     auto *wallet = new QLabel(box);
@@ -217,7 +217,7 @@ QWidget *RestaurantPaymentQrDialog::upiBox()
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     QLabel *caption =
-        plain(QStringLiteral("UPI ID"), box, AppTheme::textSmall, QFont::Normal, QStringLiteral("hint"));
+        plain(QStringLiteral("UPI ID"), box, AppTheme::textSmall, QFont::Normal, Style::Role::hint);
     caption->setAlignment(Qt::AlignLeft);
     texts->addWidget(caption);
     auto *id = new QLabel(box);
@@ -232,7 +232,7 @@ QWidget *RestaurantPaymentQrDialog::upiBox()
     copy->setObjectName(QStringLiteral("qrDialogCopy"));
     copy->setAccessibleName(copy->text());
     copy->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(copy, QStringLiteral("primary"));
+    StyleRole::set(copy, Style::Role::primary);
     const QString upiId = _shown.upiId;
     connect(copy, &QPushButton::clicked, this, [upiId] {
         Helpers::copyToClipboard(upiId);
@@ -251,11 +251,11 @@ QWidget *RestaurantPaymentQrDialog::appsBand()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addStretch(1);
-    row->addWidget(appChip(QStringLiteral("GPay"), QStringLiteral("googlePay"), band));
-    row->addWidget(appChip(QStringLiteral("PhonePe"), QStringLiteral("phonePe"), band));
-    row->addWidget(appChip(QStringLiteral("Paytm"), QStringLiteral("paytm"), band));
-    row->addWidget(appChip(QStringLiteral("BHIM"), QStringLiteral("bhim"), band));
-    row->addWidget(appChip(QStringLiteral("UPI"), QStringLiteral("upi"), band));
+    row->addWidget(appChip(QStringLiteral("GPay"), Style::Tone::googlePay, band));
+    row->addWidget(appChip(QStringLiteral("PhonePe"), Style::Tone::phonePe, band));
+    row->addWidget(appChip(QStringLiteral("Paytm"), Style::Tone::paytm, band));
+    row->addWidget(appChip(QStringLiteral("BHIM"), Style::Tone::bhim, band));
+    row->addWidget(appChip(QStringLiteral("UPI"), Style::Tone::upi, band));
     row->addStretch(1);
     return band;
 }
@@ -272,10 +272,10 @@ QWidget *RestaurantPaymentQrDialog::emptyBlock()
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     column->addWidget(plain(trKey(QStringLiteral("No payment QR configured by restaurant")), block,
-                            AppTheme::textTitle, QFont::Bold, QStringLiteral("title")));
+                            AppTheme::textTitle, QFont::Bold, Style::Role::title));
     column->addWidget(
         plain(trKey(QStringLiteral("Please pay at the billing counter or ask the restaurant staff.")), block,
-              AppTheme::textBody, QFont::Normal, QStringLiteral("hint")));
+              AppTheme::textBody, QFont::Normal, Style::Role::hint));
     return block;
 }
 

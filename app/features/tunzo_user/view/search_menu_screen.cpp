@@ -97,7 +97,7 @@ public:
             auto *badge = GuestViewParts::label(QString::number(count), AppTheme::font(11, QFont::Bold),
                                                 AppTheme::primary, this);
             badge->setObjectName(QStringLiteral("categoryCount"));
-            StyleRole::set(badge, QStringLiteral("tag"));
+            StyleRole::set(badge, Style::Role::tag);
             row->addWidget(badge);
         }
         if (chosen) {
@@ -224,7 +224,7 @@ QWidget *SearchMenuScreen::topRow()
     search->setPlaceholderText(QStringLiteral("Search Menu"));
     search->addAction(AppIcons::icon(AppIcon::search, AppTheme::primary), QLineEdit::LeadingPosition);
     search->setMinimumHeight(categoryButtonHeight);
-    StyleRole::set(search, QStringLiteral("field"));
+    StyleRole::set(search, Style::Role::field);
     if (_visit)
         search->setText(_visit->searchQuery.value());
     connect(search, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -291,7 +291,7 @@ QWidget *SearchMenuScreen::results()
     listColumn->addStretch(1);
     QScrollArea *scroll = plainScrollArea(list);
     scroll->setObjectName(QStringLiteral("searchResults"));
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     _cards->watch(scroll);
     _dishes = scroll;
     column->addWidget(_dishes, 1);
@@ -349,7 +349,7 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
     column->setSpacing(4);
 
     auto *header = new QWidget(panel);
-    StyleRole::set(header, QStringLiteral("tile"));
+    StyleRole::set(header, Style::Role::tile);
     header->setAttribute(Qt::WA_StyledBackground);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(14, 14, 6, 14);
@@ -374,14 +374,14 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
     _tiles->setContentsMargins(0, 4, 0, 4);
     _tiles->setSpacing(2);
     QScrollArea *scroll = plainScrollArea(list);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     column->addWidget(scroll, 1);
 
     _clearFilter = new QPushButton(trKey(QStringLiteral("clearFilter")), panel);
     _clearFilter->setObjectName(QStringLiteral("categoryClearFilter"));
     _clearFilter->setAccessibleName(_clearFilter->text());
     _clearFilter->setIcon(AppIcons::icon(AppIcon::sync, AppTheme::errorRed));
-    StyleRole::set(_clearFilter, QStringLiteral("secondary"));
+    StyleRole::set(_clearFilter, Style::Role::secondary);
     QPalette red = _clearFilter->palette();
     red.setColor(QPalette::ButtonText, AppTheme::errorRed);
     _clearFilter->setPalette(red);

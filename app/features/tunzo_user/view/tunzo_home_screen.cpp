@@ -76,7 +76,7 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, Q
     _centred->addSpacing(10);
     _scroll = plainScrollArea(content);
     _scroll->setObjectName(QStringLiteral("homeScroll"));
-    StyleRole::set(_scroll, QStringLiteral("bare"));
+    StyleRole::set(_scroll, Style::Role::bare);
     _centred->addWidget(new HomeMenuList(_visit ? &_visit->visit() : nullptr,
                                          _visit ? &_visit->menu() : nullptr,
                                          _visit ? &_visit->cart() : nullptr, _scroll, content));

@@ -31,7 +31,7 @@ QWidget *emptyView(QWidget *parent)
     auto *text = new QLabel(trKey(QStringLiteral("noNotifications")), box);
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(16, QFont::Medium));
-    StyleRole::set(text, QStringLiteral("hint"));
+    StyleRole::set(text, Style::Role::hint);
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return box;
@@ -50,7 +50,7 @@ UserNotificationScreen::UserNotificationScreen(NotificationController &notificat
     : QWidget(parent), _controller(&notifications)
 {
     setObjectName(QStringLiteral("userNotificationScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);

@@ -40,7 +40,7 @@ UserPaymentScreen::UserPaymentScreen(UserPaymentController &payment, const Guest
       _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("userPaymentScreen"));
-    StyleRole::set(this, QStringLiteral("page"));
+    StyleRole::set(this, Style::Role::page);
     setAttribute(Qt::WA_StyledBackground);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);

@@ -36,7 +36,7 @@ CartBottomSummary::CartBottomSummary(GuestCart *cart, const GuestReach &reach, Q
     : QWidget(parent), _cart(cart), _rows(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("cartBottomSummary"));
-    StyleRole::set(this, QStringLiteral("surface"));
+    StyleRole::set(this, Style::Role::surface);
     setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);

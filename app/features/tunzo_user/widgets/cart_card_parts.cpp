@@ -46,7 +46,7 @@ QPushButton *textButton(const QString &text, const QString &objectName, QWidget 
     button->setObjectName(objectName);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("text"));
+    StyleRole::set(button, Style::Role::text);
     return button;
 }
 
@@ -58,7 +58,7 @@ CartAddMoreRow::CartAddMoreRow(QWidget *parent) : QPushButton(QStringLiteral("Ad
     setAccessibleName(text());
     setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
     setCursor(Qt::PointingHandCursor);
-    StyleRole::set(this, QStringLiteral("text"));
+    StyleRole::set(this, Style::Role::text);
     connect(this, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
 }
 
@@ -107,7 +107,7 @@ void CartInstructionsButton::rebuild()
     box->setAccessibleName(QStringLiteral("Note For Restaurant"));
     box->setAccessibleDescription(note);
     box->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(box, QStringLiteral("option"));
+    StyleRole::set(box, Style::Role::option);
     auto *texts = new QVBoxLayout(box);
     auto *heading = guestLabel(QStringLiteral("Note For Restaurant"), AppTheme::primary,
                                AppTheme::font(AppTheme::textSmall, QFont::Bold), box);
@@ -133,7 +133,7 @@ void CartInstructionsButton::showBottomSheet()
         return;
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("cartInstructionsSheet"));
-    StyleRole::set(sheet, QStringLiteral("sheet"));
+    StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
@@ -146,7 +146,7 @@ void CartInstructionsButton::showBottomSheet()
     edit->setObjectName(QStringLiteral("cartInstructionsEdit"));
     edit->setAccessibleName(QStringLiteral("Instructions"));
     edit->setPlaceholderText(QStringLiteral("Write Instructions"));
-    StyleRole::set(edit, QStringLiteral("field"));
+    StyleRole::set(edit, Style::Role::field);
     edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * instructionLines + 16);
     caption->setBuddy(edit);
     connect(edit, &QPlainTextEdit::textChanged, sheet, [cart, edit] {

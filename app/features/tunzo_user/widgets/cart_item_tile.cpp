@@ -101,7 +101,7 @@ QWidget *CartItemTile::variantChip(const MenuVariants &variant)
     chip->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
     chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     chip->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(chip, QStringLiteral("chip"));
+    StyleRole::set(chip, Style::Role::chip);
     QPointer<GuestCart> held = _cart;
     const CartMenuItem line = _line;
     connect(chip, &QToolButton::clicked, this, [held, line] {

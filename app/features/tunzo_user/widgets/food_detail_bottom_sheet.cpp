@@ -125,7 +125,7 @@ FoodDetailBottomSheet::FoodDetailBottomSheet(MenuItem item, GuestCart *cart, QWi
     column->addWidget(headerRow());
     auto *divider = new QFrame(content);
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     column->addWidget(preparationTime());
     if (!_item.variants.isEmpty())
@@ -134,7 +134,7 @@ FoodDetailBottomSheet::FoodDetailBottomSheet(MenuItem item, GuestCart *cart, QWi
         column->addWidget(menuDescription());
     column->addStretch(1);
     QScrollArea *scroll = plainScrollArea(content);
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     body()->addWidget(scroll, 1);
 }
 

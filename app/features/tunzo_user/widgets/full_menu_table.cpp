@@ -165,7 +165,7 @@ QWidget *FullMenuItemRow::variantCell(GuestCart *cart)
     chip->setAccessibleName(QStringLiteral("Choose variant of ") + _dish.name.value_or(QString()));
     chip->setText(text);
     chip->setEnabled(_available);
-    StyleRole::set(chip, QStringLiteral("chip"));
+    StyleRole::set(chip, Style::Role::chip);
     QPointer<GuestCart> held(cart);
     const MenuItem dish = _dish;
     // A dish of several portions opens the variant sheet in its adding mode.

@@ -35,7 +35,7 @@ QFrame *guestDivider(QWidget *parent)
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 

@@ -16,7 +16,7 @@ GuestSheetFrame::GuestSheetFrame(qreal maxHeightShare, QWidget *parent)
     _panel = new QFrame(this);
     _panel->setObjectName(QStringLiteral("guestSheetPanel"));
     _panel->setMaximumWidth(maxWidth);
-    StyleRole::set(_panel, QStringLiteral("sheet"));
+    StyleRole::set(_panel, Style::Role::sheet);
     // Beside the panel is the veil: a tap there closes the sheet.
     Navigator::markSurface(_panel);
     // The panel takes the width up to its maximum; the stretches share what is left, so it stays centred.

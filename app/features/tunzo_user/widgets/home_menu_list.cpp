@@ -75,7 +75,7 @@ QWidget *HomeMenuList::problemNotice()
     _problemText->setWordWrap(true);
     _problemText->setAlignment(Qt::AlignCenter);
     _problemText->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
-    StyleRole::set(_problemText, QStringLiteral("hint"));
+    StyleRole::set(_problemText, Style::Role::hint);
     column->addWidget(_problemText);
     column->addStretch(1);
     return notice;

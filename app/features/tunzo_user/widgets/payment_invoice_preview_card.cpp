@@ -23,7 +23,7 @@ namespace
 {
 
 QLabel *cell(const QString &text, QWidget *parent, Qt::Alignment alignment, int size = AppTheme::textSmall,
-             QFont::Weight weight = QFont::Normal, const QString &role = QStringLiteral("body"))
+             QFont::Weight weight = QFont::Normal, Style::Role role = Style::Role::body)
 {
     QLabel *label = PaymentPageParts::text(text, parent, size, weight, role);
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -53,7 +53,7 @@ PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(GuestPayment &payment, QWid
 {
     setObjectName(QStringLiteral("paymentInvoicePreviewCard"));
     setAccessibleName(QStringLiteral("Invoice preview"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(10);
     rebuild();
@@ -85,7 +85,7 @@ QWidget *PaymentInvoicePreviewCard::header()
 {
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("previewHeader"));
-    StyleRole::set(bar, QStringLiteral("cardHeader"));
+    StyleRole::set(bar, Style::Role::cardHeader);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 12, 16, 12);
     auto *icon = new QLabel(bar);
@@ -94,14 +94,14 @@ QWidget *PaymentInvoicePreviewCard::header()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(cell(QStringLiteral("INVOICE PREVIEW"), bar, Qt::AlignLeft, AppTheme::textBody,
-                           QFont::Bold, QStringLiteral("onPrimary")));
+                           QFont::Bold, Style::Role::onPrimary));
     titles->addWidget(cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
-                           AppTheme::textSmall, QFont::Normal, QStringLiteral("onDrawerMuted")));
+                           AppTheme::textSmall, QFont::Normal, Style::Role::onDrawerMuted));
     row->addLayout(titles, 1);
     auto *badge = new QLabel(QStringLiteral("DELIVERED"), bar);
     badge->setObjectName(QStringLiteral("deliveredBadge"));
-    StyleRole::set(badge, QStringLiteral("solid"));
-    StyleRole::setTone(badge, QStringLiteral("success"));
+    StyleRole::set(badge, Style::Role::solid);
+    StyleRole::setTone(badge, Style::Tone::success);
     badge->setFont(AppTheme::font(AppTheme::textSmall - 1, QFont::Bold));
     row->addWidget(badge);
     return bar;
@@ -114,18 +114,18 @@ QWidget *PaymentInvoicePreviewCard::restaurantBlock()
     column->setContentsMargins(16, 0, 16, 0);
     column->setSpacing(2);
     QLabel *name = cell(_preview.restaurantName, block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold,
-                        QStringLiteral("title"));
+                        Style::Role::title);
     name->setObjectName(QStringLiteral("previewRestaurantName"));
     column->addWidget(name);
     if (!_preview.address.isEmpty()) {
         QLabel *address = cell(_preview.address, block, Qt::AlignLeft, AppTheme::textSmall, QFont::Normal,
-                               QStringLiteral("hint"));
+                               Style::Role::hint);
         address->setMaximumHeight(address->fontMetrics().lineSpacing() * 2 + 2);
         column->addWidget(address);
     }
     if (!_preview.phone.isEmpty())
         column->addWidget(cell(QStringLiteral("Phone: ") + _preview.phone, block, Qt::AlignLeft,
-                               AppTheme::textSmall, QFont::Normal, QStringLiteral("hint")));
+                               AppTheme::textSmall, QFont::Normal, Style::Role::hint));
     return block;
 }
 
@@ -133,7 +133,7 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
 {
     auto *box = new QFrame(this);
     box->setObjectName(QStringLiteral("previewTableBox"));
-    StyleRole::set(box, QStringLiteral("panel"));
+    StyleRole::set(box, Style::Role::panel);
     auto *outer = new QHBoxLayout;
     outer->setContentsMargins(16, 0, 16, 0);
     auto *row = new QHBoxLayout(box);
@@ -144,7 +144,7 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
                                                         : QStringLiteral("Table ") + _preview.tableNumber,
                          box, Qt::AlignLeft, AppTheme::textBody, QFont::DemiBold));
     left->addWidget(cell(Helpers::writeDate(_preview.date, QStringLiteral("dd MMM yyyy, hh:mm a")), box,
-                         Qt::AlignLeft, AppTheme::textSmall, QFont::Normal, QStringLiteral("hint")));
+                         Qt::AlignLeft, AppTheme::textSmall, QFont::Normal, Style::Role::hint));
     row->addLayout(left, 1);
     if (!_preview.orderReferences.isEmpty()) {
         auto *chip = new QLabel(box);
@@ -153,7 +153,7 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
         chip->setText(chip->fontMetrics().elidedText(_preview.orderReferences, Qt::ElideRight, 150));
         chip->setToolTip(plainToolTip(_preview.orderReferences));
         chip->setAccessibleName(_preview.orderReferences);
-        StyleRole::set(chip, QStringLiteral("tag"));
+        StyleRole::set(chip, Style::Role::tag);
         row->addWidget(chip);
     }
     auto *holder = new QWidget(this);
@@ -178,7 +178,7 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
                              QStringLiteral("TOTAL")};
     for (int column = 0; column < 4; ++column)
         grid->addWidget(cell(heads[column], table, alignments[column], AppTheme::textSmall - 1,
-                             QFont::DemiBold, QStringLiteral("hint")),
+                             QFont::DemiBold, Style::Role::hint),
                         0, column);
     int row = 1;
     for (const BillPreview::Line &line : _preview.lines) {
@@ -189,7 +189,7 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
         stack->addWidget(cell(line.name, name, Qt::AlignLeft, 13, QFont::Bold));
         if (!line.variant.isEmpty())
             stack->addWidget(cell(line.variant, name, Qt::AlignLeft, AppTheme::textSmall - 1, QFont::Normal,
-                                  QStringLiteral("hint")));
+                                  Style::Role::hint));
         grid->addWidget(name, row, 0);
         grid->addWidget(cell(QStringLiteral("x") + QString::number(line.quantity), table, alignments[1]), row,
                         1);
@@ -219,13 +219,13 @@ QWidget *PaymentInvoicePreviewCard::totals()
         addRow(name, amount);
     auto *rule = new QFrame(block);
     rule->setFrameShape(QFrame::HLine);
-    StyleRole::set(rule, QStringLiteral("divider"));
+    StyleRole::set(rule, Style::Role::divider);
     grid->addWidget(rule, row++, 0, 1, 2);
     grid->addWidget(
         cell(QStringLiteral("Grand Total"), block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold), row, 0);
     QLabel *grand = cell(rupees(_preview.grandTotal), block, Qt::AlignRight, AppTheme::textHeading,
-                         QFont::Bold, QString());
-    StyleRole::setTone(grand, QStringLiteral("money"));
+                         QFont::Bold, Style::Role::none);
+    StyleRole::setTone(grand, Style::Tone::money);
     grand->setObjectName(QStringLiteral("previewGrandTotal"));
     grand->setAccessibleName(QStringLiteral("Grand Total ") + grand->text());
     grid->addWidget(grand, row, 1);
@@ -236,7 +236,7 @@ QWidget *PaymentInvoicePreviewCard::footer()
 {
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("previewFooter"));
-    StyleRole::set(bar, QStringLiteral("cardFooter"));
+    StyleRole::set(bar, Style::Role::cardFooter);
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(16, 10, 16, 12);
     column->setSpacing(2);
@@ -254,6 +254,6 @@ QWidget *PaymentInvoicePreviewCard::footer()
     thanks->addStretch(1);
     column->addLayout(thanks);
     column->addWidget(cell(QStringLiteral("Scan the QR code above or pay via any UPI app"), bar,
-                           Qt::AlignHCenter, AppTheme::textSmall - 1, QFont::Normal, QStringLiteral("hint")));
+                           Qt::AlignHCenter, AppTheme::textSmall - 1, QFont::Normal, Style::Role::hint));
     return bar;
 }

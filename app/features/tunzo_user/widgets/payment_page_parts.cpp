@@ -16,8 +16,7 @@
 namespace PaymentPageParts
 {
 
-QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weight weight,
-             const QString &role)
+QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weight weight, Style::Role role)
 {
     auto *label = new QLabel(content, parent);
     label->setTextFormat(Qt::PlainText);
@@ -47,7 +46,7 @@ QWidget *restaurantLogo(const GuestPayment &payment, QWidget *parent)
 
 QLabel *restaurantName(const GuestPayment &payment, QWidget *parent)
 {
-    QLabel *label = text(QString(), parent, AppTheme::textTitle, QFont::Bold, QStringLiteral("title"));
+    QLabel *label = text(QString(), parent, AppTheme::textTitle, QFont::Bold, Style::Role::title);
     label->setObjectName(QStringLiteral("paymentRestaurantName"));
     const auto show = [label, &payment] {
         const QString name = payment.restaurantName();
@@ -66,14 +65,14 @@ QWidget *instructions(QWidget *parent)
     column->setSpacing(4);
     column->addWidget(text(trKey(QStringLiteral("scanQrToPay")), box, AppTheme::textTitle));
     column->addWidget(text(trKey(QStringLiteral("useAnyUpiApp")), box, AppTheme::textBody, QFont::Normal,
-                           QStringLiteral("hint")));
+                           Style::Role::hint));
     return box;
 }
 
 QLabel *poweredBy(QWidget *parent)
 {
     return text(QStringLiteral("Powered By Tunzo"), parent, AppTheme::textSmall, QFont::Normal,
-                QStringLiteral("hint"));
+                Style::Role::hint);
 }
 
 QWidget *counterMessage(GuestPayment &payment, QWidget *parent)
@@ -88,8 +87,8 @@ QWidget *counterMessage(GuestPayment &payment, QWidget *parent)
     column->addWidget(new PaymentTotalAmount(payment, page), 0, Qt::AlignHCenter);
     auto *box = new QFrame(page);
     box->setObjectName(QStringLiteral("payAtCounterBox"));
-    StyleRole::set(box, QStringLiteral("tint"));
-    StyleRole::setTone(box, QStringLiteral("money"));
+    StyleRole::set(box, Style::Role::tint);
+    StyleRole::setTone(box, Style::Tone::money);
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(20, 20, 20, 20);
     inside->setSpacing(8);
@@ -100,7 +99,7 @@ QWidget *counterMessage(GuestPayment &payment, QWidget *parent)
     inside->addWidget(
         text(trKey(QStringLiteral("payAtCounterHindi")), box, AppTheme::textTitle, QFont::Bold));
     inside->addWidget(text(trKey(QStringLiteral("payAtCounter")), box, AppTheme::textSmall, QFont::Normal,
-                           QStringLiteral("hint")));
+                           Style::Role::hint));
     box->setMaximumWidth(380);
     column->addWidget(box, 0, Qt::AlignHCenter);
     column->addWidget(poweredBy(page));
@@ -133,11 +132,11 @@ QWidget *paymentAtCounter(QWidget *parent)
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     column->addWidget(text(QStringLiteral("Payment at Counter"), block, AppTheme::textTitle, QFont::Bold,
-                           QStringLiteral("title")));
+                           Style::Role::title));
     column->addWidget(
         text(QStringLiteral("Online UPI is not currently configured for this restaurant. Please "
                             "pay your bill directly at the restaurant counter."),
-             block, AppTheme::textBody, QFont::Normal, QStringLiteral("hint")));
+             block, AppTheme::textBody, QFont::Normal, Style::Role::hint));
     return block;
 }
 
@@ -147,7 +146,7 @@ PaymentTotalAmount::PaymentTotalAmount(GuestPayment &payment, QWidget *parent)
     : QFrame(parent), _text(new QLabel(this))
 {
     setObjectName(QStringLiteral("paymentTotalAmount"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     row->setSpacing(8);
@@ -179,7 +178,7 @@ PaymentShareButton::PaymentShareButton(GuestPayment &payment, std::function<void
     _button->setIconSize(QSize(22, 22));
     _button->setFixedSize(48, 48);
     _button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_button, QStringLiteral("secondary"));
+    StyleRole::set(_button, Style::Role::secondary);
     _ring->move(12, 12);
     _ring->resize(24, 24);
     QObject::connect(_button, &QPushButton::clicked, this, std::move(share));

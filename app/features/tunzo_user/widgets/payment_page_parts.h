@@ -2,6 +2,8 @@
 // The smaller parts of the guest's payment page: the restaurant's logo and name, the amount to pay, the
 // instructions, the "Powered By" line, the pay-at-counter message, the share button and the UPI QR code.
 
+#include "gui/theme/style_vocabulary.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QProperty>
@@ -16,7 +18,7 @@ namespace PaymentPageParts
 
 // A plain-text label in the theme's font.
 QLabel *text(const QString &content, QWidget *parent, int pointSize, QFont::Weight weight = QFont::Normal,
-             const QString &role = QStringLiteral("body"));
+             Style::Role role = Style::Role::body);
 // The restaurant's logo in an 80 × 80 white circle (a restaurant icon without one). Both follow the table
 // information (GuestPayment::sourcesChanged).
 QWidget *restaurantLogo(const GuestPayment &payment, QWidget *parent);

@@ -25,7 +25,7 @@ PaymentQrCodeCard::PaymentQrCodeCard(GuestPayment &payment, GuestPaymentActions 
     : QFrame(parent), _payment(payment), _actions(std::move(actions)), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("paymentQrCodeCard"));
-    StyleRole::set(this, QStringLiteral("card"));
+    StyleRole::set(this, Style::Role::card);
     _column->setContentsMargins(20, 20, 20, 20);
     _column->setSpacing(14);
     rebuild();
@@ -47,7 +47,7 @@ void PaymentQrCodeCard::rebuild()
     // why instead.
     if (const QString why = _payment.amountProblem(); !why.isEmpty()) {
         QLabel *reason =
-            PaymentPageParts::text(why, this, AppTheme::textBody, QFont::DemiBold, QStringLiteral("hint"));
+            PaymentPageParts::text(why, this, AppTheme::textBody, QFont::DemiBold, Style::Role::hint);
         reason->setObjectName(QStringLiteral("paymentAmountProblem"));
         reason->setAccessibleName(why);
         _column->addWidget(reason);
@@ -60,8 +60,8 @@ void PaymentQrCodeCard::rebuild()
                             this);
     chip->setObjectName(QStringLiteral("autoFillsChip"));
     chip->setTextFormat(Qt::PlainText);
-    StyleRole::set(chip, QStringLiteral("tint"));
-    StyleRole::setTone(chip, QStringLiteral("money"));
+    StyleRole::set(chip, Style::Role::tint);
+    StyleRole::setTone(chip, Style::Tone::money);
     _column->addWidget(chip, 0, Qt::AlignHCenter);
 
     if (!upiId.isEmpty()) {
@@ -73,7 +73,7 @@ void PaymentQrCodeCard::rebuild()
         _column->addWidget(pay);
     }
     _column->addWidget(PaymentPageParts::text(QStringLiteral("Scan with GPay • PhonePe • Paytm • BHIM"), this,
-                                              AppTheme::textSmall, QFont::Normal, QStringLiteral("hint")));
+                                              AppTheme::textSmall, QFont::Normal, Style::Role::hint));
 }
 
 QWidget *PaymentQrCodeCard::qrFrame(const QString &upiId, const QString &image)
@@ -81,7 +81,7 @@ QWidget *PaymentQrCodeCard::qrFrame(const QString &upiId, const QString &image)
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("paymentQrFrame"));
     frame->setFixedSize(kCardFrameSide, kCardFrameSide);
-    StyleRole::set(frame, QStringLiteral("codeFrame"));
+    StyleRole::set(frame, Style::Role::codeFrame);
     auto *inside = new QVBoxLayout(frame);
     inside->setContentsMargins(10, 10, 10, 10);
     if (!upiId.isEmpty()) {
@@ -121,7 +121,7 @@ QWidget *PaymentQrCodeCard::upiRow(const QString &upiId)
     copy->setObjectName(QStringLiteral("copyUpiId"));
     copy->setAccessibleName(QStringLiteral("Copy UPI ID"));
     copy->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(copy, QStringLiteral("chip"));
+    StyleRole::set(copy, Style::Role::chip);
     connect(copy, &QPushButton::clicked, this, _actions.copyUpiId);
     line->addWidget(copy);
     return row;

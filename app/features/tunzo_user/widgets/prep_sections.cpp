@@ -120,7 +120,7 @@ PrepAddMoreItems::PrepAddMoreItems(std::function<void()> joinGroup, QWidget *par
     add->setAccessibleName(add->text());
     add->setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
     add->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(add, QStringLiteral("text"));
+    StyleRole::set(add, Style::Role::text);
     connect(add, &QPushButton::clicked, this, [joinGroup = std::move(joinGroup)] {
         if (joinGroup)
             joinGroup();

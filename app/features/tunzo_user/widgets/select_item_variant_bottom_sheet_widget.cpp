@@ -142,7 +142,7 @@ QWidget *SelectItemVariantBottomSheetWidget::optionList()
 {
     auto *list = new QFrame(this);
     list->setObjectName(QStringLiteral("variantOptions"));
-    StyleRole::set(list, QStringLiteral("card"));
+    StyleRole::set(list, Style::Role::card);
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 4, 0, 4);
     rows->setSpacing(0);
@@ -156,7 +156,7 @@ QWidget *SelectItemVariantBottomSheetWidget::optionList()
     }
     QScrollArea *scroll = plainScrollArea(list);
     scroll->setObjectName(QStringLiteral("variantOptionsScroll"));
-    StyleRole::set(scroll, QStringLiteral("bare"));
+    StyleRole::set(scroll, Style::Role::bare);
     return scroll;
 }
 

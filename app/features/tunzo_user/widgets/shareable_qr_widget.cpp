@@ -25,19 +25,19 @@ constexpr int kSharedQrSide = 280;
 
 QLabel *onGradient(const QString &text, QWidget *parent, int size, QFont::Weight weight)
 {
-    QLabel *label = PaymentPageParts::text(text, parent, size, weight, QStringLiteral("onPrimary"));
+    QLabel *label = PaymentPageParts::text(text, parent, size, weight, Style::Role::onPrimary);
     return label;
 }
 
 // A round badge filled with a UPI app's brand tone.
-QLabel *appBadge(const QString &letter, const QString &tone, QWidget *parent)
+QLabel *appBadge(const QString &letter, Style::Tone tone, QWidget *parent)
 {
     auto *badge = new QLabel(letter, parent);
     badge->setObjectName(QStringLiteral("shareAppBadge"));
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
     badge->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(badge, QStringLiteral("disc"));
+    StyleRole::set(badge, Style::Role::disc);
     StyleRole::setTone(badge, tone);
     return badge;
 }
@@ -46,7 +46,7 @@ QWidget *storedQr(const GuestPayment &payment, QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("sharedQrCard"));
-    StyleRole::set(card, QStringLiteral("modal"));
+    StyleRole::set(card, Style::Role::modal);
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(16, 16, 16, 16);
     const QString address = payment.storedQrImageUrl();
@@ -97,7 +97,7 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
 
     _total = onGradient(QString(), this, 20, QFont::Bold);
     _total->setObjectName(QStringLiteral("sharedTotal"));
-    StyleRole::set(_total, QStringLiteral("totalPill"));
+    StyleRole::set(_total, Style::Role::totalPill);
     const auto showTotal = [this, &payment] {
         _total->setText(QStringLiteral("🧾 ") + trKey(QStringLiteral("total")) + QStringLiteral(": ₹") +
                         NumberText::money(payment.totalAmount.value()));
@@ -113,10 +113,10 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     appRow->setContentsMargins(0, 0, 0, 0);
     appRow->setSpacing(12);
     appRow->addStretch(1);
-    appRow->addWidget(appBadge(QStringLiteral("G"), QStringLiteral("googlePay"), apps));
-    appRow->addWidget(appBadge(QStringLiteral("₱"), QStringLiteral("phonePe"), apps));
-    appRow->addWidget(appBadge(QStringLiteral("P"), QStringLiteral("paytm"), apps));
-    appRow->addWidget(appBadge(QStringLiteral("B"), QStringLiteral("bhim"), apps));
+    appRow->addWidget(appBadge(QStringLiteral("G"), Style::Tone::googlePay, apps));
+    appRow->addWidget(appBadge(QStringLiteral("₱"), Style::Tone::phonePe, apps));
+    appRow->addWidget(appBadge(QStringLiteral("P"), Style::Tone::paytm, apps));
+    appRow->addWidget(appBadge(QStringLiteral("B"), Style::Tone::bhim, apps));
     appRow->addStretch(1);
     column->addWidget(apps);
 

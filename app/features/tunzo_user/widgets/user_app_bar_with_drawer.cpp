@@ -32,7 +32,7 @@ QToolButton *appBarButton(QWidget *parent, const QIcon &icon, const QString &nam
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(button, QStringLiteral("icon"));
+    StyleRole::set(button, Style::Role::icon);
     return button;
 }
 
@@ -78,7 +78,7 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(GuestReach reach, Options options, QW
         title->setObjectName(QStringLiteral("userAppBarTitle"));
         QFont font = AppTheme::font(17, QFont::Bold);
         title->setFont(font);
-        StyleRole::set(title, QStringLiteral("onPrimary"));
+        StyleRole::set(title, Style::Role::onPrimary);
         row->addWidget(title, 1);
     }
     auto *qr = appBarButton(this, appBarQrIcon(), QStringLiteral("userAppBarPaymentQr"),
@@ -115,7 +115,7 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
     _name = new ElidedLabel(QString(), box);
     _name->setObjectName(QStringLiteral("userAppBarRestaurant"));
     _name->setFont(AppTheme::font(16, QFont::Bold));
-    StyleRole::set(_name, QStringLiteral("onPrimary"));
+    StyleRole::set(_name, Style::Role::onPrimary);
     column->addWidget(_name);
     auto *second = new QHBoxLayout;
     second->setSpacing(6);
@@ -125,12 +125,12 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
     _tableChip->setFont(AppTheme::font(11, QFont::Bold));
     _tableChip->setContentsMargins(8, 1, 8, 1);
     _tableChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    StyleRole::set(_tableChip, QStringLiteral("onPrimary"));
+    StyleRole::set(_tableChip, Style::Role::onPrimary);
     second->addWidget(_tableChip, 0, Qt::AlignLeft | Qt::AlignVCenter);
     _address = new ElidedLabel(QString(), box);
     _address->setObjectName(QStringLiteral("userAppBarAddress"));
     _address->setFont(AppTheme::font(11));
-    StyleRole::set(_address, QStringLiteral("onPrimary"));
+    StyleRole::set(_address, Style::Role::onPrimary);
     second->addWidget(_address, 1);
     column->addLayout(second);
     if (_visit)

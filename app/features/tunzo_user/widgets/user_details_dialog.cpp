@@ -27,7 +27,7 @@ namespace
 {
 
 // A wrapped plain text in the font given and the colour of its role ("title", "body" or "caption").
-QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weight, const QString &role,
+QLabel *plain(QWidget *parent, const QString &text, int size, QFont::Weight weight, Style::Role role,
               const QString &name = {})
 {
     auto *l = new QLabel(text, parent);
@@ -48,7 +48,7 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
 {
     setObjectName(QStringLiteral("userDetailsDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("surface"));
+    StyleRole::set(this, Style::Role::surface);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
@@ -62,8 +62,7 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     connect(close, &QToolButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     top->addWidget(close);
-    auto *title =
-        plain(this, QStringLiteral("WhatsApp & Profile Info"), 16, QFont::Bold, QStringLiteral("title"));
+    auto *title = plain(this, QStringLiteral("WhatsApp & Profile Info"), 16, QFont::Bold, Style::Role::title);
     title->setAlignment(Qt::AlignCenter);
     top->addWidget(title, 1);
     top->addSpacing(close->sizeHint().width());
@@ -81,19 +80,19 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     column->setSpacing(12);
 
     column->addWidget(new IconView(AppIcon::chat, AppTheme::primary, 40, content), 0, Qt::AlignHCenter);
-    auto *heading = plain(content, QStringLiteral("Digital Bill & Order History"), 20, QFont::Bold,
-                          QStringLiteral("title"));
+    auto *heading =
+        plain(content, QStringLiteral("Digital Bill & Order History"), 20, QFont::Bold, Style::Role::title);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
     auto *sentence = plain(content, QStringLiteral("Enter your details ") + purpose.trimmed(), 14,
-                           QFont::Normal, QStringLiteral("caption"), QStringLiteral("userDetailsPurpose"));
+                           QFont::Normal, Style::Role::caption, QStringLiteral("userDetailsPurpose"));
     sentence->setAlignment(Qt::AlignCenter);
     column->addWidget(sentence);
 
     auto *benefits = new QFrame(content);
     benefits->setObjectName(QStringLiteral("userDetailsBenefits"));
-    StyleRole::set(benefits, QStringLiteral("tint"));
-    StyleRole::setTone(benefits, QStringLiteral("success"));
+    StyleRole::set(benefits, Style::Role::tint);
+    StyleRole::setTone(benefits, Style::Tone::success);
     auto *benefitColumn = new QVBoxLayout(benefits);
     const struct {
         AppIcon icon;
@@ -111,10 +110,8 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
         auto *line = new QHBoxLayout;
         line->addWidget(new IconView(r.icon, AppTheme::green, 22, benefits), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(
-            plain(benefits, QString::fromUtf8(r.title), 14, QFont::Bold, QStringLiteral("title")));
-        texts->addWidget(
-            plain(benefits, QString::fromUtf8(r.text), 12, QFont::Normal, QStringLiteral("caption")));
+        texts->addWidget(plain(benefits, QString::fromUtf8(r.title), 14, QFont::Bold, Style::Role::title));
+        texts->addWidget(plain(benefits, QString::fromUtf8(r.text), 12, QFont::Normal, Style::Role::caption));
         line->addLayout(texts, 1);
         benefitColumn->addLayout(line);
     }
@@ -148,7 +145,7 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     column->addWidget(confirm);
 
     column->addWidget(plain(content, QStringLiteral("Frequently Asked Questions (FAQ)"), 16, QFont::Bold,
-                            QStringLiteral("title")));
+                            Style::Role::title));
     const std::pair<const char *, const char *> faq[] = {
         {"Q: Will the restaurant see my phone number?",
          "No. Your phone number is strictly encrypted and used by TUNZo to deliver digital WhatsApp receipts "
@@ -163,8 +160,8 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
          "status updates on your table orders."},
     };
     for (const auto &[q, a] : faq) {
-        column->addWidget(plain(content, QString::fromUtf8(q), 14, QFont::DemiBold, QStringLiteral("body")));
-        column->addWidget(plain(content, QString::fromUtf8(a), 13, QFont::Normal, QStringLiteral("caption")));
+        column->addWidget(plain(content, QString::fromUtf8(q), 14, QFont::DemiBold, Style::Role::body));
+        column->addWidget(plain(content, QString::fromUtf8(a), 13, QFont::Normal, Style::Role::caption));
     }
     column->addStretch(1);
     scroll->setWidget(host);

@@ -44,11 +44,11 @@ public:
         square->setFixedSize(36, 36);
         square->setAlignment(Qt::AlignCenter);
         square->setPixmap(icon);
-        StyleRole::set(square, QStringLiteral("tag"));
+        StyleRole::set(square, Style::Role::tag);
         row->addWidget(square);
         auto *label = new QLabel(text, this);
         label->setFont(AppTheme::font(15, QFont::DemiBold));
-        StyleRole::set(label, QStringLiteral("body"));
+        StyleRole::set(label, Style::Role::body);
         row->addWidget(label, 1);
         auto *arrow = new QLabel(this);
         arrow->setPixmap(AppIcons::pixmap(AppIcon::chevronRight, AppTheme::grey, 18, devicePixelRatioF()));
@@ -109,7 +109,7 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
                             [&navigator] { navigator.to(PageRoutes::feedback); }));
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
     column->addWidget(entry(userDrawerIcon(AppIcon::errorCircle), trKey(QStringLiteral("about")),
                             QStringLiteral("drawerAbout"),
@@ -119,7 +119,7 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
     version->setObjectName(QStringLiteral("drawerVersion"));
     version->setAlignment(Qt::AlignCenter);
     version->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(version, QStringLiteral("hint"));
+    StyleRole::set(version, Style::Role::hint);
     column->addWidget(version);
 }
 
@@ -157,7 +157,7 @@ QWidget *UserDrawer::profile()
     who->setObjectName(QStringLiteral("drawerGuestName"));
     who->setTextFormat(Qt::PlainText);
     who->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    StyleRole::set(who, QStringLiteral("onPrimary"));
+    StyleRole::set(who, Style::Role::onPrimary);
     column->addWidget(who);
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(6);
@@ -168,7 +168,7 @@ QWidget *UserDrawer::profile()
     number->setObjectName(QStringLiteral("drawerGuestMobile"));
     number->setTextFormat(Qt::PlainText);
     number->setFont(AppTheme::font(13));
-    StyleRole::set(number, QStringLiteral("onPrimary"));
+    StyleRole::set(number, Style::Role::onPrimary);
     phoneRow->addWidget(number, 1);
     column->addLayout(phoneRow);
     return header;

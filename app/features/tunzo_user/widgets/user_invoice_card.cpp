@@ -88,7 +88,7 @@ UserInvoiceCard::UserInvoiceCard(const InvoiceData &invoice, std::function<void(
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
     rule->setObjectName(QStringLiteral("invoiceCardDivider"));
-    StyleRole::set(rule, QStringLiteral("divider"));
+    StyleRole::set(rule, Style::Role::divider);
     column->addWidget(rule);
     column->addSpacing(6);
 

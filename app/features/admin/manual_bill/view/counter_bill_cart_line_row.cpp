@@ -24,8 +24,8 @@ namespace
 // The variant chip: tinted with the brand colour.
 void tintChip(QWidget *chip)
 {
-    StyleRole::set(chip, QStringLiteral("tint"));
-    StyleRole::setTone(chip, QStringLiteral("primary"));
+    StyleRole::set(chip, Style::Role::tint);
+    StyleRole::setTone(chip, Style::Tone::primary);
 }
 
 } // namespace
@@ -59,11 +59,11 @@ CartLineRow::CartLineRow(CartMenuItem line, CounterBill &bill, bool mobile, QWid
     figures->setSpacing(8);
     auto *quantity = new QLabel(quantityText(_line.quantity));
     quantity->setObjectName(QStringLiteral("cartLineQuantity"));
-    StyleRole::set(quantity, QStringLiteral("caption"));
+    StyleRole::set(quantity, Style::Role::caption);
     auto *price = new QLabel(wholeRupees(_line.price));
     price->setObjectName(QStringLiteral("cartLinePrice"));
     price->setFont(AppTheme::font(13, QFont::Bold));
-    StyleRole::set(price, QStringLiteral("accent"));
+    StyleRole::set(price, Style::Role::accent);
     figures->addWidget(quantity);
     figures->addWidget(price);
     if (_line.variant)

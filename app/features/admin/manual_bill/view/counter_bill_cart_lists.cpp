@@ -33,7 +33,7 @@ void CounterCartList::rebuild()
             auto *divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             divider->setFixedHeight(1); // a hair line, not the frame's three pixels
-            StyleRole::set(divider, QStringLiteral("divider"));
+            StyleRole::set(divider, Style::Role::divider);
             _lines->addWidget(divider);
         }
         _lines->addWidget(new CartLineRow(lines.at(i), *_bill, _mobile));
@@ -60,7 +60,7 @@ MobileCartListWidget::MobileCartListWidget(CounterBill &bill, QWidget *parent) :
     setObjectName(QStringLiteral("mobileCartList"));
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("mobileCartCard"));
-    StyleRole::set(card, QStringLiteral("card"));
+    StyleRole::set(card, Style::Role::card);
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(0, 4, 0, 4);
     inside->addWidget(new CounterCartList(bill, true));

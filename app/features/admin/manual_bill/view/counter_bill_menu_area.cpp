@@ -45,7 +45,7 @@ QWidget *noItemFound()
     offer->setIcon(AppIcons::icon(AppIcon::add, AppTheme::white));
     offer->setCursor(Qt::PointingHandCursor);
     offer->setMinimumHeight(38);
-    StyleRole::set(offer, QStringLiteral("primary"));
+    StyleRole::set(offer, Style::Role::primary);
     column->addWidget(offer, 0, Qt::AlignCenter);
     column->addStretch(1);
     return empty;

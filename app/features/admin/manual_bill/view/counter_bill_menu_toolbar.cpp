@@ -60,8 +60,8 @@ QWidget *categoryButton(CounterBill &bill, bool mobile)
     auto restyle = [button, owner] {
         const bool filled = owner && owner->hasActiveFilters();
         button->setProperty("filled", filled);
-        StyleRole::set(button, QStringLiteral("chip"));
-        StyleRole::setState(button, QStringLiteral("selected"), filled);
+        StyleRole::set(button, Style::Role::chip);
+        StyleRole::setState(button, Style::State::selected, filled);
     };
     QObject::connect(&bill, &CounterBill::selectedCategoryIdChanged, button, restyle);
     QObject::connect(button, &QPushButton::clicked, button, [owner] {
@@ -83,7 +83,7 @@ QLineEdit *searchField(CounterBill &bill, bool mobile)
     field->setClearButtonEnabled(true);
     field->addAction(AppIcons::icon(AppIcon::search, AppTheme::grey), QLineEdit::LeadingPosition);
     field->setMinimumHeight(36);
-    StyleRole::set(field, QStringLiteral("field"));
+    StyleRole::set(field, Style::Role::field);
     bill.searchController.bind(field);
     QPointer<CounterBill> owner = &bill;
     QObject::connect(field, &QLineEdit::textChanged, field, [owner](const QString &text) {
@@ -100,7 +100,7 @@ QWidget *customItemButton(CounterBill &bill, const QString &text, const QString 
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(34);
     button->setFont(AppTheme::font(13, QFont::DemiBold));
-    StyleRole::set(button, QStringLiteral("primary"));
+    StyleRole::set(button, Style::Role::primary);
     QPointer<CounterBill> owner = &bill;
     QObject::connect(button, &QPushButton::clicked, button, [owner] {
         if (owner)

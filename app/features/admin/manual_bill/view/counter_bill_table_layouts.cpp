@@ -41,11 +41,11 @@ QWidget *legendItem(const QString &status)
     row->setSpacing(6);
     auto *dot = new QLabel;
     dot->setFixedSize(10, 10);
-    StyleRole::set(dot, QStringLiteral("dot"));
+    StyleRole::set(dot, Style::Role::dot);
     StyleRole::setTone(dot, OrderStatusStyle::tableStatusTone(status));
     auto *label = new QLabel(CustomStringCase::capitalizeFirstLetter(trKey(status)));
     label->setObjectName(QStringLiteral("tableLegend_") + status);
-    StyleRole::set(label, QStringLiteral("caption"));
+    StyleRole::set(label, Style::Role::caption);
     row->addWidget(dot);
     row->addWidget(label);
     return item;
@@ -63,7 +63,7 @@ QHBoxLayout *legendRow()
 QWidget *whitePage(QWidget *page)
 {
     page->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(page, QStringLiteral("surface"));
+    StyleRole::set(page, Style::Role::surface);
     return page;
 }
 

@@ -21,7 +21,7 @@ namespace
 {
 
 // A label styled by `role` ("body", "caption", "accent" or "onPrimary").
-QLabel *text(const QString &value, const QFont &font, const QString &role)
+QLabel *text(const QString &value, const QFont &font, Style::Role role)
 {
     auto *label = new QLabel(value);
     label->setFont(font);
@@ -62,19 +62,19 @@ QWidget *VariantChoiceList::row(const MenuVariants &variant, bool current, bool 
     // the card's pop-up fills the current one.
     const bool filled = current && _look == Look::cardPopup;
     if (_look == Look::sheet) {
-        StyleRole::set(row, QStringLiteral("choice"));
-        StyleRole::setState(row, QStringLiteral("selected"), current);
+        StyleRole::set(row, Style::Role::choice);
+        StyleRole::setState(row, Style::State::selected, current);
     } else {
-        StyleRole::set(row, QStringLiteral("listRow"));
-        StyleRole::setState(row, filled ? QStringLiteral("selected")
-                                 : last ? QStringLiteral("last")
-                                        : QString());
+        StyleRole::set(row, Style::Role::listRow);
+        StyleRole::setState(row, filled ? Style::State::selected
+                                 : last ? Style::State::last
+                                        : Style::State::none);
     }
 
-    const QString labelRole = filled    ? QStringLiteral("onPrimary")
-                              : current ? QStringLiteral("accent")
-                                        : QStringLiteral("body");
-    const QString minorRole = filled ? QStringLiteral("onPrimary") : QStringLiteral("caption");
+    const Style::Role labelRole = filled    ? Style::Role::onPrimary
+                                  : current ? Style::Role::accent
+                                            : Style::Role::body;
+    const Style::Role minorRole = filled ? Style::Role::onPrimary : Style::Role::caption;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(12, 8, 12, 8);
     auto *names = new QVBoxLayout;
@@ -85,7 +85,7 @@ QWidget *VariantChoiceList::row(const MenuVariants &variant, bool current, bool 
         names->addWidget(text(*variant.quantityDesc, AppTheme::font(12), minorRole));
     line->addLayout(names, 1);
     auto *price = text(wholeRupees(variant.price), AppTheme::font(14, QFont::Bold),
-                       filled ? QStringLiteral("onPrimary") : QStringLiteral("body"));
+                       filled ? Style::Role::onPrimary : Style::Role::body);
     price->setObjectName(QStringLiteral("variantChoicePrice"));
     line->addWidget(price);
     if (current && _look != Look::cartMenu)
@@ -99,7 +99,7 @@ QWidget *openVariantPopup(QWidget *anchor, const MenuItem &item, const std::opti
     auto *popup = new QFrame(anchor, Qt::Popup);
     popup->setObjectName(QStringLiteral("variantPopup"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    StyleRole::set(popup, QStringLiteral("popupList"));
+    StyleRole::set(popup, Style::Role::popupList);
     QPointer<QFrame> shown = popup;
     // The choice runs after the pop-up's own event: it may rebuild the row that holds the pop-up.
     auto *list = new VariantChoiceList(item, current, look, [shown, onChosen](const MenuVariants &variant) {

@@ -41,7 +41,7 @@ QWidget *captioned(const QString &caption, QLineEdit *field)
     label->setBuddy(field);
     field->setAccessibleName(caption);
     field->setMinimumHeight(38);
-    StyleRole::set(field, QStringLiteral("field"));
+    StyleRole::set(field, Style::Role::field);
     column->addWidget(label);
     column->addWidget(field);
     return box;
@@ -87,7 +87,7 @@ QWidget *showCustomPOSItemDialog(CounterBill &bill, const QString &initialName)
     dialog->setObjectName(QStringLiteral("customPosItemDialog"));
     dialog->setFixedWidth(420);
     dialog->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);

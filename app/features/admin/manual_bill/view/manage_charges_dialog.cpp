@@ -28,7 +28,7 @@ ManageChargesDialog::ManageChargesDialog(CounterBill &bill, std::function<void()
     auto *note = new QLabel(
         QStringLiteral("Modify labels, rates, or remove charges for this bill (e.g. change SGST to IGST)."));
     note->setWordWrap(true);
-    StyleRole::set(note, QStringLiteral("caption"));
+    StyleRole::set(note, Style::Role::caption);
     column->addWidget(note);
 
     auto *list = new QWidget;
@@ -48,7 +48,7 @@ ManageChargesDialog::ManageChargesDialog(CounterBill &bill, std::function<void()
 
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    StyleRole::set(divider, QStringLiteral("divider"));
+    StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
 
     auto *tools = new QHBoxLayout;

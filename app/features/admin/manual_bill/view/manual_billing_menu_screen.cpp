@@ -30,7 +30,7 @@ QWidget *whiteColumn(QVBoxLayout *&column)
 {
     auto *page = new QWidget;
     page->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(page, QStringLiteral("surface"));
+    StyleRole::set(page, Style::Role::surface);
     column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -51,7 +51,7 @@ MenuCardImageWidget::MenuCardImageWidget(const MenuItem &item, QWidget *parent)
     setObjectName(QStringLiteral("menuCardImage"));
     setFixedHeight(68);
     _mark->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(_mark, QStringLiteral("surface"));
+    StyleRole::set(_mark, Style::Role::surface);
     _mark->setFixedSize(18, 18);
     auto *markLayout = new QVBoxLayout(_mark);
     markLayout->setContentsMargins(2, 2, 2, 2);
@@ -140,8 +140,8 @@ MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(
     setObjectName(QStringLiteral("menuCardVariantChip"));
     setCursor(Qt::PointingHandCursor);
     setToolTip(trKey(QStringLiteral("selectVariant")));
-    StyleRole::set(this, QStringLiteral("tint"));
-    StyleRole::setTone(this, QStringLiteral("primary"));
+    StyleRole::set(this, Style::Role::tint);
+    StyleRole::setTone(this, Style::Tone::primary);
     setFont(AppTheme::font(12, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }

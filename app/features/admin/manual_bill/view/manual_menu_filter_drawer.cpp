@@ -25,7 +25,7 @@ ManualMenuFilterDrawer::ManualMenuFilterDrawer(CounterBill &bill, std::function<
 {
     setObjectName(QStringLiteral("manualMenuFilterDrawer"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("surface"));
+    StyleRole::set(this, Style::Role::surface);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(3, 0);
@@ -90,20 +90,20 @@ QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool select
     row->setAccessibleName(text);
     row->setProperty("selected", selected);
     row->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(row, QStringLiteral("row"));
-    StyleRole::setState(row, QStringLiteral("selected"), selected);
+    StyleRole::set(row, Style::Role::row);
+    StyleRole::setState(row, Style::State::selected, selected);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(8, 8, 8, 8);
     auto *radio = new QLabel(selected ? QStringLiteral("◉") : QStringLiteral("○"));
-    StyleRole::set(radio, selected ? QStringLiteral("accent") : QStringLiteral("hint"));
+    StyleRole::set(radio, selected ? Style::Role::accent : Style::Role::hint);
     auto *name = new QLabel(text);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     name->setFont(AppTheme::font(13, selected ? QFont::Bold : QFont::Normal));
-    StyleRole::set(name, selected ? QStringLiteral("accent") : QStringLiteral("caption"));
+    StyleRole::set(name, selected ? Style::Role::accent : Style::Role::caption);
     auto *badge = new QLabel(QString::number(count));
     badge->setObjectName(QStringLiteral("drawerCategoryCount"));
-    StyleRole::set(badge, QStringLiteral("pill"));
+    StyleRole::set(badge, Style::Role::pill);
     line->addWidget(radio);
     line->addWidget(name, 1);
     line->addWidget(badge);
@@ -116,7 +116,7 @@ CategoryDrawerOverlay::CategoryDrawerOverlay(CounterBill &bill, QWidget *body)
 {
     _scrim->setObjectName(QStringLiteral("counterDrawerScrim"));
     _scrim->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(_scrim, QStringLiteral("scrim"));
+    StyleRole::set(_scrim, Style::Role::scrim);
     _scrim->installEventFilter(this);
     _body->installEventFilter(this);
     _slide->setDuration(kSlideMs);

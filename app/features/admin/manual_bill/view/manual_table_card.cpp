@@ -17,7 +17,7 @@
 namespace
 {
 
-QLabel *oneLine(const QString &text, const QFont &font, const QString &role, const QString &name)
+QLabel *oneLine(const QString &text, const QFont &font, Style::Role role, const QString &name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(name);
@@ -45,7 +45,7 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     setAccessibleName(name);
 
     const int body = _compact ? AppTheme::textSmall - 2 : AppTheme::textSmall;
-    auto *title = oneLine(name, AppTheme::font(_compact ? 13 : 16, QFont::Bold), QStringLiteral("body"),
+    auto *title = oneLine(name, AppTheme::font(_compact ? 13 : 16, QFont::Bold), Style::Role::body,
                           QStringLiteral("tableCardName"));
     title->setAlignment(Qt::AlignCenter);
     content()->addWidget(title);
@@ -66,15 +66,15 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     // The captions keep their full width; the values beside them take what is left and are cut.
     for (const auto &[key, row, name] :
          {std::tuple{"cap", 0, "tableCardCapCaption"}, std::tuple{"loc", 1, "tableCardLocCaption"}}) {
-        QLabel *caption = oneLine(trKey(QString::fromLatin1(key)), labelFont, QStringLiteral("caption"),
+        QLabel *caption = oneLine(trKey(QString::fromLatin1(key)), labelFont, Style::Role::caption,
                                   QString::fromLatin1(name));
         caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         details->addWidget(caption, row, 0);
     }
-    details->addWidget(oneLine(CounterBillTexts::seatsText(_table.capacity), valueFont,
-                               QStringLiteral("caption"), QStringLiteral("tableCardSeats")),
+    details->addWidget(oneLine(CounterBillTexts::seatsText(_table.capacity), valueFont, Style::Role::caption,
+                               QStringLiteral("tableCardSeats")),
                        0, 1);
-    details->addWidget(oneLine(_table.location.value_or(QString()), valueFont, QStringLiteral("caption"),
+    details->addWidget(oneLine(_table.location.value_or(QString()), valueFont, Style::Role::caption,
                                QStringLiteral("tableCardLocation")),
                        1, 1);
     details->setColumnStretch(1, 1);

@@ -20,7 +20,7 @@ QWidget *showVariantSelection(CounterBill &bill, const MenuItem &item,
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("variantSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(sheet, QStringLiteral("sheet"));
+    StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(16, 16, 16, 16);
 

@@ -28,6 +28,6 @@ void CartBarActionButton::setActive(bool active)
     if (_active == active)
         return;
     _active = active;
-    StyleRole::set(this, QStringLiteral("outline"));
-    StyleRole::setTone(this, active ? QStringLiteral("primary") : QStringLiteral("muted"));
+    StyleRole::set(this, Style::Role::outline);
+    StyleRole::setTone(this, active ? Style::Tone::primary : Style::Tone::muted);
 }

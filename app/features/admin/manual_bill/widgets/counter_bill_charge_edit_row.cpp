@@ -34,7 +34,7 @@ ChargeEditRow::ChargeEditRow(const Charge &charge, OnChanged onChanged, std::fun
 {
     setObjectName(QStringLiteral("chargeEditRow"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("panel"));
+    StyleRole::set(this, Style::Role::panel);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(8);

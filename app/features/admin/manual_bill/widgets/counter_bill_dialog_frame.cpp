@@ -15,7 +15,7 @@ QVBoxLayout *card(QWidget *dialog, int width)
 {
     dialog->setAttribute(Qt::WA_StyledBackground);
     dialog->setFixedWidth(width);
-    StyleRole::set(dialog, QStringLiteral("modal"));
+    StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(20, 20, 20, 16);
     column->setSpacing(12);
@@ -39,9 +39,8 @@ QPushButton *textButton(const QString &text, const QString &objectName, const QC
     button->setCursor(Qt::PointingHandCursor);
     if (icon)
         button->setIcon(AppIcons::icon(*icon, colour));
-    StyleRole::set(button, QStringLiteral("text"));
-    StyleRole::setTone(button,
-                       colour == AppTheme::primary ? QStringLiteral("primary") : QStringLiteral("muted"));
+    StyleRole::set(button, Style::Role::text);
+    StyleRole::setTone(button, colour == AppTheme::primary ? Style::Tone::primary : Style::Tone::muted);
     return button;
 }
 

@@ -71,5 +71,5 @@ void DiscountTypeSelector::follow()
     setCurrentIndex(chosen);
     for (int i = 0; i < count(); ++i)
         setItemData(i, i == chosen ? AppTheme::primary : AppTheme::grey, Qt::ForegroundRole);
-    StyleRole::set(this, QStringLiteral("link"));
+    StyleRole::set(this, Style::Role::link);
 }

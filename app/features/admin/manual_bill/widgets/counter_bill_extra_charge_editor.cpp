@@ -58,7 +58,7 @@ AddExtraChargeLink::AddExtraChargeLink(CounterBill &bill, QWidget *parent)
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setIcon(AppIcons::icon(AppIcon::add, AppTheme::primary));
-    StyleRole::set(this, QStringLiteral("link"));
+    StyleRole::set(this, Style::Role::link);
     connect(this, &QPushButton::clicked, this, [this] {
         if (_bill)
             _bill->setExtraChargeEnabled(true);

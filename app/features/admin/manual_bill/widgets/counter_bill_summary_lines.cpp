@@ -28,8 +28,8 @@ QVBoxLayout *stack(QWidget *holder, int spacing)
 }
 
 // A label in `role`, coloured by `tone` when one is given.
-QLabel *text(const QString &content, const QString &name, const QString &role, QFont::Weight weight,
-             const QString &tone = {})
+QLabel *text(const QString &content, const QString &name, Style::Role role, QFont::Weight weight,
+             Style::Tone tone = Style::Tone::none)
 {
     auto *label = new QLabel(content);
     label->setObjectName(name);
@@ -46,7 +46,7 @@ QWidget *chargesHeading(CounterBill &bill, const CounterBillCommands &commands, 
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(text(QStringLiteral("Taxes & Charges"), QStringLiteral("chargesHeadingText"),
-                        QStringLiteral("body"), QFont::DemiBold));
+                        Style::Role::body, QFont::DemiBold));
     row->addStretch(1);
     auto *manage = new QPushButton(QStringLiteral("Edit / Manage"), heading);
     manage->setObjectName(QStringLiteral("editChargesLink"));
@@ -54,7 +54,7 @@ QWidget *chargesHeading(CounterBill &bill, const CounterBillCommands &commands, 
     manage->setFlat(true);
     manage->setCursor(Qt::PointingHandCursor);
     manage->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
-    StyleRole::set(manage, QStringLiteral("link"));
+    StyleRole::set(manage, Style::Role::link);
     QPointer<CounterBill> owner(&bill);
     QObject::connect(manage, &QPushButton::clicked, heading, [owner, commands] {
         if (owner)
@@ -93,23 +93,24 @@ QString BillSummaryLines::labelText(const QString &label) const
 }
 
 QWidget *BillSummaryLines::line(const QString &name, const QString &label, const QString &value,
-                                const QString &valueTone)
+                                Style::Tone valueTone)
 {
     auto *row = new QWidget;
     row->setObjectName(name);
     auto *content = new QHBoxLayout(row);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(
-        text(labelText(label), QStringLiteral("lineLabel"), QStringLiteral("caption"), QFont::Normal));
+        text(labelText(label), QStringLiteral("lineLabel"), Style::Role::caption, QFont::Normal));
     content->addStretch(1);
     content->addWidget(
-        text(value, QStringLiteral("lineValue"), QStringLiteral("body"), QFont::DemiBold, valueTone));
+        text(value, QStringLiteral("lineValue"), Style::Role::body, QFont::DemiBold, valueTone));
     return row;
 }
 
 QWidget *BillSummaryLines::chargeLine(qsizetype position, const QString &label, double amount)
 {
-    QWidget *row = line(QStringLiteral("chargeLine"), label, BillSummaryText::rupees(amount), QString());
+    QWidget *row =
+        line(QStringLiteral("chargeLine"), label, BillSummaryText::rupees(amount), Style::Tone::none);
     auto *remove = new QToolButton(row);
     remove->setObjectName(QStringLiteral("removeChargeLine"));
     remove->setAccessibleName(QStringLiteral("Remove ") + label);
@@ -118,7 +119,7 @@ QWidget *BillSummaryLines::chargeLine(qsizetype position, const QString &label, 
     const bool desktop = _layout == Layout::desktop;
     remove->setIcon(AppIcons::icon(AppIcon::close, desktop ? AppTheme::grey : AppTheme::errorRed));
     remove->setIconSize(QSize(14, 14));
-    StyleRole::set(remove, QStringLiteral("icon"));
+    StyleRole::set(remove, Style::Role::icon);
     // Desktop: right after the label; mobile: before it.
     static_cast<QHBoxLayout *>(row->layout())->insertWidget(desktop ? 1 : 0, remove);
     connect(remove, &QToolButton::clicked, this, [this, position] {
@@ -139,18 +140,17 @@ void BillSummaryLines::rebuild()
     QLayout *charges = _layout == Layout::desktop ? above : _belowHeading->layout();
 
     above->addWidget(line(QStringLiteral("subTotalLine"), trKey(QStringLiteral("Sub Total")),
-                          BillSummaryText::rupees(bill.itemTotal()), QString()));
+                          BillSummaryText::rupees(bill.itemTotal()), Style::Tone::none));
     if (bill.calculatedDiscount() > 0)
         above->addWidget(line(QStringLiteral("discountLine"), trKey(QStringLiteral("Discount")),
-                              BillSummaryText::deduction(bill.calculatedDiscount()),
-                              QStringLiteral("success")));
+                              BillSummaryText::deduction(bill.calculatedDiscount()), Style::Tone::success));
     if (bill.loyaltyDiscount() > 0)
         above->addWidget(line(QStringLiteral("loyaltyLine"), trKey(QStringLiteral("lyRewardLine")),
-                              BillSummaryText::deduction(bill.loyaltyDiscount()), QStringLiteral("success")));
+                              BillSummaryText::deduction(bill.loyaltyDiscount()), Style::Tone::success));
     for (const BillSummaryText::ChargeLine &charge :
          BillSummaryText::chargeLines(bill.billCharges(), bill.itemTotal()))
         charges->addWidget(chargeLine(charge.position, charge.label, charge.amount));
     if (bill.isExtraChargeEnabled() && bill.extraChargeAmount() > 0)
         charges->addWidget(line(QStringLiteral("extraChargeLine"), bill.extraChargeName(),
-                                BillSummaryText::rupees(bill.extraChargeAmount()), QString()));
+                                BillSummaryText::rupees(bill.extraChargeAmount()), Style::Tone::none));
 }

@@ -6,6 +6,7 @@
 // Rebuilt whenever the bill changes.
 
 #include "features/admin/manual_bill/controller/counter_bill_commands.h"
+#include "gui/theme/style_vocabulary.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
 
 private:
     void rebuild();
-    QWidget *line(const QString &name, const QString &label, const QString &value, const QString &valueTone);
+    QWidget *line(const QString &name, const QString &label, const QString &value, Style::Tone valueTone);
     QWidget *chargeLine(qsizetype position, const QString &label, double amount);
     QString labelText(const QString &text) const;
 

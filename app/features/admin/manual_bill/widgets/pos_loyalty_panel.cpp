@@ -24,7 +24,7 @@ QLabel *note(const QString &text, const QString &name)
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setFont(AppTheme::font(AppTheme::textSmall));
-    StyleRole::set(label, QStringLiteral("caption"));
+    StyleRole::set(label, Style::Role::caption);
     return label;
 }
 
@@ -37,8 +37,8 @@ QPushButton *rewardChip(const LoyaltyReward &reward, bool selected)
     chip->setChecked(selected);
     chip->setCursor(Qt::PointingHandCursor);
     // Outlined in green; filled when chosen.
-    StyleRole::set(chip, selected ? QStringLiteral("solid") : QStringLiteral("outline"));
-    StyleRole::setTone(chip, QStringLiteral("success"));
+    StyleRole::set(chip, selected ? Style::Role::solid : Style::Role::outline);
+    StyleRole::setTone(chip, Style::Tone::success);
     return chip;
 }
 
@@ -94,8 +94,8 @@ void PosLoyaltyPanel::buildPanel()
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("loyaltyRewardBox"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(panel, QStringLiteral("tint"));
-    StyleRole::setTone(panel, QStringLiteral("success"));
+    StyleRole::set(panel, Style::Role::tint);
+    StyleRole::setTone(panel, Style::Tone::success);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);

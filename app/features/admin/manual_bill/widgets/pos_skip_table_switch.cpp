@@ -20,7 +20,7 @@ PosSkipTableSwitch::PosSkipTableSwitch(CounterBill &bill, CounterBillCommands co
     _switch->setLayoutDirection(Qt::RightToLeft); // the label first, then the switch
     _switch->setCursor(Qt::PointingHandCursor);
     _switch->setFont(AppTheme::font(AppTheme::textSmall, QFont::Medium));
-    StyleRole::set(_switch, QStringLiteral("switch"));
+    StyleRole::set(_switch, Style::Role::toggle);
     row->addWidget(_switch);
     connect(_switch, &QCheckBox::clicked, this, &PosSkipTableSwitch::changed);
     connect(&bill, &CounterBill::skipTableSelectionChanged, this, &PosSkipTableSwitch::follow);

@@ -15,7 +15,7 @@ DesktopBillSummaryWidget::DesktopBillSummaryWidget(CounterBill &bill, const Coun
 {
     setObjectName(QStringLiteral("desktopBillSummary"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("footer"));
+    StyleRole::set(this, Style::Role::footer);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 6, 12, 6);
     column->setSpacing(6);

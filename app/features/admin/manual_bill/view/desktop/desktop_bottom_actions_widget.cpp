@@ -45,7 +45,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, Counte
 {
     setObjectName(QStringLiteral("desktopBottomActions"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("footer"));
+    StyleRole::set(this, Style::Role::footer);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 10);
     column->setSpacing(8);
@@ -58,7 +58,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, Counte
     suffixRow->setSpacing(4);
     auto *rule = new QFrame(typeSuffix);
     rule->setFrameShape(QFrame::VLine);
-    StyleRole::set(rule, QStringLiteral("divider"));
+    StyleRole::set(rule, Style::Role::divider);
     suffixRow->addWidget(rule);
     suffixRow->addWidget(new DiscountTypeSelector(bill, typeSuffix));
     auto *discount = new CompactTextField({.label = trKey(QStringLiteral("Discount")),
@@ -93,11 +93,11 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, Counte
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     _print->setIcon(AppIcons::icon(AppIcon::print, Qt::white));
-    StyleRole::set(_print, QStringLiteral("primary"));
-    StyleRole::setState(_print, QStringLiteral("compact"));
+    StyleRole::set(_print, Style::Role::primary);
+    StyleRole::setState(_print, Style::State::compact);
     _invoice->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::primary));
-    StyleRole::set(_invoice, QStringLiteral("secondary"));
-    StyleRole::setState(_invoice, QStringLiteral("compact"));
+    StyleRole::set(_invoice, Style::Role::secondary);
+    StyleRole::setState(_invoice, Style::State::compact);
     for (QPushButton *button : {_print, _whatsApp, _invoice})
         buttons->addWidget(button, 1);
     column->addLayout(buttons);
@@ -170,8 +170,8 @@ void DesktopBottomActionsWidget::followMobile()
     const bool enabled = _bill->customerMobile().size() > 9;
     _whatsApp->setEnabled(enabled);
     const QColor text = enabled ? QColor(Qt::white) : AppTheme::greyText;
-    StyleRole::set(_whatsApp, QStringLiteral("solid"));
-    StyleRole::setTone(_whatsApp, QStringLiteral("whatsAppBright"));
-    StyleRole::setState(_whatsApp, QStringLiteral("compact"));
+    StyleRole::set(_whatsApp, Style::Role::solid);
+    StyleRole::setTone(_whatsApp, Style::Tone::whatsAppBright);
+    StyleRole::setState(_whatsApp, Style::State::compact);
     _whatsApp->setIcon(QIcon(whatsAppLogo(text, 18)));
 }

@@ -23,7 +23,7 @@ DesktopCartWidget::DesktopCartWidget(CounterBill &bill, const CounterBillCommand
 {
     setObjectName(QStringLiteral("desktopCartWidget"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("sidePanel"));
+    StyleRole::set(this, Style::Role::sidePanel);
     _stack->addWidget(new EmptyStateWidget({.imagePath = Assets::icons::emptyState.resourcePath(),
                                             // The title has no entry in the translation table: it
                                             // reads the same in both languages.

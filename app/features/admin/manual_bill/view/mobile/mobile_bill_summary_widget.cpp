@@ -24,7 +24,7 @@ QFrame *rule(QFrame::Shape shape, QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(shape);
-    StyleRole::set(line, QStringLiteral("divider"));
+    StyleRole::set(line, Style::Role::divider);
     return line;
 }
 
@@ -52,8 +52,8 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(CounterBill &bill, const Counte
 {
     setObjectName(QStringLiteral("mobileBillSummary"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("card"));
-    StyleRole::setState(this, QStringLiteral("plain"));
+    StyleRole::set(this, Style::Role::card);
+    StyleRole::setState(this, Style::State::plain);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
@@ -99,7 +99,7 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(CounterBill &bill, const Counte
     totalLine->addStretch(1);
     _total->setObjectName(QStringLiteral("billTotal"));
     _total->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    StyleRole::set(_total, QStringLiteral("accent"));
+    StyleRole::set(_total, Style::Role::accent);
     totalLine->addWidget(_total);
     column->addLayout(totalLine);
 

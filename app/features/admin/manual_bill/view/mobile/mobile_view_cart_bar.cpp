@@ -45,7 +45,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, CounterBill &bill, Count
 {
     setObjectName(QStringLiteral("mobileViewCartBar"));
     setAttribute(Qt::WA_StyledBackground);
-    StyleRole::set(this, QStringLiteral("footer"));
+    StyleRole::set(this, Style::Role::footer);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, -2);
@@ -61,7 +61,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, CounterBill &bill, Count
         figures->setSpacing(2);
         _count = new QLabel(this);
         _count->setObjectName(QStringLiteral("cartLineCount"));
-        StyleRole::set(_count, QStringLiteral("accent"));
+        StyleRole::set(_count, Style::Role::accent);
         figures->addWidget(_count);
         _total = new QLabel(this);
         _total->setObjectName(QStringLiteral("billTotal"));
