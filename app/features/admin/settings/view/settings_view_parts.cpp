@@ -3,6 +3,7 @@
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/single_flight.h"
 
 #include <QPointer>
 #include <memory>
@@ -15,32 +16,15 @@ AdminProfileController &ensureProfileController()
     return *Get::findOrPut<AdminProfileController>([] { return new AdminProfileController; });
 }
 
-namespace
-{
-
-QCoro::Task<void> saveOnce(QPointer<AdminProfileController> controller,
-                           QCoro::Task<void> (AdminProfileController::*action)(),
-                           std::shared_ptr<bool> saving)
-{
-    // Cleared however the save ends, a failure included.
-    struct Running {
-        std::shared_ptr<bool> flag;
-        ~Running() { *flag = false; }
-    } running{std::move(saving)};
-    *running.flag = true;
-    co_await ((*controller).*action)();
-}
-
-} // namespace
-
 std::function<void()> saving(QCoro::Task<void> (AdminProfileController::*action)())
 {
     QPointer<AdminProfileController> controller(&ensureProfileController());
-    // A second press while the save runs (a double click lands before the busy overlay does) sends nothing.
-    auto running = std::make_shared<bool>(false);
-    return [controller, action, running] {
-        if (controller && !*running)
-            GuardedZone::spawn(saveOnce(controller, action, running));
+    // Once at a time: the second press of a double click lands before the busy overlay does, and sends
+    // nothing.
+    auto flight = std::make_shared<SingleFlight>();
+    return [controller, action, flight] {
+        if (controller && !flight->isRunning())
+            GuardedZone::spawn(flight->run([controller, action] { return ((*controller).*action)(); }));
     };
 }
 
