@@ -78,10 +78,14 @@ inline constexpr int bottomBarHeight = 62;
 // Text: the family of the whole interface and the sizes in logical pixels.
 inline const QString fontFamily = QStringLiteral("DM Sans");
 inline const QString navFontFamily = QStringLiteral("AvertaStd");
+inline constexpr int textMicro = 10;
+inline constexpr int textCaption = 11;
 inline constexpr int textSmall = 12;
+inline constexpr int textLabel = 13;
 inline constexpr int textBody = 14;
 inline constexpr int textTitle = 16;
 inline constexpr int textHeading = 18;
+inline constexpr int textDisplay = 20;
 inline constexpr int textLarge = 22;
 
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal, const QString &family = fontFamily);
