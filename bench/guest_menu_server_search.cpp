@@ -1,11 +1,13 @@
 // One search keystroke on the guest's menu search of a 2,000-dish restaurant whose menu the visit holds only
 // in part (its whole-menu request brings 1,000 dishes), so each keystroke asks the demo backend: the longest
-// time the window is held at once, from the key to the answer's first cards laid out (budget: 16 ms per
-// keystroke). The wait for the backend holds nothing: the window keeps turning meanwhile.
+// time the window is held at once, from the key until the answer's first batch of cards is placed and laid
+// out (budget: 16 ms per keystroke). The wait for the backend holds nothing: the window keeps turning
+// meanwhile.
 
 #include "core/models/request_model/users/user_menu_request.h"
 #include "features/tunzo_user/controller/guest_menu.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
+#include "features/tunzo_user/widgets/food_card_list.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "services/network/api_service.h"
@@ -91,6 +93,10 @@ void BM_GuestMenuServerSearchKeystroke(benchmark::State &state)
 
     QWidget window;
     const auto [page, field] = GuestSearchPage::show(window, visit);
+    const FoodCardList *cards = page->findChild<FoodCardList *>();
+    const auto batchPlaced = [cards] {
+        return cards->builtCount() >= std::min(cards->itemCount(), FoodCardList::batch);
+    };
     const QList<Qt::Key> &keys = GuestSearchPage::keystrokes;
     qsizetype next = 0;
     double stalls = 0;
@@ -102,11 +108,12 @@ void BM_GuestMenuServerSearchKeystroke(benchmark::State &state)
         QTest::keyClick(field, keys.at(next));
         const double keyMs = double(key.nsecsElapsed()) / 1e6;
         next = (next + 1) % keys.size();
-        // The answer is applied once the busy flag ends; the cards are laid out on the turns after.
+        // The answer is applied once the busy flag ends; its cards are placed and laid out on the turns
+        // after.
         stall.start();
         QElapsedTimer waited;
         waited.start();
-        while (visit->isLoading.value() && waited.elapsed() < 10000)
+        while ((visit->isLoading.value() || !batchPlaced()) && waited.elapsed() < 10000)
             QApplication::processEvents();
         QApplication::processEvents();
         const double held = std::max(keyMs, stall.stop());

@@ -152,9 +152,9 @@ TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)
     EXPECT_EQ(scroll->value(), 0) << "the menu stays where the guest tapped";
 
     scroll->setValue(scroll->maximum());
-    ASSERT_TRUE(waitUntil([&] { return list->builtCount() > FoodCardList::batch; }));
+    ASSERT_TRUE(waitUntil([&] { return list->builtCount() >= 2 * FoodCardList::batch; }));
     QTest::qWait(50);
-    EXPECT_EQ(list->builtCount(), 2 * FoodCardList::batch);
+    EXPECT_EQ(list->builtCount(), 2 * FoodCardList::batch) << "one batch, not more";
 }
 
 // The cart wins over an open order; without lines the first active order decides (a delivered one before

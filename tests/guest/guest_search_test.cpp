@@ -257,10 +257,15 @@ TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
     // Twelve lists of a batch each: the cards of the last one are placed, those of the four before it kept.
     constexpr int lists = 12;
     const auto listing = [](int i) { return namedDishes(FoodCardList::batch, i * FoodCardList::batch); };
+    // Sets a list and lets its batch be placed whole, over the turns it takes.
+    const auto show = [&](const QList<MenuItem> &items) {
+        list->setItems(items);
+        return waitUntil([&] { return list->builtCount() == FoodCardList::batch; });
+    };
     QPointer<UserFoodCard> oldest;
     QPointer<UserFoodCard> spare;
     for (int i = 0; i < lists; ++i) {
-        list->setItems(listing(i));
+        ASSERT_TRUE(show(listing(i)));
         if (i == 0)
             oldest = placedCards(list).first();
         if (i == lists - 2)
@@ -272,16 +277,16 @@ TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
     ASSERT_FALSE(spare.isNull());
 
     QPointer<UserFoodCard> kept = placedCards(list).first();
-    list->setItems(listing(lists - 2));
+    ASSERT_TRUE(show(listing(lists - 2)));
     EXPECT_EQ(placedCards(list).first(), spare.get());
-    list->setItems(listing(lists - 1));
+    ASSERT_TRUE(show(listing(lists - 1)));
     deleteRetired();
     EXPECT_EQ(placedCards(list).first(), kept.get());
     EXPECT_EQ(list->findChildren<UserFoodCard *>().size(), FoodCardList::batch + FoodCardList::spareCards);
 
     QList<MenuItem> dearer = listing(lists - 1);
     dearer.first().variants.first().price = 250;
-    list->setItems(dearer);
+    ASSERT_TRUE(show(dearer));
     deleteRetired();
     EXPECT_TRUE(kept.isNull());
     ASSERT_FALSE(placedCards(list).isEmpty());
@@ -289,6 +294,35 @@ TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
     EXPECT_TRUE(WidgetTest::named<QLabel>(placedCards(list).first(), QStringLiteral("foodCardPrice"))
                     ->text()
                     .contains(QStringLiteral("250")));
+}
+
+// A batch of dishes without cards is built a few cards a turn, so the window keeps turning; dishes whose cards
+// are kept are placed at once, and a list set before a batch is done takes its place.
+TEST_P(GuestSearchTest, NewCardsAreBuiltAFewATurnAndKeptOnesPlacedAtOnce)
+{
+    visitAt("r1");
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    auto *list = new FoodCardList(&visit->menu(), &visit->cart());
+    scroll.setWidget(list);
+    list->watch(&scroll);
+    scroll.resize(GetParam(), 800);
+    scroll.show();
+
+    const QList<MenuItem> first = namedDishes(FoodCardList::batch, 0);
+    const QList<MenuItem> second = namedDishes(FoodCardList::batch, FoodCardList::batch);
+    list->setItems(first);
+    EXPECT_EQ(list->builtCount(), FoodCardList::builtPerTurn);
+    ASSERT_TRUE(waitUntil([&] { return list->builtCount() == FoodCardList::batch; }));
+    EXPECT_EQ(dishIdsOf(placedCards(list)), idsOf(first));
+
+    list->setItems(second);
+    EXPECT_EQ(list->builtCount(), FoodCardList::builtPerTurn);
+    list->setItems(first);
+    EXPECT_EQ(list->builtCount(), FoodCardList::batch) << "the first list's cards are kept";
+    EXPECT_EQ(dishIdsOf(placedCards(list)), idsOf(first));
+    QTest::qWait(20);
+    EXPECT_EQ(dishIdsOf(placedCards(list)), idsOf(first)) << "the second list's turns place nothing";
 }
 
 TEST(GuestSearchDrawer, WidthFollowsTheWindow)

@@ -72,7 +72,7 @@ void FoodCardList::setItems(const QList<MenuItem> &items)
     dropSpareCards();
 }
 
-UserFoodCard *FoodCardList::cardAt(int index)
+UserFoodCard *FoodCardList::cardAt(int index, int &built)
 {
     const MenuItem &item = _items.at(index);
     Kept &kept = _kept[_keys.at(index)];
@@ -80,38 +80,57 @@ UserFoodCard *FoodCardList::cardAt(int index)
         retireLater(kept.card);
         kept.card = nullptr;
     }
-    if (!kept.card)
+    if (!kept.card) {
         kept.card = new UserFoodCard(item, _menu, _cart, this);
+        ++built;
+    }
     kept.lastPlaced = _placing;
     return kept.card;
 }
 
 void FoodCardList::placeMore()
 {
-    const int until = std::min(int(_items.size()), int(_placed.size()) + batch);
-    while (_placed.size() < until) {
-        UserFoodCard *card = cardAt(int(_placed.size()));
+    _placeUntil = std::min(int(_items.size()), int(_placed.size()) + batch);
+    // The kept cards of the whole batch count as listed now, so that none of them is dropped as spare
+    // before its turn comes.
+    for (int index = int(_placed.size()); index < _placeUntil; ++index)
+        if (const auto kept = _kept.find(_keys.at(index)); kept != _kept.end())
+            kept->lastPlaced = _placing;
+    placeSome();
+}
+
+void FoodCardList::placeSome()
+{
+    int built = 0;
+    while (_placed.size() < _placeUntil && built < builtPerTurn) {
+        UserFoodCard *card = cardAt(int(_placed.size()), built);
         _cards->addWidget(card);
         card->show();
         _placed.append(card);
     }
+    if (_placed.size() >= _placeUntil || _turnAsked)
+        return;
+    _turnAsked = true;
+    QTimer::singleShot(0, this, [this] {
+        _turnAsked = false;
+        placeSome();
+    });
 }
 
 void FoodCardList::dropSpareCards()
 {
-    const int spare = int(_kept.size()) - int(_placed.size());
-    if (spare <= spareCards)
-        return;
-    QList<QHash<QString, Kept>::iterator> notPlaced;
+    QList<QHash<QString, Kept>::iterator> notListed;
     for (auto kept = _kept.begin(); kept != _kept.end(); ++kept)
         if (kept->lastPlaced != _placing)
-            notPlaced.append(kept);
-    std::sort(notPlaced.begin(), notPlaced.end(),
+            notListed.append(kept);
+    if (notListed.size() <= spareCards)
+        return;
+    std::sort(notListed.begin(), notListed.end(),
               [](const auto &a, const auto &b) { return a->lastPlaced < b->lastPlaced; });
     QStringList dropped;
-    for (qsizetype i = 0; i < spare - spareCards; ++i) {
-        retireLater(notPlaced.at(i)->card);
-        dropped.append(notPlaced.at(i).key());
+    for (qsizetype i = 0; i < notListed.size() - spareCards; ++i) {
+        retireLater(notListed.at(i)->card);
+        dropped.append(notListed.at(i).key());
     }
     for (const QString &key : std::as_const(dropped))
         _kept.remove(key);
@@ -134,7 +153,7 @@ void FoodCardList::onScrolled()
 {
     // One batch at a time: a change that moves the range several times (a card's add button rebuilding,
     // the bottom bar appearing) asks once, and the ask is checked again when its turn comes.
-    if (_buildAsked || !nearTheEnd())
+    if (_buildAsked || _turnAsked || !nearTheEnd())
         return;
     _buildAsked = true;
     // Not inside the scroll bar's own signal: the new cards change its range.
