@@ -296,8 +296,8 @@ TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
                     .contains(QStringLiteral("250")));
 }
 
-// A batch of dishes without cards is built a few cards a turn, so the window keeps turning; dishes whose cards
-// are kept are placed at once, and a list set before a batch is done takes its place.
+// A batch of dishes without cards is built a few cards a turn, so the window keeps turning; dishes whose
+// cards are kept are placed at once, and a list set before a batch is done takes its place.
 TEST_P(GuestSearchTest, NewCardsAreBuiltAFewATurnAndKeptOnesPlacedAtOnce)
 {
     visitAt("r1");
