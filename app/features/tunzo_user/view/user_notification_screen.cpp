@@ -1,10 +1,10 @@
 #include "features/tunzo_user/view/user_notification_screen.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/guest_screen_bar.h"
 #include "features/tunzo_user/widgets/notification_card.h"
 #include "gui/kit/app_desktop_pagination.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/kit/widget_retiring.h"
@@ -26,8 +26,8 @@ QWidget *emptyView(QWidget *parent)
     box->setObjectName(QStringLiteral("notificationsEmpty"));
     auto *column = new QVBoxLayout(box);
     column->addStretch(1);
-    column->addWidget(new GlyphView(GuestGlyph::bellOff, AppTheme::withOpacity(AppTheme::grey, 0.5), 80, box),
-                      0, Qt::AlignHCenter);
+    column->addWidget(new IconView(AppIcon::bellOff, AppTheme::withOpacity(AppTheme::grey, 0.5), 80, box), 0,
+                      Qt::AlignHCenter);
     auto *text = new QLabel(trKey(QStringLiteral("noNotifications")), box);
     text->setTextFormat(Qt::PlainText);
     text->setFont(AppTheme::font(16, QFont::Medium));

@@ -1,6 +1,5 @@
 #include "features/tunzo_user/widgets/notification_card.h"
 
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/pressable_accessible.h"
@@ -142,14 +141,7 @@ NotificationCard::NotificationCard(const NotificationItem &item, std::function<v
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setIconSize(QSize(20, 20));
-    QPixmap bin(40, 40);
-    bin.fill(Qt::transparent);
-    {
-        QPainter p(&bin);
-        GuestGlyphs::paint(p, GuestGlyph::trash, QRectF(0, 0, 40, 40),
-                           AppTheme::withOpacity(AppTheme::errorRed, 0.7));
-    }
-    remove->setIcon(QIcon(bin));
+    remove->setIcon(AppIcons::icon(AppIcon::deleteBin, AppTheme::withOpacity(AppTheme::errorRed, 0.7)));
     connect(remove, &QToolButton::clicked, this, &NotificationCard::askToDelete);
     dateRow->addWidget(remove);
     column->addLayout(dateRow);
@@ -187,7 +179,7 @@ void NotificationCard::paintEvent(QPaintEvent *)
         strip.addRoundedRect(box, kNoticeRadius, kNoticeRadius);
         p.fillPath(strip, AppTheme::errorRed);
         const QRectF bin(width() - 44, (height() - 24) / 2.0, 24, 24);
-        GuestGlyphs::paint(p, GuestGlyph::trash, bin, AppTheme::white);
+        AppIcons::paint(p, AppIcon::deleteBin, bin, AppTheme::white);
     }
     const QRectF face = box.translated(-_swipe, 0);
     QPainterPath card;

@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/restaurant_rewards_card.h"
 
 #include "core/utils/user_image_url.h"
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/loyalty_reward_rows.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
@@ -21,6 +20,7 @@ namespace
 
 constexpr int kRewardsLogo = 40;
 constexpr int kRewardsCardShadow = 6;
+constexpr int kRewardsLogoGlyph = 20; // the shop front inside the placeholder circle
 
 // The restaurant's logo in a circle; a shop front on a light tint without one.
 QWidget *logoOf(const std::optional<LoyaltyRestaurant> &restaurant, QWidget *parent)
@@ -40,12 +40,14 @@ QWidget *logoOf(const std::optional<LoyaltyRestaurant> &restaurant, QWidget *par
                 p.setPen(Qt::NoPen);
                 p.setBrush(AppTheme::withOpacity(AppTheme::primary, 0.1));
                 p.drawEllipse(rect());
-                GuestGlyphs::paint(p, GuestGlyph::store, QRectF(rect()).adjusted(10, 10, -10, -10),
-                                   AppTheme::primary);
             }
         };
         auto *tint = new Tinted(parent);
         tint->setObjectName(QStringLiteral("restaurantLogoPlaceholder"));
+        auto *centre = new QHBoxLayout(tint);
+        centre->setContentsMargins(0, 0, 0, 0);
+        centre->addWidget(new IconView(AppIcon::store, AppTheme::primary, kRewardsLogoGlyph, tint), 0,
+                          Qt::AlignCenter);
         tint->setFixedSize(kRewardsLogo, kRewardsLogo);
         return tint;
     }
@@ -101,7 +103,7 @@ RestaurantRewardsCard::RestaurantRewardsCard(const LoyaltyProgress &progress, QW
         for (const LoyaltyReward &reward : *ready) {
             column->addSpacing(8);
             column->addWidget(LoyaltyRewardRows::rewardRow(
-                new GlyphView(GuestGlyph::gift, AppTheme::green, 18), AppTheme::green,
+                new IconView(AppIcon::loyalty, AppTheme::green, 18), AppTheme::green,
                 trParams(QStringLiteral("lyRewardReady"),
                          {{QStringLiteral("reward"), loyaltyRewardText(reward.asMilestone())}}),
                 this));

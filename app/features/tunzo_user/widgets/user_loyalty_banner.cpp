@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
 
 #include "features/tunzo_user/controller/guest_cart.h"
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/loyalty_reward_rows.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
@@ -114,9 +113,7 @@ public:
         what->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(what);
         row->addLayout(texts, 1);
-        auto *gift = new GlyphView(GuestGlyph::gift, AppTheme::primary, 20, this);
-        gift->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->addWidget(gift);
+        row->addWidget(new IconView(AppIcon::loyalty, AppTheme::primary, 20, this));
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
@@ -191,7 +188,7 @@ QList<QWidget *> UserLoyaltyBanner::items(QWidget *parent) const
         shown << cartSection(parent);
     } else if (!progress.availableRewards.isEmpty()) {
         shown << LoyaltyRewardRows::note(
-            new GlyphView(GuestGlyph::gift, AppTheme::green, 18), AppTheme::green,
+            new IconView(AppIcon::loyalty, AppTheme::green, 18), AppTheme::green,
             trParams(QStringLiteral("lyRewardReady"),
                      {{QStringLiteral("reward"), rewardTextOf(progress.availableRewards.first())}}),
             parent);
