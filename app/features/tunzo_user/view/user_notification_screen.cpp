@@ -9,6 +9,7 @@
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/next_paint.h"
@@ -30,7 +31,7 @@ QWidget *emptyView(QWidget *parent)
                       Qt::AlignHCenter);
     auto *text = new QLabel(trKey(QStringLiteral("noNotifications")), box);
     text->setTextFormat(Qt::PlainText);
-    text->setFont(AppTheme::font(16, QFont::Medium));
+    text->setFont(AppTheme::font(AppTheme::textTitle, QFont::Medium));
     StyleRole::set(text, Style::Role::hint);
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -90,7 +91,7 @@ QWidget *UserNotificationScreen::buildCards()
     auto *cards = new QWidget;
     cards->setObjectName(QStringLiteral("notificationList"));
     auto *column = new QVBoxLayout(cards);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(10);
     QPointer<NotificationController> c = _controller;
     for (const NotificationItem &item : _controller->notifications.value()) {

@@ -4,6 +4,7 @@
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -61,14 +62,14 @@ private:
 
 QLabel *newBadge(QWidget *parent)
 {
-    auto *badge = colouredLabel(trKey(QStringLiteral("newLabel")), AppTheme::font(10, QFont::Bold),
-                                AppTheme::white, parent);
+    auto *badge = colouredLabel(trKey(QStringLiteral("newLabel")),
+                                AppTheme::font(AppTheme::textMicro, QFont::Bold), AppTheme::white, parent);
     badge->setObjectName(QStringLiteral("notificationNewBadge"));
     badge->setAutoFillBackground(true);
     QPalette palette = badge->palette();
     palette.setColor(QPalette::Window, AppTheme::green);
     badge->setPalette(palette);
-    badge->setContentsMargins(6, 1, 6, 1);
+    badge->setContentsMargins(Spacing::s1, Spacing::hair, Spacing::s1, Spacing::hair);
     return badge;
 }
 
@@ -111,16 +112,17 @@ NotificationCard::NotificationCard(const NotificationItem &item, std::function<v
     outer->addWidget(_face);
 
     auto *row = new QHBoxLayout(_face);
-    row->setContentsMargins(14, 12, 10, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s2, Spacing::s3);
+    row->setSpacing(Spacing::s3);
     row->addWidget(new TypeAvatar(look, _face), 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     const QColor titleColour = _unread ? AppTheme::black : AppTheme::greyText;
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    auto *titleLabel = colouredLabel(title, AppTheme::font(16, QFont::Bold), titleColour, _face);
+    titleRow->setSpacing(Spacing::s2);
+    auto *titleLabel =
+        colouredLabel(title, AppTheme::font(AppTheme::textTitle, QFont::Bold), titleColour, _face);
     titleLabel->setObjectName(QStringLiteral("notificationTitle"));
     titleLabel->setWordWrap(true);
     titleRow->addWidget(titleLabel, 1);
