@@ -5,6 +5,8 @@
 
 #include "features/tunzo_user/controller/notification_controller.h"
 #include "features/tunzo_user/view/feedback_screen.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme_accents.h"
 #include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -113,6 +115,27 @@ TEST_F(FeedbackTest, ScreenSendsTheRatingOfTheLatestOrder)
     EXPECT_TRUE(controller->commentsField.text().isEmpty());
     EXPECT_TRUE(WidgetTest::named<QPlainTextEdit>(screen.get(), "commentsField")->toPlainText().isEmpty());
     EXPECT_TRUE(WidgetTest::named<QLabel>(screen.get(), "overallRatingWord")->text().isEmpty());
+}
+
+// Up to the rating a star is a filled orange star, beyond it a grey outline; each says what it rates and its
+// count.
+TEST_F(FeedbackTest, StarsShowTheRatingAndSayTheirCount)
+{
+    loadOrders({latestOrder()});
+    openScreen();
+    click("cleanlinessStar3");
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        auto *star =
+            WidgetTest::named<QAbstractButton>(screen.get(), QStringLiteral("cleanlinessStar%1").arg(k));
+        ASSERT_NE(star, nullptr);
+        auto *icon = star->findChild<IconView *>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->icon(), k <= 3 ? AppIcon::star : AppIcon::starOutline);
+        EXPECT_EQ(icon->colour(), k <= 3 ? AppTheme::coral : AppTheme::lightGrey);
+        EXPECT_EQ(star->accessibleName(),
+                  QStringLiteral("Cleanliness: %1 %2").arg(k).arg(k == 1 ? "star" : "stars"));
+    }
 }
 
 // Nothing touched: seven zeros and two empty texts.

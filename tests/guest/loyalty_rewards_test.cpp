@@ -7,6 +7,8 @@
 #include "features/tunzo_user/view/my_rewards_screen.h"
 #include "features/tunzo_user/widgets/restaurant_rewards_card.h"
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -28,6 +30,15 @@ QStringList shownTexts(const QWidget *widget)
         if (!label->text().isEmpty())
             texts << label->text();
     return texts;
+}
+
+// How many of the widget's icons show `icon` in `colour`.
+int iconsShown(const QWidget *widget, AppIcon icon, const QColor &colour)
+{
+    int count = 0;
+    for (const IconView *view : widget->findChildren<IconView *>())
+        count += view->icon() == icon && view->colour() == colour;
+    return count;
 }
 
 QString rewardJson(const char *id, const char *redeemedAt = nullptr)
@@ -117,6 +128,12 @@ TEST_F(MyRewards, CardsFromThePublicLoyaltyAnswer)
     EXPECT_TRUE(spice.contains("₹30 off · Used on ")) << "a used reward without its day";
     EXPECT_FALSE(spice.join(u'|').contains("₹40 off")) << "only the first three used rewards";
     EXPECT_NE(cards().at(0)->findChild<QWidget *>("loyaltyProgressBar"), nullptr);
+    EXPECT_EQ(iconsShown(cards().at(0), AppIcon::loyalty, AppTheme::green), 2)
+        << "a gift by each ready reward";
+    EXPECT_EQ(iconsShown(cards().at(0), AppIcon::checkCircle, AppTheme::greyText), 3);
+    auto *placeholder = cards().at(0)->findChild<QWidget *>("restaurantLogoPlaceholder");
+    ASSERT_NE(placeholder, nullptr) << "no logo: the shop front";
+    EXPECT_EQ(iconsShown(placeholder, AppIcon::store, AppTheme::primary), 1);
 
     const QStringList chai = shownTexts(cards().at(1));
     EXPECT_EQ(cards().at(1)->findChild<QWidget *>("loyaltyProgressBar"), nullptr)
@@ -211,6 +228,7 @@ TEST_F(LoyaltyBanner, HomeForm)
     QApplication::processEvents();
     EXPECT_EQ(shownTexts(banner.get()),
               (QStringList{"2 orders · 1 more for ₹50 off", "Reward ready: 10% off"}));
+    EXPECT_EQ(iconsShown(banner.get(), AppIcon::loyalty, AppTheme::green), 1);
 }
 
 // The cart: the reward already on the open order and no toggles; otherwise a toggle per ready reward that
@@ -233,6 +251,8 @@ TEST_F(LoyaltyBanner, CartForm)
     auto toggle = [&] { return banner->findChild<QAbstractButton *>("loyaltyRewardToggle"); };
     ASSERT_NE(toggle(), nullptr);
     EXPECT_FALSE(toggle()->isChecked());
+    EXPECT_EQ(iconsShown(toggle(), AppIcon::loyalty, AppTheme::primary), 1);
+    EXPECT_EQ(toggle()->accessibleName(), "Use my reward: ₹50 off");
     QTest::mouseClick(toggle(), Qt::LeftButton);
     EXPECT_EQ(visit->selectedLoyaltyRewardId.value(), QStringLiteral("a1"));
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "features/tunzo_user/widgets/notification_card.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
 #include "gui/kit/app_desktop_pagination.h"
+#include "gui/kit/icon_view.h"
 #include "services/local_db_service/local_database_service.h"
 #include "session/session_state.h"
 #include "shell/guest_wiring.h"
@@ -235,6 +236,20 @@ protected:
     }
 };
 
+// The delete button is a red bin named for what it does.
+TEST_F(NotificationScreen, DeleteButtonIsARedBinSaidAsDelete)
+{
+    serve({noticeJson("n1", false)}, 1);
+    std::unique_ptr<UserNotificationScreen> screen(openScreen());
+    ASSERT_TRUE(waitUntil([&] { return cards(screen.get()).size() == 1; }));
+    auto *remove = cards(screen.get()).first()->findChild<QToolButton *>("notificationDelete");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->accessibleName(), "Delete");
+    const QColor red = AppTheme::withOpacity(AppTheme::errorRed, 0.7);
+    EXPECT_EQ(remove->icon().pixmap(24, 24).toImage(),
+              AppIcons::pixmap(AppIcon::deleteBin, red, 24).toImage());
+}
+
 // Delete asks first: "Cancel" keeps the notification and sends nothing; "Delete" sends the deletion, and the
 // card goes once the backend confirms, with the guest told; a refusal (success false) changes nothing.
 TEST_F(NotificationScreen, DeleteAsksAndFollowsTheBackend)
@@ -355,8 +370,13 @@ TEST_F(NotificationScreen, PagerOnWideWindowsAndEmptyState)
     }
     serve({}, 0, R"({"page":1,"limit":20,"totalPages":0,"totalNotifications":0})");
     std::unique_ptr<UserNotificationScreen> screen(openScreen());
-    EXPECT_TRUE(
+    ASSERT_TRUE(
         waitUntil([&] { return WidgetTest::visibleChild(screen.get(), "notificationsEmpty") != nullptr; }));
+    auto *bell = WidgetTest::visibleChild(screen.get(), "notificationsEmpty")->findChild<IconView *>();
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->icon(), AppIcon::bellOff);
+    EXPECT_EQ(bell->colour(), AppTheme::withOpacity(AppTheme::grey, 0.5));
+    EXPECT_EQ(bell->size(), QSize(80, 80));
 }
 
 // The type decides the avatar, in any letter case.

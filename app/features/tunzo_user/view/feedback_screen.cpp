@@ -6,6 +6,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -130,7 +131,7 @@ QWidget *FeedbackScreen::buildBody()
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("feedbackBody"));
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 20);
+    column->setContentsMargins(0, 0, 0, Spacing::s5);
     column->setSpacing(0);
     column->addWidget(buildOverall(body));
     column->addWidget(band(body));
@@ -147,10 +148,11 @@ QWidget *FeedbackScreen::buildOverall(QWidget *parent)
     FeedbackController *c = controller();
     auto *block = new QWidget(parent);
     QVBoxLayout *column = blockColumn(block);
-    auto *question = heading(QStringLiteral("How was your overall experience?"), 20, block);
+    auto *question =
+        heading(QStringLiteral("How was your overall experience?"), AppTheme::textDisplay, block);
     question->setAlignment(Qt::AlignCenter);
     column->addWidget(question);
-    column->addSpacing(24);
+    column->addSpacing(Spacing::s6);
     column->addWidget(new StarRatingRow(c->overallRating,
                                         {.name = QStringLiteral("overallRating"),
                                          .label = QStringLiteral("Overall experience"),
@@ -158,10 +160,10 @@ QWidget *FeedbackScreen::buildOverall(QWidget *parent)
                                          .gap = 6},
                                         block),
                       0, Qt::AlignHCenter);
-    column->addSpacing(16);
+    column->addSpacing(Spacing::s4);
     _overallWord = new QLabel(block);
     _overallWord->setObjectName(QStringLiteral("overallRatingWord"));
-    _overallWord->setFont(AppTheme::font(16));
+    _overallWord->setFont(AppTheme::font(AppTheme::textTitle));
     _overallWord->setAlignment(Qt::AlignCenter);
     StyleRole::setTone(_overallWord, Style::Tone::midGrey);
     column->addWidget(_overallWord);
@@ -189,12 +191,12 @@ QWidget *FeedbackScreen::buildCategories(QWidget *parent)
     };
     auto *block = new QWidget(parent);
     QVBoxLayout *column = blockColumn(block);
-    column->addWidget(heading(QStringLiteral("Rate your experience"), 18, block));
-    column->addSpacing(20);
+    column->addWidget(heading(QStringLiteral("Rate your experience"), AppTheme::textHeading, block));
+    column->addSpacing(Spacing::s5);
     bool first = true;
     for (const Category &category : categories) {
         if (!first)
-            column->addSpacing(16);
+            column->addSpacing(Spacing::s4);
         first = false;
         auto *row = new QHBoxLayout;
         const QString label = QString::fromLatin1(category.label);
@@ -215,11 +217,11 @@ QWidget *FeedbackScreen::buildTexts(QWidget *parent)
     FeedbackController *c = controller();
     auto *block = new QWidget(parent);
     QVBoxLayout *column = blockColumn(block);
-    column->addWidget(heading(QStringLiteral("Share your feedback"), 18, block));
-    column->addSpacing(16);
+    column->addWidget(heading(QStringLiteral("Share your feedback"), AppTheme::textHeading, block));
+    column->addSpacing(Spacing::s4);
     column->addWidget(textBox(c->featureRequestField, QStringLiteral("Any suggestions or feature requests?"),
                               3, QStringLiteral("featureRequestField"), block));
-    column->addSpacing(16);
+    column->addSpacing(Spacing::s4);
     column->addWidget(textBox(c->commentsField, QStringLiteral("Tell us more about your experience..."), 4,
                               QStringLiteral("commentsField"), block));
     return block;
@@ -230,12 +232,12 @@ QWidget *FeedbackScreen::buildSubmitBar()
     auto *bar = new SubmitBar(this);
     bar->setObjectName(QStringLiteral("feedbackSubmitBar"));
     auto *row = new QVBoxLayout(bar);
-    row->setContentsMargins(16, 16, 16, 16);
+    row->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     QPushButton *submit = DialogParts::filledButton(bar, QStringLiteral("SUBMIT FEEDBACK"), AppTheme::coral,
                                                     QStringLiteral("submitFeedback"));
     submit->setAccessibleName(QStringLiteral("SUBMIT FEEDBACK"));
     submit->setFixedHeight(52);
-    QFont font = AppTheme::font(16, QFont::DemiBold);
+    QFont font = AppTheme::font(AppTheme::textTitle, QFont::DemiBold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     submit->setFont(font);
     QPointer<FeedbackController> c = controller();

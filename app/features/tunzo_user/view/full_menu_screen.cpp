@@ -8,6 +8,7 @@
 #include "gui/kit/card_flow.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -51,7 +52,7 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     StyleRole::set(scroll, Style::Role::bare);
     auto *content = new QWidget;
     auto *contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(16, 16, 16, fullMenuBottomSpace);
+    contentColumn->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, fullMenuBottomSpace);
     auto *card = new QWidget(content);
     card->setObjectName(QStringLiteral("fullMenuTable"));
     card->setAccessibleName(trKey(QStringLiteral("fullMenu")));

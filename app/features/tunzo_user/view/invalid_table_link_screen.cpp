@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -14,8 +15,8 @@ InvalidTableLinkScreen::InvalidTableLinkScreen(QWidget *parent) : QWidget(parent
     StyleRole::set(this, Style::Role::page);
     setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(14);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    column->setSpacing(Spacing::s3);
     column->addStretch(1);
     column->addWidget(DialogParts::iconBadge(this, AppIcon::warning, AppTheme::alertRed, 72), 0,
                       Qt::AlignHCenter);

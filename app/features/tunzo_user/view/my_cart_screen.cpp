@@ -7,6 +7,7 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QScrollArea>
@@ -37,17 +38,17 @@ QWidget *MyCartScreen::buildBody()
     StyleRole::set(scroll, Style::Role::bare);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
 
     _card = new QWidget(content);
     _card->setObjectName(QStringLiteral("myCartCard"));
     StyleRole::set(_card, Style::Role::card);
     _card->setAttribute(Qt::WA_StyledBackground);
     auto *cardColumn = new QVBoxLayout(_card);
-    cardColumn->setContentsMargins(14, 14, 14, 14);
-    cardColumn->setSpacing(12);
+    cardColumn->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    cardColumn->setSpacing(Spacing::s3);
     _lines = new QVBoxLayout;
-    _lines->setSpacing(8);
+    _lines->setSpacing(Spacing::s2);
     cardColumn->addLayout(_lines);
     cardColumn->addWidget(new CartAddMoreRow(_card), 0, Qt::AlignLeft);
     cardColumn->addWidget(new CartInstructionsButton(_cart, _card));

@@ -8,6 +8,7 @@
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -107,11 +108,11 @@ QWidget *MyRewardsScreen::buildEmpty()
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("myRewardsEmpty"));
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(32, 0, 32, 0);
+    column->setContentsMargins(Spacing::s8, 0, Spacing::s8, 0);
     column->addStretch(1);
     column->addWidget(new IconView(AppIcon::loyalty, AppTheme::withOpacity(AppTheme::primary, 0.5), 56, box),
                       0, Qt::AlignHCenter);
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     auto *text = new QLabel(
         trKey(_mobile.isEmpty() ? QStringLiteral("lyEnterMobile") : QStringLiteral("lyMyRewardsEmpty")), box);
     text->setObjectName(QStringLiteral("myRewardsEmptyText"));

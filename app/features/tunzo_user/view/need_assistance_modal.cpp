@@ -4,6 +4,7 @@
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -48,8 +49,8 @@ QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &link
     card->setMinimumWidth(320);
     card->setMaximumWidth(460);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(22, 20, 22, 16);
-    column->setSpacing(14);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
 
     auto *titleRow = new QHBoxLayout;
     auto *bell = new QLabel(card);
@@ -74,7 +75,7 @@ QFrame *assistanceContent(QPointer<QWidget> context, const AssistanceLinks &link
     column->addWidget(line);
 
     auto *chips = new QGridLayout;
-    chips->setSpacing(8);
+    chips->setSpacing(Spacing::s2);
     const TintedChip::Look plain{.fill = AppTheme::withOpacity(AppTheme::primary, 0.06),
                                  .outline = AppTheme::withOpacity(AppTheme::primary, 0.3),
                                  .text = AppTheme::primary};

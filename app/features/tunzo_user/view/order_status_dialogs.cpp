@@ -4,6 +4,7 @@
 #include "features/tunzo_user/controller/payment_outcome.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -38,7 +39,7 @@ QWidget *cancelledOrderPanel(const OrderCancelledNotice &notice)
     panel->setObjectName(QStringLiteral("cancelledOrderPanel"));
     StyleRole::set(panel, Style::Role::dangerPanel);
     auto *rows = new QGridLayout(panel);
-    rows->setContentsMargins(14, 10, 14, 10);
+    rows->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     const auto addRow = [&](const QString &name, const QString &value, const char *objectName) {
         const int row = rows->rowCount();
         rows->addWidget(panelText(name, panel, Qt::AlignLeft, QFont::Normal), row, 0);

@@ -2,6 +2,7 @@
 
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -23,8 +24,8 @@ QWidget *build(const QString &message)
     card->setProperty("role", "card");
     card->setMaximumWidth(420);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 20, 20, 16);
-    column->setSpacing(14);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(DialogParts::iconBadge(card, AppIcon::restaurantMenu, AppTheme::errorRed, 36));

@@ -5,6 +5,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/user_common_dialog.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/exception_text.h"
 #include "platform/guarded_zone.h"
@@ -54,7 +55,7 @@ QWidget *reasonBox(const QString &reason)
     box->setObjectName(QStringLiteral("rejectionReasonBox"));
     StyleRole::set(box, Style::Role::dangerPanel);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(12, 10, 12, 10);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *line = new QLabel(reasonLine(reason), box);
     line->setObjectName(QStringLiteral("rejectionReason"));
     line->setTextFormat(Qt::PlainText);

@@ -14,6 +14,7 @@
 #include "gui/kit/lottie_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -72,8 +73,8 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOr
     StyleRole::set(scroll, Style::Role::bare);
     auto *inner = new QWidget;
     _sections = new QVBoxLayout(inner);
-    _sections->setContentsMargins(16, 16, 16, 16);
-    _sections->setSpacing(12);
+    _sections->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    _sections->setSpacing(Spacing::s3);
     scroll->setWidget(new AnimatedShimmer(inner, {.loading = false, .durationMs = 450}));
 
     _bottomBar = buildBottomBar();
@@ -106,7 +107,7 @@ QWidget *PrepaarationDetails::buildBottomBar()
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("prepBottomBar"));
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 8, 16, 12);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s3);
     QPushButton *pay = DialogParts::filledButton(bar, QStringLiteral("Request Bill && Pay"), AppTheme::green,
                                                  QStringLiteral("prepBottomRequestBill"));
     pay->setAccessibleName(QStringLiteral("Request Bill & Pay"));

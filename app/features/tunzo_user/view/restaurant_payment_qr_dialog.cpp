@@ -8,6 +8,7 @@
 #include "gui/kit/remote_picture.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -52,7 +53,7 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(GuestVisit *visit, std::fun
     setObjectName(QStringLiteral("restaurantPaymentQrDialog"));
     setAccessibleName(trKey(QStringLiteral("Restaurant Payment QR")));
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 24, 20, 24);
+    outer->setContentsMargins(Spacing::s5, Spacing::s6, Spacing::s5, Spacing::s6);
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("restaurantPaymentQrCard"));
     card->setMaximumWidth(380);
@@ -60,8 +61,8 @@ RestaurantPaymentQrDialog::RestaurantPaymentQrDialog(GuestVisit *visit, std::fun
     StyleRole::set(card, Style::Role::dialog);
     Navigator::markSurface(card);
     card->setLayout(_column);
-    _column->setContentsMargins(0, 0, 0, 16);
-    _column->setSpacing(12);
+    _column->setContentsMargins(0, 0, 0, Spacing::s4);
+    _column->setSpacing(Spacing::s3);
     outer->addWidget(card, 0, Qt::AlignCenter);
     rebuild();
     if (_visit) {
@@ -78,8 +79,8 @@ void RestaurantPaymentQrDialog::rebuild()
     _column->addWidget(header());
     auto *body = new QWidget;
     auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(16, 0, 16, 0);
-    inner->setSpacing(12);
+    inner->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
+    inner->setSpacing(Spacing::s3);
     if (_shown.hasImage() || _shown.hasUpiId()) {
         inner->addWidget(qrCard());
         if (_shown.hasUpiId())
@@ -99,8 +100,8 @@ QWidget *RestaurantPaymentQrDialog::header()
     StyleRole::set(bar, Style::Role::banner);
     StyleRole::setState(bar, Style::State::deep);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 14, 12, 14);
-    row->setSpacing(10);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s3, Spacing::s3);
+    row->setSpacing(Spacing::s2);
     RemotePicture::Look look;
     look.shape = RemotePicture::Shape::circle;
     look.fallbackSize = 24;
@@ -109,7 +110,7 @@ QWidget *RestaurantPaymentQrDialog::header()
     logo->setAddress(_shown.logoUrl);
     row->addWidget(logo);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    titles->setSpacing(Spacing::hair);
     QLabel *name =
         plain(_shown.restaurantName, bar, AppTheme::textTitle, QFont::Bold, Style::Role::onPrimary);
     name->setObjectName(QStringLiteral("qrDialogRestaurant"));
@@ -188,14 +189,14 @@ QWidget *RestaurantPaymentQrDialog::qrCard()
     card->setObjectName(QStringLiteral("qrDialogCard"));
     StyleRole::set(card, Style::Role::panel);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 14, 12, 12);
-    column->setSpacing(8);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    column->setSpacing(Spacing::s2);
     auto *frame = new QFrame(card);
     frame->setObjectName(QStringLiteral("qrDialogFrame"));
     frame->setFixedSize(kDialogFrameSide, kDialogFrameSide);
     StyleRole::set(frame, Style::Role::codeFrame);
     auto *inside = new QVBoxLayout(frame);
-    inside->setContentsMargins(6, 6, 6, 6);
+    inside->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     inside->addWidget(qrArea(), 0, Qt::AlignCenter);
     column->addWidget(frame, 0, Qt::AlignHCenter);
     column->addWidget(plain(trKey(QStringLiteral("Scan & Pay with any UPI app")), card, AppTheme::textSmall,
@@ -209,7 +210,7 @@ QWidget *RestaurantPaymentQrDialog::upiBox()
     box->setObjectName(QStringLiteral("qrDialogUpiBox"));
     StyleRole::set(box, Style::Role::panel);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 8, 8);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s2, Spacing::s2);
     auto *wallet = new QLabel(box);
     wallet->setPixmap(
         AppIcons::pixmap(AppIcon::pointOfSale, AppTheme::royalBlue, 20, box->devicePixelRatioF()));
@@ -249,7 +250,7 @@ QWidget *RestaurantPaymentQrDialog::appsBand()
     auto *band = new QWidget;
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     row->addStretch(1);
     row->addWidget(appChip(QStringLiteral("GPay"), Style::Tone::googlePay, band));
     row->addWidget(appChip(QStringLiteral("PhonePe"), Style::Tone::phonePe, band));
@@ -265,7 +266,7 @@ QWidget *RestaurantPaymentQrDialog::emptyBlock()
     auto *block = new QWidget;
     block->setObjectName(QStringLiteral("qrDialogEmpty"));
     auto *column = new QVBoxLayout(block);
-    column->setSpacing(8);
+    column->setSpacing(Spacing::s2);
     auto *icon = new QLabel(block);
     icon->setPixmap(
         AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 40, block->devicePixelRatioF()));
@@ -283,8 +284,8 @@ QWidget *RestaurantPaymentQrDialog::buttons()
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 0);
-    line->setSpacing(10);
+    line->setContentsMargins(0, Spacing::s1, 0, 0);
+    line->setSpacing(Spacing::s2);
     const bool refreshing = _visit && _visit->isRefreshingQrInfo.value();
     QPushButton *refresh =
         DialogParts::outlinedButton(row, refreshing ? QString() : trKey(QStringLiteral("Refresh")),

@@ -16,6 +16,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -61,7 +62,7 @@ protected:
         p.drawRoundedRect(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6), 10, 10);
         AppIcons::paint(p, AppIcon::menu, QRectF(10, (height() - 18) / 2.0, 18, 18), ink);
         p.setPen(ink);
-        p.setFont(AppTheme::font(13, QFont::DemiBold));
+        p.setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
         const QRect label(32, 0, categoryLabelWidth, height());
         p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
                    p.fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
@@ -84,17 +85,19 @@ public:
         setAccessibleName(name);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 8, 12, 8);
-        row->setSpacing(10);
+        row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+        row->setSpacing(Spacing::s2);
         avatar->setParent(this);
         row->addWidget(avatar);
-        auto *label = GuestViewParts::label(name, AppTheme::font(13, chosen ? QFont::Bold : QFont::Normal),
-                                            chosen ? AppTheme::primary : AppTheme::nearBlack, this);
+        auto *label = GuestViewParts::label(
+            name, AppTheme::font(AppTheme::textLabel, chosen ? QFont::Bold : QFont::Normal),
+            chosen ? AppTheme::primary : AppTheme::nearBlack, this);
         label->setWordWrap(true);
         label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * 2 + 2);
         row->addWidget(label, 1);
         if (count > 0) {
-            auto *badge = GuestViewParts::label(QString::number(count), AppTheme::font(11, QFont::Bold),
+            auto *badge = GuestViewParts::label(QString::number(count),
+                                                AppTheme::font(AppTheme::textCaption, QFont::Bold),
                                                 AppTheme::primary, this);
             badge->setObjectName(QStringLiteral("categoryCount"));
             StyleRole::set(badge, Style::Role::tag);
@@ -213,8 +216,8 @@ QWidget *SearchMenuScreen::topRow()
 {
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(10, 10, 10, 6);
-    row->setSpacing(8);
+    row->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s1);
+    row->setSpacing(Spacing::s2);
     _categoryButton = new CategoryButton(box);
     connect(_categoryButton, &QPushButton::clicked, this, &SearchMenuScreen::toggleCategoryDrawer);
     row->addWidget(_categoryButton);
@@ -247,12 +250,12 @@ QWidget *SearchMenuScreen::activeCategoryBar()
     _categoryBar = new QWidget(this);
     _categoryBar->setObjectName(QStringLiteral("activeCategoryBar"));
     auto *row = new QHBoxLayout(_categoryBar);
-    row->setContentsMargins(14, 2, 10, 4);
-    row->setSpacing(8);
+    row->setContentsMargins(Spacing::s3, Spacing::hair, Spacing::s2, Spacing::s1);
+    row->setSpacing(Spacing::s2);
     auto *icon = new QLabel(_categoryBar);
     icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 16, 2.0));
     row->addWidget(icon);
-    _categoryBarText = GuestViewParts::label(QString(), AppTheme::font(13, QFont::DemiBold),
+    _categoryBarText = GuestViewParts::label(QString(), AppTheme::font(AppTheme::textLabel, QFont::DemiBold),
                                              AppTheme::primary, _categoryBar);
     _categoryBarText->setObjectName(QStringLiteral("activeCategoryText"));
     row->addWidget(_categoryBarText, 1);
@@ -285,7 +288,7 @@ QWidget *SearchMenuScreen::results()
     column->addWidget(_empty, 1);
     auto *list = new QWidget;
     auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(10, 8, 10, 80);
+    listColumn->setContentsMargins(10, Spacing::s2, 10, 80);
     _cards = new FoodCardList(_visit ? &_visit->menu() : nullptr, _visit ? &_visit->cart() : nullptr, list);
     listColumn->addWidget(_cards);
     listColumn->addStretch(1);
@@ -345,14 +348,14 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
     panel->setObjectName(QStringLiteral("categoryDrawer"));
     GuestViewParts::paintWhite(panel);
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 10);
-    column->setSpacing(4);
+    column->setContentsMargins(0, 0, 0, Spacing::s2);
+    column->setSpacing(Spacing::s1);
 
     auto *header = new QWidget(panel);
     StyleRole::set(header, Style::Role::tile);
     header->setAttribute(Qt::WA_StyledBackground);
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(14, 14, 6, 14);
+    headerRow->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s1, Spacing::s3);
     auto *icon = new QLabel(header);
     icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::white, 20, 2.0));
     headerRow->addWidget(icon);
@@ -371,8 +374,8 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
 
     auto *list = new QWidget;
     _tiles = new QVBoxLayout(list);
-    _tiles->setContentsMargins(0, 4, 0, 4);
-    _tiles->setSpacing(2);
+    _tiles->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
+    _tiles->setSpacing(Spacing::hair);
     QScrollArea *scroll = plainScrollArea(list);
     StyleRole::set(scroll, Style::Role::bare);
     column->addWidget(scroll, 1);
@@ -391,7 +394,7 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
         closeCategoryDrawer();
     });
     auto *clearRow = new QHBoxLayout;
-    clearRow->setContentsMargins(12, 0, 12, 0);
+    clearRow->setContentsMargins(Spacing::s3, 0, Spacing::s3, 0);
     clearRow->addWidget(_clearFilter);
     column->addLayout(clearRow);
     return panel;

@@ -16,6 +16,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, Q
     _centred = new QVBoxLayout(content);
     _centred->setContentsMargins(0, 0, 0, 0);
     _centred->setSpacing(0);
-    _centred->addSpacing(8);
+    _centred->addSpacing(Spacing::s2);
     _centred->addWidget(availabilityBanner());
     _centred->addWidget(new HomeSearchField(_visit ? &_visit->menu() : nullptr, content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
@@ -112,12 +113,12 @@ QWidget *TunzoHomeScreen::availabilityBanner()
 {
     auto *holder = new QWidget;
     auto *margin = new QVBoxLayout(holder);
-    margin->setContentsMargins(10, 0, 10, 4);
+    margin->setContentsMargins(Spacing::s2, 0, Spacing::s2, Spacing::s1);
     auto *notice = new UnavailableNotice(holder);
     notice->setObjectName(QStringLiteral("homeUnavailableBanner"));
     auto *row = new QHBoxLayout(notice);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    row->setSpacing(Spacing::s2);
     auto *icon = new QLabel(notice);
     icon->setPixmap(AppIcons::pixmap(AppIcon::warning, AppTheme::errorRed, 22, 2.0));
     row->addWidget(icon, 0, Qt::AlignTop);

@@ -6,6 +6,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/user_feedback.h"
 
@@ -56,8 +57,8 @@ UnavailableItemsDialog::UnavailableItemsDialog(GuestCart *cart, QList<CartMenuIt
     setMinimumWidth(360);
     setMaximumWidth(440);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 16);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s2);
 
     column->addWidget(textLabel(QStringLiteral("Items Out Of Stock"), QStringLiteral("unavailableItemsTitle"),
                                 AppTheme::errorRed, AppTheme::font(AppTheme::textTitle, QFont::Bold), this));
@@ -65,7 +66,7 @@ UnavailableItemsDialog::UnavailableItemsDialog(GuestCart *cart, QList<CartMenuIt
                                 QStringLiteral("unavailableItemsSubtitle"), AppTheme::greyText,
                                 AppTheme::font(AppTheme::textBody), this));
     _rows = new QVBoxLayout;
-    _rows->setSpacing(8);
+    _rows->setSpacing(Spacing::s2);
     column->addLayout(_rows);
 
     QPushButton *removeAllButton =

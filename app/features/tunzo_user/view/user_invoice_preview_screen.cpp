@@ -13,6 +13,7 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/guarded_zone.h"
 
 #include <QApplication>
@@ -53,14 +54,15 @@ public:
     {
         setObjectName(QStringLiteral("invoiceEmptyState"));
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(24 + 32, 24 + 32, 24 + 32, 24 + 32);
-        column->setSpacing(16);
+        column->setContentsMargins(Spacing::s6 + Spacing::s8, Spacing::s6 + Spacing::s8,
+                                   Spacing::s6 + Spacing::s8, Spacing::s6 + Spacing::s8);
+        column->setSpacing(Spacing::s4);
         auto *icon = new QLabel;
         icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::grey, 64));
         icon->setAlignment(Qt::AlignCenter);
         column->addWidget(icon);
-        QLabel *title = invoiceTextLabel(QStringLiteral("No Invoice Found"), 18, QFont::Bold, AppTheme::black,
-                                         Qt::AlignCenter);
+        QLabel *title = invoiceTextLabel(QStringLiteral("No Invoice Found"), AppTheme::textHeading,
+                                         QFont::Bold, AppTheme::black, Qt::AlignCenter);
         title->setObjectName(QStringLiteral("invoiceEmptyTitle"));
         column->addWidget(title);
     }
@@ -157,9 +159,10 @@ QWidget *UserInvoicePreviewScreen::desktopLayout()
     actions->setObjectName(QStringLiteral("invoiceActionPanel"));
     actions->setFixedWidth(200);
     auto *column = new QVBoxLayout(actions);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(12);
-    column->addWidget(invoiceTextLabel(QStringLiteral("Actions"), 16, QFont::Bold, AppTheme::black));
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    column->setSpacing(Spacing::s3);
+    column->addWidget(
+        invoiceTextLabel(QStringLiteral("Actions"), AppTheme::textTitle, QFont::Bold, AppTheme::black));
     column->addWidget(named(
         new InvoiceVerticalActionButton(previewIcon(AppIcon::print), QStringLiteral("Print Invoice"),
                                         AppTheme::primary, runs(&UserInvoicePreviewController::onPrint)),
@@ -177,7 +180,7 @@ QWidget *UserInvoicePreviewScreen::desktopLayout()
 
     auto *content = new QWidget;
     auto *receipt = new QVBoxLayout(content);
-    receipt->setContentsMargins(24, 16, 24, 16);
+    receipt->setContentsMargins(Spacing::s6, Spacing::s4, Spacing::s6, Spacing::s4);
     receipt->addWidget(receiptCard(kDesktopCardMaxWidth));
     receipt->addStretch();
     row->addWidget(plainScrollArea(content), 1);
@@ -190,7 +193,7 @@ QWidget *UserInvoicePreviewScreen::mobileLayout()
     content->setObjectName(QStringLiteral("invoiceMobileLayout"));
     auto *column = new QVBoxLayout(content);
     const int side = Helpers::isDesktop() ? 16 : 12;
-    column->setContentsMargins(side, 8, side, 8);
+    column->setContentsMargins(side, Spacing::s2, side, Spacing::s2);
     column->setSpacing(0);
 
     auto *actions = new QWidget;
@@ -215,9 +218,9 @@ QWidget *UserInvoicePreviewScreen::mobileLayout()
                   QStringLiteral("invoiceActionShare")));
     buttons->addStretch();
     column->addWidget(actions);
-    column->addSpacing(12);
+    column->addSpacing(Spacing::s3);
     column->addWidget(receiptCard(kMobileCardMaxWidth));
-    column->addSpacing(16);
+    column->addSpacing(Spacing::s4);
     column->addStretch();
     return plainScrollArea(content);
 }

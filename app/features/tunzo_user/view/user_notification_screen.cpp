@@ -1,14 +1,15 @@
 #include "features/tunzo_user/view/user_notification_screen.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/guest_screen_bar.h"
 #include "features/tunzo_user/widgets/notification_card.h"
 #include "gui/kit/app_desktop_pagination.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/next_paint.h"
@@ -26,11 +27,11 @@ QWidget *emptyView(QWidget *parent)
     box->setObjectName(QStringLiteral("notificationsEmpty"));
     auto *column = new QVBoxLayout(box);
     column->addStretch(1);
-    column->addWidget(new GlyphView(GuestGlyph::bellOff, AppTheme::withOpacity(AppTheme::grey, 0.5), 80, box),
-                      0, Qt::AlignHCenter);
+    column->addWidget(new IconView(AppIcon::bellOff, AppTheme::withOpacity(AppTheme::grey, 0.5), 80, box), 0,
+                      Qt::AlignHCenter);
     auto *text = new QLabel(trKey(QStringLiteral("noNotifications")), box);
     text->setTextFormat(Qt::PlainText);
-    text->setFont(AppTheme::font(16, QFont::Medium));
+    text->setFont(AppTheme::font(AppTheme::textTitle, QFont::Medium));
     StyleRole::set(text, Style::Role::hint);
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -90,7 +91,7 @@ QWidget *UserNotificationScreen::buildCards()
     auto *cards = new QWidget;
     cards->setObjectName(QStringLiteral("notificationList"));
     auto *column = new QVBoxLayout(cards);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     column->setSpacing(10);
     QPointer<NotificationController> c = _controller;
     for (const NotificationItem &item : _controller->notifications.value()) {

@@ -12,6 +12,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
@@ -100,7 +101,7 @@ QWidget *UserPaymentScreen::paymentLayout()
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("paymentLayout"));
     auto *outer = new QVBoxLayout(content);
-    outer->setContentsMargins(kSideSpacing, 20, kSideSpacing, 30);
+    outer->setContentsMargins(kSideSpacing, Spacing::s5, kSideSpacing, 30);
     // One centred column at most as wide as a card, so the cards line up.
     _cardColumn = new QWidget(content);
     _cardColumn->setObjectName(QStringLiteral("paymentColumn"));
@@ -108,7 +109,7 @@ QWidget *UserPaymentScreen::paymentLayout()
     outer->addStretch(1);
     auto *column = new QVBoxLayout(_cardColumn);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(Spacing::s4);
     column->addWidget(PaymentPageParts::restaurantLogo(_payment, _cardColumn), 0, Qt::AlignHCenter);
     column->addWidget(PaymentPageParts::restaurantName(_payment, _cardColumn));
     column->addWidget(new PaymentTotalAmount(_payment, _cardColumn), 0, Qt::AlignHCenter);

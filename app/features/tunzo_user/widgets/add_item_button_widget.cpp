@@ -80,9 +80,9 @@ void AddItemButtonWidget::rebuild()
 
 QWidget *AddItemButtonWidget::outOfStockBox()
 {
-    QFont font = _options.textFont.value_or(AppTheme::font(10));
+    QFont font = _options.textFont.value_or(AppTheme::font(AppTheme::textMicro));
     font.setWeight(QFont::DemiBold);
-    font.setPixelSize(10);
+    font.setPixelSize(AppTheme::textMicro);
     auto *box = new OutOfStockBox(font, this);
     box->setFixedSize(_options.width.value_or(defaultWidth), _options.height.value_or(defaultHeight));
     box->setAccessibleName(box->text() + QLatin1Char(' ') + GuestMenuTexts::dishName(_item));
@@ -91,7 +91,7 @@ QWidget *AddItemButtonWidget::outOfStockBox()
 
 QWidget *AddItemButtonWidget::addButton()
 {
-    QFont font = _options.textFont.value_or(AppTheme::font(13, QFont::Bold));
+    QFont font = _options.textFont.value_or(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     if (!_options.textFont)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     auto *button = new RoundedButton({.text = trKey(QStringLiteral("add")),

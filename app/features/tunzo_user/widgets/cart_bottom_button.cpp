@@ -61,7 +61,7 @@ protected:
         }
         p.drawRoundedRect(box, std::min(28.0, box.height() / 2), std::min(28.0, box.height() / 2));
 
-        const QFont titleFont = AppTheme::font(15, QFont::Bold);
+        const QFont titleFont = AppTheme::font(AppTheme::textBody, QFont::Bold);
         const QFontMetrics titleMetrics(titleFont);
         const int arrow = bell ? 0 : 20;
         const int icon = bell ? 22 : 0;
@@ -93,7 +93,7 @@ protected:
             return;
         // One line that shrinks from 11 to 8 pixels to fit, then is cut.
         const int room = int(box.width()) - 32;
-        QFont messageFont = AppTheme::font(11);
+        QFont messageFont = AppTheme::font(AppTheme::textCaption);
         for (int size = 11; size >= 8; --size) {
             messageFont.setPixelSize(size);
             if (QFontMetrics(messageFont).horizontalAdvance(_message) <= room)

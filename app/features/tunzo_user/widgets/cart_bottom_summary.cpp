@@ -9,6 +9,7 @@
 #include "gui/kit/rounded_button.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -39,9 +40,9 @@ CartBottomSummary::CartBottomSummary(GuestCart *cart, const GuestReach &reach, Q
     StyleRole::set(this, Style::Role::surface);
     setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(6);
-    _rows->setSpacing(4);
+    column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    column->setSpacing(Spacing::s1);
+    _rows->setSpacing(Spacing::s1);
     column->addLayout(_rows);
     column->addWidget(guestDivider(this));
 

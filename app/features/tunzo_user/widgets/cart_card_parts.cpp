@@ -7,6 +7,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 
@@ -135,8 +136,8 @@ void CartInstructionsButton::showBottomSheet()
     sheet->setObjectName(QStringLiteral("cartInstructionsSheet"));
     StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s3);
     column->addWidget(guestLabel(QStringLiteral("Add Instructions"), AppTheme::nearBlack,
                                  AppTheme::font(AppTheme::textHeading, QFont::Bold), sheet));
     auto *caption = guestLabel(QStringLiteral("Instructions"), AppTheme::greyText,

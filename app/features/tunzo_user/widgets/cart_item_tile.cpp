@@ -9,6 +9,7 @@
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -35,14 +36,14 @@ CartItemTile::CartItemTile(GuestCart *cart, const GuestMenu *menu, CartMenuItem 
     setObjectName(QStringLiteral("cartItem_") + id);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(Spacing::s2);
 
     auto *picture = MenuItemPicture::forGuest(_line.imageUrls.value(0), cartPictureSize, this);
     picture->setFixedSize(cartPictureSize, cartPictureSize);
     row->addWidget(picture, 0, Qt::AlignTop);
 
     auto *details = new QVBoxLayout;
-    details->setSpacing(2);
+    details->setSpacing(Spacing::hair);
     auto *name = new ElidedLabel(GuestMenuTexts::capitalised(_line.name.value_or(QString())), this);
     name->setObjectName(QStringLiteral("cartItemName"));
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
@@ -55,7 +56,7 @@ CartItemTile::CartItemTile(GuestCart *cart, const GuestMenu *menu, CartMenuItem 
     row->addLayout(details, 1);
 
     auto *counterColumn = new QVBoxLayout;
-    counterColumn->setSpacing(4);
+    counterColumn->setSpacing(Spacing::s1);
     QPointer<GuestCart> held = _cart;
     const auto setQuantity = [held, id, lineIndex](int quantity) {
         if (held)

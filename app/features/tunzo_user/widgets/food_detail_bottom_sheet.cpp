@@ -10,6 +10,7 @@
 #include "gui/kit/plain_scroll_area.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -55,8 +56,8 @@ QWidget *detailSection(const QString &heading, QVBoxLayout *&column)
 {
     auto *box = new QWidget;
     column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(6);
+    column->setContentsMargins(0, Spacing::s1, 0, 0);
+    column->setSpacing(Spacing::s1);
     column->addWidget(GuestViewParts::label(heading, AppTheme::font(AppTheme::textTitle, QFont::Bold),
                                             AppTheme::nearBlack, box));
     return box;
@@ -120,8 +121,8 @@ FoodDetailBottomSheet::FoodDetailBottomSheet(MenuItem item, GuestCart *cart, QWi
     body()->addWidget(foodImageArea());
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 18);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s4);
+    column->setSpacing(Spacing::s2);
     column->addWidget(headerRow());
     auto *divider = new QFrame(content);
     divider->setFrameShape(QFrame::HLine);
@@ -157,7 +158,7 @@ QWidget *FoodDetailBottomSheet::headerRow()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::s3);
     auto *thumb = MenuItemPicture::forGuest(_item.imageUrls.value(0), detailThumb, row);
     thumb->setFixedSize(detailThumb, detailThumb);
     thumb->setCornerRadius(8);
@@ -177,7 +178,7 @@ QWidget *FoodDetailBottomSheet::preparationTime()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(Spacing::s1);
     auto *icon = new QLabel(row);
     icon->setPixmap(AppIcons::pixmap(AppIcon::schedule, AppTheme::orange, 18, devicePixelRatioF()));
     layout->addWidget(icon);

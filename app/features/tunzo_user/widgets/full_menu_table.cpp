@@ -6,6 +6,7 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -48,7 +49,7 @@ FullMenuCell::FullMenuCell(QWidget *content, int flex, Qt::Alignment alignment, 
     : QFrame(parent), _flex(flex), _isLast(isLast)
 {
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     layout->addWidget(content, 1, alignment | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
@@ -100,7 +101,7 @@ FullMenuCategoryHeader::FullMenuCategoryHeader(const QString &name, const QColor
     setObjectName(QStringLiteral("fullMenuCategory"));
     setAccessibleName(name);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     layout->addWidget(guestLabel(name, AppTheme::nearBlack, AppTheme::font(AppTheme::textBody, QFont::Bold),
                                  this, QStringLiteral("fullMenuCategoryName")));
 }
@@ -128,10 +129,11 @@ FullMenuItemRow::FullMenuItemRow(const MenuItem &dish, GuestCart *cart, QWidget 
     cells << variantCell(cart);
     cells << cellText(priceText(dish), text, AppTheme::font(fullMenuVariantPixels, QFont::DemiBold), 1, this,
                       QStringLiteral("fullMenuPrice"));
-    cells << new AddItemButtonWidget(
-        dish, cart,
-        {.width = fullMenuAddWidth, .height = fullMenuAddHeight, .textFont = AppTheme::font(12, QFont::Bold)},
-        this);
+    cells << new AddItemButtonWidget(dish, cart,
+                                     {.width = fullMenuAddWidth,
+                                      .height = fullMenuAddHeight,
+                                      .textFont = AppTheme::font(AppTheme::textSmall, QFont::Bold)},
+                                     this);
     addFullMenuCells(this, cells);
 }
 

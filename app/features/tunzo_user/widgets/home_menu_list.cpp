@@ -8,6 +8,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/empty_state_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -64,8 +65,8 @@ QWidget *HomeMenuList::problemNotice()
     notice->setObjectName(QStringLiteral("homeMenuProblem"));
     notice->setMinimumHeight(260);
     auto *column = new QVBoxLayout(notice);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(14);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    column->setSpacing(Spacing::s3);
     column->addStretch(1);
     column->addWidget(DialogParts::iconBadge(notice, AppIcon::warning, AppTheme::alertRed, 64), 0,
                       Qt::AlignHCenter);

@@ -4,6 +4,7 @@
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -125,7 +126,7 @@ void FoodTypeSwitch::paintEvent(QPaintEvent *)
     p.drawEllipse(mark.center(), mark.width() / 4, mark.width() / 4);
     // The label on the side the knob left free.
     p.setPen(colour);
-    p.setFont(AppTheme::font(13, QFont::Bold));
+    p.setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     const QRectF label =
         _knobAt > 0.5
             ? QRectF(track.left() + 10, track.top(), right - track.left() - 10, track.height())
@@ -137,8 +138,8 @@ HomeSearchField::HomeSearchField(GuestMenu *menu, QWidget *parent) : QWidget(par
 {
     setObjectName(QStringLiteral("homeSearchRow"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(10);
+    row->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
+    row->setSpacing(Spacing::s2);
     row->addWidget(new SearchBoxLookAlike(this), 1);
     row->addWidget(new FoodTypeSwitch(menu, this));
 }

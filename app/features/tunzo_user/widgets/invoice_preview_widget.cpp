@@ -5,6 +5,7 @@
 #include "features/tunzo_user/widgets/restaurant_logo_mark.h"
 #include "gui/kit/dashed_divider.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
@@ -76,15 +77,16 @@ void InvoicePreviewWidget::addHeader(QVBoxLayout *column, const Data &data)
         new RestaurantLogoMark(logoUrl, Texts::initialOf(name), RestaurantLogoMark::Shape::circle, 60);
     logo->setObjectName(QStringLiteral("receiptLogo"));
     column->addWidget(logo, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
-    column->addWidget(named(centred(name, 16, QFont::Bold), QStringLiteral("receiptRestaurantName")));
-    column->addSpacing(4);
+    column->addSpacing(Spacing::s2);
+    column->addWidget(
+        named(centred(name, AppTheme::textTitle, QFont::Bold), QStringLiteral("receiptRestaurantName")));
+    column->addSpacing(Spacing::s1);
     column->addWidget(named(centred(Texts::addressLine(data), 9), QStringLiteral("receiptAddress")));
     if (const QString phone = Texts::phoneLine(data); !phone.isEmpty())
         column->addWidget(named(centred(phone, 9), QStringLiteral("receiptPhone")));
-    column->addSpacing(4);
+    column->addSpacing(Spacing::s1);
     column->addWidget(divider(16));
-    column->addSpacing(4);
+    column->addSpacing(Spacing::s1);
 }
 
 void InvoicePreviewWidget::addMetaRow(QVBoxLayout *column, const Data &data)
@@ -92,7 +94,7 @@ void InvoicePreviewWidget::addMetaRow(QVBoxLayout *column, const Data &data)
     const Texts::MetaRow row = Texts::metaRow(data);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(Spacing::s2);
     grid->setVerticalSpacing(0);
     const auto left = [](const QString &text, const QString &objectName) {
         return named(invoiceTextLabel(text, 9, QFont::Normal, AppTheme::black), objectName);
@@ -109,7 +111,7 @@ void InvoicePreviewWidget::addMetaRow(QVBoxLayout *column, const Data &data)
         grid->addWidget(right(row.mobile.value_or(QString()), QStringLiteral("receiptMobile")), 1, 1);
     }
     column->addLayout(grid);
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
 }
 
 void InvoicePreviewWidget::addItemsTable(QVBoxLayout *column, const Data &data)
@@ -117,7 +119,7 @@ void InvoicePreviewWidget::addItemsTable(QVBoxLayout *column, const Data &data)
     const auto table = [] {
         auto *grid = new QGridLayout;
         grid->setContentsMargins(0, 3, 0, 3);
-        grid->setHorizontalSpacing(4);
+        grid->setHorizontalSpacing(Spacing::s1);
         grid->setVerticalSpacing(6);
         for (int c = 0; c < 4; ++c)
             grid->setColumnStretch(c, c == 0 ? 4 : (c == 1 ? 1 : 2));
@@ -127,20 +129,22 @@ void InvoicePreviewWidget::addItemsTable(QVBoxLayout *column, const Data &data)
     QGridLayout *heading = table();
     addItemRow(
         heading, 0,
-        {QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Total")}, 10,
-        QFont::Bold, QStringLiteral("receiptHeading"));
+        {QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Total")},
+        AppTheme::textMicro, QFont::Bold, QStringLiteral("receiptHeading"));
     column->addLayout(heading);
     column->addWidget(divider(8));
     QGridLayout *items = table();
     int row = 0;
     for (const Texts::ItemRow &item : Texts::itemRows(data.items, trKey(QStringLiteral("lyFreeReward")))) {
-        addItemRow(items, row, item, 10, QFont::Normal, QStringLiteral("receiptItem%1_").arg(row));
+        addItemRow(items, row, item, AppTheme::textMicro, QFont::Normal,
+                   QStringLiteral("receiptItem%1_").arg(row));
         ++row;
     }
     column->addLayout(items);
     column->addWidget(divider(12));
     QGridLayout *totals = table();
-    addItemRow(totals, 0, Texts::totalsRow(data.items), 11, QFont::Bold, QStringLiteral("receiptTotals"));
+    addItemRow(totals, 0, Texts::totalsRow(data.items), AppTheme::textCaption, QFont::Bold,
+               QStringLiteral("receiptTotals"));
     column->addLayout(totals);
     column->addSpacing(10);
 }
@@ -151,13 +155,13 @@ void InvoicePreviewWidget::addChargesSection(QVBoxLayout *column, const Data &da
     for (const Texts::ChargeRow &charge : Texts::chargeRows(data.charges)) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 1, 0, 1);
-        row->setSpacing(12);
+        row->setSpacing(Spacing::s3);
         row->addStretch();
-        QLabel *label = invoiceTextLabel(charge.label, 10, QFont::Normal, AppTheme::black,
+        QLabel *label = invoiceTextLabel(charge.label, AppTheme::textMicro, QFont::Normal, AppTheme::black,
                                          Qt::AlignRight | Qt::AlignVCenter);
         label->setFixedWidth(kChargeLabelWidth);
         label->setObjectName(QStringLiteral("receiptChargeLabel%1").arg(index));
-        QLabel *value = invoiceTextLabel(charge.value, 10, QFont::Normal, AppTheme::black,
+        QLabel *value = invoiceTextLabel(charge.value, AppTheme::textMicro, QFont::Normal, AppTheme::black,
                                          Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(kChargeValueWidth);
         value->setObjectName(QStringLiteral("receiptChargeValue%1").arg(index));
@@ -168,7 +172,7 @@ void InvoicePreviewWidget::addChargesSection(QVBoxLayout *column, const Data &da
     }
     column->addSpacing(6);
     column->addWidget(divider(8));
-    column->addWidget(named(centred(Texts::grandTotalLine(data.charges), 13, QFont::Bold),
+    column->addWidget(named(centred(Texts::grandTotalLine(data.charges), AppTheme::textLabel, QFont::Bold),
                             QStringLiteral("receiptGrandTotal")));
     column->addWidget(divider(8));
     column->addSpacing(6);
@@ -176,10 +180,10 @@ void InvoicePreviewWidget::addChargesSection(QVBoxLayout *column, const Data &da
 
 void InvoicePreviewWidget::addFooter(QVBoxLayout *column, const Data &data)
 {
-    column->addWidget(
-        named(centred(Texts::paymentModeLine(data.payment), 10), QStringLiteral("receiptPaymentMode")));
-    column->addSpacing(12);
+    column->addWidget(named(centred(Texts::paymentModeLine(data.payment), AppTheme::textMicro),
+                            QStringLiteral("receiptPaymentMode")));
+    column->addSpacing(Spacing::s3);
     column->addWidget(centred(QStringLiteral("Thank You Visit Again"), 9));
-    column->addSpacing(2);
+    column->addSpacing(Spacing::hair);
     column->addWidget(centred(QStringLiteral("Powered By Tunzo"), 9));
 }

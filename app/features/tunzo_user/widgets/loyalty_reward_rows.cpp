@@ -1,6 +1,7 @@
 #include "features/tunzo_user/widgets/loyalty_reward_rows.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,10 +37,10 @@ private:
 void fillRow(QWidget *row, QWidget *icon, const QColor &colour, const QString &text)
 {
     auto *layout = new QHBoxLayout(row);
-    layout->setSpacing(8);
+    layout->setSpacing(Spacing::s2);
     icon->setParent(row);
     layout->addWidget(icon, 0, Qt::AlignTop);
-    layout->addWidget(LoyaltyRewardRows::text(text, 12, QFont::DemiBold, colour, row), 1);
+    layout->addWidget(LoyaltyRewardRows::text(text, AppTheme::textSmall, QFont::DemiBold, colour, row), 1);
 }
 
 } // namespace
@@ -75,7 +76,7 @@ QWidget *note(QWidget *icon, const QColor &colour, const QString &text, QWidget 
     box->setObjectName(QStringLiteral("loyaltyNote"));
     box->setAccessibleName(text);
     fillRow(box, icon, colour, text);
-    box->layout()->setContentsMargins(10, 8, 10, 8);
+    box->layout()->setContentsMargins(10, Spacing::s2, 10, Spacing::s2);
     return box;
 }
 

@@ -1,10 +1,10 @@
 #include "features/tunzo_user/widgets/notification_card.h"
 
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -62,14 +62,14 @@ private:
 
 QLabel *newBadge(QWidget *parent)
 {
-    auto *badge = colouredLabel(trKey(QStringLiteral("newLabel")), AppTheme::font(10, QFont::Bold),
-                                AppTheme::white, parent);
+    auto *badge = colouredLabel(trKey(QStringLiteral("newLabel")),
+                                AppTheme::font(AppTheme::textMicro, QFont::Bold), AppTheme::white, parent);
     badge->setObjectName(QStringLiteral("notificationNewBadge"));
     badge->setAutoFillBackground(true);
     QPalette palette = badge->palette();
     palette.setColor(QPalette::Window, AppTheme::green);
     badge->setPalette(palette);
-    badge->setContentsMargins(6, 1, 6, 1);
+    badge->setContentsMargins(Spacing::s1, Spacing::hair, Spacing::s1, Spacing::hair);
     return badge;
 }
 
@@ -112,16 +112,17 @@ NotificationCard::NotificationCard(const NotificationItem &item, std::function<v
     outer->addWidget(_face);
 
     auto *row = new QHBoxLayout(_face);
-    row->setContentsMargins(14, 12, 10, 12);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s2, Spacing::s3);
+    row->setSpacing(Spacing::s3);
     row->addWidget(new TypeAvatar(look, _face), 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     const QColor titleColour = _unread ? AppTheme::black : AppTheme::greyText;
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    auto *titleLabel = colouredLabel(title, AppTheme::font(16, QFont::Bold), titleColour, _face);
+    titleRow->setSpacing(Spacing::s2);
+    auto *titleLabel =
+        colouredLabel(title, AppTheme::font(AppTheme::textTitle, QFont::Bold), titleColour, _face);
     titleLabel->setObjectName(QStringLiteral("notificationTitle"));
     titleLabel->setWordWrap(true);
     titleRow->addWidget(titleLabel, 1);
@@ -142,14 +143,7 @@ NotificationCard::NotificationCard(const NotificationItem &item, std::function<v
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setIconSize(QSize(20, 20));
-    QPixmap bin(40, 40);
-    bin.fill(Qt::transparent);
-    {
-        QPainter p(&bin);
-        GuestGlyphs::paint(p, GuestGlyph::trash, QRectF(0, 0, 40, 40),
-                           AppTheme::withOpacity(AppTheme::errorRed, 0.7));
-    }
-    remove->setIcon(QIcon(bin));
+    remove->setIcon(AppIcons::icon(AppIcon::deleteBin, AppTheme::withOpacity(AppTheme::errorRed, 0.7)));
     connect(remove, &QToolButton::clicked, this, &NotificationCard::askToDelete);
     dateRow->addWidget(remove);
     column->addLayout(dateRow);
@@ -187,7 +181,7 @@ void NotificationCard::paintEvent(QPaintEvent *)
         strip.addRoundedRect(box, kNoticeRadius, kNoticeRadius);
         p.fillPath(strip, AppTheme::errorRed);
         const QRectF bin(width() - 44, (height() - 24) / 2.0, 24, 24);
-        GuestGlyphs::paint(p, GuestGlyph::trash, bin, AppTheme::white);
+        AppIcons::paint(p, AppIcon::deleteBin, bin, AppTheme::white);
     }
     const QRectF face = box.translated(-_swipe, 0);
     QPainterPath card;

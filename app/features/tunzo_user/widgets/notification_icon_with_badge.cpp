@@ -79,7 +79,7 @@ void NotificationIconWithBadge::paintEvent(QPaintEvent *)
         p.drawEllipse(dot);
         return;
     }
-    QFont f = AppTheme::font(9, QFont::Bold);
+    QFont f = AppTheme::font(AppTheme::textMicro, QFont::Bold);
     const int w = std::max(16, QFontMetrics(f).horizontalAdvance(text) + 8);
     const QRectF pill(std::min(bell.right() - 8, width() - w - 1.0), bell.top() - 3, w, 15);
     if (connected)

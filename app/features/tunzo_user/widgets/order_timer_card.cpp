@@ -5,6 +5,7 @@
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -33,13 +34,13 @@ OrderTimerCard::OrderTimerCard(QDateTime start, int minutes, OrderStatus status,
 {
     setObjectName(QStringLiteral("orderTimerCard"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 16, 14);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    row->setSpacing(Spacing::s3);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
+    texts->setSpacing(Spacing::s1);
     auto *badgeRow = new QHBoxLayout;
-    badgeRow->setSpacing(4);
+    badgeRow->setSpacing(Spacing::s1);
     _badgeIcon = new IconView(AppIcon::schedule, AppTheme::errorRed, timerBadgeIcon, this);
     _badge = guestLabel(QString(), AppTheme::errorRed, AppTheme::font(AppTheme::textSmall, QFont::Bold), this,
                         QStringLiteral("timerBadge"));
@@ -66,7 +67,7 @@ OrderTimerCard::OrderTimerCard(QDateTime start, int minutes, OrderStatus status,
     _box->setFixedSize(timerBoxSize, timerBoxSize);
     _box->setAutoFillBackground(true);
     auto *boxColumn = new QVBoxLayout(_box);
-    boxColumn->setContentsMargins(4, 4, 4, 4);
+    boxColumn->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     boxColumn->setSpacing(0);
     _boxIcon = new IconView(AppIcon::schedule, AppTheme::white, 20, _box);
     _boxFigure = guestLabel(QString(), AppTheme::white, AppTheme::font(AppTheme::textLarge, QFont::Bold),

@@ -11,6 +11,7 @@
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -42,7 +43,7 @@ QWidget *dashes(QWidget *parent)
     options.thickness = 1;
     options.gap = 5;
     auto *divider = new DashedDivider(options, parent);
-    divider->setContentsMargins(16, 0, 16, 0);
+    divider->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
     return divider;
 }
 
@@ -55,7 +56,7 @@ PaymentInvoicePreviewCard::PaymentInvoicePreviewCard(GuestPayment &payment, QWid
     setAccessibleName(QStringLiteral("Invoice preview"));
     StyleRole::set(this, Style::Role::card);
     _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(10);
+    _column->setSpacing(Spacing::s2);
     rebuild();
     connect(&payment, &GuestPayment::sourcesChanged, this, &PaymentInvoicePreviewCard::rebuild);
     _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
@@ -87,12 +88,12 @@ QWidget *PaymentInvoicePreviewCard::header()
     bar->setObjectName(QStringLiteral("previewHeader"));
     StyleRole::set(bar, Style::Role::cardHeader);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(16, 12, 16, 12);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *icon = new QLabel(bar);
     icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::white, 22, devicePixelRatioF()));
     row->addWidget(icon);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    titles->setSpacing(Spacing::hair);
     titles->addWidget(cell(QStringLiteral("INVOICE PREVIEW"), bar, Qt::AlignLeft, AppTheme::textBody,
                            QFont::Bold, Style::Role::onPrimary));
     titles->addWidget(cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
@@ -102,7 +103,7 @@ QWidget *PaymentInvoicePreviewCard::header()
     badge->setObjectName(QStringLiteral("deliveredBadge"));
     StyleRole::set(badge, Style::Role::solid);
     StyleRole::setTone(badge, Style::Tone::success);
-    badge->setFont(AppTheme::font(AppTheme::textSmall - 1, QFont::Bold));
+    badge->setFont(AppTheme::font(AppTheme::textCaption, QFont::Bold));
     row->addWidget(badge);
     return bar;
 }
@@ -111,8 +112,8 @@ QWidget *PaymentInvoicePreviewCard::restaurantBlock()
 {
     auto *block = new QWidget(this);
     auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(16, 0, 16, 0);
-    column->setSpacing(2);
+    column->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
+    column->setSpacing(Spacing::hair);
     QLabel *name = cell(_preview.restaurantName, block, Qt::AlignLeft, AppTheme::textTitle, QFont::Bold,
                         Style::Role::title);
     name->setObjectName(QStringLiteral("previewRestaurantName"));
@@ -135,11 +136,11 @@ QWidget *PaymentInvoicePreviewCard::tableBox()
     box->setObjectName(QStringLiteral("previewTableBox"));
     StyleRole::set(box, Style::Role::panel);
     auto *outer = new QHBoxLayout;
-    outer->setContentsMargins(16, 0, 16, 0);
+    outer->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *left = new QVBoxLayout;
-    left->setSpacing(2);
+    left->setSpacing(Spacing::hair);
     left->addWidget(cell(_preview.tableNumber.isEmpty() ? QStringLiteral("Dine-In")
                                                         : QStringLiteral("Table ") + _preview.tableNumber,
                          box, Qt::AlignLeft, AppTheme::textBody, QFont::DemiBold));
@@ -167,9 +168,9 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
     auto *table = new QWidget(this);
     table->setObjectName(QStringLiteral("previewItems"));
     auto *grid = new QGridLayout(table);
-    grid->setContentsMargins(16, 0, 16, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
+    grid->setHorizontalSpacing(Spacing::s2);
+    grid->setVerticalSpacing(Spacing::s1);
     const int stretches[] = {5, 2, 2, 2};
     for (int column = 0; column < 4; ++column)
         grid->setColumnStretch(column, stretches[column]);
@@ -206,8 +207,8 @@ QWidget *PaymentInvoicePreviewCard::totals()
 {
     auto *block = new QWidget(this);
     auto *grid = new QGridLayout(block);
-    grid->setContentsMargins(16, 0, 16, 0);
-    grid->setVerticalSpacing(6);
+    grid->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
+    grid->setVerticalSpacing(Spacing::s1);
     int row = 0;
     const auto addRow = [&](const QString &name, double amount) {
         grid->addWidget(cell(name, block, Qt::AlignLeft, AppTheme::textBody), row, 0);
@@ -238,11 +239,11 @@ QWidget *PaymentInvoicePreviewCard::footer()
     bar->setObjectName(QStringLiteral("previewFooter"));
     StyleRole::set(bar, Style::Role::cardFooter);
     auto *column = new QVBoxLayout(bar);
-    column->setContentsMargins(16, 10, 16, 12);
-    column->setSpacing(2);
+    column->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s3);
+    column->setSpacing(Spacing::hair);
     // A small heart before the thanks, apart from its text.
     auto *thanks = new QHBoxLayout;
-    thanks->setSpacing(4);
+    thanks->setSpacing(Spacing::s1);
     thanks->addStretch(1);
     QLabel *heart = cell(QStringLiteral("♥"), bar, Qt::AlignHCenter, AppTheme::textSmall, QFont::DemiBold);
     heart->setAccessibleName(QString());

@@ -6,6 +6,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -62,7 +63,7 @@ QWidget *instructions(QWidget *parent)
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     column->addWidget(text(trKey(QStringLiteral("scanQrToPay")), box, AppTheme::textTitle));
     column->addWidget(text(trKey(QStringLiteral("useAnyUpiApp")), box, AppTheme::textBody, QFont::Normal,
                            Style::Role::hint));
@@ -80,8 +81,8 @@ QWidget *counterMessage(GuestPayment &payment, QWidget *parent)
     auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("paymentCounterMessage"));
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(20, 20, 20, 30);
-    column->setSpacing(16);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s8);
+    column->setSpacing(Spacing::s4);
     column->addWidget(restaurantLogo(payment, page), 0, Qt::AlignHCenter);
     column->addWidget(restaurantName(payment, page));
     column->addWidget(new PaymentTotalAmount(payment, page), 0, Qt::AlignHCenter);
@@ -90,8 +91,8 @@ QWidget *counterMessage(GuestPayment &payment, QWidget *parent)
     StyleRole::set(box, Style::Role::tint);
     StyleRole::setTone(box, Style::Tone::money);
     auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(20, 20, 20, 20);
-    inside->setSpacing(8);
+    inside->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    inside->setSpacing(Spacing::s2);
     auto *icon = new QLabel(box);
     icon->setPixmap(AppIcons::pixmap(AppIcon::pointOfSale, AppTheme::green, 48, box->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
@@ -124,8 +125,8 @@ QWidget *paymentAtCounter(QWidget *parent)
     auto *block = new QWidget(parent);
     block->setObjectName(QStringLiteral("paymentAtCounter"));
     auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(8);
+    column->setContentsMargins(0, Spacing::s2, 0, Spacing::s2);
+    column->setSpacing(Spacing::s2);
     auto *icon = new QLabel(block);
     icon->setPixmap(
         AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 48, block->devicePixelRatioF()));
@@ -148,8 +149,8 @@ PaymentTotalAmount::PaymentTotalAmount(GuestPayment &payment, QWidget *parent)
     setObjectName(QStringLiteral("paymentTotalAmount"));
     StyleRole::set(this, Style::Role::card);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(8);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
+    row->setSpacing(Spacing::s2);
     auto *icon = new QLabel(this);
     icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::primary, 22, devicePixelRatioF()));
     row->addWidget(icon);

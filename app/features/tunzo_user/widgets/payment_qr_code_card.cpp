@@ -7,6 +7,7 @@
 #include "gui/kit/remote_picture.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -26,8 +27,8 @@ PaymentQrCodeCard::PaymentQrCodeCard(GuestPayment &payment, GuestPaymentActions 
 {
     setObjectName(QStringLiteral("paymentQrCodeCard"));
     StyleRole::set(this, Style::Role::card);
-    _column->setContentsMargins(20, 20, 20, 20);
-    _column->setSpacing(14);
+    _column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
+    _column->setSpacing(Spacing::s3);
     rebuild();
     connect(&payment, &GuestPayment::sourcesChanged, this, &PaymentQrCodeCard::rebuild);
     _amountWatch = payment.totalAmount.addNotifier([this] { rebuild(); });
@@ -105,7 +106,7 @@ QWidget *PaymentQrCodeCard::upiRow(const QString &upiId)
     auto *row = new QWidget(this);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(Spacing::s2);
     auto *wallet = new QLabel(row);
     wallet->setPixmap(AppIcons::pixmap(AppIcon::pointOfSale, AppTheme::primary, 20, devicePixelRatioF()));
     line->addWidget(wallet);

@@ -2,6 +2,7 @@
 
 #include "features/tunzo_user/widgets/guest_labels.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ PrepCard::PrepCard(Options options, QWidget *parent)
     if (!_options.border.isValid())
         _options.border = AppTheme::borderGrey;
     _column->setContentsMargins(_options.padding, _options.padding, _options.padding, _options.padding);
-    _column->setSpacing(8);
+    _column->setSpacing(Spacing::s2);
 }
 
 void PrepCard::paintEvent(QPaintEvent *)

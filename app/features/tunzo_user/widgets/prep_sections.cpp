@@ -9,6 +9,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -35,15 +36,15 @@ QWidget *orderedItem(const order_history_response::Item &item, const ItemDuratio
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("prepOrderedItem"));
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 4, 0, 4);
-    line->setSpacing(10);
+    line->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
+    line->setSpacing(Spacing::s2);
     line->addWidget(new IconView(AppIcon::restaurantMenu, AppTheme::primary, prepItemIcon, row), 0,
                     Qt::AlignTop);
 
     const QString name = OrderProgressRules::itemName(item);
     row->setAccessibleName(name);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     texts->addWidget(
         wrapped(guestLabel(name, AppTheme::nearBlack, AppTheme::font(AppTheme::textBody, QFont::Bold), row,
                            QStringLiteral("prepItemName"))));
@@ -52,7 +53,7 @@ QWidget *orderedItem(const order_history_response::Item &item, const ItemDuratio
             CustomStringCase::capitalizeFirstLetter(item.variantLabel.value_or(QString())),
         AppTheme::greyText, AppTheme::font(AppTheme::textSmall), row, QStringLiteral("prepItemQuantity")));
     auto *timeRow = new QHBoxLayout;
-    timeRow->setSpacing(4);
+    timeRow->setSpacing(Spacing::s1);
     timeRow->addWidget(new IconView(AppIcon::schedule, AppTheme::greyText, prepSmallIcon, row));
     timeRow->addWidget(guestLabel(duration(name), AppTheme::greyText, AppTheme::font(AppTheme::textSmall),
                                   row, QStringLiteral("prepItemTime")));

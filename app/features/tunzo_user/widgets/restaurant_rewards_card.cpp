@@ -1,7 +1,6 @@
 #include "features/tunzo_user/widgets/restaurant_rewards_card.h"
 
 #include "core/utils/user_image_url.h"
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/loyalty_reward_rows.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
@@ -9,6 +8,7 @@
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -20,6 +20,7 @@ namespace
 {
 
 constexpr int kRewardsLogo = 40;
+constexpr int kRewardsLogoGlyph = 20; // the shop front inside the placeholder circle
 constexpr int kRewardsCardShadow = 6;
 
 // The restaurant's logo in a circle; a shop front on a light tint without one.
@@ -40,11 +41,13 @@ QWidget *logoOf(const std::optional<LoyaltyRestaurant> &restaurant, QWidget *par
                 p.setPen(Qt::NoPen);
                 p.setBrush(AppTheme::withOpacity(AppTheme::primary, 0.1));
                 p.drawEllipse(rect());
-                GuestGlyphs::paint(p, GuestGlyph::store, QRectF(rect()).adjusted(10, 10, -10, -10),
-                                   AppTheme::primary);
             }
         };
         auto *tint = new Tinted(parent);
+        auto *centre = new QHBoxLayout(tint);
+        centre->setContentsMargins(0, 0, 0, 0);
+        centre->addWidget(new IconView(AppIcon::store, AppTheme::primary, kRewardsLogoGlyph, tint), 0,
+                          Qt::AlignCenter);
         tint->setObjectName(QStringLiteral("restaurantLogoPlaceholder"));
         tint->setFixedSize(kRewardsLogo, kRewardsLogo);
         return tint;
@@ -80,35 +83,36 @@ RestaurantRewardsCard::RestaurantRewardsCard(const LoyaltyProgress &progress, QW
     column->setSpacing(0);
 
     auto *head = new QHBoxLayout;
-    head->setSpacing(12);
+    head->setSpacing(Spacing::s3);
     head->addWidget(logoOf(progress.restaurant, this));
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    titles->addWidget(LoyaltyRewardRows::text(name, 14, QFont::DemiBold, AppTheme::nearBlack, this));
+    titles->setSpacing(Spacing::hair);
+    titles->addWidget(
+        LoyaltyRewardRows::text(name, AppTheme::textBody, QFont::DemiBold, AppTheme::nearBlack, this));
     titles->addWidget(
         LoyaltyRewardRows::text(trParams(QStringLiteral("lyOrdersDone"),
                                          {{QStringLiteral("count"), QString::number(progress.totalOrders)}}),
-                                12, QFont::Normal, AppTheme::greyText, this));
+                                AppTheme::textSmall, QFont::Normal, AppTheme::greyText, this));
     head->addLayout(titles, 1);
     column->addLayout(head);
 
     if (progress.isEnabled && progress.nextMilestone) {
-        column->addSpacing(12);
+        column->addSpacing(Spacing::s3);
         column->addWidget(
             new LoyaltyProgressBar(progress, loyaltyRewardText(*progress.nextMilestone), true, this));
     }
     for (const QList<LoyaltyReward> *ready : {&progress.availableRewards, &progress.reservedRewards}) {
         for (const LoyaltyReward &reward : *ready) {
-            column->addSpacing(8);
+            column->addSpacing(Spacing::s2);
             column->addWidget(LoyaltyRewardRows::rewardRow(
-                new GlyphView(GuestGlyph::gift, AppTheme::green, 18), AppTheme::green,
+                new IconView(AppIcon::loyalty, AppTheme::green, 18), AppTheme::green,
                 trParams(QStringLiteral("lyRewardReady"),
                          {{QStringLiteral("reward"), loyaltyRewardText(reward.asMilestone())}}),
                 this));
         }
     }
     for (const LoyaltyReward &reward : progress.redeemedRewards.mid(0, kUsedRewardsShown)) {
-        column->addSpacing(8);
+        column->addSpacing(Spacing::s2);
         column->addWidget(
             LoyaltyRewardRows::rewardRow(new IconView(AppIcon::checkCircle, AppTheme::greyText, 18),
                                          AppTheme::greyText, usedText(reward), this));

@@ -8,6 +8,7 @@
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -34,7 +35,7 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 10, 10, 10);
+        row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s2, Spacing::s2);
         const QString label = GuestMenuTexts::capitalised(variant.label.value_or(QString()).trimmed());
         const QString quantity =
             GuestMenuTexts::capitalised(variant.quantityDesc.value_or(QString()).trimmed());
@@ -85,8 +86,8 @@ SelectItemVariantBottomSheetWidget::SelectItemVariantBottomSheetWidget(MenuItem 
     setObjectName(QStringLiteral("selectItemVariantSheet"));
     setAccessibleName(isChangeMode() ? QStringLiteral("Change Variant")
                                      : trKey(QStringLiteral("keyQuantity")));
-    body()->setContentsMargins(16, 14, 16, 18);
-    body()->setSpacing(12);
+    body()->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s4);
+    body()->setSpacing(Spacing::s3);
     body()->addWidget(header());
     body()->addWidget(heading());
     body()->addWidget(optionList(), 1);
@@ -97,7 +98,7 @@ QWidget *SelectItemVariantBottomSheetWidget::header()
     auto *header = new QWidget(this);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(Spacing::s2);
     auto *picture = MenuItemPicture::forGuest(_item.imageUrls.value(0), variantSheetThumb, header);
     picture->setFixedSize(variantSheetThumb, variantSheetThumb);
     picture->setCornerRadius(8);
@@ -123,7 +124,7 @@ QWidget *SelectItemVariantBottomSheetWidget::heading()
     auto *box = new QWidget(this);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(Spacing::hair);
     // Only "Quantity" has an entry in the translation table; the other lines show as written.
     auto *title = GuestViewParts::label(
         isChangeMode() ? QStringLiteral("Change Variant") : trKey(QStringLiteral("keyQuantity")),
@@ -144,7 +145,7 @@ QWidget *SelectItemVariantBottomSheetWidget::optionList()
     list->setObjectName(QStringLiteral("variantOptions"));
     StyleRole::set(list, Style::Role::card);
     auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 4, 0, 4);
+    rows->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
     rows->setSpacing(0);
     auto *group = new QButtonGroup(list);
     for (int i = 0; i < _item.variants.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -48,7 +49,7 @@ QWidget *storedQr(const GuestPayment &payment, QWidget *parent)
     card->setObjectName(QStringLiteral("sharedQrCard"));
     StyleRole::set(card, Style::Role::modal);
     auto *inside = new QVBoxLayout(card);
-    inside->setContentsMargins(16, 16, 16, 16);
+    inside->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
     const QString address = payment.storedQrImageUrl();
     if (address.isEmpty()) {
         auto *area = new QWidget(card);
@@ -79,7 +80,7 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     setFixedWidth(cardWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(30, 40, 30, 40);
-    column->setSpacing(14);
+    column->setSpacing(Spacing::s3);
 
     RemotePicture::Look logoLook;
     logoLook.shape = RemotePicture::Shape::circle;
@@ -95,7 +96,7 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     nameLabel->setObjectName(QStringLiteral("sharedRestaurantName"));
     column->addWidget(nameLabel);
 
-    _total = onGradient(QString(), this, 20, QFont::Bold);
+    _total = onGradient(QString(), this, AppTheme::textDisplay, QFont::Bold);
     _total->setObjectName(QStringLiteral("sharedTotal"));
     StyleRole::set(_total, Style::Role::totalPill);
     const auto showTotal = [this, &payment] {
@@ -111,7 +112,7 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     auto *apps = new QWidget(this);
     auto *appRow = new QHBoxLayout(apps);
     appRow->setContentsMargins(0, 0, 0, 0);
-    appRow->setSpacing(12);
+    appRow->setSpacing(Spacing::s3);
     appRow->addStretch(1);
     appRow->addWidget(appBadge(QStringLiteral("G"), Style::Tone::googlePay, apps));
     appRow->addWidget(appBadge(QStringLiteral("₱"), Style::Tone::phonePe, apps));

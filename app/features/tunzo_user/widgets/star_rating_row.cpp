@@ -1,11 +1,10 @@
 #include "features/tunzo_user/widgets/star_rating_row.h"
 
-#include "features/tunzo_user/widgets/guest_glyphs.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme_accents.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QPainter>
 
 namespace
 {
@@ -13,7 +12,8 @@ namespace
 class StarButton : public QAbstractButton
 {
 public:
-    StarButton(int size, QWidget *parent) : QAbstractButton(parent)
+    StarButton(int size, QWidget *parent)
+        : QAbstractButton(parent), _star(new IconView(AppIcon::starOutline, AppTheme::lightGrey, size, this))
     {
         setFixedSize(size, size);
         setCursor(Qt::PointingHandCursor);
@@ -21,20 +21,16 @@ public:
     }
     void setFilled(bool filled)
     {
-        _filled = filled;
-        update();
+        _star->setIcon(filled ? AppIcon::star : AppIcon::starOutline);
+        _star->setColour(filled ? AppTheme::coral : AppTheme::lightGrey);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        GuestGlyphs::paint(p, _filled ? GuestGlyph::star : GuestGlyph::starOutline, QRectF(rect()),
-                           _filled ? AppTheme::coral : AppTheme::lightGrey);
-    }
+    // The star is drawn by its icon view; the button itself paints nothing.
+    void paintEvent(QPaintEvent *) override {}
 
 private:
-    bool _filled = false;
+    IconView *_star;
 };
 
 } // namespace

@@ -13,12 +13,12 @@ constexpr int badgeGap = 6;
 
 QFont tintedChipFont()
 {
-    return AppTheme::font(13, QFont::DemiBold);
+    return AppTheme::font(AppTheme::textLabel, QFont::DemiBold);
 }
 
 QFont tintedChipBadgeFont()
 {
-    return AppTheme::font(10, QFont::Bold);
+    return AppTheme::font(AppTheme::textMicro, QFont::Bold);
 }
 
 int tintedChipBadgeWidth(const QString &badge)

@@ -5,6 +5,7 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QLinearGradient>
@@ -74,7 +75,7 @@ protected:
 
         const qreal left = box.left() + 18;
         const int room = int(round.left() - 12 - left);
-        const QFont tagFont = AppTheme::font(10, QFont::Bold);
+        const QFont tagFont = AppTheme::font(AppTheme::textMicro, QFont::Bold);
         const QFontMetrics tagMetrics(tagFont);
         const QRectF chip(left, box.top() + 18, tagMetrics.horizontalAdvance(_tag) + 16, 20);
         p.setPen(QPen(AppTheme::withOpacity(accent, 0.4), 1));
@@ -84,13 +85,13 @@ protected:
         p.setFont(tagFont);
         p.drawText(chip, Qt::AlignCenter, _tag);
 
-        const QFont titleFont = AppTheme::font(17, QFont::Bold);
+        const QFont titleFont = AppTheme::font(AppTheme::textTitle, QFont::Bold);
         p.setFont(titleFont);
         p.setPen(AppTheme::white);
         const QRectF title(left, chip.bottom() + 8, room, QFontMetrics(titleFont).height());
         p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(titleFont).elidedText(_title, Qt::ElideRight, room));
-        const QFont lineFont = AppTheme::font(12);
+        const QFont lineFont = AppTheme::font(AppTheme::textSmall);
         p.setFont(lineFont);
         p.setPen(AppTheme::withOpacity(AppTheme::white, 0.85));
         p.drawText(QRectF(left, title.bottom() + 4, room, QFontMetrics(lineFont).height()),
@@ -112,8 +113,8 @@ TunzoBannerSliderWidget::TunzoBannerSliderWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("tunzoBannerSlider"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
+    column->setSpacing(Spacing::s1);
     _pages->setFixedHeight(bannerHeight);
     for (const HomeBanner &banner : homeBanners)
         _pages->addPage(new BannerPage(banner, _pages));

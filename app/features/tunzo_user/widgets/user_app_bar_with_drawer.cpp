@@ -6,6 +6,7 @@
 #include "gui/kit/elided_label.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -68,8 +69,8 @@ UserAppBarWithDrawer::UserAppBarWithDrawer(GuestReach reach, Options options, QW
     setObjectName(QStringLiteral("userAppBar"));
     setFixedHeight(preferredHeight);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 0, 8, 0);
-    row->setSpacing(6);
+    row->setContentsMargins(Spacing::s1, 0, Spacing::s2, 0);
+    row->setSpacing(Spacing::s1);
     row->addWidget(leading());
     if (_options.title.isEmpty()) {
         row->addWidget(restaurantHeader(), 1);
@@ -110,26 +111,26 @@ QWidget *UserAppBarWithDrawer::restaurantHeader()
 {
     auto *box = new QWidget(this);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(4, 6, 0, 6);
-    column->setSpacing(2);
+    column->setContentsMargins(Spacing::s1, Spacing::s1, 0, Spacing::s1);
+    column->setSpacing(Spacing::hair);
     _name = new ElidedLabel(QString(), box);
     _name->setObjectName(QStringLiteral("userAppBarRestaurant"));
-    _name->setFont(AppTheme::font(16, QFont::Bold));
+    _name->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(_name, Style::Role::onPrimary);
     column->addWidget(_name);
     auto *second = new QHBoxLayout;
-    second->setSpacing(6);
+    second->setSpacing(Spacing::s1);
     _tableChip = new LightChip(box);
     _tableChip->setObjectName(QStringLiteral("userAppBarTable"));
     _tableChip->setTextFormat(Qt::PlainText);
-    _tableChip->setFont(AppTheme::font(11, QFont::Bold));
-    _tableChip->setContentsMargins(8, 1, 8, 1);
+    _tableChip->setFont(AppTheme::font(AppTheme::textCaption, QFont::Bold));
+    _tableChip->setContentsMargins(Spacing::s2, Spacing::hair, Spacing::s2, Spacing::hair);
     _tableChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     StyleRole::set(_tableChip, Style::Role::onPrimary);
     second->addWidget(_tableChip, 0, Qt::AlignLeft | Qt::AlignVCenter);
     _address = new ElidedLabel(QString(), box);
     _address->setObjectName(QStringLiteral("userAppBarAddress"));
-    _address->setFont(AppTheme::font(11));
+    _address->setFont(AppTheme::font(AppTheme::textCaption));
     StyleRole::set(_address, Style::Role::onPrimary);
     second->addWidget(_address, 1);
     column->addLayout(second);

@@ -7,6 +7,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -53,7 +54,7 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     outer->setContentsMargins(0, 0, 0, 0);
 
     auto *top = new QHBoxLayout;
-    top->setContentsMargins(8, 8, 8, 8);
+    top->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("userDetailsClose"));
     close->setAccessibleName(trKey(QStringLiteral("close")));
@@ -62,7 +63,8 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     connect(close, &QToolButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     top->addWidget(close);
-    auto *title = plain(this, QStringLiteral("WhatsApp & Profile Info"), 16, QFont::Bold, Style::Role::title);
+    auto *title = plain(this, QStringLiteral("WhatsApp & Profile Info"), AppTheme::textTitle, QFont::Bold,
+                        Style::Role::title);
     title->setAlignment(Qt::AlignCenter);
     top->addWidget(title, 1);
     top->addSpacing(close->sizeHint().width());
@@ -77,15 +79,16 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     content->setMaximumWidth(480);
     centre->addWidget(content);
     auto *column = new QVBoxLayout(content);
-    column->setSpacing(12);
+    column->setSpacing(Spacing::s3);
 
     column->addWidget(new IconView(AppIcon::chat, AppTheme::primary, 40, content), 0, Qt::AlignHCenter);
-    auto *heading =
-        plain(content, QStringLiteral("Digital Bill & Order History"), 20, QFont::Bold, Style::Role::title);
+    auto *heading = plain(content, QStringLiteral("Digital Bill & Order History"), AppTheme::textDisplay,
+                          QFont::Bold, Style::Role::title);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
-    auto *sentence = plain(content, QStringLiteral("Enter your details ") + purpose.trimmed(), 14,
-                           QFont::Normal, Style::Role::caption, QStringLiteral("userDetailsPurpose"));
+    auto *sentence =
+        plain(content, QStringLiteral("Enter your details ") + purpose.trimmed(), AppTheme::textBody,
+              QFont::Normal, Style::Role::caption, QStringLiteral("userDetailsPurpose"));
     sentence->setAlignment(Qt::AlignCenter);
     column->addWidget(sentence);
 
@@ -110,8 +113,10 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
         auto *line = new QHBoxLayout;
         line->addWidget(new IconView(r.icon, AppTheme::green, 22, benefits), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(plain(benefits, QString::fromUtf8(r.title), 14, QFont::Bold, Style::Role::title));
-        texts->addWidget(plain(benefits, QString::fromUtf8(r.text), 12, QFont::Normal, Style::Role::caption));
+        texts->addWidget(
+            plain(benefits, QString::fromUtf8(r.title), AppTheme::textBody, QFont::Bold, Style::Role::title));
+        texts->addWidget(plain(benefits, QString::fromUtf8(r.text), AppTheme::textSmall, QFont::Normal,
+                               Style::Role::caption));
         line->addLayout(texts, 1);
         benefitColumn->addLayout(line);
     }
@@ -144,8 +149,8 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     confirm->setMaximumWidth(QWIDGETSIZE_MAX);
     column->addWidget(confirm);
 
-    column->addWidget(plain(content, QStringLiteral("Frequently Asked Questions (FAQ)"), 16, QFont::Bold,
-                            Style::Role::title));
+    column->addWidget(plain(content, QStringLiteral("Frequently Asked Questions (FAQ)"), AppTheme::textTitle,
+                            QFont::Bold, Style::Role::title));
     const std::pair<const char *, const char *> faq[] = {
         {"Q: Will the restaurant see my phone number?",
          "No. Your phone number is strictly encrypted and used by TUNZo to deliver digital WhatsApp receipts "
@@ -160,8 +165,10 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
          "status updates on your table orders."},
     };
     for (const auto &[q, a] : faq) {
-        column->addWidget(plain(content, QString::fromUtf8(q), 14, QFont::DemiBold, Style::Role::body));
-        column->addWidget(plain(content, QString::fromUtf8(a), 13, QFont::Normal, Style::Role::caption));
+        column->addWidget(
+            plain(content, QString::fromUtf8(q), AppTheme::textBody, QFont::DemiBold, Style::Role::body));
+        column->addWidget(
+            plain(content, QString::fromUtf8(a), AppTheme::textLabel, QFont::Normal, Style::Role::caption));
     }
     column->addStretch(1);
     scroll->setWidget(host);

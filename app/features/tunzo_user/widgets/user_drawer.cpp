@@ -6,6 +6,7 @@
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
@@ -38,8 +39,8 @@ public:
         setAccessibleName(text);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 10, 14, 10);
-        row->setSpacing(14);
+        row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s3, Spacing::s2);
+        row->setSpacing(Spacing::s3);
         auto *square = new QLabel(this);
         square->setFixedSize(36, 36);
         square->setAlignment(Qt::AlignCenter);
@@ -47,7 +48,7 @@ public:
         StyleRole::set(square, Style::Role::tag);
         row->addWidget(square);
         auto *label = new QLabel(text, this);
-        label->setFont(AppTheme::font(15, QFont::DemiBold));
+        label->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
         StyleRole::set(label, Style::Role::body);
         row->addWidget(label, 1);
         auto *arrow = new QLabel(this);
@@ -81,10 +82,10 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
     setObjectName(QStringLiteral("userDrawer"));
     setAccessibleName(QStringLiteral("Menu"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->setSpacing(2);
+    column->setContentsMargins(0, 0, 0, Spacing::s3);
+    column->setSpacing(Spacing::hair);
     column->addWidget(profile());
-    column->addSpacing(8);
+    column->addSpacing(Spacing::s2);
     auto &navigator = Navigator::instance();
     column->addWidget(entry(userDrawerIcon(AppIcon::restaurantMenu), trKey(QStringLiteral("fullMenu")),
                             QStringLiteral("drawerFullMenu"),
@@ -146,8 +147,8 @@ QWidget *UserDrawer::profile()
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("drawerProfile"));
     auto *column = new QVBoxLayout(header);
-    column->setContentsMargins(20, 28, 20, 20);
-    column->setSpacing(6);
+    column->setContentsMargins(Spacing::s5, Spacing::s6, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s1);
     auto *avatar = new QLabel(header);
     avatar->setFixedSize(56, 56);
     avatar->setAlignment(Qt::AlignCenter);
@@ -160,14 +161,14 @@ QWidget *UserDrawer::profile()
     StyleRole::set(who, Style::Role::onPrimary);
     column->addWidget(who);
     auto *phoneRow = new QHBoxLayout;
-    phoneRow->setSpacing(6);
+    phoneRow->setSpacing(Spacing::s1);
     auto *phone = new QLabel(header);
     phone->setPixmap(AppIcons::pixmap(AppIcon::support, AppTheme::white, 14, 2.0));
     phoneRow->addWidget(phone);
     auto *number = new QLabel(mobile.isEmpty() ? trKey(QStringLiteral("notAvailableFull")) : mobile, header);
     number->setObjectName(QStringLiteral("drawerGuestMobile"));
     number->setTextFormat(Qt::PlainText);
-    number->setFont(AppTheme::font(13));
+    number->setFont(AppTheme::font(AppTheme::textLabel));
     StyleRole::set(number, Style::Role::onPrimary);
     phoneRow->addWidget(number, 1);
     column->addLayout(phoneRow);

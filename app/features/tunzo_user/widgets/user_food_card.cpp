@@ -12,6 +12,7 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ public:
     {
         setObjectName(QStringLiteral("foodCardPreparation"));
         setAccessibleName(_text);
-        const QFontMetrics metrics(AppTheme::font(11, QFont::Bold));
+        const QFontMetrics metrics(AppTheme::font(AppTheme::textCaption, QFont::Bold));
         setFixedSize(metrics.horizontalAdvance(_text) + 30, 20);
     }
 
@@ -56,7 +57,7 @@ protected:
         p.drawRoundedRect(rect(), 6, 6);
         AppIcons::paint(p, AppIcon::schedule, QRectF(5, 3, 14, 14), AppTheme::white);
         p.setPen(AppTheme::white);
-        p.setFont(AppTheme::font(11, QFont::Bold));
+        p.setFont(AppTheme::font(AppTheme::textCaption, QFont::Bold));
         p.drawText(QRect(22, 0, width() - 24, height()), Qt::AlignVCenter | Qt::AlignLeft, _text);
     }
 
@@ -75,9 +76,9 @@ UserFoodCard::UserFoodCard(MenuItem item, GuestMenu *menu, GuestCart *cart, QWid
     if (isAvailable())
         setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10 + foodCardShadow, 10 + foodCardShadow, 10 + foodCardShadow,
-                            10 + foodCardShadow);
-    row->setSpacing(12);
+    row->setContentsMargins(Spacing::s2 + foodCardShadow, Spacing::s2 + foodCardShadow,
+                            Spacing::s2 + foodCardShadow, Spacing::s2 + foodCardShadow);
+    row->setSpacing(Spacing::s3);
     auto *picture = MenuItemPicture::forGuest(_item.imageUrls.value(0), pictureSide, this);
     picture->setFixedSize(pictureSide, pictureSide);
     picture->setCornerRadius(12);
@@ -98,14 +99,14 @@ QWidget *UserFoodCard::texts()
     auto *box = new QWidget(this);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
+    titleRow->setSpacing(Spacing::s1);
     titleRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), 13, box));
     auto *name = new ElidedLabel(GuestMenuTexts::dishName(_item), box);
     name->setObjectName(QStringLiteral("foodCardName"));
-    name->setFont(AppTheme::font(15, QFont::Bold));
+    name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     paintCardText(name, strong);
     titleRow->addWidget(name, 1);
     column->addLayout(titleRow);
@@ -136,7 +137,7 @@ QWidget *UserFoodCard::priceColumn()
     auto *box = new QWidget(this);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(3);
+    column->setSpacing(Spacing::hair);
     if (!_item.variants.isEmpty()) {
         auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), box);
         price->setObjectName(QStringLiteral("foodCardPrice"));
@@ -149,7 +150,7 @@ QWidget *UserFoodCard::priceColumn()
             auto *portion = new QLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
             portion->setObjectName(QStringLiteral("foodCardPortion"));
             portion->setTextFormat(Qt::PlainText);
-            portion->setFont(AppTheme::font(11));
+            portion->setFont(AppTheme::font(AppTheme::textCaption));
             paintCardText(portion, AppTheme::grey);
             column->addWidget(portion);
         }

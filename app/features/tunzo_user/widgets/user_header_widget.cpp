@@ -6,6 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -58,7 +59,7 @@ UserHeaderWidget::UserHeaderWidget(GuestCart *cart, GuestReach reach, QWidget *p
 {
     setObjectName(QStringLiteral("userHeader"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 0, 8, 0);
+    row->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
     row->addWidget(new BrandName(this));
     row->addStretch(1);
     row->addWidget(new NotificationIconWithBadge(
@@ -123,6 +124,6 @@ void CartIconWithBadge::paintEvent(QPaintEvent *)
     p.setBrush(AppTheme::green);
     p.drawEllipse(badge);
     p.setPen(AppTheme::white);
-    p.setFont(AppTheme::font(10, QFont::Bold));
+    p.setFont(AppTheme::font(AppTheme::textMicro, QFont::Bold));
     p.drawText(badge, Qt::AlignCenter, QString::number(count));
 }

@@ -8,6 +8,7 @@
 #include "gui/kit/soft_shadow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QFrame>
@@ -65,25 +66,27 @@ UserInvoiceCard::UserInvoiceCard(const InvoiceData &invoice, std::function<void(
     column->setSpacing(0);
 
     auto *top = new QHBoxLayout;
-    top->setSpacing(12);
+    top->setSpacing(Spacing::s3);
     auto *logo = new RestaurantLogoMark(invoice.restaurantLogo.value_or(QString()),
                                         UserInvoiceController::getRestaurantInitial(name),
                                         RestaurantLogoMark::Shape::tile, 50);
     logo->setObjectName(QStringLiteral("invoiceLogoTile"));
     top->addWidget(logo);
     auto *names = new QVBoxLayout;
-    names->setSpacing(2);
-    names->addWidget(cardText(name, 16, AppTheme::black, QStringLiteral("invoiceRestaurantName")));
+    names->setSpacing(Spacing::hair);
+    names->addWidget(
+        cardText(name, AppTheme::textTitle, AppTheme::black, QStringLiteral("invoiceRestaurantName")));
     const QString address = invoice.restaurantAddress.value_or(QString());
     if (!address.isEmpty())
-        names->addWidget(elided(address, 12, QFont::Normal, AppTheme::midGrey,
+        names->addWidget(elided(address, AppTheme::textSmall, QFont::Normal, AppTheme::midGrey,
                                 QStringLiteral("invoiceRestaurantAddress")));
     top->addLayout(names, 1);
-    top->addWidget(cardText(QStringLiteral("Paid"), 12, AppTheme::green, QStringLiteral("invoicePaid")), 0,
-                   Qt::AlignTop);
+    top->addWidget(
+        cardText(QStringLiteral("Paid"), AppTheme::textSmall, AppTheme::green, QStringLiteral("invoicePaid")),
+        0, Qt::AlignTop);
     column->addLayout(top);
 
-    column->addSpacing(16);
+    column->addSpacing(Spacing::s4);
     auto *rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
@@ -94,21 +97,22 @@ UserInvoiceCard::UserInvoiceCard(const InvoiceData &invoice, std::function<void(
 
     auto *bottom = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    left->setSpacing(2);
+    left->setSpacing(Spacing::hair);
     auto *number = new QHBoxLayout;
     number->setSpacing(0);
-    number->addWidget(cardText(QStringLiteral("Invoice Number") + QStringLiteral(": "), 14, AppTheme::black,
-                               QStringLiteral("invoiceNumberLabel")));
-    number->addWidget(elided(id, 14, QFont::Bold, AppTheme::grey, QStringLiteral("invoiceNumber")), 1);
+    number->addWidget(cardText(QStringLiteral("Invoice Number") + QStringLiteral(": "), AppTheme::textBody,
+                               AppTheme::black, QStringLiteral("invoiceNumberLabel")));
+    number->addWidget(
+        elided(id, AppTheme::textBody, QFont::Bold, AppTheme::grey, QStringLiteral("invoiceNumber")), 1);
     left->addLayout(number);
     left->addWidget(cardText(QStringLiteral("Order Placed On") + QStringLiteral(" ") +
                                  UserInvoiceController::formatInvoiceDate(invoice.invoiceDate) +
                                  QStringLiteral(", ") +
                                  UserInvoiceController::formatInvoiceTime(invoice.invoiceDate),
-                             12, AppTheme::grey, QStringLiteral("invoicePlacedOn")));
+                             AppTheme::textSmall, AppTheme::grey, QStringLiteral("invoicePlacedOn")));
     bottom->addLayout(left, 1);
-    bottom->addWidget(cardText(UserInvoiceController::formatAmount(invoice.totalAmount), 16, AppTheme::black,
-                               QStringLiteral("invoiceAmount")));
+    bottom->addWidget(cardText(UserInvoiceController::formatAmount(invoice.totalAmount), AppTheme::textTitle,
+                               AppTheme::black, QStringLiteral("invoiceAmount")));
     auto *chevron = new QLabel;
     chevron->setPixmap(AppIcons::pixmap(AppIcon::chevronRight, AppTheme::grey, 20));
     bottom->addWidget(chevron);

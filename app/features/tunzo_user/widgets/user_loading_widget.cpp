@@ -21,7 +21,7 @@ UserLoadingWidget::UserLoadingWidget(const QString &message, int size, QWidget *
     column->addWidget(loader, 0, Qt::AlignHCenter);
     auto *text = new QLabel(message, this);
     text->setObjectName(QStringLiteral("userLoadingMessage"));
-    text->setFont(AppTheme::font(16, QFont::Bold));
+    text->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     QPalette palette = text->palette();
     palette.setColor(QPalette::WindowText, AppTheme::grey);
     text->setPalette(palette);

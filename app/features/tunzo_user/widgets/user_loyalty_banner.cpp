@@ -1,12 +1,12 @@
 #include "features/tunzo_user/widgets/user_loyalty_banner.h"
 
 #include "features/tunzo_user/controller/guest_cart.h"
-#include "features/tunzo_user/widgets/guest_glyphs.h"
 #include "features/tunzo_user/widgets/loyalty_reward_rows.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QAbstractButton>
@@ -47,15 +47,15 @@ public:
     {
         setObjectName(QStringLiteral("loyaltyProgramIntro"));
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 12, 12, 12);
+        column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
         column->setSpacing(0);
         auto *head = new QHBoxLayout;
-        head->setSpacing(8);
+        head->setSpacing(Spacing::s2);
         head->addWidget(new IconView(AppIcon::loyalty, AppTheme::primary, 18, this));
         const QString name = status.restaurant ? status.restaurant->name.value_or(QString()) : QString();
         head->addWidget(
             LoyaltyRewardRows::text(trParams(QStringLiteral("lyRewardsAt"), {{QStringLiteral("name"), name}}),
-                                    13, QFont::DemiBold, AppTheme::nearBlack, this),
+                                    AppTheme::textLabel, QFont::DemiBold, AppTheme::nearBlack, this),
             1);
         column->addLayout(head);
         column->addSpacing(6);
@@ -65,19 +65,20 @@ public:
                              return a.afterOrders < b.afterOrders;
                          });
         for (const LoyaltyMilestone &milestone : std::as_const(milestones)) {
-            column->addSpacing(2);
+            column->addSpacing(Spacing::hair);
             const QString line =
                 QStringLiteral("• ") +
                 trParams(QStringLiteral("lyAfterNOrders"),
                          {{QStringLiteral("count"), QString::number(milestone.afterOrders)}}) +
                 QStringLiteral(": ") + loyaltyRewardText(milestone);
-            auto *label = LoyaltyRewardRows::text(line, 12, QFont::DemiBold, AppTheme::nearBlack, this);
+            auto *label = LoyaltyRewardRows::text(line, AppTheme::textSmall, QFont::DemiBold,
+                                                  AppTheme::nearBlack, this);
             label->setObjectName(QStringLiteral("loyaltyMilestoneLine"));
             column->addWidget(label);
         }
         column->addSpacing(6);
-        column->addWidget(LoyaltyRewardRows::text(trKey(QStringLiteral("lyEnterMobile")), 12, QFont::Normal,
-                                                  AppTheme::greyText, this));
+        column->addWidget(LoyaltyRewardRows::text(trKey(QStringLiteral("lyEnterMobile")), AppTheme::textSmall,
+                                                  QFont::Normal, AppTheme::greyText, this));
     }
 
 protected:
@@ -101,22 +102,21 @@ public:
         const QString text = rewardTextOf(reward);
         setAccessibleName(trKey(QStringLiteral("lyUseReward")) + QStringLiteral(": ") + text);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 8, 10, 8);
-        row->setSpacing(10);
-        row->addSpacing(22); // the check box, painted
+        row->setContentsMargins(10, Spacing::s2, 10, Spacing::s2);
+        row->setSpacing(Spacing::s2);
+        row->addSpacing(Spacing::s5); // the check box, painted
         auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        auto *use = LoyaltyRewardRows::text(trKey(QStringLiteral("lyUseReward")), 13, QFont::DemiBold,
-                                            AppTheme::nearBlack, this);
+        texts->setSpacing(Spacing::hair);
+        auto *use = LoyaltyRewardRows::text(trKey(QStringLiteral("lyUseReward")), AppTheme::textLabel,
+                                            QFont::DemiBold, AppTheme::nearBlack, this);
         use->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(use);
-        auto *what = LoyaltyRewardRows::text(text, 12, QFont::Normal, AppTheme::greyText, this);
+        auto *what =
+            LoyaltyRewardRows::text(text, AppTheme::textSmall, QFont::Normal, AppTheme::greyText, this);
         what->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(what);
         row->addLayout(texts, 1);
-        auto *gift = new GlyphView(GuestGlyph::gift, AppTheme::primary, 20, this);
-        gift->setAttribute(Qt::WA_TransparentForMouseEvents);
-        row->addWidget(gift);
+        row->addWidget(new IconView(AppIcon::loyalty, AppTheme::primary, 20, this));
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
@@ -152,11 +152,11 @@ UserLoyaltyBanner::UserLoyaltyBanner(GuestCart *cart, bool inCart, QWidget *pare
 {
     setObjectName(inCart ? QStringLiteral("cartLoyaltyBanner") : QStringLiteral("homeLoyaltyBanner"));
     _column = new QVBoxLayout(this);
-    _column->setSpacing(8);
+    _column->setSpacing(Spacing::s2);
     if (inCart)
         _column->setContentsMargins(0, 0, 0, 0);
     else
-        _column->setContentsMargins(16, 6, 16, 6);
+        _column->setContentsMargins(Spacing::s4, 6, Spacing::s4, 6);
     if (cart) {
         _notifiers.push_back(cart->loyaltyStatus.addNotifier([this] { rebuild(); }));
         _notifiers.push_back(cart->selectedLoyaltyRewardId.addNotifier([this] { rebuild(); }));
@@ -191,7 +191,7 @@ QList<QWidget *> UserLoyaltyBanner::items(QWidget *parent) const
         shown << cartSection(parent);
     } else if (!progress.availableRewards.isEmpty()) {
         shown << LoyaltyRewardRows::note(
-            new GlyphView(GuestGlyph::gift, AppTheme::green, 18), AppTheme::green,
+            new IconView(AppIcon::loyalty, AppTheme::green, 18), AppTheme::green,
             trParams(QStringLiteral("lyRewardReady"),
                      {{QStringLiteral("reward"), rewardTextOf(progress.availableRewards.first())}}),
             parent);
@@ -232,8 +232,8 @@ QList<QWidget *> UserLoyaltyBanner::cartSection(QWidget *parent) const
             shown << LoyaltyRewardRows::note(new IconView(AppIcon::doneAll, AppTheme::green, 18),
                                              AppTheme::green, trKey(QStringLiteral("lyWillCount")), parent);
     }
-    auto *after = LoyaltyRewardRows::text(trKey(QStringLiteral("lyCountsAfterBill")), 12, QFont::Normal,
-                                          AppTheme::greyText, parent);
+    auto *after = LoyaltyRewardRows::text(trKey(QStringLiteral("lyCountsAfterBill")), AppTheme::textSmall,
+                                          QFont::Normal, AppTheme::greyText, parent);
     after->setObjectName(QStringLiteral("loyaltyCountsAfterBill"));
     shown << after;
     return shown;
