@@ -52,8 +52,8 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         const QString text = trKey(QString::fromLatin1(tab.labelKey));
         button->setAccessibleName(text);
         auto *column = new QVBoxLayout(button);
-        column->setContentsMargins(0, 2, 0, 2);
-        column->setSpacing(2);
+        column->setContentsMargins(0, Spacing::hair, 0, Spacing::hair);
+        column->setSpacing(Spacing::hair);
         auto *pill = new QWidget(button);
         pill->setObjectName(QStringLiteral("navPill"));
         pill->setFixedSize(56, 30);
@@ -67,7 +67,7 @@ AdminBottomNavBar::AdminBottomNavBar(QWidget *parent) : QWidget(parent), _tabs(n
         label->setObjectName(QStringLiteral("navLabel"));
         // The font is set before anything polishes the label: a later polish falls back to the font the
         // label had at its first one, and the style sheet makes the chosen tab's label bold on top of it.
-        label->setFont(AppTheme::font(11, QFont::Medium, AppTheme::navFontFamily));
+        label->setFont(AppTheme::font(AppTheme::textCaption, QFont::Medium, AppTheme::navFontFamily));
         StyleRole::set(label, Style::Role::navLabel);
         label->setAlignment(Qt::AlignCenter);
         column->addWidget(label);

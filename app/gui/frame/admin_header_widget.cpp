@@ -82,7 +82,7 @@ void AdminHeaderWidget::build()
     }
     _title = nullptr;
     auto *row = new QHBoxLayout(this);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     if (_full) {
         setFixedHeight(AppTheme::headerBarHeight);
         row->setContentsMargins(Spacing::s4, Spacing::s1, Spacing::s3, Spacing::s2);

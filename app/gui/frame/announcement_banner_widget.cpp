@@ -3,6 +3,7 @@
 #include "app_services/system_status_controller.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
 
@@ -15,8 +16,8 @@ AnnouncementBannerWidget::AnnouncementBannerWidget(QWidget *parent) : QWidget(pa
     setObjectName(QStringLiteral("announcementBanner"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 9);
-    row->setSpacing(10);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
+    row->setSpacing(Spacing::s2);
     row->addWidget(new IconView(AppIcon::warning, AppTheme::warningText, 18, this));
     _text->setParent(this);
     _text->setObjectName(QStringLiteral("announcementText"));

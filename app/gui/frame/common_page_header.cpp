@@ -71,8 +71,8 @@ void CommonPageHeader::resizeEvent(QResizeEvent *)
 {
     // Larger title from 600 logical pixels; a smaller one with a gap before the buttons below that.
     const bool wide = width() >= 600;
-    _title->setFont(AppTheme::font(wide ? 20 : 16, QFont::Bold));
-    _title->setContentsMargins(0, 0, wide ? 0 : 12, 0);
+    _title->setFont(AppTheme::font(wide ? AppTheme::textDisplay : AppTheme::textTitle, QFont::Bold));
+    _title->setContentsMargins(0, 0, wide ? 0 : Spacing::s3, 0);
     _title->setText(
         QFontMetrics(_title->font()).elidedText(_titleText, Qt::ElideRight, std::max(40, _title->width())));
 }

@@ -5,6 +5,7 @@
 #include "core/utils/repeating_timer.h"
 #include "gen/assets.h"
 #include "gui/helpers/helpers.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -83,8 +84,8 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     setGraphicsEffect(shadow);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 28, 28, 24);
-    layout->setSpacing(14);
+    layout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    layout->setSpacing(Spacing::s3);
 
     auto *icon = new QLabel(this);
     icon->setFixedSize(76, 76);
@@ -120,7 +121,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     lock->setPixmap(Assets::glyphs::lock.pixmap(QSize(16, 16), AppTheme::errorRed, devicePixelRatioF()));
     badgeRow->addWidget(lock);
     auto *locked = new QLabel(QStringLiteral("App Locked During Maintenance"), badge);
-    locked->setFont(AppTheme::font(13, QFont::DemiBold));
+    locked->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
     StyleRole::setTone(locked, Style::Tone::danger);
     badgeRow->addWidget(locked);
     layout->addWidget(badge, 0, Qt::AlignHCenter);

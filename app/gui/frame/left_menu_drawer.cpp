@@ -28,14 +28,14 @@ QWidget *logoBlock(QWidget *parent)
     block->setObjectName(QStringLiteral("drawerLogo"));
     auto *row = new QHBoxLayout(block);
     row->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
-    row->setSpacing(10);
+    row->setSpacing(Spacing::s2);
     auto *tile = new IconView(AppIcon::restaurantMenu, AppTheme::white, 22, block);
     tile->setFixedSize(40, 40);
     tile->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(tile, Style::Role::tile);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     auto *title = new QLabel(trKey(QStringLiteral("TUNZo")), block);
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     StyleRole::set(title, Style::Role::onDrawer);

@@ -35,7 +35,7 @@ void buildMobile(QWidget *page, Parts parts)
 {
     auto *row = new QHBoxLayout;
     row->addWidget(parts.search, 1);
-    row->addSpacing(10);
+    row->addSpacing(Spacing::s2);
     row->addWidget(parts.action);
 
     auto *column = new QVBoxLayout(page);

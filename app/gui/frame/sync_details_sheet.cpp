@@ -119,12 +119,12 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::sheet);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 10, 20, 20);
+    column->setContentsMargins(Spacing::s5, Spacing::s2, Spacing::s5, Spacing::s5);
     auto *handle = new QFrame(this);
     handle->setFixedSize(40, 4);
     StyleRole::set(handle, Style::Role::handle);
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addSpacing(10);
+    column->addSpacing(Spacing::s2);
     auto *rows = new QWidget;
     rows->setObjectName(QStringLiteral("syncRows"));
     rows->setLayout(_rows);

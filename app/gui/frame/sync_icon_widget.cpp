@@ -102,7 +102,7 @@ void SyncIconWidget::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f = AppTheme::font(9, QFont::Bold);
+    QFont f = AppTheme::font(AppTheme::textMicro, QFont::Bold);
     p.setFont(f);
     const int w = std::max(16, QFontMetrics(f).horizontalAdvance(text) + 8);
     const QRectF pill(width() - w, 1, w, 14);

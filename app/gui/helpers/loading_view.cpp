@@ -1,5 +1,6 @@
 #include "gui/helpers/loading_view.h"
 
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QLabel>
@@ -12,8 +13,8 @@ LoadingView::LoadingView(const QString &text, QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::modal);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 24, 28, 24);
-    layout->setSpacing(14);
+    layout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+    layout->setSpacing(Spacing::s3);
     auto *busy = new QProgressBar(this);
     busy->setObjectName(QStringLiteral("loadingIndicator"));
     busy->setRange(0, 0);

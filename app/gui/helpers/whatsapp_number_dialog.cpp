@@ -48,7 +48,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
-    layout->setSpacing(14);
+    layout->setSpacing(Spacing::s3);
 
     auto *titleRow = new QHBoxLayout;
     if (const QPixmap icon = whatsAppLogo(AppTheme::whatsAppGreen, 28); !icon.isNull()) {
@@ -58,7 +58,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     }
     auto *title = new QLabel(trKey(QStringLiteral("Send WhatsApp Digital Bill")), this);
     title->setObjectName(QStringLiteral("whatsappDialogTitle"));
-    title->setFont(AppTheme::font(17, QFont::Bold));
+    title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     titleRow->addWidget(title, 1);
     layout->addLayout(titleRow);
 
@@ -69,7 +69,7 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
     layout->addWidget(prompt);
 
     auto *fieldRow = new QHBoxLayout;
-    fieldRow->setSpacing(6);
+    fieldRow->setSpacing(Spacing::s1);
     fieldRow->addWidget(new QLabel(QStringLiteral("📞 +91 "), this));
     _phone = new QLineEdit(this);
     _phone->setObjectName(QStringLiteral("whatsappPhoneField"));

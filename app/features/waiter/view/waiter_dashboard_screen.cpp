@@ -121,7 +121,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     StyleRole::set(_staff, Style::Role::onDrawerMuted);
     auto *badge = new QLabel(QStringLiteral("STAFF"), bar);
     badge->setObjectName(QStringLiteral("staffBadge"));
-    badge->setFont(AppTheme::font(10, QFont::Bold));
+    badge->setFont(AppTheme::font(AppTheme::textMicro, QFont::Bold));
     StyleRole::set(badge, Style::Role::solid);
     StyleRole::setTone(badge, Style::Tone::primary);
     auto *staffRow = new QHBoxLayout;
@@ -129,7 +129,7 @@ QWidget *WaiterDashboardScreen::buildTitleBar()
     staffRow->addWidget(badge);
     staffRow->addStretch();
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    titles->setSpacing(Spacing::hair);
     titles->addWidget(_restaurant);
     titles->addLayout(staffRow);
     auto *row = new QHBoxLayout(bar);
@@ -160,7 +160,7 @@ void WaiterDashboardScreen::refreshTabs()
     auto *tabs = new QWidget;
     auto *row = new QHBoxLayout(tabs);
     row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
-    row->setSpacing(10);
+    row->setSpacing(Spacing::s2);
     for (StaffModule module : granted) {
         const int index = static_cast<int>(module);
         const bool selected = index == _controller->selectedTab.value();

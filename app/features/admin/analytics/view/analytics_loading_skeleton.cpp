@@ -29,7 +29,7 @@ QWidget *build()
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(24, 20, 24, 32);
+    column->setContentsMargins(Spacing::s6, Spacing::s5, Spacing::s6, Spacing::s8);
     column->setSpacing(0);
 
     auto *header = new QHBoxLayout;

@@ -59,11 +59,11 @@ QWidget *sectionHeader(AppIcon icon, const QString &title, const QString &subtit
     StyleRole::set(tile, Style::Role::tint);
     StyleRole::setTone(tile, Style::Tone::primary);
     auto *centre = new QVBoxLayout(tile);
-    centre->setContentsMargins(9, 9, 9, 9);
-    centre->addWidget(new IconView(icon, AppTheme::primary, 18));
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(new IconView(icon, AppTheme::primary, 18), 0, Qt::AlignCenter);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     texts->addWidget(text(title, 16, QFont::Bold));
     QLabel *sub = text(subtitle, 12);
     StyleRole::set(sub, Style::Role::caption);
@@ -163,7 +163,7 @@ QWidget *AnalyticsWidget::buildContent()
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(kSideMargin, 20, kSideMargin, 32);
+    column->setContentsMargins(kSideMargin, Spacing::s5, kSideMargin, Spacing::s8);
     column->setSpacing(0);
     _pageHeader = pageHeader();
     _narrowTop = new QWidget;
@@ -471,7 +471,7 @@ void AnalyticsWidget::applyWidth()
     _strip->setVisible(desktop);
     _narrowTop->setVisible(!desktop);
     if (auto *title = _pageHeader->findChild<QLabel *>(QStringLiteral("analyticsTitle")))
-        title->setFont(AppTheme::font(desktop ? 26 : 20, QFont::ExtraBold));
+        title->setFont(AppTheme::font(desktop ? 26 : AppTheme::textDisplay, QFont::ExtraBold));
     _distributionHolder->setDirection(desktop ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (QBoxLayout *row : _pairRows)
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

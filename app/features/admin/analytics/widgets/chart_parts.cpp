@@ -95,7 +95,9 @@ PillLabel::PillLabel(const QString &text, const QColor &fill, const QColor &bord
                      QWidget *parent)
     : QLabel(text, parent), _fill(fill), _border(border), _radius(radius)
 {
-    setContentsMargins(9, 3, 9, 3);
+    constexpr int outline = 1;
+    setContentsMargins(Spacing::s2 + outline, Spacing::hair + outline, Spacing::s2 + outline,
+                       Spacing::hair + outline);
 }
 
 void PillLabel::paintEvent(QPaintEvent *event)

@@ -36,10 +36,10 @@ void CompletionRing::paintEvent(QPaintEvent *)
         painter.drawArc(circle, PaymentStatsLayout::ringStartAngle(), span);
     }
     painter.setPen(_ring.colour);
-    painter.setFont(AppTheme::font(20, QFont::ExtraBold));
+    painter.setFont(AppTheme::font(AppTheme::textDisplay, QFont::ExtraBold));
     const QRectF middle = rect();
     painter.drawText(middle.adjusted(0, 0, 0, -14), Qt::AlignCenter, _ring.rateText);
     painter.setPen(AppTheme::slate400);
-    painter.setFont(AppTheme::font(10));
+    painter.setFont(AppTheme::font(AppTheme::textMicro));
     painter.drawText(middle.adjusted(0, 26, 0, 0), Qt::AlignCenter, QStringLiteral("Completed"));
 }

@@ -44,12 +44,12 @@ QWidget *banner(const HourlyChartLayout::PeakBanner &peak)
     panel->setGraphicsEffect(
         new BoxShadowEffect({16, AppTheme::withOpacity(AppTheme::indigoDeep, 0.25), 12, 6}, panel));
     auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(18, 14, 18, 14);
-    row->setSpacing(14);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    row->setSpacing(Spacing::s3);
     row->addWidget(new IconTile(AppIcon::history, AppTheme::white,
                                 AppTheme::withOpacity(AppTheme::white, 0.15), 40, 20, 12));
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     texts->addWidget(ChartParts::text(QStringLiteral("Peak Business Hour"), 11, QFont::Normal,
                                       AppTheme::withOpacity(AppTheme::white, 0.7)));
     QLabel *headline = ChartParts::text(peak.headline, 17, QFont::ExtraBold, AppTheme::white);

@@ -11,7 +11,8 @@ namespace
 constexpr double kLineGap = 8;
 QFont chipFont(LegendView::Kind kind)
 {
-    return AppTheme::font(11, kind == LegendView::Kind::pills ? QFont::DemiBold : QFont::Normal);
+    return AppTheme::font(AppTheme::textCaption,
+                          kind == LegendView::Kind::pills ? QFont::DemiBold : QFont::Normal);
 }
 } // namespace
 

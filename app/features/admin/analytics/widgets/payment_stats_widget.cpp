@@ -69,7 +69,7 @@ QWidget *pendingStrip(const PaymentStatsLayout::PendingStrip &pending)
     auto *strip = new PanelFrame(AppTheme::amberPale, AppTheme::amberLine, 12);
     strip->setObjectName(QStringLiteral("pendingStrip"));
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(12, 10, 12, 10);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     row->setSpacing(Spacing::s2);
     row->addWidget(new IconTile(AppIcon::warning, AppTheme::amberDeep, Qt::transparent, 18, 18, 0));
     QLabel *text = ChartParts::text(QString(), 12, QFont::Normal, AppTheme::amberDark);
@@ -91,7 +91,7 @@ PaymentStatsWidget::PaymentStatsWidget(const QList<payment_stats::PaymentMethodS
                          PaymentStatsLayout::methodsCaption(methods.size()), parent)
 {
     _content = new QBoxLayout(isSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    _content->setSpacing(isSideBySide() ? 32 : 20);
+    _content->setSpacing(isSideBySide() ? Spacing::s8 : Spacing::s5);
     _content->addWidget(ringBlock(PaymentStatsLayout::completionRing(metrics)), 0,
                         Qt::AlignTop | Qt::AlignHCenter);
     _content->addWidget(methodList(methods), 1, Qt::AlignTop);
@@ -114,6 +114,6 @@ void PaymentStatsWidget::resizeEvent(QResizeEvent *event)
     // Set only on a change: a new spacing lays the card out again even when it is the same.
     if (_content->direction() != (side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom)) {
         _content->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        _content->setSpacing(side ? 32 : 20);
+        _content->setSpacing(side ? Spacing::s8 : Spacing::s5);
     }
 }

@@ -43,7 +43,7 @@ QWidget *cardHeader(AppIcon icon, const QString &title, const QString &subtitle)
     tile->setFixedSize(40, 40);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     auto *titleLabel = new QLabel(title);
     titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     auto *subtitleLabel = new QLabel(subtitle);
@@ -63,7 +63,7 @@ SalesTrendCard::SalesTrendCard(QWidget *parent)
     styleCard(this, QStringLiteral("salesTrendCard"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
     column->addWidget(cardHeader(AppIcon::sync, trKey(QStringLiteral("salesSummary")),
                                  trKey(QStringLiteral("todaysOverview"))));
     _failed = LoadFailedNote::make("salesLoadFailed");
@@ -143,7 +143,7 @@ TopSellingCard::TopSellingCard(QWidget *parent)
     styleCard(this, QStringLiteral("topSellingCard"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
     column->addWidget(cardHeader(AppIcon::loyalty, trKey(QStringLiteral("topSellingItems")),
                                  QStringLiteral("Best Performers")));
     _failed = LoadFailedNote::make("topSellingLoadFailed");
@@ -189,7 +189,7 @@ void TopSellingCard::refresh()
         auto *row = new QWidget;
         row->setObjectName(QStringLiteral("topSellingRow%1").arg(i + 1));
         auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 6, 0, 6);
+        line->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
         auto *badge = new QLabel(QStringLiteral("#%1").arg(i + 1));
         badge->setObjectName(QStringLiteral("topSellingBadge"));
         badge->setFixedSize(48, 48);

@@ -3,6 +3,7 @@
 #include "features/admin/auth/widgets/animated_gear_avatar.h"
 #include "features/admin/auth/widgets/auth_style.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QFrame>
@@ -25,7 +26,7 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
 
     auto *holder = new QWidget;
     auto *centre = new QVBoxLayout(holder);
-    const int margin = compact ? 16 : 32;
+    const int margin = compact ? Spacing::s4 : Spacing::s8;
     centre->setContentsMargins(margin, margin, margin, margin);
     centre->addStretch(1);
     _card = new QFrame(holder);
@@ -44,9 +45,9 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     scroll->setWidget(holder);
 
     _column = new QVBoxLayout(_card);
-    const int padding = compact ? 18 : 28;
+    const int padding = compact ? Spacing::s4 : Spacing::s6;
     _column->setContentsMargins(padding, padding, padding, padding);
-    _column->setSpacing(compact ? 12 : 16);
+    _column->setSpacing(compact ? Spacing::s3 : Spacing::s4);
     auto *avatar =
         new AnimatedGearAvatar(compact ? AuthStyle::compactAvatarSize : AuthStyle::avatarSize, _card);
     _column->addWidget(avatar, 0, Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 #include "features/admin/auth/widgets/auth_text_field.h"
 
 #include "features/admin/auth/widgets/auth_style.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -51,16 +52,16 @@ AuthTextField::AuthTextField(const Options &options, QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     auto *caption = new QLabel(options.caption, this);
     caption->setObjectName(options.objectName + QStringLiteral("Caption"));
-    caption->setFont(AppTheme::font(13, QFont::DemiBold));
+    caption->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
     column->addWidget(caption);
 
     _box->setObjectName(options.objectName + QStringLiteral("Box"));
     _box->setMinimumHeight(48);
     auto *row = new QHBoxLayout(_box);
-    row->setContentsMargins(12, 0, 6, 0);
+    row->setContentsMargins(Spacing::s3, 0, Spacing::s1, 0);
     row->setSpacing(Spacing::s2);
     _icon->setFixedSize(20, 20);
     _icon->setVisible(static_cast<bool>(options.icon));

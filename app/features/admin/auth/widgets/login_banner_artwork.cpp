@@ -5,6 +5,7 @@
 #include "features/admin/auth/widgets/bottom_wave_clipper.h"
 #include "gui/kit/lottie_view.h"
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 
 #include <QLinearGradient>
@@ -245,7 +246,7 @@ void LoginBannerArtwork::paintColumn(QPainter &p, const QRectF &column) const
     else
         AppIcons::paint(p, AppIcon::restaurantMenu, icon, AppTheme::primary);
     p.setPen(AppTheme::primary);
-    p.setFont(AppTheme::font(13, QFont::Bold));
+    p.setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     p.drawText(QRectF(icon.right() + 8, badge.top(), 60, badge.height()), Qt::AlignVCenter,
                QStringLiteral("TUNZO"));
     p.setPen(Qt::NoPen);
@@ -258,11 +259,11 @@ void LoginBannerArtwork::paintColumn(QPainter &p, const QRectF &column) const
 
     // Headline in two lines and the tagline.
     p.setPen(AppTheme::nearBlack);
-    p.setFont(AppTheme::font(30, QFont::Bold));
+    p.setFont(AppTheme::font(AppTheme::textLarge, QFont::Bold));
     p.drawText(QRectF(column.left(), badge.bottom() + 14, column.width(), 40), Qt::AlignCenter,
                QStringLiteral("Simplify Orders."));
     p.setPen(AppTheme::brandOrange);
-    p.setFont(AppTheme::font(30, QFont::ExtraBold));
+    p.setFont(AppTheme::font(AppTheme::textLarge, QFont::ExtraBold));
     p.drawText(QRectF(column.left(), badge.bottom() + 54, column.width(), 40), Qt::AlignCenter,
                QStringLiteral("Elevate Service."));
     p.setPen(AppTheme::greyText);
@@ -316,11 +317,11 @@ void LoginBannerArtwork::paintScene(QPainter &p, const QRectF &scene, double sca
         p.drawRoundedRect(iconBox, 8, 8);
         AppIcons::paint(p, kCards[i].icon, iconBox.adjusted(6, 6, -6, -6), AppTheme::primary);
         p.setPen(AppTheme::nearBlack);
-        p.setFont(AppTheme::font(13, QFont::Bold));
+        p.setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
         p.drawText(QRectF(iconBox.right() + 8, box.top() + 9, 110, 20), Qt::AlignVCenter,
                    QString::fromUtf8(kCards[i].title));
         p.setPen(AppTheme::greyText);
-        p.setFont(AppTheme::font(11));
+        p.setFont(AppTheme::font(AppTheme::textCaption));
         p.drawText(QRectF(iconBox.right() + 8, box.top() + 28, 110, 18), Qt::AlignVCenter,
                    QString::fromUtf8(kCards[i].subtitle));
     }

@@ -54,10 +54,7 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
 
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Add New Category"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    title->setFont(bold);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     header->addWidget(title, 1);
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("addCategoryClose"));

@@ -45,8 +45,8 @@ CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Categor
     setFixedSize(width, kHeight);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 6);
-    column->setSpacing(2);
+    column->setContentsMargins(0, 0, 0, Spacing::s1);
+    column->setSpacing(Spacing::hair);
     column->addWidget(CategoryVisuals::picture(_category, 70, this));
     auto *name = new QLabel(this);
     name->setObjectName(QStringLiteral("categoryName"));

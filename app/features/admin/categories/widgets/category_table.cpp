@@ -2,6 +2,7 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ QWidget *cellOf(QWidget *child, Qt::Alignment alignment)
 {
     auto *cell = new QWidget;
     auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(alignment.testFlag(Qt::AlignLeft) ? 6 : 0, 0, 0, 0);
+    row->setContentsMargins(alignment.testFlag(Qt::AlignLeft) ? Spacing::s1 : 0, 0, 0, 0);
     row->addWidget(child, 0, alignment);
     cell->setAttribute(Qt::WA_TransparentForMouseEvents);
     return cell;

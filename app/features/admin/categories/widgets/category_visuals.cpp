@@ -5,6 +5,7 @@
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -44,11 +45,11 @@ QWidget *statusLine(const Category &category, QWidget *parent)
     auto *line = new QWidget(parent);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     auto *dot = new QLabel(QStringLiteral("\u25CF"), line);
     dot->setObjectName(QStringLiteral("categoryStatusDot"));
     StyleRole::setTone(dot, StyleRole::toneOf(colour));
-    dot->setFont(AppTheme::font(AppTheme::textSmall - 1));
+    dot->setFont(AppTheme::font(AppTheme::textCaption));
     auto *text = new QLabel(statusText(category), line);
     text->setObjectName(QStringLiteral("categoryStatus"));
     StyleRole::setTone(text, StyleRole::toneOf(colour));

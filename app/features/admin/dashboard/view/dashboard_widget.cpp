@@ -109,7 +109,7 @@ void DashboardWidget::applyWidth()
     _orders->setDesktop(_desktop);
     _inventory->setDesktop(_desktop);
     _salesRow->setDirection(salesSideBySide() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    _salesRow->setSpacing(salesSideBySide() ? 16 : 12);
+    _salesRow->setSpacing(salesSideBySide() ? Spacing::s4 : Spacing::s3);
     // The gap under each title.
-    _column->setSpacing(_desktop ? 12 : 8);
+    _column->setSpacing(_desktop ? Spacing::s3 : Spacing::s2);
 }

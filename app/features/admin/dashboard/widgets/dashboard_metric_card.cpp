@@ -61,7 +61,7 @@ void DashboardMetricCard::paintEvent(QPaintEvent *)
         const QRectF valueBox(card.left() + 10, circle.bottom() + 2, card.width() - 20, 24);
         painter.drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter, elided(_value, valueBox.width()));
         painter.setPen(AppTheme::greyText);
-        painter.setFont(AppTheme::font(11));
+        painter.setFont(AppTheme::font(AppTheme::textCaption));
         const QRectF titleBox(card.left() + 10, valueBox.bottom(), card.width() - 20, 16);
         painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, elided(_title, titleBox.width()));
         return;
@@ -73,7 +73,7 @@ void DashboardMetricCard::paintEvent(QPaintEvent *)
     AppIcons::paint(painter, _icon, circle.adjusted(10, 10, -10, -10), _colour);
     const qreal textWidth = circle.left() - card.left() - 24;
     painter.setPen(AppTheme::greyText);
-    painter.setFont(AppTheme::font(13));
+    painter.setFont(AppTheme::font(AppTheme::textLabel));
     const QRectF titleBox(card.left() + 14, card.top() + 14, textWidth, 20);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, elided(_title, textWidth));
     painter.setPen(AppTheme::nearBlack);

@@ -132,7 +132,7 @@ QWidget *AdminInvoicePreviewScreen::sidePanel(bool withShare)
     panel->setFixedWidth(kSidePanelWidth);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
     auto *heading = new QLabel(trKey(QStringLiteral("actions")));
     QFont bold = heading->font();
     bold.setBold(true);

@@ -31,7 +31,7 @@ QWidget *labelled(const QString &labelKey, const QString &value, const QString &
     pair->setObjectName(objectName);
     auto *column = new QVBoxLayout(pair);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(Spacing::hair);
     auto *caption = new QLabel(trKey(labelKey), pair);
     StyleRole::set(caption, Style::Role::caption);
     caption->setFont(AppTheme::font(AppTheme::textSmall));

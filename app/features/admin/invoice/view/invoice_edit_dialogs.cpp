@@ -45,7 +45,11 @@ QLineEdit *labelledField(QFormLayout *form, const QString &labelKey, const QStri
     auto *field = new QLineEdit(text);
     field->setObjectName(objectName);
     field->setPlaceholderText(trKey(hintKey));
+    field->setFont(AppTheme::font(AppTheme::textBody));
+    StyleRole::set(field, Style::Role::field);
     auto *label = new QLabel(trKey(labelKey));
+    label->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    StyleRole::set(label, Style::Role::body);
     label->setBuddy(field);
     field->setAccessibleName(label->text());
     form->addRow(label, field);
@@ -102,13 +106,11 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     StyleRole::set(content, Style::Role::dialog);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
 
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("editCustomerDetails")));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    title->setFont(bold);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("editCustomerClose"));
     close->setAccessibleName(QStringLiteral("Close"));
@@ -120,6 +122,7 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
 
     auto *form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(Spacing::s2);
     QLineEdit *name =
         labelledField(form, QStringLiteral("customerNameHint"), QStringLiteral("enterCustomerName"),
                       QStringLiteral("editCustomerName"), shownName(*invoice));

@@ -7,6 +7,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/receipt_card_container.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -21,7 +22,7 @@ namespace
 constexpr double kPixelsPerMm = 4.25;
 constexpr double kMinWidth = 220;
 constexpr double kMaxWidth = 480;
-constexpr int kMargin = 16;
+constexpr int kMargin = Spacing::s4;
 const QString kDateTag = QStringLiteral("date");
 
 } // namespace

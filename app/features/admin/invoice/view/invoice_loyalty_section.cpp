@@ -4,6 +4,7 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -85,7 +86,7 @@ QWidget *InvoiceLoyaltySection::buildCard()
     StyleRole::set(card, Style::Role::tint);
     StyleRole::setTone(card, Style::Tone::success);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(12, 10, 12, 10);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
 
     auto *title = new QLabel(
         QStringLiteral("🎁 <b>%1</b>").arg(trKey(QStringLiteral("lyBillSection")).toHtmlEscaped()), card);

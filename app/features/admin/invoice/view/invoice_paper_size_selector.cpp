@@ -31,7 +31,7 @@ SizeChip::SizeChip(std::function<void()> onTap, QWidget *parent)
 {
     setOnTap(std::move(onTap));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 6, 12, 6);
+    row->setContentsMargins(Spacing::s3, Spacing::s1, Spacing::s3, Spacing::s1);
     row->addWidget(_label);
     connect(this, &HoverWidget::hoveredChanged, this, qOverload<>(&QWidget::update));
 }

@@ -19,7 +19,7 @@ InvoiceCardHeader::InvoiceCardHeader(const QString &title, QWidget *parent) : QW
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::cardHeader);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 10, 16, 10);
+    row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     auto *label = new QLabel(title, this);
     label->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     row->addWidget(label);
@@ -41,7 +41,7 @@ QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectNam
     auto *inner = new QWidget(frame);
     body = new QVBoxLayout(inner);
     body->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s4);
-    body->setSpacing(10);
+    body->setSpacing(Spacing::s2);
     column->addWidget(inner);
     return frame;
 }

@@ -223,7 +223,7 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("menuRow_") + item.id.value_or(QString()));
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 10, 4, 10);
+    layout->setContentsMargins(Spacing::s1, Spacing::s2, Spacing::s1, Spacing::s2);
     auto *texts = new QVBoxLayout;
     auto *name = new QLabel(CustomStringCase::capitalizeFirstLetter(item.name.value_or(QString())), row);
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));

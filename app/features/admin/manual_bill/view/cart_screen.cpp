@@ -11,6 +11,7 @@
 #include "gui/kit/empty_state_widget.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -40,8 +41,8 @@ MobileCartScreen::MobileCartScreen(CounterBill &bill, const CounterBillCommands 
     setObjectName(QStringLiteral("mobileCartScreen"));
     auto *page = new QWidget;
     auto *pageColumn = new QVBoxLayout(page);
-    pageColumn->setContentsMargins(12, 12, 12, 12);
-    pageColumn->setSpacing(12);
+    pageColumn->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    pageColumn->setSpacing(Spacing::s3);
     pageColumn->addWidget(new MobileCartListWidget(bill));
     pageColumn->addWidget(new MobileBillSummaryWidget(bill, commands));
     pageColumn->addStretch(1);

@@ -7,6 +7,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "platform/navigator.h"
 
 #include <QComboBox>
@@ -34,7 +35,7 @@ AddChargeDialog::AddChargeDialog(CounterBill &bill, QWidget *parent)
     column->addWidget(_label);
 
     auto *typeColumn = new QVBoxLayout;
-    typeColumn->setSpacing(6);
+    typeColumn->setSpacing(Spacing::s1);
     auto *typeCaption = new QLabel(QStringLiteral("Type"));
     typeCaption->setBuddy(_type);
     typeColumn->addWidget(typeCaption);
@@ -44,7 +45,7 @@ AddChargeDialog::AddChargeDialog(CounterBill &bill, QWidget *parent)
     _type->addItem(QStringLiteral("Fixed Amount (₹)"), QStringLiteral("amount"));
     typeColumn->addWidget(_type);
     auto *pair = new QHBoxLayout;
-    pair->setSpacing(12);
+    pair->setSpacing(Spacing::s3);
     pair->addLayout(typeColumn, 1);
     _value->setObjectName(QStringLiteral("newChargeValueField"));
     pair->addWidget(_value, 1);

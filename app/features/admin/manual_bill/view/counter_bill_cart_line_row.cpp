@@ -7,6 +7,7 @@
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -37,9 +38,9 @@ CartLineRow::CartLineRow(CartMenuItem line, CounterBill &bill, bool mobile, QWid
     setAccessibleName(_line.name.value_or(QString()));
     auto *row = new QHBoxLayout(this);
     // Desktop lines sit closer: they share the cart column with the bill's summary and footer.
-    const int gap = mobile ? 8 : 6;
+    const int gap = mobile ? Spacing::s2 : Spacing::s1;
     row->setContentsMargins(0, gap, 0, gap);
-    row->setSpacing(10);
+    row->setSpacing(Spacing::s2);
 
     const int side = mobile ? 60 : 50;
     auto *picture =
@@ -48,21 +49,21 @@ CartLineRow::CartLineRow(CartMenuItem line, CounterBill &bill, bool mobile, QWid
     row->addWidget(picture, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(mobile ? 4 : 2);
+    texts->setSpacing(mobile ? Spacing::s1 : Spacing::hair);
     auto *name = new QLabel(_line.name.value_or(QString()));
     name->setObjectName(QStringLiteral("cartLineName"));
-    name->setFont(AppTheme::font(14, QFont::Bold));
+    name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(name);
     auto *figures = new QHBoxLayout;
-    figures->setSpacing(8);
+    figures->setSpacing(Spacing::s2);
     auto *quantity = new QLabel(quantityText(_line.quantity));
     quantity->setObjectName(QStringLiteral("cartLineQuantity"));
     StyleRole::set(quantity, Style::Role::caption);
     auto *price = new QLabel(wholeRupees(_line.price));
     price->setObjectName(QStringLiteral("cartLinePrice"));
-    price->setFont(AppTheme::font(13, QFont::Bold));
+    price->setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     StyleRole::set(price, Style::Role::accent);
     figures->addWidget(quantity);
     figures->addWidget(price);
@@ -114,7 +115,7 @@ QWidget *CartLineRow::variantChip()
     chip->setAccessibleName(label);
     chip->setToolTip(trKey(QStringLiteral("changeVariant")));
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setFont(AppTheme::font(12, QFont::DemiBold));
+    chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     tintChip(chip);
     connect(chip, &QPushButton::clicked, this, [this, chip, found = *dish] { chooseVariant(chip, found); });
     return chip;

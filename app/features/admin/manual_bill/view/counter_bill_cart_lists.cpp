@@ -4,6 +4,7 @@
 #include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -15,7 +16,7 @@ CounterCartList::CounterCartList(CounterBill &bill, bool mobile, QWidget *parent
     : QWidget(parent), _bill(&bill), _mobile(mobile), _lines(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("counterCartLines"));
-    _lines->setContentsMargins(12, 0, 12, 0);
+    _lines->setContentsMargins(Spacing::s3, 0, Spacing::s3, 0);
     _lines->setSpacing(0);
     connect(&bill, &CounterBill::cartItemsChanged, this, &CounterCartList::rebuild);
     connect(&bill, &CounterBill::filteredMenuListChanged, this, &CounterCartList::rebuild);
@@ -62,7 +63,7 @@ MobileCartListWidget::MobileCartListWidget(CounterBill &bill, QWidget *parent) :
     card->setObjectName(QStringLiteral("mobileCartCard"));
     StyleRole::set(card, Style::Role::card);
     auto *inside = new QVBoxLayout(card);
-    inside->setContentsMargins(0, 4, 0, 4);
+    inside->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
     inside->addWidget(new CounterCartList(bill, true));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +14,7 @@ LiftingCard::LiftingCard(Look look, std::function<void()> onTap, QWidget *parent
           200, [this](qreal progress) { applyLift(progress); }, this))
 {
     setOnTap(std::move(onTap));
-    _content->setSpacing(4);
+    _content->setSpacing(Spacing::s1);
     applyLift(0);
 }
 

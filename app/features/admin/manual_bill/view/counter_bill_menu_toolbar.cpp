@@ -53,7 +53,7 @@ QWidget *categoryButton(CounterBill &bill, bool mobile)
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(36);
-    button->setFont(AppTheme::font(13, QFont::DemiBold));
+    button->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
     if (mobile)
         button->setIcon(AppIcons::icon(AppIcon::restaurantMenu, AppTheme::greyText));
     QPointer<CounterBill> owner = &bill;
@@ -99,7 +99,7 @@ QWidget *customItemButton(CounterBill &bill, const QString &text, const QString 
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(34);
-    button->setFont(AppTheme::font(13, QFont::DemiBold));
+    button->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
     StyleRole::set(button, Style::Role::primary);
     QPointer<CounterBill> owner = &bill;
     QObject::connect(button, &QPushButton::clicked, button, [owner] {

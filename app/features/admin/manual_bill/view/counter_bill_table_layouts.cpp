@@ -9,6 +9,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -37,8 +38,8 @@ QWidget *legendItem(const QString &status)
 {
     auto *item = new QWidget;
     auto *row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 12, 0);
-    row->setSpacing(6);
+    row->setContentsMargins(0, 0, Spacing::s3, 0);
+    row->setSpacing(Spacing::s1);
     auto *dot = new QLabel;
     dot->setFixedSize(10, 10);
     StyleRole::set(dot, Style::Role::dot);
@@ -143,7 +144,7 @@ ManualBillingTableDesktop::ManualBillingTableDesktop(CounterBill &bill, const Co
     column->setSpacing(0);
     column->addWidget(new AdminHeaderWidget({.showBackButton = false}));
     auto *legend = legendRow();
-    legend->setContentsMargins(20, 12, 20, 4);
+    legend->setContentsMargins(Spacing::s5, Spacing::s3, Spacing::s5, Spacing::s1);
     legend->addWidget(skipTableSwitch(bill, commands));
     column->addLayout(legend);
     column->addWidget(new CounterTableArea(bill, tableOpener(commands), false), 1);
@@ -159,10 +160,10 @@ ManualBillingTableMobile::ManualBillingTableMobile(CounterBill &bill, const Coun
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *legend = legendRow();
-    legend->setContentsMargins(16, 12, 16, 4);
+    legend->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s1);
     column->addLayout(legend);
     auto *switchRow = new QHBoxLayout;
-    switchRow->setContentsMargins(16, 0, 16, 0);
+    switchRow->setContentsMargins(Spacing::s4, 0, Spacing::s4, 0);
     switchRow->addStretch(1);
     switchRow->addWidget(skipTableSwitch(bill, commands));
     column->addLayout(switchRow);

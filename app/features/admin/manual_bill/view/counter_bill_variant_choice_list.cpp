@@ -4,6 +4,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ VariantChoiceList::VariantChoiceList(const MenuItem &item, const std::optional<M
     setObjectName(QStringLiteral("variantChoiceList"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(look == Look::sheet ? 8 : 0);
+    column->setSpacing(look == Look::sheet ? Spacing::s2 : 0);
     for (qsizetype i = 0; i < item.variants.size(); ++i) {
         const MenuVariants &variant = item.variants.at(i);
         const bool isCurrent = current && current->label == variant.label;
@@ -76,15 +77,16 @@ QWidget *VariantChoiceList::row(const MenuVariants &variant, bool current, bool 
                                             : Style::Role::body;
     const Style::Role minorRole = filled ? Style::Role::onPrimary : Style::Role::caption;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(12, 8, 12, 8);
+    line->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *names = new QVBoxLayout;
-    names->setSpacing(2);
-    names->addWidget(
-        text(variantLabel(variant), AppTheme::font(14, current ? QFont::Bold : QFont::Medium), labelRole));
+    names->setSpacing(Spacing::hair);
+    names->addWidget(text(variantLabel(variant),
+                          AppTheme::font(AppTheme::textBody, current ? QFont::Bold : QFont::Medium),
+                          labelRole));
     if (variant.quantityDesc && !variant.quantityDesc->isEmpty())
-        names->addWidget(text(*variant.quantityDesc, AppTheme::font(12), minorRole));
+        names->addWidget(text(*variant.quantityDesc, AppTheme::font(AppTheme::textSmall), minorRole));
     line->addLayout(names, 1);
-    auto *price = text(wholeRupees(variant.price), AppTheme::font(14, QFont::Bold),
+    auto *price = text(wholeRupees(variant.price), AppTheme::font(AppTheme::textBody, QFont::Bold),
                        filled ? Style::Role::onPrimary : Style::Role::body);
     price->setObjectName(QStringLiteral("variantChoicePrice"));
     line->addWidget(price);

@@ -6,6 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -35,9 +36,9 @@ QWidget *captioned(const QString &caption, QLineEdit *field)
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(Spacing::s1);
     auto *label = new QLabel(caption);
-    label->setFont(AppTheme::font(13, QFont::DemiBold));
+    label->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
     label->setBuddy(field);
     field->setAccessibleName(caption);
     field->setMinimumHeight(38);
@@ -89,8 +90,8 @@ QWidget *showCustomPOSItemDialog(CounterBill &bill, const QString &initialName)
     dialog->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(20, 16, 20, 20);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
+    column->setSpacing(Spacing::s3);
 
     column->addLayout(overlayTitleRow(QStringLiteral("Add Custom Item / Advance"), dialog,
                                       QStringLiteral("customItemClose")));
@@ -106,7 +107,7 @@ QWidget *showCustomPOSItemDialog(CounterBill &bill, const QString &initialName)
     fields.quantity->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(captioned(QStringLiteral("Item Name *"), fields.name));
     auto *pair = new QHBoxLayout;
-    pair->setSpacing(12);
+    pair->setSpacing(Spacing::s3);
     pair->addWidget(captioned(QStringLiteral("Variant / Note"), fields.variant), 1);
     pair->addWidget(captioned(QStringLiteral("Price (₹) *"), fields.price), 1);
     column->addLayout(pair);

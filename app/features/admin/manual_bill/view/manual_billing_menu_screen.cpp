@@ -12,6 +12,7 @@
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -51,7 +52,7 @@ ManualBillingMenuDesktop::ManualBillingMenuDesktop(ManualBillController &control
     auto *actions = new QWidget;
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(Spacing::s3);
     row->addWidget(allChip(bill));
     row->addWidget(categoryButton(bill, false));
     QLineEdit *search = searchField(bill, false);
@@ -86,8 +87,9 @@ ManualBillingMenuMobile::ManualBillingMenuMobile(ManualBillController &controlle
     QVBoxLayout *column = nullptr;
     QWidget *page = whiteColumn(column);
     auto *tools = new QHBoxLayout;
-    tools->setContentsMargins(10, 8, 10, 4);
-    tools->setSpacing(8);
+    // The sides line up with the menu flow below, which keeps 10 pixels at the sides.
+    tools->setContentsMargins(10, Spacing::s2, 10, Spacing::s1);
+    tools->setSpacing(Spacing::s2);
     tools->addWidget(categoryButton(bill, true));
     tools->addWidget(searchField(bill, true), 1);
     column->addLayout(tools);

@@ -10,6 +10,7 @@
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -54,7 +55,7 @@ MenuCardImageWidget::MenuCardImageWidget(const MenuItem &item, QWidget *parent)
     StyleRole::set(_mark, Style::Role::surface);
     _mark->setFixedSize(18, 18);
     auto *markLayout = new QVBoxLayout(_mark);
-    markLayout->setContentsMargins(2, 2, 2, 2);
+    markLayout->setContentsMargins(Spacing::hair, Spacing::hair, Spacing::hair, Spacing::hair);
     auto *indicator = new FoodTypeIndicator(item.foodType.value_or(QString()), 14);
     indicator->setObjectName(QStringLiteral("menuCardFoodType"));
     markLayout->addWidget(indicator);
@@ -117,7 +118,7 @@ void MenuCardAddButton::paintEvent(QPaintEvent *)
     painter.setBrush(AppTheme::primary);
     painter.drawRoundedRect(box, height() / 2.0, height() / 2.0);
     painter.setPen(AppTheme::white);
-    painter.setFont(AppTheme::font(13, QFont::Bold));
+    painter.setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     if (_quantity < 1) {
         painter.drawText(rect(), Qt::AlignCenter, trKey(QStringLiteral("add")));
         return;
@@ -142,7 +143,7 @@ MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(
     setToolTip(trKey(QStringLiteral("selectVariant")));
     StyleRole::set(this, Style::Role::tint);
     StyleRole::setTone(this, Style::Tone::primary);
-    setFont(AppTheme::font(12, QFont::DemiBold));
+    setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
@@ -174,7 +175,7 @@ ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWid
 
     content()->addWidget(new MenuCardImageWidget(_item));
     _title->setObjectName(QStringLiteral("menuCardName"));
-    _title->setFont(AppTheme::font(13, QFont::Bold));
+    _title->setFont(AppTheme::font(AppTheme::textLabel, QFont::Bold));
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     content()->addWidget(_title);
     if (!_item.variants.isEmpty()) {

@@ -6,7 +6,9 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -34,8 +36,8 @@ ManualMenuFilterDrawer::ManualMenuFilterDrawer(CounterBill &bill, std::function<
 
     auto *list = new QWidget;
     list->setLayout(_rows);
-    _rows->setContentsMargins(8, 12, 8, 12);
-    _rows->setSpacing(4);
+    _rows->setContentsMargins(Spacing::s2, Spacing::s3, Spacing::s2, Spacing::s3);
+    _rows->setSpacing(Spacing::s1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -93,13 +95,13 @@ QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool select
     StyleRole::set(row, Style::Role::row);
     StyleRole::setState(row, Style::State::selected, selected);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 8, 8, 8);
+    line->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     auto *radio = new QLabel(selected ? QStringLiteral("◉") : QStringLiteral("○"));
     StyleRole::set(radio, selected ? Style::Role::accent : Style::Role::hint);
     auto *name = new QLabel(text);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
-    name->setFont(AppTheme::font(13, selected ? QFont::Bold : QFont::Normal));
+    name->setFont(AppTheme::font(AppTheme::textLabel, selected ? QFont::Bold : QFont::Normal));
     StyleRole::set(name, selected ? Style::Role::accent : Style::Role::caption);
     auto *badge = new QLabel(QString::number(count));
     badge->setObjectName(QStringLiteral("drawerCategoryCount"));

@@ -5,6 +5,7 @@
 #include "gen/assets.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -45,8 +46,9 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     setAccessibleName(name);
 
     const int body = _compact ? AppTheme::textSmall - 2 : AppTheme::textSmall;
-    auto *title = oneLine(name, AppTheme::font(_compact ? 13 : 16, QFont::Bold), Style::Role::body,
-                          QStringLiteral("tableCardName"));
+    auto *title =
+        oneLine(name, AppTheme::font(_compact ? AppTheme::textLabel : AppTheme::textTitle, QFont::Bold),
+                Style::Role::body, QStringLiteral("tableCardName"));
     title->setAlignment(Qt::AlignCenter);
     content()->addWidget(title);
 
@@ -59,8 +61,8 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     content()->addWidget(icon);
 
     auto *details = new QGridLayout;
-    details->setHorizontalSpacing(4);
-    details->setVerticalSpacing(2);
+    details->setHorizontalSpacing(Spacing::s1);
+    details->setVerticalSpacing(Spacing::hair);
     const QFont labelFont = AppTheme::font(body, QFont::Bold);
     const QFont valueFont = AppTheme::font(body);
     // The captions keep their full width; the values beside them take what is left and are cut.

@@ -4,6 +4,7 @@
 #include "features/admin/manual_bill/view/counter_bill_overlay_title_row.h"
 #include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
@@ -22,7 +23,7 @@ QWidget *showVariantSelection(CounterBill &bill, const MenuItem &item,
     sheet->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(sheet, Style::Role::sheet);
     auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
 
     column->addLayout(
         overlayTitleRow(trKey(QStringLiteral("selectVariant")), sheet, QStringLiteral("variantSheetClose")));

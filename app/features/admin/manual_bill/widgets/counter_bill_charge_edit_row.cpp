@@ -6,6 +6,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -36,8 +37,8 @@ ChargeEditRow::ChargeEditRow(const Charge &charge, OnChanged onChanged, std::fun
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::panel);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
+    row->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
+    row->setSpacing(Spacing::s2);
 
     _name->setObjectName(QStringLiteral("chargeNameField"));
     row->addWidget(_name, 3);

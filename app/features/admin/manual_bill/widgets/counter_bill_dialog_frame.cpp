@@ -1,6 +1,7 @@
 #include "features/admin/manual_bill/widgets/counter_bill_dialog_frame.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -17,8 +18,8 @@ QVBoxLayout *card(QWidget *dialog, int width)
     dialog->setFixedWidth(width);
     StyleRole::set(dialog, Style::Role::modal);
     auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(20, 20, 20, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s4);
+    column->setSpacing(Spacing::s3);
     return column;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -24,7 +25,7 @@ ExtraChargeEditor::ExtraChargeEditor(CounterBill &bill, QWidget *parent)
     setObjectName(QStringLiteral("extraChargeEditor"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(Spacing::s2);
     _name->setObjectName(QStringLiteral("extraChargeNameField"));
     _name->setController(&bill.extraChargeNameController);
     row->addWidget(_name, 3);

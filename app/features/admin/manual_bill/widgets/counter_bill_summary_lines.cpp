@@ -6,6 +6,7 @@
 #include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -73,13 +74,13 @@ BillSummaryLines::BillSummaryLines(CounterBill &bill, const CounterBillCommands 
 {
     setObjectName(QStringLiteral("billSummaryLines"));
     // The desktop lines sit closer: they share the cart column's height with the cart lines.
-    const int spacing = layout == Layout::desktop ? 2 : 6;
+    const int spacing = layout == Layout::desktop ? Spacing::hair : Spacing::s1;
     QVBoxLayout *column = stack(this, spacing);
     stack(_aboveHeading, spacing);
     stack(_belowHeading, spacing);
     column->addWidget(_aboveHeading);
     if (layout == Layout::desktop)
-        column->addSpacing(4);
+        column->addSpacing(Spacing::s1);
     column->addWidget(chargesHeading(bill, commands, this));
     column->addWidget(_belowHeading);
 

@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -97,8 +98,8 @@ void PosLoyaltyPanel::buildPanel()
     StyleRole::set(panel, Style::Role::tint);
     StyleRole::setTone(panel, Style::Tone::success);
     auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(8);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    column->setSpacing(Spacing::s2);
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(new IconView(AppIcon::loyalty, AppTheme::green, 18, panel));
@@ -115,7 +116,7 @@ void PosLoyaltyPanel::buildPanel()
         column->addWidget(note(trKey(QStringLiteral("lyNoRewardReady")), QStringLiteral("noRewardReady")));
     } else {
         auto *chips = new QHBoxLayout;
-        chips->setSpacing(6);
+        chips->setSpacing(Spacing::s1);
         for (const LoyaltyReward &reward : progress.availableRewards) {
             QPushButton *chip = rewardChip(reward, applied && applied->rewardId == reward.rewardId);
             connect(chip, &QPushButton::clicked, this, [this, reward] {

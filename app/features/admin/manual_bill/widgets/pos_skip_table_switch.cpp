@@ -2,6 +2,7 @@
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -15,7 +16,7 @@ PosSkipTableSwitch::PosSkipTableSwitch(CounterBill &bill, CounterBillCommands co
     setObjectName(QStringLiteral("posSkipTableSwitch"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     _switch->setObjectName(QStringLiteral("skipTableSwitch"));
     _switch->setLayoutDirection(Qt::RightToLeft); // the label first, then the switch
     _switch->setCursor(Qt::PointingHandCursor);

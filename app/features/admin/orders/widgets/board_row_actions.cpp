@@ -8,6 +8,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -67,7 +68,7 @@ QWidget *build(AdminOrderController *board, const AdminOrder &order, QWidget *pa
     cell->setObjectName(QStringLiteral("rowActions"));
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     if (!canPrintInvoice())
         return cell;
     QPointer<AdminOrderController> guard(board);

@@ -1,6 +1,7 @@
 #include "features/admin/orders/widgets/details_card.h"
 
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -15,6 +16,6 @@ DetailsCard::DetailsCard(QWidget *parent) : QFrame(parent), _column(new QVBoxLay
     shadow->setOffset(0, 2);
     shadow->setColor(AppTheme::shadow(18));
     setGraphicsEffect(shadow);
-    _column->setContentsMargins(16, 14, 16, 14);
-    _column->setSpacing(10);
+    _column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    _column->setSpacing(Spacing::s2);
 }

@@ -6,6 +6,7 @@
 #include "gui/kit/whatsapp_logo.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -154,7 +155,7 @@ InvoiceActionButtons::InvoiceActionButtons(AdminOrderController *board, bool isH
 {
     setObjectName(isHeader ? QStringLiteral("invoiceActionsHeader") : QStringLiteral("invoiceActionsTiles"));
     _row->setContentsMargins(0, 0, 0, 0);
-    _row->setSpacing(isHeader ? 8 : 10);
+    _row->setSpacing(Spacing::s2);
     if (_board)
         _orderWatch = _board->bindableSelectedOrder().addNotifier([this] { rebuild(); });
     rebuild();
@@ -207,7 +208,7 @@ OrderDetailsFooter::OrderDetailsFooter(AdminOrderController *board, QWidget *par
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::footer);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 12);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s3);
     auto *tiles = new InvoiceActionButtons(board, false, this);
     column->addWidget(tiles);
     auto follow = [this, tiles] { setVisible(!tiles->isEmpty()); };

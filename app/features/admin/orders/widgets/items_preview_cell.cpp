@@ -34,7 +34,7 @@ ItemsPreviewCell::ItemsPreviewCell(const AdminOrder &order, QWidget *parent) : Q
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Spacing::s1);
     auto *badges = new QHBoxLayout;
-    badges->setSpacing(6);
+    badges->setSpacing(Spacing::s1);
     if (cell.line.isEmpty()) {
         // An order without items reads a plain "0", no badge.
         auto *none = new QLabel(cell.count, this);

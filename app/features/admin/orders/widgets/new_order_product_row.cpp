@@ -3,6 +3,7 @@
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -15,9 +16,9 @@ NewOrderProductRow::NewOrderProductRow(const NewOrderItem &item, QWidget *parent
 {
     setObjectName(QStringLiteral("newOrderProductRow"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 6, 4, 6);
+    row->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     auto *title = new QLabel(titleOf(item), this);
     title->setObjectName(QStringLiteral("newOrderProductTitle"));
     title->setTextFormat(Qt::PlainText);

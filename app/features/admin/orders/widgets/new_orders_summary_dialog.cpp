@@ -22,7 +22,7 @@ NewOrdersSummaryDialog::NewOrdersSummaryDialog(QBindable<int> count, QWidget *pa
     QFrame *card = BoardDialogCard::make(this, QStringLiteral("newOrdersSummaryCard"), kCardWidth);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
-    column->setSpacing(14);
+    column->setSpacing(Spacing::s3);
     column->addWidget(DialogParts::iconBadge(card, AppIcon::bell, AppTheme::orange, 56), 0, Qt::AlignHCenter);
 
     auto *title = new QLabel(trKey(QStringLiteral("newOrders")), card);

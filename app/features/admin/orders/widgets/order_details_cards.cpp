@@ -53,8 +53,8 @@ QFrame *infoFrame(const char *name, Style::Role role, QWidget *parent, Style::To
     StyleRole::setTone(frame, tone);
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    row->setSpacing(Spacing::s2);
     return frame;
 }
 
@@ -63,7 +63,7 @@ constexpr Style::Role kNeutral = Style::Role::panel;
 QVBoxLayout *texts(QFrame *frame)
 {
     auto *column = new QVBoxLayout;
-    column->setSpacing(2);
+    column->setSpacing(Spacing::hair);
     static_cast<QHBoxLayout *>(frame->layout())->addLayout(column, 1);
     return column;
 }
@@ -135,7 +135,7 @@ QWidget *cardRow(const QList<QWidget *> &cards, QWidget *parent)
     row->setObjectName(QStringLiteral("infoCardRow"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(Spacing::s2);
     for (QWidget *card : cards) {
         card->setParent(row);
         layout->addWidget(card, 1);

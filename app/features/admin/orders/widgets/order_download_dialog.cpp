@@ -98,6 +98,8 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
         caption(QStringLiteral("Order Status"), QStringLiteral("orderDownloadStatusCaption"), card));
     _status->setObjectName(QStringLiteral("orderDownloadStatus"));
     _status->setAccessibleName(QStringLiteral("Order Status"));
+    _status->setFont(AppTheme::font(AppTheme::textBody));
+    StyleRole::set(_status, Style::Role::field);
     _status->addItem(trKey(QStringLiteral("invAll")));
     for (OrderStatus status : kExportStatuses)
         _status->addItem(CustomStringCase::capitalizeFirstLetter(OrderStatusX::name(status)),
@@ -164,7 +166,7 @@ QWidget *OrderDownloadDialog::buildRangeBox(QWidget *parent)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s2, Spacing::s2);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     texts->addWidget(caption(trKey(QStringLiteral("selectDateRange")),
                              QStringLiteral("orderDownloadRangeLabel"), box, AppTheme::textSmall));
     _rangeText = caption(QString(), QStringLiteral("orderDownloadRangeText"), box);

@@ -38,14 +38,14 @@ QWidget *itemRow(const admin_order_response::Item &item, QWidget *parent)
     auto *row = new QFrame(parent);
     row->setObjectName(QStringLiteral("orderItemRow"));
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 6, 8, 6);
+    line->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     const int quantity = item.quantity.value_or(1);
     auto *badge = text(QString::number(quantity) + u'x', QStringLiteral("orderItemQuantity"), row);
     StyleRole::set(badge, Style::Role::tint);
     StyleRole::setTone(badge, Style::Tone::primary);
     line->addWidget(badge, 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
-    names->setSpacing(2);
+    names->setSpacing(Spacing::hair);
     names->addWidget(text(OrderTable::getItemDisplayName(item), QStringLiteral("orderItemName"), row));
     if (item.variantLabel && !item.variantLabel->isEmpty()) {
         auto *variant = text(*item.variantLabel, QStringLiteral("orderItemVariant"), row);

@@ -7,6 +7,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -153,7 +154,7 @@ void OrderSearchBar::arrangeNarrow(QHBoxLayout *controls)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     column->addWidget(_search);
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("toolbarControls"));

@@ -87,7 +87,7 @@ QWidget *titleRow(bool locked, QWidget *parent)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(Spacing::s1);
     auto *icon = new QLabel(row);
     icon->setPixmap(AppIcons::pixmap(AppIcon::history, AppTheme::primary, 20, row->devicePixelRatioF()));
     layout->addWidget(icon);
@@ -149,7 +149,8 @@ OrderStatusProgressForm::OrderStatusProgressForm(const OrderStatusSteps &shown, 
         label->setObjectName(QStringLiteral("stepLabel"));
         label->setFixedWidth(labelWidth);
         label->setAlignment(Qt::AlignHCenter);
-        label->setFont(AppTheme::font(compact ? 9 : 11, active ? QFont::DemiBold : QFont::Normal));
+        label->setFont(
+            AppTheme::font(compact ? 9 : AppTheme::textCaption, active ? QFont::DemiBold : QFont::Normal));
         StyleRole::set(label, Style::Role::hint);
         StyleRole::setState(label, Style::State::selected, active);
         label->setText(

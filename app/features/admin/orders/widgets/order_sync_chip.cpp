@@ -78,7 +78,7 @@ OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QStri
     setObjectName(QStringLiteral("orderSyncChip"));
     setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 1, 6, 1);
+    row->setContentsMargins(Spacing::s1, 1, Spacing::s1, 1);
     row->setSpacing(Spacing::s1);
     _icon = new QLabel(this);
     row->addWidget(_icon);

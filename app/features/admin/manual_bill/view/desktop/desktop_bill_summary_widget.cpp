@@ -4,6 +4,7 @@
 #include "features/admin/manual_bill/widgets/counter_bill_summary_lines.h"
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -17,8 +18,8 @@ DesktopBillSummaryWidget::DesktopBillSummaryWidget(CounterBill &bill, const Coun
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::footer);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 6, 12, 6);
-    column->setSpacing(6);
+    column->setContentsMargins(Spacing::s3, Spacing::s1, Spacing::s3, Spacing::s1);
+    column->setSpacing(Spacing::s1);
     column->addWidget(new PosLoyaltyPanel(bill, this));
     column->addWidget(new BillSummaryLines(bill, commands, BillSummaryLines::Layout::desktop, this));
 }

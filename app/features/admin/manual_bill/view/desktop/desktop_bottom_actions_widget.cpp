@@ -8,6 +8,7 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -47,15 +48,15 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, Counte
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::footer);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 10);
-    column->setSpacing(8);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    column->setSpacing(Spacing::s2);
 
     auto *fields = new QHBoxLayout;
-    fields->setSpacing(8);
+    fields->setSpacing(Spacing::s2);
     auto *typeSuffix = new QWidget;
     auto *suffixRow = new QHBoxLayout(typeSuffix);
     suffixRow->setContentsMargins(0, 0, 0, 0);
-    suffixRow->setSpacing(4);
+    suffixRow->setSpacing(Spacing::s1);
     auto *rule = new QFrame(typeSuffix);
     rule->setFrameShape(QFrame::VLine);
     StyleRole::set(rule, Style::Role::divider);
@@ -91,7 +92,7 @@ DesktopBottomActionsWidget::DesktopBottomActionsWidget(CounterBill &bill, Counte
     column->addLayout(totalLine);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(Spacing::s2);
     _print->setIcon(AppIcons::icon(AppIcon::print, Qt::white));
     StyleRole::set(_print, Style::Role::primary);
     StyleRole::setState(_print, Style::State::compact);

@@ -9,6 +9,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/empty_state_widget.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -33,11 +34,11 @@ DesktopCartWidget::DesktopCartWidget(CounterBill &bill, const CounterBillCommand
                                             .imageHeight = 200}));
     auto *filled = new QWidget;
     auto *column = new QVBoxLayout(filled);
-    column->setContentsMargins(0, 10, 0, 0);
+    column->setContentsMargins(0, Spacing::s2, 0, 0);
     auto *title = new QLabel(trKey(QStringLiteral("yourCart")));
     title->setObjectName(QStringLiteral("cartTitle"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
-    title->setContentsMargins(12, 0, 12, 2);
+    title->setContentsMargins(Spacing::s3, 0, Spacing::s3, Spacing::hair);
     column->addWidget(title);
     column->addWidget(new DesktopCartListWidget(bill), 1);
     // The bill summary and the footer with the inputs, total and actions.

@@ -8,6 +8,7 @@
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -34,7 +35,7 @@ QWidget *countryPrefix()
     auto *prefix = new QWidget;
     auto *row = new QHBoxLayout(prefix);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     auto *code = new QLabel(QStringLiteral("+91"), prefix);
     code->setFont(AppTheme::font(AppTheme::textSmall));
     row->addWidget(code);
@@ -55,15 +56,15 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(CounterBill &bill, const Counte
     StyleRole::set(this, Style::Role::card);
     StyleRole::setState(this, Style::State::plain);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    column->setSpacing(Spacing::s2);
 
     auto *title = new QLabel(QStringLiteral("Bill details"), this);
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     column->addWidget(title);
 
     auto *fields = new QHBoxLayout;
-    fields->setSpacing(8);
+    fields->setSpacing(Spacing::s2);
     auto *mobile = new CompactTextField({.label = trKey(QStringLiteral("User Mobile Optional")),
                                          .hintText = QStringLiteral("Enter mobile number"),
                                          .keyboardType = KeyboardType::phone,
@@ -88,7 +89,7 @@ MobileBillSummaryWidget::MobileBillSummaryWidget(CounterBill &bill, const Counte
     column->addWidget(new ExtraChargeEditor(bill, this));
     column->addWidget(new AddExtraChargeLink(bill, this), 0, Qt::AlignLeft);
     column->addWidget(new PosLoyaltyPanel(bill, this));
-    column->addSpacing(16);
+    column->addSpacing(Spacing::s4);
     column->addWidget(new BillSummaryLines(bill, commands, BillSummaryLines::Layout::mobile, this));
     column->addWidget(rule(QFrame::HLine, this));
 

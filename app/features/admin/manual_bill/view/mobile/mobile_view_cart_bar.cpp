@@ -8,7 +8,9 @@
 #include "gui/kit/compact_text_field.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 
@@ -52,13 +54,13 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, CounterBill &bill, Count
     shadow->setColor(AppTheme::shadow(30));
     setGraphicsEffect(shadow);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(8);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
+    column->setSpacing(Spacing::s2);
 
     if (!inCartScreen) {
         auto *summary = new QHBoxLayout;
         auto *figures = new QVBoxLayout;
-        figures->setSpacing(2);
+        figures->setSpacing(Spacing::hair);
         _count = new QLabel(this);
         _count->setObjectName(QStringLiteral("cartLineCount"));
         StyleRole::set(_count, Style::Role::accent);
@@ -84,7 +86,7 @@ MobileViewCartBar::MobileViewCartBar(bool inCartScreen, CounterBill &bill, Count
     }
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(Spacing::s2);
     if (!inCartScreen) {
         auto *cart = new CartBarActionButton(
             QStringLiteral("CART"), [this] { Q_EMIT cartScreenRequested(); }, true, this);

@@ -13,6 +13,7 @@
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
 #include "gui/kit/item_view_editors_accessible.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 
@@ -71,6 +72,8 @@ void OrderTableDesktop::sizeColumns()
 {
     QHeaderView *header = _view->horizontalHeader();
     header->setStretchLastSection(false);
+    // The titles line up with the start of their cells, which are drawn from the left.
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(60);
     const QList<QPair<int, int>> widths{{OrderTableModel::orderId, 145}, {OrderTableModel::customer, 95},
                                         {OrderTableModel::table, 70},    {OrderTableModel::total, 85},
@@ -93,8 +96,8 @@ void OrderTableDesktop::placeSyncChips()
         auto *cell = new QWidget;
         cell->setAutoFillBackground(true);
         auto *column = new QVBoxLayout(cell);
-        column->setContentsMargins(8, 2, 8, 2);
-        column->setSpacing(2);
+        column->setContentsMargins(Spacing::s2, Spacing::hair, Spacing::s2, Spacing::hair);
+        column->setSpacing(Spacing::hair);
         auto *number = new QLabel(index.data().toString(), cell);
         number->setObjectName(QStringLiteral("orderNumber"));
         column->addWidget(number);

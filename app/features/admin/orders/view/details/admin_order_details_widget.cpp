@@ -103,7 +103,8 @@ QWidget *OrderDetailsLayout::body(const OrderDetailsData &shown)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("detailsBody"));
     QVBoxLayout *column = stack(content, 14);
-    column->setContentsMargins(_mobile ? 12 : 24, 16, _mobile ? 12 : 24, 24);
+    column->setContentsMargins(_mobile ? Spacing::s3 : Spacing::s6, Spacing::s4,
+                               _mobile ? Spacing::s3 : Spacing::s6, Spacing::s6);
     column->addWidget(OrderDetailsCards::headerCard(shown, _mobile, content));
 
     auto *left = new QWidget(content);

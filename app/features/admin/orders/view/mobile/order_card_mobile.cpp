@@ -11,6 +11,7 @@
 #include "features/admin/orders/widgets/order_status_dropdown.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -108,7 +109,7 @@ QWidget *orderCard(AdminOrderController *board, const AdminOrder &order, std::op
 
     auto *first = new QHBoxLayout;
     auto *number = new QVBoxLayout;
-    number->setSpacing(2);
+    number->setSpacing(Spacing::hair);
     number->addWidget(badge(OrderTable::formatDisplayOrderId(order.orderNumber), Style::Tone::primary, card,
                             "orderNumber"));
     number->addWidget(new OrderSyncChip(order.id, order.orderNumber, card), 0, Qt::AlignLeft);

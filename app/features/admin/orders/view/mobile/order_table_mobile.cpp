@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/view/mobile/order_card_mobile.h"
 #include "features/admin/orders/widgets/board_empty_state.h"
+#include "gui/theme/spacing.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@
 OrderTableMobile::OrderTableMobile(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _layout(new QVBoxLayout(this))
 {
-    _layout->setContentsMargins(8, 0, 8, 80);
+    _layout->setContentsMargins(Spacing::s2, 0, Spacing::s2, 80);
     OrderBoardModel *rows = board->ordersModel();
     connect(rows, &QAbstractItemModel::modelReset, this, &OrderTableMobile::scheduleRebuild);
     connect(rows, &QAbstractItemModel::rowsInserted, this, &OrderTableMobile::scheduleRebuild);
