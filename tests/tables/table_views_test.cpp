@@ -24,6 +24,7 @@
 #include "support/png_bytes.h"
 #include "support/pointer_gestures.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
@@ -289,6 +290,22 @@ TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
     EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("1 ") + trKey(QStringLiteral("seat")).toLower());
 }
 
+TEST_F(TableViews, StatusDropDownLinesUpWithThePriceFieldBesideIt)
+{
+    makeController();
+    auto *form = new AddTableForm(controller, true);
+    WidgetTest::showIn(form, 1280);
+    auto *status = WidgetTest::named<QWidget>(form, "tableStatusField");
+    auto *price = WidgetTest::named<QWidget>(form, "tablePriceField");
+    const auto placeIn = [form](const QWidget *w) { return QRect(w->mapTo(form, QPoint()), w->size()); };
+    const QRect combo = placeIn(WidgetTest::named<QWidget>(status, "dropdownCombo"));
+    const QRect box = placeIn(WidgetTest::named<QWidget>(price, "textFieldBox"));
+    EXPECT_EQ(combo.height(), box.height());
+    EXPECT_EQ(combo.top(), box.top());
+    EXPECT_EQ(placeIn(WidgetTest::named<QWidget>(status, "fieldCaptionText")).top(),
+              placeIn(WidgetTest::named<QWidget>(price, "fieldCaptionText")).top());
+}
+
 TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyWhenNothingElseFits)
 {
     server.reply("GET", "/api/table/",
@@ -342,15 +359,23 @@ TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyW
     TableCard card(controller, controller->tableList.value().first(), TableCard::Variant::desktop);
     auto *chip = WidgetTest::named<QToolButton>(&card, "tableStatusChip");
     QStringList labels;
+    QStringList checked;
     for (QAction *action : chip->menu()->actions()) {
-        EXPECT_FALSE(action->isCheckable()) << "a choice of one, not check boxes";
+        ASSERT_TRUE(action->actionGroup()) << "a choice of one";
+        EXPECT_TRUE(action->actionGroup()->isExclusive());
         EXPECT_FALSE(action->icon().isNull()) << "each status has its coloured dot";
-        EXPECT_EQ(action->font().bold(), action->text().contains(QStringLiteral("✓")));
+        EXPECT_EQ(action->font().bold(), action->isChecked());
         labels << action->text();
+        if (action->isChecked())
+            checked << action->text();
+        // The entry shows its mark when checked: the icon's checked face is not the plain dot.
+        EXPECT_NE(action->icon().pixmap(16, QIcon::Normal, QIcon::On).toImage(),
+                  action->icon().pixmap(16, QIcon::Normal, QIcon::Off).toImage());
     }
     EXPECT_EQ(labels, (QStringList{TableCard::statusLabel(QStringLiteral("Available")),
-                                   TableCard::statusLabel(QStringLiteral("Occupied")) + QStringLiteral("  ✓"),
+                                   TableCard::statusLabel(QStringLiteral("Occupied")),
                                    TableCard::statusLabel(QStringLiteral("Reserved"))}));
+    EXPECT_EQ(checked, QStringList{TableCard::statusLabel(QStringLiteral("Occupied"))});
 }
 
 TEST_F(TableViews, GradientDialogPicksEachColourOnTheProgramsOwnPicker)
@@ -377,6 +402,29 @@ TEST_F(TableViews, GradientDialogPicksEachColourOnTheProgramsOwnPicker)
     EXPECT_EQ(TableQrTheme::current().startColor(), QColor(Qt::red));
     EXPECT_EQ(TableQrTheme::current().endColor(), bottom);
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
+}
+
+TEST_F(TableViews, ColoursPickedForTheGradientMakeAnOpaquePoster)
+{
+    makeController();
+    // The stored end colour starts translucent; a colour picked in its place has no transparency.
+    TableQrTheme::current().setCustom(QColor(0xFF016179), QColor::fromRgba(0xCC016179));
+    WidgetTest::windowOfWidth(1280)->show();
+    QrGradientDialog *dialog = QrGradientDialog::open();
+    QApplication::processEvents();
+    QTest::mouseClick(WidgetTest::named<QPushButton>(dialog, "qrBottomColour"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(WidgetTest::named<QSlider>(dialog, "hueSlider"), Qt::Key_End);
+    QTest::mouseClick(WidgetTest::named<QPushButton>(dialog, "qrGradientApply"), Qt::LeftButton);
+
+    TableQrPoster poster(TableQrPoster::Variant::desktop);
+    poster.setContent({.restaurantName = QStringLiteral("spice hub"),
+                       .tableNumber = QStringLiteral("T1"),
+                       .qrData = QStringLiteral("https://tunzo.example/order"),
+                       .gradient = TableQrTheme::current().colors()});
+    const QImage image = poster.grab().toImage();
+    for (const int y : {poster.height() / 4, poster.height() / 2, poster.height() - 30})
+        EXPECT_EQ(image.pixelColor(8, y).alpha(), 255) << "at height " << y;
 }
 
 TEST_F(TableViews, NarrowFormChoosesAmenitiesInABottomSheet)

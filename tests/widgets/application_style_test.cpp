@@ -8,12 +8,15 @@
 #include "gui/theme/style_tone.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
@@ -80,7 +83,7 @@ TEST(ApplicationStyleSheet, ATokenChangeReachesItsRules)
         {"border",
          [&](StyleTokens &t) { t.border = marker; },
          AppTheme::css(marker),
-         {"QWidget[role=\"card\"]", "QMenu", "QCheckBox[role=\"toggle\"]::indicator"}},
+         {"QWidget[role=\"card\"]", "QMenu", "QWidget[role=\"outline\"]"}},
         {"dashboard",
          [&](StyleTokens &t) { t.dashboard = marker; },
          AppTheme::css(marker),
@@ -175,6 +178,48 @@ TEST(ApplicationStyleSheet, ARoleOrStateGivesAButtonItsColourAtOnce)
     EXPECT_EQ(pixelOf(button, inside), AppTheme::primary);
     StyleRole::setState(&button, Style::State::selected, false);
     EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
+}
+
+// A plain check box is the sheet's box: brand-filled with a white mark when checked. A switch is a track
+// with its white knob at the off or the on end.
+TEST(ApplicationStyleSheet, ACheckBoxAndASwitchAreDrawnByTheSheet)
+{
+    QCheckBox box;
+    box.resize(40, 24);
+    box.setChecked(true);
+    box.show();
+    const QImage checked = box.grab().toImage();
+    const qreal ratio = checked.devicePixelRatio();
+    const auto indicatorOf = [](const QCheckBox &b) {
+        QStyleOptionButton option;
+        option.initFrom(&b);
+        return b.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &b);
+    };
+    const QRect indicator = indicatorOf(box);
+    const auto at = [ratio](QPoint p) { return QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio)); };
+    EXPECT_EQ(checked.pixelColor(at(indicator.topLeft() + QPoint(3, 3))), AppTheme::primary);
+    bool markShown = false;
+    for (int y = indicator.top() + 3; y <= indicator.bottom() - 3; ++y)
+        for (int x = indicator.left() + 3; x <= indicator.right() - 3; ++x)
+            markShown |= checked.pixelColor(at(QPoint(x, y))) == AppTheme::white;
+    EXPECT_TRUE(markShown) << "the check mark";
+    box.setChecked(false);
+    EXPECT_EQ(box.grab().toImage().pixelColor(at(indicator.center())), AppTheme::white);
+
+    QCheckBox toggle;
+    StyleRole::set(&toggle, Style::Role::toggle);
+    toggle.resize(40, 24);
+    toggle.show();
+    const QRect track = indicatorOf(toggle);
+    const QPoint offEnd(track.left() + track.height() / 2, track.center().y());
+    const QPoint onEnd(track.right() - track.height() / 2, track.center().y());
+    QImage image = toggle.grab().toImage();
+    EXPECT_EQ(image.pixelColor(at(offEnd)), AppTheme::white);
+    EXPECT_NE(image.pixelColor(at(onEnd)), AppTheme::white);
+    toggle.setChecked(true);
+    image = toggle.grab().toImage();
+    EXPECT_EQ(image.pixelColor(at(onEnd)), AppTheme::white);
+    EXPECT_EQ(image.pixelColor(at(offEnd)), AppTheme::primary);
 }
 
 TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)

@@ -3,6 +3,7 @@
 #include "gui/kit/hover_lift.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,11 @@ namespace
 constexpr int kVerticalPadding = 7;
 constexpr int kLiftPixels = 2;
 constexpr int kShadowRoom = 4;
+
+QFont textFont()
+{
+    return AppTheme::font(AppTheme::textSmall, QFont::Bold);
+}
 } // namespace
 
 ActionButtonWidget::ActionButtonWidget(Options options, QWidget *parent)
@@ -38,16 +44,21 @@ ActionButtonWidget::ActionButtonWidget(Options options, QWidget *parent)
     }
     if (!_text.isEmpty()) {
         if (options.showIcon)
-            row->addSpacing(6);
+            row->addSpacing(Spacing::s1);
         auto *label = new QLabel(_text, this);
         label->setObjectName(QStringLiteral("actionButtonText"));
         label->setTextFormat(Qt::PlainText);
-        label->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
+        label->setFont(textFont());
         StyleRole::set(label, Style::Role::onPrimary);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(label, 0, Qt::AlignVCenter);
     }
     placeContent(0.0);
+}
+
+int ActionButtonWidget::heightWithText()
+{
+    return kLiftPixels + 2 * kVerticalPadding + kShadowRoom + QFontMetrics(textFont()).height();
 }
 
 void ActionButtonWidget::placeContent(qreal lift)

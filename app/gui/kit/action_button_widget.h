@@ -24,6 +24,8 @@ public:
     };
 
     explicit ActionButtonWidget(Options options, QWidget *parent = nullptr);
+    // The height of a button with a text: a bar that holds one on some pages and none on others keeps it.
+    static int heightWithText();
 
     QString text() const { return _text; }
     QColor colour() const { return _colour; }

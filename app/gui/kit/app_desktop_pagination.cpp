@@ -77,19 +77,19 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
     setObjectName(QStringLiteral("appDesktopPagination"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
 
     auto *summary =
         new QLabel(summaryText(_options.currentPage, _options.pageSize, _options.totalItemCount), this);
     summary->setObjectName(QStringLiteral("paginationSummary"));
-    summary->setFont(AppTheme::font(13));
+    summary->setFont(AppTheme::font(AppTheme::textLabel));
     StyleRole::set(summary, Style::Role::caption);
     row->addWidget(summary);
     row->addStretch(1);
 
     if (_options.onPageSizeChanged) {
         auto *caption = new QLabel(QStringLiteral("Rows per page:"), this);
-        caption->setFont(AppTheme::font(13));
+        caption->setFont(AppTheme::font(AppTheme::textLabel));
         row->addWidget(caption);
         auto *selector = new QComboBox(this);
         selector->setObjectName(QStringLiteral("pageSizeSelector"));
@@ -141,7 +141,7 @@ QWidget *AppDesktopPagination::pageButton(int page)
     b->setFixedSize(32, 32);
     b->setCursor(Qt::PointingHandCursor);
     b->setCheckable(false);
-    b->setFont(AppTheme::font(13, current ? QFont::Bold : QFont::Normal));
+    b->setFont(AppTheme::font(AppTheme::textLabel, current ? QFont::Bold : QFont::Normal));
     StyleRole::set(b, Style::Role::page);
     StyleRole::setState(b, Style::State::current, current);
     connect(b, &QToolButton::clicked, this, [this, page] {

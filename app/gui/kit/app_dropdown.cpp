@@ -2,6 +2,7 @@
 
 #include "core/utils/string_extensions.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/app_text_field.h"
 #include "gui/kit/dropdown_filter.h"
 #include "gui/kit/dropdown_list_panel.h"
 #include "gui/kit/field_caption.h"
@@ -10,6 +11,7 @@
 #include "gui/kit/search_dropdown_sheet.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 
@@ -79,13 +81,16 @@ void AppDropdownBase::build()
     _built = true;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    if (StringExtensions::isNotNullEmptyOrWhitespace(_settings.label))
+    column->setSpacing(0);
+    if (StringExtensions::isNotNullEmptyOrWhitespace(_settings.label)) {
         column->addWidget(FieldCaption::make(_settings.label, true, this));
+        column->addSpacing(AppTextField::captionGap());
+    }
     _fieldHost = buildField();
     column->addWidget(_fieldHost);
     _error = new QLabel(_settings.errorText, this);
     _error->setObjectName(QStringLiteral("dropdownError"));
+    _error->setContentsMargins(0, Spacing::s1, 0, 0);
     _error->setTextFormat(Qt::PlainText);
     _error->setFont(AppTheme::font(AppTheme::textSmall));
     StyleRole::set(_error, Style::Role::error);
@@ -111,6 +116,7 @@ QWidget *AppDropdownBase::buildPlain()
 {
     _combo = new QComboBox(this);
     _combo->setObjectName(QStringLiteral("dropdownCombo"));
+    _combo->setFixedHeight(AppTextField::kFieldHeight);
     for (const QString &l : std::as_const(_labels))
         _combo->addItem(l.toUpper());
     _combo->setPlaceholderText(_settings.hint);
@@ -130,9 +136,10 @@ QWidget *AppDropdownBase::buildMobile()
     _mobileField->setObjectName(QStringLiteral("dropdownMobileField"));
     _mobileField->setAccessibleName(QStringLiteral("Dropdown"));
     _mobileField->setAttribute(Qt::WA_StyledBackground);
+    _mobileField->setFixedHeight(AppTextField::kFieldHeight);
     applyFieldStyle();
     auto *row = new QHBoxLayout(_mobileField);
-    row->setContentsMargins(12, 10, 8, 10);
+    row->setContentsMargins(Spacing::s3, 0, Spacing::s2, 0);
     _mobileText = new QLabel(_valueText.value_or(_settings.hint), _mobileField);
     _mobileText->setObjectName(QStringLiteral("dropdownMobileText"));
     _mobileText->setTextFormat(Qt::PlainText);
@@ -151,6 +158,7 @@ QWidget *AppDropdownBase::buildDesktop()
 {
     _field = new QLineEdit(this);
     _field->setObjectName(QStringLiteral("dropdownField"));
+    _field->setFixedHeight(AppTextField::kFieldHeight);
     _field->setPlaceholderText(_settings.hint);
     _field->setReadOnly(_settings.isDisabled);
     applyFieldStyle();

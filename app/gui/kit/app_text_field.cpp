@@ -79,14 +79,15 @@ AppTextField::AppTextField(Options options, QWidget *parent)
     column->setSpacing(0);
     if (StringExtensions::isNotNullEmptyOrWhitespace(_options.label)) {
         column->addWidget(FieldCaption::make(_options.label, _options.isRequired, this));
-        column->addSpacing(Helpers::isDesktop() ? 8 : 5);
+        column->addSpacing(captionGap());
     }
 
     _box->setParent(this);
     _box->setObjectName(QStringLiteral("textFieldBox"));
+    _box->setMinimumHeight(kFieldHeight);
     auto *row = new QHBoxLayout(_box);
-    row->setContentsMargins(12, 0, 6, 0);
-    row->setSpacing(6);
+    row->setContentsMargins(Spacing::s3, 0, Spacing::s1, 0);
+    row->setSpacing(Spacing::s1);
     if (_options.prefixIcon)
         row->addWidget(new IconView(*_options.prefixIcon, AppTheme::greyText, 20, _box));
     _edit->setParent(_box);
@@ -152,6 +153,11 @@ AppTextField::AppTextField(Options options, QWidget *parent)
     if (_options.autofocus)
         QTimer::singleShot(0, _edit, [e = _edit] { e->setFocus(Qt::OtherFocusReason); });
     setErrorText(_options.errorText, _options.hasError);
+}
+
+int AppTextField::captionGap()
+{
+    return Helpers::isDesktop() ? 8 : 5;
 }
 
 QString AppTextField::text() const

@@ -48,6 +48,11 @@ public:
     };
     explicit AppTextField(Options options, QWidget *parent = nullptr);
 
+    // The height of the field's box and the gap between the caption and the box: a drop-down or combo box in
+    // the same form row takes both, so captions and boxes line up.
+    static constexpr int kFieldHeight = 44;
+    static int captionGap();
+
     QLineEdit *lineEdit() const { return _edit; }
     QString text() const;
     void setText(const QString &text);

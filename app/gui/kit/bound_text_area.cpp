@@ -5,6 +5,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/kit/text_field_controller.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QEvent>
@@ -60,8 +61,8 @@ QWidget *boundTextArea(TextFieldController &field, const TextAreaOptions &option
     box->setObjectName(QStringLiteral("textFieldBox"));
     StyleRole::set(box, Style::Role::fieldBox);
     auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 8, 6, 8);
-    row->setSpacing(6);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s1, Spacing::s2);
+    row->setSpacing(Spacing::s1);
     if (options.prefixIcon)
         row->addWidget(new IconView(*options.prefixIcon, AppTheme::greyText, 20, box), 0, Qt::AlignTop);
 

@@ -2,6 +2,7 @@
 
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,9 @@ namespace
 {
 constexpr int kLift = 3;
 constexpr int kBadge = 20;
-constexpr int kBadgeOverlap = 8; // room above and right of the chip for the badge
+// Room above and right of the chip for the badge; as much is kept below, so the chip's face stands in the
+// middle of its widget and lines up with the chips beside it that have no badge.
+constexpr int kBadgeOverlap = 8;
 } // namespace
 
 CategoryFilterChip::CategoryFilterChip(const QString &label, bool selected, std::optional<int> count,
@@ -45,8 +48,9 @@ QString CategoryFilterChip::countText() const
 void CategoryFilterChip::placeContent(qreal lift)
 {
     const int up = qRound(lift * kLift);
-    const int top = _count ? kBadgeOverlap : 0;
-    layout()->setContentsMargins(14, top + kLift + 8 - up, 14 + (_count ? kBadgeOverlap : 0), 8 + up + kLift);
+    const int room = _count ? kBadgeOverlap : 0;
+    layout()->setContentsMargins(Spacing::s3, room + kLift + Spacing::s2 - up, Spacing::s3 + room,
+                                 room + Spacing::s2 + up + kLift);
     update();
 }
 
@@ -60,9 +64,8 @@ void CategoryFilterChip::paintEvent(QPaintEvent *)
     const qreal p = _lift->progress();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int top = _count ? kBadgeOverlap : 0;
-    const int right = _count ? kBadgeOverlap : 0;
-    QRectF chip = QRectF(rect()).adjusted(0.5, top + kLift + 0.5, -right - 0.5, -kLift - 0.5);
+    const int room = _count ? kBadgeOverlap : 0;
+    QRectF chip = QRectF(rect()).adjusted(0.5, room + kLift + 0.5, -room - 0.5, -room - kLift - 0.5);
     chip.translate(0, -p * kLift);
     QPainterPath path;
     path.addRoundedRect(chip, AppTheme::chipRadius, AppTheme::chipRadius);
@@ -85,7 +88,7 @@ void CategoryFilterChip::paintEvent(QPaintEvent *)
         painter.setBrush(AppTheme::black);
         painter.drawEllipse(badge);
         painter.setPen(AppTheme::white);
-        painter.setFont(AppTheme::font(10, QFont::Bold));
+        painter.setFont(AppTheme::font(AppTheme::textMicro, QFont::Bold));
         painter.drawText(badge, Qt::AlignCenter, countText());
     }
 }

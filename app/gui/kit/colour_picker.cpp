@@ -88,7 +88,5 @@ QColor ColourPicker::colour() const
 {
     if (!_moved)
         return _start;
-    QColor picked = QColor::fromHsv(_hue->value(), _square->saturation(), _square->value());
-    picked.setAlpha(_start.alpha());
-    return picked.toRgb();
+    return QColor::fromHsv(_hue->value(), _square->saturation(), _square->value()).toRgb();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The colour picker of the theme dialogs: a saturation-value square and a hue slider, no opacity. The picked
-// colour keeps the alpha of the colour it started from.
+// The colour picker of the theme dialogs: a saturation-value square and a hue slider, no opacity. A picked
+// colour is opaque; until the user moves the picker it gives back the colour it started from.
 
 #include <QColor>
 #include <QWidget>

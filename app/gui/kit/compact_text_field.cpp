@@ -2,6 +2,7 @@
 
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 
@@ -83,7 +84,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
     setObjectName(QStringLiteral("compactTextField"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     if (_options.showLabelAbove && !_options.label.isEmpty()) {
         QLabel *above = greyCaption(_options.label, QFont::Medium, this);
         above->setObjectName(QStringLiteral("compactFieldLabel"));
@@ -95,7 +96,7 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
     _box->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(_box);
     const int vertical = _options.height ? 0 : 10;
-    row->setContentsMargins(12, vertical, 12, vertical);
+    row->setContentsMargins(Spacing::s3, vertical, Spacing::s3, vertical);
     if (!_options.showLabelAbove && !_options.label.isEmpty()) {
         // Not in the layout: it sits at the box's top left, as wide as its text, and may reach over the
         // prefix. The input below gives it the top of the inner spacing.
@@ -105,10 +106,11 @@ CompactTextField::CompactTextField(Options options, QWidget *parent)
         _innerLabel->setBuddy(_edit);
         _innerLabel->adjustSize();
         const int top = _innerLabel->height();
-        row->setContentsMargins(12, top, 12, _options.height ? 0 : std::max(0, 2 * vertical - top));
+        row->setContentsMargins(Spacing::s3, top, Spacing::s3,
+                                _options.height ? 0 : std::max(0, 2 * vertical - top));
         _box->installEventFilter(this);
     }
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     if (_options.height)
         _box->setFixedHeight(*_options.height);
     if (_options.prefixIcon) {

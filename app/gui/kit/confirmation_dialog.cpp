@@ -38,7 +38,7 @@ ConfirmationDialog::ConfirmationDialog(Options options, QWidget *parent)
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    title->setFont(AppTheme::font(20, QFont::Bold));
+    title->setFont(AppTheme::font(AppTheme::textDisplay, QFont::Bold));
     column->addWidget(title);
 
     auto *message = new QLabel(options.message, card);

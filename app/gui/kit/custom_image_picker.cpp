@@ -74,7 +74,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     setObjectName(QStringLiteral("customImagePicker"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
 
     auto *titleRow = new QHBoxLayout;
     auto *icon = new QLabel(this);
@@ -96,7 +96,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     bar->setAccessibleName(trKey(QStringLiteral("chooseFile")));
     bar->setFixedHeight(_options.height);
     auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(10, 0, 10, 0);
+    barRow->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
     auto *choose = textLabel(trKey(QStringLiteral("chooseFile")), Style::Role::solid, false, false, bar);
     StyleRole::setTone(choose, Style::Tone::primary);
     barRow->addWidget(choose);
@@ -119,7 +119,7 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     _previewRow = new QHBoxLayout(strip);
     // Room for a card that grows under the mouse.
     _previewRow->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
-    _previewRow->setSpacing(10);
+    _previewRow->setSpacing(Spacing::s2);
     auto *scroll = new QScrollArea(_previewPanel);
     scroll->setWidget(strip);
     scroll->setWidgetResizable(true);

@@ -38,7 +38,7 @@ QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
     b->setText(active ? QStringLiteral("✓ ") + label : label);
     b->setCursor(Qt::PointingHandCursor);
     b->setProperty("active", active);
-    b->setFont(AppTheme::font(13, active ? QFont::Bold : QFont::Normal));
+    b->setFont(AppTheme::font(AppTheme::textLabel, active ? QFont::Bold : QFont::Normal));
     StyleRole::set(b, Style::Role::option);
     StyleRole::setState(b, Style::State::selected, active);
     return b;
@@ -90,10 +90,10 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     auto *presetLayout = new QVBoxLayout(_presetColumn);
     presetLayout->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(QStringLiteral("QUICK SELECT"), _presetColumn);
-    caption->setFont(AppTheme::font(11, QFont::Bold));
+    caption->setFont(AppTheme::font(AppTheme::textCaption, QFont::Bold));
     StyleRole::set(caption, Style::Role::hint);
     presetLayout->addWidget(caption);
-    _presets->setSpacing(2);
+    _presets->setSpacing(Spacing::hair);
     presetLayout->addLayout(_presets);
     presetLayout->addStretch(1);
     _body->addWidget(_presetColumn);
@@ -107,7 +107,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     auto *footer = new QHBoxLayout;
     _status->setParent(_card);
     _status->setObjectName(QStringLiteral("dateRangeStatus"));
-    _status->setFont(AppTheme::font(13));
+    _status->setFont(AppTheme::font(AppTheme::textLabel));
     StyleRole::set(_status, Style::Role::caption);
     footer->addWidget(_status, 1);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), _card);

@@ -3,6 +3,7 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -23,7 +24,7 @@ HoverWidget *itemRow(QWidget *parent, const DropdownListPanel::Row &row, std::fu
     w->setAttribute(Qt::WA_StyledBackground);
     w->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QHBoxLayout(w);
-    layout->setContentsMargins(12, 9, 12, 9);
+    layout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     auto *text = new QLabel(row.label, w);
     text->setObjectName(QStringLiteral("dropdownRowText"));
     text->setTextFormat(Qt::PlainText);
@@ -75,13 +76,13 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         old->deleteLater();
     }
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 6, 0, 6);
+    column->setContentsMargins(0, Spacing::s1, 0, Spacing::s1);
     column->setSpacing(0);
     int height = 12;
     if (rows.isEmpty()) {
         auto *empty = new QLabel(QStringLiteral("No items found"), this);
         empty->setObjectName(QStringLiteral("dropdownEmpty"));
-        empty->setContentsMargins(12, 10, 12, 10);
+        empty->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
         StyleRole::set(empty, Style::Role::caption);
         column->addWidget(empty);
         height += empty->sizeHint().height();
@@ -117,7 +118,7 @@ void DropdownListPanel::setRows(const QList<Row> &rows)
         add->setObjectName(QStringLiteral("dropdownAddNew"));
         add->setFocusPolicy(Qt::NoFocus);
         auto *layout = new QHBoxLayout(add);
-        layout->setContentsMargins(12, 10, 12, 10);
+        layout->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
         auto *text = new QLabel(QStringLiteral("+ ") + trKey(QStringLiteral("addNew")), add);
         text->setObjectName(QStringLiteral("dropdownAddNewText"));
         text->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));

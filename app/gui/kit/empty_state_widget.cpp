@@ -91,7 +91,7 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
     // widget's width rather than at its own narrow hint.
     column->setAlignment(Qt::AlignVCenter);
     if (desktop)
-        column->setContentsMargins(24, 32, 24, 32);
+        column->setContentsMargins(Spacing::s6, Spacing::s8, Spacing::s6, Spacing::s8);
     else
         column->setContentsMargins(Spacing::s4, Spacing::s5, Spacing::s4, Spacing::s5);
     if (!options.imagePath.isEmpty()) {
@@ -100,14 +100,16 @@ EmptyStateWidget::EmptyStateWidget(Options options, QWidget *parent) : QWidget(p
         column->addWidget(buildImage(options, size), 0, Qt::AlignHCenter);
         column->addSpacing(Spacing::s4);
     }
-    auto *title = centredText(options.title, AppTheme::font(desktop ? 18 : 16, QFont::Bold),
-                              Style::Role::title, 2, this);
+    auto *title = centredText(
+        options.title, AppTheme::font(desktop ? AppTheme::textHeading : AppTheme::textTitle, QFont::Bold),
+        Style::Role::title, 2, this);
     title->setObjectName(QStringLiteral("emptyStateTitle"));
     column->addWidget(title);
     if (!options.subtitle.isEmpty()) {
         column->addSpacing(Spacing::s2);
         auto *subtitle =
-            centredText(options.subtitle, AppTheme::font(desktop ? 14 : 12), Style::Role::caption, 3, this);
+            centredText(options.subtitle, AppTheme::font(desktop ? AppTheme::textBody : AppTheme::textSmall),
+                        Style::Role::caption, 3, this);
         subtitle->setObjectName(QStringLiteral("emptyStateSubtitle"));
         column->addWidget(subtitle);
     }

@@ -1,6 +1,7 @@
 #include "gui/kit/field_caption.h"
 
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ QWidget *make(const QString &caption, bool isRequired, QWidget *parent)
     row->setObjectName(QStringLiteral("fieldCaption"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(Spacing::hair);
     auto *text = new QLabel(caption, row);
     text->setObjectName(QStringLiteral("fieldCaptionText"));
     text->setTextFormat(Qt::PlainText);

@@ -37,6 +37,8 @@ void GlyphButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    // The glyph says what the button does; a button that opens a menu draws no arrow beside it.
+    option.features &= ~QStyleOptionToolButton::HasMenu;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     const QSize side = iconSize();
     const QRectF box(QPointF(width() - side.width(), height() - side.height()) / 2, side);

@@ -41,7 +41,7 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     auto *count = new QLabel(QString::number(options.quantity), this);
     count->setObjectName(QStringLiteral("counterQuantity"));
     count->setAlignment(Qt::AlignCenter);
-    count->setFont(AppTheme::font(13, QFont::ExtraBold));
+    count->setFont(AppTheme::font(AppTheme::textLabel, QFont::ExtraBold));
     StyleRole::set(count, Style::Role::onPrimary);
     row->addWidget(minus);
     row->addWidget(count, 1);

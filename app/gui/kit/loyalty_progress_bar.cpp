@@ -67,7 +67,7 @@ LoyaltyProgressBar::LoyaltyProgressBar(const LoyaltyProgress &progress, const QS
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
     QFont font = line->font();
-    font.setPixelSize(compact ? 13 : 14);
+    font.setPixelSize(compact ? AppTheme::textLabel : AppTheme::textBody);
     font.setWeight(QFont::DemiBold);
     line->setFont(font);
     row->addWidget(line, 1);

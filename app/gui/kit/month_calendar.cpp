@@ -65,7 +65,7 @@ protected:
         if (s.start && !s.end && s.hovered)
             previewEnd = *s.hovered > s.start->date() ? *s.hovered : s.start->date();
         const bool inRange = s.start && previewEnd && _day > s.start->date() && _day < *previewEnd;
-        QFont f = AppTheme::font(13);
+        QFont f = AppTheme::font(AppTheme::textLabel);
         QColor textColour = AppTheme::nearBlack;
         if (isFuture()) {
             textColour = AppTheme::lightGrey;
@@ -129,7 +129,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
     setObjectName(QStringLiteral("monthCalendar_") + _options.month.toString(QStringLiteral("yyyy-MM")));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
 
     auto *header = new QHBoxLayout;
     if (_options.showPrevious) {
@@ -140,7 +140,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
         });
         header->addWidget(previous);
     } else {
-        header->addSpacing(28);
+        header->addSpacing(Spacing::s6);
     }
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     auto *title = new QLabel(us.toString(_options.month, QStringLiteral("MMMM yyyy")), this);
@@ -156,7 +156,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
         });
         header->addWidget(next);
     } else {
-        header->addSpacing(28);
+        header->addSpacing(Spacing::s6);
     }
     column->addLayout(header);
 
@@ -167,7 +167,7 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
         auto *name = new QLabel(weekdays[i], this);
         name->setAlignment(Qt::AlignCenter);
         name->setFixedWidth(kCell);
-        name->setFont(AppTheme::font(11, QFont::DemiBold));
+        name->setFont(AppTheme::font(AppTheme::textCaption, QFont::DemiBold));
         StyleRole::set(name, Style::Role::hint);
         grid->addWidget(name, 0, i);
     }

@@ -36,7 +36,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     column->addWidget(FieldCaption::make(_options.label, _options.isRequired, this));
 
     auto *row = new QHBoxLayout;

@@ -98,7 +98,7 @@ QWidget *TimePickerDialog::unit(QLineEdit *edit, int modulo, const QString &name
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(Spacing::hair);
     auto *up = pickerArrow(box, AppIcon::arrowDropUp, name + QStringLiteral("Up"),
                            accessibleName + QStringLiteral(" up"));
     auto *down = pickerArrow(box, AppIcon::arrowDropDown, name + QStringLiteral("Down"),

@@ -49,7 +49,7 @@ UserCommonDialog::UserCommonDialog(const QString &title, const QString &message,
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setFont(AppTheme::font(20, QFont::Bold));
+        label->setFont(AppTheme::font(AppTheme::textDisplay, QFont::Bold));
         column->addWidget(label);
     }
     if (!message.isEmpty()) {

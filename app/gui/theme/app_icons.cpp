@@ -90,6 +90,7 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::star:           return 0xe838; // star
     case AppIcon::starOutline:    return 0xe83a; // star_border
     case AppIcon::bellOff:        return 0xe7f6; // notifications_off
+    case AppIcon::openInNew:      return 0xe89e; // open_in_new
         // clang-format on
     }
     return 0;

@@ -83,10 +83,11 @@ enum class AppIcon {
     star,
     starOutline,
     bellOff,
+    openInNew,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::bellOff;
+inline constexpr AppIcon lastAppIcon = AppIcon::openInNew;
 
 namespace AppIcons
 {

@@ -5,6 +5,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
@@ -95,17 +96,19 @@ QWidget *contactCard(const CardSpec &spec, bool wide, const SupportContacts &con
     if (!wide)
         card->setFixedHeight(145);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 14, 16, 14);
+    column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *top = new QHBoxLayout;
     top->addWidget(new ContactIconTile(spec.icon, spec.from, spec.to, card));
     top->addStretch(1);
     top->addWidget(new IconView(AppIcon::arrowForward, AppTheme::nearBlack, 18, card));
     column->addLayout(top);
     QLabel *title = cardLine(texts.title, Style::Role::title, 1, card);
-    title->setFont(AppTheme::font(15, QFont::Bold));
+    title->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     column->addWidget(title);
     column->addWidget(cardLine(texts.second, Style::Role::accent, 1, card));
     column->addWidget(cardLine(texts.third, Style::Role::caption, 2, card));
+    // Cards of a row share one height and their lines start at the same heights, whatever wraps below.
+    column->addStretch(1);
     card->setOnTap([action = spec.action, contacts] { GuardedZone::spawn(action(contacts)); });
     return card;
 }
@@ -182,7 +185,7 @@ void SupportContactCards::build(bool wide)
     };
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(wide ? 20 : 12);
+    grid->setSpacing(wide ? Spacing::s5 : Spacing::s3);
     int index = 0;
     for (const CardSpec &spec : specs) {
         if (wide)
@@ -191,6 +194,9 @@ void SupportContactCards::build(bool wide)
             grid->addWidget(contactCard(spec, false, _contacts, this), index / 2, index % 2);
         ++index;
     }
+    // Equal columns: the cards' texts do not widen one column over the others.
     for (int column = 0; column < (wide ? 3 : 2); ++column)
         grid->setColumnStretch(column, 1);
+    for (QWidget *card : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
 }

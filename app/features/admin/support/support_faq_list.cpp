@@ -61,7 +61,7 @@ SupportFaqList::SupportFaqList(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("supportFaqList"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
     int index = 0;
     for (const FaqEntry &entry : kFaq)
         column->addWidget(faqCard(entry, index++, this));

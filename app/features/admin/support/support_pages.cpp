@@ -9,6 +9,7 @@
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -46,7 +47,7 @@ QWidget *supportHeader()
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(trKey(QStringLiteral("customerSupport")));
     title->setObjectName(QStringLiteral("supportTitle"));
-    title->setFont(AppTheme::font(20, QFont::Bold));
+    title->setFont(AppTheme::font(AppTheme::textDisplay, QFont::Bold));
     StyleRole::set(title, Style::Role::title);
     auto *subtitle = new QLabel(trKey(QStringLiteral("help247")));
     subtitle->setObjectName(QStringLiteral("supportSubtitle"));
@@ -66,7 +67,7 @@ QWidget *faqSection()
     headingRow->addWidget(new IconView(AppIcon::quiz, AppTheme::primary, 22, section));
     auto *heading = new QLabel(trKey(QStringLiteral("frequentlyAskedQuestions")));
     heading->setObjectName(QStringLiteral("faqHeading"));
-    heading->setFont(AppTheme::font(17, QFont::Bold));
+    heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(heading, Style::Role::title);
     headingRow->addWidget(heading, 1);
     column->addLayout(headingRow);
@@ -82,7 +83,7 @@ QWidget *supportContent(SupportContacts contacts, SupportContactCards::Options c
     content->setObjectName(QStringLiteral("supportContent"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(30);
+    column->setSpacing(Spacing::s8);
     column->addWidget(inCard(supportHeader(), framed));
     column->addWidget(new SupportContactCards(std::move(contacts), cards));
     column->addWidget(inCard(faqSection(), framed));

@@ -67,7 +67,7 @@ QWidget *iconSquare(AppIcon icon, const QColor &colour)
     StyleRole::set(square, Style::Role::tint);
     StyleRole::setTone(square, StyleRole::toneOf(colour));
     auto *layout = new QHBoxLayout(square);
-    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     layout->addWidget(new IconView(icon, colour, 20));
     return square;
 }
@@ -79,7 +79,7 @@ QWidget *stat(const Counter &counter, bool valueFirst)
     const QString label = trKey(QString::fromLatin1(counter.key));
     card->setAccessibleName(label);
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 12, 14, 12);
+    row->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
     row->setSpacing(Spacing::s3);
     row->addWidget(iconSquare(counter.icon, counter.colour));
     auto *texts = new QVBoxLayout;
@@ -148,9 +148,9 @@ QWidget *attentionRow(InventoryController &controller, const InventoryItem &item
         StyleRole::setState(row, Style::State::hovered, hovered);
     });
     auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     texts->addWidget(inventoryLabel(item.name, AppTheme::textBody, QFont::Bold, AppTheme::nearBlack));
     texts->addWidget(inventoryLabel(trKey(QStringLiteral("invMinimum")) + QStringLiteral(": ") +
                                         item.unitInfo().format(item.minimumQuantity),
@@ -175,7 +175,7 @@ QWidget *attentionList(InventoryController &controller, int limit)
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(Spacing::hair);
     for (const InventoryItem &item : attention.mid(0, limit))
         column->addWidget(attentionRow(controller, item));
     return list;
@@ -242,7 +242,7 @@ QWidget *inventoryOverviewMobile(InventoryController &controller, int bottomRoom
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("inventoryOverviewMobile"));
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(14, 12, 14, bottomRoom);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, bottomRoom);
     column->setSpacing(Spacing::s3);
     column->addWidget(inventorySyncChip(controller), 0, Qt::AlignLeft);
     auto *grid = new QGridLayout;

@@ -223,6 +223,7 @@ QWidget *inventorySortButton(InventoryController &controller)
     button->setText(trKey(QStringLiteral("sortBy")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setPopupMode(QToolButton::InstantPopup);
+    StyleRole::set(button, Style::Role::outline);
     auto *menu = new QMenu(button);
     const std::pair<const char *, InventorySort> sorts[] = {{"invSortName", InventorySort::name},
                                                             {"invSortQuantity", InventorySort::quantity},
@@ -288,7 +289,7 @@ QWidget *inventorySyncChip(InventoryController &controller)
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(Spacing::s1);
     QWidget *pill = inventoryPill(text, colour, icon);
     pill->setObjectName(QStringLiteral("inventorySyncChip"));
     row->addWidget(pill);

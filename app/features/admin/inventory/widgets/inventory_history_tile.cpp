@@ -46,8 +46,8 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     tile->setAccessibleName(txn.itemName + u' ' + txn.changeLabel());
     auto *row = new QHBoxLayout(tile);
     const int padding = compact ? 6 : 10;
-    row->setContentsMargins(12, padding, 12, padding);
-    row->setSpacing(10);
+    row->setContentsMargins(Spacing::s3, padding, Spacing::s3, padding);
+    row->setSpacing(Spacing::s2);
 
     auto *square = new QWidget;
     square->setObjectName(QStringLiteral("txnIcon"));
@@ -61,9 +61,9 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     row->addWidget(square, 0, Qt::AlignTop);
 
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::hair);
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(6);
+    titleRow->setSpacing(Spacing::s1);
     titleRow->addWidget(inventoryLabel(txn.itemName, AppTheme::textBody, QFont::Bold, AppTheme::nearBlack));
     QLabel *change = inventoryLabel(txn.changeLabel(), AppTheme::textSmall + 1, QFont::DemiBold, colour);
     change->setObjectName(QStringLiteral("txnChange"));

@@ -65,7 +65,7 @@ QWidget *nameBlock(const InventoryItem &item)
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    column->setSpacing(Spacing::hair);
     QLabel *name = inventoryLabel(item.name, AppTheme::textTitle, QFont::Bold, AppTheme::nearBlack);
     name->setObjectName(QStringLiteral("itemName"));
     column->addWidget(name);
@@ -110,8 +110,8 @@ InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controll
     setObjectName(cardName(item, mode));
     setAccessibleName(item.name);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    column->setSpacing(Spacing::s2);
 
     auto *top = new QHBoxLayout;
     top->addWidget(nameBlock(item), 1);
@@ -162,8 +162,8 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
     else
         styleCard(this, AppTheme::lightGrey);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    column->setSpacing(Spacing::s2);
 
     auto *top = new QHBoxLayout;
     QWidget *names = nameBlock(item);
@@ -187,7 +187,7 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
     column->addLayout(top);
 
     auto *status = new QHBoxLayout;
-    status->setSpacing(6);
+    status->setSpacing(Spacing::s1);
     if (QWidget *badge = inventoryStockBadge(item))
         status->addWidget(badge);
     if (QWidget *marker = inventorySyncMarker(item.syncStatus))

@@ -35,7 +35,7 @@ QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<
     StyleRole::set(pill, Style::Role::tint);
     StyleRole::setTone(pill, StyleRole::toneOf(colour));
     auto *row = new QHBoxLayout(pill);
-    row->setContentsMargins(8, 2, 8, 2);
+    row->setContentsMargins(Spacing::s2, Spacing::hair, Spacing::s2, Spacing::hair);
     row->setSpacing(Spacing::s1);
     if (icon) {
         auto *view = new IconView(*icon, colour, 12);

@@ -2,6 +2,7 @@
 
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 
 #include <QAbstractButton>
@@ -15,8 +16,8 @@ LoyaltyCard::LoyaltyCard(const QString &title, QWidget *body, QAbstractButton *i
     setObjectName(QStringLiteral("loyaltyCard"));
     StyleRole::set(this, Style::Role::card);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 14, 16, 14);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
+    column->setSpacing(Spacing::s2);
     if (!title.isEmpty() || iconButton) {
         auto *row = new QHBoxLayout;
         row->addWidget(LoyaltyViewParts::label(title, AppTheme::textTitle, true, AppTheme::nearBlack,

@@ -6,6 +6,7 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -37,7 +38,7 @@ QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStat
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("loyaltyRewardRow"));
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
+    line->setContentsMargins(0, Spacing::hair, 0, Spacing::hair);
     line->addWidget(new QLabel(QStringLiteral("🎁")));
     line->addWidget(LoyaltyViewParts::label(reward.title.value_or(QString()), AppTheme::textBody, false,
                                             AppTheme::nearBlack, QStringLiteral("rewardTitle")),
@@ -55,7 +56,7 @@ QWidget *billedOrderRow(const LoyaltyCountedOrder &order)
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("billedOrderRow"));
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 2, 0, 2);
+    line->setContentsMargins(0, Spacing::hair, 0, Spacing::hair);
     line->addWidget(LoyaltyViewParts::label(
         order.counted ? QStringLiteral("✔") : QStringLiteral("⊖"), AppTheme::textBody, true,
         order.counted ? AppTheme::green : AppTheme::grey, QStringLiteral("billedOrderMark")));
@@ -88,7 +89,7 @@ LoyaltyCustomerDetail::LoyaltyCustomerDetail(LoyaltyController &controller, Loya
 {
     setObjectName(QStringLiteral("loyaltyCustomerDetail"));
     _column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
-    _column->setSpacing(14);
+    _column->setSpacing(Spacing::s3);
     _column->addWidget(LoyaltyViewParts::centredSpinner());
     _column->addStretch(1);
     GuardedZone::spawn(load(controller));
@@ -147,9 +148,11 @@ QWidget *LoyaltyCustomerDetail::open(LoyaltyController &controller, const Loyalt
     frame->setObjectName(QStringLiteral("loyaltyCustomerSheet"));
     frame->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(frame, sheet ? Style::Role::sheet : Style::Role::modal);
+    // The details scroll on the frame's own rounded face: nothing square is painted over its corners.
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    StyleRole::set(scroll, Style::Role::bare);
     scroll->setWidget(new LoyaltyCustomerDetail(controller, row));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, Spacing::s2, 0, Spacing::s2);

@@ -52,7 +52,7 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
     setAccessibleName(titleOf(row));
     setCursor(Qt::PointingHandCursor);
     auto *line = new QHBoxLayout(this);
-    line->setContentsMargins(12, 10, 12, 10);
+    line->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     line->setSpacing(Spacing::s3);
 
     QLabel *avatar = LoyaltyViewParts::label(initialOf(row), AppTheme::textTitle, true, AppTheme::white,
@@ -64,7 +64,7 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
     line->addWidget(avatar);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     QLabel *title = LoyaltyViewParts::label(QString(), AppTheme::textBody, true, AppTheme::nearBlack,
                                             QStringLiteral("customerTitle"));
     title->setText(title->fontMetrics().elidedText(titleOf(row), Qt::ElideRight, 320));

@@ -3,6 +3,7 @@
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -25,9 +26,9 @@ QWidget *menuEntryWidget(const MenuItem &item, bool selected)
 {
     auto *entry = new QWidget;
     auto *row = new QHBoxLayout(entry);
-    row->setContentsMargins(10, 6, 10, 6);
+    row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     texts->addWidget(LoyaltyViewParts::label(item.name.value_or(QString()), AppTheme::textBody, selected));
     const QString category = menuCategoryName(item);
     if (!category.isEmpty())

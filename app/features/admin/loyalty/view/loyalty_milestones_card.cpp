@@ -6,6 +6,7 @@
 #include "features/admin/loyalty/view/milestone_editor_row.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
@@ -24,7 +25,7 @@ LoyaltyMilestonesCard::LoyaltyMilestonesCard(LoyaltyController &controller, QWid
                                            false, AppTheme::greyText);
     hint->setWordWrap(true);
     column->addWidget(hint);
-    _rows->setSpacing(10);
+    _rows->setSpacing(Spacing::s2);
     column->addLayout(_rows);
     auto *add = new QPushButton(AppIcons::icon(AppIcon::add, AppTheme::primary),
                                 trKey(QStringLiteral("lyAddMilestone")));

@@ -21,7 +21,8 @@ LoyaltyScreen::LoyaltyScreen(bool embedded, QWidget *parent)
 {
     setObjectName(QStringLiteral("loyaltyScreen"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(embedded ? 20 : 16, 16, embedded ? 20 : 16, 16);
+    column->setContentsMargins(embedded ? Spacing::s5 : Spacing::s4, Spacing::s4,
+                               embedded ? Spacing::s5 : Spacing::s4, Spacing::s4);
     column->setSpacing(Spacing::s4);
 
     auto *switcher = new QWidget;

@@ -6,6 +6,8 @@
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
+#include "gui/theme/style_backdrop.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -52,9 +54,11 @@ MilestoneEditorRow::MilestoneEditorRow(LoyaltyController &controller, MilestoneR
     setObjectName(QStringLiteral("milestoneRow"));
     setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(this, Style::Role::panel);
+    // The shaded box is a shade deeper than the fields, which show filled as on every other form.
+    StyleRole::setBackdrop(this, AppTheme::cardBackground);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 12);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s3);
+    column->setSpacing(Spacing::s2);
 
     auto *headerRow = new QHBoxLayout;
     _header->setObjectName(QStringLiteral("milestoneRange"));

@@ -86,8 +86,8 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     auto *optionPane = new QWidget;
     optionPane->setObjectName(QStringLiteral("menuFilterOptions"));
     optionPane->setLayout(_options);
-    _options->setContentsMargins(6, 6, 6, 6);
-    _options->setSpacing(2);
+    _options->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);
+    _options->setSpacing(Spacing::hair);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -147,7 +147,7 @@ QWidget *MenuFilterDrawer::optionRow(const QString &name, const QString &text, b
     StyleRole::set(row, Style::Role::option);
     StyleRole::setState(row, Style::State::current, on);
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 6, 8, 6);
+    line->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     auto *mark = new QLabel(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
     StyleRole::set(mark, on ? Style::Role::accent : Style::Role::hint);
     line->addWidget(mark);

@@ -179,7 +179,7 @@ QWidget *descriptionField(AppMenuController *controller)
     box->setObjectName(QStringLiteral("menuDescriptionField"));
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     auto *title = new QLabel(label, box);
     title->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
     auto *edit = new QPlainTextEdit(box);

@@ -91,7 +91,7 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     StyleRole::set(this, ::Style::Role::card);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 6);
+    column->setContentsMargins(0, 0, 0, Spacing::s1);
     column->setSpacing(Spacing::s1);
     column->addWidget(new MenuItemPicture(_item.imageUrls.value(0), style.pictureHeight));
 
@@ -99,7 +99,7 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     body->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
     body->setSpacing(Spacing::s1);
     auto *nameRow = new QHBoxLayout;
-    nameRow->setSpacing(6);
+    nameRow->setSpacing(Spacing::s1);
     nameRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), style.markSize),
                        0, Qt::AlignTop);
     nameRow->addWidget(new ExpandableNameText(_item.name.value_or(QString())), 1);

@@ -4,6 +4,7 @@
 #include "core/utils/string_extensions.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -128,7 +129,7 @@ QWidget *MenuVariantsDialog::variantList(const MenuItem &item)
                  QStringLiteral("variantQuantity")),
             cell(variant.price ? CurrencyExtension::toINRCurrency(*variant.price) : QStringLiteral("-"),
                  QStringLiteral("variantPrice"), Qt::AlignRight));
-        row->setContentsMargins(12, 10, 12, 10);
+        row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
         card->setLayout(row);
         cardColumn->addWidget(card);
     }

@@ -6,6 +6,7 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -57,7 +58,7 @@ MenuVariantsWidget::MenuVariantsWidget(AppMenuController *controller, QWidget *p
 {
     setObjectName(QStringLiteral("menuVariantsWidget"));
     _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(10);
+    _column->setSpacing(Spacing::s2);
 
     _buttons = new QWidget(this);
     auto *buttonRow = new QHBoxLayout(_buttons);
@@ -128,7 +129,7 @@ MenuVariantsWidget::Row MenuVariantsWidget::makeRow(int index, const MenuVariant
     const bool narrow = Helpers::isMobile();
     auto *layout = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, block);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(narrow ? 12 : 10);
+    layout->setSpacing(narrow ? Spacing::s3 : 10);
     Row made{block, makeField(index, kLabel, QStringLiteral("label"), QStringLiteral("labelHint"), false),
              makeField(index, kQty, QStringLiteral("qty"), QStringLiteral("qtyHint"), false),
              makeField(index, kPrice, QStringLiteral("price"), QStringLiteral("priceHint"), true)};

@@ -4,6 +4,7 @@
 #include "features/admin/review/view/review_link_help.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
@@ -19,12 +20,14 @@
 namespace
 {
 
-QPushButton *linkButton(const QString &text, const QString &name, QWidget *parent)
+QPushButton *linkButton(const QString &text, const QString &name, AppIcon icon, Style::Role role,
+                        QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(AppIcons::icon(icon, AppTheme::primary), text, parent);
     button->setObjectName(name);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(button, role);
     return button;
 }
 
@@ -41,8 +44,8 @@ QLabel *policyNote(QWidget *parent)
 
 ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWidget *parent)
     : GoogleReviewCard(trKey(QStringLiteral("grSetupTitle")), nullptr, parent), _controller(&controller),
-      _testLink(linkButton(QStringLiteral("↗ ") + trKey(QStringLiteral("grTestLink")),
-                           QStringLiteral("grTestLink"), this)),
+      _testLink(linkButton(trKey(QStringLiteral("grTestLink")), QStringLiteral("grTestLink"),
+                           AppIcon::openInNew, Style::Role::secondary, this)),
       _switchRow(new QWidget(this)), _enableQr(new QCheckBox(trKey(QStringLiteral("grEnableQr")), _switchRow))
 {
     setObjectName(QStringLiteral("reviewLinkSetupCard"));
@@ -67,9 +70,8 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     controller.inputCtrl.bind(field->lineEdit());
     body()->addWidget(field);
 
-    auto *help = linkButton(QStringLiteral("? ") + trKey(QStringLiteral("grHowToFind")),
-                            QStringLiteral("grHowToFind"), this);
-    help->setFlat(true);
+    auto *help = linkButton(trKey(QStringLiteral("grHowToFind")), QStringLiteral("grHowToFind"),
+                            AppIcon::help, Style::Role::link, this);
     connect(help, &QPushButton::clicked, this, [this] {
         if (_controller)
             showReviewLinkHelp(*_controller);

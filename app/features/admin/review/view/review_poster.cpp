@@ -3,6 +3,7 @@
 #include "app_services/printing/logo_download.h"
 #include "app_services/qr_code_image.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -136,7 +137,7 @@ ReviewPoster::ReviewPoster(QWidget *parent)
     auto *footer = posterText(QStringLiteral("Powered by TUNZo"), 12, QFont::Normal, AppTheme::grey, this);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 22, 20, 16);
+    column->setContentsMargins(Spacing::s5, 22, Spacing::s5, Spacing::s4);
     column->setSpacing(0);
     column->addWidget(_logo, 0, Qt::AlignHCenter);
     column->addWidget(posterGap(8, this));

@@ -3,6 +3,7 @@
 #include "features/admin/review/controller/google_review_controller.h"
 #include "features/admin/review/view/review_poster.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/reflow_grid.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -11,7 +12,7 @@
 #include "platform/translator.h"
 #include "session/session_state.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,8 +58,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
     setObjectName(QStringLiteral("reviewQrCard"));
     controller.posterKey = _poster;
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    QList<QWidget *> buttons;
     QPointer<GoogleReviewController> c = _controller;
     const struct {
         const char *key;
@@ -80,9 +80,22 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
             if (c)
                 GuardedZone::spawn(((*c).*action)());
         });
-        buttons->addWidget(button);
+        buttons << button;
     }
-    buttons->addStretch(1);
+    // The four buttons on one line where the card is wide enough, else two by two; the card's width
+    // decides, never the buttons' own.
+    const auto oneLineWidth = [buttons] {
+        int width = Spacing::s2 * (int(buttons.size()) - 1);
+        for (const QWidget *button : buttons)
+            width += button->sizeHint().width();
+        return width;
+    };
+    auto *actionGrid = new ReflowGrid(
+        buttons, [oneLineWidth](int width) { return width >= oneLineWidth() ? 4 : 2; }, Qt::AlignCenter,
+        _ready);
+    actionGrid->setObjectName(QStringLiteral("grQrActions"));
+    actionGrid->grid()->setSpacing(Spacing::s2);
+    actionGrid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     _address->setObjectName(QStringLiteral("grReviewPageUrl"));
     _address->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -95,7 +108,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Spacing::s3);
     column->addWidget(_poster, 0, Qt::AlignHCenter);
-    column->addLayout(buttons);
+    column->addWidget(actionGrid);
     column->addWidget(_address);
 
     body()->addWidget(_notSetUp);

@@ -97,6 +97,8 @@ void AdminInfoDesktop::rebuild()
             edit->setObjectName(QStringLiteral("editProfile"));
             edit->setAccessibleName(edit->text());
             edit->setFixedSize(80, 30);
+            StyleRole::set(edit, Style::Role::outline);
+            StyleRole::setTone(edit, Style::Tone::primary);
             connect(edit, &QPushButton::clicked, this,
                     [] { Navigator::instance().to(PageRoutes::editAdminInfo); });
             contact->addWidget(edit);

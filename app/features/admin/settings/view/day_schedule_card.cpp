@@ -62,11 +62,11 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     StyleRole::setTone(this, tone());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
 
     const QString name = day.day.value_or(QString());
     auto *head = new QHBoxLayout;
-    head->setSpacing(10);
+    head->setSpacing(Spacing::s2);
     auto *badge = new QLabel(name.left(3).toUpper(), this);
     badge->setObjectName(QStringLiteral("dayBadge"));
     badge->setAlignment(Qt::AlignCenter);
@@ -77,13 +77,13 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     head->addWidget(badge);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     auto *dayName = new QLabel(name, this);
     dayName->setObjectName(QStringLiteral("dayName"));
     dayName->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     texts->addWidget(dayName);
     auto *state = new QHBoxLayout;
-    state->setSpacing(6);
+    state->setSpacing(Spacing::s1);
     const Style::Tone stateTone = _open ? Style::Tone::success : Style::Tone::danger;
     auto *dot = new QWidget(this);
     dot->setObjectName(QStringLiteral("dayStateDot"));
@@ -116,7 +116,7 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
 
     if (_open) {
         auto *times = new QHBoxLayout;
-        times->setSpacing(10);
+        times->setSpacing(Spacing::s2);
         times->addWidget(timeField(controller, index, day.openTime.value_or(kDefaultOpen), true), 1);
         times->addWidget(timeField(controller, index, day.closeTime.value_or(kDefaultClose), false), 1);
         column->addLayout(times);
@@ -141,7 +141,7 @@ QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int inde
     StyleRole::set(field, Style::Role::outline);
     StyleRole::setTone(field, tone());
     auto *row = new QHBoxLayout(field);
-    row->setContentsMargins(10, 6, 10, 6);
+    row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     row->setSpacing(Spacing::s2);
     // A sun for the opening time, a moon for the closing time.
     auto *icon = new QLabel(opening ? QStringLiteral("\u2600") : QStringLiteral("\u263E"), field);

@@ -78,7 +78,7 @@ EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWi
 {
     AdminProfileController &controller = SettingsViewParts::ensureProfileController();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
+    layout->setContentsMargins(embedded ? Spacing::s5 : Spacing::s6, Spacing::s4, Spacing::s5, Spacing::s4);
     layout->setSpacing(Spacing::s4);
     auto *logoRow = new QWidget(this);
     logoRow->setObjectName(QStringLiteral("profileRow1"));

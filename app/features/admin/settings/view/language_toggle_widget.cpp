@@ -3,6 +3,7 @@
 #include "gui/kit/settings_card.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
 
@@ -25,6 +26,8 @@ LanguageToggleWidget::LanguageToggleWidget(QWidget *parent)
     _switch->setObjectName(QStringLiteral("languageSwitch"));
     _switch->setCheckable(true);
     _switch->setFixedWidth(64);
+    StyleRole::set(_switch, Style::Role::outline);
+    StyleRole::setTone(_switch, Style::Tone::primary);
     row->addWidget(_switch);
     card->content()->addLayout(row);
     auto *layout = new QVBoxLayout(this);

@@ -38,8 +38,10 @@ QWidget *colourDialog(bool start, const std::shared_ptr<QColor> &picked,
     auto *buttons = new QHBoxLayout;
     auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")));
     cancel->setObjectName(QStringLiteral("cancelColour"));
+    StyleRole::set(cancel, Style::Role::secondary);
     auto *save = new QPushButton(trKey(QStringLiteral("invSave")));
     save->setObjectName(QStringLiteral("saveColour"));
+    StyleRole::set(save, Style::Role::primary);
     QObject::connect(cancel, &QPushButton::clicked, dialog,
                      [dialog] { Navigator::instance().closeDialog(QVariant(), dialog); });
     QObject::connect(save, &QPushButton::clicked, dialog, [dialog, picked, onSave] {

@@ -40,7 +40,7 @@ QWidget *captioned(const QString &caption, QWidget *control)
     auto *pair = new QWidget;
     auto *column = new QVBoxLayout(pair);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(AppTextField::captionGap());
     column->addWidget(FieldCaption::make(caption, false, pair));
     column->addWidget(control);
     return pair;
@@ -95,6 +95,7 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     type->setAccessibleName(trKey(QStringLiteral("type")));
     type->showType(row.chargeType());
     StyleRole::set(type, Style::Role::field);
+    type->setFixedHeight(AppTextField::kFieldHeight);
     QObject::connect(type, &QComboBox::activated, &row,
                      [type, &row](int) { row.setChargeType(type->chosenType()); });
     choicesLine->addWidget(captioned(trKey(QStringLiteral("type")), type), 1);
@@ -102,6 +103,7 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
     active->setObjectName(QStringLiteral("chargeActive%1").arg(index));
     active->setAccessibleName(trKey(QStringLiteral("active")));
     active->setChecked(row.active());
+    active->setFixedHeight(AppTextField::kFieldHeight); // the box stands level with the fields' middle
     QObject::connect(active, &QCheckBox::toggled, &row, [&row](bool on) { row.setActive(on); });
     choicesLine->addWidget(captioned(trKey(QStringLiteral("active")), active));
     if (controller.chargeItems().size() > 1) {
@@ -128,7 +130,7 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     : QWidget(parent), _controller(SettingsViewParts::ensureProfileController()),
       _layout(new QVBoxLayout(this))
 {
-    _layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
+    _layout->setContentsMargins(embedded ? Spacing::s5 : Spacing::s6, Spacing::s4, Spacing::s5, Spacing::s4);
     auto *header = new QLabel(trKey(QStringLiteral("qrScreenHeader")));
     _layout->addWidget(header);
     // Side by side while the form is at least 560 wide, one above the other below.

@@ -71,6 +71,8 @@ QWidget *panelShell(const QString &title, QWidget *body, QWidget *headerAction)
     auto *strip = new QWidget;
     auto *stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(0, 0, 0, 0);
+    // Every panel's bar is as tall as one that holds a Save button.
+    strip->setMinimumHeight(ActionButtonWidget::heightWithText());
     auto *titleLabel = new QLabel(title);
     titleLabel->setObjectName(QStringLiteral("panelTitle"));
     titleLabel->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));

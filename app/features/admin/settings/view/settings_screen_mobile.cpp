@@ -56,7 +56,7 @@ QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
     logo->showLogo(place ? place->logoUrl.value_or(QString()) : QString(), QString());
     headerRow->addWidget(logo);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(Spacing::hair);
     auto *name = new QLabel(place ? place->name.value_or(QString()) : QString(), header);
     name->setObjectName(QStringLiteral("settingsHeaderName"));
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));

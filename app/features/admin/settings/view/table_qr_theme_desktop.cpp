@@ -71,7 +71,7 @@ TableQrThemeDesktop::TableQrThemeDesktop(bool embedded, QWidget *parent)
     : QWidget(parent), _theme(TableQrTheme::current())
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(embedded ? 20 : 24, 16, 20, 16);
+    layout->setContentsMargins(embedded ? Spacing::s5 : Spacing::s6, Spacing::s4, Spacing::s5, Spacing::s4);
     auto *preview = new GradientSwatch(200, false, false, this);
     preview->setObjectName(QStringLiteral("themePreview"));
     _preview = preview;

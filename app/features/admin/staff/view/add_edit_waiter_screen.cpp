@@ -6,6 +6,7 @@
 #include "features/admin/staff/widgets/staff_label.h"
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -89,7 +90,9 @@ QWidget *AddEditWaiterScreen::buildCard()
     if (_embedded) {
         auto *back = new QToolButton(card);
         back->setObjectName(QStringLiteral("staffFormBack"));
-        back->setText(QStringLiteral("←"));
+        back->setIcon(AppIcons::icon(AppIcon::arrowBack, AppTheme::nearBlack));
+        back->setIconSize(QSize(Spacing::s6, Spacing::s6));
+        StyleRole::set(back, Style::Role::icon);
         back->setToolTip(QStringLiteral("Back to Staff List"));
         back->setAccessibleName(QStringLiteral("Back to Staff List"));
         connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);

@@ -44,7 +44,7 @@ void WaitersScreenDesktop::showContent()
             list->layout()->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
             next = list;
         } else {
-            list->layout()->setContentsMargins(32, 24, 32, 24);
+            list->layout()->setContentsMargins(Spacing::s8, Spacing::s6, Spacing::s8, Spacing::s6);
             next = subPageFrame(trKey(QStringLiteral("waitersAndStaffManagement")), list);
         }
     }

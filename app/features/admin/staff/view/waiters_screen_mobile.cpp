@@ -5,6 +5,7 @@
 #include "features/admin/staff/widgets/staff_list_body.h"
 #include "gui/frame/sub_page_frame.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/get.h"
 #include "platform/translator.h"
@@ -22,7 +23,7 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
                                    {.withAddButton = false, .onAdd = {}, .onEdit = [](const WaiterModel &w) {
                                         StaffPages::openForm(w);
                                     }});
-    list->layout()->setContentsMargins(16, 16, 16, 80);
+    list->layout()->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, 80);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(subPageFrame(trKey(QStringLiteral("waitersAndStaffManagement")), list));

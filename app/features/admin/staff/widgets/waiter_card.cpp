@@ -25,8 +25,8 @@ QWidget *badgeChip(const StaffPermissionRow &row, QWidget *parent)
     StyleRole::set(chip, Style::Role::tint);
     StyleRole::setTone(chip, row.badgeTone);
     auto *line = new QHBoxLayout(chip);
-    line->setContentsMargins(6, 2, 8, 2);
-    line->setSpacing(3);
+    line->setContentsMargins(Spacing::s1, Spacing::hair, Spacing::s2, Spacing::hair);
+    line->setSpacing(Spacing::hair);
     line->addWidget(new IconView(AppIcon::check, StyleRole::toneColour(row.badgeTone), 14, chip));
     auto *text = new QLabel(row.badge, chip);
     text->setObjectName(QStringLiteral("badge_") + row.key);
@@ -44,7 +44,7 @@ QWidget *mobileLine(const QString &mobile, QWidget *parent)
     auto *line = new QWidget(parent);
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(Spacing::s1);
     row->addWidget(new IconView(AppIcon::phone, AppTheme::greyText, 14, line));
     auto *text = new QLabel(mobile, line);
     text->setObjectName(QStringLiteral("waiterMobile"));
@@ -86,7 +86,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     row->addWidget(avatar, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     auto *nameRow = new QHBoxLayout;
     auto *name = new QLabel(this);
     name->setObjectName(QStringLiteral("waiterName"));
@@ -95,7 +95,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     name->setToolTip(waiter.displayName());
     auto *tag = new QLabel(QStringLiteral("WAITER / STAFF"), this);
     tag->setObjectName(QStringLiteral("waiterTag"));
-    tag->setFont(AppTheme::font(11, QFont::DemiBold));
+    tag->setFont(AppTheme::font(AppTheme::textCaption, QFont::DemiBold));
     StyleRole::setTone(tag, Style::Tone::coolGrey);
     nameRow->addWidget(name);
     nameRow->addWidget(tag);
@@ -105,7 +105,7 @@ WaiterCard::WaiterCard(const WaiterModel &waiter, std::function<void()> onEdit,
     column->addWidget(mobileLine(waiter.mobile, this));
 
     auto *badges = new QHBoxLayout;
-    badges->setSpacing(6);
+    badges->setSpacing(Spacing::s1);
     for (const StaffPermissionRow *granted : grantedBadges(waiter.permissions))
         badges->addWidget(badgeChip(*granted, this));
     badges->addStretch(1);

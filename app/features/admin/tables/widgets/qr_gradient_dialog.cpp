@@ -82,7 +82,7 @@ QrGradientDialog::QrGradientDialog(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
-    column->setSpacing(14);
+    column->setSpacing(Spacing::s3);
     column->addWidget(title);
     column->addLayout(boxes);
     column->addLayout(_pickerSlot);

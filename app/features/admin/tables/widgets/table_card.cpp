@@ -15,6 +15,7 @@
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 
+#include <QActionGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -86,7 +87,7 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     actions->addStretch();
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kSideMargin, 12, kSideMargin, 10);
+    column->setContentsMargins(kSideMargin, Spacing::s3, kSideMargin, Spacing::s2);
     column->addLayout(_header);
     column->addLayout(_chipLine);
     column->addWidget(_info);
@@ -127,18 +128,21 @@ void TableCard::rebuild()
     StyleRole::set(_chip, Style::Role::solid);
     StyleRole::setTone(_chip, OrderStatusStyle::tableStatusTone(table.status.value_or(QString())));
     StyleRole::setState(_chip, Style::State::compact);
-    // A choice of one: each status with its coloured dot, the current one bold with a check mark.
+    // A choice of one: each status with its coloured dot, the current one checked and bold.
     auto *menu = new QMenu(_chip);
     menu->setObjectName(QStringLiteral("tableStatusMenu"));
     menu->setLayoutDirection(Qt::LeftToRight);
+    auto *choices = new QActionGroup(menu);
     const QString currentStatus = table.status.value_or(QString()).trimmed().toLower();
     if (_controller)
         for (const QString &option : _controller->statusOptions.value()) {
             const QString value = option.toLower();
             const bool isCurrent = value == currentStatus;
             QAction *action =
-                menu->addAction(statusDot(OrderStatusStyle::tableStatusColor(value)),
-                                statusLabel(option) + (isCurrent ? QStringLiteral("  ✓") : QString()));
+                menu->addAction(statusDot(OrderStatusStyle::tableStatusColor(value)), statusLabel(option));
+            action->setCheckable(true);
+            action->setChecked(isCurrent);
+            choices->addAction(action);
             if (isCurrent) {
                 QFont bold = action->font();
                 bold.setBold(true);
@@ -155,14 +159,25 @@ void TableCard::rebuild()
 
 QIcon TableCard::statusDot(const QColor &colour)
 {
-    QPixmap dot(kStatusDotSize, kStatusDotSize);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(dot.rect());
-    return QIcon(dot);
+    // The dot of the status; on the checked entry it grows round a white check mark.
+    const auto draw = [&colour](bool checked) {
+        QPixmap square(kStatusIconSize, kStatusIconSize);
+        square.fill(Qt::transparent);
+        QPainter painter(&square);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const int side = checked ? kStatusIconSize : kStatusDotSize;
+        const QRectF dot((kStatusIconSize - side) / 2.0, (kStatusIconSize - side) / 2.0, side, side);
+        painter.drawEllipse(dot);
+        if (checked)
+            AppIcons::paint(painter, AppIcon::check, dot.adjusted(2, 2, -2, -2), AppTheme::white);
+        return square;
+    };
+    QIcon icon(draw(false));
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active})
+        icon.addPixmap(draw(true), mode, QIcon::On);
+    return icon;
 }
 
 void TableCard::fitHeader()
@@ -260,7 +275,7 @@ void TableCard::fillInfoRows()
         text->setToolTip(shown[i].text);
         text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // elided to the card's width
         auto *line = new QHBoxLayout;
-        line->setSpacing(6);
+        line->setSpacing(Spacing::s1);
         line->addWidget(icon);
         line->addWidget(text, 1);
         static_cast<QVBoxLayout *>(rows)->addLayout(line);

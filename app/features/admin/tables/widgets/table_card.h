@@ -45,7 +45,8 @@ protected:
 
 private:
     static constexpr int kStatusDotSize = 10;
-    static constexpr int kChipPadding = 24; // the chip's side padding and border around its text
+    static constexpr int kStatusIconSize = 16; // a menu entry's icon square; the checked dot fills it
+    static constexpr int kChipPadding = 24;    // the chip's side padding and border around its text
     static constexpr int kChipArrowSize = 12;
     static constexpr int kChipArrowSpacing = 4; // between the chip's word and its arrow
     static constexpr int kRise = 5;

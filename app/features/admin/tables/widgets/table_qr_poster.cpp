@@ -83,7 +83,7 @@ TableQrPoster::TableQrPoster(Variant variant, QWidget *parent)
     StyleRole::setTone(_credit, Style::Tone::black);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 28, 24, 24);
+    column->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
     column->setSpacing(0);
     column->addWidget(_logo, 0, Qt::AlignHCenter);
     column->addSpacing(Spacing::s2);

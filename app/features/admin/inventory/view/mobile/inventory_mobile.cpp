@@ -13,6 +13,7 @@
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ QWidget *cardList(InventoryController &controller, InventoryListMode mode)
     list->setObjectName(QStringLiteral("inventoryCardList"));
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(Spacing::s2);
     return inventoryItemCards(controller, list, inventoryColumnHost(column),
                               [&controller, mode](const InventoryItem &item) -> QWidget * {
                                   return new InventoryItemCardMobile(controller, item, mode);
@@ -76,8 +77,8 @@ QWidget *page(InventoryController &controller, const QList<QWidget *> &parts, in
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(14, 10, 14, bottomRoom);
-    column->setSpacing(10);
+    column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, bottomRoom);
+    column->setSpacing(Spacing::s2);
     for (QWidget *part : parts)
         column->addWidget(part);
     column->addStretch();

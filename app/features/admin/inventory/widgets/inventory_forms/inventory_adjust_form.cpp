@@ -146,7 +146,7 @@ void InventoryAdjustForm::refresh()
     const std::optional<double> after = result();
     auto *preview = new QWidget;
     auto *row = new QHBoxLayout(preview);
-    row->setContentsMargins(12, 10, 12, 10);
+    row->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     row->addWidget(previewSide(trKey(QStringLiteral("invCurrent")), unit.format(_item.currentQuantity),
                                AppTheme::nearBlack, Qt::AlignLeft, QStringLiteral("previewCurrent")),
                    1);

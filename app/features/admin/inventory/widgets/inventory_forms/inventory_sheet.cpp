@@ -51,10 +51,13 @@ void showInventorySheet(QWidget *form)
     frame->setAttribute(Qt::WA_StyledBackground);
     auto *column = new QVBoxLayout(frame);
     form->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s5);
+    // The form scrolls on the frame's own rounded face: nothing square is painted over its corners.
+    QScrollArea *scroll = inventoryScroll(form);
+    StyleRole::set(scroll, Style::Role::bare);
     if (Helpers::width() >= Helpers::kDesktopMinWidth) {
         StyleRole::set(frame, Style::Role::modal);
         column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(inventoryScroll(form));
+        column->addWidget(scroll);
         frame->setMaximumSize(kDialogMaxWidth, kDialogMaxHeight);
         frame->setMinimumSize(kDialogMaxWidth, std::min({kDialogMaxHeight, formHeight, windowHeight - 48}));
         Navigator::instance().openDialog(frame);
@@ -69,7 +72,7 @@ void showInventorySheet(QWidget *form)
     handle->setFixedSize(40, 4);
     StyleRole::set(handle, Style::Role::rule);
     column->addWidget(handle, 0, Qt::AlignHCenter);
-    column->addWidget(inventoryScroll(form));
+    column->addWidget(scroll);
     frame->setMinimumHeight(std::min(formHeight + 20, windowHeight * 9 / 10));
     Navigator::instance().openBottomSheet(frame);
     closeOnEscape(frame, form);
