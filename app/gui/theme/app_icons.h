@@ -83,10 +83,14 @@ enum class AppIcon {
     star,
     starOutline,
     bellOff,
+    radioChecked,
+    radioUnchecked,
+    redeem,
+    addCircle,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::bellOff;
+inline constexpr AppIcon lastAppIcon = AppIcon::addCircle;
 
 namespace AppIcons
 {
