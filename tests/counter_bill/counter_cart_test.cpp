@@ -100,6 +100,8 @@ TEST_F(CounterCart, DesktopVariantMenuAddsTheChosenVariantAndHiddenDishesGetASta
     tap(menuCard("Paneer tikka"));
     auto *chip = line("paneer tikka")->findChild<QPushButton *>(QStringLiteral("cartLineVariantChip"));
     ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->text(), chip->accessibleName()) << "the label alone, the arrow is the chip's icon";
+    EXPECT_FALSE(chip->icon().isNull());
     chip->click();
     chooseInPopup("Full");
     settle();

@@ -7,7 +7,9 @@
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/food_type_indicator.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/menu_item_picture.h"
+#include "gui/theme/app_theme.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -129,9 +131,23 @@ TEST_F(CounterMenu, SearchAndTheCategoryDrawerFilterTheGrid)
     EXPECT_EQ(shownDishes(), (QStringList{"Masala dosa"}));
     EXPECT_FALSE(allChip()->isSelected());
     EXPECT_TRUE(category->property("filled").toBool());
+    EXPECT_EQ(category->text(), QStringLiteral("Category"));
+    auto *arrow = category->findChild<IconView *>(QStringLiteral("dropDownArrow"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->icon(), AppIcon::arrowDropDown);
+    EXPECT_EQ(arrow->colour(), AppTheme::white) << "the arrow follows the filled button's text";
 
     category->click();
     QTest::qWait(CategoryDrawerOverlay::kSlideMs + 50); // the drawer has slid in
+    auto *chosen = shownNamed<QWidget>(QStringLiteral("drawerCategory"), QStringLiteral("Main course"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->findChild<IconView *>(QStringLiteral("drawerCategoryRadio"))->icon(),
+              AppIcon::radioChecked);
+    for (QWidget *row : drawer->findChildren<QWidget *>(QStringLiteral("drawerCategory")))
+        if (row != chosen && row->isVisible())
+            EXPECT_EQ(row->findChild<IconView *>(QStringLiteral("drawerCategoryRadio"))->icon(),
+                      AppIcon::radioUnchecked)
+                << row->accessibleName().toStdString();
     tap(shownNamed<QWidget>(QStringLiteral("drawerCategory"), QStringLiteral("Main course")));
     EXPECT_EQ(shownDishes().size(), 3) << "the chosen category again goes back to all";
     EXPECT_TRUE(allChip()->isSelected());

@@ -9,6 +9,8 @@
 #include "features/admin/invoice/view/custom_item_dialog.h"
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 #include "gui/frame/common_page_header.h"
+#include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
@@ -227,6 +229,30 @@ TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
     EXPECT_TRUE(upi->property("selected").toBool()); // "UPI" picks "Upi"
 }
 
+TEST_F(CreateInvoicePage, StepperAndAddButtonDrawTheirSignsAsIconsAndSayWhatTheyDo)
+{
+    QWidget *page = open(R"({"_id":"o1","items":[{"name":"tea","quantity":1,"priceAtOrderTime":20}]})");
+    const struct {
+        const char *name;
+        AppIcon sign;
+        QString words;
+    } steps[] = {{"decrementQty", AppIcon::remove, "One less Tea"},
+                 {"incrementQty", AppIcon::add, "One more Tea"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        auto *button = qobject_cast<GlyphButton *>(visibleChild<QToolButton>(page, step.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->glyph(), step.sign);
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_EQ(button->accessibleName(), step.words);
+    }
+    auto *add = visibleChild<QPushButton>(page, "addItemToInvoice");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(), QStringLiteral("Add Item to Invoice"));
+    EXPECT_EQ(add->accessibleName(), QStringLiteral("Add Item to Invoice"));
+    EXPECT_FALSE(add->icon().isNull());
+}
+
 TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersACustomItem)
 {
     QWidget *page = open(R"({"_id":"o1","items":[{"name":"Tea","quantity":1,"priceAtOrderTime":20}]})");
@@ -325,6 +351,12 @@ TEST_F(CreateInvoicePage, AppliedRewardReplacesTheChipsAndLocksOnceInvoiced)
     replyCreated(server, R"({"_id":"inv1"})");
     QWidget *page = open(kTwoLineOrder);
     ASSERT_TRUE(waitUntil([&] { return visibleChild<QPushButton>(page, "applyReward_r1") != nullptr; }));
+    auto *gift = visibleChild<IconView>(page, "loyaltyGiftIcon");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->icon(), AppIcon::loyalty);
+    EXPECT_EQ(labelText(page, "loyaltyTitle"), QStringLiteral("Loyalty reward"));
+    EXPECT_EQ(visibleChild<QPushButton>(page, "applyReward_r1")->text(), QStringLiteral("50 off · Apply"));
+    EXPECT_FALSE(visibleChild<QPushButton>(page, "applyReward_r1")->icon().isNull());
 
     click(visibleChild<QPushButton>(page, "applyReward_r1"));
     ASSERT_TRUE(waitUntil([&] { return visibleChild<QLabel>(page, "appliedReward") != nullptr; }));

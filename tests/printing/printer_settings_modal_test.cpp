@@ -8,6 +8,7 @@
 #include "app_services/printer_controller.h"
 #include "gui/frame/printer_settings_modal.h"
 #include "gui/frame/printer_status_badge.h"
+#include "gui/kit/icon_view.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -67,12 +68,26 @@ TEST_F(PrinterSettingsModalTest, OpeningScansAndTheConnectedPrinterIsActive)
     QTRY_VERIFY(controller->status.value() == PrinterConnectionStatus::connected);
     EXPECT_EQ(cardTexts(dialog),
               (QStringList{"<b>BT-58</b><br>AA:BB [Connect]", "<b>BT-80</b><br>CC:DD [Active]"}));
+    auto *check = dialog.findChild<IconView *>("activePrinterCheck");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->icon(), AppIcon::check);
+    EXPECT_EQ(dialog.findChild<QLabel *>("activePrinter")->text(), "Active");
     EXPECT_EQ(dialog.findChild<QLabel *>("printerStatusLine")->text(), "Connected: BT-80");
     EXPECT_EQ(dialog.findChild<QLabel *>("printerDetailLine")->text(), "Type: BLUETOOTH | Address: CC:DD");
 
     // Remembered but not connected: a Connect button again.
     controller->status = PrinterConnectionStatus::disconnected;
     EXPECT_EQ(cardTexts(dialog).at(1), "<b>BT-80</b><br>CC:DD [Connect]");
+}
+
+TEST_F(PrinterSettingsModalTest, TheCloseButtonIsAnIconNamedClose)
+{
+    PrinterSettingsModal dialog;
+    auto *close = dialog.findChild<QPushButton *>("printerSettingsClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->text().isEmpty());
+    EXPECT_FALSE(close->icon().isNull());
+    EXPECT_EQ(close->accessibleName(), "Close");
 }
 
 TEST_F(PrinterSettingsModalTest, TheConnectButtonOutlivesItsOwnClick)

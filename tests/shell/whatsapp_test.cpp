@@ -1,6 +1,7 @@
 #include "build_config.h"
 #include "core/utils/clock.h"
 #include "gui/helpers/whatsapp_helper.h"
+#include "gui/kit/icon_view.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -275,6 +276,10 @@ TEST_F(WhatsAppTest, ShortGuestNumberAsksForOne)
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("whatsappPhoneField"));
     auto *open = dialog->findChild<QPushButton *>(QStringLiteral("whatsappOpenButton"));
     ASSERT_TRUE(field && open);
+    auto *phoneIcon = dialog->findChild<IconView *>(QStringLiteral("whatsappPhoneIcon"));
+    ASSERT_NE(phoneIcon, nullptr);
+    EXPECT_EQ(phoneIcon->icon(), AppIcon::phone);
+    EXPECT_EQ(open->text(), QStringLiteral("Open WhatsApp 💬"));
 
     field->setText(QStringLiteral("98765 4321"));
     QTest::mouseClick(open, Qt::LeftButton);

@@ -2,8 +2,10 @@
 
 #include "app_services/printer_controller.h"
 #include "gen/line_glyphs.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
@@ -27,6 +29,8 @@ namespace
 
 constexpr int kIconSize = 22;
 constexpr int kTabIconSize = 18;
+constexpr int kCloseIconSize = 20;
+constexpr int kBadgeIconSize = 14;
 
 struct PaperChoice {
     double mm;
@@ -43,6 +47,28 @@ QPushButton *button(const QString &text, const QString &name, Style::Role role)
     b->setAccessibleName(text);
     StyleRole::set(b, role);
     return b;
+}
+
+// The green "Active" badge with its check mark on the card of the connected printer.
+QWidget *activeBadge()
+{
+    auto *badge = new QWidget;
+    badge->setObjectName(QStringLiteral("activePrinterBadge"));
+    badge->setAttribute(Qt::WA_StyledBackground);
+    StyleRole::set(badge, Style::Role::outline);
+    StyleRole::setTone(badge, Style::Tone::success);
+    auto *row = new QHBoxLayout(badge);
+    row->setContentsMargins(Spacing::s1, Spacing::hair, Spacing::s2, Spacing::hair);
+    row->setSpacing(Spacing::s1);
+    auto *check = new IconView(AppIcon::check, AppTheme::green, kBadgeIconSize, badge);
+    check->setObjectName(QStringLiteral("activePrinterCheck"));
+    row->addWidget(check);
+    auto *text = new QLabel(QStringLiteral("Active"), badge);
+    text->setObjectName(QStringLiteral("activePrinter"));
+    text->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
+    StyleRole::setTone(text, Style::Tone::success);
+    row->addWidget(text);
+    return badge;
 }
 
 QLabel *guide(const QString &title, const QStringList &bullets)
@@ -129,9 +155,10 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::set(title, Style::Role::title);
     header->addWidget(title, 1);
-    QPushButton *close =
-        button(QStringLiteral("✕"), QStringLiteral("printerSettingsClose"), Style::Role::icon);
+    QPushButton *close = button(QString(), QStringLiteral("printerSettingsClose"), Style::Role::icon);
     close->setAccessibleName(QStringLiteral("Close"));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
+    close->setIconSize(QSize(kCloseIconSize, kCloseIconSize));
     close->setFixedSize(32, 32);
     connect(close, &QPushButton::clicked, this, &PrinterSettingsModal::closeDialog);
     header->addWidget(close);
@@ -372,11 +399,7 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         const bool active = remembered && remembered->address == device.address &&
                             _controller->status.value() == PrinterConnectionStatus::connected;
         if (active) {
-            auto *badge = new QLabel(QStringLiteral("✓ Active"));
-            badge->setObjectName(QStringLiteral("activePrinter"));
-            StyleRole::set(badge, Style::Role::outline);
-            StyleRole::setTone(badge, Style::Tone::success);
-            row->addWidget(badge);
+            row->addWidget(activeBadge());
         } else {
             QPushButton *connectButton =
                 button(QStringLiteral("Connect"), QStringLiteral("connectPrinter"), Style::Role::primary);

@@ -1,6 +1,8 @@
 #include "gui/helpers/whatsapp_number_dialog.h"
 
 #include "gui/helpers/helpers.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -20,6 +22,8 @@
 
 namespace
 {
+
+constexpr int kPhoneIconSize = 18;
 
 const QString kWhatsAppIcon = QStringLiteral(":/assets/svg/whatsapp.svg");
 
@@ -70,7 +74,10 @@ WhatsAppNumberDialog::WhatsAppNumberDialog(QWidget *parent) : QWidget(parent)
 
     auto *fieldRow = new QHBoxLayout;
     fieldRow->setSpacing(Spacing::s1);
-    fieldRow->addWidget(new QLabel(QStringLiteral("📞 +91 "), this));
+    auto *phoneIcon = new IconView(AppIcon::phone, AppTheme::greyText, kPhoneIconSize, this);
+    phoneIcon->setObjectName(QStringLiteral("whatsappPhoneIcon"));
+    fieldRow->addWidget(phoneIcon);
+    fieldRow->addWidget(new QLabel(QStringLiteral("+91 "), this));
     _phone = new QLineEdit(this);
     _phone->setObjectName(QStringLiteral("whatsappPhoneField"));
     StyleRole::set(_phone, Style::Role::field);

@@ -84,10 +84,14 @@ enum class AppIcon {
     starOutline,
     bellOff,
     openInNew,
+    radioChecked,
+    radioUnchecked,
+    redeem,
+    addCircle,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::openInNew;
+inline constexpr AppIcon lastAppIcon = AppIcon::addCircle;
 
 namespace AppIcons
 {

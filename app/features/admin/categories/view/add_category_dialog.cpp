@@ -2,6 +2,7 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -21,6 +22,8 @@
 
 namespace
 {
+
+constexpr int kCloseIconSize = 20;
 
 QPushButton *formButton(const QString &name, const QString &text, const QColor &colour)
 {
@@ -56,12 +59,12 @@ AddCategoryDialog::AddCategoryDialog(CategoriesController *controller, QWidget *
     auto *title = new QLabel(QStringLiteral("Add New Category"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     header->addWidget(title, 1);
-    auto *close = new QToolButton;
+    auto *close = new GlyphButton(AppIcon::close, kCloseIconSize);
     close->setObjectName(QStringLiteral("addCategoryClose"));
-    close->setText(QStringLiteral("\u2715"));
     close->setAccessibleName(QStringLiteral("Close"));
+    close->setToolTip(close->accessibleName());
     StyleRole::set(close, Style::Role::icon);
-    StyleRole::setTone(close, Style::Tone::danger);
+    close->setColour(AppTheme::errorRed);
     connect(close, &QToolButton::clicked, this, [this] { closeWith(this, {}); });
     header->addWidget(close);
     column->addLayout(header);

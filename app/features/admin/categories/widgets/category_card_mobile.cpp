@@ -2,10 +2,10 @@
 
 #include "features/admin/categories/controller/categories_controller.h"
 #include "features/admin/categories/widgets/category_visuals.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
-#include "gui/theme/style_tone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,17 +15,17 @@
 namespace
 {
 
-QToolButton *iconButton(const QString &name, const QString &glyph, const QString &accessible,
-                        const QColor &colour)
+constexpr int kActionIconSize = 18;
+
+QToolButton *iconButton(const QString &name, AppIcon icon, const QString &accessible, const QColor &colour)
 {
-    auto *button = new QToolButton;
+    auto *button = new GlyphButton(icon, kActionIconSize);
     button->setObjectName(name);
-    button->setText(glyph);
     button->setAccessibleName(accessible);
+    button->setToolTip(accessible);
     button->setCursor(Qt::PointingHandCursor);
     StyleRole::set(button, Style::Role::icon);
-    StyleRole::setTone(button, StyleRole::toneOf(colour));
-    button->setFont(AppTheme::font(AppTheme::textHeading));
+    button->setColour(colour);
     return button;
 }
 
@@ -65,11 +65,11 @@ CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Categor
     auto *actions = new QHBoxLayout;
     actions->setSpacing(Spacing::s5);
     actions->addStretch();
-    QToolButton *edit = iconButton(QStringLiteral("categoryEdit"), QStringLiteral("\u270E"),
-                                   QStringLiteral("Edit"), AppTheme::primary);
+    QToolButton *edit =
+        iconButton(QStringLiteral("categoryEdit"), AppIcon::edit, QStringLiteral("Edit"), AppTheme::primary);
     connect(edit, &QToolButton::clicked, this,
             [this] { CategoryVisuals::openEditor(_controller, _category); });
-    QToolButton *remove = iconButton(QStringLiteral("categoryDelete"), QStringLiteral("\U0001F5D1"),
+    QToolButton *remove = iconButton(QStringLiteral("categoryDelete"), AppIcon::deleteBin,
                                      QStringLiteral("Delete"), AppTheme::errorRed);
     connect(remove, &QToolButton::clicked, this,
             [this] { CategoryVisuals::askToDelete(_controller, _category); });

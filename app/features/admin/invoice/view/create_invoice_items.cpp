@@ -5,6 +5,7 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "features/admin/invoice/view/menu_search_dialog.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -43,14 +44,13 @@ QFrame *thinDivider()
     return line;
 }
 
-// A quantity step, read by what it does to which item: the glyph says nothing to a screen reader.
-QToolButton *stepButton(const QString &text, bool filled, const QString &objectName, const QString &words)
+// A quantity step, read by what it does to which item: the sign says nothing to a screen reader.
+QToolButton *stepButton(AppIcon sign, bool filled, const QString &objectName, const QString &words)
 {
-    auto *button = new QToolButton;
+    auto *button = new GlyphButton(sign, 16);
     button->setObjectName(objectName);
     button->setAccessibleName(words);
     button->setToolTip(words);
-    button->setText(text);
     button->setFixedSize(24, 24);
     button->setCursor(Qt::PointingHandCursor);
     StyleRole::set(button, filled ? Style::Role::solid : Style::Role::outline);
@@ -158,7 +158,7 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     auto *steps = new QHBoxLayout(stepper);
     steps->setContentsMargins(0, 0, 0, 0);
     steps->addStretch(1);
-    auto *minus = stepButton(QStringLiteral("−"), false, QStringLiteral("decrementQty"),
+    auto *minus = stepButton(AppIcon::remove, false, QStringLiteral("decrementQty"),
                              trParams(QStringLiteral("oneLessOf"), {{QStringLiteral("item"), name}}));
     auto *quantity = new QLabel(hasFields ? _controller->itemQtyControllers[index]->text()
                                           : QString::number(item.quantity.value_or(1)),
@@ -166,7 +166,7 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     quantity->setObjectName(QStringLiteral("itemQty"));
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setMinimumWidth(24);
-    auto *plus = stepButton(QStringLiteral("+"), true, QStringLiteral("incrementQty"),
+    auto *plus = stepButton(AppIcon::add, true, QStringLiteral("incrementQty"),
                             trParams(QStringLiteral("oneMoreOf"), {{QStringLiteral("item"), name}}));
     steps->addWidget(minus);
     steps->addWidget(quantity);
@@ -201,9 +201,10 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
 
 QWidget *CreateInvoiceItems::_addItemButton()
 {
-    auto *button = new QPushButton(QStringLiteral("⊕  Add Item to Invoice"));
+    auto *button = new QPushButton(QStringLiteral("Add Item to Invoice"));
     button->setObjectName(QStringLiteral("addItemToInvoice"));
-    button->setAccessibleName(QStringLiteral("Add Item to Invoice"));
+    button->setAccessibleName(button->text());
+    button->setIcon(AppIcons::icon(AppIcon::addCircle, AppTheme::primary));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     StyleRole::set(button, Style::Role::link);

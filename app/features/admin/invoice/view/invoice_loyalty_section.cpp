@@ -2,7 +2,9 @@
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -18,6 +20,8 @@
 
 namespace
 {
+
+constexpr int kHeadingIconSide = 18;
 
 QLabel *greyText(const QString &text, QWidget *parent)
 {
@@ -88,9 +92,16 @@ QWidget *InvoiceLoyaltySection::buildCard()
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
 
-    auto *title = new QLabel(
-        QStringLiteral("🎁 <b>%1</b>").arg(trKey(QStringLiteral("lyBillSection")).toHtmlEscaped()), card);
-    column->addWidget(title);
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(Spacing::s1);
+    auto *gift = new IconView(AppIcon::loyalty, AppTheme::green, kHeadingIconSide, card);
+    gift->setObjectName(QStringLiteral("loyaltyGiftIcon"));
+    heading->addWidget(gift);
+    auto *title = new QLabel(trKey(QStringLiteral("lyBillSection")), card);
+    title->setObjectName(QStringLiteral("loyaltyTitle"));
+    title->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
+    heading->addWidget(title, 1);
+    column->addLayout(heading);
     if (loyalty.maskedMobile)
         column->addWidget(greyText(trParams(QStringLiteral("lyCustomerLine"),
                                             {{QStringLiteral("name"), loyalty.name.value_or(QString())},
@@ -104,10 +115,11 @@ QWidget *InvoiceLoyaltySection::buildCard()
             column->addWidget(greyText(trKey(QStringLiteral("lyNoRewardReady")), card));
         auto *chips = new QHBoxLayout;
         for (const LoyaltyReward &reward : rewards) {
-            auto *chip = new QPushButton(QStringLiteral("🎟 ") + reward.title.value_or(QString()) +
-                                             QStringLiteral(" · ") + trKey(QStringLiteral("lyApply")),
+            auto *chip = new QPushButton(reward.title.value_or(QString()) + QStringLiteral(" · ") +
+                                             trKey(QStringLiteral("lyApply")),
                                          card);
             chip->setObjectName(QStringLiteral("applyReward_") + reward.rewardId);
+            chip->setIcon(AppIcons::icon(AppIcon::redeem, AppTheme::primary));
             chip->setEnabled(!busy && !locked);
             connect(chip, &QPushButton::clicked, _controller, [form = _controller, id = reward.rewardId] {
                 GuardedZone::spawn(form->applyLoyaltyReward(id));

@@ -1,6 +1,7 @@
 #include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/view/counter_bill_drop_down_arrow.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
@@ -110,13 +111,14 @@ QWidget *CartLineRow::variantChip()
         tintChip(chip);
         return chip;
     }
-    auto *chip = new QPushButton(label + QStringLiteral(" ▾"));
+    auto *chip = new QPushButton(label);
     chip->setObjectName(QStringLiteral("cartLineVariantChip"));
     chip->setAccessibleName(label);
     chip->setToolTip(trKey(QStringLiteral("changeVariant")));
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     tintChip(chip);
+    CounterBillDropDownArrow::trail(chip, AppTheme::primary);
     connect(chip, &QPushButton::clicked, this, [this, chip, found = *dish] { chooseVariant(chip, found); });
     return chip;
 }

@@ -2,6 +2,7 @@
 
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/view/counter_bill_drop_down_arrow.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
@@ -9,6 +10,7 @@
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/pressable_accessible.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -22,6 +24,18 @@
 #include <QVBoxLayout>
 
 using namespace CounterBillCart;
+
+namespace
+{
+
+// The minus or plus sign of the stepper, centred in its segment.
+QRectF stepGlyphBox(const QRect &segment)
+{
+    constexpr qreal side = 16;
+    return QRectF(QPointF(segment.center()) - QPointF(side, side) / 2, QSizeF(side, side));
+}
+
+} // namespace
 
 MenuCardState MenuCardState::of(const MenuItem &item, const RememberedVariants &remembered, const Lines &cart)
 {
@@ -131,9 +145,9 @@ void MenuCardAddButton::paintEvent(QPaintEvent *)
     painter.setClipPath(clip);
     painter.fillRect(minus, AppTheme::primary.darker(125));
     painter.restore();
-    painter.drawText(minus, Qt::AlignCenter, QStringLiteral("−"));
+    AppIcons::paint(painter, AppIcon::remove, stepGlyphBox(minus), AppTheme::white);
     painter.drawText(rect(), Qt::AlignCenter, QString::number(_quantity));
-    painter.drawText(plus, Qt::AlignCenter, QStringLiteral("+"));
+    AppIcons::paint(painter, AppIcon::add, stepGlyphBox(plus), AppTheme::white);
 }
 
 MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(parent)
@@ -150,10 +164,13 @@ MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(
 void MenuCardVariantSelector::display(const std::optional<MenuVariants> &variant, bool withArrow)
 {
     const QString text = CounterBillTexts::wholeRupees(variant ? variant->price : std::nullopt) +
-                         QStringLiteral(" • ") + CounterBillTexts::variantLabel(variant) +
-                         (withArrow ? QStringLiteral(" ▾") : QString());
+                         QStringLiteral(" • ") + CounterBillTexts::variantLabel(variant);
     setText(text);
     setAccessibleName(text);
+    if (withArrow)
+        CounterBillDropDownArrow::trail(this, AppTheme::primary);
+    else
+        setIcon(QIcon());
 }
 
 ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWidget *parent)

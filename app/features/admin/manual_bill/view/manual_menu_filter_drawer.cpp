@@ -5,6 +5,7 @@
 #include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
@@ -20,6 +21,11 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace
+{
+constexpr int kRadioSide = 18;
+}
 
 ManualMenuFilterDrawer::ManualMenuFilterDrawer(CounterBill &bill, std::function<void()> onClose,
                                                QWidget *parent)
@@ -96,8 +102,9 @@ QWidget *ManualMenuFilterDrawer::row(const QString &text, int count, bool select
     StyleRole::setState(row, Style::State::selected, selected);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
-    auto *radio = new QLabel(selected ? QStringLiteral("◉") : QStringLiteral("○"));
-    StyleRole::set(radio, selected ? Style::Role::accent : Style::Role::hint);
+    auto *radio = new IconView(selected ? AppIcon::radioChecked : AppIcon::radioUnchecked,
+                               selected ? AppTheme::primary : AppTheme::grey, kRadioSide);
+    radio->setObjectName(QStringLiteral("drawerCategoryRadio"));
     auto *name = new QLabel(text);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
