@@ -70,7 +70,9 @@ TEST_F(CounterMenu, CardsAddInTheirVariantAndTheStepperFollowsTheCart)
     ASSERT_NE(dosa, nullptr);
     EXPECT_EQ(dosa->variantChip(), nullptr) << "no variants, no chip";
     EXPECT_EQ(menuCard("Chicken 65")->variantChip()->text(), "₹149 • Regular") << "one variant: no arrow";
-    EXPECT_EQ(menuCard("Paneer tikka")->variantChip()->text(), "₹140 • Half ▾");
+    EXPECT_EQ(menuCard("Paneer tikka")->variantChip()->text(), "₹140 • Half");
+    EXPECT_FALSE(menuCard("Paneer tikka")->variantChip()->icon().isNull()) << "several variants: an arrow";
+    EXPECT_TRUE(menuCard("Chicken 65")->variantChip()->icon().isNull());
 
     tap(dosa);
     EXPECT_EQ(dosa->addButton()->quantity(), 1);
@@ -87,7 +89,7 @@ TEST_F(CounterMenu, CardsAddInTheirVariantAndTheStepperFollowsTheCart)
     ASSERT_EQ(variantRows().size(), 2);
     chooseVariant("Full");
     settle();
-    EXPECT_EQ(paneer->variantChip()->text(), "₹240 • Full ▾");
+    EXPECT_EQ(paneer->variantChip()->text(), "₹240 • Full");
     EXPECT_EQ(paneer->addButton()->quantity(), 0) << "the full plate is not in the cart yet";
     EXPECT_EQ(cartLines(), (QStringList{"paneer tikka/half=1"})) << "choosing adds nothing";
     tap(paneer);
@@ -143,11 +145,13 @@ TEST_F(CounterMenu, SearchAndTheCategoryDrawerFilterTheGrid)
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->findChild<IconView *>(QStringLiteral("drawerCategoryRadio"))->icon(),
               AppIcon::radioChecked);
-    for (QWidget *row : drawer->findChildren<QWidget *>(QStringLiteral("drawerCategory")))
-        if (row != chosen && row->isVisible())
+    for (QWidget *row : drawer->findChildren<QWidget *>(QStringLiteral("drawerCategory"))) {
+        if (row != chosen && row->isVisible()) {
             EXPECT_EQ(row->findChild<IconView *>(QStringLiteral("drawerCategoryRadio"))->icon(),
                       AppIcon::radioUnchecked)
                 << row->accessibleName().toStdString();
+        }
+    }
     tap(shownNamed<QWidget>(QStringLiteral("drawerCategory"), QStringLiteral("Main course")));
     EXPECT_EQ(shownDishes().size(), 3) << "the chosen category again goes back to all";
     EXPECT_TRUE(allChip()->isSelected());

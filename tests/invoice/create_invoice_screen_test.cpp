@@ -235,16 +235,16 @@ TEST_F(CreateInvoicePage, StepperAndAddButtonDrawTheirSignsAsIconsAndSayWhatThey
     const struct {
         const char *name;
         AppIcon sign;
-        QString words;
-    } steps[] = {{"decrementQty", AppIcon::remove, "One less Tea"},
-                 {"incrementQty", AppIcon::add, "One more Tea"}};
+        const char *words;
+    } steps[] = {{"decrementQty", AppIcon::remove, "oneLessOf"}, {"incrementQty", AppIcon::add, "oneMoreOf"}};
     for (const auto &step : steps) {
         SCOPED_TRACE(step.name);
         auto *button = qobject_cast<GlyphButton *>(visibleChild<QToolButton>(page, step.name));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->glyph(), step.sign);
         EXPECT_TRUE(button->text().isEmpty());
-        EXPECT_EQ(button->accessibleName(), step.words);
+        EXPECT_EQ(button->accessibleName(), trParams(QString::fromLatin1(step.words),
+                                                     {{QStringLiteral("item"), QStringLiteral("Tea")}}));
     }
     auto *add = visibleChild<QPushButton>(page, "addItemToInvoice");
     ASSERT_NE(add, nullptr);
@@ -354,8 +354,9 @@ TEST_F(CreateInvoicePage, AppliedRewardReplacesTheChipsAndLocksOnceInvoiced)
     auto *gift = visibleChild<IconView>(page, "loyaltyGiftIcon");
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->icon(), AppIcon::loyalty);
-    EXPECT_EQ(labelText(page, "loyaltyTitle"), QStringLiteral("Loyalty reward"));
-    EXPECT_EQ(visibleChild<QPushButton>(page, "applyReward_r1")->text(), QStringLiteral("50 off · Apply"));
+    EXPECT_EQ(labelText(page, "loyaltyTitle"), trKey(QStringLiteral("lyBillSection")));
+    EXPECT_EQ(visibleChild<QPushButton>(page, "applyReward_r1")->text(),
+              QStringLiteral("50 off · ") + trKey(QStringLiteral("lyApply")));
     EXPECT_FALSE(visibleChild<QPushButton>(page, "applyReward_r1")->icon().isNull());
 
     click(visibleChild<QPushButton>(page, "applyReward_r1"));

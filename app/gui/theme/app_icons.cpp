@@ -93,7 +93,7 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::openInNew:      return 0xe89e; // open_in_new
     case AppIcon::radioChecked:   return 0xe837; // radio_button_checked
     case AppIcon::radioUnchecked: return 0xe836; // radio_button_unchecked
-    case AppIcon::redeem:         return 0xe8b1; // redeem
+    case AppIcon::ticket:         return 0xe638; // confirmation_number
     case AppIcon::addCircle:      return 0xe147; // add_circle
         // clang-format on
     }

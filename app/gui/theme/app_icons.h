@@ -86,7 +86,7 @@ enum class AppIcon {
     openInNew,
     radioChecked,
     radioUnchecked,
-    redeem,
+    ticket,
     addCircle,
 };
 

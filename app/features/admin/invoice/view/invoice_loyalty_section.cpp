@@ -119,7 +119,7 @@ QWidget *InvoiceLoyaltySection::buildCard()
                                              trKey(QStringLiteral("lyApply")),
                                          card);
             chip->setObjectName(QStringLiteral("applyReward_") + reward.rewardId);
-            chip->setIcon(AppIcons::icon(AppIcon::redeem, AppTheme::primary));
+            chip->setIcon(AppIcons::icon(AppIcon::ticket, AppTheme::primary));
             chip->setEnabled(!busy && !locked);
             connect(chip, &QPushButton::clicked, _controller, [form = _controller, id = reward.rewardId] {
                 GuardedZone::spawn(form->applyLoyaltyReward(id));
