@@ -90,6 +90,8 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::star:           return 0xe838; // star
     case AppIcon::starOutline:    return 0xe83a; // star_border
     case AppIcon::bellOff:        return 0xe7f6; // notifications_off
+    case AppIcon::wallet:         return 0xe850; // account_balance_wallet
+    case AppIcon::volunteerActivism: return 0xea70; // volunteer_activism
         // clang-format on
     }
     return 0;

@@ -83,10 +83,12 @@ enum class AppIcon {
     star,
     starOutline,
     bellOff,
+    wallet,
+    volunteerActivism,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::bellOff;
+inline constexpr AppIcon lastAppIcon = AppIcon::volunteerActivism;
 
 namespace AppIcons
 {
