@@ -11,6 +11,7 @@
 #include "features/tunzo_user/widgets/payment_qr_code_card.h"
 #include "features/tunzo_user/widgets/shareable_qr_widget.h"
 #include "gui/helpers/widget_png.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/remote_picture.h"
 #include "shell/guest_wiring.h"
 #include "support/widget_test_support.h"
@@ -176,6 +177,10 @@ TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
     PaymentInvoicePreviewCard card(payment->guestPayment());
     EXPECT_EQ(WidgetTest::named<QLabel>(&card, QStringLiteral("previewGrandTotal"))->text(),
               QStringLiteral("₹63.50"));
+    EXPECT_EQ(WidgetTest::named<IconView>(&card, QStringLiteral("previewThanksIcon"))->icon(),
+              AppIcon::volunteerActivism);
+    EXPECT_EQ(WidgetTest::named<QLabel>(&card, QStringLiteral("previewThanks"))->text(),
+              QStringLiteral("Thank you for dining with us!"));
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"c","status":"completed"})")};
     EXPECT_TRUE(card.isHidden());
 }
@@ -298,6 +303,28 @@ TEST_F(GuestPaymentTest, HeaderAndSharedPictureFollowTheTableInformation)
     for (const QLabel *label : shareable->findChildren<QLabel *>())
         texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Masala House"))) << texts.join(u'|').toStdString();
+
+    // The total pill and the UPI line each show their icon before their text.
+    struct IconLine {
+        const char *line;
+        AppIcon icon;
+        const char *label;
+        const char *text;
+    };
+    const IconLine lines[] = {
+        {"sharedTotalPill", AppIcon::receipt, "sharedTotal", "Total: ₹240.00"},
+        {"sharedUpiLine", AppIcon::wallet, "sharedUpiId", "spice@upi"},
+    };
+    for (const IconLine &expected : lines) {
+        SCOPED_TRACE(expected.line);
+        QWidget *line = WidgetTest::named(shareable, QString::fromUtf8(expected.line));
+        ASSERT_TRUE(line);
+        const auto icons = line->findChildren<IconView *>();
+        ASSERT_EQ(icons.size(), 1);
+        EXPECT_EQ(icons.first()->icon(), expected.icon);
+        EXPECT_EQ(WidgetTest::named<QLabel>(line, QString::fromUtf8(expected.label))->text(),
+                  QString::fromUtf8(expected.text));
+    }
 }
 
 } // namespace

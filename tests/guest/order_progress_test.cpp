@@ -8,6 +8,7 @@
 #include "features/tunzo_user/controller/order_progress_rules.h"
 #include "features/tunzo_user/view/prepaaration_details.h"
 #include "features/tunzo_user/widgets/order_timer_card.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/lottie_view.h"
 #include "platform/page_routes.h"
 #include "shell/guest_wiring.h"
@@ -152,11 +153,19 @@ TEST_F(OrderProgressTest, AlmostReadyThreshold)
     EXPECT_EQ(face(&card), QStringLiteral("On Time | 6"));
     EXPECT_EQ(card.findChild<QLabel *>(QStringLiteral("timerTitle"))->text(),
               QStringLiteral("Preparing your food"));
+    // While on time, the guidelines link reads its text with an arrow icon after it.
+    QWidget *guidelines = named(&card, QStringLiteral("timerGuidelines"));
+    auto *arrow = named<IconView>(guidelines, QStringLiteral("timerGuidelinesArrow"));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->icon(), AppIcon::arrowForward);
+    EXPECT_EQ(guidelines->findChild<QLabel *>()->text(), QStringLiteral("View Guidelines"));
+    EXPECT_TRUE(guidelines->isVisibleTo(&card));
     pass(1);
     EXPECT_EQ(face(&card), QStringLiteral("On Time | 6")) << "6:00 left";
     pass(1);
     EXPECT_EQ(face(&card), QStringLiteral("Almost Ready | 5")) << "5:59 left";
     EXPECT_EQ(card.countdown().remainingSeconds, 300);
+    EXPECT_FALSE(guidelines->isVisibleTo(&card));
     pass(3600);
     EXPECT_EQ(face(&card), QStringLiteral("Almost Ready | 5")) << "late";
 

@@ -185,6 +185,12 @@ TEST_F(PaymentDialogsTest, RestaurantPaymentQr)
     EXPECT_EQ(text(dialog, "qrDialogRestaurant"), QStringLiteral("TUNZo"));
     EXPECT_EQ(text(dialog, "qrDialogTable"), QStringLiteral("42"));
     EXPECT_EQ(text(dialog, "qrDialogUpiId"), QStringLiteral("spice@upi"));
+    // The header's close button is a cross icon that says what it does.
+    auto *cross = WidgetTest::named<QPushButton>(dialog, QStringLiteral("qrDialogCloseCross"));
+    ASSERT_TRUE(cross);
+    EXPECT_FALSE(cross->icon().isNull());
+    EXPECT_TRUE(cross->text().isEmpty());
+    EXPECT_EQ(cross->accessibleName(), QStringLiteral("Close"));
     ASSERT_TRUE(WidgetTest::named<QLabel>(dialog, QStringLiteral("upiQrCode")));
     const auto decoded = QrDecoderServiceImpl::decode(QImage::fromData(
         WidgetPng::capture(WidgetTest::named(dialog, QStringLiteral("qrDialogFrame"))), "PNG"));

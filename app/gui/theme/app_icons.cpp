@@ -95,6 +95,8 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::radioUnchecked: return 0xe836; // radio_button_unchecked
     case AppIcon::ticket:         return 0xe638; // confirmation_number
     case AppIcon::addCircle:      return 0xe147; // add_circle
+    case AppIcon::wallet:         return 0xe850; // account_balance_wallet
+    case AppIcon::volunteerActivism: return 0xea70; // volunteer_activism
         // clang-format on
     }
     return 0;

@@ -88,10 +88,12 @@ enum class AppIcon {
     radioUnchecked,
     ticket,
     addCircle,
+    wallet,
+    volunteerActivism,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::addCircle;
+inline constexpr AppIcon lastAppIcon = AppIcon::volunteerActivism;
 
 namespace AppIcons
 {

@@ -7,6 +7,7 @@
 #include "gui/kit/dialog_parts.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -26,6 +27,7 @@ namespace
 constexpr int kDialogQrSide = 190;
 constexpr int kDialogImageSide = 194;
 constexpr int kDialogFrameSide = 210;
+constexpr int kCloseIconSide = 20;
 
 QLabel *plain(const QString &text, QWidget *parent, int size, QFont::Weight weight, Style::Role role)
 {
@@ -129,9 +131,11 @@ QWidget *RestaurantPaymentQrDialog::header()
     subtitle->setAlignment(Qt::AlignLeft);
     titles->addWidget(subtitle);
     row->addLayout(titles, 1);
-    auto *close = new QPushButton(QStringLiteral("✕"), bar);
+    auto *close = new QPushButton(bar);
     close->setObjectName(QStringLiteral("qrDialogCloseCross"));
     close->setAccessibleName(trKey(QStringLiteral("close")));
+    close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
+    close->setIconSize(QSize(kCloseIconSide, kCloseIconSide));
     close->setCursor(Qt::PointingHandCursor);
     StyleRole::set(close, Style::Role::icon);
     connect(close, &QPushButton::clicked, this,

@@ -18,12 +18,30 @@ namespace
 
 constexpr int timerBoxSize = 64;
 constexpr int timerBadgeIcon = 14;
+constexpr int timerLinkArrow = 14;
 
 void recolour(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+// "View Guidelines" with an arrow after it, in the link colour.
+QWidget *guidelinesLink(QWidget *parent)
+{
+    auto *link = new QWidget(parent);
+    link->setObjectName(QStringLiteral("timerGuidelines"));
+    auto *row = new QHBoxLayout(link);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Spacing::s1);
+    row->addWidget(guestLabel(trKey(QStringLiteral("viewGuidelines")), AppTheme::primary,
+                              AppTheme::font(AppTheme::textSmall, QFont::DemiBold), link));
+    auto *arrow = new IconView(AppIcon::arrowForward, AppTheme::primary, timerLinkArrow, link);
+    arrow->setObjectName(QStringLiteral("timerGuidelinesArrow"));
+    row->addWidget(arrow);
+    row->addStretch(1);
+    return link;
 }
 
 } // namespace
@@ -52,9 +70,7 @@ OrderTimerCard::OrderTimerCard(QDateTime start, int minutes, OrderStatus status,
                         this, QStringLiteral("timerTitle"));
     _subtitle = guestLabel(QString(), AppTheme::greyText, AppTheme::font(AppTheme::textSmall), this,
                            QStringLiteral("timerSubtitle"));
-    _guidelines = guestLabel(trKey(QStringLiteral("viewGuidelines")) + QStringLiteral(" →"),
-                             AppTheme::primary, AppTheme::font(AppTheme::textSmall, QFont::DemiBold), this,
-                             QStringLiteral("timerGuidelines"));
+    _guidelines = guidelinesLink(this);
     for (QLabel *label : {_title, _subtitle})
         label->setWordWrap(true);
     texts->addWidget(_title);

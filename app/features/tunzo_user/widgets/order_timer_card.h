@@ -42,7 +42,7 @@ private:
     QLabel *_badge;
     QLabel *_title;
     QLabel *_subtitle;
-    QLabel *_guidelines;
+    QWidget *_guidelines;
     QWidget *_box;
     IconView *_boxIcon;
     QLabel *_boxFigure;

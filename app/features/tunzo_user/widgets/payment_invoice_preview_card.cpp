@@ -8,6 +8,7 @@
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dashed_divider.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
@@ -22,6 +23,8 @@
 
 namespace
 {
+
+constexpr int kThanksIconSide = 14;
 
 QLabel *cell(const QString &text, QWidget *parent, Qt::Alignment alignment, int size = AppTheme::textSmall,
              QFont::Weight weight = QFont::Normal, Style::Role role = Style::Role::body)
@@ -241,12 +244,12 @@ QWidget *PaymentInvoicePreviewCard::footer()
     auto *column = new QVBoxLayout(bar);
     column->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s3);
     column->setSpacing(Spacing::hair);
-    // A small heart before the thanks, apart from its text.
+    // A small heart-in-hand before the thanks, as tall as the thanks' line.
     auto *thanks = new QHBoxLayout;
     thanks->setSpacing(Spacing::s1);
     thanks->addStretch(1);
-    QLabel *heart = cell(QStringLiteral("♥"), bar, Qt::AlignHCenter, AppTheme::textSmall, QFont::DemiBold);
-    heart->setAccessibleName(QString());
+    auto *heart = new IconView(AppIcon::volunteerActivism, AppTheme::nearBlack, kThanksIconSide, bar);
+    heart->setObjectName(QStringLiteral("previewThanksIcon"));
     thanks->addWidget(heart);
     QLabel *thanksText = cell(QStringLiteral("Thank you for dining with us!"), bar, Qt::AlignHCenter,
                               AppTheme::textSmall, QFont::DemiBold);

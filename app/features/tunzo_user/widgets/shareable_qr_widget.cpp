@@ -5,6 +5,7 @@
 #include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/widgets/payment_page_parts.h"
 #include "gui/kit/circular_progress.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -23,11 +24,26 @@ namespace
 {
 
 constexpr int kSharedQrSide = 280;
+constexpr int kTotalIconSide = 22;
+constexpr int kUpiIconSide = 18;
 
 QLabel *onGradient(const QString &text, QWidget *parent, int size, QFont::Weight weight)
 {
     QLabel *label = PaymentPageParts::text(text, parent, size, weight, Style::Role::onPrimary);
     return label;
+}
+
+// `label` after a white icon, the two side by side in one frame that takes the label's place.
+QFrame *afterIcon(AppIcon icon, int iconSide, QLabel *label, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Spacing::s2);
+    row->addWidget(new IconView(icon, AppTheme::white, iconSide, frame));
+    label->setParent(frame);
+    row->addWidget(label);
+    return frame;
 }
 
 // A round badge filled with a UPI app's brand tone.
@@ -98,14 +114,17 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
 
     _total = onGradient(QString(), this, AppTheme::textDisplay, QFont::Bold);
     _total->setObjectName(QStringLiteral("sharedTotal"));
-    StyleRole::set(_total, Style::Role::totalPill);
+    _total->setWordWrap(false);
     const auto showTotal = [this, &payment] {
-        _total->setText(QStringLiteral("🧾 ") + trKey(QStringLiteral("total")) + QStringLiteral(": ₹") +
+        _total->setText(trKey(QStringLiteral("total")) + QStringLiteral(": ₹") +
                         NumberText::money(payment.totalAmount.value()));
     };
     showTotal();
     _watch = payment.totalAmount.addNotifier(showTotal);
-    column->addWidget(_total, 0, Qt::AlignHCenter);
+    QWidget *totalPill = afterIcon(AppIcon::receipt, kTotalIconSide, _total, this);
+    totalPill->setObjectName(QStringLiteral("sharedTotalPill"));
+    StyleRole::set(totalPill, Style::Role::totalPill);
+    column->addWidget(totalPill, 0, Qt::AlignHCenter);
 
     column->addWidget(storedQr(payment, this), 0, Qt::AlignHCenter);
 
@@ -125,9 +144,13 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     const QString upiId = visit && visit->paymentSettings.value()
                               ? visit->paymentSettings.value()->upiId.value_or(QString())
                               : QString();
-    if (!upiId.isEmpty())
-        column->addWidget(
-            onGradient(QStringLiteral("💳 ") + upiId, this, AppTheme::textBody, QFont::DemiBold));
+    if (!upiId.isEmpty()) {
+        QLabel *upiLabel = onGradient(upiId, this, AppTheme::textBody, QFont::DemiBold);
+        upiLabel->setObjectName(QStringLiteral("sharedUpiId"));
+        QWidget *upiLine = afterIcon(AppIcon::wallet, kUpiIconSide, upiLabel, this);
+        upiLine->setObjectName(QStringLiteral("sharedUpiLine"));
+        column->addWidget(upiLine, 0, Qt::AlignHCenter);
+    }
     column->addWidget(
         onGradient(trKey(QStringLiteral("scanAndPaySecurely")), this, AppTheme::textLarge, QFont::Bold));
     column->addWidget(onGradient(trKey(QStringLiteral("scanQrToPay")) + QStringLiteral("\n") +
