@@ -106,6 +106,18 @@ QWidget *tileNamed(QWidget *screen, const QString &name)
 class GuestSearchTest : public GuestVisitFixture, public testing::WithParamInterface<int>
 {
 protected:
+    // A food card list of a new visit, alone in `scroll`, shown at the test's width.
+    FoodCardList *listIn(QScrollArea &scroll)
+    {
+        visitAt("r1");
+        scroll.setWidgetResizable(true);
+        auto *list = new FoodCardList(&visit->menu(), &visit->cart());
+        scroll.setWidget(list);
+        list->watch(&scroll);
+        scroll.resize(GetParam(), 800);
+        scroll.show();
+        return list;
+    }
     SearchMenuScreen *openSearch()
     {
         visitAt("r1");
@@ -245,14 +257,8 @@ TEST_P(GuestSearchTest, KeystrokesMoveTheCardsTheResultsShare)
 // details changed gets a new card that shows them.
 TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
 {
-    visitAt("r1");
     QScrollArea scroll;
-    scroll.setWidgetResizable(true);
-    auto *list = new FoodCardList(&visit->menu(), &visit->cart());
-    scroll.setWidget(list);
-    list->watch(&scroll);
-    scroll.resize(GetParam(), 800);
-    scroll.show();
+    FoodCardList *list = listIn(scroll);
 
     // Twelve lists of a batch each: the cards of the last one are placed, those of the four before it kept.
     constexpr int lists = 12;
@@ -300,14 +306,8 @@ TEST_P(GuestSearchTest, SpareCardsAreBoundedAndChangedDishesBuiltAnew)
 // cards are kept are placed at once, and a list set before a batch is done takes its place.
 TEST_P(GuestSearchTest, NewCardsAreBuiltAFewATurnAndKeptOnesPlacedAtOnce)
 {
-    visitAt("r1");
     QScrollArea scroll;
-    scroll.setWidgetResizable(true);
-    auto *list = new FoodCardList(&visit->menu(), &visit->cart());
-    scroll.setWidget(list);
-    list->watch(&scroll);
-    scroll.resize(GetParam(), 800);
-    scroll.show();
+    FoodCardList *list = listIn(scroll);
 
     const QList<MenuItem> first = namedDishes(FoodCardList::batch, 0);
     const QList<MenuItem> second = namedDishes(FoodCardList::batch, FoodCardList::batch);
