@@ -1,7 +1,7 @@
 #include "features/app_update/app_update_dialog.h"
 
 #include "features/app_update/app_update_controller.h"
-#include "gen/assets.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -25,7 +25,7 @@ namespace
 {
 
 constexpr int kMaxWidth = 440;
-constexpr int kBodyEdge = 24;
+constexpr int kBodyEdge = Spacing::s6;
 
 // The release notes, scrolling when the window leaves them less room than their text takes, so that the
 // update button below them stays in view. It asks for the height of the whole text at the body's width.
@@ -84,10 +84,10 @@ QLabel *label(const QString &text, int px, QFont::Weight weight, Style::Tone ton
     return l;
 }
 
-QLabel *glyph(const SvgGenImage &image, const QColor &colour, int size, QWidget *parent)
+QLabel *glyph(AppIcon icon, const QColor &colour, int size, QWidget *parent)
 {
     auto *l = new QLabel(parent);
-    l->setPixmap(image.pixmap(QSize(size, size), colour, parent->devicePixelRatioF()));
+    l->setPixmap(AppIcons::pixmap(icon, colour, size, parent->devicePixelRatioF()));
     l->setFixedSize(size, size);
     return l;
 }
@@ -127,14 +127,14 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     auto *header = new QWidget(card);
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s5);
-    headerLayout->setSpacing(10);
+    headerLayout->setSpacing(Spacing::s2);
     auto *iconDisc = new QLabel(header);
     iconDisc->setFixedSize(72, 72);
     iconDisc->setAlignment(Qt::AlignCenter);
-    iconDisc->setPixmap(
-        Assets::glyphs::systemUpdate.pixmap(QSize(40, 40), AppTheme::white, devicePixelRatioF()));
+    iconDisc->setPixmap(AppIcons::pixmap(AppIcon::systemUpdate, AppTheme::white, 40, devicePixelRatioF()));
     headerLayout->addWidget(iconDisc, 0, Qt::AlignHCenter);
-    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), 11, QFont::Bold, Style::Tone::danger, header);
+    auto *badge = label(QStringLiteral("CRITICAL UPDATE"), AppTheme::textCaption, QFont::Bold,
+                        Style::Tone::danger, header);
     badge->setObjectName(QStringLiteral("criticalUpdateBadge"));
     StyleRole::set(badge, Style::Role::solid);
     headerLayout->addWidget(badge, 0, Qt::AlignHCenter);
@@ -146,8 +146,8 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
 
     auto *body = new QWidget(card);
     auto *bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(kBodyEdge, 20, kBodyEdge, 0);
-    bodyLayout->setSpacing(14);
+    bodyLayout->setContentsMargins(kBodyEdge, Spacing::s5, kBodyEdge, 0);
+    bodyLayout->setSpacing(Spacing::s3);
 
     // Versions.
     auto *versions = new QWidget(body);
@@ -155,12 +155,12 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     versions->setAttribute(Qt::WA_StyledBackground);
     StyleRole::set(versions, Style::Role::inset);
     auto *versionsLayout = new QHBoxLayout(versions);
-    versionsLayout->setContentsMargins(16, 14, 16, 14);
+    versionsLayout->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     versionsLayout->addWidget(versionColumn(QStringLiteral("Current Version"), currentVersion,
                                             Style::Tone::text, versions,
                                             QStringLiteral("currentVersionLabel")),
                               1);
-    versionsLayout->addWidget(glyph(Assets::glyphs::arrowForward, AppTheme::navGrey, 22, versions));
+    versionsLayout->addWidget(glyph(AppIcon::arrowForward, AppTheme::navGrey, 22, versions));
     versionsLayout->addWidget(versionColumn(QStringLiteral("Latest Version"), latestVersion,
                                             Style::Tone::primary, versions,
                                             QStringLiteral("latestVersionLabel")),
@@ -199,8 +199,7 @@ AppUpdateDialog::AppUpdateDialog(const QString &latestVersion, const QString &cu
     update->setCursor(Qt::PointingHandCursor);
     update->setMinimumHeight(48);
     update->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
-    update->setIcon(
-        QIcon(Assets::glyphs::downloadDone.pixmap(QSize(20, 20), AppTheme::white, devicePixelRatioF())));
+    update->setIcon(QIcon(AppIcons::pixmap(AppIcon::downloadDone, AppTheme::white, 20, devicePixelRatioF())));
     StyleRole::set(update, Style::Role::primary);
     connect(update, &QPushButton::clicked, this, [] {
         if (auto *controller = Get::maybeFind<AppUpdateController>())

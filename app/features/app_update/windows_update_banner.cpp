@@ -2,7 +2,7 @@
 
 #include "features/app_update/app_update_controller.h"
 #include "features/app_update/windows_update_service.h"
-#include "gen/assets.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -30,15 +30,14 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     setGraphicsEffect(shadow);
 
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 10, 14);
+    row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
     row->setSpacing(Spacing::s3);
     auto *icon = new QLabel(this);
-    icon->setPixmap(
-        Assets::glyphs::downloadDone.pixmap(QSize(28, 28), AppTheme::primary, devicePixelRatioF()));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::downloadDone, AppTheme::primary, 28, devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
-    column->setSpacing(6);
+    column->setSpacing(Spacing::s1);
     _title = new QLabel(this);
     _title->setObjectName(QStringLiteral("updateBannerTitle"));
     _title->setTextFormat(Qt::PlainText);
@@ -49,7 +48,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
         new QLabel(QStringLiteral("Restart now, or it will be installed when you close the app."), this);
     line->setObjectName(QStringLiteral("updateBannerText"));
     line->setWordWrap(true);
-    line->setFont(AppTheme::font(13));
+    line->setFont(AppTheme::font(AppTheme::textLabel));
     StyleRole::set(line, Style::Role::caption);
     column->addWidget(line);
     _restartButton = new QPushButton(QStringLiteral("Restart to update"), this);
@@ -65,7 +64,7 @@ WindowsUpdateBanner::WindowsUpdateBanner(QWidget *parent) : QWidget(parent)
     close->setObjectName(QStringLiteral("dismissUpdateBanner"));
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
-    close->setIcon(QIcon(Assets::glyphs::close.pixmap(QSize(18, 18), AppTheme::grey, devicePixelRatioF())));
+    close->setIcon(QIcon(AppIcons::pixmap(AppIcon::close, AppTheme::grey, 18, devicePixelRatioF())));
     connect(close, &QToolButton::clicked, this, &WindowsUpdateBanner::dismiss);
     row->addWidget(close, 0, Qt::AlignTop);
 

@@ -3,8 +3,8 @@
 #include "app_services/system_status_controller.h"
 #include "core/models/bounded_json.h"
 #include "core/utils/repeating_timer.h"
-#include "gen/assets.h"
 #include "gui/helpers/helpers.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -45,9 +45,8 @@ QPixmap maintenanceBadgePixmap(int size, int glyphSize, qreal devicePixelRatio)
     p.setBrush(AppTheme::withOpacity(AppTheme::orange, 0.12));
     p.drawEllipse(QRectF(0, 0, size, size));
     const int inset = (size - glyphSize) / 2;
-    p.drawPixmap(
-        inset, inset,
-        Assets::glyphs::engineering.pixmap(QSize(glyphSize, glyphSize), AppTheme::orange, devicePixelRatio));
+    p.drawPixmap(inset, inset,
+                 AppIcons::pixmap(AppIcon::engineering, AppTheme::orange, glyphSize, devicePixelRatio));
     p.end();
     return badge;
 }
@@ -118,7 +117,7 @@ GlobalMaintenanceDialog::GlobalMaintenanceDialog(const QString &message, StatusC
     badgeRow->setContentsMargins(Spacing::s3, Spacing::s2, Spacing::s3, Spacing::s2);
     badgeRow->setSpacing(Spacing::s2);
     auto *lock = new QLabel(badge);
-    lock->setPixmap(Assets::glyphs::lock.pixmap(QSize(16, 16), AppTheme::errorRed, devicePixelRatioF()));
+    lock->setPixmap(AppIcons::pixmap(AppIcon::lock, AppTheme::errorRed, 16, devicePixelRatioF()));
     badgeRow->addWidget(lock);
     auto *locked = new QLabel(QStringLiteral("App Locked During Maintenance"), badge);
     locked->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
@@ -164,7 +163,7 @@ void GlobalMaintenanceDialog::setChecking(bool on)
         _checkButton->setText(QStringLiteral("Checking Status..."));
     } else {
         _checkButton->setIcon(
-            QIcon(Assets::glyphs::refresh.pixmap(QSize(18, 18), AppTheme::white, devicePixelRatioF())));
+            QIcon(AppIcons::pixmap(AppIcon::refresh, AppTheme::white, 18, devicePixelRatioF())));
         _checkButton->setText(QStringLiteral("Check System Status"));
     }
 }

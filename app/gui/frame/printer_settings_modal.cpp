@@ -1,7 +1,6 @@
 #include "gui/frame/printer_settings_modal.h"
 
 #include "app_services/printer_controller.h"
-#include "gen/line_glyphs.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -81,9 +80,9 @@ QLabel *guide(const QString &title, const QStringList &bullets)
     return label;
 }
 
-QIcon glyphIcon(const SvgGenImage &glyph, const QColor &colour)
+QIcon glyphIcon(AppIcon glyph, const QColor &colour)
 {
-    return QIcon(glyph.pixmap(QSize(kTabIconSize, kTabIconSize), colour, 2.0));
+    return QIcon(AppIcons::pixmap(glyph, colour, kTabIconSize, 2.0));
 }
 
 QString typeName(PrinterConnectionType type)
@@ -171,11 +170,10 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     body->addWidget(buildPaperChips());
     _tabs = new QTabWidget;
     _tabs->setObjectName(QStringLiteral("printerTabs"));
-    _tabs->addTab(buildBluetoothTab(), glyphIcon(Assets::glyphs::bluetooth, AppTheme::primary),
+    _tabs->addTab(buildBluetoothTab(), glyphIcon(AppIcon::bluetooth, AppTheme::primary),
                   QStringLiteral("Bluetooth"));
-    _tabs->addTab(buildUsbTab(), glyphIcon(Assets::glyphs::usb, AppTheme::primary),
-                  QStringLiteral("Wired USB"));
-    _tabs->addTab(buildNetworkTab(), glyphIcon(Assets::glyphs::wifi, AppTheme::primary),
+    _tabs->addTab(buildUsbTab(), glyphIcon(AppIcon::usb, AppTheme::primary), QStringLiteral("Wired USB"));
+    _tabs->addTab(buildNetworkTab(), glyphIcon(AppIcon::wifi, AppTheme::primary),
                   QStringLiteral("Wi-Fi / LAN"));
     connect(_tabs, &QTabWidget::currentChanged, this, &PrinterSettingsModal::refreshFooter);
     body->addWidget(_tabs);
@@ -389,8 +387,8 @@ void PrinterSettingsModal::fillList(QVBoxLayout *list, bool bluetooth)
         auto *icon = new QLabel;
         icon->setObjectName(bluetooth ? QStringLiteral("bluetoothPrinterIcon")
                                       : QStringLiteral("usbPrinterIcon"));
-        icon->setPixmap((bluetooth ? Assets::glyphs::bluetooth : Assets::glyphs::usb)
-                            .pixmap(QSize(kIconSize, kIconSize), AppTheme::primary, devicePixelRatioF()));
+        icon->setPixmap(AppIcons::pixmap(bluetooth ? AppIcon::bluetooth : AppIcon::usb, AppTheme::primary,
+                                         kIconSize, devicePixelRatioF()));
         row->addWidget(icon);
         auto *text = new QLabel(QStringLiteral("<b>%1</b><br>%2")
                                     .arg(device.name.toHtmlEscaped(), device.address.toHtmlEscaped()));

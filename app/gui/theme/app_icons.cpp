@@ -90,6 +90,15 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::star:           return 0xe838; // star
     case AppIcon::starOutline:    return 0xe83a; // star_border
     case AppIcon::bellOff:        return 0xe7f6; // notifications_off
+    case AppIcon::bluetooth:      return 0xe1a7; // bluetooth
+    case AppIcon::usb:            return 0xe1e0; // usb
+    case AppIcon::wifi:           return 0xe63e; // wifi
+    case AppIcon::engineering:    return 0xea3d; // engineering
+    case AppIcon::refresh:        return 0xe5d5; // refresh
+    case AppIcon::downloadDone:   return 0xf091; // download_done
+    case AppIcon::systemUpdate:   return 0xe62a; // system_update
+    case AppIcon::people:         return 0xe7fb; // people
+    case AppIcon::widgets:        return 0xe1bd; // widgets
     case AppIcon::openInNew:      return 0xe89e; // open_in_new
     case AppIcon::radioChecked:   return 0xe837; // radio_button_checked
     case AppIcon::radioUnchecked: return 0xe836; // radio_button_unchecked

@@ -2,7 +2,6 @@
 
 #include "features/tunzo_user/widgets/guest_links.h"
 #include "features/tunzo_user/widgets/notification_icon_with_badge.h"
-#include "gen/line_glyphs.h"
 #include "gui/kit/elided_label.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
@@ -39,7 +38,7 @@ QToolButton *appBarButton(QWidget *parent, const QIcon &icon, const QString &nam
 
 QIcon appBarQrIcon()
 {
-    return QIcon(Assets::glyphs::qrCode.pixmap(QSize(24, 24), AppTheme::white, 2.0));
+    return QIcon(AppIcons::pixmap(AppIcon::qrCode, AppTheme::white, 24, 2.0));
 }
 
 // The table number on a faint white chip over the gradient.

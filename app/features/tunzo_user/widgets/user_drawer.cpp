@@ -2,7 +2,6 @@
 
 #include "core/utils/built_in_version.h"
 #include "features/tunzo_user/widgets/guest_links.h"
-#include "gen/line_glyphs.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
@@ -97,7 +96,7 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
                             QStringLiteral("drawerRewards"),
                             [&navigator] { navigator.to(PageRoutes::myRewards); }));
     column->addWidget(entry(
-        Assets::glyphs::qrCode.pixmap(QSize(drawerIconSide, drawerIconSide), AppTheme::primary, 2.0),
+        AppIcons::pixmap(AppIcon::qrCode, AppTheme::primary, drawerIconSide, 2.0),
         trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"), [show = _showPaymentQr] {
             if (show)
                 show();

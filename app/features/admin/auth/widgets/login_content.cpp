@@ -79,7 +79,7 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     column->addLayout(options);
 
     auto *signIn = AuthButtons::submit(trKey(QStringLiteral("signIn")), QStringLiteral("signInButton"), card);
-    signIn->setIcon(QIcon(Assets::glyphs::arrowForward.pixmap(QSize(18, 18), AppTheme::white)));
+    signIn->setIcon(QIcon(AppIcons::pixmap(AppIcon::arrowForward, AppTheme::white, 18)));
     signIn->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
     connect(signIn, &QPushButton::clicked, this, &LoginContent::onPressed);
     column->addWidget(signIn);
