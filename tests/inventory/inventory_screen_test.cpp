@@ -15,6 +15,7 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/grow_effect.h"
 #include "gui/kit/hover_card.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
@@ -402,6 +403,7 @@ TEST_F(InventoryScreenTest, StockFormPreviewsTheResultByMode)
     EXPECT_EQ(form.mode(), InventoryTxnType::stockOut);
     EXPECT_EQ(text(&form, "previewCurrent"), "2 kg");
     EXPECT_EQ(text(&form, "previewResult"), "1.5 kg");
+    EXPECT_EQ(named<IconView>(&form, "previewArrow")->icon(), AppIcon::arrowForward);
 
     form.setMode(InventoryTxnType::stockIn);
     EXPECT_EQ(text(&form, "previewResult"), "2.5 kg");

@@ -12,6 +12,7 @@
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 #include "support/widget_test_support.h"
 
 #include <QCheckBox>
@@ -121,6 +122,34 @@ TEST_F(StaffViews, TheListShowsEachAccountWithTheBadgesOfItsModulesAndTheEmptySt
     QApplication::processEvents();
     EXPECT_TRUE(cardsIn(&screen).isEmpty());
     EXPECT_EQ(named<QLabel>(&screen, "staffEmptyTitle")->text(), "No Staff Members Added Yet");
+    EXPECT_EQ(named<IconView>(&screen, "staffEmptyIcon")->icon(), AppIcon::badge);
+}
+
+TEST_F(StaffViews, TheListsAndTheFormShowTheirIcons)
+{
+    WaitersScreenDesktop desktop(false);
+    WaitersScreenMobile mobile;
+    AddEditWaiterScreen form(std::nullopt, {}, true);
+    const struct {
+        QWidget *view;
+        const char *icon;
+        AppIcon expected;
+    } cases[] = {
+        {&desktop, "staffHeaderIcon", AppIcon::badge},
+        {&mobile, "staffHeaderIcon", AppIcon::badge},
+        {&form, "staffFormIcon", AppIcon::personAdd},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.icon);
+        EXPECT_EQ(named<IconView>(c.view, c.icon)->icon(), c.expected);
+    }
+    // The "Add Staff" buttons carry the person-add icon beside their bare text.
+    for (QWidget *view : {static_cast<QWidget *>(&desktop), static_cast<QWidget *>(&mobile)}) {
+        const auto *add = named<QPushButton>(view, "addStaffButton");
+        EXPECT_FALSE(add->icon().isNull());
+        EXPECT_EQ(add->text(), trKey(QStringLiteral("addStaff")));
+        EXPECT_EQ(add->accessibleName(), trKey(QStringLiteral("addStaff")));
+    }
 }
 
 TEST_F(StaffViews, OnAPhoneTheAddButtonStandsAboveTheBottomBar)
@@ -221,8 +250,14 @@ TEST_F(StaffViews, SavingShowsTheChecksUnderTheFieldsAndSendsNothing)
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(closed, 0);
 
-    named<QToolButton>(&form, "staffPasswordVisibility")->click();
+    auto *eye = named<QToolButton>(&form, "staffPasswordVisibility");
+    EXPECT_EQ(eye->accessibleName(), "Show password");
+    const QImage hiddenEye = eye->icon().pixmap(20).toImage();
+    eye->click();
     EXPECT_EQ(named<QLineEdit>(&form, "staffPasswordEdit")->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(eye->accessibleName(), "Hide password");
+    EXPECT_TRUE(eye->text().isEmpty());
+    EXPECT_NE(eye->icon().pixmap(20).toImage(), hiddenEye) << "the open eye replaces the crossed-out one";
 }
 
 TEST_F(StaffViews, AnEditInThePanelSavesWithoutThePasswordClosesAndReloads)

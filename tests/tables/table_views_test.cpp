@@ -18,6 +18,8 @@
 #include "gate_wait.h"
 #include "gui/helpers/widget_user_feedback.h"
 #include "gui/kit/colour_picker.h"
+#include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/paged_mobile_list.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/order_status_style.h"
@@ -435,6 +437,13 @@ TEST_F(TableViews, NarrowFormChoosesAmenitiesInABottomSheet)
     auto *box = WidgetTest::named<AmenitiesBox>(form, "tableAmenitiesBox");
     EXPECT_EQ(box->height(), AmenitiesBox::kHeight);
     EXPECT_TRUE(box->text().startsWith(trKey(QStringLiteral("amenitiesOptional"))));
+    // The drop-down arrow is an icon at the box's end, beside the text rather than part of it.
+    const auto *arrow = WidgetTest::named<IconView>(box, "tableAmenitiesArrow");
+    EXPECT_EQ(arrow->icon(), AppIcon::arrowDropDown);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->geometry().right(), box->width() - AmenitiesBox::kTextInset - 1);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()),
+              box->width() - 2 * AmenitiesBox::kTextInset - arrow->width());
 
     QTest::mouseClick(box, Qt::LeftButton);
     QApplication::processEvents();
@@ -453,6 +462,18 @@ TEST_F(TableViews, NarrowFormChoosesAmenitiesInABottomSheet)
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
     EXPECT_EQ(controller->selectedAmenities.value(), (QStringList{"WiFi", "TV"}));
     delete form;
+}
+
+TEST_F(TableViews, QrCodesFieldEndsInAScannerIconButton)
+{
+    makeController();
+    for (const bool desktop : {true, false}) {
+        AddTableForm form(controller, desktop);
+        const auto *scan = WidgetTest::named<GlyphButton>(&form, "qrScanButton");
+        EXPECT_EQ(scan->glyph(), AppIcon::qrCodeScanner) << desktop;
+        EXPECT_TRUE(scan->text().isEmpty()) << desktop;
+        EXPECT_EQ(scan->accessibleName(), trKey(QStringLiteral("Scan or upload QR code"))) << desktop;
+    }
 }
 
 TEST(AddTableFormPrice, KeepsLeadingDigitsWithOnePoint)

@@ -106,6 +106,9 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::addCircle:      return 0xe147; // add_circle
     case AppIcon::wallet:         return 0xe850; // account_balance_wallet
     case AppIcon::volunteerActivism: return 0xea70; // volunteer_activism
+    case AppIcon::personAdd:      return 0xe7fe; // person_add
+    case AppIcon::badge:          return 0xea67; // badge
+    case AppIcon::qrCodeScanner:  return 0xf206; // qr_code_scanner
         // clang-format on
     }
     return 0;

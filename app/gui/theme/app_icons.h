@@ -99,10 +99,13 @@ enum class AppIcon {
     addCircle,
     wallet,
     volunteerActivism,
+    personAdd,
+    badge,
+    qrCodeScanner,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::volunteerActivism;
+inline constexpr AppIcon lastAppIcon = AppIcon::qrCodeScanner;
 
 namespace AppIcons
 {

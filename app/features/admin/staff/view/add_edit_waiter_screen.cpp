@@ -6,6 +6,7 @@
 #include "features/admin/staff/widgets/staff_label.h"
 #include "gui/frame/sub_page_frame.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -26,6 +27,9 @@
 
 namespace
 {
+
+// The person-add icon before the form's title.
+constexpr int kTitleIconSize = 24;
 
 AppTextField *formField(AppTextField::Options options, const QString &name, QWidget *parent)
 {
@@ -98,8 +102,9 @@ QWidget *AddEditWaiterScreen::buildCard()
         connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);
         titleRow->addWidget(back);
     }
-    titleRow->addWidget(staffLabel(QStringLiteral("👤+"), QStringLiteral("staffFormIcon"), Style::Role::none,
-                                   card, AppTheme::textLarge));
+    auto *titleIcon = new IconView(AppIcon::personAdd, AppTheme::primary, kTitleIconSize, card);
+    titleIcon->setObjectName(QStringLiteral("staffFormIcon"));
+    titleRow->addWidget(titleIcon);
     auto *titles = new QVBoxLayout;
     titles->addWidget(staffLabel(
         editing ? QStringLiteral("Edit Staff Account") : QStringLiteral("Add New Staff Member"),
@@ -124,7 +129,6 @@ QWidget *AddEditWaiterScreen::buildCard()
                         QStringLiteral("staffMobile"), card);
     _eye = new QToolButton;
     _eye->setObjectName(QStringLiteral("staffPasswordVisibility"));
-    _eye->setAccessibleName(QStringLiteral("Show password"));
     _eye->setAutoRaise(true);
     _eye->setCursor(Qt::PointingHandCursor);
     connect(_eye, &QToolButton::clicked, this, [this] { setPasswordVisible(!_passwordVisible); });
@@ -194,8 +198,8 @@ void AddEditWaiterScreen::setPasswordVisible(bool visible)
     _passwordVisible = visible;
     _password->lineEdit()->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
     // The open eye while the text shows, the crossed-out one while it is hidden.
-    _eye->setIcon(visible ? QIcon() : AppIcons::icon(AppIcon::visibilityOff, AppTheme::greyText));
-    _eye->setText(visible ? QStringLiteral("👁") : QString());
+    _eye->setIcon(AppIcons::icon(visible ? AppIcon::visibility : AppIcon::visibilityOff, AppTheme::greyText));
+    _eye->setAccessibleName(visible ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
     _eye->setProperty("revealed", visible);
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/admin/staff/controller/waiter_management_controller.h"
 #include "features/admin/staff/view/staff_pages.h"
+#include "features/admin/staff/widgets/add_staff_button.h"
 #include "features/admin/staff/widgets/staff_list_body.h"
 #include "gui/frame/sub_page_frame.h"
 #include "gui/theme/app_theme.h"
@@ -28,11 +29,7 @@ WaitersScreenMobile::WaitersScreenMobile(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(subPageFrame(trKey(QStringLiteral("waitersAndStaffManagement")), list));
 
-    _addButton = new QPushButton(QStringLiteral("👤+  ") + trKey(QStringLiteral("addStaff")), this);
-    _addButton->setObjectName(QStringLiteral("addStaffButton"));
-    _addButton->setAccessibleName(trKey(QStringLiteral("addStaff")));
-    _addButton->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_addButton, Style::Role::primary);
+    _addButton = addStaffButton(this);
     connect(_addButton, &QPushButton::clicked, this, [] { StaffPages::openForm(std::nullopt); });
 }
 

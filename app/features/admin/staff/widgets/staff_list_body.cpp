@@ -1,10 +1,12 @@
 #include "features/admin/staff/widgets/staff_list_body.h"
 
 #include "features/admin/staff/controller/waiter_management_controller.h"
+#include "features/admin/staff/widgets/add_staff_button.h"
 #include "features/admin/staff/widgets/staff_label.h"
 #include "features/admin/staff/widgets/waiter_card.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/confirmation_dialog.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -20,6 +22,17 @@
 namespace
 {
 
+constexpr int kHeaderIconSize = 28;
+constexpr int kEmptyIconSize = 40;
+
+// The staff accounts' badge, in the brand colour.
+IconView *badgeIcon(const QString &objectName, int size, QWidget *parent)
+{
+    auto *icon = new IconView(AppIcon::badge, AppTheme::primary, size, parent);
+    icon->setObjectName(objectName);
+    return icon;
+}
+
 QWidget *headerCard(QPushButton *add, QWidget *parent)
 {
     auto *card = new QFrame(parent);
@@ -27,8 +40,7 @@ QWidget *headerCard(QPushButton *add, QWidget *parent)
     StyleRole::set(card, Style::Role::card);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
-    row->addWidget(
-        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffHeaderIcon"), Style::Role::none, card, 28));
+    row->addWidget(badgeIcon(QStringLiteral("staffHeaderIcon"), kHeaderIconSize, card));
     auto *texts = new QVBoxLayout;
     texts->addWidget(staffLabel(QStringLiteral("Restaurant Staff Accounts"),
                                 QStringLiteral("staffHeaderTitle"), Style::Role::title, card,
@@ -48,8 +60,8 @@ QWidget *emptyState(QWidget *parent)
     box->setObjectName(QStringLiteral("staffEmptyState"));
     auto *column = new QVBoxLayout(box);
     column->setAlignment(Qt::AlignCenter);
+    column->addWidget(badgeIcon(QStringLiteral("staffEmptyIcon"), kEmptyIconSize, box), 0, Qt::AlignCenter);
     QLabel *const lines[] = {
-        staffLabel(QStringLiteral("🪪"), QStringLiteral("staffEmptyIcon"), Style::Role::none, box, 40),
         staffLabel(QStringLiteral("No Staff Members Added Yet"), QStringLiteral("staffEmptyTitle"),
                    Style::Role::title, box),
         staffLabel(QStringLiteral("Click \"Add Staff\" to create accounts for your waiters."),
@@ -69,11 +81,7 @@ StaffListBody::StaffListBody(WaiterManagementController *controller, Options opt
     setObjectName(QStringLiteral("staffListBody"));
     QPushButton *add = nullptr;
     if (_options.withAddButton) {
-        add = new QPushButton(QStringLiteral("👤+  ") + trKey(QStringLiteral("addStaff")), this);
-        add->setObjectName(QStringLiteral("addStaffButton"));
-        add->setAccessibleName(trKey(QStringLiteral("addStaff")));
-        add->setCursor(Qt::PointingHandCursor);
-        StyleRole::set(add, Style::Role::primary);
+        add = addStaffButton(this);
         connect(add, &QPushButton::clicked, this, [this] {
             if (_options.onAdd)
                 _options.onAdd();

@@ -8,6 +8,7 @@
 #include "gui/kit/app_dropdown.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/dropdown_list_panel.h"
+#include "gui/kit/glyph_button.h"
 #include "gui/kit/numeric_capacity_picker.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -22,6 +23,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace
+{
+constexpr int kScanIconSize = 20;
+} // namespace
 
 QString AddTableForm::priceText(const QString &text)
 {
@@ -176,9 +182,8 @@ QWidget *AddTableForm::buildQrCodes()
     };
     _attached = new QLabel(box);
     _attached->setObjectName(QStringLiteral("qrAttachedCount"));
-    auto *scanButton = new QToolButton(box);
+    auto *scanButton = new GlyphButton(AppIcon::qrCodeScanner, kScanIconSize, box);
     scanButton->setObjectName(QStringLiteral("qrScanButton"));
-    scanButton->setText(QStringLiteral("⌗"));
     scanButton->setToolTip(trKey(QStringLiteral("Scan or upload QR code")));
     scanButton->setAccessibleName(trKey(QStringLiteral("Scan or upload QR code")));
     QObject::connect(scanButton, &QToolButton::clicked, box, scan);

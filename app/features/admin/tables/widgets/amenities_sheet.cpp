@@ -2,6 +2,7 @@
 
 #include "features/admin/tables/controller/tables_controller.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -79,6 +80,14 @@ AmenitiesBox::AmenitiesBox(TablesController *controller, QWidget *parent)
     setAccessibleName(trKey(QStringLiteral("amenitiesOptional")));
     setFixedHeight(kHeight);
     setCursor(Qt::PointingHandCursor);
+    // The drop-down arrow stands at the box's end; clicks pass through it to the box.
+    _arrow = new IconView(AppIcon::arrowDropDown, AppTheme::greyText, kArrowSize, this);
+    _arrow->setObjectName(QStringLiteral("tableAmenitiesArrow"));
+    _arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, kTextInset, 0);
+    row->addStretch(1);
+    row->addWidget(_arrow);
     connect(this, &QPushButton::clicked, this, [this] { openSheet(); });
     _watch = controller->selectedAmenities.addNotifier([this] { refresh(); });
     refresh();
@@ -99,13 +108,12 @@ void AmenitiesBox::resizeEvent(QResizeEvent *event)
 
 void AmenitiesBox::refresh()
 {
-    // One line, cut with an ellipsis, and the arrow at the end.
+    // One line, cut with an ellipsis, leaving room for the arrow at the end.
     const QStringList chosen = _controller->selectedAmenities.value();
     const QString text =
         chosen.isEmpty() ? trKey(QStringLiteral("amenitiesOptional")) : chosen.join(QStringLiteral(", "));
-    const QString arrow = QStringLiteral("  ▾");
-    const int room = width() - 2 * kTextInset - fontMetrics().horizontalAdvance(arrow);
-    setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)) + arrow);
+    const int room = width() - 2 * kTextInset - kArrowSize - Spacing::s1;
+    setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)));
     // A chip that reads as a field: the hint's grey until something is chosen.
     StyleRole::set(this, Style::Role::chip);
     StyleRole::setTone(this, chosen.isEmpty() ? Style::Tone::neutral : Style::Tone::none);

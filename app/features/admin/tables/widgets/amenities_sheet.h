@@ -6,6 +6,7 @@
 #include <QPropertyNotifier>
 #include <QPushButton>
 
+class IconView;
 class TablesController;
 
 class AmenitiesBox : public QPushButton
@@ -14,6 +15,7 @@ class AmenitiesBox : public QPushButton
 public:
     static constexpr int kHeight = 48;
     static constexpr int kTextInset = 14;
+    static constexpr int kArrowSize = 24;
 
     explicit AmenitiesBox(TablesController *controller, QWidget *parent = nullptr);
     // Opens the sheet of check rows; returns its content.
@@ -26,5 +28,6 @@ private:
     void refresh();
 
     TablesController *_controller;
+    IconView *_arrow;
     QPropertyNotifier _watch;
 };

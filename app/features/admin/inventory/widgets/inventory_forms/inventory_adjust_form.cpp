@@ -7,6 +7,7 @@
 #include "features/admin/inventory/widgets/inventory_style.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -26,6 +27,8 @@ using Type = InventoryTxnType;
 
 namespace
 {
+
+constexpr int kPreviewArrowSize = 20;
 
 QString modeKey(Type type)
 {
@@ -150,7 +153,9 @@ void InventoryAdjustForm::refresh()
     row->addWidget(previewSide(trKey(QStringLiteral("invCurrent")), unit.format(_item.currentQuantity),
                                AppTheme::nearBlack, Qt::AlignLeft, QStringLiteral("previewCurrent")),
                    1);
-    row->addWidget(inventoryLabel(QStringLiteral("→"), AppTheme::textHeading, QFont::Normal, AppTheme::grey));
+    auto *arrow = new IconView(AppIcon::arrowForward, AppTheme::grey, kPreviewArrowSize, preview);
+    arrow->setObjectName(QStringLiteral("previewArrow"));
+    row->addWidget(arrow);
     const QColor resultColour =
         after && *after >= _item.currentQuantity ? AppTheme::successGreen : AppTheme::alertRed;
     row->addWidget(previewSide(trKey(QStringLiteral("invResult")),
