@@ -86,18 +86,6 @@ inline constexpr SvgGenImage tables{"assets/svg/tables.svg"};
 inline constexpr SvgGenImage whatsapp{"assets/svg/whatsapp.svg"};
 } // namespace svg
 
-// Line glyphs of the shell's own views (drawn in black; tint them).
-namespace glyphs
-{
-inline constexpr SvgGenImage arrowForward{"assets/glyphs/arrow_forward.svg"};
-inline constexpr SvgGenImage close{"assets/glyphs/close.svg"};
-inline constexpr SvgGenImage downloadDone{"assets/glyphs/download_done.svg"};
-inline constexpr SvgGenImage engineering{"assets/glyphs/engineering.svg"};
-inline constexpr SvgGenImage lock{"assets/glyphs/lock.svg"};
-inline constexpr SvgGenImage refresh{"assets/glyphs/refresh.svg"};
-inline constexpr SvgGenImage systemUpdate{"assets/glyphs/system_update.svg"};
-} // namespace glyphs
-
 namespace sounds
 {
 // The new-order chime.

@@ -1,8 +1,8 @@
 #include "features/admin/tables/widgets/qr_token_tiles.h"
 
 #include "features/admin/tables/controller/tables_controller.h"
-#include "gen/line_glyphs.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -56,8 +56,7 @@ QToolButton *QrTokenTiles::tile(int index, const QString &token)
     tile->setText(QStringLiteral("QR %1").arg(index + 1));
     tile->setAccessibleName(tile->text());
     tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tile->setIcon(
-        QIcon(Assets::glyphs::qrCode.pixmap(QSize(kGlyphSize, kGlyphSize), AppTheme::primary, 2.0)));
+    tile->setIcon(QIcon(AppIcons::pixmap(AppIcon::qrCode, AppTheme::primary, kGlyphSize, 2.0)));
     tile->setIconSize(QSize(kGlyphSize, kGlyphSize));
     tile->setFixedSize(kTileSize, kTileSize);
     tile->setCursor(Qt::PointingHandCursor);

@@ -4,7 +4,7 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
-#include "gen/line_glyphs.h"
+#include "gen/assets.h"
 #include "gui/kit/glyph_button.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -219,25 +219,25 @@ namespace
 {
 
 struct InfoRow {
-    const SvgGenImage *glyph;
+    AppIcon glyph;
     QString text;
 };
 
 QList<InfoRow> infoRowsOf(const TableModel &table)
 {
     QList<InfoRow> rows;
-    rows.push_back({&Assets::glyphs::people,
-                    trKey(QStringLiteral("capacity")) + QLatin1Char(' ') +
-                        (table.capacity ? QString::number(*table.capacity) : QStringLiteral("-"))});
-    rows.push_back({&Assets::glyphs::locationPin,
-                    trKey(QStringLiteral("location")) + QLatin1Char(' ') +
-                        (table.location ? CustomStringCase::capitalizeFirstLetter(*table.location)
-                                        : trKey(QStringLiteral("na")))});
+    rows.push_back(
+        {AppIcon::people, trKey(QStringLiteral("capacity")) + QLatin1Char(' ') +
+                              (table.capacity ? QString::number(*table.capacity) : QStringLiteral("-"))});
+    rows.push_back(
+        {AppIcon::locationPin, trKey(QStringLiteral("location")) + QLatin1Char(' ') +
+                                   (table.location ? CustomStringCase::capitalizeFirstLetter(*table.location)
+                                                   : trKey(QStringLiteral("na")))});
     if (table.pricePerHour && *table.pricePerHour > 0)
-        rows.push_back({&Assets::glyphs::rupee, QStringLiteral("₹") + NumberText::plain(*table.pricePerHour) +
-                                                    QStringLiteral("/hr")});
+        rows.push_back({AppIcon::rupee, QStringLiteral("₹") + NumberText::plain(*table.pricePerHour) +
+                                            QStringLiteral("/hr")});
     if (!table.amenities.isEmpty())
-        rows.push_back({&Assets::glyphs::widgets, table.amenities.join(QStringLiteral(", "))});
+        rows.push_back({AppIcon::widgets, table.amenities.join(QStringLiteral(", "))});
     return rows;
 }
 
@@ -265,8 +265,8 @@ void TableCard::fillInfoRows()
     for (int i = 0; i < shown.size(); ++i) {
         auto *icon = new QLabel(_info);
         icon->setObjectName(QStringLiteral("tableInfoIcon%1").arg(i + 1));
-        icon->setPixmap(shown[i].glyph->pixmap(QSize(kInfoIconSize, kInfoIconSize), AppTheme::greyText,
-                                               devicePixelRatioF()));
+        icon->setPixmap(
+            AppIcons::pixmap(shown[i].glyph, AppTheme::greyText, kInfoIconSize, devicePixelRatioF()));
         auto *text = new QLabel(_info);
         text->setObjectName(QStringLiteral("tableInfoText%1").arg(i + 1));
         StyleRole::set(text, Style::Role::caption);
