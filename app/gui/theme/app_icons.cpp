@@ -97,6 +97,12 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::addCircle:      return 0xe147; // add_circle
     case AppIcon::wallet:         return 0xe850; // account_balance_wallet
     case AppIcon::volunteerActivism: return 0xea70; // volunteer_activism
+    case AppIcon::info:           return 0xe88e; // info
+    case AppIcon::refresh:        return 0xe5d5; // refresh
+    case AppIcon::group:          return 0xe7ef; // group
+    case AppIcon::menuBook:       return 0xea19; // menu_book
+    case AppIcon::trackChanges:   return 0xe8e1; // track_changes
+    case AppIcon::removeCircle:   return 0xe15c; // remove_circle
         // clang-format on
     }
     return 0;

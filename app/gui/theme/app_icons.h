@@ -90,10 +90,16 @@ enum class AppIcon {
     addCircle,
     wallet,
     volunteerActivism,
+    info,
+    refresh,
+    group,
+    menuBook,
+    trackChanges,
+    removeCircle,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::volunteerActivism;
+inline constexpr AppIcon lastAppIcon = AppIcon::removeCircle;
 
 namespace AppIcons
 {
