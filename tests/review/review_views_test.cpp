@@ -125,6 +125,7 @@ TEST_F(ReviewViews, IconsStandWhereTheCardsAndTheHelpShowThem)
         EXPECT_EQ(icon->icon(), n.icon);
         // The text starts after the icon.
         EXPECT_GE(note->indent(), icon->width());
+        EXPECT_TRUE(note->hasHeightForWidth()) << "the note still wraps to its width";
     }
 }
 
