@@ -3,6 +3,8 @@
 
 #include "loyalty_screen_fixture.h"
 
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 
 using namespace std::chrono_literals;
@@ -81,6 +83,7 @@ TEST_F(LoyaltyCustomersTabTest, NoCustomersShowsTheEmptyListAndTheSearchAsksAgai
     server.reply("GET", "/api/loyalty/customers", jsonReply(200, customersPage({}, 1, 0)));
     openCustomers();
     ASSERT_TRUE(find("noLoyaltyCustomers"));
+    EXPECT_EQ(find<IconView>("noLoyaltyCustomersIcon")->icon(), AppIcon::group);
     EXPECT_FALSE(find("moreCustomers"));
 
     auto *search = find<QLineEdit>("loyaltyCustomerSearch");
@@ -124,17 +127,30 @@ TEST_F(LoyaltyCustomersTabTest, TheSheetShowsProgressRewardsInOrderAndBilledOrde
     EXPECT_EQ(labelsIn(sheet, "rewardStatus"), (QStringList{"Ready", "On an open order", "Used"}));
     EXPECT_EQ(labelsIn(sheet, "billedOrderState"),
               (QStringList{"Counted", "Below minimum", "Below minimum"}));
+    for (QWidget *row : sheet->findChildren<QWidget *>(QStringLiteral("loyaltyRewardRow"))) {
+        auto *gift = row->findChild<IconView *>();
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->icon(), AppIcon::loyalty);
+    }
+    // A green check for a counted order, a grey minus for one below the minimum.
+    const auto markOf = [](const IconView *mark) {
+        if (mark && mark->icon() == AppIcon::checkCircle && mark->colour() == AppTheme::green)
+            return QStringLiteral("check");
+        if (mark && mark->icon() == AppIcon::removeCircle && mark->colour() == AppTheme::grey)
+            return QStringLiteral("minus");
+        return QStringLiteral("?");
+    };
     QStringList rows;
     for (QWidget *row : sheet->findChildren<QWidget *>(QStringLiteral("billedOrderRow"))) {
-        QStringList parts;
+        QStringList parts{markOf(row->findChild<IconView *>(QStringLiteral("billedOrderMark")))};
         for (QLabel *label : row->findChildren<QLabel *>())
             parts << label->text();
         rows << parts.join(u'|');
     }
     // The UTC day as it is stored (it is already the 6th in India), the number without a date, else nothing.
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("✔|05/03/2025|₹250|Counted"),
-                                 QStringLiteral("⊖|ORD-7|₹99.50|Below minimum"),
-                                 QStringLiteral("⊖||₹10|Below minimum")}));
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("check|05/03/2025|₹250|Counted"),
+                                 QStringLiteral("minus|ORD-7|₹99.50|Below minimum"),
+                                 QStringLiteral("minus||₹10|Below minimum")}));
     EXPECT_EQ(sheet->size(), QSize(520, 640));
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/clock.h"
 #include "features/admin/loyalty/view/loyalty_menu_search_dialog.h"
 #include "features/admin/loyalty/view/loyalty_program_tab.h"
+#include "gui/kit/icon_view.h"
 #include "platform/date_time_pickers.h"
 #include "platform/navigator.h"
 
@@ -163,6 +164,7 @@ TEST_F(LoyaltyProgramTabTest, TheFreeItemIsPickedFromTheMenuWithItsFirstSize)
     auto *dialog = Navigator::instance().root()->findChild<LoyaltyMenuSearchDialog *>(
         QStringLiteral("loyaltyMenuSearch"));
     ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->findChild<IconView *>(QStringLiteral("selectedMenuItemCheck")));
     auto *search = dialog->findChild<QLineEdit *>(QStringLiteral("menuSearchField"));
     auto *list = dialog->findChild<QListWidget *>(QStringLiteral("menuSearchList"));
     EXPECT_EQ(list->count(), 2);
@@ -190,6 +192,13 @@ TEST_F(LoyaltyProgramTabTest, TheFreeItemIsPickedFromTheMenuWithItsFirstSize)
     EXPECT_EQ(size->itemText(1), QStringLiteral("full · ₹240.50"));
     EXPECT_EQ(size->currentText(), QStringLiteral("half · ₹140"));
     EXPECT_EQ(text("milestoneRewardText"), QStringLiteral("Free Paneer Tikka (half) on the next order"));
+
+    // Listed again, only the chosen item carries the check mark.
+    const LoyaltyMenuSearchDialog reopened(controller->menuItems(), stored.menuItemId);
+    const QList<IconView *> checks =
+        reopened.findChildren<IconView *>(QStringLiteral("selectedMenuItemCheck"));
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks[0]->icon(), AppIcon::check);
 
     auto *quantity = find<QComboBox>("freeItemQuantity");
     quantity->setFocus();

@@ -7,6 +7,7 @@
 #include "features/admin/review/controller/review_poster_pdf.h"
 #include "features/admin/review/view/review_poster.h"
 #include "features/admin/review/view/review_qr_card.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "support/await_task.h"
 #include "support/widget_test_support.h"
@@ -77,6 +78,20 @@ TEST_F(ReviewPosterTest, DownloadedPosterDecodesToTheReviewPage)
     EXPECT_EQ(QrDecoderServiceImpl::decode(picture), kReviewPage);
     EXPECT_TRUE(feedback->messages.isEmpty());
     EXPECT_FALSE(controller->isBusy.value());
+}
+
+TEST_F(ReviewPosterTest, StarsAreFiveFilledGoldIconsInARow)
+{
+    showCard();
+    const QList<IconView *> stars =
+        WidgetTest::named(card, QStringLiteral("posterStars"))->findChildren<IconView *>();
+    ASSERT_EQ(stars.size(), 5);
+    for (const IconView *star : stars) {
+        EXPECT_EQ(star->icon(), AppIcon::star);
+        EXPECT_EQ(star->colour(), AppTheme::starGold);
+        EXPECT_EQ(star->size(), QSize(24, 24));
+        EXPECT_EQ(star->y(), stars.first()->y());
+    }
 }
 
 TEST_F(ReviewPosterTest, SwitchedOffQrStillExportsBelowTheNotice)

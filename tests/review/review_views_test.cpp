@@ -4,6 +4,7 @@
 
 #include "features/admin/review/view/google_review_screen.h"
 #include "features/admin/review/view/review_stats_card.h"
+#include "gui/kit/icon_view.h"
 #include "platform/navigator.h"
 #include "support/await_task.h"
 #include "support/widget_test_support.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 
 class ReviewViews : public ReviewFixture
 {
@@ -88,6 +90,43 @@ TEST_F(ReviewViews, StarBarsAreRelativeToTheMostPickedRating)
     for (const auto &[name, figure] : figures)
         EXPECT_EQ(WidgetTest::named<QLabel>(screen, QString::fromLatin1(name))->text(), figure);
     EXPECT_EQ(ReviewStatsCard::barFraction(0, 0), 0.0);
+}
+
+TEST_F(ReviewViews, IconsStandWhereTheCardsAndTheHelpShowThem)
+{
+    controllerWith({{"placeId", "ChIJabc"}});
+    showScreen(1200);
+    auto *refresh = WidgetTest::named<QToolButton>(screen, QStringLiteral("grStatsRefresh"));
+    EXPECT_FALSE(refresh->icon().isNull());
+    EXPECT_TRUE(refresh->text().isEmpty());
+    EXPECT_EQ(refresh->accessibleName(), QStringLiteral("Last 30 days"));
+    for (int stars = 1; stars <= 5; ++stars)
+        EXPECT_EQ(WidgetTest::named<IconView>(screen, QStringLiteral("grStarIcon%1").arg(stars))->icon(),
+                  AppIcon::star);
+
+    WidgetTest::named<QPushButton>(screen, QStringLiteral("grHowToFind"))->click();
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    QWidget *help = Navigator::instance().topDialog()->content();
+    auto *finder = WidgetTest::named<QPushButton>(help, QStringLiteral("grOpenPlaceIdFinder"));
+    EXPECT_FALSE(finder->icon().isNull());
+    EXPECT_EQ(finder->text(), QStringLiteral("Open Place ID Finder"));
+
+    const struct {
+        QWidget *root;
+        const char *note;
+        AppIcon icon;
+    } notes[] = {{screen, "grPolicyNote", AppIcon::shield}, {help, "grBusinessIdNote", AppIcon::info}};
+    for (const auto &n : notes) {
+        SCOPED_TRACE(n.note);
+        auto *note = WidgetTest::named<QLabel>(n.root, QString::fromLatin1(n.note));
+        EXPECT_FALSE(note->text().startsWith(u' '));
+        auto *icon = note->findChild<IconView *>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->icon(), n.icon);
+        // The text starts after the icon.
+        EXPECT_GE(note->indent(), icon->width());
+        EXPECT_TRUE(note->hasHeightForWidth()) << "the note still wraps to its width";
+    }
 }
 
 TEST_F(ReviewViews, SwitchMovesOnlyWhenTheBackendAnswers)

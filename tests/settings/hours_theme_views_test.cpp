@@ -3,6 +3,7 @@
 
 #include "routed_settings_fixture.h"
 
+#include "app_services/table_qr_theme.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,31 @@ TEST_F(SettingsPageViews, TheThemePageFitsBothWidths)
         EXPECT_EQ(overflowing(page), QStringList()) << width;
         Navigator::instance().back();
     }
+}
+
+TEST_F(SettingsPageViews, OnlyTheChosenPresetCarriesAWhiteCheckMark)
+{
+    open(PageRoutes::tableQrTheme, 1280);
+    ASSERT_TRUE(find("preset1"));
+    // The white pixels in the middle of a preset circle, where the check mark stands.
+    const auto whiteInTheMiddle = [](QWidget *circle) {
+        const QImage image = circle->grab().toImage();
+        const QRect middle(image.rect().center() - QPoint(12, 12), QSize(24, 24));
+        int white = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                white += QColor(image.pixel(x, y)).lightness() >= 250;
+        return white;
+    };
+    const int before = TableQrTheme::current().index();
+    TableQrTheme::current().setPreset(1);
+    const int chosen = whiteInTheMiddle(find("preset1"));
+    TableQrTheme::current().setPreset(2);
+    const int notChosen = whiteInTheMiddle(find("preset1"));
+    EXPECT_GT(chosen, notChosen + 20);
+    EXPECT_GT(whiteInTheMiddle(find("preset2")), 20);
+    TableQrTheme::current().setPreset(before);
+    Navigator::instance().back();
 }
 
 TEST_F(SettingsPageViews, TheChargeCardsCaptionTheirChoicesAndDeleteByIcon)

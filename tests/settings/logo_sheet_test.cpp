@@ -105,6 +105,17 @@ TEST_F(LogoSheetTest, NothingHappensWithoutAReadableChoice)
     }
 }
 
+TEST_F(LogoSheetTest, CloseIsAnIconButtonNamedForWhatItDoes)
+{
+    QWidget *sheet = openSheet();
+    auto *close = sheet->findChild<QPushButton *>(QStringLiteral("closeLogoSheet"));
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->icon().isNull());
+    EXPECT_TRUE(close->text().isEmpty());
+    EXPECT_EQ(close->accessibleName(), "Close");
+    close->click();
+}
+
 TEST_F(LogoSheetTest, TakePhotoIsUnavailableWithoutACameraAndSaysWhy)
 {
     ASSERT_FALSE(Camera::current().isAvailable());

@@ -5,6 +5,8 @@
 #include "features/admin/support/about_pages.h"
 #include "features/admin/support/support_contact_cards.h"
 #include "features/admin/support/support_pages.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -176,4 +178,23 @@ TEST_F(SupportPages, TheAboutPageShowsTheProgramsVersion)
     EXPECT_TRUE(chip.startsWith("Version ")) << chip.toStdString();
     EXPECT_FALSE(chip.contains(u'+')) << chip.toStdString();
     EXPECT_GT(chip.size(), QStringLiteral("Version ").size());
+}
+
+TEST_F(SupportPages, TheAboutCardsAndMissionItemsShowTheirIcons)
+{
+    AboutTunzoDesktop about(true);
+    const struct {
+        const char *name;
+        AppIcon icon;
+    } cards[] = {{"aboutStoryIcon", AppIcon::menuBook},
+                 {"aboutVisionIcon", AppIcon::visibility},
+                 {"aboutMissionIcon", AppIcon::trackChanges}};
+    for (const auto &c : cards)
+        EXPECT_EQ(named<IconView>(&about, c.name)->icon(), c.icon) << c.name;
+    const QList<IconView *> ticks = about.findChildren<IconView *>(QStringLiteral("missionTick"));
+    ASSERT_EQ(ticks.size(), 3);
+    for (const IconView *tick : ticks) {
+        EXPECT_EQ(tick->icon(), AppIcon::check);
+        EXPECT_EQ(tick->colour(), AppTheme::materialGreen);
+    }
 }

@@ -110,6 +110,17 @@ TEST(DateRangePicker, OnTheFirstOfAMonthTodayAndThisMonthAreBothActive)
     EXPECT_TRUE(named<QPushButton>(&f.overlay, "preset_Today")->property("active").toBool());
     EXPECT_TRUE(named<QPushButton>(&f.overlay, "preset_This_month")->property("active").toBool());
     EXPECT_FALSE(named<QPushButton>(&f.overlay, "preset_Yesterday")->property("active").toBool());
+    // An active preset carries a tick in front of its label; the others show the label alone.
+    const struct {
+        const char *preset;
+        bool ticked;
+    } cases[] = {{"Today", true}, {"This month", true}, {"Yesterday", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.preset);
+        auto *button = named<QPushButton>(&f.overlay, "preset_" + QString(c.preset).replace(' ', '_'));
+        EXPECT_EQ(button->text(), c.preset);
+        EXPECT_EQ(!button->icon().isNull(), c.ticked);
+    }
 }
 
 TEST(DateRangePicker, DayTapsBuildARangeInEitherOrder)

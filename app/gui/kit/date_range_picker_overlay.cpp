@@ -4,6 +4,7 @@
 #include "gui/kit/date_range_presets.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/month_calendar.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -35,7 +36,9 @@ QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QStringLiteral("preset_") + QString(label).replace(QLatin1Char(' '), QLatin1Char('_')));
-    b->setText(active ? QStringLiteral("✓ ") + label : label);
+    b->setText(label);
+    if (active)
+        b->setIcon(AppIcons::icon(AppIcon::check, AppTheme::white));
     b->setCursor(Qt::PointingHandCursor);
     b->setProperty("active", active);
     b->setFont(AppTheme::font(AppTheme::textLabel, active ? QFont::Bold : QFont::Normal));

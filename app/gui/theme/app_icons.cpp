@@ -94,7 +94,6 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::usb:            return 0xe1e0; // usb
     case AppIcon::wifi:           return 0xe63e; // wifi
     case AppIcon::engineering:    return 0xea3d; // engineering
-    case AppIcon::refresh:        return 0xe5d5; // refresh
     case AppIcon::downloadDone:   return 0xf091; // download_done
     case AppIcon::systemUpdate:   return 0xe62a; // system_update
     case AppIcon::people:         return 0xe7fb; // people
@@ -109,6 +108,12 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::personAdd:      return 0xe7fe; // person_add
     case AppIcon::badge:          return 0xea67; // badge
     case AppIcon::qrCodeScanner:  return 0xf206; // qr_code_scanner
+    case AppIcon::info:           return 0xe88e; // info
+    case AppIcon::refresh:        return 0xe5d5; // refresh
+    case AppIcon::group:          return 0xe7ef; // group
+    case AppIcon::menuBook:       return 0xea19; // menu_book
+    case AppIcon::trackChanges:   return 0xe8e1; // track_changes
+    case AppIcon::removeCircle:   return 0xe15c; // remove_circle
         // clang-format on
     }
     return 0;

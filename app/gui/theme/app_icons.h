@@ -102,10 +102,15 @@ enum class AppIcon {
     personAdd,
     badge,
     qrCodeScanner,
+    info,
+    group,
+    menuBook,
+    trackChanges,
+    removeCircle,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::qrCodeScanner;
+inline constexpr AppIcon lastAppIcon = AppIcon::removeCircle;
 
 namespace AppIcons
 {

@@ -3,6 +3,7 @@
 #include "core/utils/built_in_version.h"
 #include "features/admin/support/info_page_frames.h"
 #include "gen/assets.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/responsive_switch.h"
 #include "gui/kit/settings_card.h"
 #include "gui/theme/app_theme.h"
@@ -83,12 +84,18 @@ QLabel *aboutParagraph(const QString &text)
     return aboutText(text, Style::Role::body, AppTheme::textBody);
 }
 
-SettingsCard *aboutCard(const QString &name, const QString &glyph, const QString &title)
+// A card headed by its icon and title, both in the brand colour.
+SettingsCard *aboutCard(const QString &name, AppIcon icon, const QString &title)
 {
     auto *card = new SettingsCard;
     card->setProperty("section", name);
-    card->content()->addWidget(aboutText(glyph + QStringLiteral("  ") + title, Style::Role::accent,
-                                         AppTheme::textHeading, QFont::Bold));
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(Spacing::s2);
+    auto *iconView = new IconView(icon, AppTheme::primary, 22);
+    iconView->setObjectName(name + QStringLiteral("Icon"));
+    heading->addWidget(iconView);
+    heading->addWidget(aboutText(title, Style::Role::accent, AppTheme::textHeading, QFont::Bold), 1);
+    card->content()->addLayout(heading);
     return card;
 }
 
@@ -97,8 +104,8 @@ QWidget *missionItem(const QString &title, const QString &line)
     auto *item = new QWidget;
     auto *row = new QHBoxLayout(item);
     row->setContentsMargins(0, 0, 0, 0);
-    QLabel *tick = aboutText(QStringLiteral("✔"), Style::Role::none, AppTheme::textTitle);
-    StyleRole::setTone(tick, Style::Tone::delivered);
+    auto *tick = new IconView(AppIcon::check, AppTheme::materialGreen, 18, item);
+    tick->setObjectName(QStringLiteral("missionTick"));
     row->addWidget(tick, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->addWidget(aboutText(title, Style::Role::title));
@@ -117,7 +124,7 @@ QWidget *aboutContent(int photoMaxWidth)
     column->addWidget(new AboutPhoto(photoMaxWidth), 0, Qt::AlignHCenter);
 
     SettingsCard *story =
-        aboutCard(QStringLiteral("aboutStory"), QStringLiteral("📖"), QStringLiteral("Our Story"));
+        aboutCard(QStringLiteral("aboutStory"), AppIcon::menuBook, QStringLiteral("Our Story"));
     for (const char *text :
          {"Tunzo was born out of a simple yet powerful vision: to empower restaurant owners, cafe managers, "
           "and "
@@ -136,7 +143,7 @@ QWidget *aboutContent(int photoMaxWidth)
     column->addWidget(story);
 
     SettingsCard *vision =
-        aboutCard(QStringLiteral("aboutVision"), QStringLiteral("👁"), QStringLiteral("Our Vision"));
+        aboutCard(QStringLiteral("aboutVision"), AppIcon::visibility, QStringLiteral("Our Vision"));
     vision->content()->addWidget(aboutParagraph(QStringLiteral(
         "To become the most trusted, accessible, and innovative business management ecosystem for "
         "restaurants and retail enterprises worldwide. We envision a future where business owners can "
@@ -145,7 +152,7 @@ QWidget *aboutContent(int photoMaxWidth)
     column->addWidget(vision);
 
     SettingsCard *mission =
-        aboutCard(QStringLiteral("aboutMission"), QStringLiteral("🎯"), QStringLiteral("Our Mission"));
+        aboutCard(QStringLiteral("aboutMission"), AppIcon::trackChanges, QStringLiteral("Our Mission"));
     mission->content()->addWidget(missionItem(
         QStringLiteral("Simplicity & Elegance"),
         QStringLiteral(

@@ -4,6 +4,7 @@
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
@@ -39,7 +40,7 @@ QWidget *customerRewardRow(const LoyaltyReward &reward, const CustomerRewardStat
     row->setObjectName(QStringLiteral("loyaltyRewardRow"));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, Spacing::hair, 0, Spacing::hair);
-    line->addWidget(new QLabel(QStringLiteral("🎁")));
+    line->addWidget(new IconView(AppIcon::loyalty, AppTheme::green, 16, row));
     line->addWidget(LoyaltyViewParts::label(reward.title.value_or(QString()), AppTheme::textBody, false,
                                             AppTheme::nearBlack, QStringLiteral("rewardTitle")),
                     1);
@@ -57,9 +58,10 @@ QWidget *billedOrderRow(const LoyaltyCountedOrder &order)
     row->setObjectName(QStringLiteral("billedOrderRow"));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, Spacing::hair, 0, Spacing::hair);
-    line->addWidget(LoyaltyViewParts::label(
-        order.counted ? QStringLiteral("✔") : QStringLiteral("⊖"), AppTheme::textBody, true,
-        order.counted ? AppTheme::green : AppTheme::grey, QStringLiteral("billedOrderMark")));
+    auto *mark = new IconView(order.counted ? AppIcon::checkCircle : AppIcon::removeCircle,
+                              order.counted ? AppTheme::green : AppTheme::grey, 16, row);
+    mark->setObjectName(QStringLiteral("billedOrderMark"));
+    line->addWidget(mark);
     line->addWidget(LoyaltyViewParts::label(LoyaltyCustomerDetail::billedOrderWhen(order), AppTheme::textBody,
                                             false, AppTheme::nearBlack),
                     1);

@@ -1,6 +1,7 @@
 #include "features/admin/loyalty/view/loyalty_customer_tile.h"
 
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -84,8 +85,7 @@ LoyaltyCustomerTile::LoyaltyCustomerTile(const LoyaltyCustomerRow &row, QWidget 
         StyleRole::setTone(chip, Style::Tone::success);
         line->addWidget(chip);
     }
-    line->addWidget(
-        LoyaltyViewParts::label(QStringLiteral("›"), AppTheme::textHeading, false, AppTheme::grey));
+    line->addWidget(new IconView(AppIcon::chevronRight, AppTheme::grey, 20, this));
 }
 
 QSize LoyaltyCustomerTile::sizeHint() const

@@ -4,6 +4,7 @@
 #include "features/admin/loyalty/view/loyalty_customer_detail.h"
 #include "features/admin/loyalty/view/loyalty_customer_tile.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -64,9 +65,9 @@ void LoyaltyCustomersTab::rebuild()
         auto *empty = new QWidget;
         empty->setObjectName(QStringLiteral("noLoyaltyCustomers"));
         auto *emptyColumn = new QVBoxLayout(empty);
-        QLabel *icon = LoyaltyViewParts::label(QStringLiteral("👥"), 48);
-        icon->setAlignment(Qt::AlignCenter);
-        emptyColumn->addWidget(icon);
+        auto *icon = new IconView(AppIcon::group, AppTheme::grey, 48, empty);
+        icon->setObjectName(QStringLiteral("noLoyaltyCustomersIcon"));
+        emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
         QLabel *text = LoyaltyViewParts::label(trKey(QStringLiteral("lyNoCustomers")), AppTheme::textBody,
                                                false, AppTheme::greyText);
         text->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "features/admin/loyalty/view/loyalty_menu_search_dialog.h"
 
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -34,9 +35,11 @@ QWidget *menuEntryWidget(const MenuItem &item, bool selected)
     if (!category.isEmpty())
         texts->addWidget(LoyaltyViewParts::label(category, AppTheme::textSmall, false, AppTheme::greyText));
     row->addLayout(texts, 1);
-    if (selected)
-        row->addWidget(
-            LoyaltyViewParts::label(QStringLiteral("✓"), AppTheme::textTitle, true, AppTheme::primary));
+    if (selected) {
+        auto *check = new IconView(AppIcon::check, AppTheme::primary, 18, entry);
+        check->setObjectName(QStringLiteral("selectedMenuItemCheck"));
+        row->addWidget(check);
+    }
     return entry;
 }
 

@@ -3,6 +3,7 @@
 #include "features/admin/loyalty/controller/loyalty_controller.h"
 #include "features/admin/loyalty/view/loyalty_card.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
@@ -65,7 +66,7 @@ void LoyaltyPreviewCard::rebuild()
                     u')';
         line += QStringLiteral(" → ") + loyaltyRewardText(milestone);
         auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("✔")));
+        row->addWidget(new IconView(AppIcon::checkCircle, AppTheme::nearBlack, 16));
         row->addWidget(LoyaltyViewParts::label(line, AppTheme::textBody, false, AppTheme::nearBlack,
                                                QStringLiteral("previewLine")),
                        1);

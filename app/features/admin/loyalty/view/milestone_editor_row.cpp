@@ -3,6 +3,7 @@
 #include "features/admin/loyalty/view/free_item_picker.h"
 #include "features/admin/loyalty/view/loyalty_number_field.h"
 #include "features/admin/loyalty/view/loyalty_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -131,8 +132,7 @@ MilestoneEditorRow::MilestoneEditorRow(LoyaltyController &controller, MilestoneR
     _rewardLine = new QWidget;
     auto *rewardRow = new QHBoxLayout(_rewardLine);
     rewardRow->setContentsMargins(0, 0, 0, 0);
-    rewardRow->addWidget(
-        LoyaltyViewParts::label(QStringLiteral("🎁"), AppTheme::textBody, false, AppTheme::green));
+    rewardRow->addWidget(new IconView(AppIcon::loyalty, AppTheme::green, 16, _rewardLine));
     _rewardText = LoyaltyViewParts::label(QString(), AppTheme::textBody, false, AppTheme::green,
                                           QStringLiteral("milestoneRewardText"));
     rewardRow->addWidget(_rewardText, 1);

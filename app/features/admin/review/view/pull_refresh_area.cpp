@@ -1,5 +1,6 @@
 #include "features/admin/review/view/pull_refresh_area.h"
 
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -13,7 +14,7 @@
 #include <QWheelEvent>
 
 PullRefreshArea::PullRefreshArea(QWidget *body, Refresh refresh, QWidget *parent)
-    : QScrollArea(parent), _refresh(std::move(refresh)), _indicator(new QLabel(QStringLiteral("⟳"), this))
+    : QScrollArea(parent), _refresh(std::move(refresh)), _indicator(new QLabel(this))
 {
     setObjectName(QStringLiteral("pullRefreshArea"));
     setWidgetResizable(true);
@@ -25,7 +26,7 @@ PullRefreshArea::PullRefreshArea(QWidget *body, Refresh refresh, QWidget *parent
     _indicator->setFixedHeight(28);
     StyleRole::set(_indicator, Style::Role::surface);
     StyleRole::setTone(_indicator, Style::Tone::primary);
-    _indicator->setFont(AppTheme::font(AppTheme::textHeading));
+    _indicator->setPixmap(AppIcons::pixmap(AppIcon::refresh, AppTheme::primary, 20, devicePixelRatioF()));
     _indicator->hide();
 }
 

@@ -1,7 +1,9 @@
 #include "features/admin/review/view/review_link_help.h"
 
 #include "features/admin/review/controller/google_review_controller.h"
+#include "features/admin/review/view/note_icon.h"
 #include "gui/helpers/helpers.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -61,8 +63,8 @@ QWidget *helpContent(GoogleReviewController &controller)
     for (int i = 1; i <= 3; ++i)
         column->addWidget(helpStep(i, trKey(QStringLiteral("grHelpStep") + QString::number(i)), inner));
     column->addWidget(helpText(trKey(QStringLiteral("grHelpPlaceId")), inner));
-    auto *finder =
-        new QPushButton(QStringLiteral("↗ ") + trKey(QStringLiteral("grOpenPlaceIdFinder")), inner);
+    auto *finder = new QPushButton(AppIcons::icon(AppIcon::openInNew, AppTheme::primary),
+                                   trKey(QStringLiteral("grOpenPlaceIdFinder")), inner);
     finder->setObjectName(QStringLiteral("grOpenPlaceIdFinder"));
     finder->setAccessibleName(trKey(QStringLiteral("grOpenPlaceIdFinder")));
     finder->setFlat(true);
@@ -72,8 +74,9 @@ QWidget *helpContent(GoogleReviewController &controller)
             GuardedZone::spawn(c->openPlaceIdFinder());
     });
     column->addWidget(finder, 0, Qt::AlignLeft);
-    auto *note = helpText(QStringLiteral("ⓘ ") + trKey(QStringLiteral("grBusinessIdNote")), inner);
+    auto *note = helpText(trKey(QStringLiteral("grBusinessIdNote")), inner);
     note->setObjectName(QStringLiteral("grBusinessIdNote"));
+    NoteIcon::attach(note, AppIcon::info, AppTheme::orange);
     StyleRole::set(note, Style::Role::tint);
     StyleRole::setTone(note, Style::Tone::warning);
     note->setContentsMargins(Spacing::s1, Spacing::s1, Spacing::s1, Spacing::s1);

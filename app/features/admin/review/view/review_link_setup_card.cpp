@@ -1,6 +1,7 @@
 #include "features/admin/review/view/review_link_setup_card.h"
 
 #include "features/admin/review/controller/google_review_controller.h"
+#include "features/admin/review/view/note_icon.h"
 #include "features/admin/review/view/review_link_help.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
@@ -33,8 +34,9 @@ QPushButton *linkButton(const QString &text, const QString &name, AppIcon icon, 
 
 QLabel *policyNote(QWidget *parent)
 {
-    auto *note = new QLabel(QStringLiteral("🛡 ") + trKey(QStringLiteral("grPolicyNote")), parent);
+    auto *note = new QLabel(trKey(QStringLiteral("grPolicyNote")), parent);
     note->setObjectName(QStringLiteral("grPolicyNote"));
+    NoteIcon::attach(note, AppIcon::shield, AppTheme::grey);
     note->setWordWrap(true);
     StyleRole::set(note, Style::Role::note);
     return note;

@@ -2,6 +2,7 @@
 
 #include "app_services/printing/logo_download.h"
 #include "app_services/qr_code_image.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -10,6 +11,7 @@
 #include "platform/translator.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,11 +45,19 @@ QWidget *posterGap(int height, QWidget *parent)
     return space;
 }
 
-QLabel *posterStars(QWidget *parent)
+// Five filled gold stars, 24 px each, in a centred row.
+QWidget *posterStars(QWidget *parent)
 {
-    auto *row = posterText(QStringLiteral("★★★★★"), 24, QFont::Normal, AppTheme::starGold, parent);
-    row->setWordWrap(false);
+    constexpr int starSize = 24;
+    auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("posterStars"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    for (int i = 0; i < 5; ++i)
+        layout->addWidget(new IconView(AppIcon::star, AppTheme::starGold, starSize, row));
+    layout->addStretch();
     return row;
 }
 

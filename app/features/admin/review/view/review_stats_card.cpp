@@ -1,6 +1,8 @@
 #include "features/admin/review/view/review_stats_card.h"
 
 #include "features/admin/review/controller/google_review_controller.h"
+#include "gui/kit/icon_view.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -21,13 +23,13 @@ QToolButton *refreshButton()
 {
     auto *button = new QToolButton;
     button->setObjectName(QStringLiteral("grStatsRefresh"));
-    button->setText(QStringLiteral("⟳"));
+    button->setIcon(AppIcons::icon(AppIcon::refresh, AppTheme::grey));
+    button->setIconSize(QSize(20, 20));
     button->setToolTip(trKey(QStringLiteral("grStatsTitle")));
     button->setAccessibleName(trKey(QStringLiteral("grStatsTitle")));
     button->setAutoRaise(true);
     StyleRole::set(button, Style::Role::icon);
     StyleRole::setTone(button, Style::Tone::muted);
-    button->setFont(AppTheme::font(AppTheme::textHeading));
     return button;
 }
 
@@ -73,8 +75,9 @@ ReviewStatsCard::ReviewStatsCard(GoogleReviewController &controller, QWidget *pa
     auto *grid = new QGridLayout;
     for (int stars = 5; stars >= 1; --stars) {
         const int row = 5 - stars;
-        auto *rating = new QLabel(QString::number(stars) + QStringLiteral(" ★"), this);
-        StyleRole::setTone(rating, Style::Tone::star);
+        auto *rating = new QLabel(QString::number(stars), this);
+        auto *star = new IconView(AppIcon::star, AppTheme::starGold, 16, this);
+        star->setObjectName(QStringLiteral("grStarIcon%1").arg(stars));
         auto *bar = new QProgressBar(this);
         bar->setObjectName(QStringLiteral("grStarBar%1").arg(stars));
         bar->setRange(0, kBarSteps);
@@ -86,12 +89,13 @@ ReviewStatsCard::ReviewStatsCard(GoogleReviewController &controller, QWidget *pa
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count->setMinimumWidth(32);
         grid->addWidget(rating, row, 0);
-        grid->addWidget(bar, row, 1);
-        grid->addWidget(count, row, 2);
+        grid->addWidget(star, row, 1);
+        grid->addWidget(bar, row, 2);
+        grid->addWidget(count, row, 3);
         _bars << bar;
         _starCounts << count;
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     body()->addLayout(grid);
 
     _statsNotifier = controller.stats.addNotifier([this] { refresh(); });

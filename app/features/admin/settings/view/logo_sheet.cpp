@@ -2,6 +2,7 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "gui/kit/hover_widget.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -60,13 +61,13 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     auto *title = new QLabel(QStringLiteral("Upload Image"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     header->addWidget(title, 1);
-    auto *close = new QPushButton(QStringLiteral("✕"));
+    auto *close = new QPushButton(AppIcons::icon(AppIcon::close, AppTheme::nearBlack), QString());
     close->setObjectName(QStringLiteral("closeLogoSheet"));
     close->setAccessibleName(QStringLiteral("Close"));
     close->setFixedSize(32, 32);
     StyleRole::set(close, Style::Role::icon);
     StyleRole::setTone(close, Style::Tone::neutral);
-    close->setFont(AppTheme::font(AppTheme::textHeading));
+    close->setIconSize(QSize(20, 20));
     connect(close, &QPushButton::clicked, this,
             [this] { Navigator::instance().closeDialog(QVariant(), this); });
     header->addWidget(close);

@@ -4,6 +4,7 @@
 #include "features/admin/settings/view/qr_colour_dialog.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/settings_card.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -53,8 +54,9 @@ protected:
         if (_selected) {
             painter.setPen(QPen(AppTheme::primary, 3));
             painter.drawPath(shape);
-            painter.setPen(QPen(Qt::white, 3));
-            painter.drawText(area, Qt::AlignCenter, QStringLiteral("✓"));
+            const qreal side = area.width() / 2;
+            AppIcons::paint(painter, AppIcon::check,
+                            QRectF(area.center() - QPointF(side, side) / 2, QSizeF(side, side)), Qt::white);
         }
     }
 
