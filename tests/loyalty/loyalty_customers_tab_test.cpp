@@ -83,7 +83,7 @@ TEST_F(LoyaltyCustomersTabTest, NoCustomersShowsTheEmptyListAndTheSearchAsksAgai
     server.reply("GET", "/api/loyalty/customers", jsonReply(200, customersPage({}, 1, 0)));
     openCustomers();
     ASSERT_TRUE(find("noLoyaltyCustomers"));
-    EXPECT_EQ(find<IconView>("noLoyaltyCustomersIcon")->icon(), AppIcon::group);
+    EXPECT_EQ(find<IconView>("noLoyaltyCustomersIcon")->icon(), AppIcon::people);
     EXPECT_FALSE(find("moreCustomers"));
 
     auto *search = find<QLineEdit>("loyaltyCustomerSearch");

@@ -110,7 +110,6 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::qrCodeScanner:  return 0xf206; // qr_code_scanner
     case AppIcon::info:           return 0xe88e; // info
     case AppIcon::refresh:        return 0xe5d5; // refresh
-    case AppIcon::group:          return 0xe7ef; // group
     case AppIcon::menuBook:       return 0xea19; // menu_book
     case AppIcon::trackChanges:   return 0xe8e1; // track_changes
     case AppIcon::removeCircle:   return 0xe15c; // remove_circle

@@ -103,7 +103,6 @@ enum class AppIcon {
     badge,
     qrCodeScanner,
     info,
-    group,
     menuBook,
     trackChanges,
     removeCircle,

@@ -65,7 +65,7 @@ void LoyaltyCustomersTab::rebuild()
         auto *empty = new QWidget;
         empty->setObjectName(QStringLiteral("noLoyaltyCustomers"));
         auto *emptyColumn = new QVBoxLayout(empty);
-        auto *icon = new IconView(AppIcon::group, AppTheme::grey, 48, empty);
+        auto *icon = new IconView(AppIcon::people, AppTheme::grey, 48, empty);
         icon->setObjectName(QStringLiteral("noLoyaltyCustomersIcon"));
         emptyColumn->addWidget(icon, 0, Qt::AlignHCenter);
         QLabel *text = LoyaltyViewParts::label(trKey(QStringLiteral("lyNoCustomers")), AppTheme::textBody,
