@@ -567,16 +567,17 @@ void Navigator::showSnackbar(const QString &message, int seconds, SnackPosition 
         _snackbarLabel->setObjectName(QStringLiteral("snackbarMessage"));
         _snackbarLabel->setTextFormat(Qt::PlainText);
         _snackbarLabel->setWordWrap(true);
-        auto *close = new QToolButton(bar);
-        close->setObjectName(QStringLiteral("snackbarClose"));
-        close->setText(QStringLiteral("✕"));
-        QObject::connect(close, &QToolButton::clicked, this, &Navigator::closeSnackbar);
+        _snackbarClose = new QToolButton(bar);
+        _snackbarClose->setObjectName(QStringLiteral("snackbarClose"));
+        _snackbarClose->setAccessibleName(trKey(QStringLiteral("close")));
+        QObject::connect(_snackbarClose, &QToolButton::clicked, this, &Navigator::closeSnackbar);
         layout->addWidget(_snackbarLabel, 1);
-        layout->addWidget(close, 0, Qt::AlignTop);
+        layout->addWidget(_snackbarClose, 0, Qt::AlignTop);
         _snackbarTimer = new QTimer(bar);
         _snackbarTimer->setSingleShot(true);
         QObject::connect(_snackbarTimer, &QTimer::timeout, this, &Navigator::closeSnackbar);
         _snackbar = bar;
+        setSnackbarCloseIcon(_snackbarCloseIcon);
     }
     _snackbarPosition = position;
     _snackbarLabel->setText(message);
@@ -584,6 +585,15 @@ void Navigator::showSnackbar(const QString &message, int seconds, SnackPosition 
     layoutSnackbar();
     _snackbar->show();
     _snackbar->raise();
+}
+
+void Navigator::setSnackbarCloseIcon(const QIcon &icon)
+{
+    _snackbarCloseIcon = icon;
+    if (!_snackbar)
+        return;
+    _snackbarClose->setIcon(icon);
+    _snackbarClose->setText(icon.isNull() ? QStringLiteral("✕") : QString());
 }
 
 void Navigator::closeSnackbar()

@@ -29,6 +29,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -38,6 +39,8 @@
 #include <QWidget>
 #include <functional>
 #include <qcorotask.h>
+
+class QToolButton;
 
 class QWidget;
 class QTimer;
@@ -143,6 +146,9 @@ public:
     // The one floating snackbar: a new message replaces the shown one.
     void showSnackbar(const QString &message, int seconds = 3, SnackPosition position = SnackPosition::Top);
     void closeSnackbar();
+    // The icon of the snackbar's close button. The program's look gives it; without one the button shows a
+    // cross as text.
+    void setSnackbarCloseIcon(const QIcon &icon);
     bool isSnackbarOpen() const;
     QString snackbarText() const;
 
@@ -214,6 +220,8 @@ private:
     QPointer<QWidget> _snackbar;
     QLabel *_snackbarLabel = nullptr;
     QTimer *_snackbarTimer = nullptr;
+    QToolButton *_snackbarClose = nullptr;
+    QIcon _snackbarCloseIcon;
     SnackPosition _snackbarPosition = SnackPosition::Top;
     int _nextScope = 1;
     int _building = -1; // the stack index of the page being built, whose arguments arguments() gives

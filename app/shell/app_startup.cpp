@@ -5,10 +5,13 @@
 #include "features/app_update/windows_update_service.h"
 #include "gui/helpers/widget_user_feedback.h"
 #include "gui/kit/scroll_area_accessible.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/local_time_zone.h"
+#include "platform/navigator.h"
 #include "platform/next_paint.h"
 #include "platform/startup_address.h"
 #include "platform/system_credential_store.h"
@@ -72,6 +75,7 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
 {
     GuardedZone::install();
     ScrollAreaAccessible::install();
+    Navigator::instance().setSnackbarCloseIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);

@@ -5,7 +5,9 @@
 #include "platform/translator.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -295,7 +297,15 @@ TEST_F(NavigatorTest, SnackbarReplacesTheShownMessageAndFollowsTheWidth)
     QCoreApplication::processEvents();
     EXPECT_GT(snackbars[0]->width(), 700) << "full width below 1024 px";
 
-    QTest::mouseClick(root->findChild<QToolButton *>(QStringLiteral("snackbarClose")), Qt::LeftButton);
+    auto *close = root->findChild<QToolButton *>(QStringLiteral("snackbarClose"));
+    EXPECT_EQ(close->accessibleName(), trKey(QStringLiteral("close")));
+    EXPECT_FALSE(close->text().isEmpty()) << "without an icon the cross is text";
+    QPixmap cross(8, 8);
+    cross.fill(Qt::white);
+    nav().setSnackbarCloseIcon(QIcon(cross));
+    EXPECT_FALSE(close->icon().isNull());
+    EXPECT_TRUE(close->text().isEmpty());
+    QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(nav().isSnackbarOpen());
 }
 
