@@ -107,6 +107,46 @@ TEST_F(TableViews, CardShowsOnlyTheRowsItHasValuesFor)
     EXPECT_TRUE(hall.infoText().contains(QStringLiteral("Hall")));
 }
 
+// A card of the grid's fixed height with more info rows than it has room for (a narrow card whose chip
+// stands on its own line) shows the rows that fit, each whole and apart, and lists them all in its tooltip;
+// a wide card shows every row.
+TEST_F(TableViews, RowsThatDoNotFitASmallCardAreLeftOutNotDrawnOverEachOther)
+{
+    makeController();
+    const TableModel full = table(R"({"_id":"a","tableNumber":"T3","status":"reserved","capacity":4,
+                                      "location":"terrace","pricePerHour":150,"amenities":["AC","TV"]})");
+    const struct {
+        TableCard::Variant variant;
+        QSize size;
+        bool allShown;
+    } cases[] = {{TableCard::Variant::mobile, {192, 195}, false},
+                 {TableCard::Variant::desktop, {280, 200}, true}};
+    for (const auto &c : cases) {
+        TableCard card(controller, full, c.variant);
+        card.resize(c.size);
+        card.show();
+        QCoreApplication::processEvents();
+        const QWidget *edit = card.findChild<QWidget *>(QStringLiteral("tableEdit"));
+        int shown = 0;
+        int lastBottom = -1;
+        for (int row = 1; row <= 4; ++row) {
+            const auto *text = card.findChild<QLabel *>(QStringLiteral("tableInfoText%1").arg(row));
+            ASSERT_NE(text, nullptr);
+            if (!text->isVisible())
+                continue;
+            ++shown;
+            const QRect box(text->mapTo(&card, QPoint(0, 0)), text->size());
+            EXPECT_GE(box.height(), text->sizeHint().height()) << row << " drawn whole";
+            EXPECT_GT(box.top(), lastBottom) << row << " below the row before";
+            lastBottom = box.bottom();
+        }
+        EXPECT_LT(lastBottom, edit->mapTo(&card, QPoint(0, 0)).y()) << "above the buttons";
+        EXPECT_GE(shown, 2);
+        EXPECT_EQ(shown == 4, c.allShown);
+        EXPECT_EQ(card.toolTip().contains(QStringLiteral("AC, TV")), !c.allShown);
+    }
+}
+
 // The header carries the table icon and each info row its own icon; under the pointer the card rises 5 px
 // and its border and shadow take the status colour, and it settles back when the pointer leaves.
 TEST_F(TableViews, CardIconsAndItsHoverLift)

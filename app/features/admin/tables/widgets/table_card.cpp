@@ -57,6 +57,10 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _chip->setIcon(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::white));
     _chip->setIconSize(QSize(kChipArrowSize, kChipArrowSize));
     _info->setObjectName(QStringLiteral("tableCardInfo"));
+    // The rows take the room the card has between its header and its buttons; rows that do not fit in a
+    // small card are left out rather than drawn over each other.
+    _info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    _info->installEventFilter(this);
     auto *infoRows = new QVBoxLayout(_info);
     infoRows->setContentsMargins(0, 0, 0, 0);
     infoRows->setSpacing(Spacing::s1);
@@ -90,8 +94,7 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     column->setContentsMargins(kSideMargin, Spacing::s3, kSideMargin, Spacing::s2);
     column->addLayout(_header);
     column->addLayout(_chipLine);
-    column->addWidget(_info);
-    column->addStretch();
+    column->addWidget(_info, 1);
     column->addLayout(actions);
 
     if (_controller)
@@ -261,6 +264,7 @@ void TableCard::fillInfoRows()
         old->hide();
         old->deleteLater();
     }
+    _infoRowWidgets.clear();
     const QList<InfoRow> shown = infoRowsOf(current());
     for (int i = 0; i < shown.size(); ++i) {
         auto *icon = new QLabel(_info);
@@ -278,8 +282,35 @@ void TableCard::fillInfoRows()
         line->setSpacing(Spacing::s1);
         line->addWidget(icon);
         line->addWidget(text, 1);
+        _infoRowWidgets.append(QList<QWidget *>{icon, text});
         static_cast<QVBoxLayout *>(rows)->addLayout(line);
     }
+    static_cast<QVBoxLayout *>(rows)->addStretch();
+    showRowsThatFit();
+}
+
+bool TableCard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _info && event->type() == QEvent::Resize)
+        showRowsThatFit();
+    return HoverCard::eventFilter(watched, event);
+}
+
+void TableCard::showRowsThatFit()
+{
+    if (_infoRowWidgets.isEmpty())
+        return;
+    const int spacing = _info->layout()->spacing();
+    int rowHeight = 0;
+    for (const QWidget *part : _infoRowWidgets.first())
+        rowHeight = std::max(rowHeight, part->sizeHint().height());
+    const int fitting = (_info->height() + spacing) / (rowHeight + spacing);
+    for (int i = 0; i < _infoRowWidgets.size(); ++i)
+        for (QWidget *part : _infoRowWidgets[i])
+            part->setVisible(i < fitting);
+    _info->layout()->activate();
+    // The whole list stays a tooltip away when a row is left out.
+    setToolTip(fitting < _infoRowWidgets.size() ? infoText() : QString());
 }
 
 void TableCard::_onStatusChanged(const QString &value)

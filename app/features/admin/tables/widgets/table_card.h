@@ -42,6 +42,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static constexpr int kStatusDotSize = 10;
@@ -61,6 +62,7 @@ private:
     static QIcon statusDot(const QColor &colour);
     void restyle();
     void fillInfoRows();
+    void showRowsThatFit();
     static Look lookFor(const QColor &statusColour);
     QToolButton *actionButton(const QString &name, AppIcon glyph, const QString &words, const QColor &hover);
 
@@ -73,5 +75,6 @@ private:
     QLabel *_number;
     QToolButton *_chip;
     QWidget *_info;
+    QList<QList<QWidget *>> _infoRowWidgets; // each info row's icon and text, top to bottom
     QPropertyNotifier _listWatch;
 };
