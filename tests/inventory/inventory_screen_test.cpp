@@ -378,6 +378,33 @@ TEST(InventoryQuantityText, AChangedQuantityScalesInWhereItWasShownBefore)
     EXPECT_DOUBLE_EQ(quantityScale(otherPage, "rice", 7), 1) << "another page has seen nothing yet";
 }
 
+// The unit, smaller than the number, stands on the number's baseline wherever a quantity is shown: in the
+// overview's low-stock row and on an item's card, wide and narrow.
+TEST_F(InventoryScreenTest, AQuantitysUnitStandsOnItsNumbersBaseline)
+{
+    seedItem("paneer", "Paneer", 0, "kg");
+    for (const int width : {1280, 600}) {
+        delete screen;
+        Get::remove<InventoryController>();
+        open(width);
+        for (const char *tab : {"tab_invOverview", "tab_invItems"}) {
+            tap(QString::fromLatin1(tab));
+            settleUi();
+            const auto quantities = screen->findChildren<QWidget *>(QStringLiteral("inventoryQuantity"));
+            ASSERT_FALSE(quantities.isEmpty()) << tab;
+            for (const QWidget *quantity : quantities) {
+                const auto baseline = [quantity](const char *name) {
+                    const auto *label = quantity->findChild<QLabel *>(QString::fromLatin1(name));
+                    return label->mapTo(quantity, QPoint(0, 0)).y() + label->contentsRect().bottom() + 1 -
+                           label->fontMetrics().descent();
+                };
+                EXPECT_EQ(baseline("inventoryQuantityNumber"), baseline("inventoryQuantityUnit"))
+                    << tab << " at " << width;
+            }
+        }
+    }
+}
+
 TEST(InventoryGrid, ColumnsAndCardWidths)
 {
     struct Case {

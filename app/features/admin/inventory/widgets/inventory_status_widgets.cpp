@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <algorithm>
 
 using namespace InventoryColours;
 
@@ -95,9 +96,14 @@ QWidget *inventoryQuantityText(const InventoryItem &item, int pixelSize, QObject
     number->setObjectName(QStringLiteral("inventoryQuantityNumber"));
     if (const qreal scale = shownQuantities(shownBy).scaleOf(item.id, item.currentQuantity); scale < 1.0)
         scaleIn(number, scale);
-    row->addWidget(number);
-    row->addWidget(inventoryLabel(unit.symbol, AppTheme::textBody, QFont::Normal, AppTheme::greyText), 0,
-                   Qt::AlignBottom);
+    QLabel *symbol = inventoryLabel(unit.symbol, AppTheme::textBody, QFont::Normal, AppTheme::greyText);
+    symbol->setObjectName(QStringLiteral("inventoryQuantityUnit"));
+    // The smaller unit stands on the number's baseline: both sit at the bottom, the unit raised by the
+    // difference of their descents.
+    symbol->setContentsMargins(
+        0, 0, 0, std::max(0, number->fontMetrics().descent() - symbol->fontMetrics().descent()));
+    row->addWidget(number, 0, Qt::AlignBottom);
+    row->addWidget(symbol, 0, Qt::AlignBottom);
     row->addStretch();
     return box;
 }
