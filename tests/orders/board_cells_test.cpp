@@ -314,4 +314,35 @@ TEST_F(BoardCells, AStatusWordTheProgramDoesNotKnowShowsAsSentAndOffersNoChange)
     EXPECT_EQ(chip->text(), "on_hold");
 }
 
+// A card's status box is one tinted chip: its drop-down part keeps the chip's tint (the style draws no
+// button of its own there) and its arrow is drawn in the status colour.
+TEST_F(BoardCells, ACardsStatusBoxDrawsItsArrowInTheStatusColourOnItsOwnTint)
+{
+    OrdersScreenMobile cards(board);
+    cards.resize(800, 1200);
+    cards.show();
+    QApplication::processEvents();
+    auto *box = cards.findChild<QComboBox *>(QStringLiteral("statusDropdown"));
+    ASSERT_TRUE(box);
+    const QColor status = box->palette().color(QPalette::ButtonText);
+    const QImage image = box->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int middle = image.height() / 2;
+    const QColor tint = image.pixelColor(qRound(4 * ratio), middle);
+    EXPECT_NE(tint, status);
+    int arrow = 0;
+    int other = 0;
+    // The drop-down part: the right 20 pixels, clear of the rounded corners.
+    for (int y = qRound(4 * ratio); y < image.height() - qRound(4 * ratio); ++y)
+        for (int x = image.width() - qRound(20 * ratio); x < image.width() - qRound(6 * ratio); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == status)
+                ++arrow;
+            else if (pixel != tint && std::abs(pixel.lightness() - tint.lightness()) > 40)
+                ++other;
+        }
+    EXPECT_GT(arrow, 4) << "the arrow in the status colour";
+    EXPECT_LT(other, 8) << "nothing but the tint and the arrow's blended edge";
+}
+
 } // namespace board_cells_test

@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
 #include "features/admin/orders/widgets/board_status_choice.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
@@ -10,11 +11,16 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace
 {
+
+constexpr int kArrowSize = 18;
 
 // A chip tinted with the status's tone; the dropdown's list of entries keeps the plain look, each entry in
 // its colour.
@@ -25,11 +31,26 @@ void tintByStatus(QWidget *chip, std::optional<OrderStatus> status)
 }
 
 // QComboBox sizes its list to the drop-down's own width, so a narrow chip cut its entries at the side: the
-// list widens to its entries once open, moved left where it would leave the screen.
+// list widens to its entries once open, moved left where it would leave the screen. The chip draws its
+// drop-down arrow itself, in the status colour its tone gives the text, on the chip's own tint.
 class StatusListBox : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        const int side = std::min({arrow.width(), arrow.height(), kArrowSize});
+        QPainter painter(this);
+        AppIcons::paint(painter, AppIcon::arrowDropDown,
+                        QRectF(0, 0, side, side).translated(arrow.center() - QPointF(side / 2.0, side / 2.0)),
+                        palette().color(QPalette::ButtonText));
+    }
 
     void showPopup() override
     {
