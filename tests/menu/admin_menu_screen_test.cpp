@@ -14,6 +14,8 @@
 #include "gui/helpers/deferred_form_reset.h"
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/confirmation_dialog.h"
+#include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/menu_item_picture.h"
 #include "shell/my_app.h"
 #include "support/held_db_lock.h"
@@ -108,7 +110,8 @@ TEST_F(AdminMenuScreenTest, DesktopCardsShowTheDish)
     MenuItemCard *paneer = card("paneer tikka");
     ASSERT_NE(paneer, nullptr);
     EXPECT_EQ(named<QPushButton>(paneer, "menuVariantTag")->text(), QStringLiteral("Half | ₹140 \u25BE"));
-    EXPECT_TRUE(named<QLabel>(paneer, "menuPreparationTime")->text().endsWith(QStringLiteral("15 min")));
+    EXPECT_EQ(named<QLabel>(paneer, "menuPreparationTime")->text(), QStringLiteral("15 min"));
+    EXPECT_EQ(named<IconView>(paneer, "menuPreparationIcon")->icon(), AppIcon::timer);
     EXPECT_TRUE(named<MenuItemPicture>(paneer, "menuItemPicture")->showsFallback());
     EXPECT_EQ(named<QLabel>(paneer, "menuItemName")->accessibleName(), QStringLiteral("Paneer Tikka"));
     EXPECT_TRUE(named<AvailabilitySwitch>(paneer, "menuAvailabilitySwitch")->isOn());
@@ -276,10 +279,23 @@ TEST_F(AdminMenuScreenTest, MobileDrawerListsCategoriesOrSaysThereAreNone)
     AdminMenuMobile *mobile = screen->mobile();
     ASSERT_NE(mobile, nullptr);
 
-    QTest::mouseClick(named<QPushButton>(mobile, "menuFilterButton"), Qt::LeftButton);
+    // The Filter button shows the tune icon and its word, as wide as they need beside the "All" chip.
+    auto *filter = named<QPushButton>(mobile, "menuFilterButton");
+    EXPECT_EQ(filter->text(), QStringLiteral("Filter"));
+    EXPECT_FALSE(filter->icon().isNull());
+    EXPECT_EQ(filter->width(), filter->sizeHint().width());
+    QTest::mouseClick(filter, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(mobile->isDrawerOpen());
     EXPECT_EQ(named<QWidget>(mobile, "menuFilterDrawer")->width(), 260);
+    // The drawer draws its close button and the options' radio marks as icons; the one chosen is marked.
+    EXPECT_EQ(named<GlyphButton>(mobile, "menuFilterClose")->glyph(), AppIcon::close);
+    QList<AppIcon> marks;
+    for (auto *mark : mobile->findChildren<IconView *>("menuFilterMark"))
+        if (mark->isVisibleTo(mobile))
+            marks << mark->icon();
+    EXPECT_FALSE(marks.isEmpty());
+    EXPECT_EQ(marks.count(AppIcon::radioChecked), 0) << "nothing chosen yet";
     QStringList options;
     for (auto *option : mobile->findChildren<QPushButton *>("menuFilterOption"))
         options << option->accessibleName();

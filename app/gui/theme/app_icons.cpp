@@ -113,6 +113,10 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::menuBook:       return 0xea19; // menu_book
     case AppIcon::trackChanges:   return 0xe8e1; // track_changes
     case AppIcon::removeCircle:   return 0xe15c; // remove_circle
+    case AppIcon::tune:           return 0xe429; // tune
+    case AppIcon::timer:          return 0xe425; // timer
+    case AppIcon::sunny:          return 0xe430; // wb_sunny
+    case AppIcon::moon:           return 0xe3a8; // brightness_3
         // clang-format on
     }
     return 0;

@@ -106,10 +106,14 @@ enum class AppIcon {
     menuBook,
     trackChanges,
     removeCircle,
+    tune,
+    timer,
+    sunny,
+    moon,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::removeCircle;
+inline constexpr AppIcon lastAppIcon = AppIcon::moon;
 
 namespace AppIcons
 {

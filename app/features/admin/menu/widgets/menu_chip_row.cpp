@@ -2,6 +2,7 @@
 
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "gui/kit/category_filter_chip.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -60,7 +61,13 @@ void MenuChipRow::rebuild()
     _row->addWidget(all);
 
     const bool active = _controller->hasActiveFilters();
-    auto *filter = new QPushButton(QStringLiteral("\u2630 Filter"));
+    auto *filter = new QPushButton(QStringLiteral("Filter"));
+    // The tune icon in the button's text colour: white on the fill while a filter is on (checked).
+    QIcon tune = AppIcons::icon(AppIcon::tune, AppTheme::nearBlack);
+    tune.addPixmap(AppIcons::pixmap(AppIcon::tune, AppTheme::white, kFilterIconSize, devicePixelRatioF()),
+                   QIcon::Normal, QIcon::On);
+    filter->setIcon(tune);
+    filter->setIconSize(QSize(kFilterIconSize, kFilterIconSize));
     filter->setObjectName(QStringLiteral("menuFilterButton"));
     filter->setAccessibleName(QStringLiteral("Filter"));
     filter->setCheckable(true);
@@ -73,4 +80,5 @@ void MenuChipRow::rebuild()
             _onFilter();
     });
     _row->addWidget(filter);
+    _row->addStretch();
 }

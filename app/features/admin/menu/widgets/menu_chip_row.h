@@ -20,6 +20,8 @@ public:
     MenuChipRow(AppMenuController *controller, std::function<void()> onFilter, QWidget *parent = nullptr);
 
 private:
+    static constexpr int kFilterIconSize = 18;
+
     void rebuild();
 
     QPointer<AppMenuController> _controller;

@@ -2,6 +2,8 @@
 
 #include "core/utils/string_extensions.h"
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -50,16 +52,15 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     header->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s2, Spacing::s3);
     auto *title = new QLabel(trKey(QStringLiteral("filters")));
     title->setObjectName(QStringLiteral("menuFilterTitle"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    title->setFont(bold);
+    title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     header->addWidget(title, 1);
-    auto *close = new QToolButton;
+    auto *close = new GlyphButton(AppIcon::close, kCloseIconSize);
     close->setObjectName(QStringLiteral("menuFilterClose"));
-    close->setText(QStringLiteral("\u2715"));
     close->setAccessibleName(QStringLiteral("Close"));
-    close->setAutoRaise(true);
+    close->setToolTip(QStringLiteral("Close"));
+    close->setCursor(Qt::PointingHandCursor);
+    StyleRole::set(close, Style::Role::glyph);
+    StyleRole::setState(close, Style::State::muted);
     connect(close, &QToolButton::clicked, this, [onClose = std::move(onClose)] {
         if (onClose)
             onClose();
@@ -148,8 +149,9 @@ QWidget *MenuFilterDrawer::optionRow(const QString &name, const QString &text, b
     StyleRole::setState(row, Style::State::current, on);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
-    auto *mark = new QLabel(on ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
-    StyleRole::set(mark, on ? Style::Role::accent : Style::Role::hint);
+    auto *mark = new IconView(on ? AppIcon::radioChecked : AppIcon::radioUnchecked,
+                              on ? AppTheme::primary : AppTheme::grey, kRadioMarkSize);
+    mark->setObjectName(QStringLiteral("menuFilterMark"));
     line->addWidget(mark);
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("menuFilterOptionText"));

@@ -23,6 +23,9 @@ public:
     static int widthFor(int windowWidth);
 
 private:
+    static constexpr int kCloseIconSize = 20;
+    static constexpr int kRadioMarkSize = 18;
+
     void rebuild();
     void rebuildSections();
     void rebuildOptions();

@@ -8,6 +8,7 @@
 #include "gui/kit/confirmation_dialog.h"
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -119,11 +120,17 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     connect(_variantTag, &QPushButton::clicked, this, &MenuItemCard::listVariants);
     body->addWidget(_variantTag);
 
-    auto *time = new QLabel(QStringLiteral("\u23F1 ") + QString::number(shownPreparationMinutes(_item)) +
-                            QStringLiteral(" min"));
+    auto *timeRow = new QHBoxLayout;
+    timeRow->setSpacing(Spacing::s1);
+    // The timer icon as large as the food-type mark of the name row.
+    auto *clock = new IconView(AppIcon::timer, AppTheme::greyText, style.markSize);
+    clock->setObjectName(QStringLiteral("menuPreparationIcon"));
+    timeRow->addWidget(clock);
+    auto *time = new QLabel(QString::number(shownPreparationMinutes(_item)) + QStringLiteral(" min"));
     time->setObjectName(QStringLiteral("menuPreparationTime"));
     StyleRole::set(time, ::Style::Role::caption);
-    body->addWidget(time);
+    timeRow->addWidget(time, 1);
+    body->addLayout(timeRow);
     body->addStretch(1);
 
     auto *bottom = new QHBoxLayout;
