@@ -23,6 +23,7 @@
 #include "gui/kit/paged_mobile_list.h"
 #include "gui/kit/pull_to_refresh.h"
 #include "gui/theme/order_status_style.h"
+#include "gui/theme/style_role.h"
 #include "support/png_bytes.h"
 #include "support/pointer_gestures.h"
 
@@ -332,20 +333,59 @@ TEST_F(TableViews, PreviewFollowsTheFormAtOnce)
     EXPECT_EQ(form.preview()->seatsText(), QStringLiteral("1 ") + trKey(QStringLiteral("seat")).toLower());
 }
 
-TEST_F(TableViews, StatusDropDownLinesUpWithThePriceFieldBesideIt)
+// Fields side by side on the wide form stand level and as tall as each other, their captions too: the
+// status drop-down beside the price, the capacity picker beside the table name. On a page taller than the
+// form the rows keep their own heights, the room left below them.
+TEST_F(TableViews, FieldsBesideEachOtherLineUpAndTheRowsKeepTheirHeights)
 {
     makeController();
     auto *form = new AddTableForm(controller, true);
     WidgetTest::showIn(form, 1280);
-    auto *status = WidgetTest::named<QWidget>(form, "tableStatusField");
-    auto *price = WidgetTest::named<QWidget>(form, "tablePriceField");
+    form->resize(form->width(), 1200);
+    QApplication::processEvents();
     const auto placeIn = [form](const QWidget *w) { return QRect(w->mapTo(form, QPoint()), w->size()); };
-    const QRect combo = placeIn(WidgetTest::named<QWidget>(status, "dropdownCombo"));
-    const QRect box = placeIn(WidgetTest::named<QWidget>(price, "textFieldBox"));
-    EXPECT_EQ(combo.height(), box.height());
-    EXPECT_EQ(combo.top(), box.top());
-    EXPECT_EQ(placeIn(WidgetTest::named<QWidget>(status, "fieldCaptionText")).top(),
-              placeIn(WidgetTest::named<QWidget>(price, "fieldCaptionText")).top());
+    const auto part = [form](const char *field, const char *name) {
+        return WidgetTest::named<QWidget>(WidgetTest::named<QWidget>(form, field), name);
+    };
+    const struct {
+        const char *left, *leftBox, *right, *rightBox;
+    } pairs[] = {{"tableStatusField", "dropdownCombo", "tablePriceField", "textFieldBox"},
+                 {"tableNameField", "textFieldBox", "tableCapacityField", "capacityField"}};
+    for (const auto &p : pairs) {
+        const QRect left = placeIn(part(p.left, p.leftBox));
+        const QRect right = placeIn(part(p.right, p.rightBox));
+        EXPECT_EQ(left.height(), right.height()) << p.left;
+        EXPECT_EQ(left.top(), right.top()) << p.left;
+        EXPECT_EQ(placeIn(part(p.left, "fieldCaptionText")).top(),
+                  placeIn(part(p.right, "fieldCaptionText")).top())
+            << p.left;
+    }
+    const int nameBottom = placeIn(part("tableNameField", "textFieldBox")).bottom();
+    const int statusTop = placeIn(part("tableStatusField", "fieldCaptionText")).top();
+    EXPECT_LT(statusTop - nameBottom, 48) << "the next row follows, not spread over the page";
+}
+
+// The wide form offers the amenities as selectable chips: a click chooses one and marks its chip, a second
+// click drops it; a choice made elsewhere (an edited table) shows on the chips.
+TEST_F(TableViews, WideFormAmenitiesAreChipsThatFollowTheChoice)
+{
+    makeController();
+    AddTableForm form(controller, true);
+    auto *wifi = WidgetTest::named<QPushButton>(&form, "amenity_WiFi");
+    const auto selected = [](const QWidget *chip) {
+        return chip->property(StyleRole::stateProperty).toString() == Style::name(Style::State::selected);
+    };
+    EXPECT_EQ(wifi->property(StyleRole::roleProperty).toString(), Style::name(Style::Role::chip));
+    QTest::mouseClick(wifi, Qt::LeftButton);
+    EXPECT_EQ(controller->selectedAmenities.value(), QStringList{QStringLiteral("WiFi")});
+    EXPECT_TRUE(selected(wifi));
+    QTest::mouseClick(wifi, Qt::LeftButton);
+    EXPECT_TRUE(controller->selectedAmenities.value().isEmpty());
+    EXPECT_FALSE(selected(wifi));
+    controller->selectedAmenities = QStringList{QStringLiteral("TV")};
+    auto *tv = WidgetTest::named<QPushButton>(&form, "amenity_TV");
+    EXPECT_TRUE(tv->isChecked());
+    EXPECT_TRUE(selected(tv));
 }
 
 TEST_F(TableViews, StatusChipSpellsTheStatusAndTheNumberIsCutWithAnEllipsisOnlyWhenNothingElseFits)

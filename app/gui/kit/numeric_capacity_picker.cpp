@@ -1,5 +1,6 @@
 #include "gui/kit/numeric_capacity_picker.h"
 
+#include "gui/kit/app_text_field.h"
 #include "gui/kit/field_caption.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -36,7 +37,8 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(Spacing::s1);
+    // The caption and the field stand as those of a text field do, so the picker lines up beside one.
+    column->setSpacing(AppTextField::captionGap());
     column->addWidget(FieldCaption::make(_options.label, _options.isRequired, this));
 
     auto *row = new QHBoxLayout;
@@ -44,7 +46,7 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
     auto *minus = roundStep(this, AppIcon::remove, QStringLiteral("capacityMinus"));
     auto *plus = roundStep(this, AppIcon::add, QStringLiteral("capacityPlus"));
     _controller->setObjectName(QStringLiteral("capacityField"));
-    _controller->setFixedWidth(100);
+    _controller->setFixedSize(100, AppTextField::kFieldHeight);
     _controller->setAlignment(Qt::AlignCenter);
     _controller->setInputMethodHints(Qt::ImhDigitsOnly);
     _controller->setValidator(

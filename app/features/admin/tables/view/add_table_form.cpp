@@ -16,17 +16,18 @@
 #include "gui/theme/style_tone.h"
 #include "platform/translator.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
 {
 constexpr int kScanIconSize = 20;
+constexpr int kChipsPerLine = 3;
 } // namespace
 
 QString AddTableForm::priceText(const QString &text)
@@ -112,6 +113,8 @@ AddTableForm::AddTableForm(TablesController *controller, bool desktop, QWidget *
         fields->addWidget(qr, 2, 0, 1, 2, Qt::AlignTop);
         fields->addWidget(location, 3, 0, Qt::AlignTop);
         fields->addWidget(amenities, 3, 1, Qt::AlignTop);
+        // The rows keep their own heights on a page taller than the form; the room left stays below them.
+        fields->setRowStretch(4, 1);
         auto *row = new QHBoxLayout(this);
         row->addLayout(fields, 2);
         row->addSpacing(40);
@@ -124,6 +127,7 @@ AddTableForm::AddTableForm(TablesController *controller, bool desktop, QWidget *
         auto *column = new QVBoxLayout(this);
         column->addLayout(fields);
         column->addWidget(_preview, 0, Qt::AlignHCenter);
+        column->addStretch();
     }
 
     _notifiers.push_back(controller->capacity.addNotifier([this] { refreshPreview(); }));
@@ -228,25 +232,40 @@ QWidget *AddTableForm::buildAmenities()
         column->addWidget(new AmenitiesBox(_controller, box));
         return box;
     }
-    auto *chips = new QGridLayout;
+    // Lines of chips, 8 px apart each way.
+    auto *chips = new QVBoxLayout;
     chips->setSpacing(Spacing::s2);
+    QHBoxLayout *line = nullptr;
     const QStringList options = _controller->amenityOptions.value();
     for (int i = 0; i < options.size(); ++i) {
         const QString option = options[i];
-        auto *chip = new QCheckBox(option, box);
+        auto *chip = new QPushButton(option, box);
         chip->setObjectName(QStringLiteral("amenity_") + option);
+        chip->setCheckable(true);
+        chip->setCursor(Qt::PointingHandCursor);
+        StyleRole::set(chip, Style::Role::chip);
         QPointer<TablesController> c = _controller;
         auto sync = [this, chip, option] {
             const QSignalBlocker block(chip);
-            chip->setChecked(_controller->selectedAmenities.value().contains(option));
+            const bool chosen = _controller->selectedAmenities.value().contains(option);
+            chip->setChecked(chosen);
+            StyleRole::setState(chip, Style::State::selected, chosen);
         };
         _notifiers.push_back(_controller->selectedAmenities.addNotifier(sync));
         sync();
-        QObject::connect(chip, &QCheckBox::toggled, chip, [c, option](bool on) {
+        QObject::connect(chip, &QPushButton::toggled, chip, [c, option](bool on) {
             if (c)
                 c->setAmenityChosen(option, on);
         });
-        chips->addWidget(chip, i / 3, i % 3);
+        if (i % kChipsPerLine == 0) {
+            line = new QHBoxLayout;
+            line->setSpacing(Spacing::s2);
+            chips->addLayout(line);
+        }
+        line->addWidget(chip);
+        // The chips keep their own widths; the room left stays at the end of the line.
+        if (i % kChipsPerLine == kChipsPerLine - 1 || i == options.size() - 1)
+            line->addStretch();
     }
     column->addLayout(chips);
     return box;
