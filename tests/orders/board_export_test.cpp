@@ -8,6 +8,8 @@
 #include "features/admin/orders/widgets/order_download_dialog.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
 #include "gui/helpers/file_download_helper.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
 #include "services/network/http_transfer.h"
 #include "support/widget_test_support.h"
@@ -241,10 +243,16 @@ TEST_F(BoardExport, TheDownloadDialogExportsTheChosenStatusAndRangeWithProgress)
         co_return DateRange{QDateTime(QDate(2026, 11, 3), QTime()), QDateTime(QDate(2026, 11, 9), QTime())};
     });
     OrderSearchBar toolbar(board, /*wide=*/true);
+    // The toolbar's button and the dialog's own both show the download icon.
+    const auto sameImage = [](const QIcon &icon, const QColor &colour) {
+        return icon.pixmap(24).toImage() == AppIcons::pixmap(AppIcon::download, colour, 24).toImage();
+    };
+    EXPECT_TRUE(sameImage(toolbar.downloadButton()->icon(), AppTheme::greyText));
 
     toolbar.downloadButton()->click();
     QWidget *dialog = topDialog();
     ASSERT_TRUE(qobject_cast<OrderDownloadDialog *>(dialog));
+    EXPECT_TRUE(sameImage(child<QPushButton>(dialog, "orderDownloadConfirm")->icon(), AppTheme::white));
     auto *status = child<QComboBox>(dialog, "orderDownloadStatus");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->currentText(), "All");

@@ -75,7 +75,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
 
     auto *header = new QHBoxLayout;
     auto *icon = new QLabel(card);
-    icon->setPixmap(AppIcons::pixmap(AppIcon::receipt, AppTheme::primary, 24));
+    icon->setPixmap(AppIcons::pixmap(AppIcon::download, AppTheme::primary, 24));
     header->addWidget(icon);
     auto *title = caption(QStringLiteral("Download Orders"), QStringLiteral("orderDownloadTitle"), card,
                           AppTheme::textHeading);
@@ -115,7 +115,7 @@ OrderDownloadDialog::OrderDownloadDialog(AdminOrderController *board, bool wide,
                                           AppTheme::black, QStringLiteral("orderDownloadCancel"));
     _download = DialogParts::filledButton(card, trKey(QStringLiteral("downloadExcel")), AppTheme::primary,
                                           QStringLiteral("orderDownloadConfirm"));
-    _download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::white));
+    _download->setIcon(AppIcons::icon(AppIcon::download, AppTheme::white));
     connect(_cancel, &QPushButton::clicked, this, &OrderDownloadDialog::close);
     connect(_download, &QPushButton::clicked, this, &OrderDownloadDialog::download);
     _buttons = new QBoxLayout(QBoxLayout::RightToLeft);

@@ -121,7 +121,7 @@ OrderSearchBar::OrderSearchBar(AdminOrderController *board, bool wide, QWidget *
     _download->setObjectName(QStringLiteral("downloadButton"));
     _download->setFixedSize(35, 35);
     _download->setAutoRaise(true);
-    _download->setIcon(AppIcons::icon(AppIcon::receipt, AppTheme::greyText));
+    _download->setIcon(AppIcons::icon(AppIcon::download, AppTheme::greyText));
     _download->setToolTip(trKey(QStringLiteral("downloadExcel")));
     _download->setAccessibleName(trKey(QStringLiteral("downloadExcel")));
     connect(_download, &QToolButton::clicked, this, [this] {

@@ -101,7 +101,7 @@ InventoryItemForm::InventoryItemForm(std::optional<InventoryItem> item, QWidget 
     AppTextField::Options cost;
     cost.label = trKey(QStringLiteral("invCostPriceOptional"));
     cost.hint = QStringLiteral("0");
-    cost.prefixIcon = AppIcon::receipt;
+    cost.prefixIcon = AppIcon::rupee;
     cost.keyboardType = KeyboardType::number;
     cost.inputFormatters = {inventoryQtyFormatter()};
     cost.initialText = editing ? numberOr(_item->costPrice) : QString();
