@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace
@@ -113,9 +115,23 @@ TEST_F(LoginScreenTest, EyeButtonAndRememberMeDriveTheControllersSwitches)
     EXPECT_TRUE(auth->isPasswordVisible());
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
 
-    QTest::mouseClick(child<QPushButton>("rememberMeLabel"), Qt::LeftButton);
+    // The words stand just after the box, as a check box's own text does.
+    auto *box = child<QCheckBox>("rememberMeCheckBox");
+    auto *words = child<QPushButton>("rememberMeLabel");
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const int gap = words->mapTo(box->window(), QPoint()).x() + words->contentsRect().left() -
+                    box->mapTo(box->window(), indicator.topRight()).x();
+    QCheckBox withWords(QStringLiteral("Remember me"), box->parentWidget());
+    option.initFrom(&withWords);
+    const int ownGap =
+        withWords.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &withWords).left() -
+        withWords.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &withWords).right();
+    EXPECT_LE(std::abs(gap - ownGap), 3) << gap << " against " << ownGap;
+    QTest::mouseClick(words, Qt::LeftButton);
     EXPECT_TRUE(auth->rememberMeChecked());
-    EXPECT_TRUE(child<QCheckBox>("rememberMeCheckBox")->isChecked());
+    EXPECT_TRUE(box->isChecked());
 }
 
 // The form works on the state and the action it is handed, with no sign-in controller registered: the typed

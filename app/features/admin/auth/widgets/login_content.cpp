@@ -72,6 +72,8 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     auto *forgot = AuthButtons::link(trKey(QStringLiteral("forgotPassword")),
                                      QStringLiteral("forgotPasswordButton"), card);
     connect(forgot, &QPushButton::clicked, this, [] { AuthNavigation::openForgotPassword(); });
+    // The words stand just after the box, as a check box's own text would: the box keeps that gap itself.
+    options->setSpacing(0);
     options->addWidget(_rememberMe);
     options->addWidget(rememberLabel);
     options->addStretch(1);
