@@ -18,6 +18,7 @@
 #include "gui/frame/sub_header_bar.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/shadow_surface.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -161,7 +162,8 @@ QWidget *AnalyticsWidget::buildContent()
     _strip->setObjectName(QStringLiteral("analyticsHeaderStrip"));
     outer->addWidget(_strip);
 
-    auto *body = new QWidget;
+    // The cards' shadows are painted by the body: a card's own slot is no larger than the card.
+    auto *body = new ShadowSurface;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(kSideMargin, Spacing::s5, kSideMargin, Spacing::s8);
     column->setSpacing(0);

@@ -1,7 +1,7 @@
 #include "features/admin/analytics/widgets/analytics_card_frame.h"
 
 #include "features/admin/analytics/widgets/chart_parts.h"
-#include "gui/kit/box_shadow_effect.h"
+#include "gui/kit/shadow_surface.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -47,8 +47,8 @@ AnalyticsCardFrame::AnalyticsCardFrame(const QString &name, AppIcon icon, const 
 {
     setObjectName(name);
     setAccessibleName(title);
-    setGraphicsEffect(
-        new BoxShadowEffect({20, AppTheme::withOpacity(AppTheme::slate900, 0.06), 12, 4}, this));
+    // Painted by the page's body, which has room for it around the card.
+    ShadowSurface::cast(this, {kPanelRadius, AppTheme::withOpacity(AppTheme::slate900, 0.06), 12, 4});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, Spacing::s5, 0, 0);
     column->setSpacing(0);

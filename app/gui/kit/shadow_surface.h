@@ -1,0 +1,30 @@
+#pragma once
+// A surface that paints the soft shadows of the rounded boxes placed on it. A shadow a box draws itself
+// (a graphics effect) is cut off straight at the edges of the box's parent, which is often no larger than
+// the box; the surface, a page's body, has the room around its boxes.
+//
+//   auto *body = new ShadowSurface;
+//   ShadowSurface::cast(card, {20, AppTheme::withOpacity(Qt::black, 0.06), 12, 4});
+
+#include <QColor>
+#include <QWidget>
+
+class ShadowSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Shape {
+        qreal radius = 0; // of the box's corners
+        QColor colour;
+        qreal blur = 0; // how far the shadow reaches past the box
+        qreal dy = 0;   // how far it is moved down
+    };
+
+    explicit ShadowSurface(QWidget *parent = nullptr);
+
+    // `box` casts the shadow of `shape` on the nearest surface it is placed in, wherever it moves.
+    static void cast(QWidget *box, const Shape &shape);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,54 @@
+// A box's shadow is painted by the surface it stands on, past the edges of the box's own parent, and it
+// follows the box when the box moves.
+
+#include "gui/kit/shadow_surface.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class WhiteBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
+};
+
+TEST(ShadowSurface, AShadowReachesPastTheBoxsParentAndFollowsTheBox)
+{
+    ShadowSurface surface;
+    surface.setAutoFillBackground(true);
+    QPalette white = surface.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    surface.setPalette(white);
+    surface.resize(400, 200);
+    // The box fills its parent exactly, as a card does its slot.
+    auto *slot = new QWidget(&surface);
+    slot->setGeometry(40, 40, 100, 60);
+    auto *box = new WhiteBox(slot);
+    box->setGeometry(0, 0, 100, 60);
+    ShadowSurface::cast(box, {8, QColor(0, 0, 0, 120), 12, 4});
+    surface.show();
+    QApplication::processEvents();
+
+    const auto shade = [&surface](QPoint at) { return qGray(surface.grab().toImage().pixel(at)); };
+    const QPoint below(90, 40 + 60 + 5);
+    const QPoint right(40 + 100 + 4, 70);
+    EXPECT_LT(shade(below), 250) << "below the slot";
+    EXPECT_LT(shade(right), 250) << "beside the slot";
+    EXPECT_EQ(shade(QPoint(90, 70)), 255) << "the box itself stays white";
+
+    slot->move(240, 40);
+    QApplication::processEvents();
+    EXPECT_EQ(shade(below), 255) << "no shadow left where the box was";
+    EXPECT_LT(shade(below + QPoint(200, 0)), 250) << "the shadow moved with it";
+}
+
+} // namespace
