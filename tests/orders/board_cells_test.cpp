@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableView>
@@ -312,6 +313,51 @@ TEST_F(BoardCells, AStatusWordTheProgramDoesNotKnowShowsAsSentAndOffersNoChange)
     auto *chip = card->findChild<QLabel *>(QStringLiteral("statusChip"));
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->text(), "on_hold");
+}
+
+// The first column of `area` in `image` holding a pixel far from the area's own fill (read at its left edge,
+// half-way down): where its text, badge or button starts; -1 when the area is empty.
+int inkStart(const QImage &image, const QRect &area)
+{
+    const QColor fill = image.pixelColor(area.left(), area.center().y());
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (distance(image.pixelColor(x, y), fill) > 150)
+                return x - area.left();
+    return -1;
+}
+
+// Each column's title starts at the x its cells' text (or the items cell's badge) starts at.
+TEST_F(BoardCells, EveryColumnTitleStartsWhereItsCellsTextStarts)
+{
+    OrderTableDesktop table(board);
+    table.resize(1600, 700);
+    table.show();
+    QApplication::processEvents();
+    QTableView *view = table.view();
+    QHeaderView *header = view->horizontalHeader();
+    ASSERT_EQ(header->mapTo(view, QPoint()).x(), view->viewport()->mapTo(view, QPoint()).x());
+    const QImage titles = header->grab().toImage();
+    const QImage cells = view->viewport()->grab().toImage();
+    ASSERT_EQ(titles.devicePixelRatio(), 1.0);
+    int row = -1;
+    for (int r = 0; r < table.model()->rowCount(); ++r)
+        if (table.model()->orderAt(r).id == QString::fromStdString(kTwo))
+            row = r;
+    ASSERT_GE(row, 0);
+    for (const int column :
+         {OrderTableModel::orderId, OrderTableModel::customer, OrderTableModel::table, OrderTableModel::items,
+          OrderTableModel::total, OrderTableModel::status, OrderTableModel::time, OrderTableModel::dueIn}) {
+        const QString title = table.model()->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(title.toStdString());
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                            header->height());
+        const int titleX = inkStart(titles, section);
+        const int cellX = inkStart(cells, view->visualRect(table.model()->index(row, column)));
+        ASSERT_GE(titleX, 0);
+        ASSERT_GE(cellX, 0) << table.model()->index(row, column).data().toString().toStdString();
+        EXPECT_LE(std::abs(titleX - cellX), 1) << "title at " << titleX << ", cell at " << cellX;
+    }
 }
 
 } // namespace board_cells_test
