@@ -13,6 +13,7 @@
 #include "support/icon_ink.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -157,20 +158,31 @@ TEST(TrailingDropDownArrow, IsDrawnInTheButtonsTextColourAndFollowsIt)
 }
 
 // A pinned arrow stands at the right end of a button that shows its own icon before the text, and the
-// button grows by its width, so the text is not covered.
-TEST(TrailingDropDownArrow, APinnedArrowEndsTheButtonBesideItsOwnIcon)
+// button grows by its width once the sheet has given it its padding (here by a role set after the arrow),
+// so the text is not covered.
+TEST(TrailingDropDownArrow, APinnedArrowEndsTheButtonClearOfItsText)
 {
-    QPushButton button(AppIcons::icon(AppIcon::restaurantMenu, AppTheme::greyText),
-                       QStringLiteral("Category"));
-    StyleRole::set(&button, Style::Role::chip);
-    const int plainWidth = button.sizeHint().width();
-    IconView *arrow = TrailingDropDownArrow::pin(&button);
-    button.resize(button.minimumSizeHint().expandedTo(button.minimumSize()));
-    button.show();
+    const QColor marker = QColor::fromRgb(0x12, 0x34, 0x56);
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    auto *button = new QPushButton(AppIcons::icon(AppIcon::restaurantMenu, AppTheme::greyText),
+                                   QStringLiteral("Category"));
+    button->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
+    IconView *arrow = TrailingDropDownArrow::pin(button, {.colour = marker});
+    StyleRole::set(button, Style::Role::chip);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    row.resize(400, 60);
+    row.show();
     QApplication::processEvents();
-    EXPECT_GE(button.minimumWidth(), plainWidth + arrow->width());
-    EXPECT_EQ(arrow->geometry().right(), button.width() - 1 - Spacing::s2);
-    EXPECT_EQ(arrow->width(), 16);
+    const QImage image = button->grab().toImage();
+    const Span text = columnsOf(image, button->palette().color(QPalette::ButtonText));
+    const Span drawn = columnsOf(image, marker);
+    ASSERT_GE(text.first, 0);
+    ASSERT_GE(drawn.first, 0);
+    EXPECT_GT(drawn.first, text.last + 1) << "the arrow is clear of the text";
+    EXPECT_EQ(arrow->geometry().right(), button->width() - 1 - Spacing::s2);
+    EXPECT_EQ(button->width(), button->minimumWidth());
 }
 
 } // namespace trailing_drop_down_arrow_test

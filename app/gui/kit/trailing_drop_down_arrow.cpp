@@ -13,39 +13,43 @@
 namespace
 {
 
-// Paints the arrow in the button's text colour now and again whenever the style sheet gives the button a
-// new palette (a role, state or tone changed).
-class TextColourFollower : public QObject
+// Keeps an arrow right as the style sheet restyles its button: paints it again in the button's text colour
+// when the sheet gives the button a new palette (a role, state or tone changed), and makes room for a pinned
+// arrow again once the sheet's padding and font are known.
+class ArrowUpkeep : public QObject
 {
 public:
-    TextColourFollower(QAbstractButton *button, std::function<void(const QColor &)> paint)
-        : QObject(button), _button(button), _paint(std::move(paint))
+    using Paint = std::function<void(const QColor &)>;
+    using MakeRoom = std::function<void()>;
+
+    ArrowUpkeep(QAbstractButton *button, Paint paint, MakeRoom makeRoom)
+        : QObject(button), _button(button), _paint(std::move(paint)), _makeRoom(std::move(makeRoom))
     {
         button->installEventFilter(this);
-        repaint();
+        update(QEvent::PaletteChange);
+        update(QEvent::Polish);
     }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::PaletteChange)
-            repaint();
+        update(event->type());
         return false;
     }
 
 private:
-    void repaint() { _paint(_button->palette().color(QPalette::ButtonText)); }
+    void update(QEvent::Type type)
+    {
+        if (_paint && type == QEvent::PaletteChange)
+            _paint(_button->palette().color(QPalette::ButtonText));
+        if (_makeRoom &&
+            (type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::FontChange))
+            _makeRoom();
+    }
 
     QAbstractButton *_button;
-    std::function<void(const QColor &)> _paint;
+    Paint _paint;
+    MakeRoom _makeRoom;
 };
-
-void paintIn(QAbstractButton *button, const QColor &colour, const std::function<void(const QColor &)> &paint)
-{
-    if (colour.isValid())
-        paint(colour);
-    else
-        new TextColourFollower(button, paint);
-}
 
 } // namespace
 
@@ -58,9 +62,13 @@ void trail(QAbstractButton *button, Look look)
     if (auto *tool = qobject_cast<QToolButton *>(button))
         tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(look.side, look.side));
-    paintIn(button, look.colour, [button](const QColor &colour) {
+    const auto paint = [button](const QColor &colour) {
         button->setIcon(AppIcons::icon(AppIcon::arrowDropDown, colour));
-    });
+    };
+    if (look.colour.isValid())
+        paint(look.colour);
+    else
+        new ArrowUpkeep(button, paint, {});
 }
 
 IconView *pin(QPushButton *button, Look look)
@@ -71,8 +79,12 @@ IconView *pin(QPushButton *button, Look look)
     row->setContentsMargins(0, 0, Spacing::s2, 0);
     row->addStretch(1);
     row->addWidget(arrow, 0, Qt::AlignVCenter);
-    button->setMinimumWidth(button->sizeHint().width() + look.side + Spacing::s1);
-    paintIn(button, look.colour, [arrow](const QColor &colour) { arrow->setColour(colour); });
+    ArrowUpkeep::Paint paint;
+    if (!look.colour.isValid())
+        paint = [arrow](const QColor &colour) { arrow->setColour(colour); };
+    new ArrowUpkeep(button, paint, [button, side = look.side] {
+        button->setMinimumWidth(button->sizeHint().width() + side + Spacing::s1);
+    });
     return arrow;
 }
 
