@@ -95,6 +95,25 @@ protected:
         throw std::runtime_error("not listed: " + id);
     }
 
+    // The desktop table, shown wide enough for every column without scrolling.
+    std::unique_ptr<OrderTableDesktop> shownTable() const
+    {
+        auto table = std::make_unique<OrderTableDesktop>(board);
+        table->resize(1600, 700);
+        table->show();
+        QApplication::processEvents();
+        return table;
+    }
+
+    // The table's row of the order `id`, or -1.
+    static int rowOf(const OrderTableDesktop &table, const std::string &id)
+    {
+        for (int r = 0; r < table.model()->rowCount(); ++r)
+            if (table.model()->orderAt(r).id == QString::fromStdString(id))
+                return r;
+        return -1;
+    }
+
     // The card of the order `id` among `page`'s cards.
     static QWidget *cardOf(QWidget &page, const std::string &id)
     {
@@ -128,15 +147,10 @@ TEST_P(ItemsCell, ShowsTheCountTheMoreBadgeAndOneCutLineInBothForms)
 
     // The desktop row: the badges and one line of at most 160 pixels, cut with an ellipsis; amber only
     // where there is a second badge.
-    OrderTableDesktop table(board);
-    table.resize(1600, 700);
-    table.show();
-    QApplication::processEvents();
+    const std::unique_ptr<OrderTableDesktop> desktop = shownTable();
+    OrderTableDesktop &table = *desktop;
     QTableView *view = table.view();
-    int row = -1;
-    for (int r = 0; r < table.model()->rowCount(); ++r)
-        if (table.model()->orderAt(r).id == QString::fromStdString(*c.id))
-            row = r;
+    const int row = rowOf(table, *c.id);
     ASSERT_GE(row, 0);
     const QRect rect = view->visualRect(table.model()->index(row, OrderTableModel::items));
     const ItemsCellDelegate::Layout layout = ItemsCellDelegate::layoutOf(cell, rect);
@@ -242,10 +256,8 @@ TEST_F(BoardCells, TheWhatsAppButtonsDrawTheLogo)
     const QPixmap teal = WhatsAppLogo::pixmap(16, AppTheme::whatsAppTeal);
 
     // The desktop row: the logo over the button's own fill, where the chat glyph used to be.
-    OrderTableDesktop table(board);
-    table.resize(1600, 700);
-    table.show();
-    QApplication::processEvents();
+    const std::unique_ptr<OrderTableDesktop> desktop = shownTable();
+    OrderTableDesktop &table = *desktop;
     QTableView *view = table.view();
     const QRect cell = view->visualRect(table.model()->index(0, OrderTableModel::actions));
     QRect button;
@@ -330,20 +342,15 @@ int inkStart(const QImage &image, const QRect &area)
 // Each column's title starts at the x its cells' text (or the items cell's badge) starts at.
 TEST_F(BoardCells, EveryColumnTitleStartsWhereItsCellsTextStarts)
 {
-    OrderTableDesktop table(board);
-    table.resize(1600, 700);
-    table.show();
-    QApplication::processEvents();
+    const std::unique_ptr<OrderTableDesktop> desktop = shownTable();
+    OrderTableDesktop &table = *desktop;
     QTableView *view = table.view();
     QHeaderView *header = view->horizontalHeader();
     ASSERT_EQ(header->mapTo(view, QPoint()).x(), view->viewport()->mapTo(view, QPoint()).x());
     const QImage titles = header->grab().toImage();
     const QImage cells = view->viewport()->grab().toImage();
     ASSERT_EQ(titles.devicePixelRatio(), 1.0);
-    int row = -1;
-    for (int r = 0; r < table.model()->rowCount(); ++r)
-        if (table.model()->orderAt(r).id == QString::fromStdString(kTwo))
-            row = r;
+    const int row = rowOf(table, kTwo);
     ASSERT_GE(row, 0);
     for (const int column :
          {OrderTableModel::orderId, OrderTableModel::customer, OrderTableModel::table, OrderTableModel::items,

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,57 +43,45 @@ Span columnsOf(const QImage &image, const QColor &colour)
     return span;
 }
 
+// A button that opens a choice: a push button, or a tool button with its menu, in a role and tone.
 struct Styled {
-    const char *name;
-    std::function<QAbstractButton *()> make;
+    const char *text;
+    bool tool;
+    Style::Role role;
+    Style::Tone tone;
+
+    std::unique_ptr<QAbstractButton> make() const
+    {
+        std::unique_ptr<QAbstractButton> button;
+        if (tool) {
+            auto *withMenu = new QToolButton;
+            withMenu->setPopupMode(QToolButton::InstantPopup);
+            withMenu->setMenu(new QMenu(withMenu));
+            button.reset(withMenu);
+        } else {
+            button = std::make_unique<QPushButton>();
+        }
+        button->setText(QString::fromUtf8(text));
+        StyleRole::set(button.get(), role);
+        StyleRole::setTone(button.get(), tone);
+        return button;
+    }
 };
 
-const QList<Styled> &styledButtons()
-{
-    static const QList<Styled> buttons{
-        {"chip",
-         [] {
-             auto *b = new QPushButton(QStringLiteral("Category"));
-             StyleRole::set(b, Style::Role::chip);
-             return b;
-         }},
-        {"tinted push button",
-         [] {
-             auto *b = new QPushButton(QStringLiteral("₹120 • Half"));
-             StyleRole::set(b, Style::Role::tint);
-             StyleRole::setTone(b, Style::Tone::primary);
-             return b;
-         }},
-        {"tool button with a menu",
-         [] {
-             auto *b = new QToolButton;
-             b->setText(QStringLiteral("Sort By"));
-             b->setPopupMode(QToolButton::InstantPopup);
-             b->setMenu(new QMenu(b));
-             StyleRole::set(b, Style::Role::outline);
-             return b;
-         }},
-        {"solid tool button",
-         [] {
-             auto *b = new QToolButton;
-             b->setText(QStringLiteral("Occupied"));
-             b->setPopupMode(QToolButton::InstantPopup);
-             b->setMenu(new QMenu(b));
-             StyleRole::set(b, Style::Role::solid);
-             StyleRole::setTone(b, Style::Tone::occupied);
-             return b;
-         }},
-    };
-    return buttons;
-}
+const QList<Styled> styledButtons{
+    {"Category", false, Style::Role::chip, Style::Tone::none},
+    {"₹120 • Half", false, Style::Role::tint, Style::Tone::primary},
+    {"Sort By", true, Style::Role::outline, Style::Tone::none},
+    {"Occupied", true, Style::Role::solid, Style::Tone::occupied},
+};
 
 // Drawn in a colour of its own, the arrow is found right of every pixel of the text, inside the button.
 TEST(TrailingDropDownArrow, StandsAfterTheText)
 {
     const QColor marker = QColor::fromRgb(0x12, 0x34, 0x56);
-    for (const Styled &styled : styledButtons()) {
-        SCOPED_TRACE(styled.name);
-        std::unique_ptr<QAbstractButton> button(styled.make());
+    for (const Styled &styled : styledButtons) {
+        SCOPED_TRACE(styled.text);
+        const std::unique_ptr<QAbstractButton> button = styled.make();
         TrailingDropDownArrow::trail(button.get(), {.colour = marker});
         button->resize(button->sizeHint());
         button->show();
