@@ -220,6 +220,20 @@ TEST_F(CounterMenu, NarrowWindowGetsTheMobileMenuWithTheVariantSheet)
 {
     openMenu(800);
     EXPECT_FALSE(shown<QWidget>(QStringLiteral("manualBillingMenuMobile")).isEmpty());
+    // The category button's arrow ends the button clear of its icon and text.
+    auto *category = shownNamed<QPushButton>(QStringLiteral("counterCategoryButton"));
+    auto *arrow = category->findChild<IconView *>(QStringLiteral("dropDownArrow"));
+    ASSERT_NE(arrow, nullptr);
+    arrow->hide();
+    const QImage face = category->grab().toImage();
+    arrow->show();
+    const QColor ink = category->palette().color(QPalette::ButtonText);
+    int textEnd = -1;
+    for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y)
+            if (face.pixelColor(x, y) == ink)
+                textEnd = x;
+    EXPECT_LT(textEnd / face.devicePixelRatio(), arrow->x()) << "the arrow covers the text";
     auto *title = shownNamed<QLabel>(QStringLiteral("subScreenTitle"));
     EXPECT_EQ(title->text(), "Select Menu");
     bill->selectCategory(QStringLiteral("c1"));

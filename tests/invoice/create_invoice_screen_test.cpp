@@ -11,10 +11,12 @@
 #include "gui/frame/common_page_header.h"
 #include "gui/kit/glyph_button.h"
 #include "gui/kit/icon_view.h"
+#include "gui/theme/style_tokens.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "platform/translator.h"
 #include "shell/app_routes.h"
+#include "support/icon_ink.h"
 #include "support/widget_test_support.h"
 
 #include <QComboBox>
@@ -227,6 +229,33 @@ TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
     QCoreApplication::processEvents();
     EXPECT_EQ(card->y(), cash->y());
     EXPECT_TRUE(upi->property("selected").toBool()); // "UPI" picks "Upi"
+}
+
+// The chosen payment option is filled and framed in blue with a white icon and label; the others are white
+// with a grey icon and label.
+TEST_F(CreateInvoicePage, PaymentOptionsShowTheChosenOneInBlueAndTheOthersInGrey)
+{
+    open(kTwoLineOrder);
+    InvoicePaymentSelection selection;
+    selection.resize(360, 120);
+    selection.show();
+    QCoreApplication::processEvents();
+    const StyleTokens tokens = StyleTokens::standard();
+    const QColor blue = QColor::fromRgba(0xFF2563EB);
+    for (const char *name : {"paymentUpi", "paymentCash"}) {
+        SCOPED_TRACE(name);
+        auto *option = selection.findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_NE(option, nullptr);
+        const bool chosen = option->property("selected").toBool();
+        EXPECT_EQ(chosen, option->objectName() == QStringLiteral("paymentUpi"));
+        const QImage face = option->grab().toImage();
+        const qreal ratio = face.devicePixelRatio();
+        EXPECT_EQ(face.pixelColor(face.width() / 2, 0), chosen ? blue : tokens.border) << "the frame";
+        EXPECT_EQ(face.pixelColor(face.width() / 2, qRound(4 * ratio)), chosen ? blue : tokens.surface);
+        const QColor content = chosen ? tokens.onPrimary : tokens.secondaryText;
+        EXPECT_EQ(option->palette().color(QPalette::ButtonText), content) << "the label";
+        EXPECT_EQ(iconInk(option->icon()), content) << "the icon";
+    }
 }
 
 TEST_F(CreateInvoicePage, StepperAndAddButtonDrawTheirSignsAsIconsAndSayWhatTheyDo)

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableView>
@@ -94,6 +95,25 @@ protected:
         throw std::runtime_error("not listed: " + id);
     }
 
+    // The desktop table, shown wide enough for every column without scrolling.
+    std::unique_ptr<OrderTableDesktop> shownTable() const
+    {
+        auto table = std::make_unique<OrderTableDesktop>(board);
+        table->resize(1600, 700);
+        table->show();
+        QApplication::processEvents();
+        return table;
+    }
+
+    // The table's row of the order `id`, or -1.
+    static int rowOf(const OrderTableDesktop &table, const std::string &id)
+    {
+        for (int r = 0; r < table.model()->rowCount(); ++r)
+            if (table.model()->orderAt(r).id == QString::fromStdString(id))
+                return r;
+        return -1;
+    }
+
     // The card of the order `id` among `page`'s cards.
     static QWidget *cardOf(QWidget &page, const std::string &id)
     {
@@ -127,15 +147,10 @@ TEST_P(ItemsCell, ShowsTheCountTheMoreBadgeAndOneCutLineInBothForms)
 
     // The desktop row: the badges and one line of at most 160 pixels, cut with an ellipsis; amber only
     // where there is a second badge.
-    OrderTableDesktop table(board);
-    table.resize(1600, 700);
-    table.show();
-    QApplication::processEvents();
+    const std::unique_ptr<OrderTableDesktop> desktop = shownTable();
+    OrderTableDesktop &table = *desktop;
     QTableView *view = table.view();
-    int row = -1;
-    for (int r = 0; r < table.model()->rowCount(); ++r)
-        if (table.model()->orderAt(r).id == QString::fromStdString(*c.id))
-            row = r;
+    const int row = rowOf(table, *c.id);
     ASSERT_GE(row, 0);
     const QRect rect = view->visualRect(table.model()->index(row, OrderTableModel::items));
     const ItemsCellDelegate::Layout layout = ItemsCellDelegate::layoutOf(cell, rect);
@@ -241,10 +256,8 @@ TEST_F(BoardCells, TheWhatsAppButtonsDrawTheLogo)
     const QPixmap teal = WhatsAppLogo::pixmap(16, AppTheme::whatsAppTeal);
 
     // The desktop row: the logo over the button's own fill, where the chat glyph used to be.
-    OrderTableDesktop table(board);
-    table.resize(1600, 700);
-    table.show();
-    QApplication::processEvents();
+    const std::unique_ptr<OrderTableDesktop> desktop = shownTable();
+    OrderTableDesktop &table = *desktop;
     QTableView *view = table.view();
     const QRect cell = view->visualRect(table.model()->index(0, OrderTableModel::actions));
     QRect button;
@@ -343,6 +356,46 @@ TEST_F(BoardCells, ACardsStatusBoxDrawsItsArrowInTheStatusColourOnItsOwnTint)
         }
     EXPECT_GT(arrow, 4) << "the arrow in the status colour";
     EXPECT_LT(other, 8) << "nothing but the tint and the arrow's blended edge";
+}
+
+// The first column of `area` in `image` holding a pixel far from the area's own fill (read at its left edge,
+// half-way down): where its text, badge or button starts; -1 when the area is empty.
+int inkStart(const QImage &image, const QRect &area)
+{
+    const QColor fill = image.pixelColor(area.left(), area.center().y());
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (distance(image.pixelColor(x, y), fill) > 150)
+                return x - area.left();
+    return -1;
+}
+
+// Each column's title starts at the x its cells' text (or the items cell's badge) starts at.
+TEST_F(BoardCells, EveryColumnTitleStartsWhereItsCellsTextStarts)
+{
+    const std::unique_ptr<OrderTableDesktop> desktop = shownTable();
+    OrderTableDesktop &table = *desktop;
+    QTableView *view = table.view();
+    QHeaderView *header = view->horizontalHeader();
+    ASSERT_EQ(header->mapTo(view, QPoint()).x(), view->viewport()->mapTo(view, QPoint()).x());
+    const QImage titles = header->grab().toImage();
+    const QImage cells = view->viewport()->grab().toImage();
+    ASSERT_EQ(titles.devicePixelRatio(), 1.0);
+    const int row = rowOf(table, kTwo);
+    ASSERT_GE(row, 0);
+    for (const int column :
+         {OrderTableModel::orderId, OrderTableModel::customer, OrderTableModel::table, OrderTableModel::items,
+          OrderTableModel::total, OrderTableModel::status, OrderTableModel::time, OrderTableModel::dueIn}) {
+        const QString title = table.model()->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(title.toStdString());
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                            header->height());
+        const int titleX = inkStart(titles, section);
+        const int cellX = inkStart(cells, view->visualRect(table.model()->index(row, column)));
+        ASSERT_GE(titleX, 0);
+        ASSERT_GE(cellX, 0) << table.model()->index(row, column).data().toString().toStdString();
+        EXPECT_LE(std::abs(titleX - cellX), 1) << "title at " << titleX << ", cell at " << cellX;
+    }
 }
 
 } // namespace board_cells_test

@@ -180,6 +180,40 @@ TEST(ApplicationStyleSheet, ARoleOrStateGivesAButtonItsColourAtOnce)
     EXPECT_EQ(pixelOf(button, inside), AppTheme::white);
 }
 
+// A chosen chip is filled and framed in its tone (the brand colour without one), with a white label; a chip
+// not chosen is white in the light border with its label in the grey of secondary text, or in its tone.
+TEST(ApplicationStyleSheet, AChosenChipIsFramedInItsToneAndAnUnchosenOneReadsGrey)
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    struct Case {
+        const char *name;
+        Style::Tone tone;
+        bool selected;
+        QColor fill, frame, label;
+    };
+    const QColor blue = StyleRole::toneColour(tokens, Style::Tone::selectedBlue);
+    const QColor green = tokens.success;
+    const QList<Case> cases{
+        {"chosen", Style::Tone::none, true, tokens.primary, tokens.primary, tokens.onPrimary},
+        {"chosen in a tone", Style::Tone::selectedBlue, true, blue, blue, tokens.onPrimary},
+        {"chosen in another tone", Style::Tone::success, true, green, green, tokens.onPrimary},
+        {"not chosen", Style::Tone::none, false, tokens.surface, tokens.border, tokens.secondaryText},
+        {"not chosen, with a tone", Style::Tone::success, false, tokens.surface, tokens.border, green},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPushButton chip(QStringLiteral("Cash"));
+        chip.resize(120, 40);
+        StyleRole::set(&chip, Style::Role::chip);
+        StyleRole::setTone(&chip, c.tone);
+        StyleRole::setState(&chip, Style::State::selected, c.selected);
+        chip.show();
+        EXPECT_EQ(pixelOf(chip, QPoint(chip.width() / 2, 4)), c.fill);
+        EXPECT_EQ(pixelOf(chip, QPoint(chip.width() / 2, 0)), c.frame);
+        EXPECT_EQ(chip.palette().color(QPalette::ButtonText), c.label);
+    }
+}
+
 // A plain check box is the sheet's box: brand-filled with a white mark when checked. A switch is a track
 // with its white knob at the off or the on end.
 TEST(ApplicationStyleSheet, ACheckBoxAndASwitchAreDrawnByTheSheet)

@@ -1,5 +1,7 @@
 #include "gui/kit/app_desktop_pagination.h"
 #include "gui/kit/app_infinite_scroll_list.h"
+#include "gui/theme/app_theme.h"
+#include "gui/theme/style_tokens.h"
 #include "support/widget_test_support.h"
 
 #include <QComboBox>
@@ -99,6 +101,49 @@ TEST(AppDesktopPagination, SelectorListsAnUnusualSizeInOrderAndIsAbsentWithoutAH
     AppDesktopPagination without(
         {.currentPage = 1, .totalPageCount = 2, .totalItemCount = 30, .pageSize = 20});
     EXPECT_EQ(without.findChild<QComboBox *>("pageSizeSelector"), nullptr);
+}
+
+// The rows-per-page selector is drawn by the sheet as a field (its outline, its arrow in the caption grey),
+// as tall as the page buttons beside it, its number whole inside the outline at the row's text size.
+TEST(AppDesktopPagination, TheRowsPerPageSelectorIsAFieldAsTallAsThePageButtons)
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    AppDesktopPagination pager({.currentPage = 1,
+                                .totalPageCount = 3,
+                                .totalItemCount = 53,
+                                .pageSize = 100,
+                                .onPageChanged = [](int) {},
+                                .onPageSizeChanged = [](int) {}});
+    pager.resize(900, 60);
+    pager.show();
+    QApplication::processEvents();
+    auto *selector = named<QComboBox>(&pager, "pageSizeSelector");
+    auto *page = named<QToolButton>(&pager, "page_1");
+    EXPECT_EQ(selector->property("role").toString(), QStringLiteral("field"));
+    EXPECT_EQ(selector->height(), page->height());
+    EXPECT_EQ(selector->geometry().center().y(), page->geometry().center().y());
+    EXPECT_EQ(selector->font().pixelSize(), AppTheme::textLabel);
+
+    selector->clearFocus();
+    const QImage image = selector->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 0), tokens.border) << "the field's outline";
+    int textTop = image.height();
+    int textBottom = -1;
+    int arrowPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == tokens.text) {
+                textTop = std::min(textTop, y);
+                textBottom = std::max(textBottom, y);
+            }
+            arrowPixels += c == tokens.secondaryText && x > image.width() / 2;
+        }
+    ASSERT_GE(textBottom, 0) << "the number is drawn";
+    EXPECT_GT(textTop, qRound(2 * ratio)) << "clear of the outline above";
+    EXPECT_LT(textBottom, image.height() - qRound(2 * ratio)) << "clear of the outline below";
+    EXPECT_GT(arrowPixels, 0) << "the sheet's arrow";
 }
 
 TEST(CommonPaginationWidget, TakesNoSpaceBelowTheDesktopWidth)

@@ -16,6 +16,9 @@
 namespace
 {
 
+// The side of the arrow and page buttons, and the height of the rows-per-page selector beside them.
+constexpr int kControlHeight = 32;
+
 // An arrow read and shown on hover by where it goes ("Previous", "Next"): the arrow says nothing to a screen
 // reader.
 QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QString &name,
@@ -27,7 +30,7 @@ QToolButton *arrowButton(QWidget *parent, AppIcon icon, bool enabled, const QStr
     b->setToolTip(words);
     b->setIcon(AppIcons::icon(icon, enabled ? AppTheme::nearBlack : AppTheme::lightGrey));
     b->setIconSize(QSize(20, 20));
-    b->setFixedSize(32, 32);
+    b->setFixedSize(kControlHeight, kControlHeight);
     b->setEnabled(enabled);
     b->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     StyleRole::set(b, Style::Role::icon);
@@ -93,6 +96,9 @@ AppDesktopPagination::AppDesktopPagination(Options options, QWidget *parent)
         row->addWidget(caption);
         auto *selector = new QComboBox(this);
         selector->setObjectName(QStringLiteral("pageSizeSelector"));
+        selector->setFixedHeight(kControlHeight);
+        selector->setFont(AppTheme::font(AppTheme::textLabel));
+        StyleRole::set(selector, Style::Role::field);
         for (int size : selectorOptions(_options.pageSizeOptions, _options.pageSize))
             selector->addItem(QString::number(size), size);
         selector->setCurrentIndex(selector->findData(_options.pageSize));
@@ -138,7 +144,7 @@ QWidget *AppDesktopPagination::pageButton(int page)
     auto *b = new QToolButton(this);
     b->setObjectName(QStringLiteral("page_%1").arg(page));
     b->setText(QString::number(page));
-    b->setFixedSize(32, 32);
+    b->setFixedSize(kControlHeight, kControlHeight);
     b->setCursor(Qt::PointingHandCursor);
     b->setCheckable(false);
     b->setFont(AppTheme::font(AppTheme::textLabel, current ? QFont::Bold : QFont::Normal));

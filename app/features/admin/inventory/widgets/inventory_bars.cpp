@@ -7,6 +7,7 @@
 #include "gui/kit/category_filter_chip.h"
 #include "gui/kit/empty_state_widget.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/trailing_drop_down_arrow.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -219,9 +220,8 @@ QWidget *inventorySortButton(InventoryController &controller)
     button->setObjectName(QStringLiteral("inventorySort"));
     button->setToolTip(trKey(QStringLiteral("sortBy")));
     button->setAccessibleName(trKey(QStringLiteral("sortBy")));
-    button->setIcon(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::greyText));
     button->setText(trKey(QStringLiteral("sortBy")));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    TrailingDropDownArrow::trail(button, {.colour = AppTheme::greyText});
     button->setPopupMode(QToolButton::InstantPopup);
     StyleRole::set(button, Style::Role::outline);
     auto *menu = new QMenu(button);

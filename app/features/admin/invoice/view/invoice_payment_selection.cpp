@@ -97,7 +97,7 @@ void InvoicePaymentSelection::refresh()
         _buttons[i]->setProperty("selected", selected);
         // In the chip's text colour: white on the chosen one's accent.
         _buttons[i]->setIcon(
-            AppIcons::icon(options()[i].glyph, selected ? AppTheme::white : AppTheme::nearBlack));
+            AppIcons::icon(options()[i].glyph, selected ? AppTheme::white : AppTheme::greyText));
         StyleRole::set(_buttons[i], Style::Role::chip);
         StyleRole::setTone(_buttons[i], selected ? kPaymentAccentTone : Style::Tone::none);
         StyleRole::setState(_buttons[i], Style::State::selected, selected);

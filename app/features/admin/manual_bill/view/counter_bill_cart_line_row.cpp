@@ -1,12 +1,12 @@
 #include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_drop_down_arrow.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"
+#include "gui/kit/trailing_drop_down_arrow.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -118,7 +118,7 @@ QWidget *CartLineRow::variantChip()
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     tintChip(chip);
-    CounterBillDropDownArrow::trail(chip, AppTheme::primary);
+    TrailingDropDownArrow::trail(chip);
     connect(chip, &QPushButton::clicked, this, [this, chip, found = *dish] { chooseVariant(chip, found); });
     return chip;
 }

@@ -1,10 +1,9 @@
 #include "features/admin/manual_bill/view/counter_bill_menu_toolbar.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_drop_down_arrow.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "gui/kit/category_filter_chip.h"
-#include "gui/kit/icon_view.h"
+#include "gui/kit/trailing_drop_down_arrow.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -58,14 +57,13 @@ QWidget *categoryButton(CounterBill &bill, bool mobile)
     button->setFont(AppTheme::font(AppTheme::textLabel, QFont::DemiBold));
     if (mobile)
         button->setIcon(AppIcons::icon(AppIcon::restaurantMenu, AppTheme::greyText));
-    IconView *arrow = CounterBillDropDownArrow::pin(button, AppTheme::nearBlack);
+    TrailingDropDownArrow::pin(button);
     QPointer<CounterBill> owner = &bill;
-    auto restyle = [button, arrow, owner] {
+    auto restyle = [button, owner] {
         const bool filled = owner && owner->hasActiveFilters();
         button->setProperty("filled", filled);
         StyleRole::set(button, Style::Role::chip);
         StyleRole::setState(button, Style::State::selected, filled);
-        arrow->setColour(filled ? AppTheme::white : AppTheme::nearBlack);
     };
     QObject::connect(&bill, &CounterBill::selectedCategoryIdChanged, button, restyle);
     QObject::connect(button, &QPushButton::clicked, button, [owner] {

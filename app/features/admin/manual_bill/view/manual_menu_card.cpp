@@ -2,7 +2,6 @@
 
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_drop_down_arrow.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
@@ -10,6 +9,7 @@
 #include "gui/kit/food_type_indicator.h"
 #include "gui/kit/menu_item_picture.h"
 #include "gui/kit/pressable_accessible.h"
+#include "gui/kit/trailing_drop_down_arrow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -150,7 +150,7 @@ void MenuCardAddButton::paintEvent(QPaintEvent *)
     AppIcons::paint(painter, AppIcon::add, stepGlyphBox(plus), AppTheme::white);
 }
 
-MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(parent)
+MenuCardVariantSelector::MenuCardVariantSelector(bool withArrow, QWidget *parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("menuCardVariantChip"));
     setCursor(Qt::PointingHandCursor);
@@ -159,18 +159,16 @@ MenuCardVariantSelector::MenuCardVariantSelector(QWidget *parent) : QPushButton(
     StyleRole::setTone(this, Style::Tone::primary);
     setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    if (withArrow)
+        TrailingDropDownArrow::trail(this);
 }
 
-void MenuCardVariantSelector::display(const std::optional<MenuVariants> &variant, bool withArrow)
+void MenuCardVariantSelector::display(const std::optional<MenuVariants> &variant)
 {
     const QString text = CounterBillTexts::wholeRupees(variant ? variant->price : std::nullopt) +
                          QStringLiteral(" • ") + CounterBillTexts::variantLabel(variant);
     setText(text);
     setAccessibleName(text);
-    if (withArrow)
-        CounterBillDropDownArrow::trail(this, AppTheme::primary);
-    else
-        setIcon(QIcon());
 }
 
 ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWidget *parent)
@@ -196,7 +194,7 @@ ManualMenuCard::ManualMenuCard(MenuItem item, CounterBill &bill, int width, QWid
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     content()->addWidget(_title);
     if (!_item.variants.isEmpty()) {
-        _chip = new MenuCardVariantSelector;
+        _chip = new MenuCardVariantSelector(_item.variants.size() > 1);
         connect(_chip, &QPushButton::clicked, this, &ManualMenuCard::chooseVariant);
         content()->addWidget(_chip);
     }
@@ -226,7 +224,7 @@ void ManualMenuCard::refresh()
 {
     const MenuCardState shown = state();
     if (_chip)
-        _chip->display(shown.activeVariant, _item.variants.size() > 1);
+        _chip->display(shown.activeVariant);
     _add->setQuantity(shown.quantity);
 }
 

@@ -69,8 +69,9 @@ class MenuCardVariantSelector : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit MenuCardVariantSelector(QWidget *parent = nullptr);
-    void display(const std::optional<MenuVariants> &variant, bool withArrow);
+    // With the drop-down arrow after the text for a dish of several variants.
+    explicit MenuCardVariantSelector(bool withArrow, QWidget *parent = nullptr);
+    void display(const std::optional<MenuVariants> &variant);
 };
 
 class ManualMenuCard : public LiftingCard

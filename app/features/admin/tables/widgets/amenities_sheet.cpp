@@ -116,5 +116,5 @@ void AmenitiesBox::refresh()
     setText(fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)));
     // A chip that reads as a field: the hint's grey until something is chosen.
     StyleRole::set(this, Style::Role::chip);
-    StyleRole::setTone(this, chosen.isEmpty() ? Style::Tone::neutral : Style::Tone::none);
+    StyleRole::setTone(this, chosen.isEmpty() ? Style::Tone::neutral : Style::Tone::text);
 }

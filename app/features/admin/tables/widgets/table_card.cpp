@@ -6,6 +6,7 @@
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "gen/assets.h"
 #include "gui/kit/glyph_button.h"
+#include "gui/kit/trailing_drop_down_arrow.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
@@ -51,11 +52,7 @@ TableCard::TableCard(TablesController *controller, TableModel table, Variant var
     _chip->setObjectName(QStringLiteral("tableStatusChip"));
     _chip->setPopupMode(QToolButton::InstantPopup);
     _chip->setCursor(Qt::PointingHandCursor);
-    // The word, then the drop-down arrow at its right end.
-    _chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    _chip->setLayoutDirection(Qt::RightToLeft);
-    _chip->setIcon(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::white));
-    _chip->setIconSize(QSize(kChipArrowSize, kChipArrowSize));
+    TrailingDropDownArrow::trail(_chip, {.side = kChipArrowSize});
     _info->setObjectName(QStringLiteral("tableCardInfo"));
     // The rows take the room the card has between its header and its buttons; rows that do not fit in a
     // small card are left out rather than drawn over each other.

@@ -12,6 +12,7 @@
 #include "features/admin/orders/widgets/order_items_dialog.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
+#include "features/admin/orders/widgets/text_cell_delegate.h"
 #include "gui/kit/item_view_editors_accessible.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -36,6 +37,7 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setObjectName(QStringLiteral("orderTable"));
     _view->setAccessibleName(QStringLiteral("Orders"));
     _view->setModel(_model);
+    _view->setItemDelegate(new TextCellDelegate(_view));
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
     _view->setItemDelegateForColumn(OrderTableModel::items, new ItemsCellDelegate(_view));
     auto *actions = new RowActionsDelegate(_model, _view);
