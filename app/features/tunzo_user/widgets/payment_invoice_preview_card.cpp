@@ -181,8 +181,8 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
     const QString heads[] = {QStringLiteral("ITEM"), QStringLiteral("QTY"), QStringLiteral("PRICE"),
                              QStringLiteral("TOTAL")};
     for (int column = 0; column < 4; ++column)
-        grid->addWidget(cell(heads[column], table, alignments[column], AppTheme::textSmall - 1,
-                             QFont::DemiBold, Style::Role::hint),
+        grid->addWidget(cell(heads[column], table, alignments[column], AppTheme::textCaption, QFont::DemiBold,
+                             Style::Role::hint),
                         0, column);
     int row = 1;
     for (const BillPreview::Line &line : _preview.lines) {
@@ -190,9 +190,9 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
         auto *stack = new QVBoxLayout(name);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(0);
-        stack->addWidget(cell(line.name, name, Qt::AlignLeft, 13, QFont::Bold));
+        stack->addWidget(cell(line.name, name, Qt::AlignLeft, AppTheme::textLabel, QFont::Bold));
         if (!line.variant.isEmpty())
-            stack->addWidget(cell(line.variant, name, Qt::AlignLeft, AppTheme::textSmall - 1, QFont::Normal,
+            stack->addWidget(cell(line.variant, name, Qt::AlignLeft, AppTheme::textCaption, QFont::Normal,
                                   Style::Role::hint));
         grid->addWidget(name, row, 0);
         grid->addWidget(cell(QStringLiteral("x") + QString::number(line.quantity), table, alignments[1]), row,
@@ -258,6 +258,6 @@ QWidget *PaymentInvoicePreviewCard::footer()
     thanks->addStretch(1);
     column->addLayout(thanks);
     column->addWidget(cell(QStringLiteral("Scan the QR code above or pay via any UPI app"), bar,
-                           Qt::AlignHCenter, AppTheme::textSmall - 1, QFont::Normal, Style::Role::hint));
+                           Qt::AlignHCenter, AppTheme::textCaption, QFont::Normal, Style::Role::hint));
     return bar;
 }
