@@ -254,6 +254,8 @@ QWidget *PaymentInvoicePreviewCard::footer()
     QLabel *thanksText = cell(QStringLiteral("Thank you for dining with us!"), bar, Qt::AlignHCenter,
                               AppTheme::textSmall, QFont::DemiBold);
     thanksText->setObjectName(QStringLiteral("previewThanks"));
+    // One line: between the stretches a wrapping label would be given the narrow width of its own guess.
+    thanksText->setWordWrap(false);
     thanks->addWidget(thanksText);
     thanks->addStretch(1);
     column->addLayout(thanks);

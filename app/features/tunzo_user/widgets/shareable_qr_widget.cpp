@@ -128,7 +128,9 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
 
     column->addWidget(storedQr(payment, this), 0, Qt::AlignHCenter);
 
-    auto *apps = new QWidget(this);
+    auto *apps = new QFrame(this);
+    apps->setObjectName(QStringLiteral("sharedAppBand"));
+    StyleRole::set(apps, Style::Role::glass);
     auto *appRow = new QHBoxLayout(apps);
     appRow->setContentsMargins(0, 0, 0, 0);
     appRow->setSpacing(Spacing::s3);
@@ -149,6 +151,7 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
         upiLabel->setObjectName(QStringLiteral("sharedUpiId"));
         QWidget *upiLine = afterIcon(AppIcon::wallet, kUpiIconSide, upiLabel, this);
         upiLine->setObjectName(QStringLiteral("sharedUpiLine"));
+        StyleRole::set(upiLine, Style::Role::glass);
         column->addWidget(upiLine, 0, Qt::AlignHCenter);
     }
     column->addWidget(
