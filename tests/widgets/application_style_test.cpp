@@ -463,6 +463,7 @@ TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
         {Tone::teal, 0xFF009688},
         {Tone::purple, 0xFF9C27B0},
         {Tone::brandOrange, 0xFFFF7A00},
+        {Tone::coral, 0xFFFF6B35},
         {Tone::black, 0xFF000000},
         {Tone::gold, 0xFFFFC107},
         {Tone::silver, 0xFFB0BEC5},

@@ -153,6 +153,8 @@ QColor toneColour(const StyleTokens &t, Style::Tone tone)
         return t.shade.purple;
     case Tone::brandOrange:
         return t.shade.brandOrange;
+    case Tone::coral:
+        return t.shade.coral;
     case Tone::black:
         return t.shade.black;
     case Tone::gold:

@@ -68,6 +68,7 @@ StyleTokens StyleTokens::standard()
                .teal = AppTheme::teal,
                .purple = AppTheme::purple,
                .brandOrange = AppTheme::brandOrange,
+               .coral = AppTheme::coral,
                .black = AppTheme::black};
     t.medal = {.gold = AppTheme::medalGold, .silver = AppTheme::medalSilver, .bronze = AppTheme::medalBronze};
     t.brand = {.whatsApp = AppTheme::whatsAppTeal,

@@ -83,6 +83,7 @@ struct StyleTokens {
         QColor teal;
         QColor purple;
         QColor brandOrange;
+        QColor coral;
         QColor black;
     } shade;
 

@@ -162,11 +162,12 @@ enum class Tone {
     dangerPanel,
     dangerPanelEdge,
     dangerPanelText,
-    // The teal of the support header and a loyalty meter, the purple of a billing badge, the brand's orange
-    // and the black of a poster's credit line.
+    // The teal of the support header and a loyalty meter, the purple of a billing badge, the brand's orange,
+    // the coral of the guest's rating stars and its submit button, and the black of a poster's credit line.
     teal,
     purple,
     brandOrange,
+    coral,
     black,
     // The medals of the first three top sellers.
     gold,
