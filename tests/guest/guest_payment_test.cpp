@@ -386,6 +386,9 @@ TEST_F(GuestPaymentTest, SharedPictureSetsTheAppBadgesAndUpiIdOnTranslucentWhite
         EXPECT_NEAR(behind.red(), lightened(ground.red()), 3) << behind.name().toStdString();
         EXPECT_NEAR(behind.green(), lightened(ground.green()), 3) << behind.name().toStdString();
         EXPECT_NEAR(behind.blue(), lightened(ground.blue()), 3) << behind.name().toStdString();
+        // Round ends: the corner of its box is the bare gradient.
+        const QPoint corner = part->geometry().topLeft() + QPoint(1, 1);
+        EXPECT_EQ(picture.pixelColor(corner), picture.pixelColor(12, corner.y()));
     }
 
     QWidget *line = WidgetTest::named(shareable, QStringLiteral("sharedUpiLine"));

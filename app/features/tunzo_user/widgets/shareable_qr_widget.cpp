@@ -26,6 +26,8 @@ namespace
 constexpr int kSharedQrSide = 280;
 constexpr int kTotalIconSide = 22;
 constexpr int kUpiIconSide = 18;
+// A pill's round ends need twice the sheet's corner radius of height.
+constexpr int kPillHeight = 44;
 
 QLabel *onGradient(const QString &text, QWidget *parent, int size, QFont::Weight weight)
 {
@@ -152,6 +154,7 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
         QWidget *upiLine = afterIcon(AppIcon::wallet, kUpiIconSide, upiLabel, this);
         upiLine->setObjectName(QStringLiteral("sharedUpiLine"));
         StyleRole::set(upiLine, Style::Role::glass);
+        upiLine->setMinimumHeight(kPillHeight);
         column->addWidget(upiLine, 0, Qt::AlignHCenter);
     }
     column->addWidget(
