@@ -95,12 +95,12 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
     column->addWidget(entry(userDrawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
                             QStringLiteral("drawerRewards"),
                             [&navigator] { navigator.to(PageRoutes::myRewards); }));
-    column->addWidget(entry(
-        AppIcons::pixmap(AppIcon::qrCode, AppTheme::primary, drawerIconSide, 2.0),
-        trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"), [show = _showPaymentQr] {
-            if (show)
-                show();
-        }));
+    column->addWidget(entry(AppIcons::pixmap(AppIcon::qrCode, AppTheme::primary, drawerIconSide, 2.0),
+                            trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"),
+                            [show = _showPaymentQr] {
+                                if (show)
+                                    show();
+                            }));
     column->addWidget(entry(userDrawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
                             QStringLiteral("drawerNotifications"),
                             [reach = _reach] { GuestLinks::openNotifications(reach); }));
