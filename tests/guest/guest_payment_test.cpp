@@ -196,6 +196,13 @@ TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
     // At the card's widest the thanks stays on one line beside its icon: it is as wide as its text.
     WidgetTest::showIn(&card, 380);
     EXPECT_GE(thanks->width(), thanks->fontMetrics().horizontalAdvance(thanks->text()));
+    // The header is a dark ink bar whose second line is quieter than its white bold title.
+    QWidget *header = WidgetTest::named(&card, QStringLiteral("previewHeader"));
+    const QImage bar = header->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(bar.width() / 2, 2), AppTheme::slate900);
+    auto *subtitle = WidgetTest::named<QLabel>(header, QStringLiteral("previewHeaderSubtitle"));
+    EXPECT_FALSE(subtitle->font().bold());
+    EXPECT_LT(subtitle->palette().color(QPalette::WindowText).alphaF(), 1.0);
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"c","status":"completed"})")};
     EXPECT_TRUE(card.isHidden());
 }

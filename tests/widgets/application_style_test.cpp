@@ -465,6 +465,7 @@ TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
         {Tone::brandOrange, 0xFFFF7A00},
         {Tone::coral, 0xFFFF6B35},
         {Tone::black, 0xFF000000},
+        {Tone::ink, 0xFF0F172A},
         {Tone::gold, 0xFFFFC107},
         {Tone::silver, 0xFFB0BEC5},
         {Tone::bronze, 0xFFCD7F32},

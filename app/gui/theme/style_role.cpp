@@ -157,6 +157,8 @@ QColor toneColour(const StyleTokens &t, Style::Tone tone)
         return t.shade.coral;
     case Tone::black:
         return t.shade.black;
+    case Tone::ink:
+        return t.shade.ink;
     case Tone::gold:
         return t.medal.gold;
     case Tone::silver:

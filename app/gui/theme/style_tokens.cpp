@@ -69,7 +69,8 @@ StyleTokens StyleTokens::standard()
                .purple = AppTheme::purple,
                .brandOrange = AppTheme::brandOrange,
                .coral = AppTheme::coral,
-               .black = AppTheme::black};
+               .black = AppTheme::black,
+               .ink = AppTheme::slate900};
     t.medal = {.gold = AppTheme::medalGold, .silver = AppTheme::medalSilver, .bronze = AppTheme::medalBronze};
     t.brand = {.whatsApp = AppTheme::whatsAppTeal,
                .whatsAppBright = AppTheme::whatsAppGreen,

@@ -85,6 +85,7 @@ struct StyleTokens {
         QColor brandOrange;
         QColor coral;
         QColor black;
+        QColor ink;
     } shade;
 
     // The medals of the first three ranks.

@@ -90,6 +90,7 @@ QWidget *PaymentInvoicePreviewCard::header()
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("previewHeader"));
     StyleRole::set(bar, Style::Role::cardHeader);
+    StyleRole::setTone(bar, Style::Tone::ink);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *icon = new QLabel(bar);
@@ -99,8 +100,10 @@ QWidget *PaymentInvoicePreviewCard::header()
     titles->setSpacing(Spacing::hair);
     titles->addWidget(cell(QStringLiteral("INVOICE PREVIEW"), bar, Qt::AlignLeft, AppTheme::textBody,
                            QFont::Bold, Style::Role::onPrimary));
-    titles->addWidget(cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
-                           AppTheme::textSmall, QFont::Normal, Style::Role::onDrawerMuted));
+    QLabel *subtitle = cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
+                            AppTheme::textSmall, QFont::Normal, Style::Role::onDrawerMuted);
+    subtitle->setObjectName(QStringLiteral("previewHeaderSubtitle"));
+    titles->addWidget(subtitle);
     row->addLayout(titles, 1);
     auto *badge = new QLabel(QStringLiteral("DELIVERED"), bar);
     badge->setObjectName(QStringLiteral("deliveredBadge"));
