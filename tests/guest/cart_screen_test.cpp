@@ -5,6 +5,7 @@
 
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/widgets/cart_bottom_summary.h"
+#include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "shell/guest_wiring.h"
 #include "support/wait_until.h"
@@ -200,6 +201,9 @@ TEST_F(CartScreenTest, VariantChangeInTheCart)
     QWidget *paneerTile = named(screen, QStringLiteral("cartItem_p"));
     auto *chip = named<QToolButton>(paneerTile, QStringLiteral("cartItemVariantChip"));
     EXPECT_EQ(chip->text(), QStringLiteral("Full / 4 pcs"));
+    EXPECT_EQ(chip->icon().pixmap(16).toImage(),
+              AppIcons::icon(AppIcon::edit, AppTheme::primary).pixmap(16).toImage())
+        << "the edit icon";
     QWidget *teaTile = named(screen, QStringLiteral("cartItem_t"));
     EXPECT_EQ(teaTile->findChild<QToolButton *>(QStringLiteral("cartItemVariantChip")), nullptr)
         << "one portion: nothing to change";

@@ -138,6 +138,20 @@ TEST_F(FeedbackTest, StarsShowTheRatingAndSayTheirCount)
     }
 }
 
+// The submit bar's button is filled in the stars' coral and reads in white, whatever the form holds.
+TEST_F(FeedbackTest, SubmitButtonIsCoralWithWhiteText)
+{
+    loadOrders({latestOrder()});
+    openScreen();
+    auto *submit = WidgetTest::named<QAbstractButton>(screen.get(), QStringLiteral("submitFeedback"));
+    ASSERT_NE(submit, nullptr);
+    EXPECT_TRUE(submit->isEnabled());
+    const QImage shown = submit->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    EXPECT_EQ(shown.pixelColor(qRound(submit->width() / 2 * ratio), qRound(4 * ratio)), AppTheme::coral);
+    EXPECT_EQ(submit->palette().color(QPalette::ButtonText), AppTheme::white);
+}
+
 // Nothing touched: seven zeros and two empty texts.
 TEST_F(FeedbackTest, UntouchedFormIsSentAsItStands)
 {

@@ -12,6 +12,8 @@
 #include "features/tunzo_user/widgets/home_search_field.h"
 #include "features/tunzo_user/widgets/slide_in_drawer.h"
 #include "features/tunzo_user/widgets/user_app_bar_with_drawer.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "platform/page_routes.h"
 #include "shell/guest_wiring.h"
 #include "support/await_task.h"
@@ -391,6 +393,13 @@ TEST_P(GuestHomeTest, DrawerShowsTheStoredGuest)
               QStringLiteral("Guest User"));
     EXPECT_EQ(WidgetTest::named<QLabel>(home, QStringLiteral("drawerGuestMobile"))->text(),
               QStringLiteral("Not Available"));
+    // The number follows a phone icon; "About" shows the info icon.
+    EXPECT_EQ(WidgetTest::named<QLabel>(home, QStringLiteral("drawerGuestPhoneIcon"))->pixmap().toImage(),
+              AppIcons::pixmap(AppIcon::phone, AppTheme::white, 14, 2.0).toImage());
+    const auto aboutLabels = WidgetTest::named(home, QStringLiteral("drawerAbout"))->findChildren<QLabel *>();
+    ASSERT_FALSE(aboutLabels.isEmpty());
+    EXPECT_EQ(aboutLabels.first()->pixmap().toImage(),
+              AppIcons::pixmap(AppIcon::info, AppTheme::primary, 20, 2.0).toImage());
     WidgetTest::finishAnimations(home);
     press(WidgetTest::named(home, QStringLiteral("drawerFullMenu")));
     EXPECT_FALSE(home->drawer()->isOpen());

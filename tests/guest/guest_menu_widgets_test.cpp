@@ -8,6 +8,7 @@
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
 #include "features/tunzo_user/widgets/select_item_variant_bottom_sheet_widget.h"
 #include "features/tunzo_user/widgets/user_food_card.h"
+#include "gui/theme/app_theme.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
@@ -194,6 +195,13 @@ TEST_P(GuestMenuWidgetsTest, VariantSheetAddsAndChanges)
     const auto marked = sheet->findChildren<QRadioButton *>(QStringLiteral("variantOption"));
     ASSERT_EQ(marked.size(), 3);
     EXPECT_TRUE(marked.at(1)->isChecked());
+    // The marked portion's ring and dot are the sheet's green.
+    const QImage chosen = marked.at(1)->grab().toImage();
+    int green = 0;
+    for (int y = 0; y < chosen.height(); ++y)
+        for (int x = 0; x < chosen.width(); ++x)
+            green += chosen.pixelColor(x, y) == AppTheme::green;
+    EXPECT_GT(green, 20);
     click(marked.at(2));
     ASSERT_TRUE(waitUntil([&] { return visit->cartItems().first().price == 480; }));
     EXPECT_EQ(visit->cartItems().first().quantity, 3);

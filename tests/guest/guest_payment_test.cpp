@@ -16,6 +16,7 @@
 #include "shell/guest_wiring.h"
 #include "support/widget_test_support.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
@@ -81,6 +82,17 @@ TEST(UpiLink, EveryValueIsPercentEncoded)
 
 class GuestPaymentTest : public GuestPaymentFixture
 {
+protected:
+    // The payment page for one ready order of ₹240, at a phone's width.
+    std::unique_ptr<UserPaymentScreen> openForOneReadyOrder()
+    {
+        makePayment();
+        history->orders =
+            QList<OrderHistory>{historyOrder(R"({"_id":"a","status":"ready","charges":{"grandTotal":240}})")};
+        auto screen = std::make_unique<UserPaymentScreen>(*payment, GuestWiring::guestReach());
+        WidgetTest::showIn(screen.get(), 600, 1400);
+        return screen;
+    }
 };
 
 // Which orders the guest still pays for, and the amount each counts with.
@@ -179,8 +191,18 @@ TEST_F(GuestPaymentTest, PreviewAgreesWithTheAmountToPay)
               QStringLiteral("₹63.50"));
     EXPECT_EQ(WidgetTest::named<IconView>(&card, QStringLiteral("previewThanksIcon"))->icon(),
               AppIcon::volunteerActivism);
-    EXPECT_EQ(WidgetTest::named<QLabel>(&card, QStringLiteral("previewThanks"))->text(),
-              QStringLiteral("Thank you for dining with us!"));
+    auto *thanks = WidgetTest::named<QLabel>(&card, QStringLiteral("previewThanks"));
+    EXPECT_EQ(thanks->text(), QStringLiteral("Thank you for dining with us!"));
+    // At the card's widest the thanks stays on one line beside its icon: it is as wide as its text.
+    WidgetTest::showIn(&card, 380);
+    EXPECT_GE(thanks->width(), thanks->fontMetrics().horizontalAdvance(thanks->text()));
+    // The header is a dark ink bar whose second line is quieter than its white bold title.
+    QWidget *header = WidgetTest::named(&card, QStringLiteral("previewHeader"));
+    const QImage bar = header->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(bar.width() / 2, 2), AppTheme::slate900);
+    auto *subtitle = WidgetTest::named<QLabel>(header, QStringLiteral("previewHeaderSubtitle"));
+    EXPECT_FALSE(subtitle->font().bold());
+    EXPECT_LT(subtitle->palette().color(QPalette::WindowText).alphaF(), 1.0);
     history->orders = QList<OrderHistory>{historyOrder(R"({"_id":"c","status":"completed"})")};
     EXPECT_TRUE(card.isHidden());
 }
@@ -325,6 +347,68 @@ TEST_F(GuestPaymentTest, HeaderAndSharedPictureFollowTheTableInformation)
         EXPECT_EQ(WidgetTest::named<QLabel>(line, QString::fromUtf8(expected.label))->text(),
                   QString::fromUtf8(expected.text));
     }
+}
+
+// The share button at the page's corner is a round white button: white across its middle, and nothing drawn
+// in its corners, which lie outside the circle.
+TEST_F(GuestPaymentTest, ShareButtonIsRoundAndWhite)
+{
+    const auto screen = openForOneReadyOrder();
+    QWidget *share = WidgetTest::named(screen.get(), QStringLiteral("paymentShareButton"));
+    ASSERT_TRUE(share);
+    auto *button = WidgetTest::named<QAbstractButton>(share, QStringLiteral("sharePaymentQr"));
+    ASSERT_TRUE(button);
+    // Drawn on a transparent ground, so what lies outside the button stays transparent.
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto at = [&image](int x, int y) { return image.pixelColor(x, y); };
+    EXPECT_EQ(at(3, button->height() / 2), AppTheme::white);
+    EXPECT_EQ(at(button->width() / 2, button->height() - 3), AppTheme::white);
+    EXPECT_LT(at(5, 5).alpha(), 128) << "the corner lies outside the circle";
+    EXPECT_LT(at(button->width() - 6, button->height() - 6).alpha(), 128);
+}
+
+// The shared picture sets the UPI app badges and the UPI identifier on translucent white: behind each the
+// gradient is lightened by the white, beside it the gradient shows as it is, and the identifier is still
+// written in white on its pill.
+TEST_F(GuestPaymentTest, SharedPictureSetsTheAppBadgesAndUpiIdOnTranslucentWhite)
+{
+    const auto screen = openForOneReadyOrder();
+    auto *shareable = screen->findChild<ShareableQrWidget *>();
+    ASSERT_TRUE(shareable);
+    await(payment->shareQr());
+    const QImage picture = QImage::fromData(sharedBytes, "PNG");
+    ASSERT_EQ(picture.width(), ShareableQrWidget::cardWidth);
+
+    const qreal white = 0.19;
+    const auto lightened = [white](int channel) { return qRound(channel + (255 - channel) * white); };
+    for (const char *name : {"sharedAppBand", "sharedUpiLine"}) {
+        SCOPED_TRACE(name);
+        QWidget *part = WidgetTest::named(shareable, QString::fromLatin1(name));
+        ASSERT_TRUE(part);
+        const int y = part->geometry().center().y();
+        const QColor ground = picture.pixelColor(12, y);
+        const QColor behind = picture.pixelColor(part->geometry().left() + 8, y);
+        EXPECT_NEAR(behind.red(), lightened(ground.red()), 3) << behind.name().toStdString();
+        EXPECT_NEAR(behind.green(), lightened(ground.green()), 3) << behind.name().toStdString();
+        EXPECT_NEAR(behind.blue(), lightened(ground.blue()), 3) << behind.name().toStdString();
+        // Round ends: the corner of its box is the bare gradient.
+        const QPoint corner = part->geometry().topLeft() + QPoint(1, 1);
+        EXPECT_EQ(picture.pixelColor(corner), picture.pixelColor(12, corner.y()));
+    }
+
+    QWidget *line = WidgetTest::named(shareable, QStringLiteral("sharedUpiLine"));
+    auto *id = WidgetTest::named<QLabel>(line, QStringLiteral("sharedUpiId"));
+    ASSERT_TRUE(id);
+    const QRect written(line->mapTo(shareable, id->geometry().topLeft()), id->size());
+    int whitePixels = 0;
+    for (int py = written.top(); py <= written.bottom(); ++py)
+        for (int px = written.left(); px <= written.right(); ++px) {
+            const QColor c = picture.pixelColor(px, py);
+            whitePixels += c.red() > 235 && c.green() > 235 && c.blue() > 235;
+        }
+    EXPECT_GT(whitePixels, 20) << "the identifier is written in white";
 }
 
 } // namespace

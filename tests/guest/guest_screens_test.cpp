@@ -120,6 +120,16 @@ protected:
         visit->qrResponse = response;
         visit->paymentSettings = response.paymentSettings;
     }
+
+    // The details dialog as the cart opens it, over a desktop-sized window.
+    static UserDetailsDialog *openDetailsDialog()
+    {
+        Navigator::instance().root()->resize(1280, 900);
+        Navigator::instance().root()->show();
+        return showUserDetailsDialog(
+            GuestWiring::guestReach(), QStringLiteral("to receive bill"),
+            [](const QString &, const QString &) {}, std::nullopt, std::nullopt);
+    }
 };
 
 } // namespace
@@ -127,15 +137,33 @@ protected:
 // The details dialog's two fields are named by their captions for a screen reader.
 TEST_F(GuestScreensTest, TheDetailsDialogFieldsAreNamed)
 {
-    Navigator::instance().root()->resize(1280, 900);
-    Navigator::instance().root()->show();
-    UserDetailsDialog *dialog = showUserDetailsDialog(
-        GuestWiring::guestReach(), QStringLiteral("to receive bill"), [](const QString &, const QString &) {},
-        std::nullopt, std::nullopt);
+    UserDetailsDialog *dialog = openDetailsDialog();
     EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsName"))->lineEdit()->accessibleName(),
               trKey(QStringLiteral("name")));
     EXPECT_EQ(named<AppTextField>(dialog, QStringLiteral("userDetailsMobile"))->lineEdit()->accessibleName(),
               trKey(QStringLiteral("whatsAppNumber")));
+}
+
+// The dialog opens with the chat icon on a round disc tinted with the brand colour.
+TEST_F(GuestScreensTest, TheDetailsDialogShowsTheChatIconOnATintedDisc)
+{
+    UserDetailsDialog *dialog = openDetailsDialog();
+    QWidget *badge = named(dialog, QStringLiteral("userDetailsBadge"));
+    ASSERT_TRUE(badge);
+    const QImage image = badge->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor outside = image.pixelColor(1, 1);
+    const QColor disc =
+        image.pixelColor(qRound(badge->width() / 2 * ratio), qRound(badge->height() * 0.15 * ratio));
+    const auto tinted = [&](int ground, int brand) { return qRound(ground + (brand - ground) * 0.12); };
+    EXPECT_NEAR(disc.red(), tinted(outside.red(), AppTheme::primary.red()), 4) << disc.name().toStdString();
+    EXPECT_NEAR(disc.green(), tinted(outside.green(), AppTheme::primary.green()), 4);
+    EXPECT_NEAR(disc.blue(), tinted(outside.blue(), AppTheme::primary.blue()), 4);
+    int brandPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            brandPixels += image.pixelColor(x, y) == AppTheme::primary;
+    EXPECT_GT(brandPixels, 100) << "the chat bubble in the brand colour";
 }
 
 // The status bar of a delivered order is green.

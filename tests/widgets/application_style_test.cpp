@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -256,6 +257,46 @@ TEST(ApplicationStyleSheet, ACheckBoxAndASwitchAreDrawnByTheSheet)
     EXPECT_EQ(image.pixelColor(at(offEnd)), AppTheme::primary);
 }
 
+// A choice of one is the sheet's ring: empty, in the secondary text colour, until it is chosen; then the ring
+// and a dot in the brand colour, or in the colour of its tone.
+TEST(ApplicationStyleSheet, ARadioButtonIsARingThatTakesADotInItsTone)
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    QRadioButton radio;
+    radio.resize(40, 24);
+    radio.show();
+    QStyleOptionButton option;
+    option.initFrom(&radio);
+    const QRect indicator = radio.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &radio);
+    const auto near = [](const QColor &shown, const QColor &expected) {
+        return std::abs(shown.red() - expected.red()) <= 8 &&
+               std::abs(shown.green() - expected.green()) <= 8 &&
+               std::abs(shown.blue() - expected.blue()) <= 8;
+    };
+    const auto colourAt = [&radio](QPoint p) {
+        const QImage image = radio.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio));
+    };
+    const QPoint centre = indicator.center();
+    const QPoint ring(indicator.left() + 1, centre.y());
+    EXPECT_TRUE(near(colourAt(centre), tokens.surface)) << colourAt(centre).name().toStdString();
+    EXPECT_TRUE(near(colourAt(ring), tokens.secondaryText)) << colourAt(ring).name().toStdString();
+
+    struct Case {
+        Style::Tone tone;
+        QColor colour;
+    };
+    for (const Case &c :
+         {Case{Style::Tone::none, AppTheme::primary}, Case{Style::Tone::success, AppTheme::green}}) {
+        SCOPED_TRACE(Style::name(c.tone).toStdString());
+        StyleRole::setTone(&radio, c.tone);
+        radio.setChecked(true);
+        EXPECT_TRUE(near(colourAt(centre), c.colour)) << colourAt(centre).name().toStdString();
+        EXPECT_TRUE(near(colourAt(ring), c.colour)) << colourAt(ring).name().toStdString();
+    }
+}
+
 TEST(ApplicationStyleSheet, AToneColoursTextChipsAndButtonsByTheirRole)
 {
     QLabel label(QStringLiteral("Paid"));
@@ -456,7 +497,9 @@ TEST(ApplicationStyleSheet, AShadeOrBrandToneKeepsItsExactColour)
         {Tone::teal, 0xFF009688},
         {Tone::purple, 0xFF9C27B0},
         {Tone::brandOrange, 0xFFFF7A00},
+        {Tone::coral, 0xFFFF6B35},
         {Tone::black, 0xFF000000},
+        {Tone::ink, 0xFF0F172A},
         {Tone::gold, 0xFFFFC107},
         {Tone::silver, 0xFFB0BEC5},
         {Tone::bronze, 0xFFCD7F32},

@@ -52,7 +52,7 @@ QLabel *greyCaption(const QString &text, QFont::Weight weight, QWidget *parent)
 
 // The floated label inside the border is drawn a step smaller than the input text, in the top of the
 // box's inner spacing, so a labelled field is no taller than an unlabelled one.
-constexpr int compactFloatedLabelPx = AppTheme::textSmall - 2;
+constexpr int compactFloatedLabelPx = AppTheme::textMicro;
 
 // The label inside the border floats: above the text while the field has the focus or a text, otherwise it
 // stands in the empty input as its placeholder, so an empty field reads as one to type into.

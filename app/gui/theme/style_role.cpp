@@ -153,8 +153,12 @@ QColor toneColour(const StyleTokens &t, Style::Tone tone)
         return t.shade.purple;
     case Tone::brandOrange:
         return t.shade.brandOrange;
+    case Tone::coral:
+        return t.shade.coral;
     case Tone::black:
         return t.shade.black;
+    case Tone::ink:
+        return t.shade.ink;
     case Tone::gold:
         return t.medal.gold;
     case Tone::silver:

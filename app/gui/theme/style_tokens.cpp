@@ -68,7 +68,9 @@ StyleTokens StyleTokens::standard()
                .teal = AppTheme::teal,
                .purple = AppTheme::purple,
                .brandOrange = AppTheme::brandOrange,
-               .black = AppTheme::black};
+               .coral = AppTheme::coral,
+               .black = AppTheme::black,
+               .ink = AppTheme::slate900};
     t.medal = {.gold = AppTheme::medalGold, .silver = AppTheme::medalSilver, .bronze = AppTheme::medalBronze};
     t.brand = {.whatsApp = AppTheme::whatsAppTeal,
                .whatsAppBright = AppTheme::whatsAppGreen,

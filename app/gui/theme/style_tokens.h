@@ -83,7 +83,9 @@ struct StyleTokens {
         QColor teal;
         QColor purple;
         QColor brandOrange;
+        QColor coral;
         QColor black;
+        QColor ink;
     } shade;
 
     // The medals of the first three ranks.

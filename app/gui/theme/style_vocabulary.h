@@ -162,12 +162,15 @@ enum class Tone {
     dangerPanel,
     dangerPanelEdge,
     dangerPanelText,
-    // The teal of the support header and a loyalty meter, the purple of a billing badge, the brand's orange
-    // and the black of a poster's credit line.
+    // The teal of the support header and a loyalty meter, the purple of a billing badge, the brand's orange,
+    // the coral of the guest's rating stars and its submit button, the black of a poster's credit line and
+    // the ink of the guest's bill preview header.
     teal,
     purple,
     brandOrange,
+    coral,
     black,
+    ink,
     // The medals of the first three top sellers.
     gold,
     silver,

@@ -99,7 +99,7 @@ QWidget *CartItemTile::variantChip(const MenuVariants &variant)
     chip->setObjectName(QStringLiteral("cartItemVariantChip"));
     chip->setAccessibleName(QStringLiteral("Change variant of ") + _line.name.value_or(QString()));
     chip->setText(text);
-    chip->setIcon(AppIcons::icon(AppIcon::noteAdd, AppTheme::primary));
+    chip->setIcon(AppIcons::icon(AppIcon::edit, AppTheme::primary));
     chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     chip->setCursor(Qt::PointingHandCursor);
     StyleRole::set(chip, Style::Role::chip);

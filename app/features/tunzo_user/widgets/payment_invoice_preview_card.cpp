@@ -90,6 +90,7 @@ QWidget *PaymentInvoicePreviewCard::header()
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("previewHeader"));
     StyleRole::set(bar, Style::Role::cardHeader);
+    StyleRole::setTone(bar, Style::Tone::ink);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
     auto *icon = new QLabel(bar);
@@ -99,8 +100,10 @@ QWidget *PaymentInvoicePreviewCard::header()
     titles->setSpacing(Spacing::hair);
     titles->addWidget(cell(QStringLiteral("INVOICE PREVIEW"), bar, Qt::AlignLeft, AppTheme::textBody,
                            QFont::Bold, Style::Role::onPrimary));
-    titles->addWidget(cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
-                           AppTheme::textSmall, QFont::Normal, Style::Role::onDrawerMuted));
+    QLabel *subtitle = cell(QStringLiteral("Review your bill before payment"), bar, Qt::AlignLeft,
+                            AppTheme::textSmall, QFont::Normal, Style::Role::onDrawerMuted);
+    subtitle->setObjectName(QStringLiteral("previewHeaderSubtitle"));
+    titles->addWidget(subtitle);
     row->addLayout(titles, 1);
     auto *badge = new QLabel(QStringLiteral("DELIVERED"), bar);
     badge->setObjectName(QStringLiteral("deliveredBadge"));
@@ -181,8 +184,8 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
     const QString heads[] = {QStringLiteral("ITEM"), QStringLiteral("QTY"), QStringLiteral("PRICE"),
                              QStringLiteral("TOTAL")};
     for (int column = 0; column < 4; ++column)
-        grid->addWidget(cell(heads[column], table, alignments[column], AppTheme::textSmall - 1,
-                             QFont::DemiBold, Style::Role::hint),
+        grid->addWidget(cell(heads[column], table, alignments[column], AppTheme::textCaption, QFont::DemiBold,
+                             Style::Role::hint),
                         0, column);
     int row = 1;
     for (const BillPreview::Line &line : _preview.lines) {
@@ -190,9 +193,9 @@ QWidget *PaymentInvoicePreviewCard::itemTable()
         auto *stack = new QVBoxLayout(name);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(0);
-        stack->addWidget(cell(line.name, name, Qt::AlignLeft, 13, QFont::Bold));
+        stack->addWidget(cell(line.name, name, Qt::AlignLeft, AppTheme::textLabel, QFont::Bold));
         if (!line.variant.isEmpty())
-            stack->addWidget(cell(line.variant, name, Qt::AlignLeft, AppTheme::textSmall - 1, QFont::Normal,
+            stack->addWidget(cell(line.variant, name, Qt::AlignLeft, AppTheme::textCaption, QFont::Normal,
                                   Style::Role::hint));
         grid->addWidget(name, row, 0);
         grid->addWidget(cell(QStringLiteral("x") + QString::number(line.quantity), table, alignments[1]), row,
@@ -254,10 +257,12 @@ QWidget *PaymentInvoicePreviewCard::footer()
     QLabel *thanksText = cell(QStringLiteral("Thank you for dining with us!"), bar, Qt::AlignHCenter,
                               AppTheme::textSmall, QFont::DemiBold);
     thanksText->setObjectName(QStringLiteral("previewThanks"));
+    // One line: between the stretches a wrapping label would be given the narrow width of its own guess.
+    thanksText->setWordWrap(false);
     thanks->addWidget(thanksText);
     thanks->addStretch(1);
     column->addLayout(thanks);
     column->addWidget(cell(QStringLiteral("Scan the QR code above or pay via any UPI app"), bar,
-                           Qt::AlignHCenter, AppTheme::textSmall - 1, QFont::Normal, Style::Role::hint));
+                           Qt::AlignHCenter, AppTheme::textCaption, QFont::Normal, Style::Role::hint));
     return bar;
 }

@@ -3,6 +3,7 @@
 #include "app_services/qr_code_image.h"
 #include "core/utils/number_text.h"
 #include "features/tunzo_user/controller/guest_payment.h"
+#include "gui/kit/box_shadow_effect.h"
 #include "gui/kit/circular_progress.h"
 #include "gui/kit/remote_picture.h"
 #include "gui/theme/app_theme_accents.h"
@@ -12,6 +13,7 @@
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace PaymentPageParts
@@ -171,16 +173,17 @@ PaymentShareButton::PaymentShareButton(GuestPayment &payment, std::function<void
       _ring(new CircularProgress(AppTheme::primary, 24, 2.5, this))
 {
     setObjectName(QStringLiteral("paymentShareButton"));
-    setFixedSize(48, 48);
+    setFixedSize(side, side);
+    setGraphicsEffect(new BoxShadowEffect({side / 2.0, AppTheme::shadow(40), 8, 2}, this));
     _button->setObjectName(QStringLiteral("sharePaymentQr"));
     _button->setAccessibleName(QStringLiteral("Share payment QR"));
     _button->setToolTip(_button->accessibleName());
     _button->setIcon(AppIcons::icon(AppIcon::share, AppTheme::primary));
     _button->setIconSize(QSize(22, 22));
-    _button->setFixedSize(48, 48);
+    _button->setFixedSize(side, side);
     _button->setCursor(Qt::PointingHandCursor);
-    StyleRole::set(_button, Style::Role::secondary);
-    _ring->move(12, 12);
+    StyleRole::set(_button, Style::Role::floating);
+    _ring->move((side - 24) / 2, (side - 24) / 2);
     _ring->resize(24, 24);
     QObject::connect(_button, &QPushButton::clicked, this, std::move(share));
     const auto follow = [this, &payment] {
@@ -190,4 +193,14 @@ PaymentShareButton::PaymentShareButton(GuestPayment &payment, std::function<void
     };
     follow();
     _watch = payment.isSharing.addNotifier(follow);
+}
+
+void PaymentShareButton::paintEvent(QPaintEvent *)
+{
+    // The white circle stays under the progress ring while the button is hidden.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(AppTheme::white);
+    painter.drawEllipse(QRectF(rect()));
 }

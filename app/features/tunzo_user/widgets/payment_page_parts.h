@@ -49,13 +49,18 @@ private:
     QPropertyNotifier _watch;
 };
 
-// The round share button at the page's top right, which calls `share`; a progress ring while a share
-// runs.
+// The round white share button at the page's top right, which calls `share`; while a share runs, a progress
+// ring in the white circle and nothing to tap.
 class PaymentShareButton : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int side = 40;
+
     PaymentShareButton(GuestPayment &payment, std::function<void()> share, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
 
 private:
     QPushButton *_button;

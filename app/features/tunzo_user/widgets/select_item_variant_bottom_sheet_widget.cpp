@@ -10,6 +10,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -55,10 +56,7 @@ public:
         radio->setObjectName(QStringLiteral("variantOption"));
         radio->setAccessibleName(GuestMenuTexts::variantCaption(variant) + QLatin1Char(' ') + price);
         radio->setChecked(marked);
-        QPalette palette = radio->palette();
-        palette.setColor(QPalette::Highlight, AppTheme::green);
-        palette.setColor(QPalette::WindowText, AppTheme::green);
-        radio->setPalette(palette);
+        StyleRole::setTone(radio, Style::Tone::success);
         connect(radio, &QRadioButton::clicked, this, [this] { _choose(); });
         row->addWidget(radio);
     }

@@ -26,6 +26,8 @@ namespace
 constexpr int kSharedQrSide = 280;
 constexpr int kTotalIconSide = 22;
 constexpr int kUpiIconSide = 18;
+// A pill's round ends need twice the sheet's corner radius of height.
+constexpr int kPillHeight = 44;
 
 QLabel *onGradient(const QString &text, QWidget *parent, int size, QFont::Weight weight)
 {
@@ -128,7 +130,9 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
 
     column->addWidget(storedQr(payment, this), 0, Qt::AlignHCenter);
 
-    auto *apps = new QWidget(this);
+    auto *apps = new QFrame(this);
+    apps->setObjectName(QStringLiteral("sharedAppBand"));
+    StyleRole::set(apps, Style::Role::glass);
     auto *appRow = new QHBoxLayout(apps);
     appRow->setContentsMargins(0, 0, 0, 0);
     appRow->setSpacing(Spacing::s3);
@@ -149,6 +153,8 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
         upiLabel->setObjectName(QStringLiteral("sharedUpiId"));
         QWidget *upiLine = afterIcon(AppIcon::wallet, kUpiIconSide, upiLabel, this);
         upiLine->setObjectName(QStringLiteral("sharedUpiLine"));
+        StyleRole::set(upiLine, Style::Role::glass);
+        upiLine->setMinimumHeight(kPillHeight);
         column->addWidget(upiLine, 0, Qt::AlignHCenter);
     }
     column->addWidget(

@@ -3,6 +3,7 @@
 #include "features/tunzo_user/controller/user_invoice_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/dialog_parts.h"
 #include "gui/kit/digits_only_formatter.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/rounded_button.h"
@@ -81,7 +82,9 @@ UserDetailsDialog::UserDetailsDialog(GuestReach reach, const QString &purpose, O
     auto *column = new QVBoxLayout(content);
     column->setSpacing(Spacing::s3);
 
-    column->addWidget(new IconView(AppIcon::chat, AppTheme::primary, 40, content), 0, Qt::AlignHCenter);
+    QWidget *badge = DialogParts::iconBadge(content, AppIcon::chat, AppTheme::primary, 80);
+    badge->setObjectName(QStringLiteral("userDetailsBadge"));
+    column->addWidget(badge, 0, Qt::AlignHCenter);
     auto *heading = plain(content, QStringLiteral("Digital Bill & Order History"), AppTheme::textDisplay,
                           QFont::Bold, Style::Role::title);
     heading->setAlignment(Qt::AlignCenter);

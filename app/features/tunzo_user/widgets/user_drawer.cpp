@@ -95,12 +95,12 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
     column->addWidget(entry(userDrawerIcon(AppIcon::loyalty), trKey(QStringLiteral("lyMyRewards")),
                             QStringLiteral("drawerRewards"),
                             [&navigator] { navigator.to(PageRoutes::myRewards); }));
-    column->addWidget(entry(
-        AppIcons::pixmap(AppIcon::qrCode, AppTheme::primary, drawerIconSide, 2.0),
-        trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"), [show = _showPaymentQr] {
-            if (show)
-                show();
-        }));
+    column->addWidget(entry(AppIcons::pixmap(AppIcon::qrCode, AppTheme::primary, drawerIconSide, 2.0),
+                            trKey(QStringLiteral("Show Payment QR")), QStringLiteral("drawerPaymentQr"),
+                            [show = _showPaymentQr] {
+                                if (show)
+                                    show();
+                            }));
     column->addWidget(entry(userDrawerIcon(AppIcon::bell), trKey(QStringLiteral("notifications")),
                             QStringLiteral("drawerNotifications"),
                             [reach = _reach] { GuestLinks::openNotifications(reach); }));
@@ -111,7 +111,7 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
     divider->setFrameShape(QFrame::HLine);
     StyleRole::set(divider, Style::Role::divider);
     column->addWidget(divider);
-    column->addWidget(entry(userDrawerIcon(AppIcon::errorCircle), trKey(QStringLiteral("about")),
+    column->addWidget(entry(userDrawerIcon(AppIcon::info), trKey(QStringLiteral("about")),
                             QStringLiteral("drawerAbout"),
                             [&navigator] { navigator.to(PageRoutes::aboutTunzo); }));
     column->addStretch(1);
@@ -162,7 +162,8 @@ QWidget *UserDrawer::profile()
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(Spacing::s1);
     auto *phone = new QLabel(header);
-    phone->setPixmap(AppIcons::pixmap(AppIcon::support, AppTheme::white, 14, 2.0));
+    phone->setObjectName(QStringLiteral("drawerGuestPhoneIcon"));
+    phone->setPixmap(AppIcons::pixmap(AppIcon::phone, AppTheme::white, 14, 2.0));
     phoneRow->addWidget(phone);
     auto *number = new QLabel(mobile.isEmpty() ? trKey(QStringLiteral("notAvailableFull")) : mobile, header);
     number->setObjectName(QStringLiteral("drawerGuestMobile"));

@@ -86,7 +86,7 @@ QWidget *stat(const Counter &counter, bool valueFirst)
     QLabel *value =
         inventoryLabel(QString::number(counter.value), AppTheme::textLarge, QFont::Bold, counter.colour);
     value->setObjectName(QStringLiteral("statValue"));
-    QLabel *caption = inventoryLabel(label, AppTheme::textSmall + 1, QFont::Normal, AppTheme::greyText);
+    QLabel *caption = inventoryLabel(label, AppTheme::textLabel, QFont::Normal, AppTheme::greyText);
     if (valueFirst) {
         texts->addWidget(value);
         texts->addWidget(caption);

@@ -320,7 +320,7 @@ QWidget *inventoryOfflineBanner(InventoryController &controller)
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(Spacing::s4, Spacing::s2, Spacing::s4, Spacing::s2);
     row->addWidget(new IconView(AppIcon::cloudOff, AppTheme::amber, 16));
-    row->addWidget(inventoryLabel(trKey(QStringLiteral("invOfflineMsg")), AppTheme::textSmall + 1,
+    row->addWidget(inventoryLabel(trKey(QStringLiteral("invOfflineMsg")), AppTheme::textLabel,
                                   QFont::DemiBold, AppTheme::amberDark),
                    1);
     return banner;

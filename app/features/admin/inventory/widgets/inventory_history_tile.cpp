@@ -65,7 +65,7 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(Spacing::s1);
     titleRow->addWidget(inventoryLabel(txn.itemName, AppTheme::textBody, QFont::Bold, AppTheme::nearBlack));
-    QLabel *change = inventoryLabel(txn.changeLabel(), AppTheme::textSmall + 1, QFont::DemiBold, colour);
+    QLabel *change = inventoryLabel(txn.changeLabel(), AppTheme::textLabel, QFont::DemiBold, colour);
     change->setObjectName(QStringLiteral("txnChange"));
     titleRow->addWidget(change, 1);
     text->addLayout(titleRow);
@@ -77,7 +77,7 @@ QWidget *inventoryHistoryTile(const InventoryTxn &txn, bool compact)
     text->addWidget(line);
     if (txn.conflict && txn.conflictNote && !txn.conflictNote->isEmpty())
         text->addWidget(
-            inventoryLabel(*txn.conflictNote, AppTheme::textSmall - 1, QFont::Normal, AppTheme::amberDark));
+            inventoryLabel(*txn.conflictNote, AppTheme::textCaption, QFont::Normal, AppTheme::amberDark));
     row->addLayout(text, 1);
     if (QWidget *marker = inventorySyncMarker(txn.syncStatus, txn.conflict))
         row->addWidget(marker, 0, Qt::AlignVCenter);

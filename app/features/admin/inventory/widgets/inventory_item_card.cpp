@@ -138,7 +138,7 @@ InventoryItemCardDesktop::InventoryItemCardDesktop(InventoryController &controll
     column->addLayout(top);
 
     auto *quantity = new QHBoxLayout;
-    quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 4, controller), 1);
+    quantity->addWidget(inventoryQuantityText(item, AppTheme::textLarge, controller), 1);
     auto *status = new QVBoxLayout;
     status->setSpacing(Spacing::s1);
     status->addWidget(orSpace(inventoryStockBadge(item)), 0, Qt::AlignRight);
@@ -183,7 +183,7 @@ InventoryItemCardMobile::InventoryItemCardMobile(InventoryController &controller
     } else {
         top->addWidget(names, 1);
     }
-    top->addWidget(inventoryQuantityText(item, AppTheme::textLarge + 2, controller));
+    top->addWidget(inventoryQuantityText(item, AppTheme::textLarge, controller));
     column->addLayout(top);
 
     auto *status = new QHBoxLayout;

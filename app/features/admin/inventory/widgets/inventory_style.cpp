@@ -41,7 +41,7 @@ QWidget *inventoryPill(const QString &text, const QColor &colour, std::optional<
         auto *view = new IconView(*icon, colour, 12);
         row->addWidget(view);
     }
-    row->addWidget(inventoryLabel(text, AppTheme::textSmall - 1, QFont::DemiBold, colour));
+    row->addWidget(inventoryLabel(text, AppTheme::textCaption, QFont::DemiBold, colour));
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return pill;
 }

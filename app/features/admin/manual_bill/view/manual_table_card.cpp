@@ -45,7 +45,7 @@ ManualTableCard::ManualTableCard(TableModel table, std::function<void()> onTap, 
     const QString name = CustomStringCase::capitalizeFirstLetter(_table.tableNumber.value_or(QString()));
     setAccessibleName(name);
 
-    const int body = _compact ? AppTheme::textSmall - 2 : AppTheme::textSmall;
+    const int body = _compact ? AppTheme::textMicro : AppTheme::textSmall;
     auto *title =
         oneLine(name, AppTheme::font(_compact ? AppTheme::textLabel : AppTheme::textTitle, QFont::Bold),
                 Style::Role::body, QStringLiteral("tableCardName"));

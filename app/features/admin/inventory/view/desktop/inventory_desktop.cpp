@@ -48,8 +48,8 @@ QWidget *toolbar(InventoryController &controller, std::optional<InventoryListMod
     column->addLayout(first);
     if (mode && *mode != InventoryListMode::items) {
         auto *second = new QHBoxLayout;
-        second->addWidget(inventoryLabel(inventoryModeHint(*mode), AppTheme::textSmall + 1, QFont::Normal,
-                                         AppTheme::greyText));
+        second->addWidget(
+            inventoryLabel(inventoryModeHint(*mode), AppTheme::textLabel, QFont::Normal, AppTheme::greyText));
         if (*mode == InventoryListMode::wastage)
             second->addWidget(
                 new InventoryLiveArea(controller,

@@ -116,7 +116,7 @@ QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitl
     titleLabel->setObjectName(QStringLiteral("sheetTitle"));
     texts->addWidget(titleLabel);
     if (!subtitle.isEmpty()) {
-        QLabel *sub = inventoryLabel(subtitle, AppTheme::textSmall + 1, QFont::Normal, AppTheme::greyText);
+        QLabel *sub = inventoryLabel(subtitle, AppTheme::textLabel, QFont::Normal, AppTheme::greyText);
         sub->setObjectName(QStringLiteral("sheetSubtitle"));
         texts->addWidget(sub);
     }
@@ -133,7 +133,7 @@ QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitl
 
 QWidget *fieldTitle(const QString &text)
 {
-    return inventoryLabel(text, AppTheme::textSmall + 1, QFont::DemiBold, AppTheme::greyText);
+    return inventoryLabel(text, AppTheme::textLabel, QFont::DemiBold, AppTheme::greyText);
 }
 
 QWidget *choiceChips(const QStringList &options, const std::optional<QString> &value,
