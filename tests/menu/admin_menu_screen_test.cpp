@@ -109,7 +109,10 @@ TEST_F(AdminMenuScreenTest, DesktopCardsShowTheDish)
 
     MenuItemCard *paneer = card("paneer tikka");
     ASSERT_NE(paneer, nullptr);
-    EXPECT_EQ(named<QPushButton>(paneer, "menuVariantTag")->text(), QStringLiteral("Half | ₹140 \u25BE"));
+    auto *variants = named<QPushButton>(paneer, "menuVariantTag");
+    EXPECT_EQ(variants->text(), QStringLiteral("Half | ₹140"));
+    EXPECT_FALSE(variants->icon().isNull()) << "the arrow after the text: more than one variant";
+    EXPECT_TRUE(named<QPushButton>(card("Papad"), "menuVariantTag")->icon().isNull()) << "one variant";
     EXPECT_EQ(named<QLabel>(paneer, "menuPreparationTime")->text(), QStringLiteral("15 min"));
     EXPECT_EQ(named<IconView>(paneer, "menuPreparationIcon")->icon(), AppIcon::timer);
     EXPECT_TRUE(named<MenuItemPicture>(paneer, "menuItemPicture")->showsFallback());

@@ -10,6 +10,7 @@
 #include "gui/kit/glyph_button.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/menu_item_picture.h"
+#include "gui/kit/trailing_drop_down_arrow.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -33,6 +34,8 @@ const MenuItemCard::Style MenuItemCard::mobile{
 
 namespace
 {
+
+constexpr int kVariantArrowSize = 16;
 
 // Draws a glyph button's icon two pixels larger while the pointer is over it.
 class MenuCardGlyphGrowth : public QObject
@@ -109,8 +112,10 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     _variantTag->setObjectName(QStringLiteral("menuVariantTag"));
     _variantTag->setFlat(true);
     _variantTag->setCursor(Qt::PointingHandCursor);
-    const QString arrow = _item.variants.size() > 1 ? QStringLiteral(" \u25BE") : QString();
-    _variantTag->setText(style.variantTag(_item) + arrow);
+    _variantTag->setText(style.variantTag(_item));
+    // A down-arrow follows when there is more than one variant to choose from.
+    if (_item.variants.size() > 1)
+        TrailingDropDownArrow::trail(_variantTag, {.side = kVariantArrowSize});
     // Read as the list of variants it opens, then what it shows ("Variants: Half | ₹120"); a tag of dashes
     // alone would read as nothing.
     _variantTag->setAccessibleName(trKey(QStringLiteral("variants")) + QStringLiteral(": ") +
