@@ -7,6 +7,8 @@
 //
 //   card->setGraphicsEffect(new BoxShadowEffect({20, AppTheme::withOpacity(Qt::black, 0.06), 16, 4}, card));
 
+#include "gui/kit/soft_shadow.h"
+
 #include <QColor>
 #include <QGraphicsEffect>
 #include <QPixmap>
@@ -15,12 +17,7 @@ class BoxShadowEffect : public QGraphicsEffect
 {
     Q_OBJECT
 public:
-    struct Shape {
-        qreal radius = 0; // of the widget's corners
-        QColor colour;
-        qreal blur = 0; // how far the shadow reaches past the box
-        qreal dy = 0;   // how far it is moved down
-    };
+    using Shape = SoftShadow::Shape;
 
     explicit BoxShadowEffect(Shape shape, QObject *parent = nullptr);
 

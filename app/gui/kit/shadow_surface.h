@@ -6,6 +6,8 @@
 //   auto *body = new ShadowSurface;
 //   ShadowSurface::cast(card, {20, AppTheme::withOpacity(Qt::black, 0.06), 12, 4});
 
+#include "gui/kit/soft_shadow.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -13,12 +15,7 @@ class ShadowSurface : public QWidget
 {
     Q_OBJECT
 public:
-    struct Shape {
-        qreal radius = 0; // of the box's corners
-        QColor colour;
-        qreal blur = 0; // how far the shadow reaches past the box
-        qreal dy = 0;   // how far it is moved down
-    };
+    using Shape = SoftShadow::Shape;
 
     explicit ShadowSurface(QWidget *parent = nullptr);
 

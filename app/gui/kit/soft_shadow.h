@@ -12,6 +12,15 @@ class QPainter;
 
 namespace SoftShadow
 {
+// A box's shadow: the box's corner radius, the shadow's colour, how far it reaches past the box and how far
+// it is moved down.
+struct Shape {
+    qreal radius = 0;
+    QColor colour;
+    qreal blur = 0;
+    qreal dy = 0;
+};
+
 void paint(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur, qreal dy);
 // The same shadow around an opaque box, drawn once per radius, colour and blur for the smallest box with
 // those corners and stretched to `box` by its edges: a page of cards does not rasterise the layers on every
