@@ -31,6 +31,8 @@ CategoryTable::CategoryTable(CategoriesController *controller, QWidget *parent)
     : QTableWidget(0, 3, parent), _controller(controller)
 {
     setObjectName(QStringLiteral("categoryTable"));
+    // The role first: the header's titles are styled by it when the header is first polished.
+    StyleRole::set(this, Style::Role::list);
     setHorizontalHeaderLabels(
         {QStringLiteral("IMAGE"), QStringLiteral("CATEGORY NAME"), QStringLiteral("STATUS")});
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -44,7 +46,6 @@ CategoryTable::CategoryTable(CategoriesController *controller, QWidget *parent)
     setShowGrid(false);
     setAlternatingRowColors(true);
     setMouseTracking(true);
-    StyleRole::set(this, Style::Role::list);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row >= 0 && row < _categories.size())
             CategoryVisuals::openEditor(_controller, _categories.at(row));
