@@ -9,6 +9,7 @@
 #include "gui/frame/printer_settings_modal.h"
 #include "gui/frame/printer_status_badge.h"
 #include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +156,30 @@ TEST_F(PrinterSettingsModalTest, FitsTheWindowAndLabelsTheNetworkFields)
                                         [&](const QLabel *label) { return label->text() == caption; });
         ASSERT_NE(found, labels.end()) << caption;
         EXPECT_EQ((*found)->buddy(), wide.findChild<QLineEdit *>(field)) << caption;
+    }
+}
+
+TEST_F(PrinterSettingsModalTest, TheCurrentTabIsUnderlinedInTheBrandColour)
+{
+    QWidget window;
+    window.resize(1280, 800);
+    PrinterSettingsModal dialog(&window);
+    window.show();
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("printerTabs"));
+    ASSERT_TRUE(tabs);
+    QTabBar *bar = tabs->tabBar();
+    // The colour of each tab's lower edge in its middle: the brand colour under the current tab only.
+    for (const int current : {0, 2}) {
+        SCOPED_TRACE(current);
+        tabs->setCurrentIndex(current);
+        const QImage shown = bar->grab().toImage();
+        for (int index = 0; index < bar->count(); ++index) {
+            const QRect tab = bar->tabRect(index);
+            const QColor edge(shown.pixel(tab.center().x(), tab.bottom()));
+            EXPECT_EQ(edge == AppTheme::primary, index == current) << index;
+        }
     }
 }
 
