@@ -183,6 +183,27 @@ TEST_F(PrinterSettingsModalTest, TheCurrentTabIsUnderlinedInTheBrandColour)
     }
 }
 
+TEST_F(PrinterSettingsModalTest, TheStatusChipsAndTabsStartUnderTheCaption)
+{
+    QWidget window;
+    window.resize(1280, 800);
+    PrinterSettingsModal dialog(&window);
+    window.show();
+    dialog.show();
+    QCoreApplication::processEvents();
+    const auto left = [&](const QWidget *w) { return w->mapTo(&dialog, QPoint(0, 0)).x(); };
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("Receipt Paper Width:");
+    });
+    ASSERT_NE(caption, labels.end());
+    for (const char *name : {"printerStatusIcon", "paperChip58", "paperChip100", "printerTabs"}) {
+        const QWidget *w = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(w) << name;
+        EXPECT_EQ(left(w), left(*caption)) << name;
+    }
+}
+
 TEST_F(PrinterSettingsModalTest, WhileATestPrintRunsTheButtonIsDisabled)
 {
     PrinterSettingsModal dialog;
