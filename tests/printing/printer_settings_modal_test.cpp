@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -159,14 +160,24 @@ TEST_F(PrinterSettingsModalTest, FitsTheWindowAndLabelsTheNetworkFields)
     }
 }
 
+// The dialog shown over a desktop-wide window.
+struct ShownDialog {
+    ShownDialog()
+    {
+        window.resize(1280, 800);
+        dialog = std::make_unique<PrinterSettingsModal>(&window);
+        window.show();
+        dialog->show();
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    std::unique_ptr<PrinterSettingsModal> dialog;
+};
+
 TEST_F(PrinterSettingsModalTest, TheCurrentTabIsUnderlinedInTheBrandColour)
 {
-    QWidget window;
-    window.resize(1280, 800);
-    PrinterSettingsModal dialog(&window);
-    window.show();
-    dialog.show();
-    QCoreApplication::processEvents();
+    ShownDialog shown;
+    PrinterSettingsModal &dialog = *shown.dialog;
     auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("printerTabs"));
     ASSERT_TRUE(tabs);
     QTabBar *bar = tabs->tabBar();
@@ -174,10 +185,10 @@ TEST_F(PrinterSettingsModalTest, TheCurrentTabIsUnderlinedInTheBrandColour)
     for (const int current : {0, 2}) {
         SCOPED_TRACE(current);
         tabs->setCurrentIndex(current);
-        const QImage shown = bar->grab().toImage();
+        const QImage image = bar->grab().toImage();
         for (int index = 0; index < bar->count(); ++index) {
             const QRect tab = bar->tabRect(index);
-            const QColor edge(shown.pixel(tab.center().x(), tab.bottom()));
+            const QColor edge(image.pixel(tab.center().x(), tab.bottom()));
             EXPECT_EQ(edge == AppTheme::primary, index == current) << index;
         }
     }
@@ -185,12 +196,8 @@ TEST_F(PrinterSettingsModalTest, TheCurrentTabIsUnderlinedInTheBrandColour)
 
 TEST_F(PrinterSettingsModalTest, TheStatusChipsAndTabsStartUnderTheCaption)
 {
-    QWidget window;
-    window.resize(1280, 800);
-    PrinterSettingsModal dialog(&window);
-    window.show();
-    dialog.show();
-    QCoreApplication::processEvents();
+    ShownDialog shown;
+    PrinterSettingsModal &dialog = *shown.dialog;
     const auto left = [&](const QWidget *w) { return w->mapTo(&dialog, QPoint(0, 0)).x(); };
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
     const auto caption = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
