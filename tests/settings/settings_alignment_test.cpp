@@ -6,9 +6,12 @@
 
 #include "features/admin/settings/view/admin_info_desktop.h"
 #include "features/admin/settings/view/edit_admin_info_desktop.h"
+#include "features/admin/settings/view/language_knob_switch.h"
+#include "features/admin/settings/view/language_toggle_widget.h"
 #include "features/admin/settings/view/logo_sheet.h"
 #include "features/admin/settings/view/settings_screen_mobile.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/icon_view.h"
 #include "support/wait_until.h"
 
 #include <QFrame>
@@ -192,6 +195,39 @@ TEST_F(SettingsAlignment, TheLogoSheetsChoicesStartUnderItsTitle)
         ASSERT_TRUE(text) << choice;
         EXPECT_EQ(at(text, &sheet).x(), at(title, &sheet).x()) << choice;
     }
+}
+
+TEST_F(SettingsAlignment, TheLanguageKnobCarriesTheLanguageAndSlidesToItsEnd)
+{
+    LanguageToggleWidget card;
+    card.resize(600, 200);
+    card.show();
+    QCoreApplication::processEvents();
+    const auto *icon = card.findChild<IconView *>(QStringLiteral("languageIcon"));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->icon(), AppIcon::translate);
+    auto *knob = card.findChild<LanguageKnobSwitch *>(QStringLiteral("languageSwitch"));
+    ASSERT_TRUE(knob);
+    const struct {
+        const char *mark;
+        bool atTheRight;
+    } steps[] = {{"EN", false}, {"हि", true}, {"EN", false}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.mark);
+        if (&step != steps) {
+            knob->click(); // to the other language
+            QCoreApplication::processEvents();
+        }
+        // The knob is round, inside the track, at its language's end.
+        WidgetTest::finishAnimations(knob);
+        const QRectF at = knob->knobRect();
+        EXPECT_EQ(knob->text(), QString::fromUtf8(step.mark));
+        EXPECT_DOUBLE_EQ(at.width(), at.height());
+        EXPECT_TRUE(QRectF(knob->rect()).contains(at));
+        EXPECT_EQ(at.center().x() > knob->width() / 2.0, step.atTheRight);
+    }
+    // Two taps later the program is back in English.
+    EXPECT_FALSE(LanguageToggleWidget::isHindi());
 }
 
 } // namespace
