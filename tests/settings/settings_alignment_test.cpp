@@ -26,6 +26,14 @@ protected:
     // The top-left corner of `widget` in `page`'s coordinates.
     static QPoint at(const QWidget *widget, const QWidget *page) { return widget->mapTo(page, QPoint(0, 0)); }
 
+    // Shows `widget` at `size` and lets it lay out.
+    static void showAt(QWidget &widget, QSize size)
+    {
+        widget.resize(size);
+        widget.show();
+        QCoreApplication::processEvents();
+    }
+
     // The field caption of `page` that reads `text`, or null.
     static QLabel *caption(QWidget *page, const QString &text)
     {
@@ -122,9 +130,7 @@ TEST_F(SettingsAlignment, TheDayNamesStartLevelWhateverTheDaysLetters)
 TEST_F(SettingsAlignment, TheUserCardShowsEachFactUnderItsOwnCaption)
 {
     AdminInfoDesktop page;
-    page.resize(800, 600);
-    page.show();
-    QCoreApplication::processEvents();
+    showAt(page, QSize(800, 600));
     const struct {
         const char *name;
         const char *value;
@@ -162,10 +168,8 @@ TEST_F(SettingsAlignment, TheNarrowMenuRowsEndWithTheHeaderCardsChevron)
 {
     QWidget window;
     auto *menu = new SettingsScreenMobile(&window);
-    window.resize(600, 900);
-    menu->resize(window.size());
-    window.show();
-    QCoreApplication::processEvents();
+    menu->resize(600, 900);
+    showAt(window, QSize(600, 900));
     const QWidget *header = menu->findChild<QWidget *>(QStringLiteral("headerChevron"));
     const QList<QWidget *> rows = menu->findChildren<QWidget *>(QStringLiteral("rowChevron"));
     ASSERT_TRUE(header);
@@ -185,9 +189,7 @@ TEST_F(SettingsAlignment, TheNarrowMenuRowsEndWithTheHeaderCardsChevron)
 TEST_F(SettingsAlignment, TheLogoSheetsChoicesStartUnderItsTitle)
 {
     LogoSheet sheet;
-    sheet.resize(600, 300);
-    sheet.show();
-    QCoreApplication::processEvents();
+    showAt(sheet, QSize(600, 300));
     const QWidget *title = sheet.findChild<QLabel *>(QStringLiteral("logoSheetTitle"));
     ASSERT_TRUE(title);
     for (const char *choice : {"chooseFromGalleryTitle", "takePhotoTitle", "chooseFromGallerySubtitle"}) {
@@ -200,9 +202,7 @@ TEST_F(SettingsAlignment, TheLogoSheetsChoicesStartUnderItsTitle)
 TEST_F(SettingsAlignment, TheLanguageKnobCarriesTheLanguageAndSlidesToItsEnd)
 {
     LanguageToggleWidget card;
-    card.resize(600, 200);
-    card.show();
-    QCoreApplication::processEvents();
+    showAt(card, QSize(600, 200));
     const auto *icon = card.findChild<IconView *>(QStringLiteral("languageIcon"));
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->icon(), AppIcon::translate);

@@ -5,13 +5,10 @@
 
 #include <QPainter>
 
-namespace
-{
-constexpr int kWidth = 56;
-constexpr int kHeight = 28;
-constexpr int kKnobInset = 2;
-constexpr int kSlideMs = 200;
-} // namespace
+// The track's size, the knob's gap to the track's edge and the time of one slide.
+static constexpr QSize kTrack(56, 28);
+static constexpr int kKnobInset = 2;
+static constexpr int kSlideMs = 200;
 
 LanguageKnobSwitch::LanguageKnobSwitch(QWidget *parent)
     : QAbstractButton(parent), _slide(new AnimatedValue(
@@ -19,7 +16,7 @@ LanguageKnobSwitch::LanguageKnobSwitch(QWidget *parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kTrack);
 }
 
 void LanguageKnobSwitch::showLanguage(bool hindi, const QString &mark)
