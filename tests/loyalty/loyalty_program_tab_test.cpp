@@ -9,7 +9,9 @@
 #include "gui/kit/icon_view.h"
 #include "platform/date_time_pickers.h"
 #include "platform/navigator.h"
+#include "support/switch_look.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 
@@ -60,6 +62,8 @@ TEST_F(LoyaltyProgramTabTest, ShowsTheLoadedProgrammeItsPreviewAndStatistics)
     EXPECT_EQ(text("stat_lyDiscountGiven"), QStringLiteral("₹1250.50"));
     EXPECT_EQ(text("stat_lyRepeatCustomers"), "30");
     EXPECT_TRUE(find<QAbstractButton>("loyaltyEnabledSwitch")->isChecked());
+    // The programme's on/off control is drawn as a switch, not as a check box.
+    EXPECT_TRUE(WidgetTest::drawnAsSwitch(find<QCheckBox>("loyaltyEnabledSwitch")));
 }
 
 TEST_F(LoyaltyProgramTabTest, ColumnsStandSideBySideOnlyOnWideWindows)

@@ -252,4 +252,21 @@ TEST_F(CustomImagePickerTest, CardsGrowAndThePickBarLightsUpUnderTheMouse)
     }
 }
 
+TEST_F(CustomImagePickerTest, TheChooseButtonSitsInsideThePickBarWithAnEvenInset)
+{
+    build(false);
+    field->resize(500, 200);
+    field->show();
+    QCoreApplication::processEvents();
+    auto *bar = named<HoverCard>(field, QStringLiteral("imagePickBar"));
+    auto *choose = named<QLabel>(field, QStringLiteral("imageChooseFile"));
+    ASSERT_TRUE(bar && choose);
+    const QRect button(choose->mapTo(bar, QPoint(0, 0)), choose->size());
+    // Clear of the bar's border above and below, as far in from the top as from the left.
+    EXPECT_GT(button.top(), 0);
+    EXPECT_LT(button.bottom(), bar->height() - 1);
+    EXPECT_EQ(button.top(), button.left());
+    EXPECT_EQ(bar->height() - 1 - button.bottom(), button.top());
+}
+
 } // namespace

@@ -301,6 +301,9 @@ TEST_F(BoardExport, TheDownloadDialogFollowsTheWindowWhileOpen)
         EXPECT_EQ(sideBySide, width >= 1024);
         if (width >= 1024) {
             EXPECT_LT(cancel->geometry().left(), confirm->geometry().left()) << "Cancel, then Download";
+            // Side by side they are one height, top and bottom level.
+            EXPECT_EQ(c.top(), d.top());
+            EXPECT_EQ(c.height(), d.height());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "gui/frame/printer_settings_modal.h"
 #include "gui/frame/printer_status_badge.h"
 #include "gui/kit/icon_view.h"
+#include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
@@ -19,9 +20,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -154,6 +157,57 @@ TEST_F(PrinterSettingsModalTest, FitsTheWindowAndLabelsTheNetworkFields)
                                         [&](const QLabel *label) { return label->text() == caption; });
         ASSERT_NE(found, labels.end()) << caption;
         EXPECT_EQ((*found)->buddy(), wide.findChild<QLineEdit *>(field)) << caption;
+    }
+}
+
+// The dialog shown over a desktop-wide window.
+struct ShownDialog {
+    ShownDialog()
+    {
+        window.resize(1280, 800);
+        dialog = std::make_unique<PrinterSettingsModal>(&window);
+        window.show();
+        dialog->show();
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    std::unique_ptr<PrinterSettingsModal> dialog;
+};
+
+TEST_F(PrinterSettingsModalTest, TheCurrentTabIsUnderlinedInTheBrandColour)
+{
+    ShownDialog shown;
+    PrinterSettingsModal &dialog = *shown.dialog;
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("printerTabs"));
+    ASSERT_TRUE(tabs);
+    QTabBar *bar = tabs->tabBar();
+    // The colour of each tab's lower edge in its middle: the brand colour under the current tab only.
+    for (const int current : {0, 2}) {
+        SCOPED_TRACE(current);
+        tabs->setCurrentIndex(current);
+        const QImage image = bar->grab().toImage();
+        for (int index = 0; index < bar->count(); ++index) {
+            const QRect tab = bar->tabRect(index);
+            const QColor edge(image.pixel(tab.center().x(), tab.bottom()));
+            EXPECT_EQ(edge == AppTheme::primary, index == current) << index;
+        }
+    }
+}
+
+TEST_F(PrinterSettingsModalTest, TheStatusChipsAndTabsStartUnderTheCaption)
+{
+    ShownDialog shown;
+    PrinterSettingsModal &dialog = *shown.dialog;
+    const auto left = [&](const QWidget *w) { return w->mapTo(&dialog, QPoint(0, 0)).x(); };
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("Receipt Paper Width:");
+    });
+    ASSERT_NE(caption, labels.end());
+    for (const char *name : {"printerStatusIcon", "paperChip58", "paperChip100", "printerTabs"}) {
+        const QWidget *w = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(w) << name;
+        EXPECT_EQ(left(w), left(*caption)) << name;
     }
 }
 

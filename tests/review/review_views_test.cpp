@@ -4,9 +4,12 @@
 
 #include "features/admin/review/view/google_review_screen.h"
 #include "features/admin/review/view/review_stats_card.h"
+#include "gui/kit/action_button_widget.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/reflow_grid.h"
 #include "platform/navigator.h"
 #include "support/await_task.h"
+#include "support/switch_look.h"
 #include "support/widget_test_support.h"
 
 #include <QCheckBox>
@@ -140,6 +143,42 @@ TEST_F(ReviewViews, SwitchMovesOnlyWhenTheBackendAnswers)
     ASSERT_TRUE(waitUntil([&] { return !toggle->isChecked(); }));
     EXPECT_EQ(Json::parse(requestsTo("/api/review/settings").at(0).body.toStdString()),
               (Json{{"isEnabled", false}}));
+}
+
+TEST_F(ReviewViews, TheLinkButtonsAndTheQrActionsLineUp)
+{
+    controllerWith({{"placeId", "ChIJabc"}});
+    QList<int> columnCounts;
+    for (const int width : {1024, 600}) {
+        SCOPED_TRACE(width);
+        showScreen(width);
+        const auto at = [this](const QWidget *w) { return w->mapTo(screen, QPoint(0, 0)); };
+        // Test link is as tall as the Save pill and level with it.
+        const auto *save = WidgetTest::named<ActionButtonWidget>(screen, QStringLiteral("grSave"));
+        const auto *test = WidgetTest::named<QWidget>(screen, QStringLiteral("grTestLink"));
+        const QRect pill = QRect(at(save), save->size()).marginsRemoved(ActionButtonWidget::faceMargins());
+        EXPECT_EQ(QRect(at(test), test->size()).top(), pill.top());
+        EXPECT_EQ(test->height(), pill.height());
+        // The actions fill their columns, so the buttons of one column line up on two rows.
+        QList<QRect> actions;
+        for (const char *name : {"grDownload", "grShare", "grPrint", "grCopyLink"}) {
+            const auto *button = WidgetTest::named<QWidget>(screen, QString::fromLatin1(name));
+            actions << QRect(at(button), button->size());
+        }
+        const int columns = WidgetTest::named<ReflowGrid>(screen, QStringLiteral("grQrActions"))->columns();
+        columnCounts << columns;
+        for (int i = columns; i < actions.size(); ++i) {
+            EXPECT_EQ(actions[i].left(), actions[i - columns].left()) << i;
+            EXPECT_EQ(actions[i].width(), actions[i - columns].width()) << i;
+        }
+        // The QR switch is drawn as a switch.
+        EXPECT_TRUE(
+            WidgetTest::drawnAsSwitch(WidgetTest::named<QCheckBox>(screen, QStringLiteral("grEnableQr"))));
+        delete screen;
+        screen = nullptr;
+    }
+    // The narrow QR card beside the link card puts the actions two by two; the full-width one in a row.
+    EXPECT_EQ(columnCounts, (QList<int>{2, 4}));
 }
 
 TEST_F(ReviewViews, EnterInTheFieldSavesTheLink)

@@ -16,6 +16,7 @@
 #include "support/widget_test_support.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QSet>
 
 using namespace WidgetTest;
@@ -178,6 +179,32 @@ TEST_F(SupportPages, TheAboutPageShowsTheProgramsVersion)
     EXPECT_TRUE(chip.startsWith("Version ")) << chip.toStdString();
     EXPECT_FALSE(chip.contains(u'+')) << chip.toStdString();
     EXPECT_GT(chip.size(), QStringLiteral("Version ").size());
+}
+
+TEST_F(SupportPages, TheAboutPhotoLeavesNoGapAboveTheStoryAtAnyWidth)
+{
+    // The photo frame is at most 600 wide; a wider panel used to ask for a frame as tall as its own width
+    // would need and leave an empty band under the photo.
+    for (const int width : {600, 822, 1200}) {
+        SCOPED_TRACE(width);
+        AboutTunzoDesktop about(true);
+        // Tall enough for the whole page: the settings panel scrolls it.
+        showIn(&about, width, 3000);
+        const QWidget *photo = named<QWidget>(&about, "aboutPhoto");
+        QWidget *story = nullptr;
+        for (QWidget *card : about.findChildren<QWidget *>())
+            if (card->property("section").toString() == "aboutStory")
+                story = card;
+        ASSERT_TRUE(story);
+        EXPECT_LE(photo->width(), 600);
+        EXPECT_EQ(photo->height(), int(photo->width() / 1.7768331562167907));
+        const int photoBottom = photo->mapTo(&about, QPoint(0, photo->height())).y();
+        EXPECT_EQ(story->mapTo(&about, QPoint(0, 0)).y() - photoBottom,
+                  story->parentWidget()->layout()->spacing());
+        // The cards keep off the panel's edges.
+        EXPECT_GT(story->mapTo(&about, QPoint(0, 0)).x(), 0);
+        EXPECT_LT(story->mapTo(&about, QPoint(story->width(), 0)).x(), about.width());
+    }
 }
 
 TEST_F(SupportPages, TheAboutCardsAndMissionItemsShowTheirIcons)

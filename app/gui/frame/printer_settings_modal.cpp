@@ -224,6 +224,8 @@ QWidget *PrinterSettingsModal::buildStatusCard()
 {
     auto *card = new QWidget;
     auto *layout = new QVBoxLayout(card);
+    // The status, the paper chips and the tabs start at the body's left edge, under its caption.
+    layout->setContentsMargins(0, 0, 0, 0);
     _statusIcon = new QLabel;
     _statusIcon->setObjectName(QStringLiteral("printerStatusIcon"));
     _statusLine = new QLabel;
@@ -252,6 +254,7 @@ QWidget *PrinterSettingsModal::buildPaperChips()
 {
     auto *row = new QWidget;
     auto *layout = new QGridLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
     int at = 0;
     for (const PaperChoice &choice : kPaperChoices) {
         QPushButton *chip =

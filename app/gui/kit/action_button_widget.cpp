@@ -61,6 +61,11 @@ int ActionButtonWidget::heightWithText()
     return kLiftPixels + 2 * kVerticalPadding + kShadowRoom + QFontMetrics(textFont()).height();
 }
 
+QMargins ActionButtonWidget::faceMargins()
+{
+    return {0, kLiftPixels, 0, kShadowRoom};
+}
+
 void ActionButtonWidget::placeContent(qreal lift)
 {
     const int up = qRound(lift * kLiftPixels);

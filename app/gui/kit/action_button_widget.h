@@ -26,6 +26,9 @@ public:
     explicit ActionButtonWidget(Options options, QWidget *parent = nullptr);
     // The height of a button with a text: a bar that holds one on some pages and none on others keeps it.
     static int heightWithText();
+    // The room above and below the drawn pill (the hover lift and the shadow): a control beside the button
+    // inset by these margins stands as tall as the pill and level with it.
+    static QMargins faceMargins();
 
     QString text() const { return _text; }
     QColor colour() const { return _colour; }

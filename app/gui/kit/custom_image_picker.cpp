@@ -96,8 +96,10 @@ CustomImagePicker::CustomImagePicker(Options options, QWidget *parent)
     bar->setAccessibleName(trKey(QStringLiteral("chooseFile")));
     bar->setFixedHeight(_options.height);
     auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(Spacing::s2, 0, Spacing::s2, 0);
+    // The button sits inside the bar with the same inset on every side.
+    barRow->setContentsMargins(Spacing::s2, Spacing::s2, Spacing::s2, Spacing::s2);
     auto *choose = textLabel(trKey(QStringLiteral("chooseFile")), Style::Role::solid, false, false, bar);
+    choose->setObjectName(QStringLiteral("imageChooseFile"));
     StyleRole::setTone(choose, Style::Tone::primary);
     barRow->addWidget(choose);
     _status = new QLabel(bar);

@@ -14,7 +14,7 @@ void WidthColumns::addWidget(QWidget *widget)
 {
     _widgets << widget;
     const int index = int(_widgets.size()) - 1;
-    _grid->addWidget(widget, index / _columns, index % _columns);
+    _grid->addWidget(widget, index / _columns, index % _columns, _options.cellAlignment);
 }
 
 void WidthColumns::resizeEvent(QResizeEvent *event)
@@ -36,5 +36,5 @@ void WidthColumns::arrange(int columns)
     for (int column = 0; column < 2; ++column)
         _grid->setColumnStretch(column, column < columns ? 1 : 0);
     for (int i = 0; i < _widgets.size(); ++i)
-        _grid->addWidget(_widgets[i], i / columns, i % columns);
+        _grid->addWidget(_widgets[i], i / columns, i % columns, _options.cellAlignment);
 }

@@ -20,6 +20,9 @@ public:
         int twoColumnsFrom = 560;
         int spacing = 12;       // between cells in two columns
         int singleSpacing = 12; // between rows in one column
+        // How a cell sits in its grid cell; Qt::AlignTop keeps the tops of a row's cells level when one
+        // cell is taller (a form's caption beside a two-line field's caption). Empty fills the cell.
+        Qt::Alignment cellAlignment = {};
     };
     explicit WidthColumns(Options options, QWidget *parent = nullptr);
 

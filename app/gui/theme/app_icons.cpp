@@ -35,6 +35,7 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::pointOfSale:    return 0xf17e; // point_of_sale
     case AppIcon::receipt:        return 0xe8b0; // receipt
     case AppIcon::settings:       return 0xe8b8; // settings
+    case AppIcon::translate:      return 0xe8e2; // translate
     case AppIcon::cloudDone:      return 0xe2bf; // cloud_done
     case AppIcon::cloudOutline:   return 0xe2c2; // cloud_queue
     case AppIcon::cloudOff:       return 0xe2c1; // cloud_off

@@ -28,6 +28,7 @@ enum class AppIcon {
     pointOfSale,
     receipt,
     settings,
+    translate,
     cloudDone,
     cloudOutline,
     cloudOff,

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -42,7 +43,12 @@ public:
         setSizePolicy(policy);
     }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return int(width / kPhotoAspect); }
+    // The frame is never wider than its maximum, so neither is the height it asks for: a wider column
+    // leaves no empty band under the photo.
+    int heightForWidth(int width) const override
+    {
+        return int(std::min(width, maximumWidth()) / kPhotoAspect);
+    }
     QSize sizeHint() const override { return {600, heightForWidth(600)}; }
     bool hasPicture() const { return !_image.isNull(); }
 
@@ -200,7 +206,9 @@ AboutTunzoDesktop::AboutTunzoDesktop(bool embedded, QWidget *parent) : QWidget(p
     column->setContentsMargins(0, 0, 0, 0);
     QWidget *content = aboutContent(600);
     if (embedded)
-        column->addWidget(InfoPageFrames::centred(content, 850, 0, false));
+        // The settings panel is narrower than the content's 850; the padding keeps the cards off its edges
+        // as on the support panel beside it.
+        column->addWidget(InfoPageFrames::centred(content, 850, Spacing::s6, false));
     else
         column->addWidget(InfoPageFrames::widePage(InfoPageFrames::centred(content, 850, 32, true), true));
 }

@@ -50,6 +50,7 @@ LoyaltySettingsCard::LoyaltySettingsCard(LoyaltyController &controller, QWidget 
     switchRow->addLayout(texts, 1);
     _switch->setObjectName(QStringLiteral("loyaltyEnabledSwitch"));
     _switch->setAccessibleName(title);
+    StyleRole::set(_switch, Style::Role::toggle);
     switchRow->addWidget(_switch);
     column->addLayout(switchRow);
 

@@ -136,7 +136,8 @@ void OrderDownloadDialog::arrange(bool wide)
     // above "Cancel".
     _buttons->setDirection(wide ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
     if (wide) {
-        _download->setMinimumHeight(0);
+        // Side by side the two buttons stand as tall as each other.
+        _download->setMinimumHeight(_cancel->minimumHeight());
         _download->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {
         _download->setFixedHeight(48);

@@ -90,7 +90,14 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     save->setAccessibleName(save->text());
     buttons->addWidget(save);
     connect(_testLink, &QPushButton::clicked, this, run(&GoogleReviewController::testLink));
-    buttons->addWidget(_testLink);
+    // The outlined button takes the height of the Save pill and stands level with it.
+    const QMargins face = ActionButtonWidget::faceMargins();
+    _testLink->setFixedHeight(ActionButtonWidget::heightWithText() - face.top() - face.bottom());
+    StyleRole::setState(_testLink, Style::State::compact);
+    auto *testSlot = new QVBoxLayout;
+    testSlot->setContentsMargins(face);
+    testSlot->addWidget(_testLink);
+    buttons->addLayout(testSlot);
     buttons->addStretch(1);
     body()->addLayout(buttons);
 
@@ -103,6 +110,7 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     _enableQr->setObjectName(QStringLiteral("grEnableQr"));
     _enableQr->setAccessibleName(_enableQr->text());
     _enableQr->setLayoutDirection(Qt::RightToLeft);
+    StyleRole::set(_enableQr, Style::Role::toggle);
     switchLayout->addWidget(_enableQr);
     // The switch follows the saved settings: a click asks the backend and the answer moves it.
     connect(_enableQr, &QCheckBox::clicked, this, [this](bool on) {

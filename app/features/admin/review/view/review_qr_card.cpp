@@ -83,7 +83,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
         buttons << button;
     }
     // The four buttons on one line where the card is wide enough, else two by two; the card's width
-    // decides, never the buttons' own.
+    // decides, never the buttons' own. Each fills its column, so the two rows line up.
     const auto oneLineWidth = [buttons] {
         int width = Spacing::s2 * (int(buttons.size()) - 1);
         for (const QWidget *button : buttons)
@@ -91,8 +91,7 @@ ReviewQrCard::ReviewQrCard(GoogleReviewController &controller, QWidget *parent)
         return width;
     };
     auto *actionGrid = new ReflowGrid(
-        buttons, [oneLineWidth](int width) { return width >= oneLineWidth() ? 4 : 2; }, Qt::AlignCenter,
-        _ready);
+        buttons, [oneLineWidth](int width) { return width >= oneLineWidth() ? 4 : 2; }, {}, _ready);
     actionGrid->setObjectName(QStringLiteral("grQrActions"));
     actionGrid->grid()->setSpacing(Spacing::s2);
     actionGrid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -4,8 +4,11 @@
 #include "features/admin/settings/view/logo_avatar.h"
 #include "features/admin/settings/view/profile_picture_dialog.h"
 #include "features/admin/settings/view/settings_view_parts.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/settings_card.h"
 #include "gui/kit/widget_retiring.h"
+#include "gui/theme/app_icons.h"
+#include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
@@ -15,6 +18,7 @@
 #include "session/session_state.h"
 #include "session/settings_rights.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +40,42 @@ QLabel *named(QLabel *label, const char *name)
 {
     label->setObjectName(QString::fromLatin1(name));
     return label;
+}
+
+QFrame *divider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    StyleRole::set(line, Style::Role::divider);
+    return line;
+}
+
+// A fact of the card: its caption in small grey text above its value; `name` names the value.
+QWidget *fact(const QString &caption, const QString &value, const char *name)
+{
+    auto *pair = new QWidget;
+    auto *column = new QVBoxLayout(pair);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Spacing::hair);
+    auto *captionLabel = new QLabel(caption, pair);
+    StyleRole::set(captionLabel, Style::Role::caption);
+    captionLabel->setFont(AppTheme::font(AppTheme::textSmall));
+    column->addWidget(captionLabel);
+    QLabel *valueLabel = named(new QLabel(value, pair), name);
+    valueLabel->setTextFormat(Qt::PlainText);
+    valueLabel->setFont(AppTheme::font(AppTheme::textBody, QFont::DemiBold));
+    column->addWidget(valueLabel);
+    return pair;
+}
+
+// A fact with its icon before it.
+QLayout *iconFact(AppIcon icon, const QString &caption, const QString &value, const char *name)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(Spacing::s3);
+    row->addWidget(new IconView(icon, AppTheme::primary, 20), 0, Qt::AlignVCenter);
+    row->addWidget(fact(caption, value, name), 1);
+    return row;
 }
 
 } // namespace
@@ -81,17 +121,31 @@ void AdminInfoDesktop::rebuild()
             avatar->setFocusPolicy(Qt::NoFocus);
             avatar->setCursor(Qt::ArrowCursor);
         }
+        // Beside the avatar the name, and under it the role in a chip tinted in the brand colour.
         auto *head = new QHBoxLayout;
+        head->setSpacing(Spacing::s4);
         head->addWidget(avatar);
-        head->addWidget(named(new QLabel(orNa(user->username).toUpper()), "userName"), 1);
-        // The role stands in a chip tinted in the brand colour.
+        auto *identity = new QVBoxLayout;
+        identity->setSpacing(Spacing::s1);
+        identity->addStretch(1);
+        QLabel *name = named(new QLabel(orNa(user->username).toUpper()), "userName");
+        name->setTextFormat(Qt::PlainText);
+        name->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
+        identity->addWidget(name);
         QLabel *role = named(new QLabel(orNa(user->role).toUpper()), "userRole");
+        role->setTextFormat(Qt::PlainText);
         StyleRole::set(role, Style::Role::tint);
         StyleRole::setTone(role, Style::Tone::primary);
-        head->addWidget(role, 0, Qt::AlignVCenter);
+        identity->addWidget(role, 0, Qt::AlignLeft);
+        identity->addStretch(1);
+        head->addLayout(identity, 1);
         content->addLayout(head);
+        content->addWidget(divider());
         auto *contact = new QHBoxLayout;
-        contact->addWidget(new QLabel(trKey(QStringLiteral("contactInformation"))), 1);
+        auto *heading = new QLabel(trKey(QStringLiteral("contactInformation")));
+        heading->setObjectName(QStringLiteral("contactHeading"));
+        heading->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
+        contact->addWidget(heading, 1);
         if (SettingsRights::currentUserMay(SettingsRight::restaurantProfile)) {
             auto *edit = new QPushButton(trKey(QStringLiteral("edit")));
             edit->setObjectName(QStringLiteral("editProfile"));
@@ -104,13 +158,15 @@ void AdminInfoDesktop::rebuild()
             contact->addWidget(edit);
         }
         content->addLayout(contact);
-        content->addWidget(named(
-            new QLabel(trKey(QStringLiteral("emailAddress")) + u'\n' + orNa(user->email)), "userEmail"));
-        content->addWidget(named(
-            new QLabel(trKey(QStringLiteral("mobileNumber")) + u'\n' + orNa(user->mobile)), "userMobile"));
+        content->addLayout(
+            iconFact(AppIcon::email, trKey(QStringLiteral("emailAddress")), orNa(user->email), "userEmail"));
+        content->addLayout(iconFact(AppIcon::phone, trKey(QStringLiteral("mobileNumber")), orNa(user->mobile),
+                                    "userMobile"));
+        content->addWidget(divider());
         auto *dates = new QHBoxLayout;
-        dates->addWidget(new QLabel(trKey(QStringLiteral("joinedOn")) + u'\n' + when(user->createdAt)));
-        dates->addWidget(new QLabel(trKey(QStringLiteral("lastUpdated")) + u'\n' + when(user->updatedAt)));
+        dates->addWidget(fact(trKey(QStringLiteral("joinedOn")), when(user->createdAt), "userJoinedOn"), 1);
+        dates->addWidget(fact(trKey(QStringLiteral("lastUpdated")), when(user->updatedAt), "userLastUpdated"),
+                         1);
         content->addLayout(dates);
         card = settingsCard;
     }

@@ -24,6 +24,8 @@ namespace
 const QString kDefaultOpen = QStringLiteral("09:00");
 const QString kDefaultClose = QStringLiteral("22:00");
 constexpr int kDotSize = 8;
+// Holds the widest three-letter day (MON, WED) in the badge's bold text with its side padding.
+constexpr int kBadgeWidth = 48;
 
 // "HH:mm" as a time; none for a text without two whole numbers split by ":" or out of range.
 std::optional<QTime> readTime(const QString &text)
@@ -71,7 +73,8 @@ DayScheduleCard::DayScheduleCard(AdminProfileController &controller, int index, 
     badge->setObjectName(QStringLiteral("dayBadge"));
     badge->setAlignment(Qt::AlignCenter);
     badge->setFont(AppTheme::font(AppTheme::textSmall, QFont::Bold));
-    badge->setMinimumWidth(44);
+    // One width for every day, so the day names of the cards start level whatever the letters.
+    badge->setFixedWidth(kBadgeWidth);
     StyleRole::set(badge, Style::Role::solid);
     StyleRole::setTone(badge, tone());
     head->addWidget(badge);

@@ -92,8 +92,12 @@ EditAdminInfoDesktop::EditAdminInfoDesktop(bool embedded, QWidget *parent) : QWi
         ProfileFormFields::build(controller, ProfileFormFields::Stars::wideForm, this);
     for (qsizetype i = 0; i < fields.size(); i += 2) {
         layout->addWidget(rowDivider(this));
-        auto *row =
-            new WidthColumns({.twoColumnsFrom = kPairedFrom, .spacing = 16, .singleSpacing = 12}, this);
+        // The two captions of a row stay level when one field is taller (the two-line address).
+        auto *row = new WidthColumns({.twoColumnsFrom = kPairedFrom,
+                                      .spacing = Spacing::s4,
+                                      .singleSpacing = Spacing::s3,
+                                      .cellAlignment = Qt::AlignTop},
+                                     this);
         row->setObjectName(QStringLiteral("profileRow%1").arg(i / 2 + 2));
         row->addWidget(fields[i]);
         if (i + 1 < fields.size())

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
+class LanguageKnobSwitch;
 class QLabel;
-class QPushButton;
 
 class LanguageToggleWidget : public QWidget
 {
@@ -22,5 +22,5 @@ private:
 
     QLabel *_title;
     QLabel *_current;
-    QPushButton *_switch;
+    LanguageKnobSwitch *_switch;
 };

@@ -33,7 +33,11 @@ QWidget *choiceRow(LogoSheet *sheet, LogoSheet::Source source, const QString &ti
     row->setAccessibleName(title);
     row->setAccessibleDescription(subtitle);
     auto *texts = new QVBoxLayout(row);
+    // The texts start at the sheet title's left edge; the subtitle sits close under its title.
+    texts->setContentsMargins(0, Spacing::s2, 0, Spacing::s2);
+    texts->setSpacing(Spacing::hair);
     auto *heading = new QLabel(title);
+    heading->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
     heading->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     auto *detail = new QLabel(subtitle);
     detail->setObjectName(QString::fromLatin1(name) + QStringLiteral("Subtitle"));
@@ -59,6 +63,7 @@ LogoSheet::LogoSheet(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s6);
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Upload Image"));
+    title->setObjectName(QStringLiteral("logoSheetTitle"));
     title->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     header->addWidget(title, 1);
     auto *close = new QPushButton(AppIcons::icon(AppIcon::close, AppTheme::nearBlack), QString());

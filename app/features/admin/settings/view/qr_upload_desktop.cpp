@@ -70,10 +70,12 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
 {
     auto *card = new SettingsCard(true, parent);
     card->setObjectName(QStringLiteral("chargeRow%1").arg(index));
-    auto *halves = new WidthColumns({.twoColumnsFrom = 720, .spacing = 16, .singleSpacing = 12});
+    auto *halves =
+        new WidthColumns({.twoColumnsFrom = 720, .spacing = Spacing::s4, .singleSpacing = Spacing::s3});
     auto *fields = new QWidget;
     auto *fieldsLine = new QHBoxLayout(fields);
     fieldsLine->setContentsMargins(0, 0, 0, 0);
+    fieldsLine->setSpacing(Spacing::s4);
     AppTextField::Options name;
     name.label = trKey(QStringLiteral("chargeName"));
     name.hint = trKey(QStringLiteral("chargeNameHint"));
@@ -112,6 +114,8 @@ QWidget *chargeRow(AdminProfileController &controller, ChargeItem &row, int inde
         remove->setIcon(deleteIcon());
         remove->setIconSize(QSize(24, 24));
         remove->setAutoRaise(true);
+        // As tall as the fields at the foot of the line, so the bin stands level with them.
+        remove->setFixedHeight(AppTextField::kFieldHeight);
         remove->setCursor(Qt::PointingHandCursor);
         remove->setToolTip(trKey(QStringLiteral("remove")));
         remove->setAccessibleName(remove->toolTip());
@@ -134,7 +138,8 @@ QrUploadDesktop::QrUploadDesktop(bool embedded, QWidget *parent)
     auto *header = new QLabel(trKey(QStringLiteral("qrScreenHeader")));
     _layout->addWidget(header);
     // Side by side while the form is at least 560 wide, one above the other below.
-    auto *ids = new WidthColumns({.twoColumnsFrom = 560, .spacing = 16, .singleSpacing = 12});
+    auto *ids =
+        new WidthColumns({.twoColumnsFrom = 560, .spacing = Spacing::s4, .singleSpacing = Spacing::s3});
     AppTextField::Options upi;
     upi.label = trKey(QStringLiteral("upiId"));
     upi.hint = trKey(QStringLiteral("enterUpiId"));

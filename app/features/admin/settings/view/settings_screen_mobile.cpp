@@ -16,6 +16,7 @@
 #include "platform/translator.h"
 #include "session/session_state.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,11 @@ void ensureProfileControllerFactory()
     if (!Get::isRegistered<AdminProfileController>())
         Get::lazyPut<AdminProfileController>([] { return new AdminProfileController; });
 }
+
+// The menu card's padding, and the gap between a row's chevron and the row's right end.
+constexpr int kMenuInset = Spacing::s4;
+constexpr int kChevronInset = Spacing::s2;
+constexpr int kChevronSize = 20;
 
 struct MenuRow {
     const char *labelKey;
@@ -49,7 +55,8 @@ QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
     StyleRole::set(header, Style::Role::card);
     StyleRole::setState(header, Style::State::plain);
     auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(Spacing::s3, Spacing::s3, Spacing::s3, Spacing::s3);
+    // The logo starts at the menu card's inset and the chevron ends where the menu rows' chevrons end.
+    headerRow->setContentsMargins(kMenuInset, Spacing::s3, kMenuInset + kChevronInset, Spacing::s3);
     headerRow->setSpacing(Spacing::s3);
     LogoAvatar *logo = LogoAvatar::tile(60, header);
     logo->setObjectName(QStringLiteral("settingsHeaderLogo"));
@@ -68,8 +75,11 @@ QPushButton *headerCard(const std::optional<CommonRestaurant> &place,
         texts->addWidget(label);
     }
     headerRow->addLayout(texts, 1);
-    if (opensProfile)
-        headerRow->addWidget(new IconView(AppIcon::chevronRight, AppTheme::grey, 22, header));
+    if (opensProfile) {
+        auto *chevron = new IconView(AppIcon::chevronRight, AppTheme::grey, kChevronSize, header);
+        chevron->setObjectName(QStringLiteral("headerChevron"));
+        headerRow->addWidget(chevron);
+    }
     // A button sizes itself by its own text; the card keeps the height of its logo.
     const QMargins margins = headerRow->contentsMargins();
     header->setMinimumHeight(logo->height() + margins.top() + margins.bottom());
@@ -118,9 +128,21 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
         {"aboutTunzo", "rowAboutTunzo", PageRoutes::aboutTunzo, false},
     };
     auto *menu = new SettingsCard(true, this);
+    menu->setObjectName(QStringLiteral("settingsMenu"));
+    menu->content()->setContentsMargins(kMenuInset, kMenuInset, kMenuInset, kMenuInset);
+    menu->content()->setSpacing(Spacing::s1);
+    bool first = true;
     for (const MenuRow &row : rows) {
         if (!RouteAccess::mayOpen(row.route))
             continue;
+        // A thin line between two rows.
+        if (!first) {
+            auto *line = new QFrame(menu);
+            line->setFrameShape(QFrame::HLine);
+            StyleRole::set(line, Style::Role::divider);
+            menu->content()->addWidget(line);
+        }
+        first = false;
         // "&&" shows an "&"; a single one would mark a keyboard shortcut.
         const QString label = trKey(QString::fromLatin1(row.labelKey));
         auto *entry = new QPushButton(QString(label).replace(u'&', QStringLiteral("&&")));
@@ -128,10 +150,11 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
         entry->setAccessibleName(label);
         StyleRole::set(entry, Style::Role::option);
         // The chevron stands at the row's right end; taps on it are the row's.
-        auto *chevron = new IconView(AppIcon::chevronRight, AppTheme::grey, 20, entry);
+        auto *chevron = new IconView(AppIcon::chevronRight, AppTheme::grey, kChevronSize, entry);
+        chevron->setObjectName(QStringLiteral("rowChevron"));
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *trailing = new QHBoxLayout(entry);
-        trailing->setContentsMargins(0, 0, Spacing::s2, 0);
+        trailing->setContentsMargins(0, 0, kChevronInset, 0);
         trailing->addStretch(1);
         trailing->addWidget(chevron);
         const QString route = row.route;
@@ -145,4 +168,9 @@ SettingsScreenMobile::SettingsScreenMobile(QWidget *parent) : QWidget(parent)
     }
     column->addWidget(menu);
     column->addStretch(1);
+    // The menu card's border insets its rows; the borderless header card's chevron steps in as far.
+    menu->ensurePolished();
+    const QMargins insets = header->layout()->contentsMargins();
+    header->layout()->setContentsMargins(insets.left(), insets.top(),
+                                         insets.right() + menu->contentsMargins().right(), insets.bottom());
 }
