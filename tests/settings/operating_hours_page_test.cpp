@@ -7,6 +7,7 @@
 
 #include "features/admin/settings/view/day_schedule_card.h"
 #include "gui/frame/admin_header_widget.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/time_picker_dialog.h"
 #include "support/wait_until.h"
 
@@ -96,6 +97,10 @@ TEST_F(OperatingHoursPage, APickedTimeIsStoredAsHourAndMinuteWithOneNotification
     openPage(1280);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
+        // A sun marks the opening time, a moon the closing time.
+        const auto *mark = find(c.field)->findChild<IconView *>();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->icon(), c.opening ? AppIcon::sunny : AppIcon::moon);
         QSignalSpy changes(hours, &AdminProfileController::weekScheduleChanged);
         click(find(c.field));
         // The picker is a dialog of the navigator and the loop runs on: the test is here while it is open.

@@ -2,6 +2,7 @@
 
 #include "features/admin/settings/controller/admin_profile_controller.h"
 #include "gui/helpers/helpers.h"
+#include "gui/kit/icon_view.h"
 #include "gui/kit/time_picker_dialog.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -20,6 +21,8 @@
 
 namespace
 {
+
+constexpr int kTimeIconSize = 20;
 
 const QString kDefaultOpen = QStringLiteral("09:00");
 const QString kDefaultClose = QStringLiteral("22:00");
@@ -147,9 +150,10 @@ QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int inde
     row->setContentsMargins(Spacing::s2, Spacing::s1, Spacing::s2, Spacing::s1);
     row->setSpacing(Spacing::s2);
     // A sun for the opening time, a moon for the closing time.
-    auto *icon = new QLabel(opening ? QStringLiteral("\u2600") : QStringLiteral("\u263E"), field);
-    icon->setFont(AppTheme::font(AppTheme::textHeading));
-    StyleRole::setTone(icon, tone());
+    // The fields show while the day is open, in the open day's brand colour.
+    auto *icon =
+        new IconView(opening ? AppIcon::sunny : AppIcon::moon, AppTheme::primary, kTimeIconSize, field);
+    icon->setObjectName(opening ? QStringLiteral("openTimeIcon") : QStringLiteral("closeTimeIcon"));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -162,7 +166,7 @@ QWidget *DayScheduleCard::timeField(AdminProfileController &controller, int inde
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     texts->addWidget(value);
     row->addLayout(texts, 1);
-    for (QLabel *part : {icon, label, value})
+    for (QWidget *part : std::initializer_list<QWidget *>{icon, label, value})
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     field->setMinimumHeight(row->sizeHint().height());
     QPointer<AdminProfileController> held(&controller);
