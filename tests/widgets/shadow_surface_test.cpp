@@ -1,5 +1,6 @@
 // A box's shadow is painted by the surface it stands on, past the edges of the box's own parent, and it
-// follows the box when the box moves.
+// follows the box when the box moves. A widget that paints boxes of its own has their shadows painted past
+// its edges too.
 
 #include "gui/kit/shadow_surface.h"
 
@@ -49,6 +50,31 @@ TEST(ShadowSurface, AShadowReachesPastTheBoxsParentAndFollowsTheBox)
     QApplication::processEvents();
     EXPECT_EQ(shade(below), 255) << "no shadow left where the box was";
     EXPECT_LT(shade(below + QPoint(200, 0)), 250) << "the shadow moved with it";
+}
+
+TEST(ShadowSurface, TheBoxesAWidgetPaintsCastShadowsPastItsEdges)
+{
+    ShadowSurface surface;
+    surface.setAutoFillBackground(true);
+    QPalette white = surface.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    surface.setPalette(white);
+    surface.resize(400, 200);
+    // Two boxes that fill the strip's width and height, side by side.
+    auto *strip = new WhiteBox(&surface);
+    strip->setGeometry(40, 40, 220, 60);
+    ShadowSurface::cast(strip, [] {
+        const ShadowSurface::Shape shape{8, QColor(0, 0, 0, 120), 12, 4};
+        return QList<ShadowSurface::Cast>{{QRectF(0, 0, 100, 60), shape}, {QRectF(120, 0, 100, 60), shape}};
+    });
+    surface.show();
+    QApplication::processEvents();
+
+    const QImage image = surface.grab().toImage();
+    const auto shade = [&image](QPoint at) { return qGray(image.pixel(at)); };
+    EXPECT_LT(shade(QPoint(40 - 4, 70)), 250) << "left of the strip";
+    EXPECT_LT(shade(QPoint(40 + 220 + 4, 70)), 250) << "right of the strip";
+    EXPECT_LT(shade(QPoint(40 + 170, 40 + 60 + 5)), 250) << "below the second box";
 }
 
 } // namespace

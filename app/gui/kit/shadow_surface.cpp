@@ -11,33 +11,34 @@
 namespace
 {
 
-// Held by a box that casts a shadow: its shape, and the repaint of the surface whenever the box moves,
-// changes size, shows or hides.
+// Held by a widget that casts shadows: the boxes and their shapes, and the repaint of the surface whenever
+// the widget moves, changes size, shows or hides.
 class ShadowCaster : public QObject
 {
 public:
-    ShadowCaster(QWidget *box, const ShadowSurface::Shape &shape) : QObject(box), shape(shape), _box(box)
+    ShadowCaster(QWidget *owner, std::function<QList<ShadowSurface::Cast>()> casts)
+        : QObject(owner), casts(std::move(casts)), _owner(owner)
     {
-        box->installEventFilter(this);
+        owner->installEventFilter(this);
     }
 
-    QWidget *box() const { return _box; }
+    QWidget *owner() const { return _owner; }
     ShadowSurface *surface() const
     {
-        for (QWidget *up = _box->parentWidget(); up; up = up->parentWidget())
+        for (QWidget *up = _owner->parentWidget(); up; up = up->parentWidget())
             if (auto *found = qobject_cast<ShadowSurface *>(up))
                 return found;
         return nullptr;
     }
-    // The part of `surface` the shadow may cover.
-    QRect reach(const QWidget *on) const
+    // The part of `on` a shadow of the widget may cover.
+    QRect reach(const QWidget *on, const ShadowSurface::Shape &shape) const
     {
         const int blur = int(std::ceil(shape.blur));
-        const QRect box(_box->mapTo(on, QPoint(0, 0)), _box->size());
+        const QRect box(_owner->mapTo(on, QPoint(0, 0)), _owner->size());
         return box.united(box.translated(0, int(std::ceil(shape.dy))).adjusted(-blur, -blur, blur, blur));
     }
 
-    const ShadowSurface::Shape shape;
+    const std::function<QList<ShadowSurface::Cast>()> casts;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -58,7 +59,7 @@ protected:
     }
 
 private:
-    QWidget *_box;
+    QWidget *_owner;
 };
 
 } // namespace
@@ -67,7 +68,12 @@ ShadowSurface::ShadowSurface(QWidget *parent) : QWidget(parent) {}
 
 void ShadowSurface::cast(QWidget *box, const Shape &shape)
 {
-    new ShadowCaster(box, shape);
+    cast(box, [box, shape] { return QList<Cast>{{QRectF(box->rect()), shape}}; });
+}
+
+void ShadowSurface::cast(QWidget *owner, std::function<QList<Cast>()> casts)
+{
+    new ShadowCaster(owner, std::move(casts));
 }
 
 void ShadowSurface::paintEvent(QPaintEvent *event)
@@ -82,12 +88,14 @@ void ShadowSurface::paintEvent(QPaintEvent *event)
         const auto *caster = dynamic_cast<const ShadowCaster *>(object);
         if (!caster)
             continue;
-        QWidget *box = caster->box();
-        if (!box->isVisibleTo(this) || caster->surface() != this ||
-            !caster->reach(this).intersects(event->rect()))
+        QWidget *owner = caster->owner();
+        if (!owner->isVisibleTo(this) || caster->surface() != this)
             continue;
-        const Shape &s = caster->shape;
-        SoftShadow::paintTiled(painter, QRectF(box->mapTo(this, QPoint(0, 0)), box->size()), s.radius,
-                               s.colour, s.blur, s.dy);
+        const QPointF at = owner->mapTo(this, QPoint(0, 0));
+        for (const Cast &one : caster->casts()) {
+            const Shape &s = one.shape;
+            if (caster->reach(this, s).intersects(event->rect()))
+                SoftShadow::paintTiled(painter, one.box.translated(at), s.radius, s.colour, s.blur, s.dy);
+        }
     }
 }

@@ -118,6 +118,8 @@ char16_t codepointOf(AppIcon icon)
     case AppIcon::timer:          return 0xe425; // timer
     case AppIcon::sunny:          return 0xe430; // wb_sunny
     case AppIcon::moon:           return 0xe3a8; // brightness_3
+    case AppIcon::trendingUp:     return 0xe8e5; // trending_up
+    case AppIcon::trendingDown:   return 0xe8e3; // trending_down
         // clang-format on
     }
     return 0;

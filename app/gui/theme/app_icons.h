@@ -111,10 +111,12 @@ enum class AppIcon {
     timer,
     sunny,
     moon,
+    trendingUp,
+    trendingDown,
 };
 
 // The last entry of `AppIcon`: every value from the first up to it is an icon.
-inline constexpr AppIcon lastAppIcon = AppIcon::moon;
+inline constexpr AppIcon lastAppIcon = AppIcon::trendingDown;
 
 namespace AppIcons
 {

@@ -1,7 +1,7 @@
 #include "features/admin/analytics/widgets/metrics_cards_widget.h"
 
 #include "gui/helpers/helpers.h"
-#include "gui/kit/soft_shadow.h"
+#include "gui/kit/shadow_surface.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
@@ -21,7 +21,7 @@ AppIcon iconOf(KpiCardsLayout::Icon icon)
     case KpiCardsLayout::Icon::orders:
         return AppIcon::receipt;
     case KpiCardsLayout::Icon::average:
-        return AppIcon::arrowDropUp;
+        return AppIcon::trendingUp;
     case KpiCardsLayout::Icon::topItem:
         break;
     }
@@ -30,7 +30,7 @@ AppIcon iconOf(KpiCardsLayout::Icon icon)
 
 AppIcon trendIcon(double change)
 {
-    return KpiCardsLayout::rising(change) ? AppIcon::arrowDropUp : AppIcon::arrowDropDown;
+    return KpiCardsLayout::rising(change) ? AppIcon::trendingUp : AppIcon::trendingDown;
 }
 
 void drawLine(QPainter &painter, const QRectF &box, const QString &text, int size, QFont::Weight weight,
@@ -72,6 +72,16 @@ MetricsCardsWidget::MetricsCardsWidget(const KpiCardsLayout::Inputs &inputs, QWi
     setAccessibleName(figures.join(QStringLiteral(", ")));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(int(KpiCardsLayout::totalHeight(isDesktop())) + kShadowRoom);
+    // The cards' glows are painted by the page's body, which has room for them beside and below the row.
+    ShadowSurface::cast(this, [this] {
+        const bool desktop = isDesktop();
+        QList<ShadowSurface::Cast> casts;
+        for (int i = 0; i < _cards.size(); ++i)
+            casts.append({cardRect(i),
+                          {desktop ? 20.0 : 16.0, AppTheme::withOpacity(_cards[i].from, desktop ? 0.08 : 0.3),
+                           10, 4}});
+        return casts;
+    });
 }
 
 bool MetricsCardsWidget::isDesktop() const
@@ -95,9 +105,6 @@ void MetricsCardsWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool desktop = isDesktop();
-    for (int i = 0; i < _cards.size(); ++i)
-        SoftShadow::paintTiled(painter, cardRect(i), desktop ? 20 : 16,
-                               AppTheme::withOpacity(_cards[i].from, desktop ? 0.08 : 0.3), 10, 4);
     for (int i = 0; i < _cards.size(); ++i) {
         const QRectF box = cardRect(i);
         if (desktop)
