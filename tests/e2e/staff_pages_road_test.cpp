@@ -64,6 +64,10 @@ protected:
         SCOPED_TRACE(page.toStdString());
         // Whatever loads late is there.
         QTest::qWait(300);
+        // With TUNZO_GRAB_DIR set, each page is also saved there as a picture, to be looked at.
+        if (const QByteArray dir = qgetenv("TUNZO_GRAB_DIR"); !dir.isEmpty())
+            program->window()->grab().save(QString::fromLocal8Bit(dir) + u'/' +
+                                           QString(page).replace(u' ', u'_') + QStringLiteral(".png"));
         const QSize needed = program->window()->minimumSizeHint();
         EXPECT_LE(needed.width(), kSmallScreen.width());
         EXPECT_LE(needed.height(), kSmallScreen.height());

@@ -22,14 +22,23 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
 };
 
+// A white 400 x 200 surface, so that any shadow shows as grey.
+class WhiteSurface : public ShadowSurface
+{
+public:
+    WhiteSurface()
+    {
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        resize(400, 200);
+    }
+};
+
 TEST(ShadowSurface, AShadowReachesPastTheBoxsParentAndFollowsTheBox)
 {
-    ShadowSurface surface;
-    surface.setAutoFillBackground(true);
-    QPalette white = surface.palette();
-    white.setColor(QPalette::Window, Qt::white);
-    surface.setPalette(white);
-    surface.resize(400, 200);
+    WhiteSurface surface;
     // The box fills its parent exactly, as a card does its slot.
     auto *slot = new QWidget(&surface);
     slot->setGeometry(40, 40, 100, 60);
@@ -54,12 +63,7 @@ TEST(ShadowSurface, AShadowReachesPastTheBoxsParentAndFollowsTheBox)
 
 TEST(ShadowSurface, TheBoxesAWidgetPaintsCastShadowsPastItsEdges)
 {
-    ShadowSurface surface;
-    surface.setAutoFillBackground(true);
-    QPalette white = surface.palette();
-    white.setColor(QPalette::Window, Qt::white);
-    surface.setPalette(white);
-    surface.resize(400, 200);
+    WhiteSurface surface;
     // Two boxes that fill the strip's width and height, side by side.
     auto *strip = new WhiteBox(&surface);
     strip->setGeometry(40, 40, 220, 60);
