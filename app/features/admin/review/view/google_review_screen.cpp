@@ -51,7 +51,8 @@ QWidget *GoogleReviewScreen::buildContent()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);
+    column->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5,
+                               Spacing::s5); // as the other settings panels
     _spinner = new CircularProgress(AppTheme::primary, 36, 3, content);
     _spinner->setObjectName(QStringLiteral("grLoading"));
     column->addWidget(_spinner, 0, Qt::AlignCenter);
