@@ -62,14 +62,13 @@ QCoro::Task<QByteArray> ImageDownloadCache::bytes(QUrl url)
 
 QCoro::Task<void> ImageDownloadCache::precache(QUrl url)
 {
-    if (_kept.contains(url))
+    if (_kept.contains(url) || _toKeep.contains(url))
         co_return;
-    QPointer<ImageDownloadCache> self(this);
+    // The download keeps the bytes itself as it ends: no later call finds the address neither kept nor on
+    // its way and downloads it a second time.
+    _toKeep.insert(url);
     QCoro::Task<QByteArray> fetching = bytes(url);
-    const QByteArray body = co_await std::move(fetching);
-    // A picture larger than the whole store is not kept (QCache drops it at once).
-    if (self && !body.isEmpty())
-        _kept.insert(url, new QByteArray(body), body.size());
+    co_await std::move(fetching);
 }
 
 QCoro::Task<void> ImageDownloadCache::download(QUrl url)
@@ -88,8 +87,12 @@ QCoro::Task<void> ImageDownloadCache::download(QUrl url)
     } catch (...) {
         answer.body.clear();
     }
-    if (self)
+    if (self) {
+        // A picture larger than the whole store is not kept (QCache drops it at once).
+        if (_toKeep.remove(url) && !answer.body.isEmpty())
+            _kept.insert(url, new QByteArray(answer.body), answer.body.size());
         _running.remove(url);
+    }
     waiters->addResult(answer.body);
     waiters->finish();
 }

@@ -15,6 +15,7 @@
 #include <QCache>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -64,4 +65,5 @@ private:
     PlainHttpClient *_http;
     QCache<QUrl, QByteArray> _kept;
     QHash<QUrl, Waiters> _running;
+    QSet<QUrl> _toKeep; // precached addresses whose download runs
 };
