@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
@@ -435,6 +437,33 @@ TEST(ApplicationStyleSheet, AFieldComboBoxDrawsItsWholeArrowInItsTokenColour)
         const int edge = qRound((standard.fieldRadius / 2 + 1) * ratio);
         EXPECT_LT(arrow.right(), image.width() - edge) << at << ": clear of the rounded outline";
         EXPECT_LT(std::abs(arrow.center().y() - image.height() / 2), qRound(4 * ratio)) << at;
+    }
+}
+
+TEST(ApplicationStyleSheet, ATablesColumnTitlesSitOnTheHeaderTintWithoutSectionDividers)
+{
+    const StyleTokens tokens = StyleTokens::standard();
+    for (const Style::Role role : {Style::Role::table, Style::Role::list}) {
+        QTableWidget table(0, 2);
+        // The header is polished while the table is built, before its role is set.
+        StyleRole::set(&table, role);
+        table.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Status")});
+        table.horizontalHeader()->setStretchLastSection(true);
+        table.resize(320, 120);
+        table.show();
+        QHeaderView *header = table.horizontalHeader();
+        const QImage image = header->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const int mid = qRound(header->height() / 4.0 * ratio);
+        // Along a line through the upper part of the titles' row, past the text: only the tint, no divider
+        // where the first section meets the second.
+        const int seam = header->sectionViewportPosition(1);
+        for (int x = seam - 6; x <= seam + 6; ++x)
+            EXPECT_EQ(image.pixelColor(qRound(x * ratio), mid), tokens.tableHeader)
+                << Style::name(role).toStdString() << " at x " << x;
+        const int lastRow = image.height() - 1;
+        EXPECT_EQ(image.pixelColor(image.width() / 2, lastRow), tokens.border)
+            << Style::name(role).toStdString() << ": the rule under the titles";
     }
 }
 

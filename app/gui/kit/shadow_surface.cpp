@@ -11,6 +11,15 @@
 namespace
 {
 
+class ShadowCaster;
+// Every caster alive, so a surface finds its casters without walking its whole tree at each paint. Casters
+// are few (a handful of cards per page) and live on the GUI thread.
+QList<ShadowCaster *> &allCasters()
+{
+    static QList<ShadowCaster *> casters;
+    return casters;
+}
+
 // Held by a widget that casts shadows: the boxes and their shapes, and the repaint of the surface whenever
 // the widget moves, changes size, shows or hides.
 class ShadowCaster : public QObject
@@ -20,7 +29,9 @@ public:
         : QObject(owner), casts(std::move(casts)), _owner(owner)
     {
         owner->installEventFilter(this);
+        allCasters().append(this);
     }
+    ~ShadowCaster() override { allCasters().removeOne(this); }
 
     QWidget *owner() const { return _owner; }
     ShadowSurface *surface() const
@@ -83,13 +94,9 @@ void ShadowSurface::paintEvent(QPaintEvent *event)
     QStyleOption option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    // The casters carry no meta-object of their own: they are told from the other objects by their type.
-    for (const QObject *object : findChildren<QObject *>()) {
-        const auto *caster = dynamic_cast<const ShadowCaster *>(object);
-        if (!caster)
-            continue;
+    for (const ShadowCaster *caster : std::as_const(allCasters())) {
         QWidget *owner = caster->owner();
-        if (!owner->isVisibleTo(this) || caster->surface() != this)
+        if (caster->surface() != this || !owner->isVisibleTo(this))
             continue;
         const QPointF at = owner->mapTo(this, QPoint(0, 0));
         for (const Cast &one : caster->casts()) {

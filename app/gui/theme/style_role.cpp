@@ -13,20 +13,26 @@
 namespace
 {
 
-void setStyleProperty(QWidget *widget, const char *name, const QString &value)
+// A style sheet reads dynamic properties when it polishes; polish again so a change shows. A widget not
+// polished yet takes the property at its first polish: polishing it early would make that first polish drop
+// a font set in between.
+void repolishIfPolished(QWidget *widget)
 {
-    if (!widget || widget->property(name).toString() == value)
-        return;
-    widget->setProperty(name, value);
-    // A widget not polished yet takes the property at its first polish. Polishing it early would make that
-    // first polish drop a font set in between.
     if (!widget->testAttribute(Qt::WA_WState_Polished))
         return;
-    // A style sheet reads dynamic properties when it polishes; polish again so the change shows.
     QStyle *style = widget->style();
     style->unpolish(widget);
     style->polish(widget);
     widget->update();
+}
+
+bool setStyleProperty(QWidget *widget, const char *name, const QString &value)
+{
+    if (!widget || widget->property(name).toString() == value)
+        return false;
+    widget->setProperty(name, value);
+    repolishIfPolished(widget);
+    return true;
 }
 
 // A colour of the former, longer list of tones and the tone of that colour it became.
@@ -57,7 +63,13 @@ namespace StyleRole
 
 void set(QWidget *widget, Style::Role role)
 {
-    setStyleProperty(widget, roleProperty, Style::name(role));
+    if (!setStyleProperty(widget, roleProperty, Style::name(role)))
+        return;
+    // The sheet styles some children by their parent's role (a table's column titles, a banner's labels).
+    // A child polished before the role was set, as a table's header is while the table is built, takes the
+    // role's rules only when it is polished again.
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        repolishIfPolished(child);
 }
 
 void setState(QWidget *widget, Style::State state)

@@ -31,7 +31,6 @@ CategoryTable::CategoryTable(CategoriesController *controller, QWidget *parent)
     : QTableWidget(0, 3, parent), _controller(controller)
 {
     setObjectName(QStringLiteral("categoryTable"));
-    // The role first: the header's titles are styled by it when the header is first polished.
     StyleRole::set(this, Style::Role::list);
     setHorizontalHeaderLabels(
         {QStringLiteral("IMAGE"), QStringLiteral("CATEGORY NAME"), QStringLiteral("STATUS")});
