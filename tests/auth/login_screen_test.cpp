@@ -176,6 +176,9 @@ TEST_F(LoginScreenTest, CardAndFieldsTakeTheHeightTheirTextsNeedAtEveryWidth)
     for (const int width : {1280, 600}) {
         SCOPED_TRACE(width);
         open(width);
+        const QRect remember = child<QWidget>("rememberMeLabel")->geometry();
+        EXPECT_LT(remember.right() + 4, child<QWidget>("forgotPasswordButton")->geometry().left())
+            << "\"Remember Me\" runs into \"Forgot Password\"";
         // The sign-in page and the recovery page opened over it share the card.
         for (const bool recovery : {false, true}) {
             if (recovery)
@@ -184,6 +187,10 @@ TEST_F(LoginScreenTest, CardAndFieldsTakeTheHeightTheirTextsNeedAtEveryWidth)
             auto *card = child<QWidget>("authFormCard");
             ASSERT_NE(card, nullptr);
             EXPECT_GE(card->height(), card->heightForWidth(card->width())) << "the card's rows are squeezed";
+            // Both widths leave the form more than 440 px: the card takes all of that and stays centred.
+            EXPECT_EQ(card->width(), 440);
+            const QWidget *form = card->parentWidget();
+            EXPECT_LE(std::abs(card->geometry().center().x() - form->rect().center().x()), 1);
             int shown = 0;
             for (const QFrame *box :
                  card->findChildren<QFrame *>(QRegularExpression(QStringLiteral("FieldBox$")))) {

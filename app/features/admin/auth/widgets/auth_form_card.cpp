@@ -35,10 +35,12 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     StyleRole::set(_card, Style::Role::card);
     StyleRole::setState(_card, Style::State::plain);
     // Centred between stretches rather than by alignment: the column then asks the card's height for the
-    // width the card gets, so the wrapped subtitle does not squeeze the fields below it.
+    // width the card gets, so the wrapped subtitle does not squeeze the fields below it. The card's far
+    // larger stretch gives it the width first, up to its maximum; the two stretches share what is left.
+    constexpr int cardFirst = 1000;
     auto *middle = new QHBoxLayout;
     middle->addStretch(1);
-    middle->addWidget(_card);
+    middle->addWidget(_card, cardFirst);
     middle->addStretch(1);
     centre->addLayout(middle);
     centre->addStretch(1);

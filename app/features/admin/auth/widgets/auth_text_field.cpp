@@ -23,8 +23,7 @@ std::function<QPixmap(const QColor &, int)> AuthTextField::glyph(AppIcon icon)
 
 std::function<QPixmap(const QColor &, int)> AuthTextField::padlock()
 {
-    return
-        [](const QColor &colour, int size) { return AppIcons::pixmap(AppIcon::lock, colour, size); };
+    return [](const QColor &colour, int size) { return AppIcons::pixmap(AppIcon::lock, colour, size); };
 }
 
 QPixmap AuthTextField::eye(bool open, const QColor &colour, int size)

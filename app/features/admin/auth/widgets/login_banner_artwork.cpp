@@ -63,15 +63,16 @@ void paintGlow(QPainter &p, QPointF centre, double radius, QColor colour)
 void paintPill(QPainter &p, QRectF box, const QString &text, const QColor &dot, Qt::Alignment anchor)
 {
     const QFont font = AppTheme::font(AppTheme::textSmall, QFont::DemiBold);
+    // As wide as its dot and words, held at the side `anchor` names: a wider pill on the left reached under
+    // the product badge of the centred column.
     const qreal needed = 24 + QFontMetricsF(font).horizontalAdvance(text) + 10;
-    if (const qreal extra = needed - box.width(); extra > 0) {
-        if (anchor & Qt::AlignRight)
-            box.setLeft(box.left() - extra);
-        else if (anchor & Qt::AlignHCenter)
-            box.adjust(-extra / 2, 0, extra / 2, 0);
-        else
-            box.setWidth(needed);
-    }
+    const qreal extra = needed - box.width();
+    if (anchor & Qt::AlignRight)
+        box.setLeft(box.left() - extra);
+    else if (anchor & Qt::AlignHCenter)
+        box.adjust(-extra / 2, 0, extra / 2, 0);
+    else
+        box.setWidth(needed);
     p.setPen(QPen(kArtPillOutline, 1));
     p.setBrush(kArtPillFill);
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);

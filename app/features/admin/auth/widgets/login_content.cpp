@@ -8,6 +8,7 @@
 #include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
+#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/translator.h"
 
@@ -76,6 +77,7 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     options->setSpacing(0);
     options->addWidget(_rememberMe);
     options->addWidget(rememberLabel);
+    options->addSpacing(Spacing::s2); // never touching "Forgot Password" on a narrow card
     options->addStretch(1);
     options->addWidget(forgot);
     column->addLayout(options);
