@@ -41,7 +41,8 @@ void WaitersScreenDesktop::showContent()
                                             .onAdd = [this] { openForm(std::nullopt); },
                                             .onEdit = [this](const WaiterModel &w) { openForm(w); }});
         if (_embedded) {
-            list->layout()->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
+            // The 20 px inset of the other settings panels.
+            list->layout()->setContentsMargins(Spacing::s5, Spacing::s5, Spacing::s5, Spacing::s5);
             next = list;
         } else {
             list->layout()->setContentsMargins(Spacing::s8, Spacing::s6, Spacing::s8, Spacing::s6);
