@@ -1,14 +1,21 @@
+#include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/category_filter_chip.h"
 #include "gui/kit/first_letter_capital_formatter.h"
 #include "gui/kit/outlined_action_button.h"
 #include "gui/kit/rounded_button.h"
 #include "gui/kit/text_field_controller.h"
+#include "gui/theme/app_theme.h"
 #include "support/widget_test_support.h"
 
 #include <QAccessible>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
+#include <functional>
 
 using namespace WidgetTest;
 
@@ -126,4 +133,52 @@ TEST(AppTextField, InputRulesHoldWhenTheFieldIsBoundToAControllerText)
     QTest::keyClicks(field.lineEdit(), "a");
     EXPECT_EQ(field.text(), "Pizza");
     EXPECT_EQ(text.text(), field.text());
+}
+
+// The buttons that paint themselves frame their face while they hold the focus, but only when the keyboard
+// brought it: a click, or the page giving a button the focus as it opens, leaves the face as it was.
+TEST(SelfPaintedButtons, ShowAFocusFrameOnlyWhenTheKeyboardMovedTheFocus)
+{
+    using Make = std::function<QWidget *(QWidget *)>;
+    const struct {
+        const char *name;
+        Make make;
+    } kinds[] = {
+        {"RoundedButton",
+         [](QWidget *in) {
+             return new PrimaryButton(
+                 QStringLiteral("Place Order"), [] {}, {}, 200, in);
+         }},
+        {"ActionButtonWidget",
+         [](QWidget *in) {
+             return new ActionButtonWidget({.onTap = [] {}, .text = QStringLiteral("Save")}, in);
+         }},
+        {"CategoryFilterChip",
+         [](QWidget *in) {
+             return new CategoryFilterChip(
+                 QStringLiteral("All"), false, std::nullopt, [] {}, AppTheme::primary, in);
+         }},
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        QWidget *first = kind.make(&window);
+        QWidget *second = kind.make(&window);
+        row->addWidget(first);
+        row->addWidget(second);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QImage plain = second->grab().toImage();
+
+        second->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(second->hasFocus());
+        EXPECT_EQ(second->grab().toImage(), plain) << "a click shows no frame";
+
+        first->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(second->hasFocus());
+        EXPECT_NE(second->grab().toImage(), plain) << "Tab shows the frame";
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "gui/kit/hover_lift.h"
 #include "gui/kit/icon_view.h"
+#include "gui/kit/keyboard_focus.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -97,7 +98,7 @@ void ActionButtonWidget::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.addRoundedRect(pill, radius, radius);
     painter.fillPath(path, AppTheme::withOpacity(_colour, 1.0 - 0.15 * p));
-    if (hasFocus()) {
+    if (KeyboardFocus::shows(this)) {
         painter.setPen(QPen(AppTheme::withOpacity(AppTheme::black, 0.4), 1, Qt::DashLine));
         painter.drawPath(path);
     }

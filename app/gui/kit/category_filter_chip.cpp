@@ -1,6 +1,7 @@
 #include "gui/kit/category_filter_chip.h"
 
 #include "gui/kit/hover_lift.h"
+#include "gui/kit/keyboard_focus.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
@@ -78,7 +79,7 @@ void CategoryFilterChip::paintEvent(QPaintEvent *)
     painter.fillPath(path, _selected ? _selectedColour : AppTheme::white);
     painter.setPen(QPen(_selected ? _selectedColour : AppTheme::lightGrey, 1));
     painter.drawPath(path);
-    if (hasFocus()) {
+    if (KeyboardFocus::shows(this)) {
         painter.setPen(QPen(AppTheme::primary, 1, Qt::DashLine));
         painter.drawPath(path);
     }

@@ -2,6 +2,7 @@
 
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_lift.h"
+#include "gui/kit/keyboard_focus.h"
 #include "gui/theme/app_theme.h"
 
 #include <QPainter>
@@ -92,7 +93,7 @@ void RoundedButton::paintEvent(QPaintEvent *)
         p.setPen(QPen(_options.side->colour, w));
         p.drawRoundedRect(box.adjusted(w / 2, w / 2, -w / 2, -w / 2), radius, radius);
     }
-    if (hasFocus()) {
+    if (KeyboardFocus::shows(this)) {
         p.setPen(QPen(AppTheme::withOpacity(_options.foregroundColour, 0.6), 1, Qt::DashLine));
         p.drawRoundedRect(box.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
     }
