@@ -245,6 +245,11 @@ TEST_F(OperatingHoursPage, ATapAnywhereOnTheRoundTheClockBlockFlipsItAndTheNotic
               (QStringList{"Always Open",
                            "Your Restaurant Is Set To Operate 24/7. Custom Weekly Schedules Are Disabled."}));
     EXPECT_EQ(find<QLabel>("is24x7Line")->text(), "Always Open Message");
+    // The notice's words start under the block's.
+    const QWidget *card = find("operatingHoursCard");
+    const QLabel *noticeLine = notice->findChildren<QLabel *>().constLast();
+    EXPECT_EQ(noticeLine->mapTo(card, QPoint(0, 0)).x(),
+              find<QLabel>("is24x7Line")->mapTo(card, QPoint(0, 0)).x());
     EXPECT_EQ(find("is24x7Block")->property("tone").toString(), "success");
     EXPECT_TRUE(find<QCheckBox>("is24x7Switch")->isChecked());
 

@@ -105,8 +105,10 @@ void OperatingHoursBody::rebuild()
         notice->setObjectName(QStringLiteral("alwaysOpenNotice"));
         tintHoursBlock(notice, Style::Tone::success);
         auto *row = new QHBoxLayout(notice);
+        // The icon and the gap of the blocks above, so the notice's words start under theirs.
         row->setContentsMargins(Spacing::s4, Spacing::s3, Spacing::s4, Spacing::s3);
-        row->addWidget(hoursIcon(AppIcon::checkCircle, AppTheme::green, 24, notice), 0, Qt::AlignTop);
+        row->setSpacing(Spacing::s3);
+        row->addWidget(hoursIcon(AppIcon::checkCircle, AppTheme::green, 26, notice), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->addWidget(hoursText(new QLabel(trKey(QStringLiteral("alwaysOpen")), notice),
                                    Style::Tone::success, AppTheme::textBody, QFont::Bold));
