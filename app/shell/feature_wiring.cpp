@@ -182,13 +182,16 @@ void showNewOrders(QObject *context)
         if (auto *board = Get::maybeFind<AdminOrderController>())
             GuardedZone::spawn(board->fetchNewOrdersSinceLast());
     });
-    // An order changed elsewhere: the board reloads its page and its counts.
-    QObject::connect(socket, &AdminSocketService::orderStatusUpdated, context, [] {
+    // An order changed elsewhere, or the connection is back after events may have been missed: the board
+    // reloads its page and its counts.
+    const auto reloadBoard = [] {
         if (auto *board = Get::maybeFind<AdminOrderController>()) {
             GuardedZone::spawn(board->fetchOrders(false));
             GuardedZone::spawn(board->fetchOrderStatusCount());
         }
-    });
+    };
+    QObject::connect(socket, &AdminSocketService::orderStatusUpdated, context, reloadBoard);
+    QObject::connect(socket, &AdminSocketService::connectionRestored, context, reloadBoard);
 }
 
 // Push messaging registers its token for every account loaded, and the backend forgets it at a sign-out.

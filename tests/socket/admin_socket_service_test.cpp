@@ -384,4 +384,30 @@ TEST_F(AdminSocketServiceTest, ReconnectsAfterAServerRestartAndDisconnectResetsF
     EXPECT_GE(connectedChanges.count(), 4);
 }
 
+TEST_F(AdminSocketServiceTest, ComesBackAfterAnyLossAndAnnouncesThatEventsMayHaveBeenMissed)
+{
+    auto *service = connectedService();
+    struct Case {
+        const char *loss;
+        std::function<bool()> end;
+    };
+    const Case cases[] = {
+        {"the server disconnects it", [this] { return backend.disconnectClients(); }},
+        {"the server restarts", [this] { return backend.restart(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.loss);
+        QSignalSpy restored(service, &AdminSocketService::connectionRestored);
+        QSignalSpy status(service, &AdminSocketService::orderStatusUpdated);
+        ASSERT_TRUE(c.end());
+        ASSERT_TRUE(waitUntil([&] { return !service->isSocketConnected(); }));
+        EXPECT_EQ(restored.count(), 0);
+        ASSERT_TRUE(waitUntil([&] { return service->isSocketConnected(); }, 10000)) << "no reconnection";
+        EXPECT_EQ(restored.count(), 1);
+
+        backend.emitEvent("orderStatusUpdated", {{"orderId", "o1"}, {"status", "ready"}}, "staff");
+        ASSERT_TRUE(waitUntil([&] { return status.count() == 1; })) << "events do not arrive again";
+    }
+}
+
 } // namespace

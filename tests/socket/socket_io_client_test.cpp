@@ -304,4 +304,32 @@ TEST_F(SocketIoClientTest, ClosingOnEitherSideEndsTheConnectionWithoutReconnecti
     }
 }
 
+TEST_F(SocketIoClientTest, AServerDisconnectIsRetriedWhenTheOptionsAskForIt)
+{
+    for (const bool websocket : {true, false}) {
+        SCOPED_TRACE(websocket ? "websocket" : "long-polling");
+        startBackend({.websocket = websocket});
+        SocketIoOptions options;
+        options.reconnectAfterServerDisconnect = true;
+        auto client = guestClient(options);
+        client->backoff().setRandom([] { return 0.0; });
+        Recorder rec(client.get());
+        QSignalSpy reconnected(client.get(), &SocketIoClient::reconnected);
+        ASSERT_TRUE(rec.connected.wait(5000));
+        const QString firstId = client->id();
+
+        ASSERT_TRUE(backend->disconnectClients(firstId));
+        ASSERT_TRUE(waitUntil([&] { return rec.disconnected.count() == 1; }));
+        EXPECT_EQ(rec.disconnected.first().first().toString(), "io server disconnect");
+        ASSERT_TRUE(waitUntil([&] { return rec.connected.count() == 2; }, 8000)) << "not connected again";
+        EXPECT_EQ(reconnected.count(), 1);
+        EXPECT_NE(client->id(), firstId);
+
+        ASSERT_TRUE(backend->emitEvent("orderStatus", {{"status", "ready"}}, "guest:9800000001"));
+        ASSERT_TRUE(waitUntil([&] { return rec.events.size() == 1; }));
+        EXPECT_EQ(rec.events[0].name, "orderStatus");
+        client->close();
+    }
+}
+
 } // namespace

@@ -84,6 +84,25 @@ TEST_F(UserSocketServiceTest, KeepsTheConnectionForTheSameDetailsAndReplacesItFo
     ASSERT_TRUE(waitUntil([&] { return service.isSocketConnected(); }));
 }
 
+TEST_F(UserSocketServiceTest, ComesBackByItselfAfterTheServerEndsItAndReloadsTheOrders)
+{
+    connectGuest();
+    const qsizetype reloadsBefore = reloads.size();
+    SocketIoClient *socket = service.socket();
+
+    ASSERT_TRUE(backend.disconnectClients());
+    ASSERT_TRUE(waitUntil([&] { return !service.isSocketConnected(); }));
+    ASSERT_TRUE(waitUntil([&] { return service.isSocketConnected(); }, 10000)) << "no reconnection";
+    EXPECT_EQ(service.socket(), socket);
+    ASSERT_TRUE(waitUntil([&] { return reloads.size() == reloadsBefore + 1; }))
+        << "the orders changed meanwhile are not reloaded";
+    EXPECT_EQ(reloads.last(), UserSocketService::HistoryReload::IfRegistered);
+
+    QSignalSpy notifications(&service, &UserSocketService::notificationsRefreshRequested);
+    send("newNotification", "Table 4 asks for water");
+    ASSERT_TRUE(waitUntil([&] { return notifications.count() == 1; })) << "events do not arrive again";
+}
+
 TEST_F(UserSocketServiceTest, OrderStatusEventsUnderEachNameReloadTheHistoryAndShowTheRightNotice)
 {
     connectGuest();

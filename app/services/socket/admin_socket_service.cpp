@@ -53,7 +53,9 @@ void AdminSocketService::initialize()
     const QString baseUrl = apiBaseUrl();
     const QUrl address(baseUrl + QStringLiteral("/?token=") +
                        QString::fromLatin1(QUrl::toPercentEncoding(*token)));
-    auto *socket = new SocketIoClient(address, SocketIoOptions{}, this);
+    SocketIoOptions options;
+    options.reconnectAfterServerDisconnect = true; // whatever ended it, the connection comes back
+    auto *socket = new SocketIoClient(address, options, this);
     _socket = socket;
     devLog(QStringLiteral("socket url: ") + baseUrl);
 
@@ -61,9 +63,12 @@ void AdminSocketService::initialize()
         _isSocketConnected = false;
         devLog(QStringLiteral("connect error: ") + LogMasking::dump(error));
     });
+    connect(socket, &SocketIoClient::reconnected, this, [this] { _restoring = true; });
     connect(socket, &SocketIoClient::connected, this, [this](const Json &data) {
         _isSocketConnected = true;
         devLog(QStringLiteral("connected to socket ") + LogMasking::dump(data));
+        if (std::exchange(_restoring, false))
+            Q_EMIT connectionRestored();
     });
     connect(socket, &SocketIoClient::disconnected, this, [this](const QString &) {
         _isSocketConnected = false;
@@ -92,6 +97,7 @@ void AdminSocketService::disposeSocket()
         return;
     SocketIoClient *socket = _socket;
     _socket = nullptr;
+    _restoring = false;
     socket->QObject::disconnect(this);
     socket->close();
     socket->deleteLater();

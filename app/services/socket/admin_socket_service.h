@@ -15,6 +15,8 @@
 //
 // and, after each new-order dialog closes, newOrderDialogClosed() → the order board fetches the orders that
 // arrived after its first listed order. Those controllers connect to the signals when they are registered.
+// The connection comes back by itself after any loss, the server's own disconnect included; once it is
+// back, connectionRestored() → the order board and the status counts reload what the missed events changed.
 // Nothing is ever sent over the connection. Other parts add their own listeners to socket() (see
 // socketChanged()).
 
@@ -97,6 +99,8 @@ Q_SIGNALS:
     void inventoryUpdated(const Json &data);
     void settingsUpdated(const Json &data);
     void newOrderDialogClosed(const SocketOrderModel &order);
+    // Connected again after a loss: events sent meanwhile never arrived.
+    void connectionRestored();
 
 private:
     void onNewOrder(const Json &data);
@@ -124,6 +128,7 @@ private:
     QSet<QString> _processedOrderIds;
     QHash<QString, QDateTime> _processedOrderTimes;
     bool _isSocketInitialized = false;
+    bool _restoring = false; // the socket is reconnecting after a loss
     NewOrderDialog _newOrderDialog;
     NewOrdersSummary _newOrdersSummary;
     OwnRestaurant _ownRestaurant;

@@ -163,14 +163,7 @@ void SocketIoClient::handleText(const QByteArray &text)
         Q_EMIT connectError(packet->data.is_object() ? packet->data : Json{{"message", packet->data}});
         break;
     case SocketIo::PacketType::Disconnect:
-        // Closed by the server on purpose: no automatic reconnection.
-        _skipReconnect = true;
-        closeEngine();
-        if (_connected) {
-            _connected = false;
-            _id.clear();
-            Q_EMIT disconnected(QStringLiteral("io server disconnect"));
-        }
+        onServerDisconnect();
         break;
     case SocketIo::PacketType::Event:
         if (_connected)
@@ -240,6 +233,14 @@ void SocketIoClient::onEngineClosed(const QString &reason)
         Q_EMIT disconnected(reason);
     if (self && _options.reconnection && !_skipReconnect)
         scheduleReconnect();
+}
+
+void SocketIoClient::onServerDisconnect()
+{
+    // Closed by the server on purpose: reconnected only when the options ask for it.
+    if (!_options.reconnectAfterServerDisconnect)
+        _skipReconnect = true;
+    onEngineClosed(QStringLiteral("io server disconnect"));
 }
 
 void SocketIoClient::onOpenFailed(const Json &error)

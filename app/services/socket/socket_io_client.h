@@ -1,6 +1,7 @@
 #pragma once
 // A receive-only Socket.IO (protocol 5) client over Engine.IO 4: connects to one namespace, reports every
-// event the server pushes, and reconnects by itself after a lost connection.
+// event the server pushes, and reconnects by itself after a lost connection (after the server's own
+// disconnect too, when its options ask for it).
 //
 //   auto *socket = new SocketIoClient(QUrl("http://127.0.0.1:5000/?token=" + token), {});
 //   connect(socket, &SocketIoClient::eventReceived, this, [](const QString &name, const Json &data) { … });
@@ -29,6 +30,9 @@ struct SocketIoOptions {
     bool autoConnect = true; // opens as soon as it is created
     bool upgrade = true;     // long-polling moves to a websocket when the server allows it
     bool reconnection = true;
+    // A disconnect the server sends on purpose ends the connection for good unless this is set; then it is
+    // retried like a lost connection.
+    bool reconnectAfterServerDisconnect = false;
     int reconnectionAttempts = -1; // negative: unlimited
     int reconnectionDelayMs = 1000;
     int reconnectionDelayMaxMs = 5000;
@@ -95,6 +99,7 @@ private:
     void onConnectPacket(const Json &data);
     void deliverEvent(const Json &packetData);
     void onEngineClosed(const QString &reason);
+    void onServerDisconnect();
     void onOpenFailed(const Json &error);
     void scheduleReconnect();
     void closeEngine();

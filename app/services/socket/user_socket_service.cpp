@@ -114,6 +114,9 @@ void UserSocketService::initialize(const QString &mobile, const QString &name)
 
     SocketIoOptions options;
     options.query = {{QStringLiteral("mobile"), mobile}, {QStringLiteral("name"), name}};
+    // Whatever ended it, the connection comes back; each connection reloads the history (below), so the
+    // orders catch up with the events missed meanwhile.
+    options.reconnectAfterServerDisconnect = true;
     auto *socket = new SocketIoClient(address, options, this);
     _socket = socket;
 

@@ -18,6 +18,8 @@
 //   "newNotification"      notificationsRefreshRequested() → the notification controller's refreshAll
 //   "connectionRejected"   the connection flag goes off
 //
+// The connection comes back by itself after any loss, the server's own disconnect included, and every
+// connection reloads the order history, so the guest's orders catch up with the events missed meanwhile.
 // The guest-side controllers connect to these signals and install the order-history reload when they are
 // registered. Reloads are coalesced: the events of one burst share one reload, and those that come while
 // a reload runs share the next. Nothing is ever sent over the connection.

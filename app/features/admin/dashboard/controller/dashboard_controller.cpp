@@ -87,6 +87,8 @@ void DashboardController::followOrderEvents()
             Qt::UniqueConnection);
     connect(socket, &AdminSocketService::newOrderDialogClosed, this, &DashboardController::refreshToday,
             Qt::UniqueConnection);
+    connect(socket, &AdminSocketService::connectionRestored, this, &DashboardController::refreshToday,
+            Qt::UniqueConnection);
 }
 
 void DashboardController::refreshToday()
