@@ -1,8 +1,11 @@
 #include "host_contract/host_contract.h"
 
+#include "gui/frame/app_scaffold.h"
+#include "host_contract/host_window_close.h"
 #include "platform/guarded_application.h"
 #include "platform/native_facilities.h"
 #include "platform/next_paint.h"
+#include "shell/app_close.h"
 #include "shell/app_startup.h"
 
 #include <QApplication>
@@ -20,6 +23,23 @@ QPointer<QWidget> &rootView()
 {
     static QPointer<QWidget> view;
     return view;
+}
+
+// The root view as the host got it (see host_window_close.h).
+void *&nativeView()
+{
+    static void *handle = nullptr;
+    return handle;
+}
+
+// The program's own quit (the page frame's second back press) closes the host's window: its close runs the
+// application's close, and the host's message loop ends with the window.
+void quitThroughHostWindow()
+{
+    if (rootView() && nativeView())
+        askHostWindowToClose(nativeView());
+    else
+        QCoreApplication::quit();
 }
 
 // The hosts hand over the arguments without the program name, and Qt reads its own options from the
@@ -65,18 +85,29 @@ void *tunzoCreateNativeView(int width, int height, int argc, const char *const *
         return nullptr;
     view->resize(QSize(width, height) / view->devicePixelRatioF());
     rootView() = view;
-    return nativeHandle(view);
+    nativeView() = nativeHandle(view);
+    AppScaffold::setExitAction(quitThroughHostWindow);
+    return nativeView();
 }
 
 void tunzoDestroyNativeView()
 {
+    nativeView() = nullptr;
     delete rootView().data();
 }
 
-int tunzoHandleTopLevelMessage(void *, unsigned, std::uintptr_t, std::intptr_t, std::intptr_t *)
+int tunzoHandleTopLevelMessage(void *, unsigned message, std::uintptr_t, std::intptr_t, std::intptr_t *result)
 {
-    // Qt handles its own window's messages; the host's top-level window has none for the application.
-    return 0;
+    // Qt handles its own window's messages; of the host's window the application answers the close.
+    if (message != kTopLevelCloseMessage)
+        return 0;
+    AppClose *close = AppClose::of(rootView());
+    void *view = nativeView();
+    if (!close || close->request([view] { askHostWindowToClose(view); }))
+        return 0; // the host closes its window
+    if (result)
+        *result = 0;
+    return 1;
 }
 
 void tunzoReloadSystemFonts()

@@ -24,7 +24,9 @@ TUNZO_HOST_API void *tunzoCreateNativeView(int width, int height, int argc, cons
 TUNZO_HOST_API void tunzoDestroyNativeView();
 
 // Offers a message of the host's top-level window to the application first. Returns non-zero when the
-// application handled it, with the message's result in `result`.
+// application handled it, with the message's result in `result`. The application answers the close
+// (kTopLevelCloseMessage) with its own close; it holds the window (handled, result 0) while an update's
+// installer starts, and asks for the close again when the installer cannot start.
 TUNZO_HOST_API int tunzoHandleTopLevelMessage(void *window, unsigned message, std::uintptr_t wparam,
                                               std::intptr_t lparam, std::intptr_t *result);
 
@@ -43,6 +45,9 @@ TUNZO_HOST_API void tunzoForceRedraw();
 TUNZO_HOST_API bool tunzoRegisterPlugin(const char *name);
 
 } // extern "C"
+
+// The top-level message that asks the window to close: Windows' WM_CLOSE, the same number on every platform.
+inline constexpr unsigned kTopLevelCloseMessage = 0x0010;
 
 // Every name above: the hosts resolve each of them, and the library must export each of them.
 inline constexpr std::array<const char *, 7> kHostContractSymbols{

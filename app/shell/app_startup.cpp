@@ -16,6 +16,7 @@
 #include "platform/startup_address.h"
 #include "platform/system_credential_store.h"
 #include "services/storage_service/storage_service.h"
+#include "shell/app_close.h"
 #include "shell/launch_page.h"
 #include "shell/my_app.h"
 #include "shell/startup_mode.h"
@@ -81,6 +82,7 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     StartupAddress::setFromArguments(arguments);
     StartupMode::decide();
     auto *root = new MyApp;
+    new AppClose(root);
     // The splash is painted with the palette alone; the style sheet, which every later page needs, is
     // parsed once it is on screen.
     MyApp::applyFirstPageTheme();

@@ -31,6 +31,7 @@ inline constexpr int firstPaintWaitMs = 1000;
 
 // Keeps the start-up address from `arguments` and decides customer mode from it, creates the root view with
 // the launch splash and schedules the start-up to run once that page is painted (the host registers the
-// native facilities before). Returns the root view.
+// native facilities before). The root view carries the application's close (AppClose). Returns the root
+// view.
 QWidget *startApplication(const QStringList &arguments,
                           const std::function<StartupSteps(MyApp *)> &makeSteps = defaultStartupSteps);

@@ -1,4 +1,3 @@
-#include "app_shell_fixtures.h"
 #include "features/app_update/app_update_controller.h"
 #include "features/app_update/app_update_dialog.h"
 #include "features/app_update/windows_update_banner.h"
@@ -7,6 +6,7 @@
 #include "platform/navigator.h"
 #include "services/storage_service/key_value_container.h"
 #include "support/loopback_server.h"
+#include "support/update_install_fixtures.h"
 
 #include <QLabel>
 #include <QPushButton>

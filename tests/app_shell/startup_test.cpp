@@ -1,4 +1,3 @@
-#include "app_shell_fixtures.h"
 #include "features/admin/splash/splash_screen.h"
 #include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
@@ -11,6 +10,7 @@
 #include "shell/app_startup.h"
 #include "shell/my_app.h"
 #include "shell/startup_mode.h"
+#include "support/update_install_fixtures.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,5 +1,4 @@
 #include "app_services/system_status_controller.h"
-#include "app_shell_fixtures.h"
 #include "features/admin/splash/splash_screen.h"
 #include "gui/frame/global_maintenance_dialog.h"
 #include "gui/helpers/helpers.h"
@@ -8,6 +7,7 @@
 #include "shell/my_app.h"
 #include "support/fake_repeating_timer.h"
 #include "support/loopback_server.h"
+#include "support/update_install_fixtures.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "app_shell_fixtures.h"
 #include "features/app_update/windows_update_service.h"
 #include "platform/get.h"
 #include "services/storage_service/key_value_container.h"
 #include "support/loopback_server.h"
+#include "support/update_install_fixtures.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>

@@ -5,11 +5,21 @@
 #include "host_plugins.h"
 #include "host_window_linux.h"
 
+#include "features/app_update/app_update_controller.h"
+#include "features/app_update/windows_update_service.h"
+#include "gui/frame/app_scaffold.h"
+#include "platform/clean_exit.h"
 #include "platform/get.h"
 #include "platform/in_memory_credential_store.h"
 #include "platform/native_facilities.h"
+#include "services/local_db_service/local_database_service.h"
+#include "services/storage_service/key_value_container.h"
+#include "support/loopback_server.h"
+#include "support/update_install_fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <dlfcn.h>
@@ -139,6 +149,106 @@ TEST(HostWindow, MissingApplicationLibraryFailsToOpen)
     HostWindow window(EngineProject{"/nonexistent/data", {}});
     EXPECT_FALSE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
     EXPECT_EQ(window.frame(), nullptr) << "no window without the application";
+}
+
+// The host's window on the application's own close, through the contract function the Windows host offers
+// its window's messages to. The application starts for real against a loopback backend.
+class HostWindowClose : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        useMemoryKeyring();
+        qputenv("TUNZO_API_BASE_URL", server.baseUrl().toUtf8());
+        launcher = new RecordingLauncher;
+        Get::put<ProcessLauncher>(launcher);
+        handleMessage = reinterpret_cast<decltype(&tunzoHandleTopLevelMessage)>(
+            loadAppLibrary(dataFolder())("tunzoHandleTopLevelMessage"));
+        ASSERT_NE(handleMessage, nullptr);
+    }
+    void TearDown() override { qunsetenv("TUNZO_API_BASE_URL"); }
+
+    // Opens the main window and waits until the application has started.
+    void open()
+    {
+        ASSERT_TRUE(window.openWindow(QStringLiteral("TUNZo"), {10, 10}, {1280, 720}));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Get::isRegistered<AppUpdateController>(); }, 10000));
+    }
+
+    // Offers a message of the host's window; true when the application handled it.
+    bool offer(unsigned message)
+    {
+        std::intptr_t result = -1;
+        const bool handled = handleMessage(window.frame(), message, 0, 0, &result) != 0;
+        if (handled)
+            EXPECT_EQ(result, 0);
+        return handled;
+    }
+
+    LoopbackServer server;
+    RecordingLauncher *launcher = nullptr;
+    HostWindow window{EngineProject{dataFolder(), {}}};
+    decltype(&tunzoHandleTopLevelMessage) handleMessage = nullptr;
+};
+
+TEST_F(HostWindowClose, ACloseRunsTheCleanExitStepsOnceAndLetsTheHostCloseItsWindow)
+{
+    open();
+    QSignalSpy steps(&CleanExit::instance(), &CleanExit::exiting);
+    LocalDatabaseService &store = LocalDatabaseService::instance();
+    QCoro::waitFor(store.save(CacheKey::banners(), Json{{"banners", Json::array()}}));
+    ASSERT_GT(QFileInfo(store.filePath() + "-wal").size(), 0) << "nothing waits for a checkpoint";
+    KeyValueContainer &settings = KeyValueContainer::shared();
+    settings.setValue(QStringLiteral("closeProbe"), "written at close");
+
+    constexpr unsigned sizeMessage = 0x0005; // WM_SIZE
+    EXPECT_FALSE(offer(sizeMessage));
+    EXPECT_EQ(steps.count(), 0) << "only the close ends the program";
+
+    EXPECT_FALSE(offer(kTopLevelCloseMessage)) << "the host closes its window";
+    EXPECT_EQ(steps.count(), 1);
+    EXPECT_FALSE(QFileInfo(store.filePath() + "-wal").size() > 0) << "the store is not checkpointed";
+    const std::optional<Json> written = SettingsFile(settings.filePath()).read();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->value("closeProbe", Json()), "written at close") << "the settings are not written";
+
+    EXPECT_FALSE(offer(kTopLevelCloseMessage));
+    EXPECT_EQ(steps.count(), 1) << "the steps run once";
+    EXPECT_TRUE(launcher->started.isEmpty()) << "nothing to install";
+}
+
+TEST_F(HostWindowClose, WithAnUpdateReadyTheCloseHoldsTheWindowAndInstallsItSilently)
+{
+    QTemporaryDir scratch;
+    const QString argsFile = scratch.filePath("args.txt");
+    const QByteArray installer = installerScript(argsFile);
+    server.reply("GET", "/files/setup.exe", {200, installer, {}, 0, false});
+    const Json manifest = {{"version", "1.0.1"},
+                           {"minimumVersion", "1.0.0"},
+                           {"url", QString(server.baseUrl() + "/files/setup.exe").toStdString()},
+                           {"sha256", sha256Hex(installer).toStdString()}};
+    server.reply("GET", WindowsUpdateService::manifestPath,
+                 jsonReply(200, QByteArray::fromStdString(manifest.dump())));
+    open();
+    auto *update = Get::find<AppUpdateController>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update->updateService().isUpdateReady(); }, 10000));
+    QSignalSpy steps(&CleanExit::instance(), &CleanExit::exiting);
+
+    EXPECT_TRUE(offer(kTopLevelCloseMessage)) << "the window waits for the installer";
+    EXPECT_EQ(steps.count(), 1) << "the clean-exit steps run before the installer ends the process";
+    QTRY_COMPARE(launcher->exitCodes, QList<int>{0});
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readFile(argsFile)).split(u'\n', Qt::SkipEmptyParts),
+                              (QStringList{"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART", "/SP-"}), 5000);
+    EXPECT_EQ(steps.count(), 1);
+}
+
+TEST_F(HostWindowClose, TheSecondBackPressAsksTheHostToCloseItsWindow)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frame()->isVisible(); }, 2000));
+    // What the page frame runs on the second back press within two seconds.
+    AppScaffold::exitApplication();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.frame()->isVisible(); }, 2000));
 }
 
 } // namespace

@@ -53,18 +53,31 @@ bool AppUpdateController::eventFilter(QObject *watched, QEvent *event)
     auto *window = static_cast<QWidget *>(watched);
     if (!_root || !window->isWindow() || _root->window() != window || _exitApproved)
         return QObject::eventFilter(watched, event);
-    if (_installingOnExit || _service->isUpdateReady()) {
-        // Hold the close while the installer is checked and started; it ends the process, or the window
-        // closes after all.
+    // Hold the close while the installer is checked and started; it ends the process, or the window closes
+    // after all.
+    const QPointer<QWidget> closing(window);
+    if (installBeforeExit([this, closing] {
+            _exitApproved = true;
+            if (closing)
+                closing->close();
+        })) {
         event->ignore();
-        if (!_installingOnExit)
-            GuardedZone::spawn(installOnExitRequest(window));
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-QCoro::Task<void> AppUpdateController::installOnExitRequest(QPointer<QWidget> window)
+bool AppUpdateController::installBeforeExit(std::function<void()> proceed)
+{
+    if (_installingOnExit)
+        return true;
+    if (!_service->isUpdateReady())
+        return false;
+    GuardedZone::spawn(installOnExit(std::move(proceed)));
+    return true;
+}
+
+QCoro::Task<void> AppUpdateController::installOnExit(std::function<void()> proceed)
 {
     QPointer<AppUpdateController> self(this);
     _installingOnExit = true;
@@ -72,9 +85,7 @@ QCoro::Task<void> AppUpdateController::installOnExitRequest(QPointer<QWidget> wi
     if (!self)
         co_return;
     _installingOnExit = false;
-    _exitApproved = true;
-    if (window)
-        window->close();
+    proceed();
 }
 
 void AppUpdateController::onApplicationStateChanged(Qt::ApplicationState state)

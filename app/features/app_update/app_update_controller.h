@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProperty>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <qcorotask.h>
 
@@ -54,6 +55,12 @@ public:
     // Installs now (the program ends and the installer starts it again) when an installer is ready.
     QCoro::Task<void> onUpdatePressed();
 
+    // The program is about to end (its main window closes): with an update ready its installer starts
+    // without a restart, which ends the process, and true is returned: the close waits. When the installer
+    // cannot start after all, `proceed` runs so the close goes on (only the first request's, while one
+    // install is under way later ones wait with it). False when nothing is to be installed.
+    bool installBeforeExit(std::function<void()> proceed);
+
     // Registry lifecycle: starts / stops observing the application state and the main window's close.
     void onInit();
     void onClose();
@@ -74,7 +81,7 @@ private:
     QCoro::Task<void> showDialogLater(QString currentVersion, QString latestVersion,
                                       std::optional<QString> notes);
     void onApplicationStateChanged(Qt::ApplicationState state);
-    QCoro::Task<void> installOnExitRequest(QPointer<QWidget> window);
+    QCoro::Task<void> installOnExit(std::function<void()> proceed);
 
     AppUpdateRepository _repository;
     WindowsUpdateService *_service;

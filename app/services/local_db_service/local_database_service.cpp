@@ -1,6 +1,7 @@
 #include "services/local_db_service/local_database_service.h"
 
 #include "core/models/json_read.h"
+#include "platform/clean_exit.h"
 #include "platform/cross_process_lock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -8,7 +9,6 @@
 #include "services/local_db_service/local_db_engine.h"
 #include "services/local_db_service/local_db_errors.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QStandardPaths>
@@ -138,8 +138,7 @@ LocalDatabaseService::LocalDatabaseService(QString filePath, QObject *parent)
         };
         GuardedZone::spawn(folding(this));
     });
-    if (auto *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &LocalDatabaseService::closeNow);
+    connect(&CleanExit::instance(), &CleanExit::exiting, this, &LocalDatabaseService::closeNow);
 }
 
 LocalDatabaseService::~LocalDatabaseService() = default;

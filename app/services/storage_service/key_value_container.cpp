@@ -1,10 +1,10 @@
 #include "services/storage_service/key_value_container.h"
 
+#include "platform/clean_exit.h"
 #include "platform/cross_process_lock.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 
-#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
@@ -40,8 +40,7 @@ KeyValueContainer::KeyValueContainer(QString filePath) : _file(std::move(filePat
         devLog(QStringLiteral("⚠️ Settings lock not available; reading without it"));
     if (std::optional<Json> stored = _file.read())
         _data = std::move(*stored);
-    if (auto *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { flush(); });
+    connect(&CleanExit::instance(), &CleanExit::exiting, this, [this] { flush(); });
 }
 
 KeyValueContainer::~KeyValueContainer()

@@ -1,6 +1,7 @@
 #pragma once
-// Shared pieces of the app shell tests: a launcher that really starts programs but records the exit instead
-// of ending the test, a captured developer log, and installer scripts that write down their arguments.
+// Shared pieces of the tests of the update install (app shell, host): a launcher that really starts programs
+// but records the exit instead of ending the test, a captured developer log, and installer scripts that write
+// down their arguments.
 
 #include "platform/dev_log.h"
 #include "platform/process_launcher.h"
