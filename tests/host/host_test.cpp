@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -215,6 +216,19 @@ TEST_F(HostWindowClose, ACloseRunsTheCleanExitStepsOnceAndLetsTheHostCloseItsWin
     EXPECT_FALSE(offer(kTopLevelCloseMessage));
     EXPECT_EQ(steps.count(), 1) << "the steps run once";
     EXPECT_TRUE(launcher->started.isEmpty()) << "nothing to install";
+}
+
+TEST_F(HostWindowClose, QuittingRunsTheSameStepsOnceAsTheClose)
+{
+    open();
+    QSignalSpy steps(&CleanExit::instance(), &CleanExit::exiting);
+    // The Linux host's loop ends at quit(), as after its window's close.
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(steps.count(), 1);
+
+    EXPECT_FALSE(offer(kTopLevelCloseMessage));
+    EXPECT_EQ(steps.count(), 1) << "the steps run once";
 }
 
 TEST_F(HostWindowClose, WithAnUpdateReadyTheCloseHoldsTheWindowAndInstallsItSilently)
