@@ -181,8 +181,7 @@ protected:
     {
         std::intptr_t result = -1;
         const bool handled = handleMessage(window.frame(), message, 0, 0, &result) != 0;
-        if (handled)
-            EXPECT_EQ(result, 0);
+        EXPECT_EQ(result, handled ? 0 : -1) << "a handled close answers 0; an unhandled one leaves it";
         return handled;
     }
 
