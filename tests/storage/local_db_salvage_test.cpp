@@ -2,8 +2,7 @@
 // user is told how many were saved and how many could not be, the damaged copy is kept, and the log is
 // folded into the main file at quiet moments and at the closing so that damage to it costs little.
 
-#include "db_file_bytes.h"
-#include "support/storage_test_support.h"
+#include "damaged_store_fixture.h"
 #include "support/wait_until.h"
 
 #include "localization/app_translations.h"
@@ -18,92 +17,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-constexpr int kBills = 12;
-constexpr qint64 kWalHeader = 32;
-constexpr qint64 kFrame = 24 + 4096;
-
-QString workPath()
-{
-    return QFileInfo(dbPath()).absolutePath() + QStringLiteral("/running.db");
-}
-
-void overwrite(const QString &path, qint64 at, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek(at));
-    file.write(bytes);
-}
-
-// A counter bill as counter billing stores it: its outbox record and its provisional order.
-QString enqueueBill(LocalDatabaseService &db, int number)
-{
-    const OutboxId id = IdGen::next();
-    Json payload{{"user", {{"name", "Guest " + std::to_string(number)}}},
-                 {"items", Json::array({{{"menuItemId", "m1"}, {"quantity", number}}})},
-                 {"note", std::string(900, 'n')},
-                 {"idempotencyKey", id.id.toStdString()}};
-    await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
-                                          QStringLiteral("order"), std::move(payload)),
-                         Json{{"_id", id.id.toStdString()}, {"orderNumber", number}}));
-    return id.id;
-}
-
-// The files of a running program's store as a kill -9 leaves them: the main file and its uncheckpointed log.
-QStringList leaveBillsInTheLog()
-{
-    QStringList bills;
-    LocalDatabaseService running(workPath());
-    for (int i = 1; i <= kBills; ++i)
-        bills << enqueueBill(running, i);
-    EXPECT_GT(QFileInfo(workPath() + "-wal").size(), kWalHeader + 4 * kFrame);
-    QFile::copy(workPath(), dbPath());
-    QFile::copy(workPath() + "-wal", dbPath() + "-wal");
-    return bills;
-}
-
-// The same bills, all folded into the main file by a clean closing.
-QStringList leaveBillsInTheMainFile(int count)
-{
-    QStringList bills;
-    {
-        LocalDatabaseService running(dbPath());
-        for (int i = 1; i <= count; ++i)
-            bills << enqueueBill(running, i);
-        running.closeNow();
-    }
-    EXPECT_FALSE(QFileInfo(dbPath() + "-wal").size() > 0);
-    return bills;
-}
-
-QStringList keptDatabaseCopies()
-{
-    return QDir(QFileInfo(dbPath()).absolutePath())
-        .entryList({QStringLiteral("tunzo_local-damaged-*.db")}, QDir::Files, QDir::Name);
-}
-
-struct Opened {
-    std::optional<StoreRecovery> recovery;
-    QStringList pending;
-    int provisional = 0;
-};
-
-Opened openAgain()
-{
-    LocalDatabaseService db(dbPath());
-    Opened out;
-    const auto pending = await(db.getPendingOutbox());
-    for (const Json &record : pending)
-        out.pending << QString::fromStdString(record.at("clientId").get<std::string>());
-    out.provisional = static_cast<int>(await(db.getProvisionalOrders()).size());
-    out.recovery = db.recovery();
-    return out;
-}
 
 TEST(DamagedStore, ALogDamagedInTheMiddleGivesBackTheBillsCommittedAfterTheDamage)
 {
@@ -183,7 +101,121 @@ TEST(DamagedStore, TheUserIsToldHowManyBillsWereSavedAndHowManyNot)
     EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 3."))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 0."))) << told.toStdString();
     Navigator::instance().closeDialog();
+    // Told once: the next start has nothing to finish and tells nothing.
+    ASSERT_TRUE(waitUntil([] { return !QFile::exists(dbPath() + "-recovery"); }));
+    LocalDatabaseService next(dbPath());
+    await(next.open());
+    EXPECT_FALSE(next.recovery());
 }
+
+TEST(DamagedStore, WhenPartOfTheFileCannotBeReadAtAllTheLostCountIsALowerBound)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    leaveTwoBillsFoldedAndOneInTheLog();
+    overwrite(dbPath() + "-wal", kWalHeader, QByteArray(kFrame, '\xA5'));
+    watchLocalStoreRecovery();
+    await(LocalDatabaseService::instance().open());
+
+    ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
+    QStringList texts;
+    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
+        texts << label->text();
+    const QString told = texts.join(u'\n');
+    EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 2."))) << told.toStdString();
+    // The third bill's entry in the outbox's index was read, its record was not.
+    EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 1 or more"))) << told.toStdString();
+    Navigator::instance().closeDialog();
+}
+
+// Damage at rest to a store holding three unsent bills; each case tells which bills can still be read.
+struct AtRestCase {
+    const char *name;
+    QStringList (*leave)();
+    void (*damage)();
+    QList<int> readable; // of the bills 1 to 3; none: those whose record is still whole in the main file
+    bool countKnown;     // whether the file still tells how many bills it held
+};
+
+// The bills whose stored record still stands whole in the (damaged) main file.
+QStringList wholeInTheMainFile(const QStringList &bills, const QList<QByteArray> &records)
+{
+    QStringList whole;
+    const QByteArray file = bytesOf(dbPath());
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (file.contains(records.at(i)))
+            whole << bills.at(i);
+    return whole;
+}
+
+void overwritePagesFrom(int first, int step)
+{
+    const qint64 pages = QFileInfo(dbPath()).size() / 4096;
+    for (qint64 page = first; page <= pages; page += step)
+        overwrite(dbPath(), (page - 1) * 4096, QByteArray(4096, '\xA5'));
+}
+
+qint64 walFrames()
+{
+    return (QFileInfo(dbPath() + "-wal").size() - kWalHeader) / kFrame;
+}
+
+const std::array kAtRest{
+    AtRestCase{"MainFileEveryOtherPageFromPageTwo",
+               [] { return leaveBillsInTheMainFile(3); },
+               [] { overwritePagesFrom(2, 2); },
+               {},
+               false},
+    AtRestCase{"SchemaOverwritten",
+               [] { return leaveBillsInTheMainFile(3); },
+               [] { overwrite(dbPath(), 100, QByteArray(4096 - 100, '\xA5')); },
+               {1, 2, 3},
+               true},
+    AtRestCase{"EveryLogFrameOverwritten",
+               &leaveTwoBillsFoldedAndOneInTheLog,
+               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(walFrames() * kFrame, '\xA5')); },
+               {1, 2},
+               false},
+    AtRestCase{"FirstLogFrameOverwritten",
+               &leaveTwoBillsFoldedAndOneInTheLog,
+               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(kFrame, '\xA5')); },
+               {1, 2},
+               false},
+};
+
+class DamageAtRest : public testing::TestWithParam<AtRestCase>
+{
+};
+
+TEST_P(DamageAtRest, EveryReadableBillIsCarriedAndTheNoticeCountsTrue)
+{
+    const QStringList bills = GetParam().leave();
+    QList<QByteArray> records;
+    if (GetParam().readable.isEmpty()) {
+        LocalDatabaseService before(dbPath());
+        for (const QString &bill : bills)
+            records << QByteArray::fromStdString(await(before.getOutboxRecord(bill))->dump());
+        before.closeNow();
+    }
+    GetParam().damage();
+    QStringList readable = wholeInTheMainFile(bills, records);
+    for (int bill : GetParam().readable)
+        readable << bills.at(bill - 1);
+
+    const Opened opened = openAgain();
+    ASSERT_TRUE(opened.recovery) << "the damage went unnoticed";
+    EXPECT_EQ(opened.pending, readable);
+    EXPECT_EQ(opened.recovery->saved, readable.size());
+    EXPECT_EQ(opened.recovery->countKnown, GetParam().countKnown);
+    if (GetParam().countKnown)
+        EXPECT_EQ(opened.recovery->saved + opened.recovery->unreadable, bills.size());
+    else
+        EXPECT_LE(opened.recovery->saved + opened.recovery->unreadable, bills.size());
+    EXPECT_EQ(keptDatabaseCopies().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DamageAtRest, testing::ValuesIn(kAtRest),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LogCheckpoint, TheClosingFoldsTheLogIntoTheMainFile)
 {
