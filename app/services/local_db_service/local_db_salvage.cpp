@@ -49,10 +49,9 @@ void addMissing(QHash<QString, FoundRow> &into, const QHash<QString, FoundRow> &
             into.insert(it.key(), it.value());
 }
 
-void addReading(FoundRows &into, const FoundRows &from, bool withOutbox)
+void addReading(FoundRows &into, const FoundRows &from)
 {
-    if (withOutbox)
-        addMissing(into.outbox, from.outbox);
+    addMissing(into.outbox, from.outbox);
     addMissing(into.provisionalOrders, from.provisionalOrders);
     addMissing(into.idMap, from.idMap);
     addMissing(into.stockTxns, from.stockTxns);
@@ -70,7 +69,7 @@ std::optional<FoundRows> readCopy(const QByteArray &image, int pageSize, const Q
 struct Readings {
     FoundRows merged;
     int listed = 0;     // unsent records the best listing names
-    bool whole = false; // the newest reading listed and read the whole outbox
+    bool whole = false; // how many unsent records the store held is known in full
     bool anything = false;
 };
 
@@ -99,10 +98,11 @@ Readings readAllWays(const QString &keptPath)
     out.whole = listingWhole || pagesWhole;
     for (const std::optional<FoundRows> &reading : {newest, older})
         if (reading)
-            addReading(out.merged, *reading, true);
+            addReading(out.merged, *reading);
     // Rows found page by page may be copies a later write left behind: only where SQLite could not read
     // the outbox do they stand in for it.
-    addReading(out.merged, pages, !readBySqlite);
+    if (!readBySqlite)
+        addReading(out.merged, pages);
     const std::optional<FoundRows> &lister = newest && newest->listedUnsent ? newest : older;
     out.listed = static_cast<int>(lister && lister->listedUnsent ? lister->listedUnsent->size() : 0);
     out.listed = std::max(out.listed, static_cast<int>(pages.listedUnsent->size()));

@@ -97,7 +97,7 @@ void sortStoreRow(const PageRow &row, FoundRows &found)
             found.outbox.insert(name, stored);
     } else if (object && parsed.contains("serverId") && parsed.contains("ts")) {
         found.idMap.insert(name, stored);
-    } else if (object && parsed.contains("syncStatus")) {
+    } else if (object && state && parsed.contains("syncStatus")) { // a stock item has no state column
         found.stockTxns.insert(name, stored);
     } else if (object && parsed.contains("orderNumber")) {
         found.provisionalOrders.insert(name, stored);

@@ -10,8 +10,8 @@
 //
 // Damaged means: the log's header is not valid while frames follow it, a frame of the current log that
 // fails its checksum is followed by a committing frame of the same log whose checksum holds, or no frame
-// holds at all; and the log stays so for a moment (another copy of the program may be writing it while it is
-// read).
+// holds at all; and the log stays so for a moment (another copy of the program may be writing it while it
+// is read).
 
 #include <QByteArray>
 #include <QMap>
