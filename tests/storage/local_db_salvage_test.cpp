@@ -23,6 +23,17 @@
 namespace
 {
 
+// The texts of the notice the user is shown (empty when none opens).
+QString noticeShown()
+{
+    if (!waitUntil([] { return Navigator::instance().isDialogOpen(); }))
+        return {};
+    QStringList texts;
+    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(u'\n');
+}
+
 TEST(DamagedStore, ALogDamagedInTheMiddleGivesBackTheBillsCommittedAfterTheDamage)
 {
     const QStringList bills = leaveBillsInTheLog();
@@ -92,11 +103,7 @@ TEST(DamagedStore, TheUserIsToldHowManyBillsWereSavedAndHowManyNot)
     await(LocalDatabaseService::instance().open());
 
     ASSERT_EQ(keptDatabaseCopies().size(), 1);
-    ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
-    QStringList texts;
-    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
-        texts << label->text();
-    const QString told = texts.join(u'\n');
+    const QString told = noticeShown();
     EXPECT_TRUE(told.contains(keptDatabaseCopies().first())) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 3."))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 0."))) << told.toStdString();
@@ -108,42 +115,35 @@ TEST(DamagedStore, TheUserIsToldHowManyBillsWereSavedAndHowManyNot)
     EXPECT_FALSE(next.recovery());
 }
 
-TEST(DamagedStore, WhenPartOfTheFileCannotBeReadAtAllTheLostCountIsALowerBound)
-{
-    Translator::instance().setTable(AppTranslations::keys());
-    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
-    leaveTwoBillsFoldedAndOneInTheLog();
-    overwrite(dbPath() + "-wal", kWalHeader, QByteArray(kFrame, '\xA5'));
-    watchLocalStoreRecovery();
-    await(LocalDatabaseService::instance().open());
-
-    ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
-    QStringList texts;
-    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
-        texts << label->text();
-    const QString told = texts.join(u'\n');
-    EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 2."))) << told.toStdString();
-    // The third bill's entry in the outbox's index was read, its record was not.
-    EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 1 or more"))) << told.toStdString();
-    Navigator::instance().closeDialog();
-}
-
-// Damage at rest to a store holding three unsent bills; each case tells which bills can still be read.
+// Damage at rest to a store holding three unsent bills. A bill can still be read when its record stands
+// whole in the main file or in a frame of the log whose checksum can still be checked (a frame's checksum
+// is chained from the one before it, so the frame after an overwritten first frame cannot be).
 struct AtRestCase {
     const char *name;
     QStringList (*leave)();
     void (*damage)();
-    QList<int> readable; // of the bills 1 to 3; none: those whose record is still whole in the main file
-    bool countKnown;     // whether the file still tells how many bills it held
+    int leastReadable;
+    bool countKnown; // whether the file still tells how many bills it held
 };
 
-// The bills whose stored record still stands whole in the (damaged) main file.
-QStringList wholeInTheMainFile(const QStringList &bills, const QList<QByteArray> &records)
+// The bills' records as stored, read from the running copy the log cases leave beside the store, or from
+// the store itself before it is damaged.
+QList<QByteArray> storedRecords(const QStringList &bills)
 {
+    LocalDatabaseService db(QFile::exists(workPath()) ? workPath() : dbPath());
+    QList<QByteArray> records;
+    for (const QString &bill : bills)
+        records << QByteArray::fromStdString(await(db.getOutboxRecord(bill))->dump());
+    db.closeNow();
+    return records;
+}
+
+QStringList stillWhole(const QStringList &bills, const QList<QByteArray> &records)
+{
+    const QByteArray readable = bytesOf(dbPath()) + bytesOf(dbPath() + "-wal").mid(kWalHeader + 2 * kFrame);
     QStringList whole;
-    const QByteArray file = bytesOf(dbPath());
-    for (qsizetype i = 0; i < records.size(); ++i)
-        if (file.contains(records.at(i)))
+    for (qsizetype i = 0; i < bills.size(); ++i)
+        if (readable.contains(records.at(i)))
             whole << bills.at(i);
     return whole;
 }
@@ -160,27 +160,34 @@ qint64 walFrames()
     return (QFileInfo(dbPath() + "-wal").size() - kWalHeader) / kFrame;
 }
 
+TEST(DamagedStore, WhenPartOfTheFileCannotBeReadAtAllTheNoticeNeverCountsItAsNoneLost)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    leaveTwoBillsFoldedAndOneInTheLog();
+    // The log's frames, the third bill's only copy, are overwritten: nothing tells how many writes they held.
+    overwrite(dbPath() + "-wal", kWalHeader, QByteArray(walFrames() * kFrame, '\xA5'));
+    watchLocalStoreRecovery();
+    await(LocalDatabaseService::instance().open());
+
+    const QString told = noticeShown();
+    EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 2."))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("How many more could not be read is not known")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("could not be read: 0"))) << told.toStdString();
+    Navigator::instance().closeDialog();
+}
+
 const std::array kAtRest{
-    AtRestCase{"MainFileEveryOtherPageFromPageTwo",
-               [] { return leaveBillsInTheMainFile(3); },
-               [] { overwritePagesFrom(2, 2); },
-               {},
+    AtRestCase{"MainFileEveryOtherPageFromPageTwo", [] { return leaveBillsInTheMainFile(3); },
+               [] { overwritePagesFrom(2, 2); }, 0, false},
+    AtRestCase{"SchemaOverwritten", [] { return leaveBillsInTheMainFile(3); },
+               [] { overwrite(dbPath(), 100, QByteArray(4096 - 100, '\xA5')); }, 3, true},
+    AtRestCase{"EveryLogFrameOverwritten", &leaveTwoBillsFoldedAndOneInTheLog,
+               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(walFrames() * kFrame, '\xA5')); }, 2,
                false},
-    AtRestCase{"SchemaOverwritten",
-               [] { return leaveBillsInTheMainFile(3); },
-               [] { overwrite(dbPath(), 100, QByteArray(4096 - 100, '\xA5')); },
-               {1, 2, 3},
-               true},
-    AtRestCase{"EveryLogFrameOverwritten",
-               &leaveTwoBillsFoldedAndOneInTheLog,
-               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(walFrames() * kFrame, '\xA5')); },
-               {1, 2},
-               false},
-    AtRestCase{"FirstLogFrameOverwritten",
-               &leaveTwoBillsFoldedAndOneInTheLog,
-               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(kFrame, '\xA5')); },
-               {1, 2},
-               false},
+    AtRestCase{"FirstLogFrameOverwritten", &leaveTwoBillsFoldedAndOneInTheLog,
+               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(kFrame, '\xA5')); }, 2, false},
 };
 
 class DamageAtRest : public testing::TestWithParam<AtRestCase>
@@ -190,17 +197,10 @@ class DamageAtRest : public testing::TestWithParam<AtRestCase>
 TEST_P(DamageAtRest, EveryReadableBillIsCarriedAndTheNoticeCountsTrue)
 {
     const QStringList bills = GetParam().leave();
-    QList<QByteArray> records;
-    if (GetParam().readable.isEmpty()) {
-        LocalDatabaseService before(dbPath());
-        for (const QString &bill : bills)
-            records << QByteArray::fromStdString(await(before.getOutboxRecord(bill))->dump());
-        before.closeNow();
-    }
+    const QList<QByteArray> records = storedRecords(bills);
     GetParam().damage();
-    QStringList readable = wholeInTheMainFile(bills, records);
-    for (int bill : GetParam().readable)
-        readable << bills.at(bill - 1);
+    const QStringList readable = stillWhole(bills, records);
+    ASSERT_GE(readable.size(), GetParam().leastReadable);
 
     const Opened opened = openAgain();
     ASSERT_TRUE(opened.recovery) << "the damage went unnoticed";

@@ -86,7 +86,9 @@ Readings readAllWays(const QString &keptPath)
         readCopy(image.mainAlone, image.pageSize, dir.filePath(QStringLiteral("main-alone.db")));
     const SqlitePages pageImage(image.withLog, image.pageSize);
     const FoundRows pages = readFromPages(pageImage);
-    const bool readBySqlite = newest && newest->outboxWhole && newest->listedUnsent;
+    // An older copy standing in for a broken page of the log may leave a newer page out of SQLite's tree.
+    const bool readBySqlite = newest && newest->outboxWhole && newest->listedUnsent &&
+                              image.unreadPages.isEmpty() && !image.lostUnknownPages;
     // The index's listing holds unless an older copy of one of its pages stands in for a broken newer one.
     const bool listingWhole =
         newest && newest->listedUnsent && !image.lostUnknownPages &&
