@@ -30,12 +30,12 @@ inline void overwrite(const QString &path, qint64 at, const QByteArray &bytes)
 }
 
 // A counter bill as counter billing stores it: its outbox record and its provisional order.
-inline QString enqueueBill(LocalDatabaseService &db, int number)
+inline QString enqueueBill(LocalDatabaseService &db, int number, std::size_t noteSize = 900)
 {
     const OutboxId id = IdGen::next();
     Json payload{{"user", {{"name", "Guest " + std::to_string(number)}}},
                  {"items", Json::array({{{"menuItemId", "m1"}, {"quantity", number}}})},
-                 {"note", std::string(900, 'n')},
+                 {"note", std::string(noteSize, 'n')},
                  {"idempotencyKey", id.id.toStdString()}};
     await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
                                           QStringLiteral("order"), std::move(payload)),
@@ -72,13 +72,13 @@ inline QStringList leaveTwoBillsFoldedAndOneInTheLog()
 }
 
 // The same bills, all folded into the main file by a clean closing.
-inline QStringList leaveBillsInTheMainFile(int count)
+inline QStringList leaveBillsInTheMainFile(int count, std::size_t noteSize = 900)
 {
     QStringList bills;
     {
         LocalDatabaseService running(dbPath());
         for (int i = 1; i <= count; ++i)
-            bills << enqueueBill(running, i);
+            bills << enqueueBill(running, i, noteSize);
         running.closeNow();
     }
     EXPECT_FALSE(QFileInfo(dbPath() + "-wal").size() > 0);

@@ -76,6 +76,20 @@ TEST(DamagedStore, AnOverwrittenHeaderLosesNoBill)
     EXPECT_EQ(opened.provisional, kBills);
 }
 
+TEST(DamagedStore, BillsSpanningSeveralPagesAreReadPageByPageWhenTheSchemaIsLost)
+{
+    const QStringList bills = leaveBillsInTheMainFile(2, 9000);
+    overwrite(dbPath(), 100, QByteArray(4096 - 100, '\xA5'));
+
+    const Opened opened = openAgain();
+    ASSERT_TRUE(opened.recovery);
+    EXPECT_EQ(opened.pending, bills);
+    EXPECT_EQ(opened.provisional, 2);
+    EXPECT_EQ(opened.recovery->saved, 2);
+    EXPECT_EQ(opened.recovery->unreadable, 0);
+    EXPECT_TRUE(opened.recovery->countKnown);
+}
+
 TEST(DamagedStore, ADamagedPageLosesOnlyTheBillsItHeldAndTheirNumberIsKnown)
 {
     constexpr int many = 60;
