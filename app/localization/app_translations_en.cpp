@@ -521,6 +521,8 @@ constexpr Entry kEnglish[] = {
     {"localStoreRecoveredTitle", "Local data recovered"},
     {"localStoreRecovered", "The data on this device could not be read. It was kept as @file and a new store was started. Unsent writes saved: @saved. Unsent writes that could not be read: @lost."},
     {"localStoreRecoveredUnknown", "The data on this device could not be read. It was kept as @file and a new store was started. Its unsent writes could not be read; keep that file for your support contact."},
+    {"localStoreRecoveredAtLeast", "The data on this device could not be read. It was kept as @file and a new store was started. Unsent writes saved: @saved. Unsent writes that could not be read: @lost or more, as part of the file could not be read at all; keep that file for your support contact."},
+    {"localStoreRecoveredPartly", "The data on this device could not be read. It was kept as @file and a new store was started. Unsent writes saved: @saved. How many more could not be read is not known, as part of the file could not be read at all; keep that file for your support contact."},
     {"localDataReadOnly", "Not saved: this computer's disk or data folder is read-only. Nothing was recorded; make it writable and try again."},
     {"localDataDiskFull", "Not saved: this computer's disk is full. Nothing was recorded; free some disk space and try again."},
     {"localDataWriteFailed", "Not saved: the data could not be written to this computer's disk. Nothing was recorded; check the disk and try again."},

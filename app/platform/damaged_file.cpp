@@ -25,13 +25,25 @@ QString freeDatedName(const QFileInfo &file, const QStringList &companionSuffixe
 
 } // namespace
 
-std::optional<QString> keepDamagedFile(const QString &path, const QStringList &companionSuffixes)
+QString freeDamagedFileName(const QString &path, const QStringList &companionSuffixes)
 {
-    const QString kept = freeDatedName(QFileInfo(path), companionSuffixes);
+    return freeDatedName(QFileInfo(path), companionSuffixes);
+}
+
+bool moveDamagedFile(const QString &path, const QString &kept, const QStringList &companionSuffixes)
+{
     if (!QFile::rename(path, kept))
-        return std::nullopt;
+        return false;
     for (const QString &suffix : companionSuffixes)
         if (QFile::exists(path + suffix))
             QFile::rename(path + suffix, kept + suffix);
+    return true;
+}
+
+std::optional<QString> keepDamagedFile(const QString &path, const QStringList &companionSuffixes)
+{
+    const QString kept = freeDamagedFileName(path, companionSuffixes);
+    if (!moveDamagedFile(path, kept, companionSuffixes))
+        return std::nullopt;
     return kept;
 }

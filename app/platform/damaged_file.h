@@ -11,3 +11,8 @@
 // kept name + suffix so the set still opens together), to a free dated name. The kept path, or none when
 // the file could not be moved (it stays where it was).
 std::optional<QString> keepDamagedFile(const QString &path, const QStringList &companionSuffixes = {});
+
+// The two steps of keepDamagedFile, for a caller that records the kept name before anything moves: a
+// free dated name, and the move to it (false when the file itself could not be moved).
+QString freeDamagedFileName(const QString &path, const QStringList &companionSuffixes = {});
+bool moveDamagedFile(const QString &path, const QString &kept, const QStringList &companionSuffixes = {});

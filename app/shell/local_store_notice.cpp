@@ -15,9 +15,13 @@ namespace
 QString noticeText(const StoreRecovery &recovery)
 {
     const QString file = QFileInfo(recovery.keptAs).fileName();
+    const char *key = "localStoreRecovered";
+    // Part of the file could not be read at all: the number lost is a lower bound, or not known.
     if (!recovery.countKnown)
-        return trParams(QStringLiteral("localStoreRecoveredUnknown"), {{QStringLiteral("file"), file}});
-    return trParams(QStringLiteral("localStoreRecovered"),
+        key = recovery.unreadable > 0 ? "localStoreRecoveredAtLeast"
+              : recovery.saved > 0    ? "localStoreRecoveredPartly"
+                                      : "localStoreRecoveredUnknown";
+    return trParams(QString::fromLatin1(key),
                     {{QStringLiteral("file"), file},
                      {QStringLiteral("saved"), QString::number(recovery.saved)},
                      {QStringLiteral("lost"), QString::number(recovery.unreadable)}});
@@ -31,6 +35,7 @@ QCoro::Task<void> tell(StoreRecovery recovery)
         trKey(QStringLiteral("localStoreRecoveredTitle")), noticeText(recovery), trKey(QStringLiteral("ok")),
         [] { Navigator::instance().closeDialog(); }, std::move(look));
     co_await std::move(showing);
+    LocalDatabaseService::instance().recoveryTold();
 }
 
 // The store is opened while the program starts; the notice waits until the first page stands.

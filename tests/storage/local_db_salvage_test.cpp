@@ -2,8 +2,7 @@
 // user is told how many were saved and how many could not be, the damaged copy is kept, and the log is
 // folded into the main file at quiet moments and at the closing so that damage to it costs little.
 
-#include "db_file_bytes.h"
-#include "support/storage_test_support.h"
+#include "damaged_store_fixture.h"
 #include "support/wait_until.h"
 
 #include "localization/app_translations.h"
@@ -18,91 +17,21 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace
 {
 
-constexpr int kBills = 12;
-constexpr qint64 kWalHeader = 32;
-constexpr qint64 kFrame = 24 + 4096;
-
-QString workPath()
+// The texts of the notice the user is shown (empty when none opens).
+QString noticeShown()
 {
-    return QFileInfo(dbPath()).absolutePath() + QStringLiteral("/running.db");
-}
-
-void overwrite(const QString &path, qint64 at, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek(at));
-    file.write(bytes);
-}
-
-// A counter bill as counter billing stores it: its outbox record and its provisional order.
-QString enqueueBill(LocalDatabaseService &db, int number)
-{
-    const OutboxId id = IdGen::next();
-    Json payload{{"user", {{"name", "Guest " + std::to_string(number)}}},
-                 {"items", Json::array({{{"menuItemId", "m1"}, {"quantity", number}}})},
-                 {"note", std::string(900, 'n')},
-                 {"idempotencyKey", id.id.toStdString()}};
-    await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
-                                          QStringLiteral("order"), std::move(payload)),
-                         Json{{"_id", id.id.toStdString()}, {"orderNumber", number}}));
-    return id.id;
-}
-
-// The files of a running program's store as a kill -9 leaves them: the main file and its uncheckpointed log.
-QStringList leaveBillsInTheLog()
-{
-    QStringList bills;
-    LocalDatabaseService running(workPath());
-    for (int i = 1; i <= kBills; ++i)
-        bills << enqueueBill(running, i);
-    EXPECT_GT(QFileInfo(workPath() + "-wal").size(), kWalHeader + 4 * kFrame);
-    QFile::copy(workPath(), dbPath());
-    QFile::copy(workPath() + "-wal", dbPath() + "-wal");
-    return bills;
-}
-
-// The same bills, all folded into the main file by a clean closing.
-QStringList leaveBillsInTheMainFile(int count)
-{
-    QStringList bills;
-    {
-        LocalDatabaseService running(dbPath());
-        for (int i = 1; i <= count; ++i)
-            bills << enqueueBill(running, i);
-        running.closeNow();
-    }
-    EXPECT_FALSE(QFileInfo(dbPath() + "-wal").size() > 0);
-    return bills;
-}
-
-QStringList keptDatabaseCopies()
-{
-    return QDir(QFileInfo(dbPath()).absolutePath())
-        .entryList({QStringLiteral("tunzo_local-damaged-*.db")}, QDir::Files, QDir::Name);
-}
-
-struct Opened {
-    std::optional<StoreRecovery> recovery;
-    QStringList pending;
-    int provisional = 0;
-};
-
-Opened openAgain()
-{
-    LocalDatabaseService db(dbPath());
-    Opened out;
-    const auto pending = await(db.getPendingOutbox());
-    for (const Json &record : pending)
-        out.pending << QString::fromStdString(record.at("clientId").get<std::string>());
-    out.provisional = static_cast<int>(await(db.getProvisionalOrders()).size());
-    out.recovery = db.recovery();
-    return out;
+    if (!waitUntil([] { return Navigator::instance().isDialogOpen(); }))
+        return {};
+    QStringList texts;
+    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(u'\n');
 }
 
 TEST(DamagedStore, ALogDamagedInTheMiddleGivesBackTheBillsCommittedAfterTheDamage)
@@ -147,6 +76,20 @@ TEST(DamagedStore, AnOverwrittenHeaderLosesNoBill)
     EXPECT_EQ(opened.provisional, kBills);
 }
 
+TEST(DamagedStore, BillsSpanningSeveralPagesAreReadPageByPageWhenTheSchemaIsLost)
+{
+    const QStringList bills = leaveBillsInTheMainFile(2, 9000);
+    overwrite(dbPath(), 100, QByteArray(4096 - 100, '\xA5'));
+
+    const Opened opened = openAgain();
+    ASSERT_TRUE(opened.recovery);
+    EXPECT_EQ(opened.pending, bills);
+    EXPECT_EQ(opened.provisional, 2);
+    EXPECT_EQ(opened.recovery->saved, 2);
+    EXPECT_EQ(opened.recovery->unreadable, 0);
+    EXPECT_TRUE(opened.recovery->countKnown);
+}
+
 TEST(DamagedStore, ADamagedPageLosesOnlyTheBillsItHeldAndTheirNumberIsKnown)
 {
     constexpr int many = 60;
@@ -174,16 +117,119 @@ TEST(DamagedStore, TheUserIsToldHowManyBillsWereSavedAndHowManyNot)
     await(LocalDatabaseService::instance().open());
 
     ASSERT_EQ(keptDatabaseCopies().size(), 1);
-    ASSERT_TRUE(waitUntil([] { return Navigator::instance().isDialogOpen(); }));
-    QStringList texts;
-    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
-        texts << label->text();
-    const QString told = texts.join(u'\n');
+    const QString told = noticeShown();
     EXPECT_TRUE(told.contains(keptDatabaseCopies().first())) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 3."))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 0."))) << told.toStdString();
     Navigator::instance().closeDialog();
+    // Told once: the next start has nothing to finish and tells nothing.
+    ASSERT_TRUE(waitUntil([] { return !QFile::exists(dbPath() + "-recovery"); }));
+    LocalDatabaseService next(dbPath());
+    await(next.open());
+    EXPECT_FALSE(next.recovery());
 }
+
+// Damage at rest to a store holding three unsent bills. A bill can still be read when its record stands
+// whole in the main file or in a frame of the log whose checksum can still be checked (a frame's checksum
+// is chained from the one before it, so the frame after an overwritten first frame cannot be).
+struct AtRestCase {
+    const char *name;
+    QStringList (*leave)();
+    void (*damage)();
+    int leastReadable;
+    bool countKnown; // whether the file still tells how many bills it held
+};
+
+// The bills' records as stored, read from the running copy the log cases leave beside the store, or from
+// the store itself before it is damaged.
+QList<QByteArray> storedRecords(const QStringList &bills)
+{
+    LocalDatabaseService db(QFile::exists(workPath()) ? workPath() : dbPath());
+    QList<QByteArray> records;
+    for (const QString &bill : bills)
+        records << QByteArray::fromStdString(await(db.getOutboxRecord(bill))->dump());
+    db.closeNow();
+    return records;
+}
+
+QStringList stillWhole(const QStringList &bills, const QList<QByteArray> &records)
+{
+    const QByteArray readable = bytesOf(dbPath()) + bytesOf(dbPath() + "-wal").mid(kWalHeader + 2 * kFrame);
+    QStringList whole;
+    for (qsizetype i = 0; i < bills.size(); ++i)
+        if (readable.contains(records.at(i)))
+            whole << bills.at(i);
+    return whole;
+}
+
+void overwritePagesFrom(int first, int step)
+{
+    const qint64 pages = QFileInfo(dbPath()).size() / 4096;
+    for (qint64 page = first; page <= pages; page += step)
+        overwrite(dbPath(), (page - 1) * 4096, QByteArray(4096, '\xA5'));
+}
+
+qint64 walFrames()
+{
+    return (QFileInfo(dbPath() + "-wal").size() - kWalHeader) / kFrame;
+}
+
+TEST(DamagedStore, WhenPartOfTheFileCannotBeReadAtAllTheNoticeNeverCountsItAsNoneLost)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    leaveTwoBillsFoldedAndOneInTheLog();
+    // The log's frames, the third bill's only copy, are overwritten: nothing tells how many writes they held.
+    overwrite(dbPath() + "-wal", kWalHeader, QByteArray(walFrames() * kFrame, '\xA5'));
+    watchLocalStoreRecovery();
+    await(LocalDatabaseService::instance().open());
+
+    const QString told = noticeShown();
+    EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 2."))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("How many more could not be read is not known")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("could not be read: 0"))) << told.toStdString();
+    Navigator::instance().closeDialog();
+}
+
+const std::array kAtRest{
+    AtRestCase{"MainFileEveryOtherPageFromPageTwo", [] { return leaveBillsInTheMainFile(3); },
+               [] { overwritePagesFrom(2, 2); }, 0, false},
+    AtRestCase{"SchemaOverwritten", [] { return leaveBillsInTheMainFile(3); },
+               [] { overwrite(dbPath(), 100, QByteArray(4096 - 100, '\xA5')); }, 3, true},
+    AtRestCase{"EveryLogFrameOverwritten", &leaveTwoBillsFoldedAndOneInTheLog,
+               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(walFrames() * kFrame, '\xA5')); }, 2,
+               false},
+    AtRestCase{"FirstLogFrameOverwritten", &leaveTwoBillsFoldedAndOneInTheLog,
+               [] { overwrite(dbPath() + "-wal", kWalHeader, QByteArray(kFrame, '\xA5')); }, 2, false},
+};
+
+class DamageAtRest : public testing::TestWithParam<AtRestCase>
+{
+};
+
+TEST_P(DamageAtRest, EveryReadableBillIsCarriedAndTheNoticeCountsTrue)
+{
+    const QStringList bills = GetParam().leave();
+    const QList<QByteArray> records = storedRecords(bills);
+    GetParam().damage();
+    const QStringList readable = stillWhole(bills, records);
+    ASSERT_GE(readable.size(), GetParam().leastReadable);
+
+    const Opened opened = openAgain();
+    ASSERT_TRUE(opened.recovery) << "the damage went unnoticed";
+    EXPECT_EQ(opened.pending, readable);
+    EXPECT_EQ(opened.recovery->saved, readable.size());
+    EXPECT_EQ(opened.recovery->countKnown, GetParam().countKnown);
+    if (GetParam().countKnown)
+        EXPECT_EQ(opened.recovery->saved + opened.recovery->unreadable, bills.size());
+    else
+        EXPECT_LE(opened.recovery->saved + opened.recovery->unreadable, bills.size());
+    EXPECT_EQ(keptDatabaseCopies().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DamageAtRest, testing::ValuesIn(kAtRest),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(LogCheckpoint, TheClosingFoldsTheLogIntoTheMainFile)
 {

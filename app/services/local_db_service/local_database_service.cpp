@@ -81,6 +81,11 @@ void LocalDatabaseService::reportKeptDamagedFile()
     }
 }
 
+void LocalDatabaseService::recoveryTold()
+{
+    _engine->recoveryTold();
+}
+
 void LocalDatabaseService::noteActivity()
 {
     _quiet->start();

@@ -73,6 +73,9 @@ public:
     {
         return _recovery ? std::optional(_recovery->keptAs) : std::nullopt;
     }
+    // The user was told of the recovery (the notice was shown and closed). Until then every start carries
+    // what the kept file holds and the store does not, and tells again: a kill never hides a recovery.
+    void recoveryTold();
     // Folds the write-ahead log into the main file now (in the operations' turn).
     QCoro::Task<void> checkpoint();
     // Checkpoints and closes the file at once (the application is quitting); a later operation reopens it.

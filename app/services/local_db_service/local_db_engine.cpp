@@ -7,12 +7,14 @@
 #include "services/local_db_service/cache_key.h"
 #include "services/local_db_service/local_db_schema.h"
 #include "services/local_db_service/local_db_statements.h"
+#include "services/local_db_service/recovery_marker.h"
 #include "services/local_db_service/sqlite_db.h"
 #include "services/local_db_service/wal_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace
@@ -107,11 +109,35 @@ LocalDbEngine::~LocalDbEngine()
     _db.reset();
 }
 
+namespace
+{
+
+std::function<void(RecoveryStep)> &recoveryStepHook()
+{
+    static std::function<void(RecoveryStep)> hook;
+    return hook;
+}
+
+void reach(RecoveryStep step)
+{
+    if (recoveryStepHook())
+        recoveryStepHook()(step);
+}
+
+} // namespace
+
+void LocalDbEngine::setRecoveryStepHook(std::function<void(RecoveryStep)> hook)
+{
+    recoveryStepHook() = std::move(hook);
+}
+
 void LocalDbEngine::open()
 {
     if (_db)
         return;
     QDir().mkpath(QFileInfo(_filePath).absolutePath());
+    if (!std::exchange(_markerRead, true))
+        _toRecover = RecoveryMarker(_filePath).keptFiles(kCompanions);
     try {
         // SQLite would drop the committed writes after a damaged frame of the log without a word.
         if (inspectWal(_filePath + QStringLiteral("-wal")) == WalState::damaged)
@@ -122,36 +148,92 @@ void LocalDbEngine::open()
             throw;
         _sql.reset();
         _db.reset();
-        const std::optional<QString> kept = keepDamagedFile(_filePath, kCompanions);
-        if (!kept)
+        if (!keepAside(QString::fromUtf8(error.what())))
             throw;
-        devLog(QStringLiteral("⚠️ Local database damaged (") + QString::fromUtf8(error.what()) +
-               QStringLiteral("); kept as ") + *kept + QStringLiteral(", starting a new one"));
         openFile();
-        _recovery = recoverFrom(*kept);
+    }
+    if (_toRecover.isEmpty())
+        return;
+    try {
+        _recovery = recoverFrom(_toRecover);
+        _toRecover.clear();
+    } catch (...) {
+        // Not carried: the next operation opens the store again and tries once more.
+        _sql.reset();
+        _db.reset();
+        throw;
     }
 }
 
-StoreRecovery LocalDbEngine::recoverFrom(const QString &keptAs)
+bool LocalDbEngine::keepAside(const QString &damage)
 {
-    const SalvagedWrites found = salvageUnsentWrites(keptAs);
-    StoreRecovery recovery{keptAs, 0, found.unreadable, found.opened};
+    const QString kept = freeDamagedFileName(_filePath, kCompanions);
+    if (!RecoveryMarker(_filePath).add(kept))
+        return false;
+    reach(RecoveryStep::recorded);
+    if (!moveDamagedFile(_filePath, kept, kCompanions))
+        return false;
+    devLog(QStringLiteral("⚠️ Local database damaged (") + damage + QStringLiteral("); kept as ") + kept +
+           QStringLiteral(", starting a new one"));
+    reach(RecoveryStep::movedAside);
+    _toRecover << kept;
+    return true;
+}
+
+void LocalDbEngine::recoveryTold()
+{
+    RecoveryMarker(_filePath).clear();
+}
+
+bool LocalDbEngine::holds(LocalStore store, const QString &key)
+{
+    StatementUse get(_sql->store(store).get);
+    get->bind(1, key);
+    return get->step();
+}
+
+void LocalDbEngine::carry(const SalvagedWrites &found)
+{
     SqliteTransaction transaction(*_db);
-    for (const Json &record : found.outbox)
-        putRow(LocalStore::outbox, *textOf(record, "clientId"), record); // owner and place kept as they were
+    QSet<QString> carried;
+    for (const Json &record : found.outbox) {
+        const QString clientId = *textOf(record, "clientId");
+        if (holds(LocalStore::outbox, clientId))
+            continue;
+        putRow(LocalStore::outbox, clientId, record); // owner and place kept as they were
+        carried.insert(clientId);
+    }
     for (const auto &[key, order] : found.provisionalOrders)
-        putRow(LocalStore::provisionalOrders, key, order);
+        if (carried.contains(key))
+            putRow(LocalStore::provisionalOrders, key, order);
     for (const auto &[key, entry] : found.idMap)
-        putRow(LocalStore::idMap, key, entry);
+        if (!holds(LocalStore::idMap, key))
+            putRow(LocalStore::idMap, key, entry);
     for (const auto &[key, txn] : found.stockTxns)
-        putRow(LocalStore::stockTxns, key, txn);
+        if (!holds(LocalStore::stockTxns, key))
+            putRow(LocalStore::stockTxns, key, txn);
     for (auto it = found.deviceCounters.cbegin(); it != found.deviceCounters.cend(); ++it)
-        takeDeviceNumber(it.key(), it.value() - 1); // the counter goes on from where it stood
+        if (deviceNumber(it.key()) < it.value())
+            takeDeviceNumber(it.key(), it.value() - 1); // the counter goes on from where it stood
     transaction.commit();
-    recovery.saved = static_cast<int>(found.outbox.size());
+}
+
+StoreRecovery LocalDbEngine::recoverFrom(const QStringList &kept)
+{
+    StoreRecovery recovery{kept.last(), 0, 0, true};
+    for (const QString &keptAs : kept) {
+        reach(RecoveryStep::salvaging);
+        const SalvagedWrites found = salvageUnsentWrites(keptAs);
+        carry(found);
+        recovery.saved += static_cast<int>(found.outbox.size());
+        recovery.unreadable += found.unreadable;
+        recovery.countKnown = recovery.countKnown && found.countKnown;
+    }
+    reach(RecoveryStep::carried);
     devLog(QStringLiteral("🩹 Unsent writes carried into the new store: ") +
            QString::number(recovery.saved) + QStringLiteral(", not readable: ") +
-           (recovery.countKnown ? QString::number(recovery.unreadable) : QStringLiteral("unknown")));
+           QString::number(recovery.unreadable) +
+           (recovery.countKnown ? QString() : QStringLiteral(" or more")));
     return recovery;
 }
 
@@ -342,16 +424,16 @@ void LocalDbEngine::enqueueBill(Json record, const Json &provisionalOrder)
     transaction.commit();
 }
 
+std::int64_t LocalDbEngine::deviceNumber(const QString &counter)
+{
+    StatementUse stored(_sql->deviceCounter);
+    stored->bind(1, counter);
+    return stored->step() ? stored->integer(0) : 0;
+}
+
 std::int64_t LocalDbEngine::takeDeviceNumber(const QString &counter, std::int64_t floor)
 {
-    std::int64_t number = floor;
-    {
-        StatementUse stored(_sql->deviceCounter);
-        stored->bind(1, counter);
-        if (stored->step())
-            number = std::max(number, stored->integer(0));
-    }
-    ++number;
+    const std::int64_t number = std::max(floor, deviceNumber(counter)) + 1;
     StatementUse keep(_sql->setDeviceCounter);
     keep->bind(1, counter).bind(2, number);
     keep->run();

@@ -8,6 +8,9 @@
 // write-ahead log (wal_file.h) is kept aside under a dated name (platform/damaged_file.h) and a fresh one
 // takes its place; what can still be read of its unsent writes is carried into the fresh one
 // (local_db_salvage.h), and takeRecovery() tells where the file went and how many writes were saved.
+// The kept name is recorded before the file moves (recovery_marker.h) and forgotten only by
+// recoveryTold(): a recovery cut short by a kill at any step is finished by the next opening, which
+// carries what the fresh store does not hold yet and tells again.
 // The file and its "-wal" and "-shm" companions are readable by their user only.
 //
 // The log is folded into the main file (checkpoint) when the owner finds a quiet moment and when the store
@@ -31,6 +34,9 @@
 class SqliteConnection;
 class LocalDbStatements;
 
+// The steps of a recovery, in their order (see setRecoveryStepHook).
+enum class RecoveryStep { recorded, movedAside, salvaging, carried };
+
 class LocalDbEngine
 {
 public:
@@ -41,6 +47,10 @@ public:
     void open();
     // What the opening did with a damaged file, once; none otherwise.
     std::optional<StoreRecovery> takeRecovery() { return std::exchange(_recovery, std::nullopt); }
+    // The user was told of the recovery: the next opening no longer finishes it.
+    void recoveryTold();
+    // Called as a recovery reaches each step; a test's hook throws to stop it there as a kill would.
+    static void setRecoveryStepHook(std::function<void(RecoveryStep)> hook);
     // Folds the write-ahead log into the main file and empties it (nothing when another connection reads).
     void checkpoint();
     // Checkpoints and closes the file; the next operation opens it again.
@@ -83,8 +93,13 @@ public:
 
 private:
     void openFile();
-    // Carries what can be read of the kept file's unsent writes into the fresh store.
-    StoreRecovery recoverFrom(const QString &keptAs);
+    // Moves the damaged file aside, its kept name recorded first; false when it could not be moved.
+    bool keepAside(const QString &damage);
+    // Carries what can be read of the kept files' unsent writes into the fresh store, each record that it
+    // does not hold yet (an interrupted recovery may have carried it, and the sender sent it since).
+    StoreRecovery recoverFrom(const QStringList &kept);
+    void carry(const SalvagedWrites &found);
+    bool holds(LocalStore store, const QString &key);
     void putRow(LocalStore store, const QString &key, const Json &record);
     // Stores the record; a new one gets a `seq` above every kept record's, its place in the replay order.
     void writeOutbox(Json record);
@@ -93,10 +108,13 @@ private:
     // The device counter's next number above both its stored value and `floor`, stored (inside a
     // transaction).
     std::int64_t takeDeviceNumber(const QString &counter, std::int64_t floor);
+    std::int64_t deviceNumber(const QString &counter); // 0 when none was taken
 
     QString _filePath;
     std::unique_ptr<SqliteConnection> _db;
     std::unique_ptr<LocalDbStatements> _sql;
     OutboxOwner _owner;
     std::optional<StoreRecovery> _recovery;
+    bool _markerRead = false;
+    QStringList _toRecover; // kept files whose writes are still to be carried
 };

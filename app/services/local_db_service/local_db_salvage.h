@@ -5,11 +5,12 @@
 //   ... write found.outbox, found.provisionalOrders, found.idMap, found.stockTxns into the fresh store ...
 //   tell the user found.outbox.size() writes were saved and found.unreadable could not be read.
 //
-// The copy is mended only as far as reading needs: SQLite's header text when it was overwritten, and the
-// write-ahead log's checksums so that committed writes after a damaged frame are read too. Rows are read
-// from both ends of each table, so one damaged page loses only the rows it holds. The number that could not
-// be read compares the unsent records the outbox's index lists with those read back, and counts records
-// that were found but could not be parsed.
+// The store is read three ways, newest first: the main file with the readable committed pages of its log,
+// the main file alone (when the log's pages spoil the tree), and page by page without SQLite (when the
+// schema or the tree cannot be read). One damaged page loses only the rows it holds. The number that could
+// not be read compares what the file lists (the outbox's index, the provisional orders of bills) with what
+// was read back; it is a lower bound (countKnown false) when a part of the file that could hold records
+// could not be read at all.
 
 #include "core/models/json_value.h"
 
@@ -26,14 +27,14 @@ struct SalvagedWrites {
     QList<std::pair<QString, Json>> idMap;
     QList<std::pair<QString, Json>> stockTxns; // "pending" stock movements
     QMap<QString, std::int64_t> deviceCounters;
-    int unreadable = 0;  // unsent records that could not be read back
-    bool opened = false; // false: nothing could be read, and how many records were lost is not known
+    int unreadable = 0;     // unsent records that could not be read back
+    bool countKnown = true; // false: `unreadable` is a lower bound
 };
 
 SalvagedWrites salvageUnsentWrites(const QString &keptPath);
 
 // What the opening did with a damaged store: where it was kept, and how many unsent records were carried
-// into the fresh store and how many could not be read (unknown when the kept file could not be read at all).
+// into the fresh store and how many could not be read (at least that many when the count is not known).
 struct StoreRecovery {
     QString keptAs;
     int saved = 0;

@@ -29,11 +29,6 @@ std::uint32_t readBig(const QByteArray &data, qsizetype at)
     return qFromBigEndian<std::uint32_t>(data.constData() + at);
 }
 
-void writeBig(QByteArray &data, qsizetype at, std::uint32_t value)
-{
-    qToBigEndian<std::uint32_t>(value, data.data() + at);
-}
-
 // SQLite's checksum of `length` bytes (a multiple of 8) from `at`, continuing from `start`.
 Checksum checksum(const QByteArray &data, qsizetype at, qsizetype length, bool bigEndianWords, Checksum start)
 {
@@ -130,14 +125,17 @@ WalState inspect(const std::optional<QByteArray> &log)
         return holdsAnyByte(*log, kHeaderSize) ? WalState::damaged : WalState::intact;
     const qsizetype frameSize = kFrameHeaderSize + qsizetype(header.pageSize);
     bool brokenBefore = false;
+    bool anyHolds = false;
     for (qsizetype frame = kHeaderSize; frame + frameSize <= log->size(); frame += frameSize) {
         const bool holds = matchesSalts(*log, frame, header) && frameHolds(*log, frame, header);
         const bool commits = readBig(*log, frame + 4) != 0;
         if (holds && commits && brokenBefore)
             return WalState::damaged;
         brokenBefore = brokenBefore || !holds;
+        anyHolds = anyHolds || holds;
     }
-    return WalState::intact;
+    // Frames none of which holds are no torn last write: the writes they carried were overwritten.
+    return !anyHolds && holdsAnyByte(*log, kHeaderSize) ? WalState::damaged : WalState::intact;
 }
 
 } // namespace
@@ -153,48 +151,46 @@ WalState inspectWal(const QString &walPath)
     return readAll(walPath) == log ? WalState::damaged : WalState::intact;
 }
 
-bool rechainWal(const QString &walPath, int pageSize)
+WalPages readWalPages(const QString &walPath, int pageSize)
 {
-    std::optional<QByteArray> log = readAll(walPath);
-    if (!log || log->size() < kHeaderSize)
-        return false;
-    QByteArray &data = *log;
-    Header header = readHeader(data);
+    WalPages out;
+    const std::optional<QByteArray> log = readAll(walPath);
+    if (!log || log->size() < kHeaderSize + kFrameHeaderSize)
+        return out;
+    Header header = readHeader(*log);
     if (!header.valid) {
-        // The frames' own salts and the database's page size stand in for a broken header.
-        header.bigEndianWords = readBig(data, 0) == kMagicBig;
-        if (!validPageSize(header.pageSize))
-            header.pageSize = std::uint32_t(pageSize);
-        if (!validPageSize(header.pageSize) || data.size() < kHeaderSize + kFrameHeaderSize)
-            return false;
-        header.salt1 = readBig(data, kHeaderSize + 8);
-        header.salt2 = readBig(data, kHeaderSize + 12);
-        writeBig(data, 0, header.bigEndianWords ? kMagicBig : kMagicLittle);
-        writeBig(data, 4, kVersion);
-        writeBig(data, 8, header.pageSize);
-        writeBig(data, 16, header.salt1);
-        writeBig(data, 20, header.salt2);
+        // The first frame's salts and the database's page size stand in for a broken header.
+        header.pageSize = std::uint32_t(pageSize);
+        header.bigEndianWords = readBig(*log, 0) == kMagicBig;
+        header.salt1 = readBig(*log, kHeaderSize + 8);
+        header.salt2 = readBig(*log, kHeaderSize + 12);
     }
+    if (!validPageSize(header.pageSize))
+        return out;
+    out.pageSize = int(header.pageSize);
     const qsizetype frameSize = kFrameHeaderSize + qsizetype(header.pageSize);
-    // The current log runs to its last frame carrying the header's salts; frames after it are left over from
-    // before the log last started again and stay as they are.
-    qsizetype end = kHeaderSize;
-    for (qsizetype frame = kHeaderSize; frame + frameSize <= data.size(); frame += frameSize)
-        if (matchesSalts(data, frame, header))
-            end = frame + frameSize;
-    if (end == kHeaderSize)
-        return false;
-    Checksum sum = checksum(data, 0, 24, header.bigEndianWords, {});
-    writeBig(data, 24, sum.s0);
-    writeBig(data, 28, sum.s1);
-    for (qsizetype frame = kHeaderSize; frame < end; frame += frameSize) {
-        writeBig(data, frame + 8, header.salt1);
-        writeBig(data, frame + 12, header.salt2);
-        sum = checksum(data, frame, 8, header.bigEndianWords, sum);
-        sum = checksum(data, frame + kFrameHeaderSize, header.pageSize, header.bigEndianWords, sum);
-        writeBig(data, frame + 16, sum.s0);
-        writeBig(data, frame + 20, sum.s1);
+    QMap<std::uint32_t, QByteArray> transaction;
+    QMap<std::uint32_t, QByteArray> brokenPages;
+    for (qsizetype frame = kHeaderSize; frame + frameSize <= log->size(); frame += frameSize) {
+        const std::uint32_t page = readBig(*log, frame);
+        if (!matchesSalts(*log, frame, header) || !frameHolds(*log, frame, header)) {
+            // A frame whose header still holds the log's salts names its page; another's may be any page.
+            if (matchesSalts(*log, frame, header) && page != 0)
+                brokenPages.insert(page, log->mid(frame + kFrameHeaderSize, header.pageSize));
+            else if (holdsAnyByte(log->mid(frame, frameSize), 0))
+                ++out.unknownFrames;
+            continue;
+        }
+        if (page == 0)
+            continue;
+        brokenPages.remove(page); // a later good copy replaces the broken one
+        transaction.insert(page, log->mid(frame + kFrameHeaderSize, header.pageSize));
+        if (const std::uint32_t size = readBig(*log, frame + 4); size != 0) {
+            out.pages.insert(transaction);
+            transaction.clear();
+            out.databasePages = size;
+        }
     }
-    QFile file(walPath);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+    out.unreadPages = brokenPages;
+    return out;
 }

@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr qint64 kMaxImageBytes = 10 * 1024 * 1024;
-constexpr std::chrono::seconds kTimeout{10};
+constexpr std::chrono::seconds kUploadTimeout{10};
 
 bool isWebScheme(const QString &scheme)
 {
@@ -47,8 +47,8 @@ QCoro::Task<UploadFile> keptImageUpload(PlainHttpClient &http, QString address, 
     if (!url)
         throw std::runtime_error("refused image address: " + address.left(80).toStdString());
     PlainHttpClient::Options options;
-    options.connectTimeout = kTimeout;
-    options.transferTimeout = kTimeout;
+    options.connectTimeout = kUploadTimeout;
+    options.transferTimeout = kUploadTimeout;
     options.maxBytes = kMaxImageBytes;
     const PlainHttpClient::Response answer = co_await http.get(*url, options);
     const QString path = url->path();
