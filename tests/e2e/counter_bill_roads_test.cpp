@@ -101,6 +101,16 @@ TEST_F(Road, PosReopenedFromTheSideMenuWithSkipTablesStillStoresABillWithItsTabl
     EXPECT_FALSE(bills[0]["body"].value("tableId", std::string()).empty()) << bills.dump();
 }
 
+// Whether a live connection is in the staff's room, where new orders are announced.
+bool staffConnected(FakeBackend &backend)
+{
+    for (const Json &client : backend.clients())
+        for (const Json &room : client.value("rooms", Json::array()))
+            if (room == "staff")
+                return true;
+    return false;
+}
+
 // The system's back action (Alt+Left) on the page shown.
 void pressBack()
 {
@@ -126,6 +136,7 @@ TEST_F(Road, AcceptOfANewOrderWhileABillIsRungUpKeepsTheBillForBackAndPrint)
     ASSERT_TRUE(screen.clickIn(QStringLiteral("Cold Coffee"), QStringLiteral("Add")));
     const QString total = CounterBillRoad::shownTotal();
 
+    ASSERT_TRUE(screen.waitUntil([&] { return staffConnected(backend); })) << backend.clients().dump();
     ASSERT_TRUE(backend.post(QStringLiteral("/__control/new_order"), Json::object()));
     ASSERT_TRUE(screen.click(QStringLiteral("Accept"))) << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orders));
