@@ -1191,6 +1191,7 @@ constexpr Entry kEnglish[] = {
     {"paymentNothingToPay", "There is nothing to pay right now."},
     {"paymentAmountNotPayable", "This amount cannot be paid online. Please pay at the restaurant counter."},
     {"dishNotOrderable", "This dish has no price yet, so it cannot be added. Please ask the staff."},
+    {"counterDishNotPriced", "This dish has no price, so it cannot be billed. Give it a price in the menu first."},
     {"notificationCannotBeDeleted", "This notification cannot be deleted."},
 };
 // clang-format on

@@ -59,7 +59,9 @@ void startSectionAfresh(HomeScreenType section)
 }
 
 // While the admin home is there, leaving a section resets what it left behind: the board's filters (without
-// reloading it) and the counter cart. A failure there never stops the change of section.
+// reloading it) and the counter cart. A bill whose counter menu is still open stays: a page pushed over the
+// menu (the board a new order's Accept opens) returns to it, and leaving the menu for good empties the bill
+// anyway. A failure there never stops the change of section.
 void resetSectionsLeft()
 {
     if (!Get::maybeFind<DashboardController>())
@@ -70,7 +72,7 @@ void resetSectionsLeft()
             if (auto *board = Get::maybeFind<AdminOrderController>())
                 board->clearAllFilters(false);
         if (section != HomeScreenType::pos)
-            if (auto *bill = Get::maybeFind<ManualBillController>())
+            if (auto *bill = Get::maybeFind<ManualBillController>(); bill && !bill->isBillOpen())
                 bill->clearCartAndSelection();
     } catch (...) {
         devLog(QStringLiteral("⚠️ Section reset failed: ") + exceptionText(std::current_exception()));

@@ -1,6 +1,7 @@
 // Cart lines: one line per dish and variant label, remembered variants, custom lines.
 
 #include "counter_bill_fixture.h"
+#include "english_texts.h"
 
 namespace
 {
@@ -21,6 +22,11 @@ const MenuVariants half = variant("half", 140);
 const MenuVariants full = variant("full", 240);
 const MenuItem paneer = dish("p1", "Paneer Tikka", {half, full});
 const MenuItem water = dish("w1", "Water"); // no variants
+const MenuVariants unpriced = [] {
+    MenuVariants v;
+    v.label = QStringLiteral("large");
+    return v;
+}();
 
 using Step = std::function<void(ManualBillController &)>;
 
@@ -52,9 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {[](auto &b) { b.addItem(paneer, half); }, [](auto &b) { b.addItem(paneer, full); }},
                  {{"p1", "half", 1}, {"p1", "full", 1}}},
         CartCase{"WithoutVariantTheFirstIsUsed", {[](auto &b) { b.addItem(paneer); }}, {{"p1", "half", 1}}},
-        CartCase{"DishWithoutVariantsMergesWithItself",
-                 {[](auto &b) { b.addItem(water); }, [](auto &b) { b.addItem(water); }},
-                 {{"w1", "-", 2}}},
+        CartCase{"DishWithoutAPriceIsRefused",
+                 {[](auto &b) { b.addItem(water); }, [](auto &b) { b.addItem(water); },
+                  [](auto &b) { b.addItem(paneer, unpriced); },
+                  [](auto &b) { b.addOrIncrementVariant(paneer, unpriced); },
+                  [](auto &b) { b.addItem(paneer); }},
+                 {}},
         CartCase{"RememberedVariantIsAddedAndDecreased",
                  {[](auto &b) { b.addItem(paneer, half); },
                   [](auto &b) { b.addOrIncrementVariant(paneer, full); }, [](auto &b) { b.addItem(paneer); },
@@ -62,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"p1", "half", 1}}},
         CartCase{"SetActiveVariantLeavesTheCart", {[](auto &b) { b.setActiveVariant(paneer, full); }}, {}},
         CartCase{"DecreaseOfAnAbsentDishChangesNothing",
-                 {[](auto &b) { b.addItem(water); }, [](auto &b) { b.decreaseItem(paneer); }},
-                 {{"w1", "-", 1}}},
+                 {[](auto &b) { b.addItem(water, variant("bottle", 20)); },
+                  [](auto &b) { b.decreaseItem(paneer); }},
+                 {{"w1", "bottle", 1}}},
         CartCase{"LabelledLineNeverMatchesAnUnlabelledOne",
                  {[](auto &b) { b.addItem(water, variant("bottle", 20)); }, [](auto &b) { b.addItem(water); },
                   [](auto &b) { b.decreaseItem(water); }},
@@ -79,12 +89,24 @@ TEST_F(BillCart, LinesCarryTheDishPictureAndVariantPrice)
 {
     ManualBillController &b = registerBill();
     b.addItem(paneer, full);
-    b.addItem(water);
     const CartMenuItem &line = b.cartItems().at(0);
     EXPECT_EQ(line.name, QStringLiteral("Paneer Tikka"));
     EXPECT_EQ(line.imageUrls, QList<QString>{QStringLiteral("https://img.example/p1.png")});
     EXPECT_EQ(line.price, 240);
-    EXPECT_EQ(b.cartItems().at(1).price, 0) << "a dish without a variant has no price";
+}
+
+TEST_F(BillCart, ADishWithoutAPriceIsRefusedWithAMessage)
+{
+    EnglishTexts english;
+    ManualBillController &b = registerBill();
+    b.addItem(water);
+    b.addItem(paneer, unpriced);
+    EXPECT_TRUE(b.cartItems().isEmpty());
+    EXPECT_EQ(feedback->messages,
+              QStringList(
+                  2, QStringLiteral("This dish has no price, so it cannot be billed. Give it a price in the "
+                                    "menu first.")));
+    EXPECT_DOUBLE_EQ(b.itemTotal(), 0);
 }
 
 TEST_F(BillCart, CustomItemsNeverMergeAndNeedAQuantity)

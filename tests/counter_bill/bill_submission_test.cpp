@@ -15,6 +15,14 @@ using namespace std::chrono_literals;
 namespace
 {
 
+// Free water: a variant priced at nothing and without a label.
+MenuItem freeWater()
+{
+    MenuVariants free;
+    free.price = 0;
+    return dish("w1", "Water", {free});
+}
+
 struct Followed {
     int prints = 0;
     QList<bool> pdfFallbacks;
@@ -48,7 +56,7 @@ protected:
                                    [this](CreateInvoicesResponse created) { followed.previews << created; });
     }
 
-    // Paneer (full) twice, a custom cake slice, and water without a variant; GST 5 % active, packing
+    // Paneer (full) twice, a custom cake slice, and free water without a label; GST 5 % active, packing
     // inactive; extra charge on without an amount; 10 % discount; the customer typed as "Admin" with no
     // mobile.
     ManualBillController &fillBill()
@@ -59,7 +67,7 @@ protected:
         b.addItem(paneer, paneer.variants.at(1));
         b.addItem(paneer, paneer.variants.at(1));
         b.addCustomItem(QStringLiteral("Cake"), 1, QStringLiteral("slice"), 150);
-        b.addItem(dish("w1", "Water"));
+        b.addItem(freeWater());
         b.addCustomCharge(charge("GST", "percentage", 5, true));
         b.addCustomCharge(charge("Packing", "amount", 20, false));
         b.setExtraChargeEnabled(true);
@@ -281,7 +289,7 @@ TEST_F(BillSubmission, ASecondPressDuringTheFirstMakesNoSecondBill)
     EXPECT_EQ(outbox().size(), 1);
     EXPECT_EQ(followed.prints, 1);
 
-    b.addItem(dish("w1", "Water"));
+    b.addItem(freeWater());
     await(b.onPrintBill());
     EXPECT_EQ(outbox().size(), 2) << "the guard is released after the bill";
 }
@@ -331,7 +339,7 @@ TEST_F(BillSubmission, InvoiceNumbersFollowTheHighestHandedOut)
     StorageService().raiseInvoiceSeq(41); // numbers taken before this database existed
     ManualBillController &b = fillBill();
     await(b.onPrintBill());
-    b.addItem(dish("w1", "Water"));
+    b.addItem(freeWater());
     await(b.onPrintBill());
     const QString code = IdGen::deviceCode(StorageService().deviceId());
     const QList<Json> records = outbox();

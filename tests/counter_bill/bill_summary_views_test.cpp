@@ -132,13 +132,7 @@ protected:
     void SetUp() override
     {
         BillViewsFixture::SetUp();
-        CounterBillActions actions;
-        actions.isWideWindow = [] { return true; };
-        actions.printInvoice = [this](create_invoice_response::Invoice,
-                                      bool) -> QCoro::Task<CounterBillPrint> {
-            ++prints;
-            co_return CounterBillPrint::printed;
-        };
+        CounterBillActions actions = countingPrints(prints);
         actions.sendWhatsApp = [this](WhatsAppBillOrder, QString, QString) -> QCoro::Task<void> {
             ++whatsApps;
             co_return;

@@ -62,6 +62,19 @@ protected:
     LocalDatabaseService &db = LocalDatabaseService::instance();
 };
 
+// What follows a bill in a wide window: printing, counted in `prints`, and nothing else.
+inline CounterBillActions countingPrints(int &prints)
+{
+    CounterBillActions actions;
+    actions.isWideWindow = [] { return true; };
+    actions.printInvoice = [&prints](create_invoice_response::Invoice,
+                                     bool) -> QCoro::Task<CounterBillPrint> {
+        ++prints;
+        co_return CounterBillPrint::printed;
+    };
+    return actions;
+}
+
 inline MenuVariants variant(const char *label, double price)
 {
     MenuVariants v;

@@ -75,21 +75,20 @@ TEST_F(CounterCart, DesktopPanelShowsTheLinesAndItsEmptyStateFollowsTheCart)
     EXPECT_TRUE(panel->showsEmptyState());
 
     tap(menuCard("Chicken 65"));
-    tap(menuCard("Masala dosa"));
+    tap(menuCard("Paneer tikka"));
     EXPECT_FALSE(panel->showsEmptyState());
     CartLineRow *chicken = line("chicken 65");
     ASSERT_NE(chicken, nullptr);
     EXPECT_EQ(text(chicken, "cartLinePrice"), "₹149") << "the unit price in whole rupees";
     EXPECT_EQ(text(chicken, "cartLineQuantity"), "x1");
     EXPECT_EQ(text(chicken, "cartLineVariantLabel"), "Regular") << "one variant: a static chip";
-    EXPECT_EQ(text(line("masala dosa"), "cartLineVariantLabel"), "<none>") << "no variant, no chip";
 
     step(chicken, "counterIncrement");
     EXPECT_EQ(text(line("chicken 65"), "cartLineQuantity"), "x2");
-    EXPECT_DOUBLE_EQ(bill->itemTotal(), 149.75 * 2);
+    EXPECT_DOUBLE_EQ(bill->itemTotal(), 149.75 * 2 + 140);
     step(line("chicken 65"), "counterDecrement");
     step(line("chicken 65"), "counterDecrement");
-    step(line("masala dosa"), "counterDecrement");
+    step(line("paneer tikka"), "counterDecrement");
     EXPECT_TRUE(bill->cartItems().isEmpty());
     EXPECT_TRUE(panel->showsEmptyState());
 }

@@ -75,13 +75,22 @@ TEST_F(CounterMenu, CardsAddInTheirVariantAndTheStepperFollowsTheCart)
     EXPECT_TRUE(menuCard("Chicken 65")->variantChip()->icon().isNull());
 
     tap(dosa);
-    EXPECT_EQ(dosa->addButton()->quantity(), 1);
-    tap(dosa->addButton(), {dosa->addButton()->width() - 4, 14}); // the plus is a tap on the card
-    EXPECT_EQ(cartLines(), (QStringList{"masala dosa/=2"}));
-    tap(dosa->addButton(), {4, 14});
-    tap(dosa->addButton(), {4, 14});
-    EXPECT_TRUE(bill->cartItems().isEmpty());
+    EXPECT_TRUE(bill->cartItems().isEmpty()) << "a dish without a price is not billed";
     EXPECT_EQ(dosa->addButton()->quantity(), 0);
+    EXPECT_EQ(
+        feedback->messages,
+        QStringList{QStringLiteral("This dish has no price, so it cannot be billed. Give it a price in the "
+                                   "menu first.")});
+
+    ManualMenuCard *chicken = menuCard("Chicken 65");
+    tap(chicken);
+    EXPECT_EQ(chicken->addButton()->quantity(), 1);
+    tap(chicken->addButton(), {chicken->addButton()->width() - 4, 14}); // the plus is a tap on the card
+    EXPECT_EQ(cartLines(), (QStringList{"chicken 65/regular=2"}));
+    tap(chicken->addButton(), {4, 14});
+    tap(chicken->addButton(), {4, 14});
+    EXPECT_TRUE(bill->cartItems().isEmpty());
+    EXPECT_EQ(chicken->addButton()->quantity(), 0);
 
     ManualMenuCard *paneer = menuCard("Paneer tikka");
     tap(paneer);

@@ -1,18 +1,25 @@
 // The counter table picker driven with QTest: the cards by status, picking a table, the skip-table switch
-// opening the first table once, and the layout by width.
+// opening the first table once, the bill kept under a page opened over the counter menu, and the layout by
+// width.
 
 #include "counter_screens_fixture.h"
 
+#include "features/admin/dashboard/controller/dashboard_controller.h"
 #include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
+#include "features/admin/orders/widgets/new_order_dialog_widget.h"
+#include "gui/frame/admin_bottom_nav_bar.h"
 #include "gui/frame/drawer_menu_item.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/order_status_style.h"
+#include "platform/guarded_zone.h"
 #include "session/session_state.h"
+#include "shell/feature_wiring.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace
@@ -20,6 +27,42 @@ namespace
 
 class CounterPicker : public CounterScreensFixture
 {
+protected:
+    void TearDown() override
+    {
+        SessionState &session = SessionState::instance();
+        session.setCurrentUser(std::nullopt);
+        session.setHasAdminHome(false);
+        session.setSelectedScreen(HomeScreenType::dashboard);
+        CounterScreensFixture::TearDown();
+    }
+
+    // An admin on the admin home at the counter; with `wired`, the composition root answers section changes.
+    void signInAdminAtTheCounter(bool wired)
+    {
+        SessionState &session = SessionState::instance();
+        session.setHasAdminHome(true);
+        SessionState::User admin;
+        admin.role = QStringLiteral("admin");
+        session.setCurrentUser(admin);
+        session.setSelectedScreen(HomeScreenType::pos);
+        if (!wired)
+            return;
+        wireFeatures(&_wiring);
+        Get::put(new DashboardController(client.get()), true);
+    }
+
+    // The tables of the bills stored so far.
+    QStringList storedBillTables()
+    {
+        QStringList tables;
+        for (const Json &record : await(db.getPendingOutbox()))
+            tables << QString::fromStdString(record.at("payload").value("tableId", std::string()));
+        return tables;
+    }
+
+    int prints = 0;
+    QObject _wiring;
 };
 
 TEST(ManualTableCardLook, StatusColourSeatsAndCompactSize)
@@ -73,8 +116,8 @@ TEST_F(CounterPicker, AnyTableOpensItsMenuAndLeavingTheMenuEmptiesTheBill)
     ASSERT_TRUE(bill->selectedTable());
     EXPECT_EQ(bill->selectedTable()->id, "t2");
     ASSERT_TRUE(waitUntil([&] { return shown<ManualMenuCard>().size() == 3; }));
-    tap(menuCard("Masala dosa"));
-    EXPECT_EQ(cartLines(), (QStringList{"masala dosa/=1"}));
+    tap(menuCard("Chicken 65"));
+    EXPECT_EQ(cartLines(), (QStringList{"chicken 65/regular=1"}));
 
     Navigator::instance().back();
     settle();
@@ -111,20 +154,8 @@ TEST_F(CounterPicker, SkipTableOpensTheFirstTableOnceItIsKnown)
 // table; the replaced menu screen's clean-up must not take that table away again.
 TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIsStored)
 {
-    SessionState &session = SessionState::instance();
-    session.setHasAdminHome(true);
-    SessionState::User admin;
-    admin.role = QStringLiteral("admin");
-    session.setCurrentUser(admin);
-    int prints = 0;
-    CounterBillActions actions;
-    actions.isWideWindow = [] { return true; };
-    actions.printInvoice = [&prints](create_invoice_response::Invoice,
-                                     bool) -> QCoro::Task<CounterBillPrint> {
-        ++prints;
-        co_return CounterBillPrint::printed;
-    };
-    ManualBillController::setActions(actions);
+    signInAdminAtTheCounter(false);
+    ManualBillController::setActions(countingPrints(prints));
     registerBill();
     ASSERT_TRUE(waitUntil([&] { return bill->tableList().size() == 3 && !bill->isLoading(); }));
     bill->setTableList({table("t9", "9")});
@@ -144,15 +175,106 @@ TEST_F(CounterPicker, PosBillingFromTheSideMenuKeepsTheReopenedTableAndItsBillIs
     EXPECT_EQ(bill->selectedTable()->id, "t9");
 
     ASSERT_TRUE(waitUntil([&] { return shown<ManualMenuCard>().size() == 3; }));
-    tap(menuCard("Masala dosa"));
+    tap(menuCard("Chicken 65"));
     tap(shownNamed<QPushButton>(QStringLiteral("printBillButton")));
     ASSERT_TRUE(waitUntil([&] { return prints == 1; }));
-    const QList<Json> stored = await(db.getPendingOutbox());
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored.at(0).at("payload").at("tableId"), "t9");
+    EXPECT_EQ(storedBillTables(), QStringList{"t9"});
     EXPECT_TRUE(feedback->messages.isEmpty());
-    session.setCurrentUser(std::nullopt);
-    session.setHasAdminHome(false);
+}
+
+// A new order's Accept while a bill is rung up: the board opens over the counter menu, and Back returns to
+// the bill as it was, which then prints and is stored with its table.
+TEST_F(CounterPicker, AcceptOfANewOrderOverTheCounterMenuKeepsTheBill)
+{
+    signInAdminAtTheCounter(true);
+    ManualBillController::setActions(countingPrints(prints));
+    Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+    openPicker(1280);
+    bill->setTableList({table("t9", "T9")}); // of the restaurant: a bill there can be stored
+    settle();
+    tap(tableCard("T9"));
+    ASSERT_TRUE(waitUntil([&] { return bill->filteredMenuList().size() == 3 && !bill->isLoading(); }));
+    settle();
+    tap(menuCard("Chicken 65"));
+    tap(menuCard("Paneer tikka"));
+
+    SocketOrderModel order;
+    order.orderId = QStringLiteral("o-1");
+    GuardedZone::spawn(NewOrderDialogWidget::open(order));
+    settle();
+    tap(shownNamed<QPushButton>(QStringLiteral("newOrderAccept")));
+    ASSERT_EQ(Navigator::instance().currentRoute(), PageRoutes::orders);
+    EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::order);
+
+    Navigator::instance().back();
+    settle();
+    ASSERT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBillingMenu);
+    EXPECT_EQ(cartLines(), (QStringList{"chicken 65/regular=1", "paneer tikka/half=1"}));
+    tap(shownNamed<QPushButton>(QStringLiteral("printBillButton")));
+    ASSERT_TRUE(waitUntil([&] { return prints == 1; })) << feedback->messages.join(u'|').toStdString();
+    EXPECT_EQ(storedBillTables(), QStringList{"t9"});
+    EXPECT_TRUE(feedback->errors.empty());
+
+    // Leaving the counter menu for good still empties the bill.
+    tap(menuCard("Chicken 65"));
+    SessionState::instance().setSelectedScreen(HomeScreenType::settings);
+    Navigator::instance().back();
+    settle();
+    EXPECT_TRUE(bill->cartItems().isEmpty());
+    EXPECT_FALSE(bill->selectedTable());
+}
+
+// POS tapped again in the bottom bar empties the bill; a counter menu left without a table goes back to the
+// picker, at once when it is shown, else when it shows again.
+TEST_F(CounterPicker, ACounterMenuWithoutATableGoesBackToThePicker)
+{
+    signInAdminAtTheCounter(true);
+    Navigator::instance().addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
+    openPicker(1280);
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "under another page" : "shown");
+        tap(tableCard("T1"));
+        ASSERT_TRUE(waitUntil([&] { return bill->filteredMenuList().size() == 3 && !bill->isLoading(); }));
+        settle();
+        tap(menuCard("Chicken 65"));
+        if (covered)
+            Navigator::instance().to(PageRoutes::orders);
+        settle();
+        AdminBottomNavBar().tapPos();
+        settle();
+        EXPECT_TRUE(bill->cartItems().isEmpty());
+        if (covered) {
+            EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::orders);
+            Navigator::instance().back();
+            settle();
+        }
+        EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBilling);
+        EXPECT_EQ(Navigator::instance().routeStack().size(), 1);
+    }
+}
+
+// A staff shell builds its POS tab's picker into a shown page: with "Skip tables" on, the first table opens
+// once the picker is shown, without waiting for the table list to change.
+TEST_F(CounterPicker, SkipTableOpensTheFirstTableWhenAShownShellPlacesThePicker)
+{
+    registerBill();
+    ASSERT_TRUE(waitUntil([&] { return bill->tableList().size() == 3 && !bill->isLoading(); }));
+    bill->setSkipTableSelection(true);
+    QVBoxLayout *body = nullptr;
+    Navigator::instance().addRoute({QStringLiteral("/staffShell"), [&body] {
+                                        auto *shell = new QWidget;
+                                        body = new QVBoxLayout(shell);
+                                        return shell;
+                                    }});
+    WidgetTest::windowOfWidth(1280)->show();
+    Navigator::instance().offAll(QStringLiteral("/staffShell"));
+    settle();
+    ASSERT_NE(body, nullptr);
+    body->addWidget(counterTablePicker());
+    settle();
+    EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::manualBillingMenu);
+    ASSERT_TRUE(bill->selectedTable());
+    EXPECT_EQ(bill->selectedTable()->id, "t1");
 }
 
 TEST_F(CounterPicker, AMenuScreensCleanUpLeavesTheBillOfTheScreenThatReplacedIt)

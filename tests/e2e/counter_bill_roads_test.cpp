@@ -1,8 +1,10 @@
 // The counter bill end to end: a bill printed to a network printer and stored once, the bill after the side
-// menu reopened POS with "Skip tables" on, and the bill's invoice downloaded as a PDF.
+// menu reopened POS with "Skip tables" on, the bill kept under the board a new order's Accept opens, and the
+// bill's invoice downloaded as a PDF.
 
 #include "counter_bill_road.h"
 
+#include "platform/navigator.h"
 #include "support/network_printer_listener.h"
 #include "support/wait_until.h"
 
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 namespace
@@ -96,6 +99,59 @@ TEST_F(Road, PosReopenedFromTheSideMenuWithSkipTablesStillStoresABillWithItsTabl
     const Json bills = requestsTo(QStringLiteral("POST"), CounterBillRoad::billsPath);
     ASSERT_EQ(bills.size(), 1u);
     EXPECT_FALSE(bills[0]["body"].value("tableId", std::string()).empty()) << bills.dump();
+}
+
+// Whether a live connection is in the staff's room, where new orders are announced.
+bool staffConnected(FakeBackend &backend)
+{
+    for (const Json &client : backend.clients())
+        for (const Json &room : client.value("rooms", Json::array()))
+            if (room == "staff")
+                return true;
+    return false;
+}
+
+// The system's back action (Alt+Left) on the page shown.
+void pressBack()
+{
+    QWidget *page = Navigator::instance().currentPage();
+    ASSERT_NE(page, nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !page->isAncestorOf(focus)) {
+        page->setFocus();
+        focus = page;
+    }
+    QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
+}
+
+TEST_F(Road, AcceptOfANewOrderWhileABillIsRungUpKeepsTheBillForBackAndPrint)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
+    ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("POS Billing"), PageRoutes::manualBilling));
+    ASSERT_TRUE(screen.click(QStringLiteral("T3"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
+    ASSERT_TRUE(screen.clickIn(QStringLiteral("Masala Dosa"), QStringLiteral("Add")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.clickIn(QStringLiteral("Cold Coffee"), QStringLiteral("Add")));
+    const QString total = CounterBillRoad::shownTotal();
+
+    ASSERT_TRUE(screen.waitUntil([&] { return staffConnected(backend); })) << backend.clients().dump();
+    ASSERT_TRUE(backend.post(QStringLiteral("/__control/new_order"), Json::object()));
+    ASSERT_TRUE(screen.click(QStringLiteral("Accept"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orders));
+    ASSERT_NO_FATAL_FAILURE(pressBack());
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu))
+        << ScreenUser::describeScreen().toStdString();
+    EXPECT_EQ(CounterBillRoad::shownTotal(), total) << "the bill is still there";
+
+    ASSERT_TRUE(screen.click(QStringLiteral("Print")));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("POST"), CounterBillRoad::billsPath, 1))
+        << ScreenUser::describeScreen().toStdString();
+    const Json bills = requestsTo(QStringLiteral("POST"), CounterBillRoad::billsPath);
+    ASSERT_EQ(bills.size(), 1u) << bills.dump();
+    EXPECT_EQ(bills[0]["body"].value("tableId", std::string()), "665f00000000000000000203") << bills.dump();
+    EXPECT_EQ(bills[0]["body"]["items"].size(), 2u) << bills.dump();
 }
 
 QStringList pdfsUnder(const QString &folder)

@@ -1,14 +1,15 @@
 """Counter bill endpoints: the loyalty lookup by mobile number, and the manual-order endpoint the outbox posts
-bills to (idempotent by key). The counter's tables, categories and menu come from api_tables and api_menu.
+bills to (idempotent by key). A bill's order stands at the table billed and carries its invoice, which the
+invoice search (api_orders) lists like any other. The counter's tables, categories and menu come from
+api_tables and api_menu.
 
 GET /api/loyalty/customers/{mobile}, POST /api/invoices/manual-order.
 """
 
 
-import secrets
-
 from aiohttp import web
 
+import api_orders
 import seed
 from api_auth import require_token
 
@@ -48,6 +49,14 @@ def bill_charges(body):
             "grandTotal": round(max(total, 0.0), 2)}
 
 
+def billed_table(state, table_id):
+    """The order's table reference for the table a bill names; None for a bill without one."""
+    if not table_id:
+        return None
+    table = state.tables.get(table_id) or {}
+    return {"_id": table_id, "tableNumber": table.get("tableNumber"), "location": table.get("location")}
+
+
 def routes(state):
     bills = {}  # idempotency key -> the order and the invoice the bill created
 
@@ -70,6 +79,7 @@ def routes(state):
         user = body.get("user") or {}
         order = state.add_order({
             "user": {"name": user.get("name"), "mobile": user.get("mobile")},
+            "tableId": billed_table(state, body.get("tableId")),
             "items": [{"menuItemId": {"_id": line.get("menuItemId") or f"custom-{line.get('name')}",
                                       "name": line.get("name"), "imageUrls": []},
                        "name": line.get("name"), "quantity": line.get("quantity"),
@@ -82,8 +92,9 @@ def routes(state):
             "updatedAt": seed.now_text(),
         })
         order["payment"]["paidAmount"] = order["charges"]["grandTotal"]
-        invoice = {"_id": secrets.token_hex(12), "parentOrderId": order["_id"], "restaurantId": seed.RESTAURANT_ID,
-                   "user": order["user"], "invoiceNumber": body.get("invoiceNumber"), "createdAt": seed.now_text()}
+        order["invoiceId"] = api_orders.invoice_id_for(order["_id"])
+        invoice = api_orders.invoice_of(state.orders, order["_id"], order["invoiceId"],
+                                        order["payment"]["method"], order["charges"]["discount"])
         if key:
             bills[key] = (order, invoice)
         return web.json_response({"success": True, "message": "Bill created", "order": order, "invoice": invoice},

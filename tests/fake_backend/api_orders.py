@@ -134,7 +134,7 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
     paid = root.get("payment") or {}  # a counter bill's payment carries no time of payment
     return {
         "_id": invoice_id,
-        "invoiceNumber": "INV-" + invoice_id[-4:],
+        "invoiceNumber": root.get("invoiceNumber") or "INV-" + invoice_id[-4:],  # a counter bill brings its own
         "parentOrderId": group_id,
         "restaurantId": root.get("restaurantId"),
         "tableId": (root.get("tableId") or {}).get("_id"),
@@ -290,8 +290,10 @@ def routes(state):
                 continue
             if (name is not None and user.get("name") != name) or (mobile is not None and user.get("mobile") != mobile):
                 continue
-            found.append(invoice_of(state.orders, order["_id"], order["invoiceId"],
-                                    lines=state.invoice_lines.get(order["_id"])))
+            paid_by = (order.get("payment") or {}).get("method") or "cash"
+            found.append(invoice_of(state.orders, order["_id"], order["invoiceId"], paid_by,
+                                    float((order.get("charges") or {}).get("discount") or 0),
+                                    state.invoice_lines.get(order["_id"])))
         total = len(found)
         return web.json_response({"message": "Invoices fetched", "data": found[:10],
                                   "pagination": {"page": 1, "limit": 10, "totalPages": max(1, math.ceil(total / 10)),

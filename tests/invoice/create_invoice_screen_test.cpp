@@ -83,6 +83,22 @@ protected:
     }
 
     static AdminInvoiceController *controller() { return Get::find<AdminInvoiceController>(); }
+
+    // "Add Item to Invoice", then the dish's button whose text starts with `chip` ("+ Add" on a dish with
+    // fewer than two variants, a variant's chip otherwise), as the user clicks them.
+    static void addFromMenu(QWidget *page, const char *dishId, const QString &chip)
+    {
+        click(visibleChild<QPushButton>(page, "addItemToInvoice"));
+        QWidget *row = visibleChild<QWidget>(Navigator::instance().topDialog()->content(),
+                                             QStringLiteral("menuRow_") + dishId);
+        ASSERT_NE(row, nullptr) << dishId;
+        for (QPushButton *button : row->findChildren<QPushButton *>())
+            if (button->isVisibleTo(row) && button->text().startsWith(chip)) {
+                click(button);
+                return;
+            }
+        ADD_FAILURE() << "no " << chip.toStdString() << " on " << dishId;
+    }
 };
 
 TEST_F(CreateInvoicePage, FromAnOrderToACreatedInvoice)
@@ -291,20 +307,8 @@ TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersAC
     click(visibleChild<QToolButton>(page, "decrementQty")); // quantity 1: the line goes
     EXPECT_NE(visibleChild<QLabel>(page, "noInvoiceItems"), nullptr);
 
-    // "+ Add" on a dish without variants, or the chip of a variant, as the user clicks it.
-    const auto addFromMenu = [&](const char *dishId, const QString &chip) {
-        click(visibleChild<QPushButton>(page, "addItemToInvoice"));
-        QWidget *row = visibleChild<QWidget>(Navigator::instance().topDialog()->content(),
-                                             QStringLiteral("menuRow_") + dishId);
-        for (QPushButton *button : row->findChildren<QPushButton *>())
-            if (button->isVisibleTo(row) && button->text().startsWith(chip)) {
-                click(button);
-                return;
-            }
-        ADD_FAILURE() << "no " << chip.toStdString() << " on " << dishId;
-    };
-    addFromMenu("m2", QStringLiteral("+ Add"));
-    addFromMenu("m2", QStringLiteral("+ Add"));
+    addFromMenu(page, "m2", QStringLiteral("+ Add"));
+    addFromMenu(page, "m2", QStringLiteral("+ Add"));
     ASSERT_EQ(controller()->order->items.size(), 1); // one line, two of the dish
     EXPECT_EQ(controller()->order->items[0].quantity, 2);
     EXPECT_EQ(labelText(visibleChild<QWidget>(page, "invoiceItemRow0"), "itemQty"), QStringLiteral("2"));
@@ -312,9 +316,9 @@ TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersAC
     EXPECT_EQ(controller()->order->items[0].priceAtOrderTime, 0.0);
 
     // Another variant of a dish is a line of its own.
-    addFromMenu("m1", QStringLiteral("+ Half"));
-    addFromMenu("m1", QStringLiteral("+ Full"));
-    addFromMenu("m1", QStringLiteral("+ Half"));
+    addFromMenu(page, "m1", QStringLiteral("+ Half"));
+    addFromMenu(page, "m1", QStringLiteral("+ Full"));
+    addFromMenu(page, "m1", QStringLiteral("+ Half"));
     ASSERT_EQ(controller()->order->items.size(), 3);
     EXPECT_EQ(controller()->order->items[1].variantLabel, QStringLiteral("Half"));
     EXPECT_EQ(controller()->order->items[1].quantity, 2);
@@ -332,6 +336,44 @@ TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersAC
     QWidget *custom = Navigator::instance().topDialog()->content();
     EXPECT_EQ(custom->objectName(), QStringLiteral("customItemDialog"));
     EXPECT_EQ(visibleChild<QLineEdit>(custom, "customItemName")->text(), QStringLiteral("masala chai"));
+}
+
+// A dish of one variant is added under the label a guest's order gives its line, so a dish already on the
+// invoice gets one more on its line; a dish switched off is not offered.
+TEST_F(CreateInvoicePage, MenuSearchAddsAOneVariantDishUnderItsLabelAndLeavesSwitchedOffDishesOut)
+{
+    QWidget *page =
+        open(R"({"_id":"o1","items":[{"menuItemId":{"_id":"m3","name":"Cold Coffee"},)"
+             R"("name":"Cold Coffee","variantLabel":"Regular","quantity":1,"priceAtOrderTime":90}]})");
+    const auto oneVariant = [](const char *id, const char *name, const char *label, const char *portion) {
+        MenuItem item = dish(id, name, {});
+        item.variants = {
+            {.label = QString::fromUtf8(label), .quantityDesc = QString::fromUtf8(portion), .price = 90}};
+        return item;
+    };
+    MenuItem kulfi = dish("m9", "Kulfi", {{"Stick", 50}});
+    kulfi.isAvailable = false;
+    controller()->bindableMenuList().setValue({oneVariant("m3", "Cold Coffee", "Regular", ""),
+                                               oneVariant("m4", "Lassi", "", "1 glass"),
+                                               oneVariant("m5", "Soup", "", ""), kulfi});
+
+    const struct {
+        const char *dish;
+        const char *label;
+        int lines;
+    } cases[] = {{"m3", "Regular", 1}, {"m4", "1 glass", 2}, {"m5", "1 portion", 3}};
+    for (const auto &c : cases) {
+        addFromMenu(page, c.dish, QStringLiteral("+ Add"));
+        ASSERT_EQ(controller()->order->items.size(), c.lines) << c.dish;
+        EXPECT_EQ(controller()->order->items.last().variantLabel, QString::fromUtf8(c.label)) << c.dish;
+    }
+    EXPECT_EQ(controller()->order->items[0].quantity, 2) << "the coffee on the invoice got one more";
+
+    click(visibleChild<QPushButton>(page, "addItemToInvoice"));
+    QWidget *dialog = Navigator::instance().topDialog()->content();
+    EXPECT_EQ(dialog->findChild<QWidget *>(QStringLiteral("menuRow_m9")), nullptr);
+    QTest::keyClicks(visibleChild<QLineEdit>(dialog, "menuSearchField"), "kulfi");
+    EXPECT_EQ(labelText(dialog, "menuNoMatchText"), QStringLiteral("No menu items matching \"kulfi\""));
 }
 
 TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)

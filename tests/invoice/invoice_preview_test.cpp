@@ -181,26 +181,38 @@ TEST_F(InvoicePreviewTest, NoInvoiceShowsItsPlaceAndOpensNoCustomerDialog)
     EXPECT_FALSE(Navigator::instance().isDialogOpen());
 }
 
-TEST_F(InvoicePreviewTest, CustomerDialogHidesTheWalkInNameAndSavesIt)
+// The dialog shows the walk-in name the invoice holds, so a save that changes nothing sends it back; a
+// name cleared on purpose is sent empty and kept as "POS" here.
+TEST_F(InvoicePreviewTest, CustomerDialogShowsAndSavesTheNameTheInvoiceHolds)
 {
     auto invoice = invoiceWithId(QStringLiteral("dev-1700000000000-ab12"));
     invoice->user->name = QStringLiteral("POS");
     open(1200, invoice);
 
-    QTest::mouseClick(named(screen, "invoiceActionCustomer"), Qt::LeftButton);
-    QWidget *dialog = Navigator::instance().topDialog()->content();
-    auto *name = named<QLineEdit>(dialog, "editCustomerName");
-    EXPECT_TRUE(name->text().isEmpty());
-    EXPECT_EQ(named<QLineEdit>(dialog, "editCustomerMobile")->text(), QStringLiteral("9800000001"));
-    EXPECT_EQ(named<QPushButton>(dialog, "editCustomerDate")->text(),
-              QStringLiteral("Date: 01-05-2024 10:00 AM"));
-    QTest::mouseClick(named(dialog, "editCustomerSave"), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+    const struct {
+        const char *typed; // nullptr: left as shown
+        const char *sent;
+    } cases[] = {{nullptr, "POS"}, {"", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sent);
+        feedback->messages.clear();
+        QTest::mouseClick(named(screen, "invoiceActionCustomer"), Qt::LeftButton);
+        QWidget *dialog = Navigator::instance().topDialog()->content();
+        auto *name = named<QLineEdit>(dialog, "editCustomerName");
+        EXPECT_EQ(name->text(), QStringLiteral("POS"));
+        EXPECT_EQ(named<QLineEdit>(dialog, "editCustomerMobile")->text(), QStringLiteral("9800000001"));
+        EXPECT_EQ(named<QPushButton>(dialog, "editCustomerDate")->text(),
+                  QStringLiteral("Date: 01-05-2024 10:00 AM"));
+        if (c.typed)
+            name->setText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(named(dialog, "editCustomerSave"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
 
-    EXPECT_FALSE(Navigator::instance().isDialogOpen());
-    EXPECT_EQ(screen->invoice()->user->name, QStringLiteral("POS"));
-    ASSERT_EQ(invoiceRecords().size(), 1);
-    EXPECT_EQ(invoiceRecords().first()["payload"]["body"]["user"]["name"], "");
+        EXPECT_FALSE(Navigator::instance().isDialogOpen());
+        EXPECT_EQ(screen->invoice()->user->name, QStringLiteral("POS"));
+        ASSERT_FALSE(invoiceRecords().isEmpty());
+        EXPECT_EQ(invoiceRecords().last()["payload"]["body"]["user"]["name"], c.sent);
+    }
 }
 
 // "Update Customer Info" opens a card of its own: its body is painted in the dialog colour (the receipt does

@@ -1,6 +1,6 @@
 // The board's Print on a counter bill against the demo backend: the bill is posted the way the outbox posts
-// it (a percentage, a fixed charge and an extra charge), shows on the board, and Print there makes its
-// invoice once and prints it with the bill's own total; a second Print finds that invoice.
+// it (a percentage, a fixed charge and an extra charge), shows on the board at its table, and Print there
+// finds the invoice the bill made and prints it with the bill's own total, each time, never making another.
 
 #include "support/board_fixture.h"
 
@@ -21,6 +21,7 @@ Json counterBill()
     return Json{
         {"idempotencyKey", "print-demo-bill"},
         {"user", {{"name", "POS"}, {"mobile", ""}}},
+        {"tableId", "665f00000000000000000203"},
         {"items", Json::array({{{"menuItemId", "665f00000000000000000301"},
                                 {"name", "Paneer Tikka"},
                                 {"quantity", 2},
@@ -90,21 +91,22 @@ protected:
     std::unique_ptr<OrderTableDesktop> table;
 };
 
-TEST_F(BoardPrintOnDemoBackend, PrintOnACounterBillMakesItsInvoiceOnceAndPrintsItsTotal)
+TEST_F(BoardPrintOnDemoBackend, PrintOnACounterBillPrintsTheBillsOwnInvoiceWithItsTotal)
 {
     ASSERT_NO_FATAL_FAILURE(clickPrint());
     ASSERT_EQ(printedInvoices.size(), 1) << messages.join(u'\n').toStdString();
     const AdminOrderController::Invoice printed = printedInvoices.first(); // a copy: the list grows below
     EXPECT_EQ(printed.parentOrderId, billId);
+    EXPECT_EQ(printed.tableId, QStringLiteral("665f00000000000000000203"));
     ASSERT_TRUE(printed.charges && printed.charges->grandTotal);
     EXPECT_DOUBLE_EQ(*printed.charges->grandTotal, 554.0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_TRUE(feedback->errors.empty());
 
-    // Printed again, the bill's invoice is found among the customer's invoices and not made twice.
+    // Printed again, the bill's invoice is found among the customer's invoices again; none is made.
     ASSERT_NO_FATAL_FAILURE(clickPrint());
     ASSERT_EQ(printedInvoices.size(), 2) << messages.join(u'\n').toStdString();
     EXPECT_EQ(printedInvoices.at(1).id, printed.id);
-    EXPECT_EQ(backend.requests(QStringLiteral("POST"), QStringLiteral("/api/invoices/create")).size(), 1u);
+    EXPECT_TRUE(backend.requests(QStringLiteral("POST"), QStringLiteral("/api/invoices/create")).empty());
     EXPECT_TRUE(feedback->errors.empty());
 }

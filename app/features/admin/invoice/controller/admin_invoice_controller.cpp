@@ -186,19 +186,19 @@ QCoro::Task<void> AdminInvoiceController::fetchMenuList()
         _isMenuLoading = false;
 }
 
+// A dish switched off is not offered, as at the counter (a missing flag counts as on).
 void AdminInvoiceController::filterMenu(const QString &query)
 {
     _menuSearchQuery = query;
     const QString needle = query.trimmed().toLower();
-    if (needle.isEmpty()) {
-        _filteredMenuList = _menuList.value();
-        return;
-    }
     QList<MenuItem> found;
     for (const MenuItem &item : _menuList.value()) {
+        if (item.isAvailable == false)
+            continue;
         const QString category =
             item.categoryId ? item.categoryId->name.value_or(QString()).toLower() : QString();
-        if (item.name.value_or(QString()).toLower().contains(needle) || category.contains(needle))
+        if (needle.isEmpty() || item.name.value_or(QString()).toLower().contains(needle) ||
+            category.contains(needle))
             found.push_back(item);
     }
     _filteredMenuList = found;

@@ -113,6 +113,7 @@ public:
 
     // The complete menu, for adding lines.
     QCoro::Task<void> fetchMenuList();
+    // The dishes on offer (switched-off ones left out) whose name or category holds the trimmed query.
     void filterMenu(const QString &query);
 
     // Item lines, by position from 0; an index outside the lines does nothing. A menu item added again (same

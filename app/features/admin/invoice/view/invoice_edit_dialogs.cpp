@@ -56,10 +56,10 @@ QLineEdit *labelledField(QFormLayout *form, const QString &labelKey, const QStri
     return field;
 }
 
-QString shownName(const Invoice &invoice)
+// The name the invoice holds, "POS" included: a save that changes nothing sends it back unchanged.
+QString heldName(const Invoice &invoice)
 {
-    const QString name = invoice.user ? invoice.user->name.value_or(QString()) : QString();
-    return name.toLower() == QLatin1String("pos") ? QString() : name;
+    return invoice.user ? invoice.user->name.value_or(QString()) : QString();
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     form->setVerticalSpacing(Spacing::s2);
     QLineEdit *name =
         labelledField(form, QStringLiteral("customerNameHint"), QStringLiteral("enterCustomerName"),
-                      QStringLiteral("editCustomerName"), shownName(*invoice));
+                      QStringLiteral("editCustomerName"), heldName(*invoice));
     QLineEdit *mobile =
         labelledField(form, QStringLiteral("mobileNumber"), QStringLiteral("enterMobileNumberHint"),
                       QStringLiteral("editCustomerMobile"),

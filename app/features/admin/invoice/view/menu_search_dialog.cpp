@@ -50,9 +50,7 @@ QString quoted(const QString &text)
 
 QString MenuSearchDialog::singleVariantLabel(const MenuItem &item)
 {
-    if (item.variants.isEmpty())
-        return portion;
-    return item.variants.first().quantityDesc.value_or(portion);
+    return item.variants.isEmpty() ? portion : variantLabel(item.variants.first());
 }
 
 double MenuSearchDialog::singleVariantPrice(const MenuItem &item)
@@ -64,7 +62,9 @@ QString MenuSearchDialog::variantLabel(const MenuVariants &variant)
 {
     if (variant.label && !variant.label->isEmpty())
         return *variant.label;
-    return variant.quantityDesc.value_or(portion);
+    if (variant.quantityDesc && !variant.quantityDesc->isEmpty())
+        return *variant.quantityDesc;
+    return portion;
 }
 
 void MenuSearchDialog::open()

@@ -1,5 +1,5 @@
 #pragma once
-// "Select Item from Menu": a search over the complete menu that adds the chosen dish (or one of its
+// "Select Item from Menu": a search over the dishes on offer that adds the chosen dish (or one of its
 // variants) as a new invoice line, or hands the typed text to the custom item dialog.
 
 #include "core/models/response_model/menu/common_menu_res.h"
@@ -19,10 +19,12 @@ public:
     // Opens the dialog with an empty search over the whole menu.
     static void open();
 
-    // The variant label and price a dish with fewer than two variants is added with.
+    // The variant label and price a dish with fewer than two variants is added with: its one variant's
+    // label as a chip's, so the dish's line on the invoice takes it.
     static QString singleVariantLabel(const MenuItem &item);
     static double singleVariantPrice(const MenuItem &item);
-    // The label of one variant chip's variant: its label, else its portion, else "1 portion".
+    // The label of one variant chip's variant: its label, else its portion, else "1 portion" (an empty
+    // text counts as none).
     static QString variantLabel(const MenuVariants &variant);
 
 protected:

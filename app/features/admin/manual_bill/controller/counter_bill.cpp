@@ -3,7 +3,9 @@
 #include "core/utils/clock.h"
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
+#include "platform/dev_log.h"
 #include "platform/translator.h"
+#include "platform/user_feedback.h"
 
 #include <cmath>
 
@@ -120,6 +122,12 @@ void CounterBill::mutateCart(const std::function<void(CounterBillCart::Lines &)>
 void CounterBill::addItem(const MenuItem &item, const std::optional<MenuVariants> &variant)
 {
     const auto chosen = CounterBillCart::variantFor(item, variant, _activeVariants);
+    // Without a price the line would be billed at nothing: the cashier is told instead.
+    if (!chosen || !chosen->price) {
+        devLog(QStringLiteral("⚠️ No price to bill for ") + item.name.value_or(QString()));
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("counterDishNotPriced")));
+        return;
+    }
     mutateCart([&](CounterBillCart::Lines &lines) { CounterBillCart::add(lines, item, chosen); });
 }
 

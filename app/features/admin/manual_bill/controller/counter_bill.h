@@ -86,6 +86,7 @@ public:
     const QList<CartMenuItem> &cartItems() const { return _cartItems; }
     void setCartItems(QList<CartMenuItem> items);
     QMap<QString, MenuVariants> activeVariants() const { return _activeVariants; }
+    // A dish whose variant has no price (or that has no variant) is refused with a message.
     void addItem(const MenuItem &item, const std::optional<MenuVariants> &variant = std::nullopt);
     void addOrIncrementVariant(const MenuItem &item, const MenuVariants &variant);
     void setActiveVariant(const MenuItem &item, const MenuVariants &variant);

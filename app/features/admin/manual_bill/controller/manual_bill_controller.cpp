@@ -99,6 +99,7 @@ void ManualBillController::setSelectedTable(const TableModel &table)
 
 void ManualBillController::releaseBill(quint64 claim)
 {
+    --_openMenus;
     if (claim == _billClaims)
         clearCartAndSelection();
 }

@@ -142,8 +142,14 @@ public:
     void clearCartAndSelection();
     // A counter menu screen claims the bill while it is shown. Its clean-up discards the bill only while
     // its claim is the latest, so the screen that replaced it keeps its table and cart.
-    quint64 claimBill() { return ++_billClaims; }
+    quint64 claimBill()
+    {
+        ++_openMenus;
+        return ++_billClaims;
+    }
     void releaseBill(quint64 claim);
+    // Whether a counter menu screen is open (perhaps under another page): its bill is being rung up.
+    bool isBillOpen() const { return _openMenus > 0; }
 
     // Loading and filtering.
     QCoro::Task<void> getTableList() { return _loading->getTableList(); }
@@ -182,4 +188,5 @@ private:
     std::unique_ptr<CounterBillLoyalty> _loyalty;
     std::unique_ptr<CounterBillSubmission> _submission;
     quint64 _billClaims = 0;
+    int _openMenus = 0;
 };

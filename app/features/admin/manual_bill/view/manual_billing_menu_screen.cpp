@@ -16,6 +16,7 @@
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,6 +135,21 @@ ManualBillingMenuScreen::ManualBillingMenuScreen(ManualBillController &controlle
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);
+    // Checked once the change has settled: a page closing itself empties the bill before it goes.
+    connect(&controller.bill(), &CounterBill::selectedTableChanged, this,
+            &ManualBillingMenuScreen::leaveIfTableless, Qt::QueuedConnection);
+    connect(&Navigator::instance(), &Navigator::routeChanged, this,
+            &ManualBillingMenuScreen::leaveIfTableless, Qt::QueuedConnection);
+}
+
+void ManualBillingMenuScreen::leaveIfTableless()
+{
+    if (_leaving || !_controller || _controller->selectedTable() || !isVisible() ||
+        Navigator::instance().currentRoute() != PageRoutes::manualBillingMenu)
+        return;
+    _leaving = true;
+    if (!Navigator::instance().back())
+        Navigator::instance().off(PageRoutes::manualBilling);
 }
 
 ManualBillingMenuScreen::~ManualBillingMenuScreen()

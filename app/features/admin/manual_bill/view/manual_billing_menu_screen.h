@@ -2,7 +2,8 @@
 // The counter menu, where the cashier fills the bill: the dishes as cards beside the cart panel (desktop)
 // or above the bill bar (mobile), with the "All" chip, the category drawer, search and the custom item
 // dialog. Opened on top of the table picker for the chosen table; closing it in any way empties the bill,
-// so the picker below starts afresh, unless a newer counter menu screen has taken the bill over.
+// so the picker below starts afresh, unless a newer counter menu screen has taken the bill over. A menu
+// shown without a table (its bill emptied meanwhile) goes back to the picker: no bill can be rung up there.
 
 #include <QPointer>
 #include <QWidget>
@@ -43,7 +44,10 @@ public:
     ResponsiveSwitch *layouts() const { return _layouts; }
 
 private:
+    void leaveIfTableless();
+
     QPointer<ManualBillController> _controller;
     quint64 _billClaim = 0;
+    bool _leaving = false;
     ResponsiveSwitch *_layouts;
 };

@@ -21,6 +21,15 @@ ManualBillingTableScreen::ManualBillingTableScreen(ManualBillController &control
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_layouts);
+}
+
+void ManualBillingTableScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_shown)
+        return;
+    _shown = true;
+    // After the first frame of the shown screen.
     QTimer::singleShot(0, this, &ManualBillingTableScreen::onFirstFrame);
 }
 
