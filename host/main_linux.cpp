@@ -5,6 +5,7 @@
 #include "engine_project.h"
 #include "host_geometry.h"
 #include "host_window_linux.h"
+#include "quit_on_signals_linux.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    QuitOnSignals::catchSignals();
     EngineProject project;
     project.dataFolder = (std::filesystem::canonical("/proc/self/exe").parent_path() / "data").string();
     // The arguments after the program name, as UTF-8 (Linux hands them over in the locale's encoding).
@@ -22,5 +24,6 @@ int main(int argc, char **argv)
     const auto rect = kMainWindowRect;
     if (!window.openWindow(QString::fromUtf8(kMainWindowTitle), {rect.x, rect.y}, {rect.width, rect.height}))
         return 1;
+    QuitOnSignals::quitEventLoopOnSignal();
     return QCoreApplication::exec();
 }

@@ -3,8 +3,30 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
 #include <qcorotimer.h>
 #include <stdexcept>
+
+namespace
+{
+
+// Less room than this counts as a full disk: a lock file or a database page no longer fits.
+constexpr qint64 kFullDiskBytes = 64 * 1024;
+
+bool diskFullAt(const QString &path)
+{
+    const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
+    return available >= 0 && available < kFullDiskBytes;
+}
+
+} // namespace
+
+LockFileUnavailable::LockFileUnavailable(const QString &lockFilePath, bool diskFull)
+    : std::runtime_error("cannot create the lock file " + lockFilePath.toStdString() +
+                         (diskFull ? " (the disk is full)" : "")),
+      _diskFull(diskFull)
+{
+}
 
 CrossProcessLock::CrossProcessLock(const QString &lockFilePath)
     : _file(std::make_unique<QLockFile>(lockFilePath))
@@ -39,7 +61,7 @@ QCoro::Task<std::unique_ptr<CrossProcessLock>> CrossProcessLock::acquire(QString
     while (!lock->tryLock()) {
         // Only another holder is worth waiting for; a lock file that cannot be made never will be.
         if (lock->_file->error() != QLockFile::LockFailedError)
-            throw std::runtime_error("cannot create the lock file " + lockFilePath.toStdString());
+            throw LockFileUnavailable(lockFilePath, diskFullAt(lockFilePath));
         co_await QCoro::sleepFor(poll);
     }
     co_return lock;

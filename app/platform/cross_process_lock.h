@@ -12,8 +12,21 @@
 #include <chrono>
 #include <memory>
 #include <qcorotask.h>
+#include <stdexcept>
 
 class QLockFile;
+
+// The lock file cannot be created (a full disk, a read-only or missing folder): no holder will ever free it.
+class LockFileUnavailable : public std::runtime_error
+{
+public:
+    LockFileUnavailable(const QString &lockFilePath, bool diskFull);
+    // The disk holding the lock file has no room left.
+    bool diskFull() const { return _diskFull; }
+
+private:
+    bool _diskFull;
+};
 
 class CrossProcessLock
 {
@@ -28,8 +41,8 @@ public:
     void unlock();
     bool isLocked() const;
 
-    // The lock once taken; polls every `poll` on the event loop until then. std::runtime_error when the lock
-    // file cannot be created.
+    // The lock once taken; polls every `poll` on the event loop until then. LockFileUnavailable when the
+    // lock file cannot be created.
     static QCoro::Task<std::unique_ptr<CrossProcessLock>>
     acquire(QString lockFilePath, std::chrono::milliseconds poll = std::chrono::milliseconds(100));
 

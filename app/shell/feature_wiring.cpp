@@ -28,6 +28,7 @@
 #include "services/socket/admin_socket_service.h"
 #include "session/session_state.h"
 #include "shell/guest_wiring.h"
+#include "sync/sync_controller.h"
 
 #include <QPointer>
 
@@ -209,6 +210,17 @@ void registerPushToken()
         GuardedZone::spawn(registerTokenOf(fcm));
 }
 
+// An account loaded (a sign-in, or the stored one at start) names the restaurant whose waiting writes go out
+// and whose count the sync icon shows. Its writes go now, not at the drain's next retry, and a sign-in's
+// first run refreshes the data the sync sheet counts (a sign-out forgot the day's refresh).
+void syncSignedInAccount()
+{
+    if (auto *sync = Get::maybeFind<SyncController>()) {
+        GuardedZone::spawn(sync->refreshOutboxCount());
+        GuardedZone::spawn(sync->syncAllData());
+    }
+}
+
 void forgetPushToken()
 {
     if (auto *fcm = FcmController::instance())
@@ -266,6 +278,7 @@ void answerSessionAnnouncements(QObject *context)
 {
     SessionState *session = &SessionState::instance();
     QObject::connect(session, &SessionState::accountLoaded, context, &registerPushToken);
+    QObject::connect(session, &SessionState::accountLoaded, context, &syncSignedInAccount);
     QObject::connect(session, &SessionState::signingOut, context, &forgetPushToken);
     QObject::connect(session, &SessionState::adminSessionStarting, context, &startAdminHome);
     QObject::connect(session, &SessionState::adminSessionEnding, context, &endAdminHome);

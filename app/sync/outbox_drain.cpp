@@ -74,8 +74,18 @@ QCoro::Task<void> OutboxDrain::drain()
 QCoro::Task<void> OutboxDrain::runPass()
 {
     QPointer<OutboxDrain> self(this);
-    // One pass at a time among the copies of the program that share the database.
-    const auto passLock = co_await LocalDatabaseService::instance().lockOutboxDrain();
+    // One pass at a time among the copies of the program that share the database. Without a lock file (a
+    // full disk) the pass still sends: each record carries its idempotency key, so the backend takes a
+    // record that two copies send once; only their turn-taking is lost.
+    std::unique_ptr<CrossProcessLock> passLock;
+    _lockFault = std::exception_ptr();
+    try {
+        passLock = co_await LocalDatabaseService::instance().lockOutboxDrain();
+    } catch (const LockFileUnavailable &failure) {
+        _lockFault = std::current_exception();
+        devLog(QStringLiteral("💾 Outbox pass runs without its lock file: ") +
+               QString::fromUtf8(failure.what()));
+    }
     if (!self)
         co_return;
     const QList<Json> records = co_await LocalDatabaseService::instance().getPendingOutbox();
@@ -104,11 +114,7 @@ QCoro::Task<OutboxDrain::Next> OutboxDrain::handle(const Json &record)
     const QString type = outboxText(record, "type");
     OutboxHandler *handler = OutboxHandlers::instance().find(type);
     if (!handler) {
-        if (!_typesReportedWaiting.contains(type)) {
-            _typesReportedWaiting.insert(type);
-            devLog(QStringLiteral("⏸️ Outbox records of type \"") + type +
-                   QStringLiteral("\" wait for a handler"));
-        }
+        co_await markUnknownType(record);
         co_return Next::goOn;
     }
     if (const auto known = _acceptedNotStored.constFind(clientId); known != _acceptedNotStored.cend()) {
@@ -179,7 +185,8 @@ QCoro::Task<void> OutboxDrain::storeAcceptance(OutboxHandler *handler, const Jso
         if (accepted.serverId && !accepted.serverId->isEmpty())
             co_await LocalDatabaseService::instance().putIdMap(clientId, *accepted.serverId);
         for (const auto &part : accepted.partIds)
-            co_await LocalDatabaseService::instance().putIdMap(outboxDependencyKey(clientId, part.first), part.second);
+            co_await LocalDatabaseService::instance().putIdMap(outboxDependencyKey(clientId, part.first),
+                                                               part.second);
         co_await handler->recordAccepted(record, accepted);
         co_await markSynced(clientId, accepted.serverId);
     } catch (...) {
@@ -201,6 +208,17 @@ QCoro::Task<void> OutboxDrain::markRejected(OutboxHandler *handler, const Json &
     co_await markFailed(clientId, error, retryCount + 1);
     devLog(QStringLiteral("❌ Outbox failed permanently (") + clientId + QStringLiteral("): ") + error);
     handler->onRejected(record);
+}
+
+QCoro::Task<void> OutboxDrain::markUnknownType(const Json &record)
+{
+    const QString clientId = outboxText(record, "clientId");
+    const QString error = QStringLiteral("Unknown outbox type: ") + outboxText(record, "type");
+    OutboxUpdate update;
+    update.lastError = error;
+    co_await LocalDatabaseService::instance().updateOutbox(clientId,
+                                                           QString::fromLatin1(OutboxStatus::failed), update);
+    devLog(QStringLiteral("❌ Outbox failed permanently (") + clientId + QStringLiteral("): ") + error);
 }
 
 QCoro::Task<void> OutboxDrain::endPass(bool storeFailed)

@@ -2,7 +2,8 @@
 // Sends the outbox to the backend: one record after another in the order they were made, each through the
 // handler registered for its type (OutboxHandlers). A failure with no answer, a 401 or a 5xx ends the pass
 // and leaves the record pending ("try again later"); any other failure of a send marks the record failed
-// and the pass goes on. A record of a type nobody registered waits (logged once).
+// and the pass goes on. A record of a type nobody registered is failed with "Unknown outbox type: " and its
+// type (its retry count unchanged).
 //
 //   OutboxDrain drain(client, [&] { return sync.isOnline(); });
 //   co_await drain.drain(); // the running drain, or a new one
@@ -23,7 +24,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -45,6 +45,8 @@ public:
 
     QCoro::Task<void> drain();
     bool isRunning() const { return _run != nullptr; }
+    // Why the last pass could not make its lock file (it ran without it); null when it could.
+    std::exception_ptr lockFault() const { return _lockFault; }
 
 Q_SIGNALS:
     void drainEnded();
@@ -62,6 +64,7 @@ private:
     // The local writes after the backend accepted the record; the failure of the database is passed on.
     QCoro::Task<void> storeAcceptance(OutboxHandler *handler, const Json &record, OutboxAccepted accepted);
     QCoro::Task<void> markRejected(OutboxHandler *handler, const Json &record, const QString &error);
+    QCoro::Task<void> markUnknownType(const Json &record);
     QCoro::Task<void> endPass(bool storeFailed);
 
     HttpClient &_client;
@@ -69,7 +72,7 @@ private:
     AfterPass _afterPass;
     std::shared_ptr<Run> _run; // the drain now running
     bool _againRequested = false;
+    std::exception_ptr _lockFault;
     // Records the backend accepted whose local writes have not succeeded yet, by client identifier.
     QHash<QString, OutboxAccepted> _acceptedNotStored;
-    QSet<QString> _typesReportedWaiting;
 };

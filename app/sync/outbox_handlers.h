@@ -3,8 +3,8 @@
 //
 //   OutboxHandlers::instance().add(QLatin1String(OutboxType::http), std::make_shared<HttpOutboxHandler>());
 //
-// A record of a type nobody registered waits in the outbox (the drain logs it once); it is never failed,
-// since a later build or a feature registered later may know it.
+// The drain fails a record of a type nobody registered ("Unknown outbox type: …"), so every type must be
+// registered before the first drain.
 
 #include "sync/outbox_handler.h"
 

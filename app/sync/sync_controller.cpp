@@ -73,6 +73,7 @@ SyncController::SyncController(Options options, QObject *parent)
     QPointer<SyncController> self(this);
     _shownStatus.setBinding([this] { return computeShownStatus(); });
     connect(_client, &HttpClient::exchanged, this, [this](bool reached) { _backendReached = reached; });
+    connect(_client, &HttpClient::succeeded, this, &SyncController::retryOutboxNow);
     _retryTimer->setSingleShot(true);
     connect(_retryTimer, &QTimer::timeout, this, &SyncController::onOutboxChanged);
     auto api = std::make_shared<ApiService>(*_client);
@@ -122,7 +123,8 @@ SyncStatus SyncController::computeShownStatus()
     if (!_isOnline.value() || !_backendReached.value())
         return SyncStatus::offline;
     const bool waiting = _pendingOutboxCount.value() > 0 || _failedOutboxCount.value() > 0 ||
-                         !_pendingModules.value().isEmpty() || !_localStoreWritable.value();
+                         !_pendingModules.value().isEmpty() ||
+                         _localStoreFault.value() != LocalStoreFault::none;
     return waiting ? SyncStatus::partiallySynced : SyncStatus::synced;
 }
 
@@ -135,6 +137,16 @@ void SyncController::scheduleOutboxRetry()
     }
     if (!_retryTimer->isActive())
         _retryTimer->start(_retryDelay(_retryAttempt++));
+}
+
+void SyncController::retryOutboxNow()
+{
+    // Only a planned retry is brought forward, once: answers while no retry waits start nothing.
+    if (!_retryTimer->isActive())
+        return;
+    _retryTimer->stop();
+    _retryAttempt = 0;
+    onOutboxChanged();
 }
 
 void SyncController::setModuleCount(const QString &module, int count)
@@ -251,7 +263,7 @@ QCoro::Task<void> SyncController::syncModuleResilient(QString name, std::functio
             // The backend did not fail: sending again at once would only repeat what it has already.
             devLog(QStringLiteral("💾 Module ") + name +
                    QStringLiteral(" stopped: the local database failed: ") + failureText(error));
-            _localStoreWritable = false;
+            _localStoreFault = localStoreFaultOf(error);
             break;
         }
         if (attempt < attempts) {
@@ -334,7 +346,9 @@ QCoro::Task<void> SyncController::drainOutbox()
         error = std::current_exception();
     }
     if (self) {
-        _localStoreWritable = !error || !isLocalStoreFailure(error);
+        const LocalStoreFault storeFault = localStoreFaultOf(error);
+        _localStoreFault =
+            storeFault != LocalStoreFault::none ? storeFault : localStoreFaultOf(_drain->lockFault());
         scheduleOutboxRetry();
     }
     if (error)

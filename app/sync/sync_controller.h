@@ -11,6 +11,7 @@
 //   co_await Get::find<SyncController>()->syncAllData();
 
 #include "core/models/json_value.h"
+#include "sync/local_store_fault.h"
 #include "sync/sync_modules.h"
 
 #include <QDateTime>
@@ -98,10 +99,11 @@ public:
     std::optional<QDateTime> lastSyncAt() const { return _lastSyncAt; }
     QBindable<std::optional<QDateTime>> bindableLastSyncAt() { return &_lastSyncAt; }
 
-    // False once the local database failed a write (locked, read-only, full); true again after a drain that
-    // stored everything.
-    bool localStoreWritable() const { return _localStoreWritable; }
-    QBindable<bool> bindableLocalStoreWritable() { return &_localStoreWritable; }
+    // Set once the local database failed a write (locked, read-only, full) or the drain could not make its
+    // lock file; none again after a drain that stored everything.
+    LocalStoreFault localStoreFault() const { return _localStoreFault; }
+    QBindable<LocalStoreFault> bindableLocalStoreFault() { return &_localStoreFault; }
+    bool localStoreWritable() const { return _localStoreFault.value() == LocalStoreFault::none; }
 
     // The modules a full refresh runs, in the order they are started.
     void setModules(std::vector<SyncModule> modules) { _modules = std::move(modules); }
@@ -144,7 +146,7 @@ Q_SIGNALS:
     void outboxStatusByClientChanged();
     void moduleCountsChanged();
     void lastSyncAtChanged();
-    void localStoreWritableChanged();
+    void localStoreFaultChanged();
 
 private:
     QCoro::Task<void> runSync(bool force);
@@ -161,6 +163,8 @@ private:
     // While online with outbox records waiting, the drain runs again on its own after a growing pause
     // (retryDelay); nothing is scheduled offline or once nothing waits.
     void scheduleOutboxRetry();
+    // A request was answered with success: records waiting for their retry go now, as the backend is up.
+    void retryOutboxNow();
 
     HttpClient *_client;
     QPointer<ConnectivityMonitor> _monitor;
@@ -190,8 +194,8 @@ private:
                                &SyncController::moduleCountsChanged)
     Q_OBJECT_BINDABLE_PROPERTY(SyncController, std::optional<QDateTime>, _lastSyncAt,
                                &SyncController::lastSyncAtChanged)
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _localStoreWritable, true,
-                                         &SyncController::localStoreWritableChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, LocalStoreFault, _localStoreFault,
+                                         LocalStoreFault::none, &SyncController::localStoreFaultChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _backendReached, true,
                                          &SyncController::backendReachedChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _shownStatus, SyncStatus::synced,

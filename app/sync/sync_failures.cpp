@@ -1,5 +1,6 @@
 #include "sync/sync_failures.h"
 
+#include "platform/cross_process_lock.h"
 #include "services/local_db_service/sqlite_db.h"
 #include "services/network/http_exception.h"
 
@@ -20,6 +21,20 @@ bool isRetryLaterFailure(const std::exception_ptr &error)
 bool isLocalStoreFailure(const std::exception_ptr &error)
 {
     return failureIs<SqliteError>(error);
+}
+
+LocalStoreFault localStoreFaultOf(const std::exception_ptr &error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const SqliteError &failure) {
+        return failure.isDiskFull() ? LocalStoreFault::diskFull : LocalStoreFault::notWritable;
+    } catch (const LockFileUnavailable &failure) {
+        return failure.diskFull() ? LocalStoreFault::diskFull : LocalStoreFault::notWritable;
+    } catch (...) {
+    }
+    return LocalStoreFault::none;
 }
 
 QString failureText(const std::exception_ptr &error)

@@ -1,6 +1,8 @@
 #pragma once
 // How the drain and the sync controller sort a failure.
 
+#include "sync/local_store_fault.h"
+
 #include <QString>
 #include <exception>
 
@@ -23,5 +25,7 @@ bool isRetryLaterFailure(const std::exception_ptr &error);
 // True for a failure of the local database (locked, read-only, full, damaged). It is never the backend's
 // rejection: no record is failed for it, and trying the same work again at once does not help.
 bool isLocalStoreFailure(const std::exception_ptr &error);
+// The fault a failure of the local database or of the drain's lock file shows; none for any other failure.
+LocalStoreFault localStoreFaultOf(const std::exception_ptr &error);
 // The text kept as a failed record's lastError.
 QString failureText(const std::exception_ptr &error);

@@ -446,6 +446,7 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
                  jsonReply(200, R"({"message":"Password updated","status":true,"password":"x"})"));
     server.reply("POST", "/api/menu/create", jsonReply(200, R"({"message":"Created","menuItem":{}})"));
     server.reply("PUT", "/api/menu/m-1", jsonReply(200, R"({"message":"Updated","menuItem":{}})"));
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"o-1"}})"));
 
     QSet<QString> operations;
     for (const WireCase &c : cases) {

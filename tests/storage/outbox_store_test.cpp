@@ -192,7 +192,7 @@ TEST_F(OutboxStoreTest, HttpRecordsOnlyAddressTheApi)
     qunsetenv("TUNZO_API_BASE_URL");
 }
 
-// Another restaurant's records wait for its own sign-in, and stay visible meanwhile.
+// Another restaurant's records wait, unsent and uncounted, for its own sign-in.
 TEST_F(OutboxStoreTest, RecordsCarryTheirOwnerAndOnlyTheSignedInRestaurantsAreSent)
 {
     await(db.saveUserProfile(Json{{"user", {{"_id", "u1"}, {"restaurantId", "r1"}}}}));
@@ -204,10 +204,11 @@ TEST_F(OutboxStoreTest, RecordsCarryTheirOwnerAndOnlyTheSignedInRestaurantsAreSe
     await(db.saveUserProfile(Json{{"user", {{"_id", "u2"}}}, {"restaurant", {{"_id", "r2"}}}}));
     await(db.enqueueOutbox(record("theirs", "pending", now(), 2)));
     EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), std::vector<std::string>{"theirs"});
-    EXPECT_EQ(await(db.getOutboxStatusByClient()).keys(), (QStringList{"mine", "theirs"}));
+    EXPECT_EQ(await(db.getOutboxStatusByClient()).keys(), (QStringList{"theirs"}));
 
     await(db.saveUserProfile(Json{{"user", {{"_id", "u3"}, {"restaurantId", "r1"}}}}));
     EXPECT_EQ(clientIdsOf(await(db.getPendingOutbox())), std::vector<std::string>{"mine"});
+    EXPECT_EQ(await(db.getOutboxStatusByClient()).keys(), (QStringList{"mine"}));
 }
 
 TEST_F(OutboxStoreTest, PruneDropsOldSyncedRecordsAndKeepsTheNewestFailures)

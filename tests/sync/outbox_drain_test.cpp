@@ -115,6 +115,56 @@ TEST_F(OutboxDrainTest, BillAnsweredWithAPageThatIsNoAnswerStaysPendingAndHoldsB
                                   "/api/orders/status/o1"}));
 }
 
+struct BillAnswerCase {
+    const char *name;
+    ScriptedReply reply;
+    std::string status;              // of the bill after the pass
+    std::optional<QString> serverId; // mapped for the bill
+};
+
+class BillAnswer : public OutboxDrainTest, public testing::WithParamInterface<BillAnswerCase>
+{
+};
+
+// Only the created order's id proves that the backend holds the bill. An answer without it is sent again
+// (with the same key) and holds back what follows; an answer that names it is accepted however its other
+// fields look, since a bill the backend holds must never end failed and be voided.
+TEST_P(BillAnswer, OnlyTheCreatedOrdersIdMarksTheBillSynced)
+{
+    const BillAnswerCase &c = GetParam();
+    server.reply("POST", "/api/invoices/manual-order", c.reply);
+    server.reply("PUT", "/api/orders/status/o1", jsonReply(200, R"({})"));
+    const QString bill = enqueueBill();
+    const QString later = enqueue(OutboxType::orderStatus, statusPayload);
+
+    runDrain();
+
+    EXPECT_EQ(statusOf(bill), c.status);
+    EXPECT_EQ(record(bill).value("retryCount", -1), 0);
+    EXPECT_EQ(await(db.getServerId(bill)), c.serverId);
+    EXPECT_EQ(statusOf(later), c.status) << "a bill sent again goes before what was made after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outbox, BillAnswer,
+    testing::Values(
+        BillAnswerCase{"EmptyBodyIsSentAgain", ScriptedReply{201, "", {}, 0, false}, "pending", std::nullopt},
+        BillAnswerCase{"SuccessWithoutTheOrderIsSentAgain",
+                       jsonReply(200, R"({"success":true,"message":"ok","data":[]})"), "pending",
+                       std::nullopt},
+        BillAnswerCase{"OrderWithoutAnIdIsSentAgain", jsonReply(201, R"({"order":{"orderNumber":"7"}})"),
+                       "pending", std::nullopt},
+        BillAnswerCase{"CutJsonIsSentAgain", jsonReply(201, R"({"order":{"_id":"s1")"), "pending",
+                       std::nullopt},
+        BillAnswerCase{"NumericOrderNumberStillNamesTheOrder",
+                       jsonReply(201, R"({"order":{"_id":"s1","orderNumber":1042}})"), "synced",
+                       QStringLiteral("s1")},
+        BillAnswerCase{"TextTotalStillNamesTheOrder",
+                       jsonReply(201, R"({"order":{"_id":"s1","charges":{"grandTotal":"240.00"}},)"
+                                      R"("invoice":{"_id":"i1","charges":{"grandTotal":"240.00"}}})"),
+                       "synced", QStringLiteral("s1")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(OutboxDrainTest, RejectedOrUnreadableRecordsFailAndThePassGoesOn)
 {
     server.reply("POST", "/api/invoices/manual-order", jsonReply(400, R"({"message":"bad bill"})"));
@@ -170,6 +220,9 @@ TEST_F(OutboxDrainTest, AnotherRestaurantsRecordsWaitForItsSignIn)
 
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(statusOf(bill), "pending");
+    EXPECT_FALSE(await(db.getOutboxStatusByClient()).contains(bill)) << "not the signed-in restaurant's";
+
+    await(db.saveUserProfile(Json{{"user", {{"_id", "u3"}, {"restaurantId", "r1"}}}}));
     EXPECT_EQ(await(db.getOutboxStatusByClient()).value(bill), "pending");
 }
 
@@ -221,19 +274,21 @@ TEST_F(OutboxDrainTest, DependantWaitsBehindABillThatWillBeRetried)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+// A bill kept as synced without the backend's order id (as earlier versions stored an answer without one)
+// can never give its dependants an address.
 TEST_F(OutboxDrainTest, DependantOfABillSyncedWithoutAnIdFailsAtOnce)
 {
-    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"success":true})"));
     const QString bill = enqueueBill();
+    await(db.updateOutbox(bill, QStringLiteral("synced"), OutboxUpdate{}));
     const QString edit =
         enqueue(OutboxType::http,
                 Json{{"method", "PUT"}, {"path", "/api/invoices/{id}"}, {"body", {{"note", "x"}}}}, bill);
 
     runDrain();
 
-    EXPECT_EQ(statusOf(bill), "synced");
     EXPECT_EQ(statusOf(edit), "failed");
     EXPECT_EQ(record(edit).value("lastError", ""), "Order create synced without an order id");
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(OutboxDrainTest, HttpPathTakesTheResolvedIdentifierAsOneSegment)

@@ -87,26 +87,20 @@ TEST_F(OutboxHandlersTest, RejectionReachesTheHandlerOfTheType)
     EXPECT_EQ(refunds->rejected, QStringList{refund});
 }
 
-// A type nobody registered is not the backend's rejection: it waits, and the records after it still go.
-TEST_F(OutboxHandlersTest, UnknownTypeWaitsAndIsLoggedOnce)
+// A type nobody serves can never be sent: it fails with its type named (its retry count unchanged, so a
+// retry after an update starts afresh), and the records after it still go.
+TEST_F(OutboxHandlersTest, UnknownTypeFailsAndThePassGoesOn)
 {
-    const QString refund = enqueue("refund", Json::object());
+    const QString unknown = enqueue("gift_card", Json::object());
     const QString change = enqueue(OutboxType::orderStatus, status);
 
     runDrain();
-    runDrain();
 
-    EXPECT_EQ(statusOf(refund), "pending");
-    EXPECT_EQ(record(refund).value("retryCount", -1), 0);
-    EXPECT_FALSE(record(refund).contains("lastError"));
+    EXPECT_EQ(statusOf(unknown), "failed");
+    EXPECT_EQ(record(unknown).value("lastError", ""), "Unknown outbox type: gift_card");
+    EXPECT_EQ(record(unknown).value("retryCount", -1), 0);
     EXPECT_EQ(statusOf(change), "synced");
-    EXPECT_EQ(log.filter(QStringLiteral("\"refund\" wait for a handler")).size(), 1);
-
-    // A handler registered later sends it.
-    registerRefunds();
-    server.reply("POST", "/api/refunds", jsonReply(201, R"({})"));
-    runDrain();
-    EXPECT_EQ(statusOf(refund), "synced");
+    EXPECT_EQ(server.requestsTo("/api/orders/status/o1").size(), 1);
 }
 
 TEST(OutboxHandlers, OneHandlerServesSeveralTypesAndALaterOneReplacesIt)

@@ -2,8 +2,11 @@
 
 #include "core/utils/clock.h"
 #include "platform/connectivity_monitor.h"
+#include "platform/cross_process_lock.h"
+#include "services/local_db_service/sqlite_db.h"
 #include "support/task_runner.h"
 #include "sync/sync_controller.h"
+#include "sync/sync_failures.h"
 
 #include <QSet>
 #include <QTest>
@@ -314,6 +317,24 @@ TEST_F(SyncControllerTest, ConnectivityFlapsLoseAndDuplicateNoBill)
     EXPECT_EQ(postsPerBill.size(), 5);
     EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(),
               6); // one bill was sent again after the 503
+}
+
+// The sync icon tells a full disk apart from other refusals of the local disk, whether the database or the
+// drain's lock file met it.
+TEST(LocalStoreFaults, AFullDiskIsToldApartFromOtherRefusals)
+{
+    const QList<std::pair<std::exception_ptr, LocalStoreFault>> cases{
+        {std::make_exception_ptr(SqliteError("database or disk is full", 13)), LocalStoreFault::diskFull},
+        {std::make_exception_ptr(SqliteError("attempt to write a readonly database", 8)),
+         LocalStoreFault::notWritable},
+        {std::make_exception_ptr(LockFileUnavailable(QStringLiteral("a.lock"), true)),
+         LocalStoreFault::diskFull},
+        {std::make_exception_ptr(LockFileUnavailable(QStringLiteral("a.lock"), false)),
+         LocalStoreFault::notWritable},
+        {std::make_exception_ptr(std::runtime_error("bad answer")), LocalStoreFault::none},
+        {std::exception_ptr(), LocalStoreFault::none}};
+    for (const auto &[error, fault] : cases)
+        EXPECT_EQ(localStoreFaultOf(error), fault);
 }
 
 } // namespace

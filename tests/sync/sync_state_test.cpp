@@ -12,12 +12,16 @@
 #include "platform/connectivity_monitor.h"
 #include "platform/get.h"
 #include "platform/translator.h"
+#include "session/session_state.h"
+#include "shell/feature_wiring.h"
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -211,6 +215,81 @@ TEST_F(SyncStateTest, SyncNowDuringARunStillRefreshesEveryPart)
     await(std::move(running));
     ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/api/table/").isEmpty() && sync->lastSyncAt(); }));
     (void)pressed;
+}
+
+// A pause before the next retry ends as soon as any request succeeds: the backend is up again.
+TEST_F(SyncStateTest, ASucceededRequestSendsWaitingWritesAtOnce)
+{
+    server.replySequence("POST", "/api/invoices/manual-order",
+                         {jsonReply(503, "{}"), jsonReply(201, R"({"order":{"_id":"s1"}})")});
+    retryPause = std::chrono::hours(1);
+    makeSync();
+    const QString bill = enqueueBill();
+    ASSERT_TRUE(waitUntil([&] { return !retries.isEmpty(); })); // refused, its retry an hour away
+
+    await(client->send("GET", QStringLiteral("/api/table/"))); // a screen's read succeeds
+
+    ASSERT_TRUE(waitUntil([&] { return statusOf(bill) == "synced"; }));
+    EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 2);
+}
+
+// The bills of a restaurant wait, uncounted, while another one is signed in, and go out when it signs in
+// again; that sign-in also refreshes what the sync sheet counts.
+TEST_F(SyncStateTest, ASignInSendsItsRestaurantsWaitingBillsAndRefreshesTheData)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"s1"}})"));
+    retryPause = std::chrono::hours(1);
+    QObject wiring;
+    wireFeatures(&wiring);
+    const Json restaurantOne{{"user", {{"_id", "u1"}, {"restaurantId", "r1"}}}};
+    await(db.saveUserProfile(restaurantOne));
+    const QString bill = enqueueBill();
+    await(db.saveUserProfile(Json{{"user", {{"_id", "u2"}, {"restaurantId", "r2"}}}}));
+    SyncController *sync = makeSync();
+    SyncIconWidget icon;
+    await(sync->refreshOutboxCount());
+    EXPECT_EQ(sync->pendingOutboxCount(), 0) << "another restaurant's bill is not this one's";
+    EXPECT_EQ(icon.badgeText(), "");
+    EXPECT_TRUE(server.requestsTo("/api/invoices/manual-order").isEmpty());
+
+    StorageService().setLastFullSyncDate(QString()); // a sign-out forgets the day's refresh
+    await(db.saveUserProfile(restaurantOne));
+    SessionState::instance().announceAccountLoaded();
+
+    ASSERT_TRUE(waitUntil([&] { return statusOf(bill) == "synced"; }));
+    ASSERT_TRUE(waitUntil([&] { return sync->lastSyncAt().has_value(); })) << "the sheet has a last sync";
+    EXPECT_FALSE(server.requestsTo("/api/table/").isEmpty());
+}
+
+// Without its lock file (a full disk, an unusable folder) the drain still sends what waits, and the icon and
+// the sheet name the local fault, not the server.
+TEST_F(SyncStateTest, WithoutItsLockFileTheDrainStillSendsAndSaysWhatIsWrong)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A name the database's own files fit (up to "-journal") but the lock file's name does not.
+    const QString name = QString(243, u'd') + QStringLiteral(".db");
+    Get::remove<LocalDatabaseService>(true);
+    auto &store = *Get::put(new LocalDatabaseService(QDir(folder.path()).filePath(name)), true);
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"s1"}})"));
+    SyncController *sync = makeSync();
+    SyncIconWidget icon;
+    SyncDetailsSheet sheet(sync);
+    const OutboxId bill = IdGen::next();
+    await(store.enqueueOutbox(makeOutboxRecord(bill, QLatin1String(OutboxType::manualBilling),
+                                               QStringLiteral("order"),
+                                               Json{{"idempotencyKey", bill.id.toStdString()}})));
+
+    ASSERT_TRUE(waitUntil([&] {
+        return await(store.getOutboxRecord(bill.id)).value_or(Json()).value("status", "") == "synced";
+    }));
+    ASSERT_TRUE(waitUntil([&] { return sync->localStoreFault() == LocalStoreFault::notWritable; }));
+    QApplication::processEvents();
+    EXPECT_EQ(sync->shownStatus(), SyncStatus::partiallySynced);
+    EXPECT_EQ(shownText(&sheet, "syncReason"), "");
+    EXPECT_EQ(shownText(&sheet, "syncLocalStoreFault"),
+              SyncDetailsSheet::localStoreFaultText(LocalStoreFault::notWritable));
+    EXPECT_EQ(icon.toolTip(), SyncDetailsSheet::localStoreFaultText(LocalStoreFault::notWritable));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/common_page_header.h"
 #include "gui/frame/live_clock.h"
+#include "gui/frame/logout_confirmation.h"
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/frame/sync_details_sheet.h"
 #include "gui/frame/sync_icon_widget.h"
@@ -196,31 +197,52 @@ TEST(SyncIconWidget, IconAndSheetOutliveTheirController)
     QTest::mouseClick(named<QPushButton>(&sheet, "syncNowButton"), Qt::LeftButton);
 }
 
-// The sync controller found that the local database cannot be written: the icon and the sheet say so until a
-// drain stores everything again.
+// The sync controller found that the local disk refuses its writes: the icon and the sheet say what is wrong
+// (a full disk by name) until a drain stores everything again.
 TEST(SyncIconWidget, LocalStoreFaultShowsOnTheIconAndTheSheet)
 {
     HeaderSession s;
-    auto *sync = Get::put(new SyncController, true);
+    auto *sync = s.sync;
     SyncIconWidget icon;
     SyncDetailsSheet sheet(sync);
-    const auto faultShown = [&sheet] {
+    const auto faultShown = [&sheet]() -> QString {
         for (auto *label : sheet.findChildren<QLabel *>("syncLocalStoreFault"))
             if (!label->isHidden() && !label->parentWidget()->isHidden())
-                return label->text() == SyncDetailsSheet::localStoreFaultText();
-        return false;
+                return label->text();
+        return {};
     };
-    EXPECT_FALSE(faultShown());
+    EXPECT_EQ(faultShown(), "");
 
-    sync->bindableLocalStoreWritable().setValue(false);
-    QApplication::processEvents();
-    EXPECT_EQ(icon.toolTip(), SyncDetailsSheet::localStoreFaultText());
-    EXPECT_TRUE(faultShown());
+    const QList<std::pair<LocalStoreFault, QString>> faults{
+        {LocalStoreFault::notWritable, "This computer's local database cannot be written"},
+        {LocalStoreFault::diskFull, "This computer's disk is full"}};
+    for (const auto &[fault, opening] : faults) {
+        sync->bindableLocalStoreFault().setValue(fault);
+        QApplication::processEvents();
+        EXPECT_TRUE(icon.toolTip().startsWith(opening)) << icon.toolTip().toStdString();
+        EXPECT_TRUE(faultShown().startsWith(opening)) << faultShown().toStdString();
+    }
 
-    sync->bindableLocalStoreWritable().setValue(true);
+    sync->bindableLocalStoreFault().setValue(LocalStoreFault::none);
     QApplication::processEvents();
     EXPECT_EQ(icon.toolTip(), "Synced");
-    EXPECT_FALSE(faultShown());
+    EXPECT_EQ(faultShown(), "");
+}
+
+// Signing out leaves the restaurant's unsent bills and changes on this computer: the question says how many.
+TEST(LogoutConfirmation, TheQuestionCountsTheUnsentWrites)
+{
+    HeaderSession s;
+    const QList<std::tuple<int, int, QString>> cases{
+        {0, 0, "Are you sure you want to log out?"},
+        {2, 1,
+         "3 bills or changes have not reached the server yet. They stay on this computer and are sent when "
+         "this restaurant signs in again. Are you sure you want to log out?"}};
+    for (const auto &[pending, failed, question] : cases) {
+        s.sync->bindablePendingOutboxCount().setValue(pending);
+        s.sync->bindableFailedOutboxCount().setValue(failed);
+        EXPECT_EQ(LogoutConfirmation::question(), question);
+    }
 }
 
 TEST(NotificationIconWithBadge, BadgeTextAndSharedController)

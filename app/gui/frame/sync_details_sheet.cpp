@@ -6,6 +6,7 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/translator.h"
 #include "sync/sync_controller.h"
 
 #include <QEvent>
@@ -105,11 +106,17 @@ QString SyncDetailsSheet::fmt(const std::optional<QDateTime> &time)
         .toString(time->toLocalTime(), QStringLiteral("dd/MM/yyyy  hh:mm AP"));
 }
 
-QString SyncDetailsSheet::localStoreFaultText()
+QString SyncDetailsSheet::localStoreFaultText(LocalStoreFault fault)
 {
-    return QStringLiteral(
-        "This computer's local database cannot be written. Bills the server has accepted are "
-        "safe; check the free disk space and the database file's permissions.");
+    switch (fault) {
+    case LocalStoreFault::none:
+        break;
+    case LocalStoreFault::notWritable:
+        return trKey(QStringLiteral("syncLocalStoreFault"));
+    case LocalStoreFault::diskFull:
+        return trKey(QStringLiteral("syncDiskFull"));
+    }
+    return {};
 }
 
 SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
@@ -156,7 +163,7 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableModuleCounts().addNotifier(again));
     _notifiers.push_back(_controller->bindableLastSyncAt().addNotifier(again));
-    _notifiers.push_back(_controller->bindableLocalStoreWritable().addNotifier(again));
+    _notifiers.push_back(_controller->bindableLocalStoreFault().addNotifier(again));
     rebuild();
 }
 
@@ -237,8 +244,8 @@ void SyncDetailsSheet::rebuild()
                                    QStringLiteral("syncFailed")));
     }
     if (!_controller->localStoreWritable()) {
-        auto *fault = label(host, localStoreFaultText(), Style::Tone::danger, QFont::DemiBold,
-                            QStringLiteral("syncLocalStoreFault"));
+        auto *fault = label(host, localStoreFaultText(_controller->localStoreFault()), Style::Tone::danger,
+                            QFont::DemiBold, QStringLiteral("syncLocalStoreFault"));
         fault->setWordWrap(true);
         column->addWidget(fault);
     }

@@ -1,8 +1,11 @@
 #pragma once
 // The sync details sheet: the same status as the sync icon with the reason when it is not "Synced" (the
 // failing parts named), last sync time, the record counts of every counted part, the outbox records waiting
-// or failed, a warning while the local database cannot be written, and "Sync now". It
+// or failed, a warning while the local database cannot be written (saying so when the disk is full), and
+// "Sync now". It
 // follows the controller while open.
+
+#include "sync/local_store_fault.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -25,8 +28,8 @@ public:
 
     // "Never", or "05/01/2025  09:04 AM" in local time.
     static QString fmt(const std::optional<QDateTime> &time);
-    // What the user reads while the local database cannot be written.
-    static QString localStoreFaultText();
+    // What the user reads while the local disk refuses the program's writes (empty for no fault).
+    static QString localStoreFaultText(LocalStoreFault fault);
 
 private:
     void rebuild();

@@ -34,7 +34,7 @@ SyncIconWidget::SyncIconWidget(QWidget *parent)
     _notifiers.push_back(_controller->bindableShownStatus().addNotifier(again));
     _notifiers.push_back(_controller->bindablePendingOutboxCount().addNotifier(again));
     _notifiers.push_back(_controller->bindableFailedOutboxCount().addNotifier(again));
-    _notifiers.push_back(_controller->bindableLocalStoreWritable().addNotifier(again));
+    _notifiers.push_back(_controller->bindableLocalStoreFault().addNotifier(again));
     refresh();
 }
 
@@ -90,7 +90,7 @@ void SyncIconWidget::refresh()
     if (!_controller->localStoreWritable() && status != SyncStatus::syncing) {
         _icon->setIcon(AppIcon::warning);
         _icon->setColour(AppTheme::errorRed);
-        setToolTip(SyncDetailsSheet::localStoreFaultText());
+        setToolTip(SyncDetailsSheet::localStoreFaultText(_controller->localStoreFault()));
     }
     update();
 }

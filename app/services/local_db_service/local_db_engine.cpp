@@ -468,6 +468,7 @@ QMap<QString, QString> LocalDbEngine::outboxStatusByClient()
 {
     open();
     StatementUse status(_sql->outboxStatusByClient);
+    status->bind(1, _owner.restaurantId);
     QMap<QString, QString> out;
     while (status->step())
         out.insert(status->text(0), status->text(1));

@@ -39,9 +39,9 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
         db.prepare("SELECT value FROM outbox WHERE state IS NOT 'synced' AND state IS NOT 'failed' "
                    "AND owner IS ?1 ORDER BY seq, key");
     highestOutboxSeq = db.prepare("SELECT max(seq) FROM outbox");
-    // Every account's unsent writes stay visible, also those that wait for their own restaurant's sign-in.
-    outboxStatusByClient =
-        db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') ORDER BY seq, key");
+    // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in.
+    outboxStatusByClient = db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') "
+                                      "AND owner IS ?1 ORDER BY seq, key");
     pruneSyncedOutbox = db.prepare("DELETE FROM outbox WHERE state = 'synced' AND time < ?1");
     // Failed counter bills are money: only the user's void removes them, and they do not count here.
     pruneFailedOutbox =

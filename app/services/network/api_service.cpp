@@ -84,30 +84,34 @@ template <> CommonResponse readAnswer<CommonResponse>(const HttpResponse &respon
     return accepted;
 }
 
-// A counter bill the backend accepted (2xx) is kept whatever its answer holds, so that it is never sent
-// twice: an answer of another shape still yields the created order's and invoice's `_id` where they can be
-// read.
+// The answer to a counter bill must name the order it created: its `_id` is the only proof that the backend
+// holds the bill. The answer is read leniently for it (another field of another kind does not matter); an
+// answer without it (an empty body, a body of another shape) is no answer of this endpoint, so the bill is
+// sent again with its idempotency key rather than taken as delivered.
 template <> ManualBillingResponce readAnswer<ManualBillingResponce>(const HttpResponse &response)
 {
-    if (!response.json)
-        return {};
+    if (!response.json || !response.json->root().isObject())
+        throw HttpException::unreadableAnswer(response);
     const JsonView root = response.json->root();
-    try {
-        return ManualBillingResponce::fromJson(root);
-    } catch (const JsonReadError &) {
-    }
-    const auto createdId = [&root](const char *member) -> std::optional<QString> {
-        const auto created = root.member(member);
-        const auto id = created ? created->member("_id") : std::nullopt;
-        if (!id || !id->isString())
-            return std::nullopt;
-        return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
-    };
     ManualBillingResponce created;
-    if (const auto orderId = createdId("order"))
-        created.order = manual_billing_res::Order{.id = orderId};
-    if (const auto invoiceId = createdId("invoice"))
-        created.invoice = manual_billing_res::Invoice{.id = invoiceId};
+    try {
+        created = ManualBillingResponce::fromJson(root);
+    } catch (const JsonReadError &) {
+        const auto createdId = [&root](const char *member) -> std::optional<QString> {
+            const auto part = root.member(member);
+            const auto id = part && part->isObject() ? part->member("_id") : std::nullopt;
+            if (!id || !id->isString())
+                return std::nullopt;
+            return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
+        };
+        created = {};
+        if (const auto orderId = createdId("order"))
+            created.order = manual_billing_res::Order{.id = orderId};
+        if (const auto invoiceId = createdId("invoice"))
+            created.invoice = manual_billing_res::Invoice{.id = invoiceId};
+    }
+    if (!created.order || !created.order->id || created.order->id->isEmpty())
+        throw HttpException::unreadableAnswer(response);
     return created;
 }
 

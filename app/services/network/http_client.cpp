@@ -190,8 +190,11 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     try {
         HttpResponse response = co_await transport(request);
         HttpLog::response(response);
-        if (self)
+        if (self) {
             Q_EMIT self->exchanged(true);
+            if (self)
+                Q_EMIT self->succeeded();
+        }
         co_return response;
     } catch (const HttpException &error) {
         failure = error;

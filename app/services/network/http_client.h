@@ -65,6 +65,8 @@ Q_SIGNALS:
     // After every exchange: whether the backend itself answered (any status but a gateway's 502 or 504, and
     // not a page that is no answer of the API) or could not be reached. A cancelled request tells nothing.
     void exchanged(bool backendReached);
+    // After every exchange that the backend answered with a 2xx status.
+    void succeeded();
 
 private:
     void requestStage(HttpRequest &request) const;

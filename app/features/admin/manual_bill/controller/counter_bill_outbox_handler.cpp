@@ -2,7 +2,6 @@
 
 #include "core/models/request_model/manual_billing/manual_billing_req.h"
 #include "core/models/response_model/manual_billing/manual_billing_res.h"
-#include "platform/dev_log.h"
 #include "services/local_db_service/local_database_service.h"
 #include "services/network/api_service.h"
 #include "sync/outbox_backend.h"
@@ -24,18 +23,15 @@ QCoro::Task<std::optional<OutboxAccepted>> CounterBillOutboxHandler::send(const 
     const QString clientId = outboxText(record, "clientId");
     const ManualBillingRequest request = ManualBillingRequest::fromJson(outboxPayload(record));
     ApiService api(backend.client());
+    // The answer names the order the backend created; one that does not throws and the bill is sent again.
     const ManualBillingResponce answer = co_await api.createManualBilling(request);
-    // From here on the backend has the bill: it counts as accepted whatever the answer's body holds, so that
-    // it is never sent twice.
     OutboxAccepted accepted;
-    accepted.serverId = nonEmpty(answer.order ? answer.order->id : std::nullopt);
+    accepted.serverId = answer.order->id;
     // Edits of the bill's invoice made offline wait for this one (they address the invoice, not the order).
     if (const auto invoiceId = nonEmpty(answer.invoice ? answer.invoice->id : std::nullopt))
         accepted.partIds.append({QStringLiteral("invoice"), *invoiceId});
-    if (!accepted.serverId)
-        devLog(QStringLiteral("⚠️ Outbox bill accepted without a readable order id (") + clientId + u')');
-    accepted.logLine = QStringLiteral("✅ Outbox synced: ") + clientId + QStringLiteral(" -> ") +
-                       accepted.serverId.value_or(QString());
+    accepted.logLine =
+        QStringLiteral("✅ Outbox synced: ") + clientId + QStringLiteral(" -> ") + *accepted.serverId;
     co_return accepted;
 }
 
