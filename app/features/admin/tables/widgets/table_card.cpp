@@ -288,7 +288,8 @@ void TableCard::fillInfoRows()
 
 bool TableCard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _info && event->type() == QEvent::Resize)
+    // Rows filled while the page was hidden (a save on the form above it) are measured again when it shows.
+    if (watched == _info && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         showRowsThatFit();
     return HoverCard::eventFilter(watched, event);
 }
@@ -299,8 +300,10 @@ void TableCard::showRowsThatFit()
         return;
     const int spacing = _info->layout()->spacing();
     int rowHeight = 0;
-    for (const QWidget *part : _infoRowWidgets.first())
+    for (const QWidget *part : _infoRowWidgets.first()) {
+        part->ensurePolished(); // its caption font, also on a page not shown yet
         rowHeight = std::max(rowHeight, part->sizeHint().height());
+    }
     const int fitting = (_info->height() + spacing) / (rowHeight + spacing);
     for (int i = 0; i < _infoRowWidgets.size(); ++i)
         for (QWidget *part : _infoRowWidgets[i])
