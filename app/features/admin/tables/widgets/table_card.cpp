@@ -288,8 +288,7 @@ void TableCard::fillInfoRows()
 
 bool TableCard::eventFilter(QObject *watched, QEvent *event)
 {
-    // Rows filled while the page was hidden (a save on the form above it) are measured again when it shows.
-    if (watched == _info && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == _info && event->type() == QEvent::Resize)
         showRowsThatFit();
     return HoverCard::eventFilter(watched, event);
 }
@@ -300,10 +299,8 @@ void TableCard::showRowsThatFit()
         return;
     const int spacing = _info->layout()->spacing();
     int rowHeight = 0;
-    for (const QWidget *part : _infoRowWidgets.first()) {
-        part->ensurePolished(); // its caption font, also on a page not shown yet
+    for (const QWidget *part : _infoRowWidgets.first())
         rowHeight = std::max(rowHeight, part->sizeHint().height());
-    }
     const int fitting = (_info->height() + spacing) / (rowHeight + spacing);
     for (int i = 0; i < _infoRowWidgets.size(); ++i)
         for (QWidget *part : _infoRowWidgets[i])
