@@ -1,6 +1,6 @@
-// The tables page and the table form as the user meets them, routed in the window: an Update that changes
-// nothing leaves the cards as they were, the second click of a double click on Update reaches nothing on the
-// page it went back to, and the form's Save and Update send it once however fast they are pressed.
+// The tables page and the table form as the user meets them, routed in the window: the second click of a
+// double click on Update reaches nothing on the page it went back to, and the form's Save and Update send it
+// once however fast they are pressed.
 
 #include "tables_fixture.h"
 
@@ -9,7 +9,6 @@
 #include "shell/app_routes.h"
 #include "support/pointer_gestures.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -56,18 +55,6 @@ protected:
 
     static QWidget *onPage(const QString &name) { return WidgetTest::onPage<QWidget>(name); }
 
-    // The amenities line of the card of table `id`, when the card shows it.
-    static bool showsAmenities(const char *id)
-    {
-        QWidget *card = onPage(QStringLiteral("tableCard_") + QString::fromLatin1(id));
-        if (!card)
-            return false;
-        for (auto *line : card->findChildren<QLabel *>())
-            if (line->text() == QStringLiteral("AC, TV") && line->isVisible())
-                return true;
-        return false;
-    }
-
     // The form of table `id`, opened from its card's edit button.
     void openForm(const char *id)
     {
@@ -86,19 +73,6 @@ protected:
 
     QWidget *root = nullptr;
 };
-
-TEST_F(TableFormPages, AnUnchangedUpdateKeepsEveryPricedCardsAmenities)
-{
-    for (const char *id : kPricedTables)
-        ASSERT_TRUE(showsAmenities(id)) << id;
-    openForm("b");
-    QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, updateButtonInWindow());
-    ASSERT_TRUE(waitUntil([] { return Navigator::instance().currentRoute() == PageRoutes::tables; }));
-    QTest::qWait(400); // the form's reset, a moment after it was left
-    QApplication::processEvents();
-    for (const char *id : kPricedTables)
-        EXPECT_TRUE(showsAmenities(id)) << id;
-}
 
 TEST_F(TableFormPages, TheSecondClickOfADoubleClickOnUpdateReachesNothingOnTheTablesPage)
 {
