@@ -354,7 +354,10 @@ void Navigator::showTop()
         return;
     if (_pages.last().stale)
         rebuild(int(_pages.size()) - 1);
+    QWidget *shown = stack()->currentWidget();
     stack()->setCurrentWidget(_pages.last().widget);
+    if (shown != stack()->currentWidget())
+        swallowClickInProgress();
     Q_EMIT routeChanged(_pages.last().name);
 }
 
@@ -461,6 +464,7 @@ DialogHandle *Navigator::openOverlay(QWidget *content, const DialogOptions &opti
     if (options.dismissible)
         barrier->onOutsideTap = [this, handle] { closeDialog(handle); };
     _dialogs.push_back(handle);
+    swallowClickInProgress();
     barrier->place();
     barrier->show();
     content->show();
@@ -800,11 +804,24 @@ bool Navigator::swallowRestOfClick(QWidget *closing)
     QWidget *target = _pointer.pressTarget;
     if (!closing || !target || (target != closing && !closing->isAncestorOf(target)))
         return false;
+    armSwallow();
+    return true;
+}
+
+void Navigator::swallowClickInProgress()
+{
+    // Without a click so far there is nothing to finish (pages shown at start, by the keyboard before any
+    // click).
+    if (_pointer.lastTimestamp != 0)
+        armSwallow();
+}
+
+void Navigator::armSwallow()
+{
     _pointer.armed = true;
     _pointer.secondClickUntil =
         _pointer.lastTimestamp + quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     _pointer.swallowRelease = _pointer.buttonHeld;
-    return true;
 }
 
 void Navigator::reset()

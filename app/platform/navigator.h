@@ -24,7 +24,9 @@
 // - A tap on the barrier closes a dismissible dialog. A content that marks its visible part (markSurface)
 //   counts only that part as inside, so the veil beside a sheet narrower than the window closes it too.
 // - A dialog or layer that closes swallows the rest of the click that closed it: the release of a press that
-//   closed it and the second click of a double click never reach what lay beneath it.
+//   closed it and the second click of a double click never reach what lay beneath it. So does a page that
+//   replaces another and a dialog that opens: the rest of the click in progress never reaches the new page
+//   (a Save that went back never presses the Add button that took its place) or the new dialog.
 
 #include <QColor>
 #include <QEvent>
@@ -191,6 +193,9 @@ private:
     // `closing` (a dialog's barrier, a layer) goes: when the click in progress began on it, the rest of that
     // click is swallowed. True when it began there.
     bool swallowRestOfClick(QWidget *closing);
+    // A page or dialog takes the place of what the click in progress reached: its rest reaches nothing.
+    void swallowClickInProgress();
+    void armSwallow();
 
     struct Layer {
         QPointer<QWidget> widget;

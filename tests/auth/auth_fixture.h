@@ -67,6 +67,7 @@ protected:
         DevLog::setSink([this](const QString &line) { log << line; });
         Translator::instance().setTable(AppTranslations::keys());
         Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+        StorageService::setSessionKept(true); // as at a program's start
         credentials = new InMemoryCredentialStore;
         Get::put<CredentialStore>(credentials, true);
         await(StorageService::init());

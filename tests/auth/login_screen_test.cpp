@@ -134,6 +134,39 @@ TEST_F(LoginScreenTest, EyeButtonAndRememberMeDriveTheControllersSwitches)
     EXPECT_TRUE(box->isChecked());
 }
 
+// Ticked, "Remember Me" keeps the session in the protected storage for the next start; unticked, the session
+// works in memory (the token for the requests, the pair for a re-login) and nothing of it outlives the
+// program, not even a session an earlier sign-in kept.
+TEST_F(LoginScreenTest, RememberMeDecidesWhetherTheSessionOutlivesTheProgram)
+{
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        StorageService::setSessionKept(true); // a program whose last session was kept
+        storeToken(QStringLiteral("earlier-token"));
+        storeCredentials(QStringLiteral("ravi"), QStringLiteral("older-secret"));
+        server.reply("POST", "/api/auth/login", jsonReply(200, LoginAnswer().body()));
+        open(1280);
+        type("usernameField", QStringLiteral("asha"));
+        type("passwordField", QStringLiteral("secret1"));
+        auto *box = child<QCheckBox>("rememberMeCheckBox");
+        if (box->isChecked() != ticked)
+            QTest::mouseClick(child<QPushButton>("rememberMeLabel"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("signInButton"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return route() == QStringLiteral("/AdminDashboardScreen"); }));
+        EXPECT_EQ(storedToken(), QStringLiteral("tok-123"));
+        EXPECT_TRUE(waitUntil([] { return StorageService().credentials().has_value(); }));
+        EXPECT_EQ(StorageService().credentials(),
+                  QStringList({QStringLiteral("asha"), QStringLiteral("secret1")}));
+
+        // What the next start finds.
+        QCoreApplication::processEvents();
+        const QStringList kept = credentials->entries().values();
+        EXPECT_EQ(kept.contains(QStringLiteral("tok-123")), ticked);
+        EXPECT_FALSE(kept.contains(QStringLiteral("earlier-token")));
+        EXPECT_EQ(kept.size(), ticked ? 2 : 0) << kept.join(u',').toStdString();
+    }
+}
+
 // The form works on the state and the action it is handed, with no sign-in controller registered: the typed
 // texts land in the state, the sign-in runs only after the checks pass, and a form built again (a window
 // crossing the compact width) shows what the state holds.

@@ -3,6 +3,8 @@
 
 #include "auth_fixture.h"
 
+#include "support/pointer_gestures.h"
+
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/auth/view/forgot_password_screen.h"
 #include "features/admin/auth/view/set_new_password_screen.h"
@@ -283,6 +285,33 @@ TEST_F(NewPasswordTest, ConfirmedResetShowsTheDialogAndOkReturnsToSignIn)
                       Qt::LeftButton);
     EXPECT_TRUE(waitUntil(
         [] { return Navigator::instance().routeStack() == QStringList{QStringLiteral("/LoginScreen")}; }));
+}
+
+// A double-clicked Submit resets the password once, and its second click never closes the dialog that tells
+// the user so: whether the answer comes between the two clicks or after both.
+TEST_F(NewPasswordTest, ADoubleClickedSubmitResetsOnceAndLeavesTheDialogOpen)
+{
+    server.reply("POST", "/api/auth/forgot-password",
+                 jsonReply(200, R"({"message":"Changed","status":true})"));
+    for (const bool answeredBetween : {true, false}) {
+        SCOPED_TRACE(answeredBetween);
+        const qsizetype before = server.requestsTo(QStringLiteral("/api/auth/forgot-password")).size();
+        type("newPasswordField", QStringLiteral("abcdef"));
+        type("confirmPasswordField", QStringLiteral("abcdef"));
+        QCoreApplication::processEvents();
+        QWidget *submit = child<QPushButton>("submitButton");
+        QWidget *window = submit->window();
+        const QPoint at = submit->mapTo(window, submit->rect().center());
+        if (answeredBetween)
+            doubleClickAround(window->windowHandle(), at, [] { ASSERT_TRUE(waitUntil(confirmationOpen)); });
+        else
+            doubleClick(submit);
+        ASSERT_TRUE(waitUntil(confirmationOpen));
+        QTest::qWait(50);
+        EXPECT_TRUE(confirmationOpen()) << "the second click closed the dialog";
+        EXPECT_EQ(server.requestsTo(QStringLiteral("/api/auth/forgot-password")).size(), before + 1);
+        Navigator::instance().closeDialog();
+    }
 }
 
 TEST_F(NewPasswordTest, ResetIsJudgedByItsStatus)

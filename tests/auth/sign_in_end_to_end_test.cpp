@@ -34,6 +34,7 @@ TEST_F(AuthFixture, DemoAccountSignsInThroughTheLoginPage)
     QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("usernameField")), QStringLiteral("demo"));
     QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("passwordField")),
                      QStringLiteral("demo1234"));
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("rememberMeLabel")), Qt::LeftButton);
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("signInButton")), Qt::LeftButton);
 
     ASSERT_TRUE(waitUntil([&] { return route() == QStringLiteral("/AdminDashboardScreen"); }, 10000))

@@ -39,6 +39,7 @@ protected:
             return;
         ASSERT_TRUE(screen.type(QStringLiteral("Mobile Number / Username"), QStringLiteral("demo")));
         ASSERT_TRUE(screen.type(QStringLiteral("Password"), QStringLiteral("demo1234")));
+        ASSERT_TRUE(screen.click(QStringLiteral("Remember me"))); // kept for the start after the kill
         ASSERT_TRUE(screen.click(QStringLiteral("Sign In")));
         ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::adminDashboard, 15000));
     }

@@ -9,6 +9,7 @@
 #include "gui/kit/icon_view.h"
 #include "platform/date_time_pickers.h"
 #include "platform/navigator.h"
+#include "support/pointer_gestures.h"
 #include "support/switch_look.h"
 
 #include <QCheckBox>
@@ -272,6 +273,21 @@ TEST_F(LoyaltyProgramTabTest, SaveSendsTheEditedProgramme)
     const Json body = bodyOf(requestsTo("/api/loyalty/program").last());
     EXPECT_EQ(body["isEnabled"], false);
     EXPECT_EQ(body["milestones"][0]["afterOrders"], 5);
+}
+
+// Both clicks of a double click reach Save before the backend answers: the programme is sent once.
+TEST_F(LoyaltyProgramTabTest, ADoubleClickedSaveSendsTheProgrammeOnce)
+{
+    server.reply("PUT", "/api/loyalty/program", jsonReply(200, R"({"success":true})"));
+    open();
+    doubleClick(find("saveLoyalty"));
+    ASSERT_TRUE(
+        waitUntil([&] { return feedback->messages.contains(QStringLiteral("Loyalty program saved")); }));
+    QTest::qWait(50);
+    int puts = 0;
+    for (const CapturedRequest &request : requestsTo("/api/loyalty/program"))
+        puts += request.method == "PUT";
+    EXPECT_EQ(puts, 1);
 }
 
 } // namespace

@@ -128,6 +128,44 @@ TEST_F(AddMenuScreenTest, EditShowsUpdateOnTheWideLayoutAndSaveOnTheNarrowOne)
     EXPECT_FALSE(hasVisibleText(QStringLiteral("Update")));
 }
 
+// A dish as the backend seeds it (preparation time 0, variants without a quantity) opens with the minutes its
+// card shows and saves unchanged. Only the fields a save needs carry the required mark: a stored variant's
+// quantity that was never set does not, a new row's does.
+TEST_F(AddMenuScreenTest, ASeededDishSavesUnchangedAndTheMarksFollowWhatASaveNeeds)
+{
+    server.reply("PUT", "/api/menu/m1",
+                 jsonReply(200, R"({"message":"ok","menuItem":{"_id":"m1","name":"Dal Fry"}})"));
+    MenuItem item = menuItem("m1", "Dal Fry", "c1");
+    item.preparationTime = 0;
+    MenuVariants full;
+    full.label = QStringLiteral("Full");
+    full.price = 180.0;
+    item.variants = {full};
+    controller->onEditMenuTap(item);
+    open(1280);
+    EXPECT_EQ(edit(QStringLiteral("menuPreparationEdit"))->text(), QStringLiteral("15"));
+    const auto starred = [this](const char *field) {
+        const auto *star = named<AppTextField>(screen, QString::fromLatin1(field))
+                               ->findChild<QWidget *>(QStringLiteral("fieldCaptionStar"));
+        return star && star->isVisible();
+    };
+    EXPECT_TRUE(starred("variant1_labelField"));
+    EXPECT_FALSE(starred("variant1_qtyField"));
+    EXPECT_TRUE(starred("variant1_priceField"));
+    QTest::mouseClick(named<QToolButton>(screen, QStringLiteral("variantAddButton")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(starred("variant2_qtyField"));
+    QTest::mouseClick(named<QToolButton>(screen, QStringLiteral("variantRemoveButton")), Qt::LeftButton);
+    QApplication::processEvents();
+
+    clickSave();
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo(QStringLiteral("/api/menu/m1")).isEmpty(); }))
+        << feedback->messages.join(u'|').toStdString();
+    const CapturedRequest put = server.requestsTo(QStringLiteral("/api/menu/m1")).first();
+    EXPECT_EQ(put.parts.at(2).body, "15");
+    EXPECT_EQ(put.parts.at(4).body, R"([{"label":"Full","quantityDesc":null,"price":180.0}])");
+}
+
 TEST_F(AddMenuScreenTest, AnEmptySaveShowsEveryMessageAndTypingClearsOnlyItsOwn)
 {
     open(1280);

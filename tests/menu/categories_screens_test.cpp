@@ -10,6 +10,7 @@
 #include "features/admin/categories/widgets/category_card_mobile.h"
 #include "features/admin/categories/widgets/category_grid.h"
 #include "features/admin/categories/widgets/category_table.h"
+#include "features/admin/menu/view/add_menu_screen.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/kit/custom_image_picker.h"
@@ -327,3 +328,41 @@ TEST_F(CategoryScreens, LeftFormIsClearedLaterUnlessItOpensAgainFirst)
 }
 
 } // namespace
+
+// The category and menu item forms follow the window across 1024 px as the other pages do: a form opened
+// narrow and widened shows the wide header (with Delete while editing), and the other way round.
+TEST_F(CategoryScreens, TheFormsFollowTheWindowAcrossTheBreakpoint)
+{
+    startController();
+    Navigator::instance().addRoute({PageRoutes::addMenu, [] { return new AddMenuScreen; }, {}});
+    categories->onEditCategoryTap(categories->categoryList.value().first());
+    const struct {
+        const QString &route;
+        const char *wide;
+        const char *narrow;
+        bool deleteOnWide;
+    } cases[] = {{PageRoutes::addCategories, "addCategoryDesktop", "addCategoryMobile", true},
+                 {PageRoutes::addMenu, "addMenuDesktop", "addMenuMobile", false}};
+    const auto shows = [](const char *name) {
+        auto *layout = Navigator::instance().currentPage()->findChild<QWidget *>(QString::fromLatin1(name));
+        return layout && layout->isVisible();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wide);
+        for (const auto &[from, to] : {std::pair{800, 1280}, std::pair{1280, 800}}) {
+            SCOPED_TRACE(from);
+            open(c.route, from);
+            EXPECT_EQ(shows(c.wide), from >= 1024);
+            windowWidth = to;
+            root()->resize(to, 800);
+            QApplication::processEvents();
+            EXPECT_EQ(shows(c.wide), to >= 1024);
+            EXPECT_EQ(shows(c.narrow), to < 1024);
+            const auto *remove =
+                Navigator::instance().currentPage()->findChild<QWidget *>(QStringLiteral("pageHeaderDelete"));
+            EXPECT_EQ(remove && remove->isVisible(), c.deleteOnWide && to >= 1024);
+            Navigator::instance().back();
+            QApplication::processEvents();
+        }
+    }
+}

@@ -374,7 +374,7 @@ TEST_P(MenuFormEdit, FillsTheFormAndFindsTheCategory)
     EXPECT_TRUE(controller->isEditMode.value());
     EXPECT_EQ(controller->nameController.value(), QStringLiteral("Dal Fry"));
     EXPECT_EQ(controller->descriptionController.value(), QStringLiteral("Yellow"));
-    EXPECT_EQ(controller->preparationTimeController.value(), QStringLiteral("0"));
+    EXPECT_EQ(controller->preparationTimeController.value(), QStringLiteral("15")) << "what its card shows";
     EXPECT_EQ(controller->foodType.value(), QStringLiteral("non_veg"));
     EXPECT_EQ(controller->existingImageUrls.value(), QStringList{QStringLiteral("uploads/a.jpg")});
     EXPECT_EQ(controller->variantList.value(), QList<MenuVariants>{MenuVariants{}}) << "one empty row";

@@ -1,8 +1,10 @@
 // How every dialog, sheet and page layer leaves, whoever opened it: Esc cancels the top one wherever the
 // focus is, a tap on the veil beside a sheet's panel closes the sheet, and the click that closes a dialog
-// ends with it (its release and a double click's second click reach nothing beneath).
+// ends with it (its release and a double click's second click reach nothing beneath); a page or dialog that a
+// click brings never gets the rest of that click.
 
 #include "platform/navigator.h"
+#include "support/pointer_gestures.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <functional>
@@ -295,4 +298,54 @@ TEST_F(DialogDismissalTest, AClosingLayerSwallowsTheRestOfItsClick)
     QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
     EXPECT_EQ(page->clicks, 1);
+}
+
+// A page or dialog that the first click of a double click brings, at once or once the work it started is
+// done, never receives the second click: it reaches nothing. A click of its own, later, does.
+TEST_F(DialogDismissalTest, TheSecondClickOfADoubleClickNeverReachesThePageOrDialogTheFirstBrought)
+{
+    CountingPage *next = nullptr;
+    nav().addRoute({QStringLiteral("/next"), [&next] { return next = new CountingPage; }, {}});
+    std::function<void()> firstClickDoes;
+    nav().addRoute({QStringLiteral("/form"),
+                    [&firstClickDoes] {
+                        auto *save = new QPushButton(QStringLiteral("Save"));
+                        QObject::connect(save, &QPushButton::clicked,
+                                         [&firstClickDoes] { firstClickDoes(); });
+                        return save;
+                    },
+                    {}});
+    const struct {
+        const char *name;
+        std::function<void()> firstClickDoes;
+        bool later; // the page or dialog comes after the click's own handling, before the second click
+    } cases[] = {
+        {"opens the next page", [] { nav().to(QStringLiteral("/next")); }, false},
+        {"goes back to the page beneath", [] { nav().back(); }, false},
+        {"goes back once the save is done", [] { nav().back(); }, true},
+        {"opens a dialog", [this] { openForm(); }, false},
+        {"opens a dialog once the work is done", [this] { openForm(); }, true},
+    };
+    const QPoint at(20, 20); // beside a dialog's card, on its veil
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        nav().offAll(QStringLiteral("/page"));
+        nav().to(QStringLiteral("/form"));
+        QApplication::processEvents();
+        page->clicks = 0;
+        next = nullptr;
+        closings = 0;
+        firstClickDoes = c.later ? std::function<void()>([&c] { QTimer::singleShot(0, c.firstClickDoes); })
+                                 : c.firstClickDoes;
+        doubleClickAround(root->windowHandle(), at, [] { QApplication::processEvents(); });
+        QApplication::processEvents();
+        ASSERT_TRUE(nav().currentRoute() != QStringLiteral("/form") || nav().isDialogOpen());
+        EXPECT_EQ(page->clicks + (next ? next->clicks : 0), 0) << "the second click reached the new page";
+        EXPECT_EQ(closings, 0) << "the second click closed the new dialog";
+
+        QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        EXPECT_EQ(page->clicks + (next ? next->clicks : 0) + closings, 1);
+        nav().closeDialog();
+    }
 }

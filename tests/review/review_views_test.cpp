@@ -9,6 +9,7 @@
 #include "gui/kit/reflow_grid.h"
 #include "platform/navigator.h"
 #include "support/await_task.h"
+#include "support/pointer_gestures.h"
 #include "support/switch_look.h"
 #include "support/widget_test_support.h"
 
@@ -230,4 +231,43 @@ TEST_F(ReviewViews, ScreenLeavesAControllerItDidNotRegister)
     delete screen;
     screen = nullptr;
     EXPECT_TRUE(Get::isRegistered<GoogleReviewController>());
+}
+
+// Both clicks of a double click on Save, or Enter pressed on the field and then Save, reach the page before
+// the backend answers: the link is sent once.
+TEST_F(ReviewViews, ALinkIsSentOnceHoweverFastItIsSaved)
+{
+    const struct {
+        const char *name;
+        std::function<void(QWidget *)> press;
+    } cases[] = {
+        {"a double click on Save",
+         [](QWidget *screen) { doubleClick(WidgetTest::named<QWidget>(screen, QStringLiteral("grSave"))); }},
+        {"Enter, then Save",
+         [](QWidget *screen) {
+             QTest::keyClick(WidgetTest::named<QLineEdit>(screen, QStringLiteral("grInputEdit")),
+                             Qt::Key_Return);
+             QTest::mouseClick(WidgetTest::named<QWidget>(screen, QStringLiteral("grSave")), Qt::LeftButton);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        controllerWith({{"placeId", "ChIJabc"}});
+        replySettings("PUT", settingsJson({{"reviewUrl", "https://g.page/r/new/review"}}));
+        replyStats({{"scans", 12}});
+        showScreen(1200);
+        const qsizetype before = requestsTo("/api/review/settings").size();
+        controller->inputCtrl.setText(QStringLiteral("https://g.page/r/new/review"));
+        c.press(screen);
+        ASSERT_TRUE(waitUntil([&] { return feedback->messages.contains("Google review link saved"); }));
+        QTest::qWait(50);
+        int puts = 0;
+        for (const CapturedRequest &request : requestsTo("/api/review/settings").mid(before))
+            puts += request.method == "PUT";
+        EXPECT_EQ(puts, 1);
+        feedback->messages.clear();
+        delete screen;
+        screen = nullptr;
+        Get::remove<GoogleReviewController>(true);
+    }
 }

@@ -222,9 +222,9 @@ TEST_F(NarrowProfileForm, TheWideFormStacksItsRowsBelow560)
     }
 }
 
-// The address takes two lines (and keeps a line break); the coordinates take numbers with a decimal point and
-// no sign, on both forms.
-TEST_F(NarrowProfileForm, AddressTakesTwoLinesAndCoordinatesTakeDecimalsWithoutASign)
+// The address takes two lines (and keeps a line break); the coordinates offer a number pad with a decimal
+// point, on both forms.
+TEST_F(NarrowProfileForm, AddressTakesTwoLinesAndCoordinatesTakeDecimals)
 {
     for (const int width : {600, 1280}) {
         SCOPED_TRACE(width);
@@ -244,13 +244,49 @@ TEST_F(NarrowProfileForm, AddressTakesTwoLinesAndCoordinatesTakeDecimalsWithoutA
             ASSERT_NE(edit, nullptr);
             EXPECT_TRUE(edit->inputMethodHints().testFlag(Qt::ImhFormattedNumbersOnly)) << name;
             EXPECT_TRUE(edit->inputMethodHints().testFlag(Qt::ImhPreferNumbers)) << name;
-            type(name, QStringLiteral("-26.85"));
-            EXPECT_EQ(edit->text(), "26.85") << name;
-            type(name, QStringLiteral("+7.5"));
-            EXPECT_EQ(edit->text(), "7.5") << name;
         }
-        EXPECT_EQ(Get::find<AdminProfileController>()->latitudeCtrl.text(), "7.5");
         Navigator::instance().back();
+        Get::find<AdminProfileController>()->initializeProfileControllers();
+    }
+}
+
+// A coordinate south of the equator or west of Greenwich keeps its sign through every edit and is saved as it
+// reads, on both forms.
+TEST_F(NarrowProfileForm, NegativeCoordinatesKeepTheirSignWhenEditedAndSaved)
+{
+    server.reply("PUT", "/api/restaurant/profile", jsonReply(200, "{}"));
+    Json restaurant = restaurantJson();
+    restaurant["latitude"] = -33.86;
+    restaurant["longitude"] = -70.5;
+    SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(restaurant));
+    Get::find<AdminProfileController>()->initializeProfileControllers();
+    const struct {
+        int width;
+        const char *typedLongitude;
+        double savedLatitude, savedLongitude;
+    } cases[] = {{600, "-12.25", -33.861, -12.25}, {1280, "-8", -33.861, -8}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        open(c.width);
+        const qsizetype saves = requestsTo("/api/restaurant/profile").size();
+        auto *latitude = find<QLineEdit>(QStringLiteral("latitudeFieldEdit"));
+        ASSERT_NE(latitude, nullptr);
+        EXPECT_EQ(latitude->text(), "-33.86");
+        latitude->setFocus();
+        QTest::keyClick(latitude, Qt::Key_End);
+        QTest::keyClicks(latitude, QStringLiteral("1"));
+        EXPECT_EQ(latitude->text(), "-33.861");
+        type("longitudeField", QString::fromLatin1(c.typedLongitude));
+        EXPECT_EQ(find<QLineEdit>(QStringLiteral("longitudeFieldEdit"))->text(), c.typedLongitude);
+        save();
+        ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/restaurant/profile").size() > saves; }));
+        const Json body = bodyOf(requestsTo("/api/restaurant/profile").last());
+        EXPECT_EQ(body["latitude"], c.savedLatitude);
+        EXPECT_EQ(body["longitude"], c.savedLongitude);
+        ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
+        EXPECT_EQ(SessionState::instance().currentRestaurant()->latitude, c.savedLatitude);
+        Navigator::instance().back();
+        SessionState::instance().setCurrentRestaurant(CommonRestaurant::fromJson(restaurant));
         Get::find<AdminProfileController>()->initializeProfileControllers();
     }
 }

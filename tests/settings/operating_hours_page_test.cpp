@@ -263,12 +263,14 @@ TEST_F(OperatingHoursPage, ATapAnywhereOnTheRoundTheClockBlockFlipsItAndTheNotic
     EXPECT_EQ(hours->weekSchedule(), week) << "the days come back unchanged";
 }
 
+// From 1024 px on, however much of the width the side menu takes, the page has its Save, its header and a
+// back control.
 TEST_F(OperatingHoursPage, TheWidePageHasOneSaveAndTheAdminHeaderTheNarrowOneTheBarsSave)
 {
     const struct {
         int width;
         bool wide;
-    } cases[] = {{1280, true}, {600, false}};
+    } cases[] = {{1280, true}, {1253, true}, {1100, true}, {1024, true}, {1023, false}, {600, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);
         QWidget *page = openPage(c.width);
@@ -283,6 +285,7 @@ TEST_F(OperatingHoursPage, TheWidePageHasOneSaveAndTheAdminHeaderTheNarrowOneThe
         EXPECT_EQ(ownSave != nullptr, c.wide);
         auto *header = page->findChild<AdminHeaderWidget *>();
         EXPECT_EQ(header && header->isVisibleTo(page), c.wide);
+        EXPECT_EQ(WidgetTest::visibleChild(page, QStringLiteral("headerBackButton")) != nullptr, c.wide);
         EXPECT_EQ(find("operatingHoursMobile") != nullptr, !c.wide);
         Navigator::instance().back();
     }

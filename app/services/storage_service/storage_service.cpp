@@ -72,7 +72,15 @@ QCoro::Task<void> storeSecret(QString name, std::optional<QString> value)
                QStringLiteral("; no silent re-login"));
 }
 
+// Whether the token and the sign-in pair reach the protected storage; for the life of the program.
+bool sessionKept = true;
+
 } // namespace
+
+void StorageService::setSessionKept(bool kept)
+{
+    sessionKept = kept;
+}
 
 KeyValueContainer &StorageService::container()
 {
@@ -106,7 +114,7 @@ std::optional<QString> StorageService::accessToken() const
 QCoro::Task<void> StorageService::setAccessToken(QString token)
 {
     container().setSecret(key(accessTokenKey), token);
-    auto task = storeSecret(key(accessTokenKey), token);
+    auto task = storeSecret(key(accessTokenKey), sessionKept ? std::optional(token) : std::nullopt);
     co_await std::move(task);
 }
 
@@ -129,7 +137,7 @@ QCoro::Task<void> StorageService::setCredentials(QStringList pair)
         throw std::invalid_argument("credentials are a pair of user name and password");
     const QString encoded = encodePair(pair);
     container().setSecret(key(credentialsKey), encoded);
-    auto task = storeSecret(key(credentialsKey), encoded);
+    auto task = storeSecret(key(credentialsKey), sessionKept ? std::optional(encoded) : std::nullopt);
     co_await std::move(task);
 }
 

@@ -48,6 +48,11 @@ public:
     // before routing; without it the token and the sign-in pair read as none.
     static QCoro::Task<void> init();
 
+    // Whether the session (token and sign-in pair) outlives the program: written to the protected storage,
+    // or held in memory only (and any stored copy removed), so the next start asks for a sign-in. Kept until
+    // a sign-in says otherwise.
+    static void setSessionKept(bool kept);
+
     // Session: token and the sign-in kept for the silent re-login.
     std::optional<QString> accessToken() const;
     // Readable at once; the task completes when the protected storage has the token (or refused it).

@@ -84,6 +84,10 @@ QCoro::Task<void> StaffSignIn::signIn(bool silent)
         checkAdmitted(answer);
 
         AccountLoader::clear();
+        // Unticked "Remember Me": the session lives in memory and ends with the program (a shared till
+        // never opens on the last person's account).
+        if (!silent)
+            StorageService::setSessionKept(_form.rememberMeChecked());
         GuardedZone::spawn(StorageService().setAccessToken(*answer.token));
         tokenStored = true;
         AccountLoader::offer(answer);

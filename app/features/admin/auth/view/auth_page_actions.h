@@ -1,6 +1,7 @@
 #pragma once
 // What the sign-in pages hand their parts from the sign-in controller: actions that run one of its tasks
-// while it lives, and the banners of the left panels with their load.
+// while it lives, once at a time (a press while it runs starts nothing), and the banners of the left panels
+// with their load.
 //
 //   new LoginContent(auth.signInForm(), authAction(auth, [](AuthController &a) { return a.signIn(); }), ...);
 

@@ -6,9 +6,10 @@
 #include "gui/helpers/helpers.h"
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/custom_image_picker.h"
+#include "gui/kit/responsive_switch.h"
+#include "gui/kit/single_flight_action.h"
 #include "gui/theme/spacing.h"
 #include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QLineEdit>
@@ -63,19 +64,27 @@ AddCategoriesScreen::AddCategoriesScreen(CategoriesController *controller, QWidg
     setObjectName(QStringLiteral("addCategoriesScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    if (Helpers::isMobile())
-        column->addWidget(new AddCategoryMobile(controller, this));
-    else
-        column->addWidget(new AddCategoryDesktop(controller, this));
+    // The layout follows the window across 1024 px; the fields live in the controller, so a rebuilt layout
+    // shows what was typed.
+    column->addWidget(new ResponsiveSwitch([controller] { return new AddCategoryDesktop(controller); },
+                                           [controller] { return new AddCategoryMobile(controller); }, this));
     backWhen(controller, &CategoriesController::formDone);
 }
 
-void AddCategoriesScreen::save(CategoriesController *controller)
+QCoro::Task<void> AddCategoriesScreen::save(QPointer<CategoriesController> controller)
 {
     if (!controller || !controller->validateCategoryForm())
-        return;
-    GuardedZone::spawn(controller->isEditMode() ? controller->updateCategory()
-                                                : controller->createCategory());
+        co_return;
+    if (controller->isEditMode())
+        co_await controller->updateCategory();
+    else
+        co_await controller->createCategory();
+}
+
+std::function<void()> AddCategoriesScreen::saving(CategoriesController *controller)
+{
+    QPointer<CategoriesController> c = controller;
+    return singleFlightAction([c] { return save(c); });
 }
 
 AppTextField *AddCategoriesScreen::nameField(CategoriesController *controller, QWidget *parent)
@@ -95,7 +104,7 @@ AppTextField *AddCategoriesScreen::nameField(CategoriesController *controller, Q
                                             if (!c->nameError.value().isEmpty())
                                                 c->clearErrors();
                                         },
-                                    .onEditingComplete = [c] { save(c); }},
+                                    .onEditingComplete = saving(controller)},
                                    parent);
     field->setObjectName(QStringLiteral("categoryNameField"));
     field->lineEdit()->setObjectName(QStringLiteral("categoryNameEdit"));
@@ -132,7 +141,7 @@ AddCategoryDesktop::AddCategoryDesktop(CategoriesController *controller, QWidget
     QPointer<CategoriesController> c = controller;
     CommonPageHeader::Options header{
         .title = formTitle(controller),
-        .onSave = [c] { AddCategoriesScreen::save(c); },
+        .onSave = AddCategoriesScreen::saving(controller),
         .saveLabel = trKey(controller->isEditMode() ? QStringLiteral("update") : QStringLiteral("save")),
         .showSave = true};
     if (controller->isEditMode())
@@ -148,8 +157,7 @@ AddCategoryDesktop::AddCategoryDesktop(CategoriesController *controller, QWidget
 AddCategoryMobile::AddCategoryMobile(CategoriesController *controller, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("addCategoryMobile"));
-    QPointer<CategoriesController> c = controller;
     FormPageFrame::buildMobile(
-        this, {.title = formTitle(controller), .onSave = [c] { AddCategoriesScreen::save(c); }},
+        this, {.title = formTitle(controller), .onSave = AddCategoriesScreen::saving(controller)},
         AddCategoriesScreen::formFields(controller));
 }

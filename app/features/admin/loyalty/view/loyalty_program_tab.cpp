@@ -7,8 +7,8 @@
 #include "features/admin/loyalty/view/loyalty_stats_card.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/action_button_widget.h"
+#include "gui/kit/single_flight_action.h"
 #include "gui/theme/spacing.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QBoxLayout>
@@ -27,15 +27,15 @@ LoyaltyProgramTab::LoyaltyProgramTab(LoyaltyController &controller, QWidget *par
     leftColumn->setSpacing(Spacing::s4);
     leftColumn->addWidget(new LoyaltySettingsCard(controller));
     leftColumn->addWidget(new LoyaltyMilestonesCard(controller));
-    QPointer<LoyaltyController> held(&controller);
     ActionButtonWidget::Options save;
     save.text = trKey(QStringLiteral("save"));
     save.icon = AppIcon::check;
     save.showIcon = true;
-    save.onTap = [held] {
+    const std::function<void()> saveProgram =
+        singleFlightAction(&controller, &LoyaltyController::saveProgram);
+    save.onTap = [saveProgram] {
         Helpers::hideKeyboard();
-        if (held)
-            GuardedZone::spawn(held->saveProgram());
+        saveProgram();
     };
     auto *saveButton = new ActionButtonWidget(save);
     saveButton->setObjectName(QStringLiteral("saveLoyalty"));

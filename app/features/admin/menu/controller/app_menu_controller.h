@@ -125,6 +125,8 @@ public:
     void clearErrors();
     // True when the form may be sent; sets every message as it goes (all of them at once).
     bool validateMenuForm();
+    // Whether row `row` of the variants needs a quantity to be saved (its field carries the required mark).
+    bool isQuantityRequired(qsizetype row) const;
     // Validate, then send the form as a new item / as a change of `selectedMenuItem`. Once the backend has
     // accepted it the form is done (formDone), even when the menu cache could not be written.
     QCoro::Task<> createMenu();

@@ -2,6 +2,7 @@
 // backend as a new item or a change, the answer written into the menu cache.
 
 #include "features/admin/menu/controller/app_menu_controller.h"
+#include "features/admin/menu/widgets/menu_card_texts.h"
 
 #include "app_services/menu_cache.h"
 #include "core/models/response_model/menu/common_menu_res.h"
@@ -41,14 +42,13 @@ bool isBlank(const std::optional<QString> &text)
     return !text || text->trimmed().isEmpty();
 }
 
-// `stored` is the edited item's own row at the same place, if any: a quantity it leaves empty (as the
-// backend's items may) need not be filled in to save the item.
-AppMenuController::VariantErrors variantRowErrors(const MenuVariants &row, const MenuVariants *stored)
+// A row without a quantity is refused only where the quantity is required (see isQuantityRequired).
+AppMenuController::VariantErrors variantRowErrors(const MenuVariants &row, bool quantityRequired)
 {
     AppMenuController::VariantErrors errors{{kLabel, QString()}, {kQty, QString()}, {kPrice, QString()}};
     if (isBlank(row.label))
         errors[kLabel] = trKey(QStringLiteral("enterLabel"));
-    if (isBlank(row.quantityDesc) && !(stored && isBlank(stored->quantityDesc)))
+    if (isBlank(row.quantityDesc) && quantityRequired)
         errors[kQty] = trKey(QStringLiteral("enterQty"));
     if (!row.price || !(*row.price > 0))
         errors[kPrice] = trKey(QStringLiteral("enterPrice"));
@@ -168,18 +168,22 @@ bool AppMenuController::validateMenuForm()
         valid = false;
     }
     QList<VariantErrors> rows;
-    const std::optional<MenuItem> edited = isEditMode.value() ? selectedMenuItem.value() : std::nullopt;
     const QList<MenuVariants> &rowsShown = variantList.value();
     for (qsizetype i = 0; i < rowsShown.size(); ++i) {
-        const MenuVariants *stored =
-            edited && i < edited->variants.size() ? &edited->variants.at(i) : nullptr;
-        rows.append(variantRowErrors(rowsShown.at(i), stored));
+        rows.append(variantRowErrors(rowsShown.at(i), isQuantityRequired(i)));
         valid = valid && !hasAny(rows.last());
     }
     setVariantErrors(rows);
     if (!valid)
         UserFeedback::instance().showMessage(QStringLiteral("Please fill all required fields"));
     return valid;
+}
+
+bool AppMenuController::isQuantityRequired(qsizetype row) const
+{
+    // A stored variant without a quantity saves as it is; a new row, or one that had a quantity, needs one.
+    const std::optional<MenuItem> edited = isEditMode.value() ? selectedMenuItem.value() : std::nullopt;
+    return !(edited && row < edited->variants.size() && isBlank(edited->variants.at(row).quantityDesc));
 }
 
 MenuForm AppMenuController::menuFormFields() const
@@ -315,7 +319,8 @@ void AppMenuController::onEditMenuTap()
     descriptionController = item->description.value_or(QString());
     isAvailable = item->isAvailable.value_or(false);
     foodType = item->foodType.value_or(QStringLiteral("veg"));
-    preparationTimeController = QString::number(item->preparationTime.value_or(0));
+    // The minutes its card shows: a stored 0 or none stands for the usual 15.
+    preparationTimeController = QString::number(shownPreparationMinutes(*item));
     pickedFiles = QList<PickedImage>();
     existingImageUrls = QStringList(item->imageUrls);
     selectedCategory = formCategory(item->categoryId, categoryList.value());

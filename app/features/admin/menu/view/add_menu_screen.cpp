@@ -6,11 +6,10 @@
 #include "features/admin/menu/widgets/menu_field_wrap.h"
 #include "features/admin/menu/widgets/menu_form_fields.h"
 #include "features/admin/menu/widgets/menu_variants_widget.h"
-#include "gui/helpers/helpers.h"
 #include "gui/kit/custom_image_picker.h"
+#include "gui/kit/responsive_switch.h"
 #include "gui/theme/spacing.h"
 #include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QVBoxLayout>
@@ -29,18 +28,21 @@ AddMenuScreen::AddMenuScreen(AppMenuController *controller, QWidget *parent)
     setObjectName(QStringLiteral("addMenuScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    if (Helpers::isMobile())
-        column->addWidget(new AddMenuMobile(controller, this));
-    else
-        column->addWidget(new AddMenuDesktop(controller, this));
+    // The layout follows the window across 1024 px; the fields live in the controller, so a rebuilt layout
+    // shows what was typed.
+    column->addWidget(new ResponsiveSwitch([controller] { return new AddMenuDesktop(controller); },
+                                           [controller] { return new AddMenuMobile(controller); }, this));
     backWhen(controller, &AppMenuController::formDone);
 }
 
-void AddMenuScreen::_onSave(AppMenuController *controller)
+QCoro::Task<void> AddMenuScreen::_onSave(QPointer<AppMenuController> controller)
 {
     if (!controller || !controller->validateMenuForm())
-        return;
-    GuardedZone::spawn(controller->isEditMode.value() ? controller->updateMenu() : controller->createMenu());
+        co_return;
+    if (controller->isEditMode.value())
+        co_await controller->updateMenu();
+    else
+        co_await controller->createMenu();
 }
 
 QString AddMenuScreen::title(const AppMenuController *controller)

@@ -108,11 +108,11 @@ std::optional<double> MenuVariantsWidget::parsePrice(const QString &text)
 }
 
 AppTextField *MenuVariantsWidget::makeField(int index, const QString &key, const QString &label,
-                                            const QString &hint, bool isNumber)
+                                            const QString &hint, bool isNumber, bool isRequired)
 {
     auto *field =
         new AppTextField({.label = trKey(label),
-                          .isRequired = true,
+                          .isRequired = isRequired,
                           .hint = trKey(hint),
                           .keyboardType = isNumber ? KeyboardType::signedDecimal : KeyboardType::text,
                           .onChanged = [this, index, key](const QString &text) { write(index, key, text); }});
@@ -130,9 +130,11 @@ MenuVariantsWidget::Row MenuVariantsWidget::makeRow(int index, const MenuVariant
     auto *layout = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(narrow ? Spacing::s3 : 10);
-    Row made{block, makeField(index, kLabel, QStringLiteral("label"), QStringLiteral("labelHint"), false),
-             makeField(index, kQty, QStringLiteral("qty"), QStringLiteral("qtyHint"), false),
-             makeField(index, kPrice, QStringLiteral("price"), QStringLiteral("priceHint"), true)};
+    const bool quantityRequired = !_controller || _controller->isQuantityRequired(index);
+    Row made{
+        block, makeField(index, kLabel, QStringLiteral("label"), QStringLiteral("labelHint"), false, true),
+        makeField(index, kQty, QStringLiteral("qty"), QStringLiteral("qtyHint"), false, quantityRequired),
+        makeField(index, kPrice, QStringLiteral("price"), QStringLiteral("priceHint"), true, true)};
     // Top-aligned, so a message under one field does not shift its neighbours out of line.
     for (AppTextField *field : {made.label, made.quantity, made.price})
         layout->addWidget(field, 1, narrow ? Qt::Alignment() : Qt::AlignTop);

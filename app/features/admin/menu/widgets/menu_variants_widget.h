@@ -44,7 +44,7 @@ private:
     void showErrors();
     Row makeRow(int index, const MenuVariants &row);
     AppTextField *makeField(int index, const QString &key, const QString &label, const QString &hint,
-                            bool isNumber);
+                            bool isNumber, bool isRequired);
     void write(int index, const QString &key, const QString &text);
     void placeButtons();
 

@@ -5,10 +5,10 @@
 #include "features/admin/review/view/review_link_help.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/kit/app_text_field.h"
+#include "gui/kit/single_flight_action.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>
@@ -51,20 +51,18 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
       _switchRow(new QWidget(this)), _enableQr(new QCheckBox(trKey(QStringLiteral("grEnableQr")), _switchRow))
 {
     setObjectName(QStringLiteral("reviewLinkSetupCard"));
-    QPointer<GoogleReviewController> c = _controller;
-    const auto run = [c](QCoro::Task<void> (GoogleReviewController::*action)()) {
-        return [c, action] {
-            if (c)
-                GuardedZone::spawn(((*c).*action)());
-        };
+    // Each action runs once at a time: Save and the field's Enter share one.
+    const auto run = [this](QCoro::Task<void> (GoogleReviewController::*action)()) {
+        return singleFlightAction(_controller.data(), action);
     };
+    const std::function<void()> saveLink = run(&GoogleReviewController::saveLink);
 
     auto *field = new AppTextField({.label = trKey(QStringLiteral("grInputLabel")),
                                     .hint = trKey(QStringLiteral("grInputHint")),
                                     .keyboardType = KeyboardType::url,
                                     .autocorrect = false,
                                     .enableSuggestions = false,
-                                    .onEditingComplete = run(&GoogleReviewController::saveLink)},
+                                    .onEditingComplete = saveLink},
                                    this);
     field->setObjectName(QStringLiteral("grInput"));
     field->lineEdit()->setObjectName(QStringLiteral("grInputEdit"));
@@ -81,11 +79,9 @@ ReviewLinkSetupCard::ReviewLinkSetupCard(GoogleReviewController &controller, QWi
     body()->addWidget(help, 0, Qt::AlignLeft);
 
     auto *buttons = new QHBoxLayout;
-    auto *save = new ActionButtonWidget({.onTap = run(&GoogleReviewController::saveLink),
-                                         .text = trKey(QStringLiteral("save")),
-                                         .icon = AppIcon::check,
-                                         .showIcon = true},
-                                        this);
+    auto *save = new ActionButtonWidget(
+        {.onTap = saveLink, .text = trKey(QStringLiteral("save")), .icon = AppIcon::check, .showIcon = true},
+        this);
     save->setObjectName(QStringLiteral("grSave"));
     save->setAccessibleName(save->text());
     buttons->addWidget(save);

@@ -12,7 +12,6 @@
 #include "gui/theme/spacing.h"
 #include "platform/translator.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -39,11 +38,10 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent) : Q
     column->setSpacing(Spacing::s4);
     body->setMaximumWidth(kMaxBodyWidth);
     column->addWidget(body);
-    _save = WidePageSave::button(false, QStringLiteral("saveOperatingHours"),
-                                 QStringLiteral("saveOperatingHours"),
-                                 &AdminProfileController::updateRestaurantWorkingHours);
-    if (_save)
-        column->addWidget(_save, 0, Qt::AlignLeft);
+    if (QWidget *save = WidePageSave::button(false, QStringLiteral("saveOperatingHours"),
+                                             QStringLiteral("saveOperatingHours"),
+                                             &AdminProfileController::updateRestaurantWorkingHours))
+        column->addWidget(save, 0, Qt::AlignLeft);
     column->addStretch(1);
     auto *limit = new QWidget;
     limit->setMaximumWidth(kMaxBodyWidth);
@@ -52,31 +50,17 @@ OperatingHoursDesktop::OperatingHoursDesktop(bool embedded, QWidget *parent) : Q
     row->addWidget(limit, 1);
     row->addStretch(0);
 
-    _page = new QWidget;
-    _page->setObjectName(QStringLiteral("operatingHoursPage"));
-    auto *pageColumn = new QVBoxLayout(_page);
+    // The page shows on a window at least 1024 wide, where the side menu takes part of the width: the header,
+    // with a back control to the page it was opened from, and the Save stand whatever room the menu leaves.
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("operatingHoursPage"));
+    auto *pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(0, 0, 0, 0);
     pageColumn->setSpacing(0);
-    _header = new AdminHeaderWidget(_page);
-    pageColumn->addWidget(_header);
+    pageColumn->addWidget(new AdminHeaderWidget(AdminHeaderWidget::Options{.showBackButton = true}, page));
     pageColumn->addWidget(plainScrollArea(centred), 1);
-    _header->setVisible(false);
-    if (_save)
-        _save->setVisible(false);
-    _page->installEventFilter(this);
     outer->addWidget(
-        new AppScaffold(_page, AppScaffold::Options{.backgroundColour = AppTheme::pageBackground}, this));
-}
-
-bool OperatingHoursDesktop::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == _page && event->type() == QEvent::Resize) {
-        const bool wide = _page->width() >= kWidePageFrom;
-        _header->setVisible(wide);
-        if (_save)
-            _save->setVisible(wide);
-    }
-    return QWidget::eventFilter(watched, event);
+        new AppScaffold(page, AppScaffold::Options{.backgroundColour = AppTheme::pageBackground}, this));
 }
 
 OperatingHoursMobile::OperatingHoursMobile(QWidget *parent) : QWidget(parent)

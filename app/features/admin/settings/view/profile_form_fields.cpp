@@ -40,24 +40,6 @@ const FieldSpec fieldSpecs[] = {
      KeyboardType::decimal, "longitudeField"},
 };
 
-// The coordinates' keyboard has no sign key: a typed or pasted sign is dropped, the caret kept after what
-// stays before it. Anything else is left for the form's check to judge.
-TextEditingValue withoutSign(const TextEditingValue &, const TextEditingValue &value)
-{
-    TextEditingValue kept;
-    for (qsizetype i = 0; i < value.text.size(); ++i) {
-        const QChar ch = value.text.at(i);
-        if (ch == u'-' || ch == u'+')
-            continue;
-        kept.text.append(ch);
-        if (i < value.selectionStart)
-            ++kept.selectionStart;
-        if (i < value.selectionEnd)
-            ++kept.selectionEnd;
-    }
-    return kept;
-}
-
 } // namespace
 
 QList<QWidget *> build(AdminProfileController &controller, Stars stars, QWidget *parent)
@@ -86,8 +68,6 @@ QList<QWidget *> build(AdminProfileController &controller, Stars stars, QWidget 
         options.hint = hint;
         options.prefixIcon = spec.icon;
         options.keyboardType = spec.keyboard;
-        if (spec.keyboard == KeyboardType::decimal)
-            options.inputFormatters = {withoutSign};
         fields << boundTextField(controller.*spec.field, options, name, parent);
     }
     return fields;

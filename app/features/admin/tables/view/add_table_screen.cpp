@@ -8,6 +8,7 @@
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/plain_scroll_area.h"
+#include "gui/kit/single_flight_action.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "platform/get.h"
@@ -34,14 +35,14 @@ AddTableScreen::~AddTableScreen()
         _controller->scheduleFormReset();
 }
 
-void AddTableScreen::_onSave(TablesController *controller)
+QCoro::Task<void> AddTableScreen::_onSave(QPointer<TablesController> controller)
 {
     if (!controller || !controller->validateTableForm())
-        return;
+        co_return;
     if (controller->selectedTable.value())
-        controller->editTable(true);
+        co_await controller->editTable(true);
     else
-        controller->createTable();
+        co_await controller->createTable();
 }
 
 AddTableDesktop::AddTableDesktop(TablesController *controller, QWidget *parent) : QWidget(parent)
@@ -57,7 +58,7 @@ AddTableDesktop::AddTableDesktop(TablesController *controller, QWidget *parent) 
         column->addWidget(new AdminHeaderWidget(page));
     column->addWidget(new CommonPageHeader(
         {.title = isEdit ? QStringLiteral("Edit Table") : trKey(QStringLiteral("addTables")),
-         .onSave = [c] { AddTableScreen::_onSave(c); },
+         .onSave = singleFlightAction([c] { return AddTableScreen::_onSave(c); }),
          .saveLabel = trKey(isEdit ? QStringLiteral("update") : QStringLiteral("save")),
          .showSave = true},
         page));
@@ -77,7 +78,7 @@ AddTableMobile::AddTableMobile(TablesController *controller, QWidget *parent) : 
     QPointer<TablesController> c = controller;
     auto *bar = new SubScreenAppBar(
         {.title = isEdit ? QStringLiteral("Edit Table") : trKey(QStringLiteral("addTables")),
-         .onSave = [c] { AddTableScreen::_onSave(c); },
+         .onSave = singleFlightAction([c] { return AddTableScreen::_onSave(c); }),
          .backgroundColour = AppTheme::appBarBackground});
     auto *form = new AddTableForm(controller, false);
     form->setContentsMargins(Spacing::s4, Spacing::s4, Spacing::s4, Spacing::s4);

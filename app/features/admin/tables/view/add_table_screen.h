@@ -3,7 +3,9 @@
 // none is, shows the desktop form from 1024 logical pixels and the mobile one below, and asks the
 // controller to empty the form shortly after the page is left in any way.
 
+#include <QPointer>
 #include <QWidget>
+#include <qcorotask.h>
 
 class TablesController;
 
@@ -15,7 +17,7 @@ public:
     ~AddTableScreen() override;
 
     // Validates, then creates in add mode or edits (going back afterwards) in edit mode.
-    static void _onSave(TablesController *controller);
+    static QCoro::Task<void> _onSave(QPointer<TablesController> controller);
 
 private:
     TablesController *_controller;

@@ -3,6 +3,7 @@
 #include "features/admin/menu/controller/app_menu_controller.h"
 #include "features/admin/menu/view/add_menu_screen.h"
 #include "gui/frame/form_page_frame.h"
+#include "gui/kit/single_flight_action.h"
 
 #include <QPointer>
 #include <limits>
@@ -12,7 +13,8 @@ AddMenuMobile::AddMenuMobile(AppMenuController *controller, QWidget *parent) : Q
     setObjectName(QStringLiteral("addMenuMobile"));
     QPointer<AppMenuController> c = controller;
     // One field to a line whatever the width.
-    FormPageFrame::buildMobile(
-        this, {.title = AddMenuScreen::title(controller), .onSave = [c] { AddMenuScreen::_onSave(c); }},
-        AddMenuScreen::formBody(controller, std::numeric_limits<int>::max()));
+    FormPageFrame::buildMobile(this,
+                               {.title = AddMenuScreen::title(controller),
+                                .onSave = singleFlightAction([c] { return AddMenuScreen::_onSave(c); })},
+                               AddMenuScreen::formBody(controller, std::numeric_limits<int>::max()));
 }
