@@ -417,6 +417,9 @@ bool Navigator::back()
     if (_pages.size() < 2)
         return false;
     Page top = _pages.takeLast();
+    // A page closed by a click (its back or submit button) swallows the rest of that click, as a dialog does:
+    // a double click's second half never reaches the page beneath.
+    swallowRestOfClick(top.widget);
     showTop();
     dropPage(top);
     return true;

@@ -23,8 +23,8 @@
 //   overlay, a notice the user must answer) keeps Esc from what lies beneath and stays open.
 // - A tap on the barrier closes a dismissible dialog. A content that marks its visible part (markSurface)
 //   counts only that part as inside, so the veil beside a sheet narrower than the window closes it too.
-// - A dialog or layer that closes swallows the rest of the click that closed it: the release of a press that
-//   closed it and the second click of a double click never reach what lay beneath it.
+// - A dialog, layer or page (going back) that closes swallows the rest of the click that closed it: the
+//   release of a press that closed it and the second click of a double click never reach what lay beneath.
 
 #include <QColor>
 #include <QEvent>

@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ TEST_F(GuestScreensTest, TheDeliveredStatusBarIsGreen)
 
 // The payment page, the bills list and the invoice preview carry the customer app bar with the payment QR
 // button and the bell, not the staff's sub-page bar.
-TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
+TEST_F(GuestScreensTest, PaymentBillsInvoiceAndAboutPagesCarryTheCustomerAppBar)
 {
     makePayment();
     struct Case {
@@ -194,6 +195,7 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
          trKey(QStringLiteral("payment"))},
         {"bills", [] { return new UserInvoiceScreen(nullptr, GuestWiring::guestReach()); },
          QStringLiteral("View Invoice")},
+        {"about", [] { return GuestWiring::aboutPage(); }, trKey(QStringLiteral("about"))},
         {"invoice preview",
          [] {
              return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr,
@@ -496,6 +498,19 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                                                           << label->text().toStdString() << "\" as markup";
         }
         EXPECT_GT(showing, 0) << "the text reached no label";
+        // A tooltip that Qt would read as markup must draw the text as written.
+        QList<QWidget *> tipped = shown->findChildren<QWidget *>();
+        tipped << shown;
+        for (QWidget *w : tipped) {
+            const QString tip = w->toolTip();
+            if (!Qt::mightBeRichText(tip))
+                continue;
+            QTextDocument drawn;
+            drawn.setHtml(tip);
+            EXPECT_TRUE(drawn.toPlainText().contains(text, Qt::CaseInsensitive))
+                << w->objectName().toStdString() << "'s tooltip \"" << tip.toStdString()
+                << "\" is read as markup";
+        }
         if (Navigator::instance().isDialogOpen())
             Navigator::instance().reset();
         else
