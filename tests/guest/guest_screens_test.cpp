@@ -28,6 +28,7 @@
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 #include "features/tunzo_user/widgets/user_drawer.h"
 #include "features/tunzo_user/widgets/user_food_card.h"
+#include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/tunzo_user/widgets/user_invoice_card.h"
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/app_text_field.h"
@@ -289,6 +290,32 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(20, sheet->height() - 20));
         settle();
         EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a tap beside the panel";
+    }
+}
+
+// The header's cart badge is drawn again on every change of the cart, the count it shows with it.
+TEST_F(GuestScreensTest, TheHeadersCartBadgeFollowsTheCart)
+{
+    // Counts the paint events of the badge.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    UserHeaderWidget header(&visit->cart(), GuestWiring::guestReach());
+    showIn(&header, 600, 80);
+    auto *badge = named<CartIconWithBadge>(&header, QStringLiteral("cartButton"));
+    settle();
+    badge->installEventFilter(&counter);
+    for (int quantity : {2, 5}) {
+        SCOPED_TRACE(quantity);
+        const int before = counter.paints;
+        visit->setCartItems({lineOf("x", 100, quantity)});
+        ASSERT_TRUE(waitUntil([&] { return counter.paints > before; })) << "the badge was not drawn again";
+        EXPECT_EQ(badge->itemCount(), quantity);
     }
 }
 
