@@ -50,13 +50,23 @@ Entry *lookup(const char *key)
 void insert(const char *key, Entry entry)
 {
     auto &r = registry();
-    if (!entry.permanent)
-        entry.routeScope = r.currentScope;
+    if (!entry.permanent && r.currentScope != 0)
+        entry.routeScopes = {r.currentScope};
     auto it = r.findIt(key);
     if (it != r.entries.end())
         it->second = std::move(entry);
     else
         r.entries.emplace_back(key, std::move(entry));
+}
+
+void shareWithCurrentScope(const char *key)
+{
+    auto &r = registry();
+    Entry *e = lookup(key);
+    if (!e || e->permanent || r.currentScope == 0 || e->routeScopes.empty())
+        return;
+    if (std::find(e->routeScopes.begin(), e->routeScopes.end(), r.currentScope) == e->routeScopes.end())
+        e->routeScopes.push_back(r.currentScope);
 }
 
 bool erase(const char *key, bool force)
@@ -89,9 +99,12 @@ void removeRouteScope(int scope)
         return;
     auto &entries = detail::registry().entries;
     std::vector<std::string> doomed;
-    for (const auto &[key, e] : entries)
-        if (!e.permanent && e.routeScope == scope)
+    for (auto &[key, e] : entries) {
+        if (e.permanent || std::erase(e.routeScopes, scope) == 0)
+            continue;
+        if (e.routeScopes.empty())
             doomed.push_back(key);
+    }
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
         detail::erase(it->c_str(), false);
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 namespace Get
 {
@@ -24,7 +25,9 @@ namespace detail
 struct Entry {
     void *instance = nullptr;
     bool permanent = false;
-    int routeScope = 0;
+    // The route bindings that registered or found the entry; the last of them to leave removes it. Empty
+    // for an entry registered outside any route.
+    std::vector<int> routeScopes;
     std::function<void *()> factory; // lazy entries create on first find
     std::function<void(void *)> close;
     std::function<void(void *)> destroy;
@@ -35,6 +38,8 @@ Entry *lookup(const char *key);
 void insert(const char *key, Entry entry);
 bool erase(const char *key, bool force);
 void *materialise(const char *key); // creates a lazy entry's instance
+// A route binding that finds the entry shares it: the entry stays until that route leaves too.
+void shareWithCurrentScope(const char *key);
 
 template <class T> const char *keyOf()
 {
@@ -131,11 +136,14 @@ template <class T> T *find()
                         "\" not found. You need to call Get::put first");
 }
 
-// The "create and register on first use" pattern.
+// The "create and register on first use" pattern. Inside a route binding, an entry found that another
+// route registered stays until both routes have left.
 template <class T, class Factory> T *findOrPut(Factory &&make, bool permanent = false)
 {
-    if (auto *t = maybeFind<T>())
+    if (auto *t = maybeFind<T>()) {
+        detail::shareWithCurrentScope(detail::keyOf<T>());
         return t;
+    }
     return put<T>(make(), permanent);
 }
 
@@ -145,7 +153,8 @@ template <class T> bool remove(bool force = false)
     return detail::erase(detail::keyOf<T>(), force);
 }
 
-// Removes the non-permanent entries that the binding of route `scope` registered.
+// Removes the non-permanent entries that the binding of route `scope` registered, except those a binding
+// of a route still open found and shares.
 void removeRouteScope(int scope);
 // Route bindings run inside a scope so their registrations can be undone with the route.
 void setCurrentRouteScope(int scope);

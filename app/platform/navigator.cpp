@@ -420,6 +420,8 @@ bool Navigator::back()
     if (_pages.size() < 2)
         return false;
     Page top = _pages.takeLast();
+    // showTop swallows the rest of the click that closed the page: a double click's second half never
+    // reaches the page beneath.
     showTop();
     dropPage(top);
     return true;

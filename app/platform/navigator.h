@@ -23,10 +23,11 @@
 //   overlay, a notice the user must answer) keeps Esc from what lies beneath and stays open.
 // - A tap on the barrier closes a dismissible dialog. A content that marks its visible part (markSurface)
 //   counts only that part as inside, so the veil beside a sheet narrower than the window closes it too.
-// - A dialog or layer that closes swallows the rest of the click that closed it: the release of a press that
-//   closed it and the second click of a double click never reach what lay beneath it. So does a page that
-//   replaces another and a dialog that opens: the rest of the click in progress never reaches the new page
-//   (a Save that went back never presses the Add button that took its place) or the new dialog.
+// - A dialog, layer or page (going back) that closes swallows the rest of the click that closed it: the
+//   release of a press that closed it and the second click of a double click never reach what lay beneath.
+//   So does a page that replaces another and a dialog that opens: the rest of the click in progress never
+//   reaches the new page (a Save that went back never presses the Add button that took its place) or the new
+//   dialog.
 
 #include <QColor>
 #include <QEvent>

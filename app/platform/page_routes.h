@@ -60,6 +60,8 @@ inline const QString userPayment = QStringLiteral("/UserPaymentScreen");
 inline const QString userInvoicePreview = QStringLiteral("/UserInvoicePreviewScreen");
 inline const QString feedback = QStringLiteral("/FeedbackScreen");
 inline const QString myRewards = QStringLiteral("/MyRewardsScreen");
+// The About page under the customer app bar, from the guest's drawer.
+inline const QString guestAbout = QStringLiteral("/GuestAboutScreen");
 
 // "/AdminDashboardScreen", "/ManualBilling", "/OrdersScreen", "/AdminMenuScreen", "/TablesScreen",
 // "/InventoryScreen", "/AnalyticsScreen", "/AdminFeedbackScreen", "/SettingScreen", "/home", "/".

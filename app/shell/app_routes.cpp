@@ -238,6 +238,7 @@ QVector<RouteDefinition> appRoutes()
         // The rating form registers its controller itself.
         {PageRoutes::feedback, GuestWiring::feedbackPage, {}},
         {PageRoutes::myRewards, GuestWiring::myRewardsPage, {}},
+        {PageRoutes::guestAbout, GuestWiring::aboutPage, {}},
     };
 }
 

@@ -9,8 +9,10 @@
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
+#include "features/admin/support/about_pages.h"
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
+#include "features/tunzo_user/view/guest_about_screen.h"
 #include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/my_rewards_screen.h"
@@ -75,6 +77,11 @@ QWidget *feedbackPage()
 QWidget *myRewardsPage()
 {
     return new MyRewardsScreen(guestReach());
+}
+
+QWidget *aboutPage()
+{
+    return new GuestAboutScreen(new AboutTunzoDesktop(/*embedded=*/true), guestReach());
 }
 
 void bindNotifications()

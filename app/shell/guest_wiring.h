@@ -17,6 +17,8 @@ QWidget *orderProgressPage();
 QWidget *paymentPage();
 QWidget *feedbackPage();
 QWidget *myRewardsPage();
+// The About page under the customer app bar.
+QWidget *aboutPage();
 // Refreshes the registered notifications, or registers them for the app's life.
 void bindNotifications();
 QWidget *notificationsPage();

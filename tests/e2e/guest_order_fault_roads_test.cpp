@@ -1,6 +1,7 @@
-// A guest's order whose answer is lost, end to end against the demo backend: the backend saves the order and
-// drops the connection, or answers only after the program gave up waiting. Each time the guest ends with
-// exactly one order, and is told it was placed.
+// A guest's order whose answer is lost or cannot be read, end to end against the demo backend: the backend
+// saves the order and drops the connection, answers only after the program gave up waiting, answers with a
+// server error, or with an order that is no order. Each time the guest ends with exactly one order, and is
+// told it was placed.
 
 #include "road_fixture.h"
 
@@ -17,7 +18,7 @@ const QString foundText = QStringLiteral("Your order was placed: it is in your o
 TEST_F(Road, AGuestOrderWhoseAnswerIsLostIsPlacedExactlyOnce)
 {
     ASSERT_NO_FATAL_FAILURE(startAsGuest(faultTable));
-    for (const char *fault : {"drop", "late"}) {
+    for (const char *fault : {"drop", "late", "error", "oops"}) {
         SCOPED_TRACE(fault);
         // The word on the last round's order has gone.
         ASSERT_TRUE(waitUntil([&] { return ScreenUser::findContaining(foundText).isEmpty(); }, 30000));
@@ -37,7 +38,7 @@ TEST_F(Road, AGuestOrderWhoseAnswerIsLostIsPlacedExactlyOnce)
     }
     const auto orders = backend.get(QStringLiteral("/api/user/orders?mobile=") + faultGuestMobile);
     ASSERT_TRUE(orders);
-    EXPECT_EQ((*orders)["orders"].size(), 2u) << orders->dump();
+    EXPECT_EQ((*orders)["orders"].size(), 4u) << orders->dump();
 }
 
 } // namespace

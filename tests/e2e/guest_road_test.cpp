@@ -149,6 +149,14 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
     ASSERT_TRUE(screen.click(QStringLiteral("OK")));
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::customerHome))
         << RunningProgram::route().toStdString();
+    // The home the dialog led back to still takes the next order: a dish added shows in its cart bar,
+    // and taken out again the bar offers the orders.
+    ASSERT_TRUE(screen.click(QStringLiteral("Add Cold Coffee")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("1 Items Added")))
+        << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(screen.click(QStringLiteral("One less Cold Coffee")));
+    ASSERT_TRUE(screen.waitUntilGone(QStringLiteral("1 Items Added")));
     // The order button offers the bill again: the payment page has nothing left to pay.
     ASSERT_TRUE(screen.click(QStringLiteral("1 Order Delivered")))
         << ScreenUser::describeScreen().toStdString();

@@ -7,9 +7,10 @@ parentOrderId, items, specialInstructions, loyaltyRewardId?, idempotencyKey?). N
 
 A place-order that repeats the `idempotencyKey` of an order already placed is answered with that order, and
 makes none: a guest's program that did not hear the first answer may send its cart again. POST
-/__control/guest_order_fault {fault: "drop" | "late", seconds?} makes the next place-order save the order and
-then drop the connection without an answer, or answer only after `seconds` (12 by default, past the
-program's 10 s time-out): the two ways a guest's order is placed while the guest hears nothing.
+/__control/guest_order_fault {fault: "drop" | "late" | "error" | "oops", seconds?} makes the next place-order
+save the order and then drop the connection without an answer, answer only after `seconds` (12 by default,
+past the program's 10 s time-out), answer 500, or answer 201 with an `order` that is no object: the ways a
+guest's order is placed while the guest cannot read that it was.
 
 A dish switched off in the admin menu (Veg Biryani and Fish Curry at the start) stays on the guest menu, and an
 order holding it is refused with 400 and its `unavailableItems`, as the real backend refuses a dish that went
@@ -137,12 +138,12 @@ def order_with_key(state, key):
 
 
 def routes(state):
-    fault = {}  # the fault of the next place-order: {"fault": "drop" | "late", "seconds": n}
+    fault = {}  # the fault of the next place-order: {"fault": "drop" | "late" | "error" | "oops", "seconds": n}
 
     async def guest_order_fault(request):
         body = await request.json()
-        if body.get("fault") not in ("drop", "late"):
-            return web.json_response({"message": "fault is drop or late"}, status=400)
+        if body.get("fault") not in ("drop", "late", "error", "oops"):
+            return web.json_response({"message": "fault is drop, late, error or oops"}, status=400)
         fault.clear()
         fault.update(body)
         return web.json_response({"ok": True})
@@ -155,6 +156,10 @@ def routes(state):
             request.transport.close()
         elif shown.get("fault") == "late":
             await asyncio.sleep(float(shown.get("seconds") or 12))
+        elif shown.get("fault") == "error":
+            return web.json_response({"message": "Internal Server Error"}, status=500)
+        elif shown.get("fault") == "oops":
+            return web.json_response({"success": True, "order": "oops"}, status=201)
         return web.json_response({"success": True, "order": placed_order(order)}, status=201)
 
     async def table_info(request):

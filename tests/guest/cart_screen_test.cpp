@@ -7,6 +7,7 @@
 #include "features/tunzo_user/widgets/cart_bottom_summary.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 #include "shell/guest_wiring.h"
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
@@ -298,6 +299,57 @@ TEST_F(CartScreenTest, NoteForTheRestaurant)
     QTest::mouseClick(named<QPushButton>(sheet, QStringLiteral("cartInstructionsClear")), Qt::LeftButton);
     EXPECT_TRUE(visit->instructionsController.text().isEmpty());
     EXPECT_NE(WidgetTest::child<QPushButton>(screen, QStringLiteral("cartAddNote")), nullptr);
+}
+
+// The cart's counter: its minus and plus are targets as tall as the counter, not just their icons, and it and
+// they are named in the guest's language.
+TEST_F(CartScreenTest, CounterStepsAreRealTargetsNamedInTheGuestsLanguage)
+{
+    struct Case {
+        const char *language;
+        const char *country;
+    };
+    for (const Case &c : {Case{"en", "US"}, Case{"hi", "IN"}}) {
+        SCOPED_TRACE(c.language);
+        Translator::instance().setLocale(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+        openVisit();
+        visit->setCartItems({cartLine("a", 60, 2)});
+        openScreen();
+        const Translator::Params item{{QStringLiteral("item"), QStringLiteral("dish a")}};
+        auto *counter = named<QWidget>(screen, QStringLiteral("itemCounterButton"));
+        EXPECT_EQ(counter->accessibleName(), trParams(QStringLiteral("quantityOf"), item));
+        const std::pair<const char *, const char *> steps[] = {{"counterDecrement", "oneLessOf"},
+                                                               {"counterIncrement", "oneMoreOf"}};
+        for (const auto &[name, key] : steps) {
+            auto *step = named<QToolButton>(counter, QString::fromLatin1(name));
+            EXPECT_GE(step->width(), 24) << name;
+            EXPECT_EQ(step->height(), counter->height()) << name;
+            EXPECT_EQ(step->accessibleName(), trParams(QString::fromLatin1(key), item));
+        }
+        delete screen;
+        Get::remove<UserOrderController>(true);
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+}
+
+// A note typed and the sheet left with Esc is the note the order carries, so the box shows it too.
+TEST_F(CartScreenTest, ANoteLeftWithEscShowsInTheBox)
+{
+    openVisit();
+    visit->setCartItems({cartLine("a", 60, 1)});
+    openScreen();
+    QTest::mouseClick(named<QPushButton>(screen, QStringLiteral("cartAddNote")), Qt::LeftButton);
+    auto *edit = named<QPlainTextEdit>(Navigator::instance().topDialog()->content(),
+                                       QStringLiteral("cartInstructionsEdit"));
+    QTest::keyClicks(edit, QStringLiteral("no onions"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(visit->instructionsController.text(), QStringLiteral("no onions"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *text = WidgetTest::visibleChild<QLabel>(screen, QStringLiteral("cartNoteText"));
+        return text && text->text() == QStringLiteral("no onions");
+    }));
+    EXPECT_EQ(WidgetTest::visibleChild(screen, QStringLiteral("cartAddNote")), nullptr);
 }
 
 // Without a stored mobile number the details dialog comes first, prefilled with the stored name; its

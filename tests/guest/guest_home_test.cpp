@@ -126,6 +126,70 @@ TEST_P(GuestHomeTest, AddingFromTheHomeFillsTheCartButton)
     EXPECT_EQ(Navigator::instance().currentRoute(), PageRoutes::myCart);
 }
 
+// A dish with a long name, description and portion caption keeps the home inside its window: every Add button
+// and the Veg switch stay on screen.
+TEST_P(GuestHomeTest, LongDishTextsKeepTheHomeInsideItsWindow)
+{
+    MenuItem family = homeDish("m3", 899);
+    family.name =
+        QStringLiteral("Hyderabadi Chicken Dum Biryani with Mirchi Ka Salan, Burani Raita and Double "
+                       "Ka Meetha (Chef's Weekend Special)");
+    family.description =
+        QStringLiteral("Slow-cooked basmati rice layered with marinated chicken, saffron, fried "
+                       "onions and mint, sealed with dough and cooked on dum for two hours");
+    family.variants = {MenuVariants{QStringLiteral("family feast platter"),
+                                    QStringLiteral("serves four to five people with extra salan and raita"),
+                                    899}};
+    visitAt("r1");
+    visit->menuList = {homeDish("m1", 120), family, homeDish("m2", 220, "non_veg")};
+    visit->isLoading = false;
+    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    WidgetTest::showIn(home, GetParam(), 900);
+    QTest::qWait(20);
+
+    const auto insideWindow = [home](QWidget *control) {
+        const QRect onHome(control->mapTo(home, QPoint(0, 0)), control->size());
+        return onHome.left() >= 0 && onHome.right() < home->width();
+    };
+    for (const char *dish : {"m1", "m3", "m2"}) {
+        SCOPED_TRACE(dish);
+        QWidget *card = WidgetTest::named(home, QStringLiteral("userFoodCard_") + QString::fromLatin1(dish));
+        ASSERT_NE(card, nullptr);
+        QWidget *add = shown(card, QStringLiteral("addItemAdd"));
+        ASSERT_NE(add, nullptr);
+        EXPECT_TRUE(insideWindow(add));
+    }
+    QWidget *vegSwitch = shown(home, QStringLiteral("foodTypeSwitch"));
+    ASSERT_NE(vegSwitch, nullptr);
+    EXPECT_TRUE(insideWindow(vegSwitch));
+    EXPECT_LE(home->findChild<QWidget *>(QStringLiteral("homeContent"))->width(), home->width());
+}
+
+// A category chosen on the search page filters the home too: the home names it with its count, and its
+// clear button brings the whole menu back.
+TEST_P(GuestHomeTest, ACategoryChosenOnTheSearchPageShowsOnTheHomeAndClears)
+{
+    TunzoHomeScreen *home = openHome();
+    QTest::qWait(20);
+    EXPECT_EQ(WidgetTest::visibleChild(home, QStringLiteral("activeCategoryBar")), nullptr);
+
+    FoodCategory starters;
+    starters.id = QStringLiteral("c1");
+    starters.name = QStringLiteral("starters");
+    visit->categoryList = {starters};
+    visit->menu().filteredMenuList = {homeDish("m1", 120)};
+    visit->selectedCategoryId = QStringLiteral("c1"); // as the search page's choice leaves it
+    QWidget *bar = shown(home, QStringLiteral("activeCategoryBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(WidgetTest::named<QLabel>(bar, QStringLiteral("activeCategoryText"))->text(),
+              QStringLiteral("Starters (1 item)"));
+
+    press(shown(bar, QStringLiteral("activeCategoryClear")));
+    EXPECT_TRUE(visit->selectedCategoryId.value().isEmpty());
+    EXPECT_EQ(visit->displayedMenuList.value().size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return !bar->isVisible(); }));
+}
+
 // A long menu is built a batch of cards at a time: changes to the cart neither move the menu nor build more
 // cards, and scrolling to the end builds the next batch, once.
 TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)

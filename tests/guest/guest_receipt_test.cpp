@@ -13,10 +13,13 @@
 #include "app_services/pdf/invoice_pdf_generator.h"
 #include "app_services/printing/receipt_restaurant.h"
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
+#include "features/tunzo_user/view/user_invoice_preview_screen.h"
 #include "platform/file_share.h"
 #include "platform/pdf_print_dialog.h"
 #include "session/session_state.h"
+#include "shell/guest_wiring.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 
 namespace
@@ -115,6 +118,18 @@ protected:
         return share->shared.isEmpty() ? QByteArray() : share->shared.last().second;
     }
 
+    // The GST line of the receipt the preview page shows for `data`; empty when it has none.
+    static QString screenGstLine(const Data &data)
+    {
+        UserInvoiceDetailsResponse response;
+        response.data = data;
+        UserInvoicePreviewController preview(response);
+        UserInvoicePreviewScreen screen(response, &preview, GuestWiring::guestReach());
+        WidgetTest::showIn(&screen, 600, 1400);
+        const auto *line = WidgetTest::visibleChild<QLabel>(&screen, QStringLiteral("receiptGst"));
+        return line ? line->text() : QString();
+    }
+
     RecordingShare *share = nullptr;
 };
 
@@ -164,9 +179,13 @@ TEST_F(GuestReceiptTest, TheGstNumberAndLogoAreThoseOfTheInvoicesOwnRestaurant)
     ASSERT_EQ(logoRequests.size(), 1);
     EXPECT_FALSE(logoRequests.first().hasHeader("Authorization")) << "the logo was asked for with the token";
 
+    // The receipt on screen carries the same line.
+    EXPECT_EQ(screenGstLine(data), QStringLiteral("GSTIN: 29ABCDE5678F1Z5"));
+
     // The same invoice without its restaurant's identifier cannot be matched: no GST line.
     data.restaurant->id.reset();
     EXPECT_FALSE(pdfText(sharedPdf(data)).contains(QStringLiteral("GSTIN")));
+    EXPECT_EQ(screenGstLine(data), QString());
 }
 
 TEST(GuestReceiptTexts, SectionsFollowTheInvoice)
@@ -247,6 +266,11 @@ TEST_F(GuestReceiptTest, AHostileInvoiceIdBecomesOneSafeFileName)
         response.data = invoiceData(Json{{"invoiceId", c.id}}.dump());
         EXPECT_EQ(UserInvoicePreviewController(response).fileName(), QString::fromLatin1(c.expected));
     }
+    // A 300-character id is cut, so the proposed name stays one a save dialog accepts.
+    UserInvoiceDetailsResponse overlong;
+    overlong.data = invoiceData(Json{{"invoiceId", std::string(300, 'a')}}.dump());
+    EXPECT_EQ(UserInvoicePreviewController(overlong).fileName(),
+              QStringLiteral("Invoice_") + QString(64, u'A') + QStringLiteral(".pdf"));
 
     UserInvoiceDetailsResponse hostile;
     hostile.data = invoiceData(R"({"invoiceId":"../../.config/autostart/x:y\\z"})");

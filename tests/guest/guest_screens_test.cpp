@@ -28,6 +28,7 @@
 #include "features/tunzo_user/widgets/user_details_dialog.h"
 #include "features/tunzo_user/widgets/user_drawer.h"
 #include "features/tunzo_user/widgets/user_food_card.h"
+#include "features/tunzo_user/widgets/user_header_widget.h"
 #include "features/tunzo_user/widgets/user_invoice_card.h"
 #include "gui/frame/sub_screen_app_bar.h"
 #include "gui/kit/app_text_field.h"
@@ -47,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QTextDocument>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -182,7 +184,7 @@ TEST_F(GuestScreensTest, TheDeliveredStatusBarIsGreen)
 
 // The payment page, the bills list and the invoice preview carry the customer app bar with the payment QR
 // button and the bell, not the staff's sub-page bar.
-TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
+TEST_F(GuestScreensTest, PaymentBillsInvoiceAndAboutPagesCarryTheCustomerAppBar)
 {
     makePayment();
     struct Case {
@@ -194,6 +196,7 @@ TEST_F(GuestScreensTest, PaymentBillsAndInvoicePagesCarryTheCustomerAppBar)
          trKey(QStringLiteral("payment"))},
         {"bills", [] { return new UserInvoiceScreen(nullptr, GuestWiring::guestReach()); },
          QStringLiteral("View Invoice")},
+        {"about", [] { return GuestWiring::aboutPage(); }, trKey(QStringLiteral("about"))},
         {"invoice preview",
          [] {
              return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr,
@@ -287,6 +290,32 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
         QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(20, sheet->height() - 20));
         settle();
         EXPECT_FALSE(Navigator::instance().isDialogOpen()) << "a tap beside the panel";
+    }
+}
+
+// The header's cart badge is drawn again on every change of the cart, the count it shows with it.
+TEST_F(GuestScreensTest, TheHeadersCartBadgeFollowsTheCart)
+{
+    // Counts the paint events of the badge.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    UserHeaderWidget header(&visit->cart(), GuestWiring::guestReach());
+    showIn(&header, 600, 80);
+    auto *badge = named<CartIconWithBadge>(&header, QStringLiteral("cartButton"));
+    settle();
+    badge->installEventFilter(&counter);
+    for (int quantity : {2, 5}) {
+        SCOPED_TRACE(quantity);
+        const int before = counter.paints;
+        visit->setCartItems({lineOf("x", 100, quantity)});
+        ASSERT_TRUE(waitUntil([&] { return counter.paints > before; })) << "the badge was not drawn again";
+        EXPECT_EQ(badge->itemCount(), quantity);
     }
 }
 
@@ -496,6 +525,19 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
                                                           << label->text().toStdString() << "\" as markup";
         }
         EXPECT_GT(showing, 0) << "the text reached no label";
+        // A tooltip that Qt would read as markup must draw the text as written.
+        QList<QWidget *> tipped = shown->findChildren<QWidget *>();
+        tipped << shown;
+        for (QWidget *w : tipped) {
+            const QString tip = w->toolTip();
+            if (!Qt::mightBeRichText(tip))
+                continue;
+            QTextDocument drawn;
+            drawn.setHtml(tip);
+            EXPECT_TRUE(drawn.toPlainText().contains(text, Qt::CaseInsensitive))
+                << w->objectName().toStdString() << "'s tooltip \"" << tip.toStdString()
+                << "\" is read as markup";
+        }
         if (Navigator::instance().isDialogOpen())
             Navigator::instance().reset();
         else

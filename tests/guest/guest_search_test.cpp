@@ -13,11 +13,13 @@
 #include "support/wait_until.h"
 #include "support/widget_test_support.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -193,6 +195,21 @@ TEST_P(GuestSearchTest, CategoryDrawerNarrowsTheList)
     EXPECT_TRUE(visit->selectedCategoryId.value().isEmpty());
     EXPECT_EQ(visit->displayedMenuList.value().size(), 3);
     EXPECT_FALSE(screen->isCategoryDrawerOpen());
+}
+
+// The search field's magnifier is a button of its own: a screen reader names it as the field.
+TEST_P(GuestSearchTest, TheSearchFieldsIconButtonIsNamed)
+{
+    SearchMenuScreen *screen = openSearch();
+    auto *field = WidgetTest::named(screen, QStringLiteral("searchMenuField"));
+    const QList<QToolButton *> icons = field->findChildren<QToolButton *>();
+    ASSERT_FALSE(icons.isEmpty());
+    for (QToolButton *icon : icons) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(icon);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name), field->accessibleName());
+    }
+    delete screen;
 }
 
 TEST_P(GuestSearchTest, TypingFiltersTheCards)

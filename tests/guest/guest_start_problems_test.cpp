@@ -155,3 +155,93 @@ TEST_F(GuestStartProblemsTest, UnknownOrIncompleteTableSaysSo)
 }
 
 } // namespace guest_start_problems_test
+
+namespace guest_start_problems_test
+{
+
+// A table answer with one part of the wrong kind: the rest is read, the restaurant's menu loads, and good
+// charges and amenities stay beside the one that could not be read.
+TEST_F(GuestStartProblemsTest, ATableAnswerWithOneBadPartKeepsTheRest)
+{
+    struct Case {
+        const char *what;
+        const char *extra; // the answer's parts after the table
+        const char *amenities;
+        std::function<void(const QrInfoResponse &)> check;
+    };
+    const Case cases[] = {
+        {"payment settings as a list", R"("paymentSettings":[1,2])", R"([])",
+         [](const QrInfoResponse &info) { EXPECT_FALSE(info.paymentSettings.has_value()); }},
+        {"availability as text", R"("availability":"open")", R"([])",
+         [](const QrInfoResponse &info) { EXPECT_FALSE(info.availability.has_value()); }},
+        {"one charge value as text",
+         R"("paymentSettings":{"upiId":"spice@upi","charges":[{"name":"Service","type":"percentage","value":"abc"},)"
+         R"({"name":"GST","type":"percentage","value":5}]})",
+         R"([])",
+         [](const QrInfoResponse &info) {
+             ASSERT_TRUE(info.paymentSettings.has_value());
+             EXPECT_EQ(info.paymentSettings->upiId, QStringLiteral("spice@upi"));
+             ASSERT_EQ(info.paymentSettings->charges.size(), 1);
+             EXPECT_EQ(info.paymentSettings->charges[0].name, QStringLiteral("GST"));
+         }},
+        {"one amenity as a number", R"("message":"ok")", R"(["AC",7,"Window"])",
+         [](const QrInfoResponse &info) {
+             EXPECT_EQ(info.table->amenities,
+                       (QList<QString>{QStringLiteral("AC"), QStringLiteral("Window")}));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        server.clearRequests();
+        const QByteArray answer =
+            QByteArrayLiteral(R"({"table":{"_id":"t42","tableNumber":"42","amenities":)") + c.amenities +
+            R"(,"restaurant":{"_id":"r1","name":"Spice"}},)" + c.extra + "}";
+        server.reply("GET", QStringLiteral("/api/user/qr-info/") + kPayload, jsonReply(200, answer));
+        makeVisit();
+        await(visit->getQrResponse());
+        ASSERT_TRUE(visit->qrResponse.value().has_value());
+        EXPECT_EQ(visit->restaurantId(), QStringLiteral("r1"));
+        c.check(*visit->qrResponse.value());
+        EXPECT_TRUE(visit->loadProblem.value().isEmpty());
+        EXPECT_TRUE(feedback->errors.empty());
+        Get::remove<UserOrderController>(true);
+    }
+}
+
+// A table answer that cannot be read where ordering needs it: the home says so, not "No Menu Items Found",
+// and asks again on its own until a whole answer comes.
+TEST_F(GuestStartProblemsTest, AnUnreadableTableAnswerSaysSoAndIsAskedAgain)
+{
+    ScriptedReply html = jsonReply(200, "<html>Sign in to the hotel Wi-Fi</html>");
+    html.headers.insert("Content-Type", "text/html");
+    struct Case {
+        const char *what;
+        ScriptedReply reply;
+        QString payload; // a table of its own, so no cached answer of another case is read
+    };
+    const Case cases[] = {
+        {"restaurant as text", jsonReply(200, R"({"table":{"_id":"t42","restaurant":"r1"}})"),
+         QStringLiteral("tbl_text")},
+        {"an HTML page", html, QStringLiteral("tbl_html")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QStringLiteral("/api/user/qr-info/") + c.payload;
+        server.reply("GET", path, c.reply);
+        makeVisit(c.payload);
+        HomeMenuList *list = openHome();
+        await(visit->getQrResponse());
+        ASSERT_TRUE(waitUntil([&] { return list->state() == HomeMenuList::State::problem; }));
+        EXPECT_EQ(problemText(), trKey(QStringLiteral("guestTableUnreadable")));
+
+        server.reply("GET", path, jsonReply(200, tableInfo("r1")));
+        clock.advance(LoadRetry::firstPause);
+        ASSERT_TRUE(waitUntil([&] { return visit->restaurantId().has_value(); }));
+        EXPECT_EQ(server.requestsTo(path).size(), 2);
+        EXPECT_NE(problemText(), trKey(QStringLiteral("guestTableUnreadable")));
+        delete home;
+        Get::remove<UserOrderController>(true);
+    }
+}
+
+} // namespace guest_start_problems_test

@@ -107,13 +107,13 @@ TEST_F(GuestWrongDataTest, AMalformedNotificationLeavesTheOthers)
     delete screen;
 }
 
-// One order whose grand total comes as the text "250": the history keeps the other orders, and the order
+// One order whose grand total is no number ("abc"): the history keeps the other orders, and the order
 // progress page bills them.
 TEST_F(GuestWrongDataTest, AMalformedOrderLeavesTheRestOfTheHistory)
 {
     server.reply(
         "GET", QStringLiteral("/api/user/orders"),
-        ordersReply({order("3", "delivered", R"(,"charges":{"subTotal":250,"grandTotal":"250"})"),
+        ordersReply({order("3", "delivered", R"(,"charges":{"subTotal":250,"grandTotal":"abc"})"),
                      order("2", "ready",
                            R"(,"charges":{"subTotal":100,"appliedCharges":[{"name":"GST","amount":5}],)"
                            R"("grandTotal":105})"),
@@ -177,7 +177,8 @@ TEST_F(GuestWrongDataTest, DishPicturesComeFromTheGuestRulesAddress)
         << "not moved onto the API host";
 }
 
-// No pay link and no QR for an amount that is not positive and sane; the card says why.
+// No pay link and no QR for an amount that is not positive and sane, or that misses an order that could not
+// be read; the card says why. A total sent as text is read.
 TEST_F(GuestWrongDataTest, NoPayLinkForAnAmountThatCannotBePaid)
 {
     struct Case {
@@ -196,15 +197,23 @@ TEST_F(GuestWrongDataTest, NoPayLinkForAnAmountThatCannotBePaid)
         {"a total that rounds to nothing",
          {order("1", "ready", R"(,"charges":{"grandTotal":0.004})")},
          "paymentNothingToPay"},
+        {"an order that cannot be read beside one that can",
+         {order("1", "ready", R"(,"charges":{"grandTotal":240})"),
+          order("2", "ready", R"(,"charges":{"grandTotal":"abc"})")},
+         "paymentAmountIncomplete"},
         {"a sane total", {order("1", "ready", R"(,"charges":{"grandTotal":240})")}, nullptr},
+        {"a total sent as text",
+         {order("1", "ready", R"(,"charges":{"grandTotal":"146"})"),
+          order("2", "delivered", R"(,"charges":{"grandTotal":"94"})")},
+         nullptr},
     };
     makePayment();
     UserPaymentScreen screen(*payment, GuestWiring::guestReach());
     WidgetTest::showIn(&screen, 600, 1400);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        history->orders =
-            OrderHistoryResponse::fromJson(Json::parse(ordersReply(c.orders).body.toStdString())).orders;
+        history->handleOrderHistory(
+            OrderHistoryResponse::fromJson(Json::parse(ordersReply(c.orders).body.toStdString())), false);
         QApplication::processEvents();
         auto *reason = WidgetTest::visibleChild<QLabel>(&screen, QStringLiteral("paymentAmountProblem"));
         if (!c.reasonKey) {

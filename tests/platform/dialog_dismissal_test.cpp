@@ -269,6 +269,31 @@ TEST_F(DialogDismissalTest, AClosingDialogSwallowsTheRestOfItsClickAndNothingMor
     }
 }
 
+// A page whose button goes back (a form's submit) takes the whole double click with it: the page beneath
+// gets neither half, and a later click of its own reaches it.
+TEST_F(DialogDismissalTest, APageClosedByAClickSwallowsTheRestOfIt)
+{
+    nav().addRoute({QStringLiteral("/form"),
+                    [] {
+                        auto *submit = new QPushButton(QStringLiteral("submit"));
+                        QObject::connect(submit, &QPushButton::clicked, [] { Navigator::instance().back(); });
+                        return submit;
+                    },
+                    {}});
+    nav().to(QStringLiteral("/form"));
+    QApplication::processEvents();
+    const QPoint at = root->rect().center();
+
+    QTest::mouseDClick(root->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(nav().currentRoute(), QStringLiteral("/page"));
+    EXPECT_EQ(page->clicks, 0) << "the second click acted on the page beneath";
+
+    QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(page->clicks, 1);
+}
+
 TEST_F(DialogDismissalTest, AClosingLayerSwallowsTheRestOfItsClick)
 {
     // A drawer that a press on it closes, as a veil does.

@@ -98,4 +98,40 @@ TEST_F(GetTest, RouteScopeRemovesOnlyItsNonPermanentEntries)
     EXPECT_TRUE(Get::isRegistered<Other>());
 }
 
+// A page that replaces the one whose binding registered a controller, and finds it, keeps it: the old
+// page's leaving does not take it away. It goes once every route that used it has left.
+TEST_F(GetTest, AnEntryFoundByAnotherRouteStaysUntilBothHaveLeft)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> leaving; // the scopes removed, in order
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the registering route leaves", {7}, true},
+        {"the finding route leaves", {8}, true},
+        {"both leave", {7, 8}, false},
+        {"an unrelated route leaves", {9}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Get::setCurrentRouteScope(7);
+        Plain *made = Get::findOrPut<Plain>([] { return new Plain; });
+        Get::setCurrentRouteScope(8);
+        EXPECT_EQ(Get::findOrPut<Plain>([] { return new Plain; }), made);
+        Get::setCurrentRouteScope(0);
+        for (int scope : c.leaving)
+            Get::removeRouteScope(scope);
+        EXPECT_EQ(Get::isRegistered<Plain>(), c.kept);
+        Get::remove<Plain>(true);
+    }
+    // Found outside any route: the finding does not hold it.
+    Get::setCurrentRouteScope(7);
+    Get::put(new Plain);
+    Get::setCurrentRouteScope(0);
+    Get::findOrPut<Plain>([] { return new Plain; });
+    Get::removeRouteScope(7);
+    EXPECT_FALSE(Get::isRegistered<Plain>());
+}
+
 } // namespace

@@ -61,10 +61,13 @@ constexpr JsonCase kHistoryCases[] = {
 
 // One malformed order is left out of the list; the others stay, in their order.
 constexpr JsonCase kHistoryListCases[] = {
-    {"order with a text grand total left out",
-     R"({"orders":[{"_id":"o1","status":"ready"},{"_id":"o2","status":"delivered","charges":{"grandTotal":"250"}},
+    {"order with a grand total that is no number left out",
+     R"({"orders":[{"_id":"o1","status":"ready"},{"_id":"o2","status":"delivered","charges":{"grandTotal":"abc"}},
          {"_id":"o3","status":"pending"}]})",
      Expect::writes, R"(["o1","o3"])", "/ids"},
+    {"order with a grand total sent as text kept",
+     R"({"orders":[{"_id":"o1","status":"ready"},{"_id":"o2","status":"delivered","charges":{"grandTotal":"250"}}]})",
+     Expect::writes, R"(["o1","o2"])", "/ids"},
     {"order without a status left out", R"({"orders":[{"_id":"o1"},{"_id":"o2","status":"ready"}]})",
      Expect::writes, R"(["o2"])", "/ids"},
     {"every order malformed", R"({"orders":[{"status":1},{"status":"ready","createdAt":"May 1"}]})",
@@ -77,8 +80,12 @@ constexpr JsonCase kOrderCases[] = {
     {"status null", R"({"status":null})", Expect::typeError},
     {"status not text", R"({"status":1})", Expect::typeError},
     {"restaurant as identifier", R"({"status":"ready","restaurantId":"r1"})", Expect::typeError},
-    {"restaurant status as text", R"({"status":"ready","restaurantId":{"status":"open"}})", Expect::typeError},
-    {"grand total as text", R"({"status":"ready","charges":{"grandTotal":"250"}})", Expect::typeError},
+    {"restaurant status as text", R"({"status":"ready","restaurantId":{"status":"open"}})",
+     Expect::typeError},
+    {"grand total as a word", R"({"status":"ready","charges":{"grandTotal":"abc"}})", Expect::typeError},
+    {"grand total as a list", R"({"status":"ready","charges":{"grandTotal":[250]}})", Expect::typeError},
+    {"grand total as numeric text", R"({"status":"ready","charges":{"grandTotal":" 250.5 "}})",
+     Expect::writes, "250.5", "/charges/grandTotal"},
     {"createdAt not a date", R"({"status":"ready","createdAt":"May 1"})", Expect::formatError},
 };
 

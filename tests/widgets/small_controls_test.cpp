@@ -5,7 +5,9 @@
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/theme/app_theme.h"
+#include "localization/app_translations.h"
 #include "platform/dev_log.h"
+#include "platform/translator.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
@@ -47,10 +49,13 @@ TEST(ItemCounterButton, ReportsNeighboursWithoutBounds)
     QTest::mouseClick(named<QToolButton>(&counter, "counterIncrement"), Qt::LeftButton);
     EXPECT_EQ(reported, (QList<int>{-1, 1}));
 
-    // Given the item it counts, a screen reader names its minus and plus by it.
+    // Given the item it counts, a screen reader names its minus and plus by it, in the program's language.
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
     ItemCounterButton dosa({.quantity = 2, .itemName = QStringLiteral("Masala Dosa")});
     EXPECT_EQ(named<QToolButton>(&dosa, "counterDecrement")->accessibleName(), "One less Masala Dosa");
     EXPECT_EQ(named<QToolButton>(&dosa, "counterIncrement")->accessibleName(), "One more Masala Dosa");
+    Translator::instance().setTable({});
 }
 
 TEST(DashedDivider, DashesEveryEightPixels)

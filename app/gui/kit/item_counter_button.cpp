@@ -4,18 +4,25 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 
 namespace
 {
-QToolButton *stepButton(QWidget *parent, AppIcon icon, int iconSize, const QString &name)
+// A step as tall as the counter and a third of its inner width at most: a target a finger or a pointer
+// hits, not just the icon.
+QToolButton *stepButton(QWidget *parent, AppIcon icon, const ItemCounterButton::Options &options,
+                        const QString &name)
 {
+    const int iconSize = options.iconSize;
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
+    b->setFixedSize(std::min(options.height, (options.width - 2 * Spacing::s1) / 3), options.height);
     b->setIcon(AppIcons::icon(icon, AppTheme::white));
     b->setIconSize(QSize(iconSize, iconSize));
     b->setAutoRaise(true);
@@ -32,11 +39,12 @@ ItemCounterButton::ItemCounterButton(Options options, QWidget *parent) : QWidget
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(Spacing::s1, 0, Spacing::s1, 0);
     row->setSpacing(0);
-    auto *minus = stepButton(this, AppIcon::remove, options.iconSize, QStringLiteral("counterDecrement"));
-    auto *plus = stepButton(this, AppIcon::add, options.iconSize, QStringLiteral("counterIncrement"));
+    auto *minus = stepButton(this, AppIcon::remove, options, QStringLiteral("counterDecrement"));
+    auto *plus = stepButton(this, AppIcon::add, options, QStringLiteral("counterIncrement"));
     if (!options.itemName.isEmpty()) {
-        minus->setAccessibleName(QStringLiteral("One less ") + options.itemName);
-        plus->setAccessibleName(QStringLiteral("One more ") + options.itemName);
+        const QList<QPair<QString, QString>> item{{QStringLiteral("item"), options.itemName}};
+        minus->setAccessibleName(trParams(QStringLiteral("oneLessOf"), item));
+        plus->setAccessibleName(trParams(QStringLiteral("oneMoreOf"), item));
     }
     auto *count = new QLabel(QString::number(options.quantity), this);
     count->setObjectName(QStringLiteral("counterQuantity"));

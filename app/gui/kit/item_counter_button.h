@@ -1,7 +1,8 @@
 #pragma once
 // The quantity stepper: a green box with a minus on the left, the quantity in the middle and a plus on the
 // right. It reports quantity - 1 and quantity + 1 and sets no bounds: the owner decides. Given the item it
-// counts, its minus and plus are named "One less <item>" and "One more <item>" for a screen reader.
+// counts, its minus and plus are named "One less <item>" and "One more <item>" (in the guest's language)
+// for a screen reader. The minus and plus are as tall as the box.
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,8 @@
 #include "services/network/api_service.h"
 
 #include "core/models/json_read.h"
+#include "core/models/response_model/user_order/qr_info_lenient.h"
+#include "platform/dev_log.h"
 #include "services/network/api_endpoints.h"
 #include "services/network/http_client.h"
 
@@ -82,6 +84,18 @@ template <> CommonResponse readAnswer<CommonResponse>(const HttpResponse &respon
     CommonResponse accepted;
     accepted.success = true;
     return accepted;
+}
+
+// The table answer keeps what it can: a part of the wrong kind is left out (and logged) rather than costing
+// the guest the whole table.
+template <> QrInfoResponse readAnswer<QrInfoResponse>(const HttpResponse &response)
+{
+    if (!response.json || !response.json->root().isObject())
+        throw HttpException::unreadableAnswer(response);
+    LenientQrInfo read = readQrInfoLeniently(response.json->root());
+    for (const QString &dropped : read.dropped)
+        devLog(QStringLiteral("⚠️ Table information: left out ") + dropped);
+    return std::move(read.info);
 }
 
 // The answer to a counter bill must name the order it created: its `_id` is the only proof that the backend

@@ -2,8 +2,9 @@
 // The guest's cart: one line per dish, found by the dish's `_id`, the loyalty reward chosen for the order,
 // the special instructions, and placing the order. `placeOrder` sends the cart for the table, chained to
 // the guest's open order; a refused reward or unavailable dishes leave the cart for the guest to correct.
-// Each cart goes with an idempotency key; when a sending has no answer, the guest's orders are looked at
-// before the same cart goes again, and the guest is told what was found (order_placing_attempt.h).
+// Each cart goes with an idempotency key; when a sending's outcome cannot be read, the guest's orders are
+// looked at, and again before the same cart goes again; the guest is told what was found
+// (order_placing_attempt.h).
 
 #include "core/models/response_model/loyalty/loyalty_response.h"
 #include "core/models/response_model/menu/menu_cart_item.h"
@@ -11,6 +12,7 @@
 #include "features/tunzo_user/controller/order_placing_attempt.h"
 #include "gui/kit/text_field_controller.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -118,8 +120,11 @@ private:
     void resolveParentOrderForPlacing();
     void handleOrderPlaced(const PlaceOrderResponse &answer, const GuestContact &contact);
     void handleOrderRefused(std::exception_ptr failure);
-    // The ids of the guest's orders the history holds now.
-    QSet<QString> knownOrderIds() const;
+    // The cart's dish names by menu item id.
+    QHash<QString, QString> dishNamesOfCart() const;
+    // The ids of the guest's orders before `request` goes out: the history's, and the backend's when the
+    // history was never read for the request's number.
+    QCoro::Task<QSet<QString>> ordersKnownBefore(PlaceOrderRequest request);
     // Tells the guest what a look at the guest's orders found after an order had no answer; an order found
     // is taken as placed.
     void reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, const GuestContact &contact);

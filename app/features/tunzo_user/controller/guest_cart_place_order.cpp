@@ -3,6 +3,7 @@
 
 #include "core/models/request_model/users/place_order_request.h"
 #include "core/models/response_model/user_order/order_refusal.h"
+#include "core/utils/clock.h"
 #include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
@@ -75,16 +76,17 @@ QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
     if (const auto reward = selectedLoyaltyReward())
         request.loyaltyRewardId = reward->rewardId;
     QPointer<GuestCart> self(this);
-    // The same cart after a sending that had no answer: the guest's orders are looked at first, and an
-    // order already there is not placed again.
+    // The same cart after a sending whose outcome could not be read: the guest's orders are looked at
+    // first, and an order already there is not placed again.
+    std::optional<OrderPlacingAttempt::SentCart> earlier;
     if (_placing.isUncertain(request)) {
-        const OrderPlacingAttempt::Lookup found =
-            co_await OrderPlacingAttempt::lookUp(_links.api, request, _placing.knownBefore());
+        earlier = _placing.sent();
+        const OrderPlacingAttempt::Lookup found = co_await OrderPlacingAttempt::lookUp(_links.api, *earlier);
         if (!self) {
             feedback.hideBusy();
             co_return;
         }
-        _placing.record(request, found);
+        _placing.recordBeforeSending(request, found);
         if (found.finding != OrderPlacingAttempt::Finding::notPlaced) {
             feedback.hideBusy();
             reportUnansweredOrder(found, contact);
@@ -92,7 +94,18 @@ QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
         }
     }
     request.idempotencyKey = _placing.keyFor(request);
-    const QSet<QString> knownOrders = knownOrderIds();
+    // A cart sent again keeps the first sending's time and known orders: the order it made may date from it.
+    OrderPlacingAttempt::SentCart sent = earlier ? *earlier : OrderPlacingAttempt::SentCart{};
+    sent.request = request;
+    if (!earlier) {
+        sent.dishNames = dishNamesOfCart();
+        sent.knownBefore = co_await ordersKnownBefore(request);
+        sent.sentAt = AppClock::now();
+        if (!self) {
+            feedback.hideBusy();
+            co_return;
+        }
+    }
     devLog(QStringLiteral("🛒 Placing order: ") + placeOrderRequestToJson(request));
 
     std::exception_ptr failure;
@@ -104,15 +117,16 @@ QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
         failure = std::current_exception();
     }
     if (self && failure && OrderPlacingAttempt::leavesOutcomeUnknown(failure)) {
-        // No answer: the order may exist. The guest's orders say whether it does.
-        devLog(QStringLiteral("⚠️ No answer to the order; looking at the guest's orders"));
-        _placing.markUncertain(knownOrders);
-        const OrderPlacingAttempt::Lookup found =
-            co_await OrderPlacingAttempt::lookUp(_links.api, request, _placing.knownBefore());
+        // An outcome the program cannot read: the order may exist. The guest's orders say whether it does;
+        // until they do, the key stays with the cart.
+        devLog(QStringLiteral("⚠️ No readable answer to the order; looking at the guest's orders"));
+        _placing.markUncertain(sent);
+        const OrderPlacingAttempt::Lookup found = co_await OrderPlacingAttempt::lookUp(_links.api, sent);
         feedback.hideBusy();
         if (!self)
             co_return;
-        _placing.record(request, found);
+        if (found.finding == OrderPlacingAttempt::Finding::placed)
+            _placing.settle();
         reportUnansweredOrder(found, contact);
         co_return;
     }
@@ -126,14 +140,35 @@ QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
         handleOrderPlaced(*answer, contact);
 }
 
-QSet<QString> GuestCart::knownOrderIds() const
+QHash<QString, QString> GuestCart::dishNamesOfCart() const
+{
+    QHash<QString, QString> names;
+    for (const CartMenuItem &line : _cartItems.value())
+        names.insert(line.id.value_or(QString()), line.name.value_or(QString()));
+    return names;
+}
+
+QCoro::Task<QSet<QString>> GuestCart::ordersKnownBefore(PlaceOrderRequest request)
 {
     QSet<QString> ids;
     if (_history) {
         for (const OrderHistory &order : _history->orders.value())
             ids.insert(order.id.value_or(QString()));
+        if (_history->backendAnswers() > 0 && _history->userMobile() == request.user.mobile)
+            co_return ids;
     }
-    return ids;
+    // The history was never read from the backend for this number (a returning guest on a new device):
+    // its orders are read now, so none of them is taken later for the order this sending makes.
+    try {
+        const OrderHistoryResponse orders =
+            co_await _links.api.getUserOrders(request.user.mobile, request.restaurantId);
+        for (const OrderHistory &order : orders.orders)
+            ids.insert(order.id.value_or(QString()));
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("⚠️ The guest's orders could not be read before the order: ") +
+               QString::fromUtf8(error.what()));
+    }
+    co_return ids;
 }
 
 void GuestCart::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, const GuestContact &contact)
@@ -149,7 +184,7 @@ void GuestCart::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, 
         break;
     }
     case OrderPlacingAttempt::Finding::notPlaced:
-        UserFeedback::instance().showMessage(trKey(QStringLiteral("orderNotFoundAfterNoAnswer")));
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("orderNotConfirmedAfterNoAnswer")));
         break;
     case OrderPlacingAttempt::Finding::unknown:
         UserFeedback::instance().showMessage(trKey(QStringLiteral("orderUncheckedAfterNoAnswer")));

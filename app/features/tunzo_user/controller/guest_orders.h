@@ -19,6 +19,9 @@ public:
     explicit GuestOrders(QObject *parent = nullptr);
 
     QProperty<QList<OrderHistory>> orders;
+    // Some order of the last answer could not be read and is missing from `orders`: a sum over them may be
+    // short.
+    QProperty<bool> someOrdersUnread{false};
     // The status of the first order that is pending, preparing, ready or delivered; none when no order is.
     QProperty<std::optional<OrderStatus>> firstActiveStatus;
 

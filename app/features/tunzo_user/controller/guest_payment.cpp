@@ -128,6 +128,8 @@ bool GuestPayment::offersOnlinePayment() const
 
 QString GuestPayment::upiLink() const
 {
+    if (_orders && _orders->someOrdersUnread.value())
+        return {};
     return UpiLink::build({.payeeId = upiId(),
                            .payeeName = payeeName(),
                            .amount = totalAmount.value(),
@@ -136,6 +138,9 @@ QString GuestPayment::upiLink() const
 
 QString GuestPayment::amountProblem() const
 {
+    // An order that could not be read is missing from the sum: no link asks for a part of the bill.
+    if (_orders && _orders->someOrdersUnread.value())
+        return trKey(QStringLiteral("paymentAmountIncomplete"));
     switch (UpiLink::checkAmount(totalAmount.value())) {
     case UpiLink::AmountCheck::payable:
         return {};

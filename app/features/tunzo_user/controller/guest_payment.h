@@ -53,10 +53,11 @@ public:
     QString restaurantLogoUrl() const;
     // Whether the visit's payment settings offer anything to pay with (a UPI identifier or a QR image).
     bool offersOnlinePayment() const;
-    // Empty when there is no UPI identifier, or when the amount cannot be paid (amountProblem).
+    // Empty when there is no UPI identifier, when the amount cannot be paid, or when some order could not
+    // be read (amountProblem).
     QString upiLink() const;
-    // Why the amount to pay cannot be paid online (nothing to pay; negative or above what one UPI payment
-    // carries), in the guest's words; empty when it can.
+    // Why the amount to pay cannot be paid online (some order could not be read; nothing to pay; negative or
+    // above what one UPI payment carries), in the guest's words; empty when it can.
     QString amountProblem() const;
 
 Q_SIGNALS:

@@ -94,6 +94,10 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
 void OrderHistoryController::handleOrderHistory(const OrderHistoryResponse &response, bool isFirstTime,
                                                 bool fromLocalCache)
 {
+    for (const QString &why : response.droppedOrders)
+        devLog(QStringLiteral("⚠️ One order was left out of the guest's history: ") + why);
+    // Set before the orders, so whoever follows the orders sees both.
+    _orders.someOrdersUnread = !response.droppedOrders.isEmpty();
     orders = response.orders;
     connectUserSocket();
     if (response.orders.isEmpty())

@@ -1,17 +1,24 @@
 #include "features/tunzo_user/controller/order_placing_attempt.h"
 
+#include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "services/network/api_service.h"
 #include "services/network/http_exception.h"
 
 #include <QUuid>
 #include <algorithm>
+#include <tuple>
 
 namespace
 {
 
-// A line as both the request and the history name it: its quantity and portion, sorted.
-using LineKey = std::pair<int, QString>;
+// A line as both the request and the history name it: its dish, quantity and portion, sorted.
+using LineKey = std::tuple<QString, int, QString>;
+
+QString dishKey(const QString &name)
+{
+    return name.simplified().toCaseFolded();
+}
 
 QList<LineKey> sortedLines(QList<LineKey> lines)
 {
@@ -19,11 +26,12 @@ QList<LineKey> sortedLines(QList<LineKey> lines)
     return lines;
 }
 
-QList<LineKey> requestLines(const PlaceOrderRequest &request)
+QList<LineKey> requestLines(const OrderPlacingAttempt::SentCart &sent)
 {
     QList<LineKey> lines;
-    for (const auto &item : request.items)
-        lines.append({item.quantity, item.variantLabel.value_or(QString())});
+    for (const auto &item : sent.request.items)
+        lines.append({dishKey(sent.dishNames.value(item.menuItemId.value_or(QString()))), item.quantity,
+                      item.variantLabel.value_or(QString())});
     return sortedLines(lines);
 }
 
@@ -33,9 +41,16 @@ QList<LineKey> orderLines(const OrderHistory &order)
     for (const auto &item : order.items) {
         // A free dish a reward added is no line of the cart.
         if (!item.isLoyaltyReward)
-            lines.append({item.quantity.value_or(0), item.variantLabel.value_or(QString())});
+            lines.append({dishKey(item.name.value_or(QString())), item.quantity.value_or(0),
+                          item.variantLabel.value_or(QString())});
     }
     return sortedLines(lines);
+}
+
+bool createdSince(const OrderHistory &order, const QDateTime &sentAt)
+{
+    return order.createdAt && sentAt.isValid() &&
+           order.createdAt->toUTC() >= sentAt.toUTC().addSecs(-OrderPlacingAttempt::clockSkewSeconds);
 }
 
 } // namespace
@@ -47,8 +62,11 @@ bool OrderPlacingAttempt::leavesOutcomeUnknown(const std::exception_ptr &failure
     try {
         std::rethrow_exception(failure);
     } catch (const HttpException &error) {
-        const std::optional<int> status = error.statusCode();
-        return error.kind() == HttpFailureKind::unknown || status == 502 || status == 504;
+        if (error.isUnreadableAnswer() || error.kind() == HttpFailureKind::unknown)
+            return true;
+        return error.kind() == HttpFailureKind::badResponse && error.statusCode().value_or(0) >= 500;
+    } catch (const JsonReadError &) {
+        return true; // a 2xx answer of another shape: the backend may well have saved the order
     } catch (...) {
         return false;
     }
@@ -65,17 +83,17 @@ QString OrderPlacingAttempt::keyFor(const PlaceOrderRequest &request)
     return _key;
 }
 
-void OrderPlacingAttempt::markUncertain(QSet<QString> knownOrders)
+void OrderPlacingAttempt::markUncertain(SentCart sent)
 {
     _uncertain = true;
-    _knownBefore = std::move(knownOrders);
+    _sent = std::move(sent);
 }
 
 void OrderPlacingAttempt::settle()
 {
     _key.clear();
     _cart.clear();
-    _knownBefore.clear();
+    _sent = {};
     _uncertain = false;
 }
 
@@ -84,7 +102,7 @@ bool OrderPlacingAttempt::isUncertain(const PlaceOrderRequest &request) const
     return _uncertain && cartOf(request) == _cart;
 }
 
-void OrderPlacingAttempt::record(const PlaceOrderRequest &request, const Lookup &found)
+void OrderPlacingAttempt::recordBeforeSending(const PlaceOrderRequest &request, const Lookup &found)
 {
     if (!isUncertain(request) || found.finding == Finding::unknown)
         return;
@@ -94,18 +112,17 @@ void OrderPlacingAttempt::record(const PlaceOrderRequest &request, const Lookup 
         _uncertain = false;
 }
 
-QCoro::Task<OrderPlacingAttempt::Lookup>
-OrderPlacingAttempt::lookUp(ApiService &api, PlaceOrderRequest request, QSet<QString> knownBefore)
+QCoro::Task<OrderPlacingAttempt::Lookup> OrderPlacingAttempt::lookUp(ApiService &api, SentCart sent)
 {
     OrderHistoryResponse history;
     try {
-        history = co_await api.getUserOrders(request.user.mobile, request.restaurantId);
+        history = co_await api.getUserOrders(sent.request.user.mobile, sent.request.restaurantId);
     } catch (const std::exception &error) {
         devLog(QStringLiteral("⚠️ The guest's orders could not be read after an unanswered order: ") +
                QString::fromUtf8(error.what()));
         co_return Lookup{};
     }
-    if (std::optional<QString> found = placedOrder(history.orders, request, knownBefore)) {
+    if (std::optional<QString> found = placedOrder(history.orders, sent)) {
         devLog(QStringLiteral("🔎 The unanswered order is in the guest's orders: ") + *found);
         co_return Lookup{Finding::placed, found};
     }
@@ -114,14 +131,13 @@ OrderPlacingAttempt::lookUp(ApiService &api, PlaceOrderRequest request, QSet<QSt
 }
 
 std::optional<QString> OrderPlacingAttempt::placedOrder(const QList<OrderHistory> &orders,
-                                                        const PlaceOrderRequest &request,
-                                                        const QSet<QString> &knownBefore)
+                                                        const SentCart &sent)
 {
-    const QList<LineKey> wanted = requestLines(request);
+    const QList<LineKey> wanted = requestLines(sent);
     for (const OrderHistory &order : orders) {
-        if (!order.id || knownBefore.contains(*order.id))
+        if (!order.id || sent.knownBefore.contains(*order.id) || !createdSince(order, sent.sentAt))
             continue;
-        if (order.tableId && request.tableId && *order.tableId != *request.tableId)
+        if (order.tableId && sent.request.tableId && *order.tableId != *sent.request.tableId)
             continue;
         if (orderLines(order) == wanted)
             return order.id;

@@ -40,10 +40,17 @@ UserInvoicePreviewController::UserInvoicePreviewController(UserInvoiceDetailsRes
         };
 }
 
+std::optional<QString> UserInvoicePreviewController::gstNumber() const
+{
+    return _response.data ? gstNumberFor(*_response.data) : std::nullopt;
+}
+
 QString UserInvoicePreviewController::fileName() const
 {
+    // A name a save dialog and every file system take: an overlong invoice id is cut.
+    constexpr qsizetype longestIdInName = 64;
     const QString id = _response.data ? _response.data->invoiceId.value_or(QString()).toUpper() : QString();
-    const QString middle = id.isEmpty() ? QStringLiteral("Receipt") : id;
+    const QString middle = id.isEmpty() ? QStringLiteral("Receipt") : id.left(longestIdInName);
     return FileDownloadHelper::safeFileName(QStringLiteral("Invoice_") + middle + QStringLiteral(".pdf"));
 }
 
@@ -54,7 +61,7 @@ QCoro::Task<std::optional<PrintablePdf>> UserInvoicePreviewController::_generate
     UserFeedback &feedback = UserFeedback::instance();
     try {
         BusyScope busy(feedback, QStringLiteral("Generating Pdf"));
-        auto making = _generatePdf(*_response.data, gstNumberFor(*_response.data));
+        auto making = _generatePdf(*_response.data, gstNumber());
         PrintablePdf pdf = co_await std::move(making);
         co_return std::optional<PrintablePdf>(std::move(pdf));
     } catch (...) {

@@ -31,6 +31,8 @@ public:
 
     const UserInvoiceDetailsResponse &response() const { return _response; }
     QString fileName() const;
+    // The GST number of the invoice's own restaurant, as far as the guest's table information knows it.
+    std::optional<QString> gstNumber() const;
 
     QCoro::Task<void> onPrint();
     QCoro::Task<void> onShare();

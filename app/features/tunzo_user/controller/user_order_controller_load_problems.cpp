@@ -1,8 +1,10 @@
 // What UserOrderController does when the table information or the menu cannot be loaded: the page says
-// what is wrong, and a load that failed for want of the backend runs again on its own.
+// what is wrong, and a load that failed for want of the backend, or on an answer it could not read, runs
+// again on its own.
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 
+#include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/guarded_zone.h"
@@ -26,6 +28,20 @@ bool backendOutOfReach(const std::exception_ptr &failure)
     }
 }
 
+// An answer that is not a table answer, or one without what ordering needs: the next answer may be whole.
+bool answerUnreadable(const std::exception_ptr &failure)
+{
+    if (isUnreadableAnswer(failure))
+        return true;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const JsonReadError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 QString unreachableText()
 {
     return trKey(QStringLiteral("guestBackendUnreachable"));
@@ -41,9 +57,10 @@ bool UserOrderController::noteTableLoadFailure(const std::exception_ptr &failure
         return true;
     }
     // Table information already shown (the cached copy) stays; the guest orders from it.
-    if (!backendOutOfReach(failure) || restaurantId())
+    const bool unreadable = answerUnreadable(failure);
+    if ((!backendOutOfReach(failure) && !unreadable) || restaurantId())
         return true;
-    _tableProblem = unreachableText();
+    _tableProblem = unreadable ? trKey(QStringLiteral("guestTableUnreadable")) : unreachableText();
     const bool firstOfRun = _tableRetry.nextPause() == LoadRetry::firstPause;
     if (!firstOfRun)
         devLog(QStringLiteral("❌ Table information still not loaded: ") + exceptionText(failure));

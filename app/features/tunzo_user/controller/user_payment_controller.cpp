@@ -58,11 +58,14 @@ void UserPaymentController::onInit()
     const QString stored = PaymentStatusRecord::stored();
     if (!stored.isEmpty())
         paymentStatus = stored;
-    if (_history)
+    if (_history) {
         _ordersWatch = _history->orders.addNotifier([this] {
             calculateTotalAmount();
             Q_EMIT sourcesChanged();
         });
+        _unreadOrdersWatch =
+            _history->guestOrders().someOrdersUnread.addNotifier([this] { Q_EMIT sourcesChanged(); });
+    }
     onReady();
 }
 

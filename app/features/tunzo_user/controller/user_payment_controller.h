@@ -103,5 +103,6 @@ private:
     void applyReportedStatus(const QString &status);
 
     QPropertyNotifier _ordersWatch;
+    QPropertyNotifier _unreadOrdersWatch; // an order that could not be read leaves the amount incomplete
     QPropertyNotifier _settingsWatch;
 };

@@ -2,6 +2,7 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/guest_page_links.h"
+#include "features/tunzo_user/widgets/active_category_bar.h"
 #include "features/tunzo_user/widgets/food_card_list.h"
 #include "features/tunzo_user/widgets/guest_menu_texts.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
@@ -167,7 +168,7 @@ SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, const GuestReach 
     QVBoxLayout *column = GuestViewParts::pageColumn(
         this, new UserAppBarWithDrawer(reach, {.title = QStringLiteral("Search Menu")}, this));
     column->addWidget(topRow());
-    column->addWidget(activeCategoryBar());
+    column->addWidget(new ActiveCategoryBar(_visit ? &_visit->menu() : nullptr, this));
     column->addWidget(results(), 1);
     new CartBottomButton(GuestPageLinks::bottomBar(this, _visit), this);
     _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
@@ -225,7 +226,9 @@ QWidget *SearchMenuScreen::topRow()
     search->setObjectName(QStringLiteral("searchMenuField"));
     search->setAccessibleName(QStringLiteral("Search Menu"));
     search->setPlaceholderText(QStringLiteral("Search Menu"));
-    search->addAction(AppIcons::icon(AppIcon::search, AppTheme::primary), QLineEdit::LeadingPosition);
+    // The magnifier is a button of the field's own: a screen reader names it as the field.
+    search->addAction(AppIcons::icon(AppIcon::search, AppTheme::primary), QLineEdit::LeadingPosition)
+        ->setText(search->accessibleName());
     search->setMinimumHeight(categoryButtonHeight);
     StyleRole::set(search, Style::Role::field);
     if (_visit)
@@ -243,34 +246,6 @@ void SearchMenuScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     _searchField->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget *SearchMenuScreen::activeCategoryBar()
-{
-    _categoryBar = new QWidget(this);
-    _categoryBar->setObjectName(QStringLiteral("activeCategoryBar"));
-    auto *row = new QHBoxLayout(_categoryBar);
-    row->setContentsMargins(Spacing::s3, Spacing::hair, Spacing::s2, Spacing::s1);
-    row->setSpacing(Spacing::s2);
-    auto *icon = new QLabel(_categoryBar);
-    icon->setPixmap(AppIcons::pixmap(AppIcon::restaurantMenu, AppTheme::primary, 16, 2.0));
-    row->addWidget(icon);
-    _categoryBarText = GuestViewParts::label(QString(), AppTheme::font(AppTheme::textLabel, QFont::DemiBold),
-                                             AppTheme::primary, _categoryBar);
-    _categoryBarText->setObjectName(QStringLiteral("activeCategoryText"));
-    row->addWidget(_categoryBarText, 1);
-    auto *clear = new QToolButton(_categoryBar);
-    clear->setObjectName(QStringLiteral("activeCategoryClear"));
-    clear->setAccessibleName(trKey(QStringLiteral("clearFilter")));
-    clear->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
-    clear->setIconSize(QSize(16, 16));
-    clear->setAutoRaise(true);
-    connect(clear, &QToolButton::clicked, this, [this] {
-        if (_visit)
-            _visit->clearFilter();
-    });
-    row->addWidget(clear);
-    return _categoryBar;
 }
 
 QWidget *SearchMenuScreen::results()
@@ -305,11 +280,7 @@ QString SearchMenuScreen::selectedCategoryName() const
 {
     if (!_visit)
         return {};
-    const QString chosen = _visit->selectedCategoryId.value();
-    for (const FoodCategory &category : _visit->categoryList.value())
-        if (category.id == chosen)
-            return GuestMenuTexts::capitalised(category.name.value_or(QString()));
-    return {};
+    return GuestMenuTexts::categoryName(_visit->categoryList.value(), _visit->selectedCategoryId.value());
 }
 
 void SearchMenuScreen::followCategory()
@@ -321,14 +292,6 @@ void SearchMenuScreen::followCategory()
     button->setText(button->chosen ? name : trKey(QStringLiteral("category")));
     button->setAccessibleName(button->text());
     button->update();
-    _categoryBar->setVisible(chosen);
-    if (chosen) {
-        const int count = int(_visit->displayedMenuList.value().size());
-        // The count reads naturally: "(1 item)", "(7 items)".
-        _categoryBarText->setText(name + QStringLiteral(" (") + QString::number(count) +
-                                  (count == 1 ? QStringLiteral(" item)") : QStringLiteral(" items)")));
-        _categoryBarText->setAccessibleName(_categoryBarText->text());
-    }
 }
 
 void SearchMenuScreen::followResults()

@@ -38,7 +38,6 @@ protected:
 
 private:
     QWidget *topRow();
-    QWidget *activeCategoryBar();
     QWidget *results();
     QWidget *buildCategoryDrawerPanel();
     void rebuildCategoryTiles();
@@ -49,8 +48,6 @@ private:
     QPointer<UserOrderController> _visit;
     QPushButton *_categoryButton = nullptr;
     QLineEdit *_searchField = nullptr;
-    QWidget *_categoryBar = nullptr;
-    QLabel *_categoryBarText = nullptr;
     QWidget *_spinner = nullptr;
     QWidget *_empty = nullptr;
     QWidget *_dishes = nullptr;

@@ -2,6 +2,7 @@
 
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/guest_page_links.h"
+#include "features/tunzo_user/widgets/active_category_bar.h"
 #include "features/tunzo_user/widgets/cart_bottom_button.h"
 #include "features/tunzo_user/widgets/guest_view_parts.h"
 #include "features/tunzo_user/widgets/home_menu_list.h"
@@ -71,6 +72,8 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, Q
     _centred->addSpacing(Spacing::s2);
     _centred->addWidget(availabilityBanner());
     _centred->addWidget(new HomeSearchField(_visit ? &_visit->menu() : nullptr, content));
+    // A category chosen on the search page filters the home too: the home says which, and clears it.
+    _centred->addWidget(new ActiveCategoryBar(_visit ? &_visit->menu() : nullptr, content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
     if (_visit)
         _centred->addWidget(new UserLoyaltyBanner(&_visit->cart(), /*inCart=*/false, content));

@@ -138,7 +138,8 @@ QWidget *UserInvoicePreviewScreen::receiptCard(int width)
     auto *row = new QWidget;
     auto *centre = new QHBoxLayout(row);
     centre->setContentsMargins(0, 0, 0, 0);
-    auto *card = new ReceiptCardContainer(new InvoicePreviewWidget(*_response.data));
+    auto *card = new ReceiptCardContainer(
+        new InvoicePreviewWidget(*_response.data, _controller ? _controller->gstNumber() : std::nullopt));
     card->setObjectName(QStringLiteral("invoiceReceiptCard"));
     card->setFixedWidth(width);
     centre->addStretch();

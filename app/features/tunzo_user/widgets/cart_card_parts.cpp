@@ -178,5 +178,7 @@ void CartInstructionsButton::showBottomSheet()
         flipCartChanged(cart);
     });
     column->addLayout(buttons);
-    Navigator::instance().openBottomSheet(sheet);
+    DialogHandle *handle = Navigator::instance().openBottomSheet(sheet);
+    // However the sheet closes (Save, Clear, Esc, a tap beside it), the box shows the note as it now stands.
+    connect(handle, &DialogHandle::closed, this, &CartInstructionsButton::rebuild);
 }

@@ -11,6 +11,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace
 {
 
 constexpr int cartPictureSize = 55;
-constexpr int cartCounterWidth = 84;
+constexpr int cartCounterWidth = 96;
 constexpr int cartCounterHeight = 32;
 constexpr int cartCounterIcon = 16;
 
@@ -70,7 +71,8 @@ CartItemTile::CartItemTile(GuestCart *cart, const GuestMenu *menu, CartMenuItem 
                                            .iconSize = cartCounterIcon,
                                            .itemName = _line.name.value_or(QString())},
                                           this);
-    counter->setAccessibleName(QStringLiteral("Quantity of ") + _line.name.value_or(QString()));
+    counter->setAccessibleName(
+        trParams(QStringLiteral("quantityOf"), {{QStringLiteral("item"), _line.name.value_or(QString())}}));
     counterColumn->addWidget(counter, 0, Qt::AlignRight);
     counterColumn->addWidget(guestLabel(QStringLiteral("Total: ") + rupeeText(_line.price * _line.quantity),
                                         AppTheme::greyText, AppTheme::font(AppTheme::textSmall), this,

@@ -50,4 +50,14 @@ QString wholePrice(const MenuVariants &variant)
     return trKey(QStringLiteral("rupee")) + NumberText::whole(variant.price.value_or(0));
 }
 
+QString categoryName(const QList<FoodCategory> &categories, const QString &categoryId)
+{
+    if (categoryId.isEmpty())
+        return {};
+    for (const FoodCategory &category : categories)
+        if (category.id == categoryId)
+            return capitalised(category.name.value_or(QString()));
+    return {};
+}
+
 } // namespace GuestMenuTexts

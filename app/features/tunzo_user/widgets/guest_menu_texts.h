@@ -3,6 +3,7 @@
 // preparation time, whether it can be ordered, and its prices.
 
 #include "core/models/response_model/menu/common_menu_res.h"
+#include "core/models/response_model/user_order/user_menu_response.h"
 
 #include <QString>
 
@@ -23,5 +24,7 @@ bool isAvailable(const MenuItem &item);
 QString cardPrice(const MenuItem &item);
 // "₹150": a portion's price as a whole number, "₹0" without a price.
 QString wholePrice(const MenuVariants &variant);
+// The name of the category `categoryId` among `categories`, capitalised; empty when it is not listed.
+QString categoryName(const QList<FoodCategory> &categories, const QString &categoryId);
 
 } // namespace GuestMenuTexts

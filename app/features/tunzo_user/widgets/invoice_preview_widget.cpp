@@ -56,20 +56,23 @@ void addItemRow(QGridLayout *grid, int row, const Texts::ItemRow &item, int size
 
 } // namespace
 
-InvoicePreviewWidget::InvoicePreviewWidget(const Data &data, QWidget *parent) : QWidget(parent)
+InvoicePreviewWidget::InvoicePreviewWidget(const Data &data, std::optional<QString> gstNumber,
+                                           QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("invoicePreviewWidget"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kReceiptInset, kReceiptInset, kReceiptInset, kReceiptInset);
     column->setSpacing(0);
-    addHeader(column, data);
+    addHeader(column, data, gstNumber);
     addMetaRow(column, data);
     addItemsTable(column, data);
     addChargesSection(column, data);
     addFooter(column, data);
 }
 
-void InvoicePreviewWidget::addHeader(QVBoxLayout *column, const Data &data)
+void InvoicePreviewWidget::addHeader(QVBoxLayout *column, const Data &data,
+                                     const std::optional<QString> &gstNumber)
 {
     const QString name = Texts::restaurantName(data);
     const QString logoUrl = data.restaurant ? data.restaurant->logoUrl.value_or(QString()) : QString();
@@ -84,6 +87,8 @@ void InvoicePreviewWidget::addHeader(QVBoxLayout *column, const Data &data)
     column->addWidget(named(centred(Texts::addressLine(data), 9), QStringLiteral("receiptAddress")));
     if (const QString phone = Texts::phoneLine(data); !phone.isEmpty())
         column->addWidget(named(centred(phone, 9), QStringLiteral("receiptPhone")));
+    if (const QString gst = Texts::gstLine(gstNumber); !gst.isEmpty())
+        column->addWidget(named(centred(gst, 9), QStringLiteral("receiptGst")));
     column->addSpacing(Spacing::s1);
     column->addWidget(divider(16));
     column->addSpacing(Spacing::s1);

@@ -113,7 +113,7 @@ UserDrawer::UserDrawer(GuestReach reach, std::function<void()> closeDrawer,
     column->addWidget(divider);
     column->addWidget(entry(userDrawerIcon(AppIcon::info), trKey(QStringLiteral("about")),
                             QStringLiteral("drawerAbout"),
-                            [&navigator] { navigator.to(PageRoutes::aboutTunzo); }));
+                            [&navigator] { navigator.to(PageRoutes::guestAbout); }));
     column->addStretch(1);
     auto *version = new QLabel(versionLine(), this);
     version->setObjectName(QStringLiteral("drawerVersion"));

@@ -147,9 +147,9 @@ QWidget *UserFoodCard::priceColumn()
         column->addWidget(price);
         const QString caption = GuestMenuTexts::variantCaption(_item.variants.first());
         if (!caption.isEmpty()) {
-            auto *portion = new QLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
+            // Cut with an ellipsis: a long caption must not widen the card past the window.
+            auto *portion = new ElidedLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
             portion->setObjectName(QStringLiteral("foodCardPortion"));
-            portion->setTextFormat(Qt::PlainText);
             portion->setFont(AppTheme::font(AppTheme::textCaption));
             paintCardText(portion, AppTheme::grey);
             column->addWidget(portion);

@@ -91,6 +91,9 @@ CartIconWithBadge::CartIconWithBadge(GuestCart *cart, QWidget *parent) : QWidget
     setCursor(Qt::PointingHandCursor);
     const int side = Helpers::isDesktop() ? 44 : 38;
     setFixedSize(side, side);
+    // The badge counts the cart: every change of it is drawn.
+    if (_cart)
+        connect(_cart, &GuestCart::cartItemsChanged, this, qOverload<>(&QWidget::update));
 }
 
 int CartIconWithBadge::itemCount() const

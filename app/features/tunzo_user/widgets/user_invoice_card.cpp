@@ -42,8 +42,8 @@ ElidedLabel *elided(const QString &text, int size, QFont::Weight weight, const Q
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setFullText(text);
-    // The whole text on hover, where the card cuts it.
-    label->setToolTip(text);
+    // The whole text on hover, where the card cuts it; as written, never read as markup.
+    label->setToolTip(plainToolTip(text));
     label->setObjectName(objectName);
     return label;
 }

@@ -10,6 +10,19 @@ namespace guest_order_parts
 namespace
 {
 
+// A total the guest pays: a number, or a number sent as text ("250"); anything else fails the order, so the
+// guest's pages know it was not read rather than counting it as nothing.
+struct TotalRule {
+    void read(JsonView value, std::optional<double> &out) const
+    {
+        lenientDouble.read(value, out);
+        if (!out)
+            throwTypeError(value, "a number");
+    }
+    Json write(double value) const { return Json(value); }
+};
+constexpr TotalRule totalAsNumberOrText{};
+
 template <class F>
 constexpr auto kAppliedChargeFields = std::tuple{
     field(&AppliedCharge<F>::name, "name", text),     field(&AppliedCharge<F>::type, "type", text),
@@ -23,7 +36,7 @@ constexpr auto kChargesFields = std::tuple{
     field(&Charges<F>::appliedCharges, "appliedCharges", listOf(record)),
     field(&Charges<F>::discount, "discount", money),
     field(&Charges<F>::loyaltyDiscount, "loyaltyDiscount", money),
-    field(&Charges<F>::grandTotal, "grandTotal", money),
+    field(&Charges<F>::grandTotal, "grandTotal", totalAsNumberOrText),
 };
 
 template <class F>

@@ -1,5 +1,6 @@
 #include "core/models/response_model/user_order/order_history_response.h"
 
+#include "core/models/json_kept_list.h"
 #include "core/models/json_read.h"
 #include "core/models/order_status_json.h"
 #include "core/models/valid_entries.h"
@@ -53,7 +54,7 @@ constexpr auto kOrderHistoryFields = std::tuple{
 };
 
 constexpr auto kOrderHistoryResponseFields = std::tuple{
-    field(&OrderHistoryResponse::orders, "orders", listOfValid("order", record)),
+    keptList(&OrderHistoryResponse::orders, &OrderHistoryResponse::droppedOrders, "orders", record),
     field(&OrderHistoryResponse::page, "page", integer),
     field(&OrderHistoryResponse::limit, "limit", integer),
     field(&OrderHistoryResponse::total, "total", money),

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace order_history_response
@@ -74,6 +75,7 @@ struct OrderHistoryResponse {
     std::optional<int> limit{};
     std::optional<double> total{};
     std::optional<int> totalPages{};
+    QStringList droppedOrders{}; // why orders of "orders" were left out; never written
 
     static OrderHistoryResponse fromJson(JsonView json);
     Json toJson() const;
