@@ -134,7 +134,7 @@ TEST_F(UserSocketServiceTest, OrderStatusEventsUnderEachNameReloadTheHistoryAndS
          1},
         {"orderStatus",
          {{"orderId", "o2"}, {"status", "canceled"}},
-         answered({{"o2", OrderStatus::cancelled}}),
+         answered({{"o2", OrderStatus::cancelled}, {"o3", OrderStatus::preparing}}),
          1,
          1},
         {"order_status",
@@ -143,7 +143,12 @@ TEST_F(UserSocketServiceTest, OrderStatusEventsUnderEachNameReloadTheHistoryAndS
           {"amount", 240},
           {"tableNumber", "T4"},
           {"message", "Kitchen closed"}},
-         {}, // the backend did not answer: the event cannot be checked, and counts
+         {}, // the backend did not answer: the order is the guest's by the last answer, and counts
+         2,
+         1},
+        {"order_status",
+         {{"orderId", "o9"}, {"status", "cancelled"}, {"amount", 9999}, {"tableNumber", "T9"}},
+         {}, // unanswered again, and no answer ever listed this order: another table's, not shown
          2,
          1},
     };

@@ -207,8 +207,9 @@ QCoro::Task<void> UserSocketService::onOrderStatus(Json data)
         co_return;
     if (status.status != OrderStatus::cancelled && status.status != OrderStatus::delivered)
         co_return;
-    // The backend's answer lists the guest's orders: an event about another order is not the guest's.
-    if (history.answered && !listsOrderOf(history, status)) {
+    // The backend's answer lists the guest's orders: an event about another order is not the guest's. When
+    // this reload went unanswered, the orders of the last answer are what is known to be the guest's.
+    if (!listsOrderOf(history.answered ? history : _lastAnsweredReload, status)) {
         devLog(QStringLiteral("⚠️ Order status event for an order the guest does not have, ignored"));
         co_return;
     }
@@ -345,6 +346,8 @@ QCoro::Task<void> UserSocketService::runReload(quint64 round, HistoryReload mode
     }
     if (!self)
         co_return;
+    if (reloaded.answered)
+        _lastAnsweredReload = reloaded;
     _lastReload = std::move(reloaded);
     _finishedRound = round;
     _reloadRunning = false;

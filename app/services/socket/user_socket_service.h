@@ -156,5 +156,6 @@ private:
     quint64 _finishedRound = 0;
     bool _reloadRunning = false;
     ReloadedHistory _lastReload;
-    QSet<QString> _noticedOrders; // "status:order" of the notices asked for
+    ReloadedHistory _lastAnsweredReload; // the guest's orders as the backend last listed them
+    QSet<QString> _noticedOrders;        // "status:order" of the notices asked for
 };
