@@ -158,8 +158,9 @@ TEST_P(CommittedCounterBill, OnlyThePlainFirstPageTakesItOtherListsReload)
 
     EXPECT_EQ(shownIds().contains("dev-bill-3"), c.billShown) << shownIds().join(u',').toStdString();
     ASSERT_EQ(orderListRequests().size(), c.reloaded ? 1 : 0);
-    if (c.reloaded)
+    if (c.reloaded) {
         EXPECT_EQ(orderListRequests().first().query.queryItemValue("page"), "1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
