@@ -82,10 +82,7 @@ TEST_F(Road, PrintingACounterBillsInvoiceAfterItWasSentCompletesTheBackendsOrder
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
     ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("POS Billing"), PageRoutes::manualBilling));
-    ASSERT_NO_FATAL_FAILURE(CounterBillRoad::connectNetworkPrinter(screen, printer.port()));
-    ASSERT_TRUE(screen.click(QStringLiteral("T1"))) << ScreenUser::describeScreen().toStdString();
-    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
-    ASSERT_NO_FATAL_FAILURE(CounterBillRoad::fillBill(screen));
+    ASSERT_NO_FATAL_FAILURE(CounterBillRoad::fillBillAtT1(screen, printer.port()));
     ASSERT_TRUE(screen.click(QStringLiteral("View Invoice")));
     ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::invoicePreview));
     // The outbox sends the bill; the backend's answer names its own order.
