@@ -127,7 +127,7 @@ void refreshCounterCharges(bool saved)
 void showCounterBill()
 {
     if (auto *board = Get::maybeFind<AdminOrderController>()) {
-        GuardedZone::spawn(board->_mergeProvisionalOrders());
+        GuardedZone::spawn(board->showCommittedCounterBills());
         GuardedZone::spawn(board->fetchOrderStatusCount());
     }
     if (auto *tables = Get::maybeFind<TablesController>())

@@ -75,7 +75,10 @@ SyncController::SyncController(Options options, QObject *parent)
     connect(_client, &HttpClient::exchanged, this, [this](bool reached) { _backendReached = reached; });
     connect(_client, &HttpClient::succeeded, this, &SyncController::retryOutboxNow);
     _retryTimer->setSingleShot(true);
-    connect(_retryTimer, &QTimer::timeout, this, &SyncController::onOutboxChanged);
+    connect(_retryTimer, &QTimer::timeout, this, [this] {
+        _outboxHeld = false;
+        onOutboxChanged();
+    });
     auto api = std::make_shared<ApiService>(*_client);
     MenuCache::instance().setSources({
         .fetchPage = [api](int page) { return api->getMenuList(page); },
@@ -133,6 +136,7 @@ void SyncController::scheduleOutboxRetry()
     if (!_isOnline || _pendingOutboxCount <= 0) {
         _retryAttempt = 0;
         _retryTimer->stop();
+        _outboxHeld = false;
         return;
     }
     if (!_retryTimer->isActive())
@@ -377,10 +381,17 @@ QCoro::Task<void> SyncController::enqueueHttp(QString entity, QString method, QS
         makeOutboxRecord(id, QLatin1String(OutboxType::http), entity, payload, dependsOn));
 }
 
+void SyncController::holdOutboxUntilRetry()
+{
+    _outboxHeld = true;
+    if (!_retryTimer->isActive())
+        _retryTimer->start(_retryDelay(_retryAttempt++));
+}
+
 void SyncController::onOutboxChanged()
 {
     GuardedZone::spawn(refreshOutboxCount());
-    if (!_isOnline)
+    if (!_isOnline || _outboxHeld)
         return;
     auto drain = [](QPointer<SyncController> self) -> QCoro::Task<void> {
         try {
@@ -410,8 +421,10 @@ QCoro::Task<void> SyncController::retryFailedOutbox(QString clientId)
 {
     QPointer<SyncController> self(this);
     co_await db().retryOutbox(clientId);
-    if (self)
-        onOutboxChanged();
+    if (!self)
+        co_return;
+    _outboxHeld = false; // asked for now
+    onOutboxChanged();
 }
 
 QCoro::Task<void> SyncController::voidOutboxOp(QString clientId)

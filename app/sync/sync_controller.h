@@ -121,6 +121,9 @@ public:
     QCoro::Task<void> enqueueHttp(QString entity, QString method, QString path, std::optional<Json> body = {},
                                   std::optional<QString> dependsOn = {});
     void onOutboxChanged();
+    // The backend has just failed a write (a server error, no answer) that its sender now queues: the outbox
+    // sends again at its next retry, not at once when the write is stored.
+    void holdOutboxUntilRetry();
     // True while the outbox holds writes for the order that have not reached the backend: the counter bill
     // that created it here, or status changes queued for it. A new change of the order goes behind them
     // (into the outbox), never around them, so the backend ends with the newest.
@@ -177,6 +180,7 @@ private:
     std::function<std::chrono::milliseconds(int)> _retryDelay;
     QTimer *_retryTimer;
     int _retryAttempt = 0;
+    bool _outboxHeld = false; // a stored write wakes no drain until the retry timer fires
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _status, SyncStatus::synced,
                                          &SyncController::statusChanged)

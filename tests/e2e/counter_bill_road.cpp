@@ -35,6 +35,14 @@ void fillBill(const ScreenUser &screen)
     ASSERT_TRUE(screen.type(QStringLiteral("Amount (₹)"), QStringLiteral("15")));
 }
 
+void fillBillAtT1(const ScreenUser &screen, quint16 port)
+{
+    ASSERT_NO_FATAL_FAILURE(connectNetworkPrinter(screen, port));
+    ASSERT_TRUE(screen.click(QStringLiteral("T1"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
+    ASSERT_NO_FATAL_FAILURE(fillBill(screen));
+}
+
 QString shownTotal()
 {
     static const QRegularExpression total(QStringLiteral("Total:\\s*(₹\\s*[0-9,]+(?:\\.[0-9]+)?)"));

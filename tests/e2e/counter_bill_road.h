@@ -17,6 +17,8 @@ inline const QString billsPath = QStringLiteral("/api/invoices/manual-order");
 void connectNetworkPrinter(const ScreenUser &screen, quint16 port);
 // On the counter menu: the dishes, the custom item, the discount and the extra charge.
 void fillBill(const ScreenUser &screen);
+// From the counter's table page: the network printer at 127.0.0.1:`port`, table T1 and the bill filled.
+void fillBillAtT1(const ScreenUser &screen, quint16 port);
 // The total the bill shows ("₹1,234.50" as on screen), empty when none is shown.
 QString shownTotal();
 

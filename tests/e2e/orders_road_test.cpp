@@ -1,7 +1,10 @@
 // The order board end to end: the seeded orders on the board, a status changed from the desktop table and
-// one from a narrow card; the backend gets each change once.
+// one from a narrow card; the backend gets each change once. A counter bill printed from its invoice after
+// the outbox sent it completes the backend's order.
 
+#include "counter_bill_road.h"
 #include "road_fixture.h"
+#include "support/network_printer_listener.h"
 
 #include <algorithm>
 
@@ -71,6 +74,30 @@ TEST_F(Road, OrdersStatusChangesFromTheTableAndANarrowCardReachTheBackendOnce)
     EXPECT_EQ(changes.size(), 2u) << changes.dump();
     EXPECT_EQ(ordersSetTo(changes, "preparing").size(), 1) << changes.dump();
     EXPECT_EQ(ordersSetTo(changes, "ready").size(), 1) << changes.dump();
+}
+
+TEST_F(Road, PrintingACounterBillsInvoiceAfterItWasSentCompletesTheBackendsOrder)
+{
+    NetworkPrinterListener printer;
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
+    ASSERT_NO_FATAL_FAILURE(openFromSideMenu(QStringLiteral("POS Billing"), PageRoutes::manualBilling));
+    ASSERT_NO_FATAL_FAILURE(CounterBillRoad::fillBillAtT1(screen, printer.port()));
+    ASSERT_TRUE(screen.click(QStringLiteral("View Invoice")));
+    ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::invoicePreview));
+    // The outbox sends the bill; the backend's answer names its own order.
+    ASSERT_TRUE(waitForRequests(QStringLiteral("POST"), CounterBillRoad::billsPath, 1))
+        << ScreenUser::describeScreen().toStdString();
+    QTest::qWait(1000);
+
+    ASSERT_TRUE(screen.click(QStringLiteral("Print Invoice"))) << ScreenUser::describeScreen().toStdString();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"), 1))
+        << ScreenUser::describeScreen().toStdString();
+    const Json changes = requestsTo(QStringLiteral("PUT"), QStringLiteral("/api/orders/status/"));
+    ASSERT_EQ(changes.size(), 1u) << changes.dump();
+    const QString orderId = QString::fromStdString(changes[0]["path"].get<std::string>()).section(u'/', -1);
+    EXPECT_EQ(orderId.size(), 24) << "the bill's own identifier on this device: " << orderId.toStdString();
+    EXPECT_EQ(ordersSetTo(changes, "completed"), QStringList{orderId}) << changes.dump();
 }
 
 } // namespace

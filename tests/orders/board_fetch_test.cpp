@@ -3,6 +3,14 @@
 
 #include "support/board_fixture.h"
 
+#include "core/models/response_model/table/table_response.h"
+#include "features/admin/manual_bill/controller/counter_bill_records.h"
+#include "features/admin/orders/widgets/board_row_texts.h"
+#include "services/local_db_service/outbox_record.h"
+#include "services/storage_service/id_gen.h"
+
+#include <functional>
+
 namespace
 {
 
@@ -110,7 +118,7 @@ TEST_F(BoardFetch, ProvisionalBillIsReplacedByTheServerCopyOnceSent)
     goOffline();
     load();
     ASSERT_EQ(shownIds().first(), "dev-bill-1");
-    EXPECT_FALSE(board->orders().first().tableId.has_value());
+    EXPECT_FALSE(board->orders().first().tableId.value().tableNumber) << "no table list is stored";
 
     // The outbox sent the bill: its provisional order is gone and the backend lists the real order.
     await(db.removeProvisionalOrder("dev-bill-1"));
@@ -119,6 +127,116 @@ TEST_F(BoardFetch, ProvisionalBillIsReplacedByTheServerCopyOnceSent)
     load();
     EXPECT_EQ(shownIds(), (QStringList{QString::fromStdString(kNew), QString::fromStdString(kB)}));
 }
+
+struct CommittedBillCase {
+    const char *name;
+    std::function<void(AdminOrderController &)> shown; // the list on screen, before it loads
+    int shownPage;
+    bool billShown; // afterwards
+    bool reloaded;  // page 1 was asked for again
+};
+
+class CommittedCounterBill : public BoardFetch, public testing::WithParamInterface<CommittedBillCase>
+{
+};
+
+TEST_P(CommittedCounterBill, OnlyThePlainFirstPageTakesItOtherListsReload)
+{
+    const CommittedBillCase &c = GetParam();
+    board->clearAllFilters(false);
+    c.shown(*board);
+    serveOrders(page(Json::array({order(kB), order(kC)}), c.shownPage, 3, 45));
+    load();
+    if (c.shownPage != 1)
+        await(board->goToPage(c.shownPage));
+    ASSERT_EQ(board->currentPage.value(), c.shownPage);
+    serveOrders(page(Json::array({order(kB), order(kC)}), 1, 3, 45));
+    server.clearRequests();
+
+    await(db.saveProvisionalOrder("dev-bill-3", order("dev-bill-3", "completed")));
+    await(board->showCommittedCounterBills());
+
+    EXPECT_EQ(shownIds().contains("dev-bill-3"), c.billShown) << shownIds().join(u',').toStdString();
+    ASSERT_EQ(orderListRequests().size(), c.reloaded ? 1 : 0);
+    if (c.reloaded) {
+        EXPECT_EQ(orderListRequests().first().query.queryItemValue("page"), "1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, CommittedCounterBill,
+    testing::Values(CommittedBillCase{"PlainFirstPage", [](AdminOrderController &) {}, 1, true, false},
+                    CommittedBillCase{"Search",
+                                      [](AdminOrderController &b) { b.setSearchQuery(QStringLiteral("T4")); },
+                                      1, false, true},
+                    CommittedBillCase{"DateRange",
+                                      [](AdminOrderController &b) {
+                                          b.setDateRange(QDate(2026, 12, 1), QDate(2026, 12, 14));
+                                      },
+                                      1, false, true},
+                    // Page 1 reloads, and there the bill is on top.
+                    CommittedBillCase{"PageThree", [](AdminOrderController &) {}, 3, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A counter bill rung at T3 and not yet accepted by the backend reads on the board as rung: its table and
+// its dishes, also once the backend refused it.
+class CounterBillRow : public BoardFixture, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CounterBillRow, ShowsTheBillsOwnTableAndDishes)
+{
+    goOffline();
+    TableModel t3;
+    t3.id = QStringLiteral("665f0000000000000000aa03");
+    t3.tableNumber = QStringLiteral("T3");
+    t3.restaurantId = QStringLiteral("665f0000000000000000ee01");
+    TableResponse tables;
+    tables.tables = {t3};
+    await(db.saveTables(tables.toJson()));
+
+    CounterBillSnapshot bill;
+    bill.table = t3;
+    CartMenuItem dosa;
+    dosa.id = QStringLiteral("665f0000000000000000d001");
+    dosa.name = QStringLiteral("Masala Dosa");
+    dosa.quantity = 2;
+    dosa.price = 120;
+    CartMenuItem custom;
+    custom.id = QStringLiteral("CUSTOM_1");
+    custom.name = QStringLiteral("Extra Chutney");
+    custom.quantity = 1;
+    custom.price = 10;
+    bill.cart = {dosa, custom};
+    bill.totals.itemTotal = bill.totals.grandTotal = 250;
+    ManualBillingRequest request = CounterBillRecords::request(bill);
+    const OutboxId id = IdGen::next();
+    CounterBillRecords::stamp(request, id.id, id.createdAt, QStringLiteral("till-1"),
+                              QStringLiteral("INV-1"));
+    const ManualBillingResponce provisional =
+        CounterBillRecords::provisionalResponse(bill, request, id.id, QDateTime::currentDateTime());
+    await(db.enqueueBill(makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
+                                          QStringLiteral("order"), request.toJson()),
+                         provisional.order->toJson()));
+    const bool refused = GetParam();
+    if (refused)
+        await(db.updateOutbox(id.id, QStringLiteral("failed")));
+
+    board->clearAllFilters(false);
+    load();
+
+    ASSERT_FALSE(board->orders().isEmpty());
+    const AdminOrder &row = board->orders().first();
+    EXPECT_EQ(row.id, id.id);
+    ASSERT_TRUE(row.tableId);
+    EXPECT_EQ(row.tableId->tableNumber, "T3");
+    // "2 items" or "2 Items", as the translation table in force words it.
+    EXPECT_TRUE(BoardRow::itemsPreview(row).endsWith(QStringLiteral(" · Masala Dosa x2, Extra Chutney x1")))
+        << BoardRow::itemsPreview(row).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, CounterBillRow, testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "Refused" : "Waiting"); });
 
 TEST_F(BoardFixture, KitchenModeKeepsWholeGroupsWithAnOpenMember)
 {

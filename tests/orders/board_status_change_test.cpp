@@ -159,4 +159,50 @@ TEST_F(BoardFixture, ChangeOfAnOrderNotShownIsStillSent)
     EXPECT_TRUE(board->orders().isEmpty());
 }
 
+// The backend answered the change with a server error: the change waits in the outbox for the next retry,
+// it is not sent again at once.
+TEST_F(BoardFixture, OneChangeTheBackendFailsIsSentOnce)
+{
+    board->clearAllFilters(false);
+    serveOrders(page(Json::array({order(kServerId.toStdString())})));
+    load();
+    server.reply("PUT", "/api/orders/status/" + kServerId, jsonReply(503, R"({"message":"busy"})"));
+    sync->onInit(); // the drain wakes whenever the outbox changes
+    QTest::qWait(300);
+    server.clearRequests();
+
+    await(board->updateOrderStatus(kServerId, OrderStatus::ready));
+    QTest::qWait(300);
+
+    EXPECT_EQ(server.requestsTo("/api/orders/status/" + kServerId).size(), 1);
+    ASSERT_EQ(statusRecords().size(), 1);
+    EXPECT_EQ(shownStatus(kServerId), OrderStatus::ready);
+}
+
+// A counter bill the outbox has sent: a screen opened before still holds this device's identifier.
+class SentCounterBill : public BoardFixture, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SentCounterBill, StatusGoesToTheBackendsIdentifier)
+{
+    const QString clientId = QStringLiteral("dev-till-1-kz-3");
+    await(db.putIdMap(clientId, kServerId));
+    server.reply("PUT", "/api/orders/status/" + kServerId, jsonReply(200, R"({"success":true})"));
+    const bool printed = GetParam();
+
+    if (printed)
+        board->completeOrderOnPrint(clientId);
+    else
+        await(board->updateOrderStatus(clientId, OrderStatus::completed));
+
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/api/orders/status/" + kServerId).isEmpty(); }));
+    EXPECT_EQ(server.requestsTo("/api/orders/status/" + kServerId).size(), 1);
+    EXPECT_TRUE(server.requestsTo("/api/orders/status/" + clientId).isEmpty());
+    EXPECT_TRUE(statusRecords().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SentCounterBill, testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "Printed" : "Changed"); });
+
 } // namespace

@@ -49,7 +49,13 @@ TEST_F(BoardTruth, AMistypedOrderIsLeftOutAndLoggedAndTheOthersAreShown)
     EXPECT_EQ(shownIds(), (QStringList{QString::fromStdString(kA), QString::fromStdString(kC)}));
 }
 
-TEST_F(BoardTruth, AStatusChangeWaitingInTheOutboxStaysWhenTheBoardIsOpenedAgain)
+enum class Reopened { offline, backendRefuses, backendBehind };
+
+class QueuedChangesOnReopen : public BoardTruth, public testing::WithParamInterface<Reopened>
+{
+};
+
+TEST_P(QueuedChangesOnReopen, AStatusChangeWaitingInTheOutboxStaysWhenTheBoardIsOpenedAgain)
 {
     serveOrders(page(Json::array({order(kA), order(kB)}), 1, 1, 2));
     load();
@@ -59,12 +65,39 @@ TEST_F(BoardTruth, AStatusChangeWaitingInTheOutboxStaysWhenTheBoardIsOpenedAgain
     await(board->updateOrderStatus(QString::fromStdString(kB), OrderStatus::ready));
     ASSERT_EQ(statusRecords().size(), 3);
 
-    // The board is opened again: its page comes from the cache, which predates the changes.
+    // The board is opened again: its page comes from the cache, which predates the changes, and the
+    // backend cannot be reached, refuses, or has not received the changes yet.
+    if (GetParam() != Reopened::offline) {
+        const int answer = GetParam() == Reopened::backendRefuses ? 500 : 200;
+        serveOrders(page(Json::array({order(kA), order(kB)}), 1, 1, 2));
+        if (answer != 200)
+            server.reply("GET", "/api/orders", jsonReply(answer, R"({"message":"down"})"));
+        server.reply("PUT", QString::fromStdString("/api/orders/status/" + kA),
+                     jsonReply(503, R"({"message":"down"})"));
+        server.reply("PUT", QString::fromStdString("/api/orders/status/" + kB),
+                     jsonReply(503, R"({"message":"down"})"));
+        sync->applyConnectivity({QStringLiteral("wifi")});
+    }
     makeBoard();
     board->clearAllFilters(false);
     load();
     EXPECT_EQ(shownStatus(QString::fromStdString(kA)), OrderStatus::delivered) << "the last change wins";
     EXPECT_EQ(shownStatus(QString::fromStdString(kB)), OrderStatus::ready);
 }
+
+INSTANTIATE_TEST_SUITE_P(BoardTruth, QueuedChangesOnReopen,
+                         testing::Values(Reopened::offline, Reopened::backendRefuses,
+                                         Reopened::backendBehind),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case Reopened::offline:
+                                 return std::string("Offline");
+                             case Reopened::backendRefuses:
+                                 return std::string("BackendRefuses");
+                             case Reopened::backendBehind:
+                                 return std::string("BackendBehind");
+                             }
+                             return std::string();
+                         });
 
 } // namespace board_truth_test

@@ -262,6 +262,7 @@ TEST_F(AdminSocketServiceTest, ARushOfNewOrdersOpensOneSummaryThatCountsThem)
     EXPECT_EQ(service->summaryCount(), 0);
     EXPECT_TRUE(service->processedOrderIds().contains("r1999"));
     EXPECT_TRUE(service->processedOrderIds().contains("late-1"));
+    EXPECT_EQ(player->plays(), 2) << "one chime for the first order's dialog, one for the summary";
 }
 
 TEST_F(AdminSocketServiceTest, OrdersWithoutIdAreNeverTreatedAsDuplicates)

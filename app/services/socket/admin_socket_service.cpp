@@ -159,12 +159,14 @@ void AdminSocketService::onNewOrder(const Json &data)
         _summaryCount = _summaryCount.value() + 1;
         devLog(QStringLiteral("📦 Order added to the open summary. Orders in it: ") +
                QString::number(_summaryCount.value()));
-        announce(order);
-        return;
+        return; // the summary chimed when its first order arrived
     }
+    // Orders waiting behind another one are shown together in one summary, which chimes once.
+    const bool joinsWaitingOrders = _newOrdersSummary && !_newOrderQueue.isEmpty();
     _newOrderQueue.append(order);
     devLog(QStringLiteral("📦 Order added to queue. Queue size: ") + QString::number(_newOrderQueue.size()));
-    announce(order);
+    if (!joinsWaitingOrders)
+        announce(order);
     processOrderQueue();
 }
 

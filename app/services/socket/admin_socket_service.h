@@ -7,7 +7,7 @@
 //                         shown moments ago is not announced again, nor an order of another restaurant than
 //                         the signed-in one. When more than one order waits as the next dialog is due, one
 //                         summary says how many arrived (and counts those arriving while it is open) instead
-//                         of a dialog per order
+//                         of a dialog per order; a summary chimes once, for the first order it shows
 //   "orderStatusUpdated"  orderStatusUpdated()  → the order board reloads its first page (without the loading
 //                         view) and its status counts
 //   "inventoryUpdated"    inventoryUpdated()    → the inventory service's remote-change reload

@@ -7,6 +7,7 @@
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/order_groups.h"
+#include "features/admin/orders/controller/provisional_board_order.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -34,20 +35,6 @@ QSet<QString> idsOf(const QList<AdminOrder> &orders)
             ids.insert(*order.id);
     }
     return ids;
-}
-
-// A provisional counter bill keeps its table as an identifier text; the board reads it as no table.
-std::optional<AdminOrder> provisionalOrderOf(Json record)
-{
-    if (record.is_object() && record.contains("tableId") && !record["tableId"].is_object())
-        record.erase("tableId");
-    try {
-        AdminOrder order = AdminOrder::fromJson(record);
-        if (order.id && !order.id->isEmpty())
-            return order;
-    } catch (const std::exception &) {
-    }
-    return std::nullopt;
 }
 
 // Puts `fresh` (newest first) above `listed`, skipping identifiers already listed; the inserted ones.
@@ -174,7 +161,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
         const QString search = _searchQuery;
         const QString start = _startDateFilter;
         const QString end = _endDateFilter;
-        const bool plain = page == 1 && search.isEmpty() && start.isEmpty() && end.isEmpty();
+        const bool plain = isPlainState(page);
         if (plain) {
             const std::optional<Json> cached = co_await _db.getOrders(status);
             if (!self)
@@ -182,6 +169,11 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
             if (cached) {
                 _handleOrdersResponse(AdminOrderResponse::fromJson(*cached), true);
                 setSyncStatus(SyncStatus::partiallySynced);
+                // The stored page predates the changes still queued: they show on it at once, and stay
+                // when the backend cannot be asked or refuses.
+                co_await showPendingStatusChanges();
+                if (!self)
+                    co_return;
             }
         }
         if (SyncController *controller = sync(); controller && controller->isOnline()) {
@@ -232,12 +224,42 @@ void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &respo
     totalPageCount = p ? p->totalPages.value_or(1) : 1;
 }
 
+bool AdminOrderController::isPlainState(int page) const
+{
+    return page == 1 && _searchQuery.value().isEmpty() && _startDateFilter.value().isEmpty() &&
+           _endDateFilter.value().isEmpty();
+}
+
+QCoro::Task<> AdminOrderController::showCommittedCounterBills()
+{
+    if (isPlainState(currentPage))
+        co_await _mergeProvisionalOrders();
+    else
+        co_await fetchOrders(false);
+}
+
 QCoro::Task<QList<AdminOrder>> AdminOrderController::_provisionalOrders()
 {
     const QList<Json> records = co_await _db.getProvisionalOrders();
     QList<AdminOrder> provisional;
+    if (records.isEmpty())
+        co_return provisional;
+    QList<TableModel> tables;
+    try {
+        if (const std::optional<Json> stored = co_await _db.getTables())
+            tables = TableResponse::fromJson(*stored).tables;
+    } catch (const std::exception &error) {
+        devLog(QStringLiteral("⚠️ Counter bills shown without their table numbers: ") +
+               QString::fromUtf8(error.what()));
+    }
     for (const Json &record : records) {
-        if (auto order = provisionalOrderOf(record))
+        // The bill's outbox record is keyed by the provisional order's identifier.
+        const Json id = record.is_object() ? record.value("_id", Json()) : Json();
+        std::optional<Json> bill;
+        if (id.is_string() && !id.get<std::string>().empty())
+            bill = co_await _db.getOutboxRecord(QString::fromStdString(id.get<std::string>()));
+        const Json request = bill && bill->is_object() ? bill->value("payload", Json()) : Json();
+        if (auto order = provisionalBoardOrder(record, request, tables))
             provisional.append(*order);
     }
     co_return provisional;
@@ -254,6 +276,20 @@ QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()
     } catch (...) {
         devLog(QStringLiteral("⚠️ mergeProvisionalOrders: ") + failureText(std::current_exception()));
     }
+}
+
+QCoro::Task<QString> AdminOrderController::backendIdOf(QString orderId)
+{
+    if (orderId.size() == kServerIdLength)
+        co_return orderId;
+    try {
+        const std::optional<QString> serverId = co_await _db.getServerId(orderId);
+        co_return serverId && !serverId->isEmpty() ? *serverId : orderId;
+    } catch (...) {
+        devLog(QStringLiteral("⚠️ The order's server identifier could not be read: ") +
+               failureText(std::current_exception()));
+    }
+    co_return orderId;
 }
 
 QCoro::Task<> AdminOrderController::fetchOrderStatusCount()

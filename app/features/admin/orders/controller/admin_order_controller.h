@@ -189,6 +189,10 @@ public:
     // offline, the backend cannot be reached or it answers with a server error).
     void completeOrderOnPrint(const QString &groupId);
 
+    // Counter bills were just committed: the plain first page (no search, no dates) takes them on top at
+    // once; any other list (a search, a later page, a date range) reloads quietly, as the backend sees it.
+    QCoro::Task<> showCommittedCounterBills();
+
     // Steps of the page fetch and of a status change, public for counter billing and print-to-complete.
     QCoro::Task<> _mergeProvisionalOrders();
     void _handleOrdersResponse(const AdminOrderResponse &response, bool fromCache);
@@ -215,6 +219,8 @@ private:
     void setSyncStatus(SyncStatus status);
     std::optional<QString> statusText() const;
     bool kitchenFilterOn() const;
+    // Page 1 with no search and no dates: the list the cache keeps and provisional orders join.
+    bool isPlainState(int page) const;
     void restartList(bool showLoading);
     void runSearch();
     void _syncOrderStatusToOtherControllers(const QString &orderId, OrderStatus status);
@@ -225,6 +231,9 @@ private:
     void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
     void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);
     QCoro::Task<> sendCompletedInBackground(QString orderId);
+    // The backend's identifier of an order listed under this device's: the one the outbox received for
+    // it once sent, else the identifier itself.
+    QCoro::Task<QString> backendIdOf(QString orderId);
     // This device's counter bills the backend has not accepted yet, as board orders.
     QCoro::Task<QList<AdminOrder>> _provisionalOrders();
     // A status change kept in the outbox moves its order between the counts, in the stored copy too.

@@ -114,6 +114,9 @@ QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
 {
     QPointer<AdminOrderController> self(this);
     try {
+        orderId = co_await backendIdOf(orderId);
+        if (!self)
+            co_return;
         SyncController *controller = sync();
         bool queue = !controller || !controller->isOnline();
         if (!queue) {
@@ -134,6 +137,8 @@ QCoro::Task<> AdminOrderController::sendCompletedInBackground(QString orderId)
                 devLog(QStringLiteral("⚠️ completeOrderOnPrint: backend not reached, queuing offline: ") +
                        failureText(std::current_exception()));
                 queue = true;
+                if (SyncController *current = self ? sync() : nullptr)
+                    current->holdOutboxUntilRetry(); // not sent again at once
             }
         }
         if (queue && self)

@@ -39,6 +39,15 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
         row >= 0 ? _orders.at(row).status : (open && open->id == orderId ? open->status : std::nullopt);
     _applyLocalStatus(orderId, status);
 
+    // A counter bill the outbox has sent is known to the backend by the backend's identifier; a screen
+    // opened before may still hold this device's.
+    const QString shownId = orderId;
+    orderId = co_await backendIdOf(shownId);
+    if (!self)
+        co_return;
+    if (orderId != shownId)
+        _applyLocalStatus(orderId, status);
+
     // Earlier writes of this order still waiting in the outbox go first: the change queues behind them.
     const bool behindWaitingWrites = sync() && co_await sync()->hasWaitingWritesFor(orderId);
     if (!self)
@@ -75,11 +84,17 @@ QCoro::Task<> AdminOrderController::updateOrderStatus(QString orderId, OrderStat
             co_await fetchOrders(false);
         break;
     case StatusChangeOutcome::refused:
-        if (previous)
+        if (previous) {
             _applyLocalStatus(orderId, *previous);
+            if (orderId != shownId)
+                _applyLocalStatus(shownId, *previous);
+        }
         ErrorHandler::handleError(failure);
         break;
     case StatusChangeOutcome::queue: {
+        // The backend has just failed this very change: it goes out again at the outbox's next retry.
+        if (SyncController *current = sync(); current && failure)
+            current->holdOutboxUntilRetry();
         co_await _enqueueStatusUpdate(orderId, status);
         if (!self)
             co_return;

@@ -121,7 +121,9 @@ bool OrderBoardGroups::keepsItsGroup(const AdminOrder &order, int row) const
 
 void OrderBoardGroups::indexLines()
 {
-    _lineOfRow.fill(-1, _rows.size());
+    // A fresh list: rows put on top leave room at the front of the old one, which Qt 6.4's fill does not
+    // count when it grows the list in place.
+    _lineOfRow = QList<int>(_rows.size(), -1);
     for (int line = 0; line < _lines.size(); ++line)
         _lineOfRow[_lines.at(line).row] = line;
 }
