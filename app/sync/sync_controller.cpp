@@ -150,6 +150,7 @@ void SyncController::retryOutboxNow()
         return;
     _retryTimer->stop();
     _retryAttempt = 0;
+    _outboxHeld = false; // the wait it held for is over
     onOutboxChanged();
 }
 
