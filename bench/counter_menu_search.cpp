@@ -3,7 +3,7 @@
 // 16 ms per keystroke). The keystrokes type "pan", erase it again and start over.
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_menu_area.h"
+#include "features/admin/manual_bill/view/manual_menu_area.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/in_memory_credential_store.h"

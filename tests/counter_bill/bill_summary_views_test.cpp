@@ -9,8 +9,8 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/cart_bar_action_button.h"
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
 #include "gui/kit/compact_text_field.h"
 #include "support/wait_until.h"
 

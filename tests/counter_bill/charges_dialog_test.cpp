@@ -3,10 +3,10 @@
 
 #include "bill_views_fixture.h"
 
-#include "features/admin/manual_bill/view/counter_bill_add_charge_dialog.h"
+#include "features/admin/manual_bill/view/add_charge_dialog.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
-#include "features/admin/manual_bill/widgets/counter_bill_charge_edit_row.h"
+#include "features/admin/manual_bill/widgets/charge_edit_row.h"
 #include "gui/kit/charge_type_box.h"
 #include "gui/kit/compact_text_field.h"
 #include "session/session_state.h"

@@ -4,7 +4,7 @@
 
 #include "counter_screens_fixture.h"
 
-#include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
+#include "features/admin/manual_bill/view/cart_line_row.h"
 #include "gui/kit/compact_text_field.h"
 #include "platform/page_routes.h"
 

@@ -4,8 +4,8 @@
 #include "counter_screens_fixture.h"
 #include "english_texts.h"
 
+#include "features/admin/manual_bill/view/cart_line_row.h"
 #include "features/admin/manual_bill/view/cart_screen.h"
-#include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "counter_screens_fixture.h"
 
 #include "features/admin/dashboard/controller/dashboard_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"

@@ -4,8 +4,8 @@
 #include "counter_bill_fixture.h"
 #include "english_texts.h"
 
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "features/admin/manual_bill/view/cart_screen.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_cart_bar.h"
-#include "features/admin/manual_bill/view/counter_bill_cart_lists.h"
+#include "features/admin/manual_bill/view/counter_cart.h"
+#include "features/admin/manual_bill/view/counter_cart_list.h"
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 #include "features/admin/manual_bill/view/mobile/mobile_bill_summary_widget.h"
 #include "gen/assets.h"

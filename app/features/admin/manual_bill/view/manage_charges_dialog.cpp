@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_add_charge_dialog.h"
-#include "features/admin/manual_bill/widgets/counter_bill_charge_edit_row.h"
-#include "features/admin/manual_bill/widgets/counter_bill_dialog_frame.h"
+#include "features/admin/manual_bill/view/add_charge_dialog.h"
+#include "features/admin/manual_bill/widgets/charge_edit_row.h"
+#include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"

@@ -1,10 +1,10 @@
 #include "features/admin/manual_bill/view/manual_billing_menu_screen.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_cart_bar.h"
-#include "features/admin/manual_bill/view/counter_bill_menu_area.h"
-#include "features/admin/manual_bill/view/counter_bill_menu_toolbar.h"
+#include "features/admin/manual_bill/view/counter_cart.h"
+#include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
+#include "features/admin/manual_bill/view/manual_menu_area.h"
 #include "features/admin/manual_bill/view/manual_menu_filter_drawer.h"
 #include "gui/frame/admin_header_widget.h"
 #include "gui/frame/app_scaffold.h"

@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/manual_billing_table_screen.h"
 
 #include "features/admin/manual_bill/controller/manual_bill_controller.h"
-#include "features/admin/manual_bill/view/counter_bill_table_layouts.h"
+#include "features/admin/manual_bill/view/counter_table_picker.h"
 #include "gui/frame/app_scaffold.h"
 #include "gui/kit/responsive_switch.h"
 

@@ -3,7 +3,7 @@
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
-#include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/food_type_indicator.h"

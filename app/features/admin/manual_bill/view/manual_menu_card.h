@@ -6,7 +6,7 @@
 
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "features/admin/manual_bill/controller/counter_bill_cart.h"
-#include "features/admin/manual_bill/view/counter_bill_lifting_card.h"
+#include "features/admin/manual_bill/view/lifting_card.h"
 
 #include <QPointer>
 #include <QPushButton>

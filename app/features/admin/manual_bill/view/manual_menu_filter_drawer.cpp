@@ -2,7 +2,7 @@
 
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/icon_view.h"

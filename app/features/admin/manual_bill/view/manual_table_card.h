@@ -3,7 +3,7 @@
 // colour of its status. Cards below 120 pixels wide use the compact sizes. A tap anywhere runs `onTap`.
 
 #include "core/models/response_model/table/table_response.h"
-#include "features/admin/manual_bill/view/counter_bill_lifting_card.h"
+#include "features/admin/manual_bill/view/lifting_card.h"
 
 class ManualTableCard : public LiftingCard
 {

@@ -2,7 +2,7 @@
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_bill_overlay_title_row.h"
-#include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"

@@ -1,7 +1,7 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/widgets/counter_bill_summary_lines.h"
+#include "features/admin/manual_bill/widgets/bill_summary_lines.h"
 #include "features/admin/manual_bill/widgets/pos_loyalty_panel.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"

@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/widgets/counter_bill_discount_type_selector.h"
-#include "features/admin/manual_bill/widgets/counter_bill_extra_charge_editor.h"
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
+#include "features/admin/manual_bill/widgets/discount_type_selector.h"
+#include "features/admin/manual_bill/widgets/extra_charge_editor.h"
 #include "gui/helpers/whatsapp_number_dialog.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"

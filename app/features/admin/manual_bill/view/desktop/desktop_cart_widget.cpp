@@ -1,8 +1,8 @@
 #include "features/admin/manual_bill/view/desktop/desktop_cart_widget.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_cart_lists.h"
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_cart_list.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bill_summary_widget.h"
 #include "features/admin/manual_bill/view/desktop/desktop_bottom_actions_widget.h"
 #include "gen/assets.h"

@@ -1,9 +1,9 @@
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/cart_bar_action_button.h"
 #include "features/admin/manual_bill/widgets/counter_bill_rebuild_support.h"
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/kit/icon_view.h"

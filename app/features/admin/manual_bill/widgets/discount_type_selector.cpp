@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/widgets/counter_bill_discount_type_selector.h"
+#include "features/admin/manual_bill/widgets/discount_type_selector.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "gui/theme/app_icons.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/widgets/counter_bill_extra_charge_editor.h"
+#include "features/admin/manual_bill/widgets/extra_charge_editor.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/widgets/counter_bill_rebuild_support.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/widgets/counter_bill_dialog_frame.h"
+#include "features/admin/manual_bill/widgets/counter_dialog_frame.h"
 
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"

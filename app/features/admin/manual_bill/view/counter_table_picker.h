@@ -6,7 +6,7 @@
 
 #include "core/models/response_model/table/table_response.h"
 #include "features/admin/manual_bill/controller/counter_bill_commands.h"
-#include "features/admin/manual_bill/view/counter_bill_card_flow_area.h"
+#include "features/admin/manual_bill/view/card_flow_area.h"
 
 #include <QPointer>
 #include <QWidget>

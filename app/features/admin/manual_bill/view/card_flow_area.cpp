@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/counter_bill_card_flow_area.h"
+#include "features/admin/manual_bill/view/card_flow_area.h"
 
 #include "gui/kit/circular_progress.h"
 #include "gui/theme/app_theme.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
 
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
 #include "gui/kit/hover_widget.h"

@@ -1,8 +1,8 @@
-#include "features/admin/manual_bill/view/counter_bill_menu_area.h"
+#include "features/admin/manual_bill/view/manual_menu_area.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"
 #include "features/admin/manual_bill/view/manual_menu_card.h"
 #include "gui/theme/app_icons.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/counter_bill_lifting_card.h"
+#include "features/admin/manual_bill/view/lifting_card.h"
 
 #include "gui/kit/hover_lift.h"
 #include "gui/theme/app_theme.h"

@@ -1,7 +1,7 @@
-#include "features/admin/manual_bill/view/counter_bill_cart_lists.h"
+#include "features/admin/manual_bill/view/counter_cart_list.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
+#include "features/admin/manual_bill/view/cart_line_row.h"
 #include "gui/kit/widget_retiring.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"

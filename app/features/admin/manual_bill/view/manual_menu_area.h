@@ -4,7 +4,7 @@
 // "No Item Found" with a button that offers the search text as a custom item. A dish's card is built when
 // it first comes near the part shown; a search or category choice hides and moves the cards already built.
 
-#include "features/admin/manual_bill/view/counter_bill_card_flow_area.h"
+#include "features/admin/manual_bill/view/card_flow_area.h"
 
 #include <QHash>
 #include <QPointer>

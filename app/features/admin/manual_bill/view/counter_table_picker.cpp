@@ -1,8 +1,8 @@
-#include "features/admin/manual_bill/view/counter_bill_table_layouts.h"
+#include "features/admin/manual_bill/view/counter_table_picker.h"
 
 #include "core/utils/string_extensions.h"
 #include "features/admin/manual_bill/controller/counter_bill.h"
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 #include "features/admin/manual_bill/view/manual_table_card.h"
 #include "features/admin/manual_bill/widgets/pos_skip_table_switch.h"
 #include "gui/frame/admin_header_widget.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 
 #include "core/utils/number_text.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"

@@ -1,9 +1,9 @@
-#include "features/admin/manual_bill/widgets/counter_bill_summary_lines.h"
+#include "features/admin/manual_bill/widgets/bill_summary_lines.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/manage_charges_dialog.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "features/admin/manual_bill/widgets/counter_bill_rebuild_support.h"
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"

@@ -1,7 +1,7 @@
-#include "features/admin/manual_bill/widgets/counter_bill_charge_edit_row.h"
+#include "features/admin/manual_bill/widgets/charge_edit_row.h"
 
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 #include "gui/kit/charge_type_box.h"
 #include "gui/kit/compact_text_field.h"
 #include "gui/theme/app_icons.h"

@@ -1,8 +1,8 @@
-#include "features/admin/manual_bill/view/counter_bill_cart_line_row.h"
+#include "features/admin/manual_bill/view/cart_line_row.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/counter_bill_texts.h"
-#include "features/admin/manual_bill/view/counter_bill_variant_choice_list.h"
+#include "features/admin/manual_bill/view/variant_choice_list.h"
 #include "features/admin/manual_bill/view/variant_selection_sheet.h"
 #include "gui/kit/item_counter_button.h"
 #include "gui/kit/menu_item_picture.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/counter_bill_layout_metrics.h"
+#include "features/admin/manual_bill/view/counter_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/counter_bill_menu_toolbar.h"
+#include "features/admin/manual_bill/view/counter_menu_toolbar.h"
 
 #include "features/admin/manual_bill/controller/counter_bill.h"
 #include "features/admin/manual_bill/view/custom_pos_item_dialog.h"

@@ -1,4 +1,4 @@
-#include "features/admin/manual_bill/view/counter_bill_cart_bar.h"
+#include "features/admin/manual_bill/view/counter_cart.h"
 
 #include "features/admin/manual_bill/view/mobile/mobile_view_cart_bar.h"
 #include "platform/navigator.h"
