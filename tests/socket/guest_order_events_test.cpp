@@ -42,7 +42,8 @@ TEST_F(GuestOrderEventsTest, OneNoticePerOrderAndNoneForAnotherGuestsOrder)
 {
     QSignalSpy cancelled(&service, &UserSocketService::orderCancelledNoticeRequested);
     QSignalSpy delivered(&service, &UserSocketService::orderDeliveredNoticeRequested);
-    history = answered({{"o1", OrderStatus::delivered}, {"o2", OrderStatus::cancelled}});
+    history = answered(
+        {{"o1", OrderStatus::delivered}, {"o2", OrderStatus::cancelled}, {"o3", OrderStatus::cancelled}});
 
     struct Case {
         const char *what;
@@ -74,10 +75,17 @@ TEST_F(GuestOrderEventsTest, OneNoticePerOrderAndNoneForAnotherGuestsOrder)
         return line.contains(QStringLiteral("for an order the guest does not have, ignored"));
     }));
 
-    // Without the backend's answer the list says nothing about the event: its notice shows.
+    // Without the backend's answer, its last answer says which orders are the guest's: an order it listed
+    // shows its notice, one it never listed (another table's) shows none.
     history = {};
-    deliver("orderStatus", {{"orderId", "o7"}, {"status", "cancelled"}});
+    deliver("orderStatus", {{"orderId", "o3"}, {"status", "cancelled"}});
     ASSERT_TRUE(waitUntil([&] { return cancelled.count() == 2; }));
+    const qsizetype reloadsBefore = reloads.size();
+    deliver("orderStatus",
+            {{"orderId", "o7"}, {"status", "cancelled"}, {"amount", 9999}, {"tableNumber", "T9"}});
+    ASSERT_TRUE(waitUntil([&] { return reloads.size() == reloadsBefore + 1; }));
+    QTest::qWait(20);
+    EXPECT_EQ(cancelled.count(), 2);
 }
 
 TEST_F(GuestOrderEventsTest, ABurstSharesOneReload)

@@ -34,6 +34,12 @@ protected:
         Navigator::instance().root()->resize(800, 900);
         Navigator::instance().root()->show();
         Navigator::instance().offAll(QStringLiteral("/home"));
+        // The backend lists the orders the events name as the guest's, none of them still being prepared.
+        history = answered({{"o1", OrderStatus::delivered},
+                            {"o2", OrderStatus::delivered},
+                            {"o3", OrderStatus::cancelled},
+                            {"o4", OrderStatus::cancelled},
+                            {"o5", OrderStatus::delivered}});
         connectGuest();
     }
 
