@@ -1190,6 +1190,16 @@ constexpr Entry kEnglish[] = {
     {"paymentAmountNotPayable", "This amount cannot be paid online. Please pay at the restaurant counter."},
     {"dishNotOrderable", "This dish has no price yet, so it cannot be added. Please ask the staff."},
     {"notificationCannotBeDeleted", "This notification cannot be deleted."},
+    {"showPassword", "Show password"},
+    {"hidePassword", "Hide password"},
+    {"decrease", "Decrease"},
+    {"increase", "Increase"},
+    {"previousMonth", "Previous month"},
+    {"nextMonth", "Next month"},
+    {"removeImage", "Remove image"},
+    {"receiptPreview", "Receipt preview"},
+    {"printer", "Printer"},
+    {"sync", "Sync"},
 };
 // clang-format on
 

@@ -1171,6 +1171,16 @@ constexpr Entry kHindi[] = {
     {"paymentAmountNotPayable", "यह राशि ऑनलाइन नहीं चुकाई जा सकती। कृपया रेस्टोरेंट के काउंटर पर भुगतान करें।"},
     {"dishNotOrderable", "इस व्यंजन की अभी कोई कीमत नहीं है, इसलिए इसे जोड़ा नहीं जा सकता। कृपया स्टाफ से पूछें।"},
     {"notificationCannotBeDeleted", "यह सूचना हटाई नहीं जा सकती।"},
+    {"showPassword", "पासवर्ड दिखाएँ"},
+    {"hidePassword", "पासवर्ड छिपाएँ"},
+    {"decrease", "घटाएँ"},
+    {"increase", "बढ़ाएँ"},
+    {"previousMonth", "पिछला महीना"},
+    {"nextMonth", "अगला महीना"},
+    {"removeImage", "चित्र हटाएँ"},
+    {"receiptPreview", "रसीद का पूर्वावलोकन"},
+    {"printer", "प्रिंटर"},
+    {"sync", "सिंक"},
 };
 // clang-format on
 
