@@ -37,7 +37,7 @@ const QList<Page> staffPages{
     {PageRoutes::adminMenu, {"menuEditButton", "menuAddButton"}},
     {PageRoutes::categories, {"addCategoriesButton"}},
     {PageRoutes::inventory, {"inventoryAddItem"}},
-    {PageRoutes::analytics, {}},
+    {PageRoutes::analytics, {"dateFilterChip"}},
     {PageRoutes::settings, {}},
     {PageRoutes::adminInfo, {}},
     {PageRoutes::language, {}},
@@ -167,8 +167,12 @@ protected:
         ASSERT_TRUE(screen.click(QStringLiteral("T2"))) << ScreenUser::describeScreen().toStdString();
         ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
         check(where(PageRoutes::manualBillingMenu));
-        for (const QString &opener : {QStringLiteral("menuCardVariantChip"), QStringLiteral("counterMenuSearch")})
+        for (const QString &opener : {QStringLiteral("menuCardVariantChip"), QStringLiteral("counterCategoryButton")})
             ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, PageRoutes::manualBillingMenu));
+        // A dish in the bill, and the bill's invoice preview.
+        if (QWidget *add = shown(QStringLiteral("menuCardAddButton")))
+            QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(openAndCheck(QStringLiteral("viewInvoiceButton"), PageRoutes::manualBillingMenu));
     }
 
     // An order's details page, opened from the board.

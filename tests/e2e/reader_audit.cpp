@@ -91,12 +91,14 @@ QStringList faults(Language language)
         if (!(widget || qobject_cast<QAction *>(object)) || !isControl(node))
             continue;
         const QString name = node->text(QAccessible::Name).trimmed();
+        // On this desktop a combo box is named by the entry it shows, which may be a sign ("%").
+        const bool shownEntry = node->role() == QAccessible::ComboBox && !name.isEmpty();
         const auto fault = [&](const char *kind) {
             found << QStringLiteral("%1: %2 %3 \"%4\"")
                          .arg(QString::fromLatin1(kind), QString::fromLatin1(object->metaObject()->className()),
                               object->objectName(), name);
         };
-        if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        if (!shownEntry && std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             fault("no name");
         else if (readsLikeAnIdentifier(name, widget))
             fault("an object name");
