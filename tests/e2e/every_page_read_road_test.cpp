@@ -152,7 +152,6 @@ protected:
         for (const Page &page : pages) {
             Navigator::instance().offAll(page.route);
             ASSERT_TRUE(RunningProgram::waitForRoute(page.route)) << RunningProgram::route().toStdString();
-            fprintf(stderr, "WALK page %s\n", qPrintable(page.route));
             check(where(page.route));
             for (const QString &opener : page.openers)
                 ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, page.route));
@@ -167,20 +166,14 @@ protected:
         ASSERT_TRUE(screen.click(QStringLiteral("T2"))) << ScreenUser::describeScreen().toStdString();
         ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
         check(where(PageRoutes::manualBillingMenu));
-        for (const QString &opener : {QStringLiteral("menuCardVariantChip"), QStringLiteral("counterCategoryButton")})
+        for (const QString &opener :
+             {QStringLiteral("menuCardVariantChip"), QStringLiteral("counterCategoryButton")})
             ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, PageRoutes::manualBillingMenu));
         // A dish in the bill, and the bill's invoice preview.
         if (QWidget *add = shown(QStringLiteral("menuCardAddButton")))
             QTest::mouseClick(add, Qt::LeftButton);
-        ASSERT_NO_FATAL_FAILURE(openAndCheck(QStringLiteral("viewInvoiceButton"), PageRoutes::manualBillingMenu));
-    }
-
-    // An order's details page, opened from the board.
-    void walkAnOrder()
-    {
-        Navigator::instance().offAll(PageRoutes::orders);
-        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orders));
-        ASSERT_TRUE(screen.waitUntilShown(QStringLiteral("Asha"))) << ScreenUser::describeScreen().toStdString();
+        ASSERT_NO_FATAL_FAILURE(
+            openAndCheck(QStringLiteral("viewInvoiceButton"), PageRoutes::manualBillingMenu));
     }
 
     Language _language = Language::english;

@@ -95,10 +95,12 @@ QStringList faults(Language language)
         const bool shownEntry = node->role() == QAccessible::ComboBox && !name.isEmpty();
         const auto fault = [&](const char *kind) {
             found << QStringLiteral("%1: %2 %3 \"%4\"")
-                         .arg(QString::fromLatin1(kind), QString::fromLatin1(object->metaObject()->className()),
-                              object->objectName(), name);
+                         .arg(QString::fromLatin1(kind),
+                              QString::fromLatin1(object->metaObject()->className()), object->objectName(),
+                              name);
         };
-        if (!shownEntry && std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        if (!shownEntry &&
+            std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             fault("no name");
         else if (readsLikeAnIdentifier(name, widget))
             fault("an object name");

@@ -22,7 +22,8 @@ constexpr char kLineEditClearAction[] = "_q_qlineeditclearaction";
 QString actionKeyOf(const QAbstractButton *button)
 {
     if (const auto *tool = qobject_cast<const QToolButton *>(button)) {
-        if (tool->defaultAction() && tool->defaultAction()->objectName() == QLatin1String(kLineEditClearAction))
+        if (tool->defaultAction() &&
+            tool->defaultAction()->objectName() == QLatin1String(kLineEditClearAction))
             return QStringLiteral("clear");
     }
     const std::optional<AppIcon> glyph = AppIcons::glyphOf(button->icon());

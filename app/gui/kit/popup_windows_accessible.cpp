@@ -34,8 +34,9 @@ public:
         if (index < windows)
             return QAccessibleApplication::child(index);
         const QWidgetList popups = shownPopups();
-        return index - windows < popups.size() ? QAccessible::queryAccessibleInterface(popups.at(index - windows))
-                                               : nullptr;
+        return index - windows < popups.size()
+                   ? QAccessible::queryAccessibleInterface(popups.at(index - windows))
+                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override

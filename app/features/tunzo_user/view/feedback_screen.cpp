@@ -220,8 +220,8 @@ QWidget *FeedbackScreen::buildTexts(QWidget *parent)
     QVBoxLayout *column = blockColumn(block);
     column->addWidget(heading(QStringLiteral("Share your feedback"), AppTheme::textHeading, block));
     column->addSpacing(Spacing::s4);
-    column->addWidget(textBox(c->featureRequestField, trKey(QStringLiteral("anySuggestions")),
-                              3, QStringLiteral("featureRequestField"), block));
+    column->addWidget(textBox(c->featureRequestField, trKey(QStringLiteral("anySuggestions")), 3,
+                              QStringLiteral("featureRequestField"), block));
     column->addSpacing(Spacing::s4);
     column->addWidget(textBox(c->commentsField, trKey(QStringLiteral("tellUsMore")), 4,
                               QStringLiteral("commentsField"), block));

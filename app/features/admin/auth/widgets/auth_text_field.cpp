@@ -97,7 +97,8 @@ void AuthTextField::setRevealed(bool revealed)
     _eye->setIcon(QIcon(eye(revealed, AppTheme::greyText, 20)));
     _eye->setProperty("revealed", revealed);
     // Read by what a press does.
-    _eye->setAccessibleName(trKey(revealed ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
+    _eye->setAccessibleName(
+        trKey(revealed ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
 }
 
 bool AuthTextField::eventFilter(QObject *watched, QEvent *event)

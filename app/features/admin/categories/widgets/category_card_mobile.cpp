@@ -66,8 +66,8 @@ CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Categor
     auto *actions = new QHBoxLayout;
     actions->setSpacing(Spacing::s5);
     actions->addStretch();
-    QToolButton *edit =
-        iconButton(QStringLiteral("categoryEdit"), AppIcon::edit, trKey(QStringLiteral("edit")), AppTheme::primary);
+    QToolButton *edit = iconButton(QStringLiteral("categoryEdit"), AppIcon::edit,
+                                   trKey(QStringLiteral("edit")), AppTheme::primary);
     connect(edit, &QToolButton::clicked, this,
             [this] { CategoryVisuals::openEditor(_controller, _category); });
     QToolButton *remove = iconButton(QStringLiteral("categoryDelete"), AppIcon::deleteBin,

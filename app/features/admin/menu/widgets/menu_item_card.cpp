@@ -147,8 +147,8 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
     });
     bottom->addWidget(_switch);
     bottom->addStretch(1);
-    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), AppIcon::edit, trKey(QStringLiteral("edit")),
-                                   AppTheme::primary, style.iconPixels);
+    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), AppIcon::edit,
+                                   trKey(QStringLiteral("edit")), AppTheme::primary, style.iconPixels);
     connect(edit, &QToolButton::clicked, this, &MenuItemCard::openEditor);
     bottom->addWidget(edit);
     QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), AppIcon::deleteBin,

@@ -134,8 +134,8 @@ QWidget *AddEditWaiterScreen::buildCard()
     _eye->setCursor(Qt::PointingHandCursor);
     connect(_eye, &QToolButton::clicked, this, [this] { setPasswordVisible(!_passwordVisible); });
     _password = formField(
-        {.label =
-             editing ? QStringLiteral("Password (Leave blank to keep existing)") : trKey(QStringLiteral("password")),
+        {.label = editing ? QStringLiteral("Password (Leave blank to keep existing)")
+                          : trKey(QStringLiteral("password")),
          .hint = editing ? QStringLiteral("New password (optional)") : QStringLiteral("Enter password"),
          .prefixIcon = AppIcon::lock,
          .suffixWidget = _eye},
@@ -184,7 +184,8 @@ QWidget *AddEditWaiterScreen::buildCard()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = formButton(trKey(QStringLiteral("cancel")), QStringLiteral("staffFormCancel"), false, card);
+    auto *cancel =
+        formButton(trKey(QStringLiteral("cancel")), QStringLiteral("staffFormCancel"), false, card);
     auto *save =
         formButton(editing ? QStringLiteral("Update Staff Member") : QStringLiteral("Save Staff Member"),
                    QStringLiteral("staffFormSave"), true, card);
