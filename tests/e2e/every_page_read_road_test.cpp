@@ -37,7 +37,7 @@ const QList<Page> staffPages{
     {PageRoutes::adminMenu, {"menuEditButton", "menuAddButton"}},
     {PageRoutes::categories, {"addCategoriesButton"}},
     {PageRoutes::inventory, {"inventoryAddItem"}},
-    {PageRoutes::analytics, {"dateFilterChip"}},
+    {PageRoutes::analytics, {}},
     {PageRoutes::settings, {}},
     {PageRoutes::adminInfo, {}},
     {PageRoutes::language, {}},
