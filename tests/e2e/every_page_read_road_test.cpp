@@ -30,10 +30,10 @@ struct Page {
 
 // The staff pages an administrator reaches, opened by their routes.
 const QList<Page> staffPages{
-    {PageRoutes::adminDashboard, {"accountButton", "notificationBell", "printerStatusBadge", "syncIcon"}},
+    {PageRoutes::adminDashboard, {"accountButton", "soundSettingsButton", "printerStatusBadge", "syncIcon"}},
     {PageRoutes::manualBilling, {}},
     {PageRoutes::orders, {"statusDropdown", "statusFilter"}},
-    {PageRoutes::tables, {"addTableButton", "tableStatusChip", "tableEditButton"}},
+    {PageRoutes::tables, {"addTableButton", "tableStatusChip", "tableEdit", "tableQr"}},
     {PageRoutes::adminMenu, {"menuEditButton", "menuAddButton"}},
     {PageRoutes::categories, {"addCategoriesButton"}},
     {PageRoutes::inventory, {"inventoryAddItem"}},
