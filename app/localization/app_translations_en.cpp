@@ -1199,6 +1199,16 @@ constexpr Entry kEnglish[] = {
     {"dishNotOrderable", "This dish has no price yet, so it cannot be added. Please ask the staff."},
     {"counterDishNotPriced", "This dish has no price, so it cannot be billed. Give it a price in the menu first."},
     {"notificationCannotBeDeleted", "This notification cannot be deleted."},
+    {"showPassword", "Show password"},
+    {"hidePassword", "Hide password"},
+    {"decrease", "Decrease"},
+    {"increase", "Increase"},
+    {"previousMonth", "Previous month"},
+    {"nextMonth", "Next month"},
+    {"removeImage", "Remove image"},
+    {"receiptPreview", "Receipt preview"},
+    {"printer", "Printer"},
+    {"sync", "Sync"},
 };
 // clang-format on
 

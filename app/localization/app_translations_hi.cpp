@@ -1180,6 +1180,16 @@ constexpr Entry kHindi[] = {
     {"dishNotOrderable", "इस व्यंजन की अभी कोई कीमत नहीं है, इसलिए इसे जोड़ा नहीं जा सकता। कृपया स्टाफ से पूछें।"},
     {"counterDishNotPriced", "इस व्यंजन की कोई कीमत नहीं है, इसलिए इसे बिल में नहीं जोड़ा जा सकता। पहले मेन्यू में इसकी कीमत डालें।"},
     {"notificationCannotBeDeleted", "यह सूचना हटाई नहीं जा सकती।"},
+    {"showPassword", "पासवर्ड दिखाएँ"},
+    {"hidePassword", "पासवर्ड छिपाएँ"},
+    {"decrease", "घटाएँ"},
+    {"increase", "बढ़ाएँ"},
+    {"previousMonth", "पिछला महीना"},
+    {"nextMonth", "अगला महीना"},
+    {"removeImage", "चित्र हटाएँ"},
+    {"receiptPreview", "रसीद का पूर्वावलोकन"},
+    {"printer", "प्रिंटर"},
+    {"sync", "सिंक"},
 };
 // clang-format on
 

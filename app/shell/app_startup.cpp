@@ -4,6 +4,8 @@
 #include "features/app_update/app_update_repository.h"
 #include "features/app_update/windows_update_service.h"
 #include "gui/helpers/widget_user_feedback.h"
+#include "gui/kit/icon_button_names.h"
+#include "gui/kit/popup_windows_accessible.h"
 #include "gui/kit/scroll_area_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
@@ -76,6 +78,8 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
 {
     GuardedZone::install();
     ScrollAreaAccessible::install();
+    PopupWindowsAccessible::install();
+    IconButtonNames::install();
     Navigator::instance().setSnackbarCloseIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     LocalTimeZone::pin();

@@ -3,6 +3,7 @@
 // a screen reader reads every control by the words a sighted user reads, never by nothing or by its object
 // name.
 
+#include "reader_audit.h"
 #include "road_fixture.h"
 #include "support/wait_until.h"
 
@@ -19,40 +20,6 @@ namespace
 
 // The smallest screen the staff pages fit: the window may be made this small on any page.
 const QSize kSmallScreen(600, 600);
-
-bool isControl(QAccessibleInterface *node)
-{
-    switch (node->role()) {
-    case QAccessible::EditableText:
-    case QAccessible::ComboBox:
-    case QAccessible::SpinBox:
-    case QAccessible::Slider:
-        return true;
-    default:
-        return ScreenUser::isClickable(node);
-    }
-}
-
-// The controls on the screen a screen reader reads by nothing, by a glyph or by their object name.
-QStringList misnamedControls()
-{
-    QStringList found;
-    for (QAccessibleInterface *node : ScreenUser::nodes()) {
-        auto *widget = qobject_cast<QWidget *>(node->object());
-        // Items of a list or table (cells, entries) are read by their text; the controls are widgets.
-        if (!widget || !isControl(node))
-            continue;
-        const QString name = node->text(QAccessible::Name).trimmed();
-        const bool words =
-            std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
-        if (!words || name == widget->objectName())
-            found << QStringLiteral("%1 \"%2\" (%3)")
-                         .arg(widget->objectName(), name,
-                              QString::fromLatin1(widget->metaObject()->className()));
-    }
-    found.removeDuplicates();
-    return found;
-}
 
 class StaffPages : public Road
 {
@@ -76,7 +43,7 @@ protected:
             ASSERT_NE(pages, nullptr);
             EXPECT_LE(pages->minimumSizeHint().width(), kSmallScreen.width()) << widestParts().toStdString();
         }
-        const QStringList misnamed = misnamedControls();
+        const QStringList misnamed = ReaderAudit::faults(ReaderAudit::Language::english);
         EXPECT_TRUE(misnamed.isEmpty()) << misnamed.join(u'\n').toStdString();
     }
 

@@ -20,6 +20,7 @@
 #include "shell/my_app.h"
 #include "support/held_db_lock.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +162,13 @@ TEST_F(AdminMenuScreenTest, SwitchMovesAtOnceOfflineAndTellsTheUser)
     openScreen(1280);
     goOffline();
     auto *toggle = named<AvailabilitySwitch>(card("Papad"), "menuAvailabilitySwitch");
+    // A screen reader reads the switch as a checkable control, checked while on.
+    const auto readAsOn = [toggle] {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(toggle)->state();
+        EXPECT_TRUE(state.checkable);
+        return bool(state.checked);
+    };
+    EXPECT_TRUE(readAsOn());
 
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_FALSE(toggle->isOn());
@@ -168,6 +176,7 @@ TEST_F(AdminMenuScreenTest, SwitchMovesAtOnceOfflineAndTellsTheUser)
     ASSERT_TRUE(waitUntil([&] { return !feedback->messages.isEmpty(); }));
     EXPECT_EQ(feedback->messages, QStringList{AppMenuController::offlineText});
     EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(readAsOn());
     EXPECT_EQ(menuRecords().size(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "gui/kit/app_text_field.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
+#include "localization/app_translations.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "support/widget_test_support.h"
@@ -250,12 +251,17 @@ TEST_F(StaffViews, SavingShowsTheChecksUnderTheFieldsAndSendsNothing)
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(closed, 0);
 
+    // The eye is read by what a press does, in the page's language.
+    Translator::instance().setTable(AppTranslations::keys());
     auto *eye = named<QToolButton>(&form, "staffPasswordVisibility");
+    eye->click();
+    eye->click();
     EXPECT_EQ(eye->accessibleName(), "Show password");
     const QImage hiddenEye = eye->icon().pixmap(20).toImage();
     eye->click();
     EXPECT_EQ(named<QLineEdit>(&form, "staffPasswordEdit")->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(eye->accessibleName(), "Hide password");
+    Translator::instance().setTable({});
     EXPECT_TRUE(eye->text().isEmpty());
     EXPECT_NE(eye->icon().pixmap(20).toImage(), hiddenEye) << "the open eye replaces the crossed-out one";
 }

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "gui/helpers/widget_user_feedback.h"
+#include "gui/kit/icon_button_names.h"
+#include "gui/kit/popup_windows_accessible.h"
 #include "gui/kit/scroll_area_accessible.h"
 #include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
@@ -62,6 +64,8 @@ int main(int argc, char **argv)
         qputenv("TZ", "Asia/Kolkata");
     GuardedApplication app(argc, argv);
     ScrollAreaAccessible::install();
+    PopupWindowsAccessible::install();
+    IconButtonNames::install();
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     // The widgets under test wear the program's palette and style sheet.
     ApplicationStyle::install();

@@ -1,18 +1,28 @@
-// The accessible nodes the kit gives widgets: scroll areas, pressable cards and the item view's editors. A
-// screen reader keeps the ids of the nodes it was told about and asks them again later, so a node must go
-// when its widget goes, and a node's answers must never read a widget that is already deleted.
+// The accessible nodes the kit gives widgets: scroll areas, pressable cards, the item view's editors, the
+// application's open pop-ups and the names of icon-only buttons. A screen reader keeps the ids of the nodes
+// it was told about and asks them again later, so a node must go when its widget goes, and a node's answers
+// must never read a widget that is already deleted.
 
+#include "gui/kit/icon_button_names.h"
 #include "gui/kit/item_view_editors_accessible.h"
+#include "gui/kit/popup_windows_accessible.h"
 #include "gui/kit/pressable_accessible.h"
 #include "gui/kit/scroll_area_accessible.h"
+#include "localization/app_translations.h"
+#include "platform/translator.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -142,6 +152,90 @@ TEST(ItemViewEditorsAccessible, TheContainerListsTheViewsEditorsAndNeverReadsThe
     (void)lateChild;
     delete container;
     EXPECT_EQ(AsksItsParentWhenDeleted::childrenSeen, 0) << "the view and its editor were already gone";
+}
+
+// The windows and pop-ups a screen reader finds under the application's node.
+QList<QObject *> applicationChildren()
+{
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    QList<QObject *> children;
+    for (int i = 0; i < application->childCount(); ++i)
+        children << application->child(i)->object();
+    return children;
+}
+
+TEST(PopupWindowsAccessible, AnOpenMenuOrChooserIsUnderTheApplicationUntilItCloses)
+{
+    PopupWindowsAccessible::install();
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    QMenu menu(&window);
+    menu.addAction(QStringLiteral("Logout"));
+    QFrame chooser(&window, Qt::Popup);
+    chooser.resize(100, 100);
+    for (QWidget *popup : {static_cast<QWidget *>(&menu), static_cast<QWidget *>(&chooser)}) {
+        EXPECT_FALSE(applicationChildren().contains(popup));
+        popup->show();
+        const QList<QObject *> shown = applicationChildren();
+        EXPECT_TRUE(shown.contains(&window));
+        ASSERT_TRUE(shown.contains(popup)) << popup->metaObject()->className();
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(popup);
+        EXPECT_EQ(application->child(application->indexOfChild(node)), node);
+        popup->close();
+        EXPECT_FALSE(applicationChildren().contains(popup));
+        EXPECT_EQ(application->child(application->childCount()), nullptr);
+    }
+}
+
+TEST(IconButtonNames, AnUnnamedIconButtonIsReadByItsGlyphsActionInTheLanguageShown)
+{
+    IconButtonNames::install();
+    Translator::instance().setTable(AppTranslations::keys());
+    struct Case {
+        std::function<void(QToolButton *)> make;
+        QString english;
+        QString hindi;
+    };
+    const QList<Case> cases{
+        {[](QToolButton *b) { b->setIcon(AppIcons::icon(AppIcon::close, Qt::black)); }, "Close", "बंद करें"},
+        {[](QToolButton *b) { b->setIcon(AppIcons::icon(AppIcon::deleteBin, Qt::red)); }, "Delete", "हटाएँ"},
+        // The maker's name and the button's own words win; a glyph that names no action gives no name.
+        {[](QToolButton *b) {
+             b->setIcon(AppIcons::icon(AppIcon::edit, Qt::black));
+             b->setAccessibleName(QStringLiteral("Edit Table"));
+         },
+         "Edit Table", "Edit Table"},
+        {[](QToolButton *b) {
+             b->setIcon(AppIcons::icon(AppIcon::add, Qt::black));
+             b->setText(QStringLiteral("Add Item"));
+         },
+         "Add Item", "Add Item"},
+        {[](QToolButton *b) { b->setIcon(AppIcons::icon(AppIcon::star, Qt::black)); }, "", ""},
+    };
+    for (const Case &c : cases) {
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+        QToolButton button;
+        c.make(&button);
+        button.show();
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&button);
+        EXPECT_EQ(node->text(QAccessible::Name), c.english);
+        Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+        EXPECT_EQ(node->text(QAccessible::Name), c.hindi);
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+
+    QLineEdit search;
+    search.setClearButtonEnabled(true);
+    search.addAction(AppIcons::icon(AppIcon::search, Qt::gray), QLineEdit::LeadingPosition);
+    search.setText(QStringLiteral("dosa"));
+    search.show();
+    QStringList names;
+    for (QToolButton *inside : search.findChildren<QToolButton *>())
+        names << QAccessible::queryAccessibleInterface(inside)->text(QAccessible::Name);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Clear", "Search..."}));
 }
 
 } // namespace

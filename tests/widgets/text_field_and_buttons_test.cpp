@@ -80,7 +80,26 @@ TEST(AppTextField, CaptionErrorAndSuffixRules)
         AppTextField plain({.suffixIcon = AppIcon::search});
         EXPECT_TRUE(masked.isMasked());
         EXPECT_FALSE(plain.isMasked());
-        EXPECT_EQ(masked.lineEdit()->accessibleName(), "InputText");
+    }
+}
+
+TEST(AppTextField, AScreenReaderReadsTheFieldByItsCaptionOrElseByItsHint)
+{
+    struct Case {
+        QString label;
+        QString hint;
+        QString name;
+    };
+    const QList<Case> cases{
+        {"Item Name", "Enter item name", "Item Name"},
+        {" Cost Price ", "", "Cost Price"},
+        {"   ", "Search", "Search"},
+        {"", "Table Name", "Table Name"},
+    };
+    for (const Case &c : cases) {
+        AppTextField field({.label = c.label, .hint = c.hint});
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field.lineEdit())->text(QAccessible::Name), c.name)
+            << c.label.toStdString();
     }
 }
 

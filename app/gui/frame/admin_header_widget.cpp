@@ -95,6 +95,7 @@ void AdminHeaderWidget::build()
     if (back) {
         auto *button = new HoverWidget(this);
         button->setObjectName(QStringLiteral("headerBackButton"));
+        button->setAccessibleName(trKey(QStringLiteral("back")));
         button->setFixedSize(36, 36);
         auto *icon = new IconView(AppIcon::arrowBack, AppTheme::nearBlack, 22, button);
         auto *l = new QHBoxLayout(button);

@@ -38,9 +38,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
 };
 
-void addStaticEntry(QMenu *menu, QWidget *content)
+// An entry that shows `content`; a screen reader reads the entry by `words`.
+void addStaticEntry(QMenu *menu, QWidget *content, const QString &words)
 {
     auto *action = new QWidgetAction(menu);
+    action->setText(words);
     action->setDefaultWidget(content);
     menu->addAction(action);
 }
@@ -74,7 +76,7 @@ void AppBarNotificationIcon::fill(QMenu *menu)
     headingLayout->addLayout(titleRow);
     headingLayout->addWidget(
         text(heading, trKey(QStringLiteral("soundSettingsHint")), 12, QFont::Normal, Style::Tone::neutral));
-    addStaticEntry(menu, heading);
+    addStaticEntry(menu, heading, trKey(QStringLiteral("soundSettings")));
     menu->addSeparator();
 
     auto *row = new StaticEntry;
@@ -94,5 +96,5 @@ void AppBarNotificationIcon::fill(QMenu *menu)
         status->setText(statusLine(checked));
         StorageService().setTtsSoundEnabled(checked);
     });
-    addStaticEntry(menu, row);
+    addStaticEntry(menu, row, trKey(QStringLiteral("ttsSound")));
 }

@@ -58,7 +58,7 @@ QWidget *CommonPageHeader::_buildCloseButton(QWidget *parent)
                                           .colour = AppTheme::pureRed},
                                          parent);
     close->setObjectName(QStringLiteral("pageHeaderClose"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(trKey(QStringLiteral("close")));
     return close;
 }
 

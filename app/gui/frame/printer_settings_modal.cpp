@@ -9,6 +9,7 @@
 #include "gui/theme/style_tone.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -155,7 +156,7 @@ PrinterSettingsModal::PrinterSettingsModal(QWidget *parent)
     StyleRole::set(title, Style::Role::title);
     header->addWidget(title, 1);
     QPushButton *close = button(QString(), QStringLiteral("printerSettingsClose"), Style::Role::icon);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     close->setIconSize(QSize(kCloseIconSize, kCloseIconSize));
     close->setFixedSize(32, 32);

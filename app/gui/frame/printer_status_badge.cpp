@@ -15,7 +15,7 @@ PrinterStatusBadge::PrinterStatusBadge(QWidget *parent)
       _controller(Get::findOrPut<PrinterController>([] { return new PrinterController; }))
 {
     setObjectName(QStringLiteral("printerStatusBadge"));
-    setAccessibleName(QStringLiteral("Printer"));
+    setAccessibleName(trKey(QStringLiteral("printer")));
     setFixedSize(40, 40);
     setOnTap([this] {
         Q_EMIT settingsRequested();

@@ -1,6 +1,7 @@
 #include "gui/frame/receipt_preview.h"
 
 #include "gui/theme/app_theme.h"
+#include "platform/translator.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -90,6 +91,7 @@ ReceiptPreview::ReceiptPreview(ReceiptPreviewData data, int width,
     : QWidget(parent), _data(std::move(data)), _width(width), _onTagTap(std::move(onTagTap))
 {
     setObjectName(QStringLiteral("receiptPreview"));
+    setAccessibleName(trKey(QStringLiteral("receiptPreview")));
     QFont reference = monospaceFont();
     reference.setPixelSize(100);
     _advancePerPixel = QFontMetricsF(reference).horizontalAdvance(QLatin1Char('0')) / 100.0;

@@ -18,7 +18,7 @@ SyncIconWidget::SyncIconWidget(QWidget *parent)
       _spinner(new CircularProgress(AppTheme::primary, 18, 2.0, this))
 {
     setObjectName(QStringLiteral("syncIcon"));
-    setAccessibleName(QStringLiteral("Sync"));
+    setAccessibleName(trKey(QStringLiteral("sync")));
     setFixedSize(40, 40);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,13 @@
 #include "gui/kit/action_button_widget.h"
 
 #include "gui/kit/hover_lift.h"
+#include "gui/kit/icon_button_names.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/keyboard_focus.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,9 @@ ActionButtonWidget::ActionButtonWidget(Options options, QWidget *parent)
 {
     setObjectName(QStringLiteral("actionButton"));
     setOnTap(std::move(options.onTap));
+    // Read by its words; a button that shows its icon alone by what the icon does.
+    const bool iconOnly = _text.isEmpty() && options.showIcon && !options.iconView;
+    setAccessibleName(iconOnly ? trKey(IconButtonNames::actionKey(options.icon)) : _text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     row->setSpacing(0);

@@ -31,6 +31,12 @@
 namespace
 {
 
+// A screen reader reads the field by the caption above it, or by its hint where it has none.
+QString readerName(const QString &label, const QString &hint)
+{
+    return StringExtensions::isNotNullEmptyOrWhitespace(label) ? label.trimmed() : hint;
+}
+
 QCoro::Task<> runMobileSheet(QPointer<AppDropdownBase> self, QStringList labels, int selected,
                              std::function<void()> onAddNew, std::function<void(int)> choose)
 {
@@ -120,6 +126,7 @@ QWidget *AppDropdownBase::buildPlain()
     for (const QString &l : std::as_const(_labels))
         _combo->addItem(l.toUpper());
     _combo->setPlaceholderText(_settings.hint);
+    _combo->setAccessibleName(readerName(_settings.label, _settings.hint));
     _combo->setCurrentIndex(_selectedIndex);
     _combo->setEnabled(!_settings.isDisabled);
     applyFieldStyle();
@@ -134,7 +141,8 @@ QWidget *AppDropdownBase::buildMobile()
 {
     _mobileField = new HoverWidget(this);
     _mobileField->setObjectName(QStringLiteral("dropdownMobileField"));
-    _mobileField->setAccessibleName(QStringLiteral("Dropdown"));
+    const QString name = readerName(_settings.label, _settings.hint);
+    _mobileField->setAccessibleName(name.isEmpty() ? QStringLiteral("Dropdown") : name);
     _mobileField->setAttribute(Qt::WA_StyledBackground);
     _mobileField->setFixedHeight(AppTextField::kFieldHeight);
     applyFieldStyle();
@@ -160,10 +168,13 @@ QWidget *AppDropdownBase::buildDesktop()
     _field->setObjectName(QStringLiteral("dropdownField"));
     _field->setFixedHeight(AppTextField::kFieldHeight);
     _field->setPlaceholderText(_settings.hint);
+    _field->setAccessibleName(readerName(_settings.label, _settings.hint));
     _field->setReadOnly(_settings.isDisabled);
     applyFieldStyle();
     auto *arrow = _field->addAction(AppIcons::icon(AppIcon::arrowDropDown, AppTheme::greyText),
                                     QLineEdit::TrailingPosition);
+    // The arrow opens the field's list: it is read by the field's name.
+    arrow->setText(_field->accessibleName());
     const auto buttons = _field->findChildren<QToolButton *>();
     _arrow = buttons.isEmpty() ? nullptr : buttons.last();
     if (_arrow) {

@@ -92,8 +92,9 @@ AppTextField::AppTextField(Options options, QWidget *parent)
         row->addWidget(new IconView(*_options.prefixIcon, AppTheme::greyText, 20, _box));
     _edit->setParent(_box);
     _edit->setObjectName(QStringLiteral("textFieldInput"));
-    _edit->setAccessibleName(QStringLiteral("InputText"));
-    _edit->setAccessibleDescription(QStringLiteral("InputText"));
+    // A screen reader reads the field by the caption above it, or by its hint where it has none.
+    const bool captioned = StringExtensions::isNotNullEmptyOrWhitespace(_options.label);
+    _edit->setAccessibleName(captioned ? _options.label.trimmed() : _options.hint);
     _edit->setPlaceholderText(_options.hint);
     _edit->setFrame(false);
     _edit->setInputMethodHints(hintsFor(_options));

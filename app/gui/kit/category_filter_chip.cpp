@@ -29,6 +29,8 @@ CategoryFilterChip::CategoryFilterChip(const QString &label, bool selected, std:
 {
     setObjectName(QStringLiteral("categoryFilterChip"));
     setOnTap(std::move(onTap));
+    // Read as it shows: its words and the count on its badge ("All 7").
+    setAccessibleName(count ? label + QLatin1Char(' ') + QString::number(*count) : label);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
     auto *text = new QLabel(label, this);

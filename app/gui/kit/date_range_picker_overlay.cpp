@@ -8,6 +8,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -113,7 +114,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _status->setFont(AppTheme::font(AppTheme::textLabel));
     StyleRole::set(_status, Style::Role::caption);
     footer->addWidget(_status, 1);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), _card);
+    auto *cancel = new QPushButton(trKey(QStringLiteral("cancel")), _card);
     cancel->setObjectName(QStringLiteral("dateRangeCancel"));
     cancel->setCursor(Qt::PointingHandCursor);
     StyleRole::set(cancel, Style::Role::text);

@@ -8,6 +8,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/translator.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -101,7 +102,8 @@ ImagePreviewCard::ImagePreviewCard(int index, const CustomImagePicker::DisplayIt
     if (onRemove) {
         _remove = new ImageRemoveButton(this);
         _remove->setObjectName(QStringLiteral("imageRemoveButton"));
-        _remove->setAccessibleName(QStringLiteral("Remove image %1").arg(index + 1));
+        _remove->setAccessibleName(trKey(QStringLiteral("removeImage")) +
+                                   QStringLiteral(" %1").arg(index + 1));
         // The drawn circle sits 4 pixels in from the top right corner when it is at its hover size.
         constexpr int kRemoveInset =
             4 - (ImageRemoveButton::kBox - int(ImageRemoveButton::kHoverDiameter)) / 2;

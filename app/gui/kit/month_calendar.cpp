@@ -4,6 +4,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -95,10 +96,11 @@ private:
     std::function<void(std::optional<QDate>)> _onHover;
 };
 
-QToolButton *navButton(QWidget *parent, AppIcon icon, const QString &name)
+QToolButton *navButton(QWidget *parent, AppIcon icon, const QString &name, const QString &action)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
+    b->setAccessibleName(action);
     b->setIcon(AppIcons::icon(icon, AppTheme::nearBlack));
     b->setFixedSize(28, 28);
     b->setCursor(Qt::PointingHandCursor);
@@ -133,7 +135,8 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
 
     auto *header = new QHBoxLayout;
     if (_options.showPrevious) {
-        auto *previous = navButton(this, AppIcon::chevronLeft, QStringLiteral("calendarPreviousMonth"));
+        auto *previous = navButton(this, AppIcon::chevronLeft, QStringLiteral("calendarPreviousMonth"),
+                                   trKey(QStringLiteral("previousMonth")));
         connect(previous, &QToolButton::clicked, this, [this] {
             if (_options.onPrevious)
                 _options.onPrevious();
@@ -149,7 +152,8 @@ MonthCalendar::MonthCalendar(Options options, MonthCalendarState state, QWidget 
     title->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     header->addWidget(title, 1);
     if (_options.showNext) {
-        auto *next = navButton(this, AppIcon::chevronRight, QStringLiteral("calendarNextMonth"));
+        auto *next = navButton(this, AppIcon::chevronRight, QStringLiteral("calendarNextMonth"),
+                               trKey(QStringLiteral("nextMonth")));
         connect(next, &QToolButton::clicked, this, [this] {
             if (_options.onNext)
                 _options.onNext();

@@ -7,6 +7,7 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,10 +17,12 @@
 
 namespace
 {
-QToolButton *roundStep(QWidget *parent, AppIcon icon, const QString &name)
+// A round step button, read by what it does to the value.
+QToolButton *roundStep(QWidget *parent, AppIcon icon, const QString &name, const QString &action)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
+    b->setAccessibleName(action);
     b->setIcon(AppIcons::icon(icon, AppTheme::white));
     b->setIconSize(QSize(18, 18));
     b->setFixedSize(36, 36);
@@ -43,9 +46,12 @@ NumericCapacityPicker::NumericCapacityPicker(Options options, QWidget *parent)
 
     auto *row = new QHBoxLayout;
     row->setSpacing(Spacing::s2);
-    auto *minus = roundStep(this, AppIcon::remove, QStringLiteral("capacityMinus"));
-    auto *plus = roundStep(this, AppIcon::add, QStringLiteral("capacityPlus"));
+    auto *minus = roundStep(this, AppIcon::remove, QStringLiteral("capacityMinus"),
+                            trKey(QStringLiteral("decrease")) + QLatin1Char(' ') + _options.label);
+    auto *plus = roundStep(this, AppIcon::add, QStringLiteral("capacityPlus"),
+                           trKey(QStringLiteral("increase")) + QLatin1Char(' ') + _options.label);
     _controller->setObjectName(QStringLiteral("capacityField"));
+    _controller->setAccessibleName(_options.label);
     _controller->setFixedSize(100, AppTextField::kFieldHeight);
     _controller->setAlignment(Qt::AlignCenter);
     _controller->setInputMethodHints(Qt::ImhDigitsOnly);

@@ -1,5 +1,6 @@
 #include "gui/theme/app_icons.h"
 
+#include "gui/theme/app_icon_glyphs.h"
 #include "gui/theme/icon_font.h"
 
 #include <QHash>
@@ -168,12 +169,26 @@ QPixmap pixmap(AppIcon icon, const QColor &colour, int size, qreal devicePixelRa
     return pm;
 }
 
+// The glyph of every icon made here, by the icon's cache key (which its copies share).
+static QHash<qint64, AppIcon> &glyphsMade()
+{
+    static QHash<qint64, AppIcon> glyphs;
+    return glyphs;
+}
+
 QIcon icon(AppIcon icon, const QColor &colour)
 {
     QIcon result;
     for (int size : {16, 24, 32, 48})
         result.addPixmap(pixmap(icon, colour, size));
+    glyphsMade().insert(result.cacheKey(), icon);
     return result;
+}
+
+std::optional<AppIcon> glyphOf(const QIcon &icon)
+{
+    const auto found = glyphsMade().constFind(icon.cacheKey());
+    return found == glyphsMade().cend() ? std::nullopt : std::optional<AppIcon>(*found);
 }
 
 } // namespace AppIcons

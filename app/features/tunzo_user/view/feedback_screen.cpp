@@ -10,6 +10,7 @@
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -219,10 +220,10 @@ QWidget *FeedbackScreen::buildTexts(QWidget *parent)
     QVBoxLayout *column = blockColumn(block);
     column->addWidget(heading(QStringLiteral("Share your feedback"), AppTheme::textHeading, block));
     column->addSpacing(Spacing::s4);
-    column->addWidget(textBox(c->featureRequestField, QStringLiteral("Any suggestions or feature requests?"),
-                              3, QStringLiteral("featureRequestField"), block));
+    column->addWidget(textBox(c->featureRequestField, trKey(QStringLiteral("anySuggestions")), 3,
+                              QStringLiteral("featureRequestField"), block));
     column->addSpacing(Spacing::s4);
-    column->addWidget(textBox(c->commentsField, QStringLiteral("Tell us more about your experience..."), 4,
+    column->addWidget(textBox(c->commentsField, trKey(QStringLiteral("tellUsMore")), 4,
                               QStringLiteral("commentsField"), block));
     return block;
 }

@@ -101,7 +101,7 @@ CartPlaceOrderButton::CartPlaceOrderButton(GuestCart *cart, GuestReach reach, QW
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *button = new RoundedButton({.text = QStringLiteral("Place Order"),
+    auto *button = new RoundedButton({.text = trKey(QStringLiteral("placeOrder")),
                                       .onPressed = [this] { onPressed(); },
                                       .height = placeOrderHeight,
                                       .backgroundColour = AppTheme::green,
@@ -111,7 +111,7 @@ CartPlaceOrderButton::CartPlaceOrderButton(GuestCart *cart, GuestReach reach, QW
                                       .width = placeOrderWidth},
                                      this);
     button->setObjectName(QStringLiteral("cartPlaceOrder"));
-    button->setAccessibleName(QStringLiteral("Place Order"));
+    button->setAccessibleName(trKey(QStringLiteral("placeOrder")));
     layout->addWidget(button);
 }
 

@@ -64,6 +64,8 @@ FoodTypeSwitch::FoodTypeSwitch(GuestMenu *menu, QWidget *parent)
     : QAbstractButton(parent), _menu(menu), _knob(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("foodTypeSwitch"));
+    // Checked while it shows vegetarian dishes, so a screen reader reads its state.
+    setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     _knob->setDuration(200);
     connect(_knob, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -94,6 +96,7 @@ void FoodTypeSwitch::follow()
 {
     setText(showsNonVeg() ? QStringLiteral("Non-Veg") : QStringLiteral("Veg"));
     setAccessibleName(text());
+    setChecked(!showsNonVeg());
     _knob->stop();
     _knob->setStartValue(_knobAt);
     _knob->setEndValue(showsNonVeg() ? 0.0 : 1.0);

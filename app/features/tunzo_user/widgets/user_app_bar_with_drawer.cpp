@@ -98,7 +98,7 @@ QWidget *UserAppBarWithDrawer::leading()
         return back;
     }
     auto *menu = appBarButton(this, AppIcons::icon(AppIcon::menu, AppTheme::white),
-                              QStringLiteral("userAppBarMenu"), QStringLiteral("Menu"));
+                              QStringLiteral("userAppBarMenu"), trKey(QStringLiteral("menu")));
     connect(menu, &QToolButton::clicked, this, [this] {
         if (_options.openDrawer)
             _options.openDrawer();

@@ -5,6 +5,7 @@
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -95,6 +96,9 @@ void AuthTextField::setRevealed(bool revealed)
     // The open eye while the characters show.
     _eye->setIcon(QIcon(eye(revealed, AppTheme::greyText, 20)));
     _eye->setProperty("revealed", revealed);
+    // Read by what a press does.
+    _eye->setAccessibleName(
+        trKey(revealed ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
 }
 
 bool AuthTextField::eventFilter(QObject *watched, QEvent *event)

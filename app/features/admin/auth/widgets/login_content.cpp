@@ -59,6 +59,8 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     auto *options = new QHBoxLayout;
     _rememberMe = new QCheckBox(card);
     _rememberMe->setObjectName(QStringLiteral("rememberMeCheckBox"));
+    // Its words stand beside it as a button of their own; a screen reader reads the box by them.
+    _rememberMe->setAccessibleName(trKey(QStringLiteral("rememberMe")));
     _rememberMe->setChecked(_form.rememberMeChecked());
     connect(_rememberMe, &QCheckBox::toggled, this, [this](bool on) { _form.setRememberMeChecked(on); });
     _rememberNotifier = _form.bindableRememberMeChecked().addNotifier(

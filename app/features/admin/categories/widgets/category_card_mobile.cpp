@@ -6,6 +6,7 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,12 +66,12 @@ CategoryCardMobile::CategoryCardMobile(CategoriesController *controller, Categor
     auto *actions = new QHBoxLayout;
     actions->setSpacing(Spacing::s5);
     actions->addStretch();
-    QToolButton *edit =
-        iconButton(QStringLiteral("categoryEdit"), AppIcon::edit, QStringLiteral("Edit"), AppTheme::primary);
+    QToolButton *edit = iconButton(QStringLiteral("categoryEdit"), AppIcon::edit,
+                                   trKey(QStringLiteral("edit")), AppTheme::primary);
     connect(edit, &QToolButton::clicked, this,
             [this] { CategoryVisuals::openEditor(_controller, _category); });
     QToolButton *remove = iconButton(QStringLiteral("categoryDelete"), AppIcon::deleteBin,
-                                     QStringLiteral("Delete"), AppTheme::errorRed);
+                                     trKey(QStringLiteral("delete")), AppTheme::errorRed);
     connect(remove, &QToolButton::clicked, this,
             [this] { CategoryVisuals::askToDelete(_controller, _category); });
     actions->addWidget(edit);

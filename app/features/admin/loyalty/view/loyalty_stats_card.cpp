@@ -47,7 +47,7 @@ LoyaltyStatsCard::LoyaltyStatsCard(LoyaltyController &controller, QWidget *paren
     }
     auto *reload = new QToolButton;
     reload->setObjectName(QStringLiteral("reloadStats"));
-    reload->setAccessibleName(QStringLiteral("Refresh"));
+    reload->setAccessibleName(trKey(QStringLiteral("Refresh")));
     reload->setIcon(AppIcons::icon(AppIcon::sync, AppTheme::grey));
     reload->setAutoRaise(true);
     connect(reload, &QToolButton::clicked, this, [this] { GuardedZone::spawn(_controller.loadStats()); });

@@ -3,6 +3,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@ QHBoxLayout *overlayTitleRow(const QString &title, QWidget *overlay, const QStri
     text->setFont(AppTheme::font(AppTheme::textHeading, QFont::Bold));
     auto *close = new QToolButton;
     close->setObjectName(closeButtonName);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::nearBlack));
     close->setAutoRaise(true);
     row->addWidget(text, 1);

@@ -79,7 +79,7 @@ QLineEdit *searchField(CounterBill &bill, bool mobile)
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("counterMenuSearch"));
     const QString hint =
-        mobile ? QStringLiteral("Search menu items...") : trKey(QStringLiteral("searchMenu"));
+        mobile ? trKey(QStringLiteral("searchMenuItems")) : trKey(QStringLiteral("searchMenu"));
     field->setPlaceholderText(hint);
     field->setAccessibleName(hint);
     field->setClearButtonEnabled(true);

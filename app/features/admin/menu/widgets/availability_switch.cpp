@@ -8,6 +8,7 @@ AvailabilitySwitch::AvailabilitySwitch(Metrics metrics, QWidget *parent)
     : QAbstractButton(parent), _metrics(metrics), _slide(this, "position")
 {
     setFixedSize(metrics.size);
+    setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     _slide.setDuration(metrics.durationMs);
     _slide.setEasingCurve(QEasingCurve::InOutCubic);
@@ -18,7 +19,7 @@ void AvailabilitySwitch::setOn(bool on)
     if (on == _on && _slide.state() != QAbstractAnimation::Running)
         return;
     _on = on;
-    setAccessibleDescription(on ? QStringLiteral("available") : QStringLiteral("not available"));
+    setChecked(on);
     const qreal target = on ? 1.0 : 0.0;
     if (!isVisible()) {
         setPosition(target);

@@ -1,6 +1,7 @@
 #pragma once
 // The pill switch of a menu card: green with the thumb on the right when the dish is available, red with
-// the thumb on the left otherwise; the thumb slides. A click asks for the change (the owner decides).
+// the thumb on the left otherwise; the thumb slides. A click asks for the change (the owner decides). It is a
+// checkable button, checked while on, so a screen reader reads its state.
 
 #include <QAbstractButton>
 #include <QPropertyAnimation>
@@ -30,6 +31,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // A click leaves the state to the owner, who sets it once the change is made.
+    void nextCheckState() override {}
 
 private:
     Metrics _metrics;

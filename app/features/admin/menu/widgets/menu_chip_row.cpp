@@ -69,7 +69,7 @@ void MenuChipRow::rebuild()
     filter->setIcon(tune);
     filter->setIconSize(QSize(kFilterIconSize, kFilterIconSize));
     filter->setObjectName(QStringLiteral("menuFilterButton"));
-    filter->setAccessibleName(QStringLiteral("Filter"));
+    filter->setAccessibleName(trKey(QStringLiteral("filter")));
     filter->setCheckable(true);
     filter->setChecked(active);
     filter->setCursor(Qt::PointingHandCursor);

@@ -56,8 +56,8 @@ MenuFilterDrawer::MenuFilterDrawer(AppMenuController *controller, std::function<
     header->addWidget(title, 1);
     auto *close = new GlyphButton(AppIcon::close, kCloseIconSize);
     close->setObjectName(QStringLiteral("menuFilterClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
+    close->setToolTip(trKey(QStringLiteral("close")));
     close->setCursor(Qt::PointingHandCursor);
     StyleRole::set(close, Style::Role::glyph);
     StyleRole::setState(close, Style::State::muted);
@@ -120,7 +120,8 @@ void MenuFilterDrawer::rebuildSections()
         return;
     for (const QString &section : AppMenuController::filterSections()) {
         const bool chosen = section == _controller->selectedFilterSection.value();
-        auto *row = new QPushButton(section);
+        // The section's words: its name with a small first letter is its key in the translation table.
+        auto *row = new QPushButton(trKey(section.left(1).toLower() + section.mid(1)));
         row->setObjectName(QStringLiteral("menuFilterSection_") + section);
         row->setCheckable(true);
         row->setChecked(chosen);

@@ -140,19 +140,19 @@ MenuItemCard::MenuItemCard(AppMenuController *controller, MenuItem item, const S
 
     auto *bottom = new QHBoxLayout;
     _switch->setObjectName(QStringLiteral("menuAvailabilitySwitch"));
-    _switch->setAccessibleName(QStringLiteral("Available"));
+    _switch->setAccessibleName(trKey(QStringLiteral("available")));
     connect(_switch, &QAbstractButton::clicked, this, [this] {
         if (_controller)
             GuardedZone::spawn(_controller->updateMenuAvailability(shownRecord()));
     });
     bottom->addWidget(_switch);
     bottom->addStretch(1);
-    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), AppIcon::edit, QStringLiteral("Edit"),
-                                   AppTheme::primary, style.iconPixels);
+    QToolButton *edit = iconButton(QStringLiteral("menuEditButton"), AppIcon::edit,
+                                   trKey(QStringLiteral("edit")), AppTheme::primary, style.iconPixels);
     connect(edit, &QToolButton::clicked, this, &MenuItemCard::openEditor);
     bottom->addWidget(edit);
     QToolButton *remove = iconButton(QStringLiteral("menuDeleteButton"), AppIcon::deleteBin,
-                                     QStringLiteral("Delete"), AppTheme::errorRed, style.iconPixels);
+                                     trKey(QStringLiteral("delete")), AppTheme::errorRed, style.iconPixels);
     connect(remove, &QToolButton::clicked, this, &MenuItemCard::askToDelete);
     bottom->addWidget(remove);
     body->addLayout(bottom);

@@ -244,13 +244,13 @@ void OrderSearchBar::refreshFilters()
     _filter->setText(
         selected
             ? QStringLiteral("%1  %2").arg(BoardRow::statusLabel(selected)).arg(countOf(*counts, *selected))
-            : QStringLiteral("%1  %2").arg(QStringLiteral("All")).arg(all));
+            : QStringLiteral("%1  %2").arg(trKey(QStringLiteral("all"))).arg(all));
     StyleRole::set(_filter, Style::Role::chip);
     StyleRole::setTone(_filter, selected ? BoardRow::statusTone(selected) : Style::Tone::none);
     StyleRole::setState(_filter, Style::State::selected, selected.has_value());
     QMenu *menu = _filter->menu();
     menu->clear();
-    QAction *allEntry = menu->addAction(QStringLiteral("All"));
+    QAction *allEntry = menu->addAction(trKey(QStringLiteral("all")));
     allEntry->setCheckable(true);
     allEntry->setChecked(!selected);
     connect(allEntry, &QAction::triggered, _board, [this] { _board->selectStatusFilter(std::nullopt); });

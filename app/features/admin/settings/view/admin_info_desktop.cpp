@@ -109,7 +109,7 @@ void AdminInfoDesktop::rebuild()
         // Only a role that may change the logo gets the pencil and the upload.
         if (SettingsRights::currentUserMay(SettingsRight::logo)) {
             avatar->showPencilBadge();
-            avatar->setAccessibleName(QStringLiteral("Update Profile Logo"));
+            avatar->setAccessibleName(trKey(QStringLiteral("updateProfileLogo")));
             connect(avatar, &QAbstractButton::clicked, this, [this] {
                 auto *dialog =
                     new ProfilePictureDialog(SettingsViewParts::ensureProfileController(), window());

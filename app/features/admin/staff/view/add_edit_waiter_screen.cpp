@@ -15,6 +15,7 @@
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
+#include "platform/translator.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -133,8 +134,8 @@ QWidget *AddEditWaiterScreen::buildCard()
     _eye->setCursor(Qt::PointingHandCursor);
     connect(_eye, &QToolButton::clicked, this, [this] { setPasswordVisible(!_passwordVisible); });
     _password = formField(
-        {.label =
-             editing ? QStringLiteral("Password (Leave blank to keep existing)") : QStringLiteral("Password"),
+        {.label = editing ? QStringLiteral("Password (Leave blank to keep existing)")
+                          : trKey(QStringLiteral("password")),
          .hint = editing ? QStringLiteral("New password (optional)") : QStringLiteral("Enter password"),
          .prefixIcon = AppIcon::lock,
          .suffixWidget = _eye},
@@ -155,10 +156,12 @@ QWidget *AddEditWaiterScreen::buildCard()
     for (const StaffPermissionRow &row : staffPermissionRows()) {
         if (!_permissionBoxes.isEmpty())
             column->addWidget(divider(card));
+        // A permission the translation table has is shown in the page's language.
+        const QString label = trKey(row.key) != row.key ? trKey(row.key) : row.label;
         // A box reads "&" as the mark of a shortcut letter; doubled, it shows as written.
-        auto *box = new QCheckBox(QString(row.label).replace(u'&', QStringLiteral("&&")), card);
+        auto *box = new QCheckBox(QString(label).replace(u'&', QStringLiteral("&&")), card);
         box->setObjectName(QStringLiteral("permission_") + row.key);
-        box->setAccessibleName(row.label);
+        box->setAccessibleName(label);
         box->setChecked(start.*row.flag);
         box->setEnabled(!ownAccount);
         QFont semiBold = box->font();
@@ -181,7 +184,8 @@ QWidget *AddEditWaiterScreen::buildCard()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = formButton(QStringLiteral("Cancel"), QStringLiteral("staffFormCancel"), false, card);
+    auto *cancel =
+        formButton(trKey(QStringLiteral("cancel")), QStringLiteral("staffFormCancel"), false, card);
     auto *save =
         formButton(editing ? QStringLiteral("Update Staff Member") : QStringLiteral("Save Staff Member"),
                    QStringLiteral("staffFormSave"), true, card);
@@ -199,7 +203,7 @@ void AddEditWaiterScreen::setPasswordVisible(bool visible)
     _password->lineEdit()->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);
     // The open eye while the text shows, the crossed-out one while it is hidden.
     _eye->setIcon(AppIcons::icon(visible ? AppIcon::visibility : AppIcon::visibilityOff, AppTheme::greyText));
-    _eye->setAccessibleName(visible ? QStringLiteral("Hide password") : QStringLiteral("Show password"));
+    _eye->setAccessibleName(trKey(visible ? QStringLiteral("hidePassword") : QStringLiteral("showPassword")));
     _eye->setProperty("revealed", visible);
 }
 

@@ -123,7 +123,7 @@ QWidget *sheetHeader(QWidget *form, const QString &title, const QString &subtitl
     row->addLayout(texts, 1);
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("sheetClose"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(trKey(QStringLiteral("close")));
     close->setIcon(AppIcons::icon(AppIcon::close, AppTheme::greyText));
     close->setAutoRaise(true);
     QObject::connect(close, &QToolButton::clicked, form, [form] { closeInventorySheet(form); });

@@ -1,0 +1,221 @@
+// Every staff and guest page, wide and narrow, in English and in Hindi, with the dialogs and pop-ups each
+// offers opened in turn: a screen reader reads every control by the words a sighted user reads, in the
+// page's language, and every switch says whether it is on.
+
+#include "reader_audit.h"
+#include "road_fixture.h"
+
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "support/wait_until.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace
+{
+
+using ReaderAudit::Language;
+
+const QSize kWide(1280, 800);
+const QSize kNarrow(600, 600);
+
+// A page and the controls on it (object names) that open a dialog, a pop-up or a page of their own.
+struct Page {
+    QString route;
+    QStringList openers;
+};
+
+// The staff pages an administrator reaches, opened by their routes.
+const QList<Page> staffPages{
+    {PageRoutes::adminDashboard, {"accountButton", "soundSettingsButton", "printerStatusBadge", "syncIcon"}},
+    {PageRoutes::manualBilling, {}},
+    {PageRoutes::orders, {"statusDropdown", "statusFilter"}},
+    {PageRoutes::tables, {"addTableButton", "tableStatusChip", "tableEdit", "tableQr"}},
+    {PageRoutes::adminMenu, {"menuEditButton", "menuAddButton"}},
+    {PageRoutes::categories, {"addCategoriesButton"}},
+    {PageRoutes::inventory, {"inventoryAddItem"}},
+    {PageRoutes::analytics, {}},
+    {PageRoutes::settings, {}},
+    {PageRoutes::adminInfo, {}},
+    {PageRoutes::language, {}},
+    {PageRoutes::qrUpload, {}},
+    {PageRoutes::tableQrTheme, {}},
+    {PageRoutes::operatingHours, {}},
+    {PageRoutes::googleReview, {}},
+    {PageRoutes::loyalty, {}},
+    {PageRoutes::waiters, {"addStaffButton"}},
+    {PageRoutes::adminSupport, {}},
+    {PageRoutes::aboutTunzo, {}},
+};
+
+// The guest's pages, opened by their routes from the home.
+const QList<Page> guestPages{
+    {PageRoutes::customerHome, {"notificationBell"}},
+    {PageRoutes::fullMenu, {}},
+    {PageRoutes::searchMenu, {}},
+    {PageRoutes::myCart, {}},
+    {PageRoutes::userNotifications, {}},
+    {PageRoutes::userInvoices, {}},
+    {PageRoutes::myRewards, {}},
+    {PageRoutes::feedback, {}},
+};
+
+class EveryPageRead : public Road
+{
+protected:
+    void check(const QString &where, bool waitForLateParts = true)
+    {
+        // Whatever loads late is there.
+        if (waitForLateParts)
+            QTest::qWait(200);
+        const QStringList faults = ReaderAudit::faults(_language);
+        EXPECT_TRUE(faults.isEmpty()) << where.toStdString() << "\n" << faults.join(u'\n').toStdString();
+    }
+
+    QString where(const QString &what) const
+    {
+        return QStringLiteral("%1 at %2 in %3")
+            .arg(what)
+            .arg(program->window()->width())
+            .arg(_language == Language::hindi ? QStringLiteral("Hindi") : QStringLiteral("English"));
+    }
+
+    void setLanguage(Language language)
+    {
+        _language = language;
+        if (language == Language::hindi)
+            Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+        else
+            Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+        QTest::qWait(100);
+    }
+
+    // The first shown widget of that object name (or whose name starts with it) on the window or a pop-up.
+    static QWidget *shown(const QString &name)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (QWidget *widget : top->findChildren<QWidget *>()) {
+                if (widget->isVisible() && widget->objectName().startsWith(name) && !widget->rect().isEmpty())
+                    return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    // Clicks the opener, reads what it opened (a pop-up, a dialog or a page) and closes it again. A pop-up
+    // may run its own event loop inside the click: it is read and closed from inside that loop.
+    void openAndCheck(const QString &opener, const QString &page)
+    {
+        QWidget *control = shown(opener);
+        if (!control)
+            return; // not offered at this size (a narrow page folds it into another control)
+        const QString route = RunningProgram::route();
+        const QString what = where(page + QStringLiteral(" → ") + opener);
+        bool popupRead = false;
+        QTimer popupWatch;
+        popupWatch.setInterval(100);
+        QObject::connect(&popupWatch, &QTimer::timeout, [&] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup || popupRead)
+                return;
+            popupRead = true;
+            check(what, false);
+            popup->close();
+        });
+        popupWatch.start();
+        QTest::mouseClick(control, Qt::LeftButton);
+        const bool opened = waitUntil(
+            [&] {
+                return popupRead || Navigator::instance().isDialogOpen() || RunningProgram::route() != route;
+            },
+            3000);
+        popupWatch.stop();
+        if (!opened || popupRead)
+            return; // a control that only acts (a filter) opens nothing to read
+        check(what);
+        if (Navigator::instance().isDialogOpen())
+            Navigator::instance().cancelTop();
+        else
+            Navigator::instance().back();
+        EXPECT_TRUE(waitUntil([&] {
+            return !Navigator::instance().isDialogOpen() && RunningProgram::route() == route;
+        })) << opener.toStdString();
+    }
+
+    void walk(const QList<Page> &pages)
+    {
+        for (const Page &page : pages) {
+            Navigator::instance().offAll(page.route);
+            ASSERT_TRUE(RunningProgram::waitForRoute(page.route)) << RunningProgram::route().toStdString();
+            check(where(page.route));
+            for (const QString &opener : page.openers)
+                ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, page.route));
+        }
+    }
+
+    // The counter's menu and bill of table T2, its variant chooser, and the bill's invoice preview.
+    void walkTheCounter()
+    {
+        Navigator::instance().offAll(PageRoutes::manualBilling);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBilling));
+        ASSERT_TRUE(screen.click(QStringLiteral("T2"))) << ScreenUser::describeScreen().toStdString();
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::manualBillingMenu));
+        check(where(PageRoutes::manualBillingMenu));
+        for (const QString &opener :
+             {QStringLiteral("menuCardVariantChip"), QStringLiteral("counterCategoryButton")})
+            ASSERT_NO_FATAL_FAILURE(openAndCheck(opener, PageRoutes::manualBillingMenu));
+        // A dish in the bill, and the bill's invoice preview.
+        if (QWidget *add = shown(QStringLiteral("menuCardAddButton")))
+            QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(
+            openAndCheck(QStringLiteral("viewInvoiceButton"), PageRoutes::manualBillingMenu));
+    }
+
+    Language _language = Language::english;
+};
+
+TEST_F(EveryPageRead, TheSignInPageNamesEveryControlInBothLanguages)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    for (const Language language : {Language::english, Language::hindi}) {
+        setLanguage(language);
+        for (const QSize size : {kWide, kNarrow}) {
+            program->resize(size.width(), size.height());
+            check(where(PageRoutes::login));
+        }
+    }
+}
+
+TEST_F(EveryPageRead, EveryStaffPageItsDialogsAndPopUpsNameEveryControlInBothLanguages)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(signInAsAdmin());
+    for (const Language language : {Language::english, Language::hindi}) {
+        setLanguage(language);
+        for (const QSize size : {kWide, kNarrow}) {
+            program->resize(size.width(), size.height());
+            ASSERT_NO_FATAL_FAILURE(walk(staffPages));
+            ASSERT_NO_FATAL_FAILURE(walkTheCounter());
+        }
+    }
+}
+
+TEST_F(EveryPageRead, EveryGuestPageNamesEveryControlInBothLanguages)
+{
+    // The demo's table T2.
+    ASSERT_NO_FATAL_FAILURE(startAsGuest(QStringLiteral("665f00000000000000000202")));
+    for (const Language language : {Language::english, Language::hindi}) {
+        setLanguage(language);
+        for (const QSize size : {kWide, kNarrow}) {
+            program->resize(size.width(), size.height());
+            ASSERT_NO_FATAL_FAILURE(walk(guestPages));
+        }
+    }
+}
+
+} // namespace
