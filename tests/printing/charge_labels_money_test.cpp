@@ -7,6 +7,8 @@
 
 #include "app_services/invoice_print_service.h"
 #include "app_services/pdf/invoice_pdf_helper.h"
+#include "localization/app_translations.h"
+#include "platform/translator.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +51,19 @@ QStringList pdfChargeLabels(const Invoice &invoice)
         const QString line = text.trimmed();
         if (line.startsWith(u"Grand Total"))
             break;
-        if (inCharges && !line.isEmpty())
+        if (inCharges && line.contains(u':'))
             labels << line.left(line.lastIndexOf(u':') + 1);
         inCharges = inCharges || line.startsWith(u"Sub Total:");
     }
     return labels;
 }
 
+// The PDF's grand total, which ends its charge rows, is read in English.
 class PrintedChargeLabels : public testing::TestWithParam<MoneyCase>
 {
+protected:
+    void SetUp() override { Translator::instance().setTable(AppTranslations::keys()); }
+    void TearDown() override { Translator::instance().setTable({}); }
 };
 
 TEST_P(PrintedChargeLabels, ReceiptAndPdf)

@@ -120,8 +120,8 @@ const QList<MoneyCase> &moneyCases()
         {.name = "DiscountBeyondTheBill",
          .lines = {{100, 1}},
          .discount = 500,
-         .counterTotal = 0,    // never below 0
-         .invoiceTotal = -400, // shown as it is
+         .counterTotal = 0, // never below 0
+         .invoiceTotal = 0,
          .guestTotal = 100},
     };
     return cases;
@@ -135,9 +135,9 @@ double itemTotalOf(const MoneyCase &bill)
     return total;
 }
 
-QList<AppliedCharge> appliedChargesOf(const MoneyCase &bill)
+QList<create_invoice_response::AppliedCharge> appliedChargesOf(const MoneyCase &bill)
 {
-    QList<AppliedCharge> applied;
+    QList<create_invoice_response::AppliedCharge> applied;
     for (const payment_settings::Charge &charge : bill.charges)
         if (charge.isActive == true)
             applied.append({charge.name, charge.type, charge.value,

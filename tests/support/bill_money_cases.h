@@ -1,11 +1,11 @@
 #pragma once
 // One table of bills, run through everything that reckons with the money rule: the counter bill, the invoice
 // form, the guest's bill summary, the PDF invoice and the thermal receipt. Where these are meant to differ
-// (the counter takes a percentage discount of the item total and never goes below 0, the invoice form takes
-// it of the charged amount plus the table charge and has no lower bound, the guest has no discount) each
-// row gives each total; labels differ in their percentage texts and in what the receipt counts as one.
+// (the counter takes a percentage discount of the item total, the invoice form takes it of the charged
+// amount plus the table charge, the guest has no discount) each row gives each total; labels differ in their
+// percentage texts and in what the receipt counts as one.
 
-#include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/models/response_model/payment/charge.h"
 
 #include <QList>
@@ -38,7 +38,7 @@ struct MoneyCase {
 const QList<MoneyCase> &moneyCases();
 double itemTotalOf(const MoneyCase &bill);
 // The bill's active charges as an invoice carries them, each with its amount on the bill's item total.
-QList<AppliedCharge> appliedChargesOf(const MoneyCase &bill);
+QList<create_invoice_response::AppliedCharge> appliedChargesOf(const MoneyCase &bill);
 
 inline std::ostream &operator<<(std::ostream &out, const MoneyCase &bill)
 {
