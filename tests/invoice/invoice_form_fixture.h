@@ -49,6 +49,14 @@ protected:
         SessionState::instance().setCurrentPaymentSettings(settings);
     }
 
+    // The order's loyalty state with a reward of `discount` rupees applied, as the backend answers it.
+    static void applyReward(AdminInvoiceController &form, double discount)
+    {
+        OrderLoyalty loyalty;
+        loyalty.applied = OrderLoyaltyApplied{.rewardId = QStringLiteral("r1"), .discount = discount};
+        form.bindableOrderLoyalty().setValue(loyalty);
+    }
+
     static payment_settings::Charge charge(const char *type, double value, bool active = true)
     {
         payment_settings::Charge c;

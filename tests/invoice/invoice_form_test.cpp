@@ -201,11 +201,8 @@ TEST_F(InvoiceForm, GrandTotalFollowsChargesTableChargeDiscountAndReward)
                 "charges":{"appliedCharges":[{"name":"Table","amount":50}]}})");
         f.discountController.setText(QString::fromUtf8(c.discount));
         f.setDiscountType(QString::fromUtf8(c.discountType));
-        if (c.loyalty > 0) {
-            OrderLoyalty loyalty;
-            loyalty.applied = OrderLoyaltyApplied{.rewardId = QStringLiteral("r1"), .discount = c.loyalty};
-            f.bindableOrderLoyalty().setValue(loyalty);
-        }
+        if (c.loyalty > 0)
+            applyReward(f, c.loyalty);
         EXPECT_DOUBLE_EQ(f.discountAmount(), c.discountInRupees);
         EXPECT_DOUBLE_EQ(f.grandTotal(), c.grandTotal);
         // The invoice carries the discount the screen took off, in rupees.

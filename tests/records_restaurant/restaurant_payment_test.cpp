@@ -52,6 +52,33 @@ TEST(PaymentSettingsCharge, SignInChargeKeepsTheNumberKindAndRefusesText)
                  JsonReadError);
 }
 
+// Only the exact word "percentage" makes a percentage; every other word, and none, is an amount, and the
+// word is written back as it came.
+TEST(PaymentSettingsCharge, KindFollowsTheTypeWordWhichIsKept)
+{
+    struct Case {
+        const char *type;
+        payment_settings::ChargeKind kind;
+    };
+    const Case cases[] = {
+        {R"("percentage")", payment_settings::ChargeKind::percentage},
+        {R"("Percentage")", payment_settings::ChargeKind::amount},
+        {R"(" percentage")", payment_settings::ChargeKind::amount},
+        {R"("amount")", payment_settings::ChargeKind::amount},
+        {R"("fixed")", payment_settings::ChargeKind::amount},
+        {R"("")", payment_settings::ChargeKind::amount},
+        {"null", payment_settings::ChargeKind::amount},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        const Json json = Json::parse(
+            (std::string(R"({"name":"GST","type":)") + c.type + R"(,"value":5,"isActive":true})").c_str());
+        const auto charge = payment_settings::Charge::fromJson(json);
+        EXPECT_EQ(charge.kind(), c.kind);
+        EXPECT_EQ(charge.toJson(), json);
+    }
+}
+
 TEST(PaymentSettings, MissingListsReadEmptyAndAreWrittenAsArrays)
 {
     EXPECT_TRUE(CommonRestaurant::fromJson(Json::parse(R"({"operatingHours":{}})"))

@@ -1,20 +1,9 @@
 #include "app_services/pdf/pdf_charges_section.h"
 
 #include "app_services/pdf/pdf_row_layout.h"
+#include "core/models/bill_money.h"
 #include "core/utils/number_text.h"
 #include "platform/translator.h"
-
-namespace
-{
-
-// A charge's configured value as it came: an integer without a decimal point (5), a fraction in its
-// shortest form (2.5).
-QString asReceived(const JsonNumber &value)
-{
-    return value.isInteger() ? QString::number(value.toInt()) : NumberText::plain(value.toDouble());
-}
-
-} // namespace
 
 PdfChargesSection::PdfChargesSection(std::optional<create_invoice_response::Charges> charges,
                                      double paperWidthMm)
@@ -40,8 +29,9 @@ void PdfChargesSection::addTo(PdfRowLayout &layout) const
         if (!(charge.amount.value_or(0) > 0))
             continue;
         QString label = charge.name.value_or(QString());
-        if (charge.type == QStringLiteral("percentage") && charge.value)
-            label += QStringLiteral(" (") + asReceived(*charge.value) + QStringLiteral("%)");
+        if (payment_settings::chargeKindOf(charge.type) == payment_settings::ChargeKind::percentage &&
+            charge.value)
+            label += QStringLiteral(" (") + BillMoney::receivedText(*charge.value) + QStringLiteral("%)");
         _buildChargeRow(layout, label + u':', NumberText::money(*charge.amount), size);
     }
 }

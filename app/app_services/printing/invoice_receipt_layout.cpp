@@ -5,8 +5,8 @@
 #include "app_services/printing/receipt_amount.h"
 #include "app_services/printing/receipt_geometry.h"
 #include "app_services/printing/receipt_restaurant.h"
+#include "core/models/bill_money.h"
 #include "core/utils/clock.h"
-#include "core/utils/number_text.h"
 
 #include <QLocale>
 
@@ -42,18 +42,16 @@ QStringList headerLines()
     return lines;
 }
 
-// "GST(5%)" for a percentage charge; a fixed charge, or a name that already holds "%", stays as named.
+// "GST(5%)" for a percentage charge, which here is also one without a type or with "percentage" in any
+// letter case; a fixed charge, or a name that already holds "%", stays as named.
 QString chargeLabel(const create_invoice_response::AppliedCharge &charge)
 {
     const QString name = trimmedOrEmpty(charge.name);
     QString label = name.isEmpty() ? QStringLiteral("Charge") : name;
     const bool percentage = !charge.type || charge.type->compare(u"percentage", Qt::CaseInsensitive) == 0;
-    if (charge.value && percentage && !label.contains(QLatin1Char('%'))) {
-        const double value = charge.value->toDouble();
-        const QString number = value == std::trunc(value) ? QString::number(static_cast<qint64>(value))
-                                                          : NumberText::plain(value);
-        label += QLatin1Char('(') + number + QStringLiteral("%)");
-    }
+    if (charge.value && percentage && !label.contains(QLatin1Char('%')))
+        label += QLatin1Char('(') + BillMoney::wholeOrShortestText(charge.value->toDouble()) +
+                 QStringLiteral("%)");
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "features/tunzo_user/controller/cart_bill_summary.h"
 
+#include "core/models/bill_money.h"
 #include "core/utils/number_text.h"
 #include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/controller/guest_visit.h"
@@ -10,16 +11,14 @@ namespace
 
 const QString defaultChargeLabel = QStringLiteral("Charge");
 const QString tableChargeLabel = QStringLiteral("Table Charge");
-const QString percentageType = QStringLiteral("percentage");
 
 CartChargeRow chargeRow(const qr_info_response::Charge &charge, double subtotal)
 {
     CartChargeRow row;
-    row.isPercentage = charge.type == percentageType;
+    row.isPercentage = charge.kind() == payment_settings::ChargeKind::percentage;
     if (charge.value)
         row.value = charge.value->toDouble();
-    const double value = row.value.value_or(0);
-    row.amount = row.isPercentage ? subtotal * value / 100 : value;
+    row.amount = BillMoney::chargeAmount(charge, subtotal);
     row.label = charge.name.value_or(defaultChargeLabel);
     if (row.isPercentage && row.value)
         row.label += QStringLiteral(" (") + NumberText::fixed(*row.value, 1) + QStringLiteral("%)");
@@ -32,10 +31,9 @@ CartBill CartBill::compute(const QList<CartMenuItem> &lines, const QList<qr_info
                            double tablePrice, double loyaltyDiscount)
 {
     CartBill bill;
-    for (const CartMenuItem &line : lines)
-        bill.subtotal += line.price * line.quantity;
+    bill.subtotal = BillMoney::itemTotal(lines);
     for (const qr_info_response::Charge &charge : charges) {
-        if (charge.isActive != true)
+        if (!BillMoney::isActive(charge))
             continue;
         CartChargeRow row = chargeRow(charge, bill.subtotal);
         bill.chargeTotal += row.amount;

@@ -10,13 +10,6 @@ namespace payment_settings
 namespace
 {
 
-constexpr auto kChargeFields = std::tuple{
-    field(&Charge::name, "name", text),
-    field(&Charge::type, "type", text),
-    field(&Charge::value, "value", number),
-    field(&Charge::isActive, "isActive", boolean),
-};
-
 constexpr auto kSettingsFields = std::tuple{
     field(&PaymentSettings::upiId, "upiId", text),
     field(&PaymentSettings::gstNumber, "gstNumber", text),
@@ -25,7 +18,6 @@ constexpr auto kSettingsFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD(Charge, kChargeFields)
 JSON_RECORD(PaymentSettings, kSettingsFields)
 
 } // namespace payment_settings

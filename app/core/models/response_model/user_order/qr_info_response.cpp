@@ -27,13 +27,6 @@ constexpr auto kTableFields = std::tuple{
     field(&Table::qrCodeUrls, "qrCodeUrls", listOf(text)),
 };
 
-constexpr auto kChargeFields = std::tuple{
-    field(&Charge::name, "name", text),
-    field(&Charge::type, "type", text),
-    field(&Charge::value, "value", number),
-    field(&Charge::isActive, "isActive", boolean),
-};
-
 constexpr auto kPaymentFields = std::tuple{
     field(&PaymentSettings::id, "_id", text),
     field(&PaymentSettings::restaurantId, "restaurantId", text),
@@ -62,7 +55,6 @@ constexpr auto kResponseFields = std::tuple{
 } // namespace
 
 JSON_RECORD(Table, kTableFields)
-JSON_RECORD(Charge, kChargeFields)
 JSON_RECORD(PaymentSettings, kPaymentFields)
 JSON_RECORD(RestaurantAvailability, kAvailabilityFields)
 JSON_RECORD(QrInfoResponse, kResponseFields)

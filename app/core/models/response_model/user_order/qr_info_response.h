@@ -3,6 +3,7 @@
 // What a guest who scanned a table's QR code learns first: the table with its restaurant, the
 // restaurant's payment settings and whether it takes orders now.
 
+#include "core/models/response_model/payment/charge.h"
 #include "core/models/response_model/restaurant/common_restaurant.h"
 
 namespace qr_info_response
@@ -30,17 +31,8 @@ struct Table {
     bool operator==(const Table &) const = default;
 };
 
-// One charge or tax: a share of the cart's sub-total for "percentage", else a fixed amount.
-struct Charge {
-    std::optional<QString> name;
-    std::optional<QString> type;
-    std::optional<JsonNumber> value; // a JSON number as it came; a text fails the reading
-    std::optional<bool> isActive;
-
-    static Charge fromJson(JsonView json);
-    Json toJson() const;
-    bool operator==(const Charge &) const = default;
-};
+// One charge or tax: the payment settings' own record.
+using payment_settings::Charge;
 
 struct PaymentSettings {
     std::optional<QString> id; // "_id"

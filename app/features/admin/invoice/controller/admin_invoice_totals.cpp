@@ -2,6 +2,8 @@
 // and charges come from the current payment settings, not from the charges stored with the order.
 
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
+
+#include "core/models/bill_money.h"
 #include "session/session_state.h"
 
 #include <algorithm>
@@ -28,10 +30,7 @@ double AdminInvoiceController::subTotal() const
 
 double AdminInvoiceController::calculateChargeAmount(const Charge &charge) const
 {
-    const double value = charge.value ? charge.value->toDouble() : 0;
-    if (charge.type == QStringLiteral("percentage"))
-        return subTotal() * value / 100;
-    return value;
+    return BillMoney::chargeAmount(charge, subTotal());
 }
 
 QList<AdminInvoiceController::Charge> AdminInvoiceController::activeCharges() const
@@ -41,7 +40,7 @@ QList<AdminInvoiceController::Charge> AdminInvoiceController::activeCharges() co
     if (!settings)
         return active;
     for (const Charge &charge : settings->charges)
-        if (charge.isActive.value_or(false))
+        if (BillMoney::isActive(charge))
             active.push_back(charge);
     return active;
 }
@@ -61,10 +60,9 @@ double AdminInvoiceController::tableCharge() const
 
 double AdminInvoiceController::discountAmount() const
 {
-    const double value = typedAmount(discountController);
-    if (_discountType.value() != QStringLiteral("percentage"))
-        return value;
-    return value * (chargedAmount() + tableCharge()) / 100;
+    // The invoice form takes a percentage discount of the whole bill before it: charges and table charge too.
+    return BillMoney::discountAmount(_discountType.value(), typedAmount(discountController),
+                                     chargedAmount() + tableCharge());
 }
 
 double AdminInvoiceController::loyaltyDiscount() const

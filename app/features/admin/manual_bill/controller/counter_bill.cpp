@@ -271,7 +271,7 @@ double CounterBill::itemTotal() const
 
 double CounterBill::taxTotal() const
 {
-    return CounterBillTotals::taxTotal(_billCharges, itemTotal());
+    return CounterBillTotals::chargesTotal(_billCharges, itemTotal());
 }
 
 double CounterBill::extraChargeAmount() const
@@ -315,8 +315,8 @@ CounterBillSnapshot CounterBill::snapshot() const
     bill.customerMobile = customerMobileController.text();
     const double items = CounterBillTotals::itemTotal(_cartItems);
     bill.totals =
-        CounterBillTotals::bill(items, CounterBillTotals::taxTotal(_billCharges, items), extraChargeAmount(),
-                                _discountType, _discountValue, _selectedPosReward);
+        CounterBillTotals::bill(items, CounterBillTotals::chargesTotal(_billCharges, items),
+                                extraChargeAmount(), _discountType, _discountValue, _selectedPosReward);
     bill.reward = _selectedPosReward;
     bill.extraChargeEnabled = _isExtraChargeEnabled;
     bill.extraChargeName = extraChargeName();

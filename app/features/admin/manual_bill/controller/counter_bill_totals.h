@@ -2,9 +2,8 @@
 // The counter bill's money, in rupees as floating-point numbers, computed unrounded (the loyalty discount
 // alone is rounded to two decimals). Every percentage is taken of the item total.
 
+#include "core/models/bill_money.h"
 #include "core/models/response_model/loyalty/loyalty_reward.h"
-#include "core/models/response_model/menu/menu_cart_item.h"
-#include "core/models/response_model/payment/payment_settings.h"
 
 #include <QList>
 #include <QString>
@@ -17,14 +16,11 @@ using payment_settings::Charge;
 
 // An amount typed by the cashier: the trimmed text as a number, 0 when it does not parse or is below 0.
 double typedAmount(const QString &text);
-// Sum of unit price times quantity.
-double itemTotal(const QList<CartMenuItem> &cart);
-// Whether the charge counts: its active flag is exactly true.
-bool isActive(const Charge &charge);
-// A charge's amount on a bill: "percentage" (exact spelling) of the item total, anything else its value.
-double chargeAmount(const Charge &charge, double itemTotal);
-// The active charges' amounts.
-double taxTotal(const QList<Charge> &charges, double itemTotal);
+// The item total, the charges' amounts and the charges that count follow the rule of every bill.
+using BillMoney::chargeAmount;
+using BillMoney::chargesTotal;
+using BillMoney::isActive;
+using BillMoney::itemTotal;
 
 struct Bill {
     double itemTotal = 0;

@@ -19,8 +19,7 @@ QString deduction(double amount)
 
 QString chargeValueText(const payment_settings::Charge &charge)
 {
-    const JsonNumber value = charge.value.value_or(JsonNumber());
-    return value.isInteger() ? QString::number(value.toInt()) : NumberText::plain(value.toDouble());
+    return BillMoney::receivedText(charge.value.value_or(JsonNumber()));
 }
 
 QList<ChargeLine> chargeLines(const QList<payment_settings::Charge> &charges, double itemTotal)
@@ -34,7 +33,7 @@ QList<ChargeLine> chargeLines(const QList<payment_settings::Charge> &charges, do
         if (!(amount > 0))
             continue;
         const QString name = charge.name.value_or(QString());
-        const bool percentage = charge.type == u"percentage";
+        const bool percentage = charge.kind() == payment_settings::ChargeKind::percentage;
         lines.append({i,
                       percentage ? name + QStringLiteral(" (") + chargeValueText(charge) +
                                        trKey(QStringLiteral("%")) + QStringLiteral(")")

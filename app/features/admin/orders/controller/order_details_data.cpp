@@ -1,5 +1,6 @@
 #include "features/admin/orders/controller/order_details_data.h"
 
+#include "core/models/response_model/payment/charge.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "gui/helpers/helpers.h"
@@ -26,7 +27,7 @@ QString statusTextOf(const std::optional<OrderStatus> &status)
 template <class Charge> QString chargeLabel(const Charge &charge)
 {
     const QString name = nonEmpty(charge.name);
-    if (charge.type != QStringLiteral("percentage"))
+    if (payment_settings::chargeKindOf(charge.type) != payment_settings::ChargeKind::percentage)
         return name;
     const qint64 percent = charge.value ? charge.value->toInt() : 0;
     return name + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");

@@ -1,0 +1,146 @@
+#include "support/bill_money_cases.h"
+
+#include "core/models/bill_money.h"
+
+namespace
+{
+
+payment_settings::Charge charge(const char *name, std::optional<const char *> type,
+                                std::optional<JsonNumber> value, std::optional<bool> active = true)
+{
+    payment_settings::Charge c;
+    c.name = QString::fromUtf8(name);
+    if (type)
+        c.type = QString::fromUtf8(*type);
+    c.value = value;
+    c.isActive = active;
+    return c;
+}
+
+const QList<MoneyLine> twoFifty{{100, 2}, {50, 1}};
+const QList<MoneyLine> thousand{{1000, 1}};
+
+QList<payment_settings::Charge> gstAndPacking()
+{
+    return {charge("GST", "percentage", JsonNumber(5)), charge("Packing", "amount", JsonNumber(20))};
+}
+
+} // namespace
+
+const QList<MoneyCase> &moneyCases()
+{
+    static const QList<MoneyCase> cases{
+        {.name = "PercentageAndAmount",
+         .lines = twoFifty,
+         .charges = gstAndPacking(),
+         .counterTotal = 282.5,
+         .invoiceTotal = 282.5,
+         .guestTotal = 282.5,
+         .counterLabels = {"GST (5%)", "Packing"},
+         .guestLabels = {"GST (5.0%)", "Packing"},
+         .pdfLabels = {"GST (5%):", "Packing:"},
+         .receiptLabels = {"GST(5%):", "Packing:"}},
+        {.name = "InactiveOrUnflaggedAddNothing",
+         .lines = twoFifty,
+         .charges = {charge("GST", "percentage", JsonNumber(5), false),
+                     charge("Service", "amount", JsonNumber(30), std::nullopt)},
+         .counterTotal = 250,
+         .invoiceTotal = 250,
+         .guestTotal = 250},
+        {.name = "PercentageInOtherCaseIsAnAmount",
+         .lines = twoFifty,
+         .charges = {charge("VAT", "Percentage", JsonNumber(10))},
+         .counterTotal = 260,
+         .invoiceTotal = 260,
+         .guestTotal = 260,
+         .counterLabels = {"VAT"},
+         .guestLabels = {"VAT"},
+         .pdfLabels = {"VAT:"},
+         .receiptLabels = {"VAT(10%):"}},
+        {.name = "NoTypeIsAnAmount",
+         .lines = twoFifty,
+         .charges = {charge("Cess", std::nullopt, JsonNumber(12))},
+         .counterTotal = 262,
+         .invoiceTotal = 262,
+         .guestTotal = 262,
+         .counterLabels = {"Cess"},
+         .guestLabels = {"Cess"},
+         .pdfLabels = {"Cess:"},
+         .receiptLabels = {"Cess(12%):"}},
+        {.name = "NoValueCountsZero",
+         .lines = twoFifty,
+         .charges = {charge("GST", "percentage", std::nullopt), charge("Packing", "amount", std::nullopt)},
+         .counterTotal = 250,
+         .invoiceTotal = 250,
+         .guestTotal = 250,
+         .guestLabels = {"GST", "Packing"}},
+        {.name = "FractionalAndFloatingPercentages",
+         .lines = {{200, 1}},
+         .charges = {charge("GST", "percentage", JsonNumber(2.5)),
+                     charge("VAT", "percentage", JsonNumber(12.0))},
+         .counterTotal = 229,
+         .invoiceTotal = 229,
+         .guestTotal = 229,
+         .counterLabels = {"GST (2.5%)", "VAT (12.0%)"},
+         .guestLabels = {"GST (2.5%)", "VAT (12.0%)"},
+         .pdfLabels = {"GST (2.5%):", "VAT (12.0%):"},
+         .receiptLabels = {"GST(2.5%):", "VAT(12%):"}},
+        {.name = "AmountDiscountAndTableCharge",
+         .lines = thousand,
+         .charges = gstAndPacking(),
+         .discount = 10,
+         .tableCharge = 50,
+         .counterTotal = 1110,
+         .invoiceTotal = 1110,
+         .guestTotal = 1120,
+         .counterLabels = {"GST (5%)", "Packing"},
+         .guestLabels = {"GST (5.0%)", "Packing", "Table Charge"},
+         .pdfLabels = {"GST (5%):", "Packing:"},
+         .receiptLabels = {"GST(5%):", "Packing:"}},
+        {.name = "PercentageDiscountHasEachItsBase",
+         .lines = thousand,
+         .charges = gstAndPacking(),
+         .discountType = "percentage",
+         .discount = 10,
+         .tableCharge = 50,
+         .counterTotal = 1020, // 10 % of the item total
+         .invoiceTotal = 1008, // 10 % of charged amount and table charge
+         .guestTotal = 1120,
+         .counterLabels = {"GST (5%)", "Packing"},
+         .guestLabels = {"GST (5.0%)", "Packing", "Table Charge"},
+         .pdfLabels = {"GST (5%):", "Packing:"},
+         .receiptLabels = {"GST(5%):", "Packing:"}},
+        {.name = "Reward",
+         .lines = twoFifty,
+         .reward = 30,
+         .counterTotal = 220,
+         .invoiceTotal = 220,
+         .guestTotal = 220,
+         .guestLabels = {"Loyalty reward"}},
+        {.name = "DiscountBeyondTheBill",
+         .lines = {{100, 1}},
+         .discount = 500,
+         .counterTotal = 0, // never below 0
+         .invoiceTotal = 0,
+         .guestTotal = 100},
+    };
+    return cases;
+}
+
+double itemTotalOf(const MoneyCase &bill)
+{
+    double total = 0;
+    for (const MoneyLine &line : bill.lines)
+        total += line.price * line.quantity;
+    return total;
+}
+
+QList<create_invoice_response::AppliedCharge> appliedChargesOf(const MoneyCase &bill)
+{
+    QList<create_invoice_response::AppliedCharge> applied;
+    for (const payment_settings::Charge &charge : bill.charges)
+        if (charge.isActive == true)
+            applied.append({charge.name, charge.type, charge.value,
+                            BillMoney::chargeAmount(charge, itemTotalOf(bill)), std::nullopt});
+    return applied;
+}
