@@ -3,7 +3,7 @@
 #include "counter_bill_fixture.h"
 #include "support/bill_money_cases.h"
 
-#include "features/admin/manual_bill/widgets/counter_bill_summary_text.h"
+#include "features/admin/manual_bill/widgets/bill_summary_text.h"
 
 namespace
 {
