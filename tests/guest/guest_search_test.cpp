@@ -197,7 +197,7 @@ TEST_P(GuestSearchTest, CategoryDrawerNarrowsTheList)
     EXPECT_FALSE(screen->isCategoryDrawerOpen());
 }
 
-// The search field's magnifier is a button of its own: a screen reader names it as the field.
+// The search field's magnifier is a button of its own: a screen reader reads it by its action.
 TEST_P(GuestSearchTest, TheSearchFieldsIconButtonIsNamed)
 {
     SearchMenuScreen *screen = openSearch();
@@ -207,7 +207,7 @@ TEST_P(GuestSearchTest, TheSearchFieldsIconButtonIsNamed)
     for (QToolButton *icon : icons) {
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(icon);
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->text(QAccessible::Name), field->accessibleName());
+        EXPECT_EQ(node->text(QAccessible::Name), trKey(QStringLiteral("search")));
     }
     delete screen;
 }

@@ -27,6 +27,9 @@ protected:
         GuestFixture::SetUp();
         makeHistory();
         server.reply("GET", QStringLiteral("/api/user/orders"), ordersReply({}));
+        // The guest's notices, which the open home may ask for at any time: none.
+        server.reply("GET", QStringLiteral("/api/public/notifications/history"),
+                     jsonReply(200, R"({"success":true,"message":"ok","data":[]})"));
         server.setFallback(jsonReply(
             200, R"({"success":true,"data":{"isEnabled":true,"progress":{"availableRewards":[]}}})"));
     }

@@ -83,8 +83,15 @@ TEST_F(PrinterSettingsModalTest, OpeningScansAndTheConnectedPrinterIsActive)
     EXPECT_EQ(cardTexts(dialog).at(1), "<b>BT-80</b><br>CC:DD [Connect]");
 }
 
+// The application's own texts, from the translation table, for as long as it lives.
+struct OwnTexts {
+    OwnTexts() { Translator::instance().setTable(AppTranslations::keys()); }
+    ~OwnTexts() { Translator::instance().setTable({}); }
+};
+
 TEST_F(PrinterSettingsModalTest, TheCloseButtonIsAnIconNamedClose)
 {
+    const OwnTexts texts;
     PrinterSettingsModal dialog;
     auto *close = dialog.findChild<QPushButton *>("printerSettingsClose");
     ASSERT_NE(close, nullptr);
@@ -226,10 +233,7 @@ TEST_F(PrinterSettingsModalTest, WhileATestPrintRunsTheButtonIsDisabled)
 TEST_F(PrinterSettingsModalTest, TheBadgeFollowsTheStatusAndOpensTheDialog)
 {
     // The badge shows the application's own texts.
-    struct OwnTexts {
-        OwnTexts() { Translator::instance().setTable(AppTranslations::keys()); }
-        ~OwnTexts() { Translator::instance().setTable({}); }
-    } texts;
+    const OwnTexts texts;
     QWidget window;
     auto *badge = new PrinterStatusBadge(&window);
     struct Case {
