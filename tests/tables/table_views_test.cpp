@@ -148,6 +148,30 @@ TEST_F(TableViews, RowsThatDoNotFitASmallCardAreLeftOutNotDrawnOverEachOther)
     }
 }
 
+// A card the grid first lays out narrow (its chip on a line of its own, no room for a row) and then at its
+// full width: moving the chip up beside the number gives the rows more room while the card is being laid
+// out, and every row that now fits is shown, the last one included.
+TEST_F(TableViews, ACardWidenedFromNarrowShowsEveryRowItNowHasRoomFor)
+{
+    makeController();
+    const TableModel full = table(R"({"_id":"a","tableNumber":"VIP 1","status":"available","capacity":10,
+                                      "location":"first floor","pricePerHour":500,"amenities":["AC","TV"]})");
+    QWidget grid;
+    grid.resize(600, 400);
+    TableCard card(controller, full, TableCard::Variant::desktop, &grid);
+    card.setGeometry(0, 0, 127, 117);
+    grid.show();
+    QCoreApplication::processEvents();
+    card.setGeometry(0, 0, 241, 200);
+    QCoreApplication::processEvents();
+    for (int row = 1; row <= 4; ++row) {
+        const auto *text = card.findChild<QLabel *>(QStringLiteral("tableInfoText%1").arg(row));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible()) << "row " << row;
+    }
+    EXPECT_TRUE(card.toolTip().isEmpty());
+}
+
 // The header carries the table icon and each info row its own icon; under the pointer the card rises 5 px
 // and its border and shadow take the status colour, and it settles back when the pointer leaves.
 TEST_F(TableViews, CardIconsAndItsHoverLift)

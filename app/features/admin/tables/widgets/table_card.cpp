@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -297,15 +298,29 @@ void TableCard::showRowsThatFit()
 {
     if (_infoRowWidgets.isEmpty())
         return;
+    // Showing a row lays the card out again, which can resize the rows' area from within this call (a
+    // chip that moved up beside the number gives the rows its line). That nested call only asks for another
+    // pass here, so the rows shown always follow the area's final height.
+    if (_fittingRows) {
+        _fitAgain = true;
+        return;
+    }
+    const QScopedValueRollback running(_fittingRows, true);
     const int spacing = _info->layout()->spacing();
     int rowHeight = 0;
     for (const QWidget *part : _infoRowWidgets.first())
         rowHeight = std::max(rowHeight, part->sizeHint().height());
-    const int fitting = (_info->height() + spacing) / (rowHeight + spacing);
-    for (int i = 0; i < _infoRowWidgets.size(); ++i)
-        for (QWidget *part : _infoRowWidgets[i])
-            part->setVisible(i < fitting);
-    _info->layout()->activate();
+    int fitting = 0;
+    for (int pass = 0; pass < kMaxFitPasses; ++pass) {
+        _fitAgain = false;
+        fitting = (_info->height() + spacing) / (rowHeight + spacing);
+        for (int i = 0; i < _infoRowWidgets.size(); ++i)
+            for (QWidget *part : _infoRowWidgets[i])
+                part->setVisible(i < fitting);
+        _info->layout()->activate();
+        if (!_fitAgain)
+            break;
+    }
     // The whole list stays a tooltip away when a row is left out.
     setToolTip(fitting < _infoRowWidgets.size() ? infoText() : QString());
 }

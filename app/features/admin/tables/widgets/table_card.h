@@ -55,6 +55,7 @@ private:
     static constexpr int kTableIconSize = 22;
     static constexpr int kInfoIconSize = 14;
     static constexpr int kSideMargin = 14;
+    static constexpr int kMaxFitPasses = 4; // a bound on passes, should rows and room ever keep trading
     static constexpr int kHeaderSpacing = 8;
 
     void rebuild();
@@ -76,5 +77,7 @@ private:
     QToolButton *_chip;
     QWidget *_info;
     QList<QList<QWidget *>> _infoRowWidgets; // each info row's icon and text, top to bottom
+    bool _fittingRows = false;               // showRowsThatFit is running
+    bool _fitAgain = false;                  // the rows' area was resized while it ran
     QPropertyNotifier _listWatch;
 };
