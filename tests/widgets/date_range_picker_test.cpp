@@ -187,7 +187,8 @@ TEST(DateRangePicker, ANarrowWindowShowsOneMonthWithEveryControlInsideTheCard)
                 shown << calendar;
         return shown;
     };
-    f.overlay.resize(600, 900);
+    // Narrowed while open, in a window tall enough for the whole narrow card.
+    f.overlay.resize(600, 720);
     QApplication::processEvents();
     ASSERT_TRUE(f.overlay.isNarrow());
     auto *card = named<QWidget>(&f.overlay, "dateRangeCard");
@@ -200,7 +201,10 @@ TEST(DateRangePicker, ANarrowWindowShowsOneMonthWithEveryControlInsideTheCard)
     for (auto *preset : card->findChildren<QPushButton *>(QRegularExpression("^preset_"))) {
         controls << preset;
         EXPECT_GE(preset->width(), preset->sizeHint().width()) << preset->text().toStdString();
+        EXPECT_GE(preset->height(), preset->sizeHint().height()) << preset->text().toStdString();
     }
+    // The month's last week (30 and 31 March) is inside the card, not cut off below it.
+    controls << named<QWidget>(&f.overlay, "day_2025-03-31");
     for (QWidget *control : controls)
         EXPECT_TRUE(insideCard(control)) << control->objectName().toStdString();
 

@@ -69,6 +69,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
     _leftMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
 
     _card->setObjectName(QStringLiteral("dateRangeCard"));
+    _card->installEventFilter(this);
     StyleRole::set(_card, Style::Role::card);
     StyleRole::setState(_card, Style::State::plain);
     auto *column = new QVBoxLayout(_card);
@@ -177,6 +178,15 @@ void DateRangePickerOverlay::resizeEvent(QResizeEvent *)
 {
     setNarrow(width() < kCardWidth + 2 * kMargin);
     placeCard();
+}
+
+bool DateRangePickerOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    // The card's contents change size after it was placed (the narrow form's rows are shown only once the
+    // event loop runs): it is placed again for the height they now need.
+    if (watched == _card && event->type() == QEvent::LayoutRequest)
+        placeCard();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DateRangePickerOverlay::paintEvent(QPaintEvent *)
