@@ -126,6 +126,8 @@ TEST_F(Road, GuestOrdersIsServedAndPaysThroughTheUpiQrCode)
         link = QrDecoderServiceImpl::decode(program->window()->grab().toImage());
         return link == expected;
     }));
+    if (!link)
+        program->window()->grab().save(QStringLiteral("/tmp/guest_payment_window.png"));
     ASSERT_TRUE(link) << "no QR code in the window";
     EXPECT_EQ(link->toStdString(), expected.toStdString());
     for (const QString &value : writtenValues(*link)) {

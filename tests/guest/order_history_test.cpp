@@ -103,6 +103,27 @@ TEST_F(OrderHistoryTest, CacheFirstThenBackend)
     EXPECT_EQ((*cached)["orders"].size(), 2u);
 }
 
+// Loads overlap: one reads the cache while another's newer answer is not yet written to it. Once the
+// backend has answered in this run, a cached copy is never newer than what is shown, so it neither turns
+// a delivered order back to pending nor brings back that order's "Order Pending" pop-up.
+TEST_F(OrderHistoryTest, AStaleCachedCopyAfterTheBackendsAnswerIsLeftAside)
+{
+    makeHistory();
+    loadWith("9", "pending");
+    loadWith("9", "delivered");
+    await(db.saveOrderHistory(Json::parse(R"({"orders":[)" + order("9", "pending").toStdString() + "]}"),
+                              kRestaurant));
+    popups.clear();
+    QList<OrderStatus> seen;
+    QPropertyNotifier watch = history->orders.addNotifier([&] {
+        for (const auto &o : history->orders.value())
+            seen << o.status;
+    });
+    loadWith("9", "delivered");
+    EXPECT_TRUE(popups.isEmpty()) << popups.join(u';').toStdString();
+    EXPECT_FALSE(seen.contains(OrderStatus::pending));
+}
+
 TEST_F(OrderHistoryTest, NothingWithoutAStoredMobile)
 {
     StorageService().setUserInfo({QStringLiteral("Asha"), QString()});

@@ -62,10 +62,14 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
     const QString mobile = *_userMobile;
     auto &db = LocalDatabaseService::instance();
     try {
-        if (restaurantId) {
-            if (const auto cached = co_await db.getOrderHistory(*restaurantId)) {
-                if (!self)
-                    co_return;
+        // The cached copy stands in until the backend answers. After that it is at most as new as what
+        // is shown, and older when another load's answer is not yet written: applied then, it would turn
+        // a served order back and show that order's earlier pop-up again.
+        if (restaurantId && !_answeredRestaurants.contains(*restaurantId)) {
+            const auto cached = co_await db.getOrderHistory(*restaurantId);
+            if (!self)
+                co_return;
+            if (cached && !_answeredRestaurants.contains(*restaurantId)) {
                 handleOrderHistory(OrderHistoryResponse::fromJson(*cached), isFirstTime, true);
                 if (sync)
                     sync->setStatus(SyncStatus::partiallySynced);
@@ -78,8 +82,10 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
                 co_return;
             handleOrderHistory(fresh, isFirstTime);
             ++_backendAnswers;
-            if (restaurantId)
+            if (restaurantId) {
+                _answeredRestaurants.insert(*restaurantId);
                 co_await db.saveOrderHistory(fresh.toJson(), *restaurantId);
+            }
             if (sync)
                 sync->setStatus(SyncStatus::synced);
         }

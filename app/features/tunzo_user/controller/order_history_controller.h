@@ -96,6 +96,8 @@ private:
     bool _isStatusDialogOpen = false;
     int _popupGeneration = 0; // tells the open pop-up from one it replaced
     int _backendAnswers = 0;
+    // Restaurants whose history the backend answered in this run: their cached copy is never newer.
+    QSet<QString> _answeredRestaurants;
     std::optional<QString> _userMobile;
     std::optional<QString> _userFullName;
 };
