@@ -56,7 +56,7 @@ protected:
 
     // What only a staff session uses: the sign-in controller, the staff socket, the admin home and the
     // admin feature controllers a staff sign-in registers.
-    static QStringList staffServicesRegistered()
+    static std::string staffServicesRegistered()
     {
         QStringList registered;
         registered << ifRegistered<AuthController>("AuthController")
@@ -70,7 +70,7 @@ protected:
                    << ifRegistered<AdminProfileController>("AdminProfileController")
                    << ifRegistered<InventoryController>("InventoryController");
         registered.removeAll(QString());
-        return registered;
+        return registered.join(QStringLiteral(", ")).toStdString();
     }
     template <class T> static QString ifRegistered(const char *name)
     {
@@ -91,7 +91,7 @@ TEST_F(GuestStart, ATableLinkOpensTheCustomerHomeWithoutTheStaffSide)
         << "the guest's first page, not the splash beneath it";
     EXPECT_TRUE(qobject_cast<TunzoHomeScreen *>(Navigator::instance().currentPage()));
     EXPECT_TRUE(Get::isRegistered<UserOrderController>());
-    EXPECT_EQ(staffServicesRegistered(), QStringList{});
+    EXPECT_EQ(staffServicesRegistered(), "");
 }
 
 TEST_F(GuestStart, ADamagedTableLinkOpensTheInvalidLinkPageWithoutTheStaffSide)
@@ -102,7 +102,7 @@ TEST_F(GuestStart, ADamagedTableLinkOpensTheInvalidLinkPageWithoutTheStaffSide)
         << Navigator::instance().currentRoute().toStdString();
     EXPECT_TRUE(qobject_cast<InvalidTableLinkScreen *>(Navigator::instance().currentPage()));
     EXPECT_FALSE(Get::isRegistered<UserOrderController>()) << "no table, so no visit";
-    EXPECT_EQ(staffServicesRegistered(), QStringList{});
+    EXPECT_EQ(staffServicesRegistered(), "");
 }
 
 } // namespace
