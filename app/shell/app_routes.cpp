@@ -39,8 +39,6 @@
 #include "features/admin/tables/controller/tables_controller.h"
 #include "features/admin/tables/view/add_table_screen.h"
 #include "features/admin/tables/view/tables_screen.h"
-#include "features/tunzo_user/controller/full_menu_controller.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
@@ -50,7 +48,6 @@
 #include "platform/page_routes.h"
 #include "platform/route_access.h"
 #include "session/settings_rights.h"
-#include "shell/feature_wiring.h"
 #include "shell/guest_wiring.h"
 #include "shell/launch_page.h"
 
@@ -109,11 +106,6 @@ void openOrderBoard()
     auto *board = Get::find<AdminOrderController>();
     board->setSelectedStatus(argument.value<OrderStatus>());
     GuardedZone::spawn(board->fetchOrders());
-}
-
-void ensureGuestVisit()
-{
-    Get::findOrPut<UserOrderController>([] { return wireGuestVisit(new UserOrderController); });
 }
 
 void ensureSettingsController()
@@ -218,7 +210,7 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::invoicePreview, invoicePreviewPage,
          [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
-        {PageRoutes::customerHome, GuestWiring::homePage, ensureGuestVisit},
+        {PageRoutes::customerHome, GuestWiring::homePage, GuestWiring::bindVisit},
         // A damaged table link: no visit is registered, so nothing is loaded.
         page<InvalidTableLinkScreen>(PageRoutes::invalidTableLink),
         // The payment page brings its own payment controller, which leaves with the page.
@@ -227,12 +219,12 @@ QVector<RouteDefinition> appRoutes()
         {PageRoutes::userInvoices, GuestWiring::invoicesPage, GuestWiring::bindInvoices},
         // The preview's controller for the response it is opened with leaves with the page.
         {PageRoutes::userInvoicePreview, GuestWiring::invoicePreviewPage, GuestWiring::bindInvoicePreview},
-        {PageRoutes::searchMenu, GuestWiring::searchMenuPage, ensureGuestVisit},
-        {PageRoutes::myCart, GuestWiring::myCartPage, {}},
+        // The visit's pages keep it while they are open.
+        {PageRoutes::searchMenu, GuestWiring::searchMenuPage, GuestWiring::bindVisit},
+        {PageRoutes::myCart, GuestWiring::myCartPage, GuestWiring::bindVisit},
         // The full menu table brings its controller when none is registered.
-        {PageRoutes::fullMenu, GuestWiring::fullMenuPage,
-         [] { Get::findOrPut<FullMenuController>([] { return new FullMenuController; }); }},
-        {PageRoutes::orderProgress, GuestWiring::orderProgressPage, {}},
+        {PageRoutes::fullMenu, GuestWiring::fullMenuPage, GuestWiring::bindFullMenu},
+        {PageRoutes::orderProgress, GuestWiring::orderProgressPage, GuestWiring::bindVisit},
         // The guest's notifications: the bell's controller, refreshed, or one registered on first use.
         {PageRoutes::userNotifications, GuestWiring::notificationsPage, GuestWiring::bindNotifications},
         // The rating form registers its controller itself.

@@ -15,9 +15,11 @@
 #include "platform/local_time_zone.h"
 #include "platform/navigator.h"
 #include "platform/next_paint.h"
+#include "platform/page_routes.h"
 #include "platform/startup_address.h"
 #include "platform/system_credential_store.h"
 #include "services/storage_service/storage_service.h"
+#include "session/session_state.h"
 #include "shell/app_close.h"
 #include "shell/launch_page.h"
 #include "shell/my_app.h"
@@ -28,6 +30,25 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace
+{
+
+// The root services only a staff session uses.
+const QStringList staffServices{QStringLiteral("AuthController"), QStringLiteral("AdminSocketService"),
+                                QStringLiteral("DashboardController")};
+
+} // namespace
+
+RootStart chooseRootStart()
+{
+    if (!SessionState::instance().isCustomerMode())
+        return {rootBindingServices(), {}};
+    QVector<RootService> services = rootBindingServices();
+    services.removeIf([](const RootService &service) { return staffServices.contains(service.name); });
+    return {std::move(services), StartupAddress::hasRefusedCustomerData() ? PageRoutes::invalidTableLink
+                                                                          : PageRoutes::customerHome};
+}
 
 StartupSteps defaultStartupSteps(MyApp *root)
 {
@@ -51,8 +72,10 @@ StartupSteps defaultStartupSteps(MyApp *root)
     steps.registerStorageService = [] { Get::put(new StorageService, true); };
     steps.registerFcmController = [] { Get::put(new FcmController, true); };
     steps.showRootView = [view] {
-        if (view)
-            view->build();
+        if (view) {
+            const RootStart start = chooseRootStart();
+            view->build(start.services, start.firstRoute);
+        }
     };
     return steps;
 }

@@ -4,6 +4,8 @@
 // The steps up to FcmController run under one guard: the first failure ends them, and the root view is
 // shown all the same.
 
+#include "shell/root_binding.h"
+
 #include <QStringList>
 #include <functional>
 #include <qcorotask.h>
@@ -20,6 +22,16 @@ struct StartupSteps {
     std::function<void()> registerFcmController;
     std::function<void()> showRootView;
 };
+
+// What the root view starts with, chosen from the start-up mode: a staff start registers every root service
+// and shows the splash until the sign-in controller routes; a guest's table link registers no staff service
+// (no sign-in controller, staff socket or admin home) and opens the guest's first page at once, the customer
+// home or, for a damaged link, the invalid table link page.
+struct RootStart {
+    QVector<RootService> services;
+    QString firstRoute; // empty: the start-up address's launch route
+};
+RootStart chooseRootStart();
 
 // The program's own steps for `root`.
 StartupSteps defaultStartupSteps(MyApp *root);

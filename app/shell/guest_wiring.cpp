@@ -1,6 +1,7 @@
 #include "shell/guest_wiring.h"
 
 #include "app_services/fcm_controller.h"
+#include "features/admin/support/about_pages.h"
 #include "features/tunzo_user/controller/full_menu_controller.h"
 #include "features/tunzo_user/controller/guest_dialog_names.h"
 #include "features/tunzo_user/controller/notification_controller.h"
@@ -9,7 +10,6 @@
 #include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
-#include "features/admin/support/about_pages.h"
 #include "features/tunzo_user/view/feedback_screen.h"
 #include "features/tunzo_user/view/full_menu_screen.h"
 #include "features/tunzo_user/view/guest_about_screen.h"
@@ -33,35 +33,118 @@
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "services/socket/user_socket_service.h"
+#include "shell/feature_wiring.h"
+
+#include <QPointer>
+
+namespace
+{
+
+// The reach made with a visit, kept by the visit for its life.
+class VisitReach : public QObject
+{
+public:
+    VisitReach(GuestReach made, UserOrderController &visit) : QObject(&visit), reach(std::move(made)) {}
+    const GuestReach reach;
+};
+
+// Registered for the app's life on first use.
+NotificationController &guestNotifications()
+{
+    return *Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
+}
+
+// What the parts reach: the order form and payment QR of `visit` (without one, the signed-in restaurant's
+// payment QR alone), the live events of `socket`, the push token of `fcm` and the guest's notifications.
+GuestReach makeReach(UserOrderController *visit, UserSocketService *socket, FcmController *fcm,
+                     std::function<NotificationController &()> notifications)
+{
+    const QPointer<UserOrderController> heldVisit(visit);
+    const QPointer<UserSocketService> heldSocket(socket);
+    const QPointer<FcmController> heldFcm(fcm);
+    return {
+        .connectLiveEvents =
+            [heldSocket](const QString &mobile, const QString &name) {
+                if (heldSocket)
+                    heldSocket->ensureConnection(mobile, name);
+            },
+        .fillOrderForm =
+            [heldVisit](const QString &name, const QString &mobile) {
+                if (heldVisit) {
+                    heldVisit->nameController.setText(name);
+                    heldVisit->mobileController.setText(mobile);
+                }
+            },
+        .registerPushToken =
+            [heldFcm] {
+                if (heldFcm)
+                    (void)heldFcm->updateAndRegisterToken();
+            },
+        .notifications = std::move(notifications),
+        .liveConnection = [heldSocket]() -> QBindable<bool> {
+            return heldSocket ? heldSocket->bindableIsSocketConnected() : QBindable<bool>();
+        },
+        .showPaymentQr = GuestPageLinks::showPaymentQr(visit),
+    };
+}
+
+// The visit the route's binding found or made.
+UserOrderController &registeredVisit()
+{
+    return *Get::find<UserOrderController>();
+}
+
+} // namespace
 
 namespace GuestWiring
 {
 
+void bindVisit()
+{
+    bool made = false;
+    auto *visit = Get::findOrPut<UserOrderController>([&made] {
+        made = true;
+        return wireGuestVisit(new UserOrderController);
+    });
+    if (!made)
+        return;
+    // Made after the registration, whose first step registers the live events service when none is.
+    NotificationController &notifications = guestNotifications();
+    new VisitReach(makeReach(visit, Get::maybeFind<UserSocketService>(), Get::maybeFind<FcmController>(),
+                             [&notifications]() -> NotificationController & { return notifications; }),
+                   *visit);
+}
+
 QWidget *homePage()
 {
-    return new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), guestReach());
+    return new TunzoHomeScreen(registeredVisit(), guestReach());
 }
 
 QWidget *searchMenuPage()
 {
-    return new SearchMenuScreen(Get::maybeFind<UserOrderController>(), guestReach());
+    return new SearchMenuScreen(registeredVisit(), guestReach());
 }
 
 QWidget *myCartPage()
 {
-    return new MyCartScreen(Get::maybeFind<UserOrderController>(), guestReach());
+    return new MyCartScreen(registeredVisit(), guestReach());
+}
+
+void bindFullMenu()
+{
+    bindVisit();
+    Get::findOrPut<FullMenuController>([] { return new FullMenuController; });
 }
 
 QWidget *fullMenuPage()
 {
-    return new FullMenuScreen(Get::maybeFind<FullMenuController>(), Get::maybeFind<UserOrderController>(),
-                              guestReach());
+    return new FullMenuScreen(*Get::find<FullMenuController>(), registeredVisit(), guestReach());
 }
 
 QWidget *orderProgressPage()
 {
-    return new PrepaarationDetails(Get::maybeFind<OrderHistoryController>(),
-                                   Get::maybeFind<UserOrderController>(), guestReach());
+    // The visit registers the guest's orders for the whole run.
+    return new PrepaarationDetails(*Get::find<OrderHistoryController>(), registeredVisit(), guestReach());
 }
 
 QWidget *paymentPage()
@@ -108,11 +191,12 @@ QWidget *invoicePreviewPage()
 {
     const auto response = Navigator::instance().arguments().value<UserInvoiceDetailsResponse>();
     auto *registered = Get::maybeFind<UserInvoicePreviewController>();
-    if (!response.data || (registered && registered->response() == response))
-        return new UserInvoicePreviewScreen(response, registered, guestReach());
-    auto *page =
-        new UserInvoicePreviewScreen(response, new UserInvoicePreviewController(response), guestReach());
-    page->controller()->setParent(page);
+    if (registered && registered->response() == response)
+        return new UserInvoicePreviewScreen(*registered, guestReach());
+    // No invoice data, or another preview's controller registered: the page's own, which leaves with it.
+    auto *own = new UserInvoicePreviewController(response);
+    auto *page = new UserInvoicePreviewScreen(*own, guestReach());
+    own->setParent(page);
     return page;
 }
 
@@ -128,7 +212,7 @@ void bindInvoices()
 
 QWidget *invoicesPage()
 {
-    return new UserInvoiceScreen(Get::maybeFind<UserInvoiceController>(), guestReach());
+    return new UserInvoiceScreen(*Get::find<UserInvoiceController>(), guestReach());
 }
 
 void registerGuestDialogs()
@@ -146,36 +230,18 @@ void registerGuestDialogs()
     });
 }
 
-const GuestReach &guestReach()
+GuestReach guestReach()
 {
-    static const GuestReach reach{
-        .connectLiveEvents =
-            [](const QString &mobile, const QString &name) {
-                if (auto *socket = Get::maybeFind<UserSocketService>())
-                    socket->ensureConnection(mobile, name);
-            },
-        .fillOrderForm =
-            [](const QString &name, const QString &mobile) {
-                if (auto *order = Get::maybeFind<UserOrderController>()) {
-                    order->nameController.setText(name);
-                    order->mobileController.setText(mobile);
-                }
-            },
-        .registerPushToken =
-            [] {
-                if (auto *fcm = Get::maybeFind<FcmController>())
-                    (void)fcm->updateAndRegisterToken();
-            },
-        .notifications = []() -> NotificationController & {
-            return *Get::findOrPut<NotificationController>([] { return new NotificationController; }, true);
-        },
-        .liveConnection = []() -> QBindable<bool> {
-            auto *socket = Get::maybeFind<UserSocketService>();
-            return socket ? socket->bindableIsSocketConnected() : QBindable<bool>();
-        },
-        .showPaymentQr = [] { GuestPageLinks::showPaymentQr(Get::maybeFind<UserOrderController>())(); },
-    };
-    return reach;
+    auto *visit = Get::maybeFind<UserOrderController>();
+    if (visit) {
+        for (QObject *child : visit->children()) {
+            if (const auto *kept = dynamic_cast<const VisitReach *>(child))
+                return kept->reach;
+        }
+    }
+    // A visit no guest route made, or none (a page opened alone): what is registered now.
+    return makeReach(visit, Get::maybeFind<UserSocketService>(), Get::maybeFind<FcmController>(),
+                     guestNotifications);
 }
 
 } // namespace GuestWiring

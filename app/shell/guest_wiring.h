@@ -1,6 +1,7 @@
 #pragma once
 // The guest pages whose controllers the route binding found or made: each builder takes them from the
-// registry and hands them to its page, with what the page's parts reach beyond it (guestReach).
+// registry (the binding made sure they are there) and hands them to its page by reference, with what the
+// page's parts reach beyond it (guestReach).
 
 #include "features/tunzo_user/widgets/guest_reach.h"
 
@@ -9,9 +10,13 @@ class QWidget;
 namespace GuestWiring
 {
 
+// Finds the registered guest visit, which then stays while the route does, or makes one with its reach.
+void bindVisit();
 QWidget *homePage();
 QWidget *searchMenuPage();
 QWidget *myCartPage();
+// The visit and the full menu, which belongs to the route when the route makes it.
+void bindFullMenu();
 QWidget *fullMenuPage();
 QWidget *orderProgressPage();
 QWidget *paymentPage();
@@ -35,7 +40,8 @@ QWidget *invoicesPage();
 // the feature builders.
 void registerGuestDialogs();
 // What the guest's details form, links, bell and app bar reach beyond their page: the live events, the
-// open visit's order form and payment QR, the push token and the notifications, each found when used.
-const GuestReach &guestReach();
+// open visit's order form and payment QR, the push token and the notifications. The reach made with the
+// registered visit when a route made it; otherwise one made now of what is registered.
+GuestReach guestReach();
 
 } // namespace GuestWiring

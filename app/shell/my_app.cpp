@@ -19,6 +19,7 @@
 #include "shell/app_routes.h"
 #include "shell/feature_builders.h"
 #include "shell/feature_wiring.h"
+#include "shell/launch_page.h"
 #include "shell/local_store_notice.h"
 #include "sync/sync_controller.h"
 
@@ -46,7 +47,7 @@ QString MyApp::countryFor(const QString &languageCode)
     return languageCode == QLatin1String("hi") ? QStringLiteral("IN") : QStringLiteral("US");
 }
 
-void MyApp::build(const QVector<RootService> &services)
+void MyApp::build(const QVector<RootService> &services, const QString &firstRoute)
 {
     applyTheme();
     setAutoFillBackground(true);
@@ -81,10 +82,18 @@ void MyApp::build(const QVector<RootService> &services)
     // So does what the answers of the backend brought in, once the pages have read them.
     connect(&DioClient::instance().dio(), &HttpClient::exchanged, this, &HeapRelease::soon);
 
-    const QString first = StartupAddress::routeName();
-    navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
-    // The start-up page stands; from now on every name opens its real page.
-    declareAppRoutes();
+    if (firstRoute.isEmpty()) {
+        const QString first = StartupAddress::routeName();
+        navigator.offAll(navigator.hasRoute(first) ? first : PageRoutes::splash);
+        // The start-up page stands; from now on every name opens its real page.
+        declareAppRoutes();
+    } else {
+        declareAppRoutes();
+        // The first page is a real one: the launch splash goes.
+        if (QWidget *launch = LaunchPage::take())
+            launch->deleteLater();
+        navigator.offAll(firstRoute);
+    }
     placeLayers();
     raiseLayers();
 }

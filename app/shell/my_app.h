@@ -19,8 +19,9 @@ public:
     // Becomes the navigator's root.
     explicit MyApp(QWidget *parent = nullptr);
 
-    // Theme, locale, translations, routes, the root binding (`services`), the layers, the first route.
-    void build(const QVector<RootService> &services = rootBindingServices());
+    // Theme, locale, translations, routes, the root binding (`services`), the layers, the first route:
+    // `firstRoute` with its real page, or, when empty, the splash of the start-up address's launch route.
+    void build(const QVector<RootService> &services = rootBindingServices(), const QString &firstRoute = {});
 
     WindowsUpdateBanner *updateBanner() const { return _banner; }
     // The maintenance lock while it is shown, else null.

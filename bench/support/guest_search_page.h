@@ -25,7 +25,7 @@ struct Shown {
 inline Shown show(QWidget &window, UserOrderController *visit)
 {
     window.resize(1280, 800);
-    auto *screen = new SearchMenuScreen(visit, GuestWiring::guestReach(), &window);
+    auto *screen = new SearchMenuScreen(*visit, GuestWiring::guestReach(), &window);
     screen->setGeometry(window.rect());
     window.show();
     QApplication::processEvents();

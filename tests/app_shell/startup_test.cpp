@@ -2,6 +2,7 @@
 #include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
 #include "platform/navigator.h"
+#include "platform/page_routes.h"
 #include "platform/startup_address.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
@@ -220,6 +221,42 @@ TEST_F(StartupTest, TheDataParameterSwitchesToCustomerModeOnlyWhenItIsATablePayl
     // Decided with the first page.
     EXPECT_TRUE(SessionState::instance().isCustomerMode());
     EXPECT_EQ(SessionState::instance().customerData(), QStringLiteral("T7"));
+}
+
+// A staff start registers every root service and lets the sign-in route from the splash; a table link
+// registers no staff service and opens the guest's first page itself.
+TEST_F(StartupTest, TheStartUpModeChoosesTheRootServicesAndTheFirstRoute)
+{
+    QStringList every;
+    for (const RootService &service : rootBindingServices())
+        every << service.name;
+    const QStringList guest{"SyncController",   "UserSocketService",   "SoundService",
+                            "FcmController",    "AppUpdateController", "SystemStatusController",
+                            "PrinterController"};
+    struct Case {
+        const char *address;
+        QStringList services;
+        QString firstRoute;
+    };
+    const Case cases[] = {
+        {"https://app.tunzo.in/LoginScreen", every, QString()},
+        {"https://app.tunzo.in/?data=T7", guest, PageRoutes::customerHome},
+        {"https://app.tunzo.in/LoginScreen?data=T7", guest, PageRoutes::customerHome},
+        {"https://app.tunzo.in/?data=%3Cscript%3E", guest, PageRoutes::invalidTableLink},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address);
+        StartupAddress::setFromArguments({QString::fromUtf8(c.address)});
+        StartupMode::decide();
+        const RootStart start = chooseRootStart();
+        QStringList names;
+        for (const RootService &service : start.services)
+            names << service.name;
+        EXPECT_EQ(names, c.services);
+        EXPECT_EQ(start.firstRoute, c.firstRoute);
+    }
+    StartupAddress::clear();
+    StartupMode::decide();
 }
 
 TEST_F(StartupTest, StoredLanguageChoosesTheLocale)

@@ -103,7 +103,7 @@ protected:
 
     MyCartScreen *openScreen()
     {
-        screen = new MyCartScreen(visit, GuestWiring::guestReach());
+        screen = new MyCartScreen(*visit, GuestWiring::guestReach());
         showIn(screen, 600, 900);
         return screen;
     }

@@ -128,7 +128,7 @@ protected:
 
     FullMenuScreen *openScreen()
     {
-        screen = new FullMenuScreen(menu, visit, GuestWiring::guestReach());
+        screen = new FullMenuScreen(*menu, *visit, GuestWiring::guestReach());
         WidgetTest::showIn(screen, 1280, 900);
         return screen;
     }

@@ -147,7 +147,7 @@ TEST(GuestBillTexts, AmountsDatesAndInitials)
 TEST_F(GuestBillsTest, TheBillsPageListsCardsAndATapOpensThePreview)
 {
     server.reply("GET", QStringLiteral("/api/user/invoice/INV-CC-7"), jsonReply(404, R"({"message":"no"})"));
-    auto *page = new UserInvoiceScreen(bills, GuestWiring::guestReach());
+    auto *page = new UserInvoiceScreen(*bills, GuestWiring::guestReach());
     WidgetTest::showIn(page, 600);
     auto *card = WidgetTest::named(page, "userInvoiceCard_INV-CC-7");
     ASSERT_NE(card, nullptr);
@@ -178,7 +178,7 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
         SCOPED_TRACE(s.width);
         WidgetTest::windowOfWidth(s.width);
         UserInvoicePreviewController controller(response);
-        auto *screen = new UserInvoicePreviewScreen(response, &controller, GuestWiring::guestReach());
+        auto *screen = new UserInvoicePreviewScreen(controller, GuestWiring::guestReach());
         WidgetTest::showIn(screen, s.width);
         EXPECT_EQ(WidgetTest::child(screen, "invoiceActionPanel") != nullptr, s.desktop);
         EXPECT_EQ(WidgetTest::child(screen, "invoiceCompactActions") != nullptr, !s.desktop);
@@ -192,8 +192,8 @@ TEST_F(GuestBillsTest, ThePreviewPicksItsLayoutAndOffersNoActionWithoutData)
         delete screen;
     }
 
-    auto *empty =
-        new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr, GuestWiring::guestReach());
+    UserInvoicePreviewController none(UserInvoiceDetailsResponse{});
+    auto *empty = new UserInvoicePreviewScreen(none, GuestWiring::guestReach());
     WidgetTest::showIn(empty, 1280);
     EXPECT_EQ(WidgetTest::named<QLabel>(empty, "invoiceEmptyTitle")->text(),
               QStringLiteral("No Invoice Found"));

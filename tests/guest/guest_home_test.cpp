@@ -93,7 +93,7 @@ protected:
         visitAt("r1");
         visit->menuList = {homeDish("m1", 120), homeDish("m2", 220, "non_veg")};
         visit->isLoading = false;
-        auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+        auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(home, GetParam(), 900);
         return home;
     }
@@ -143,7 +143,7 @@ TEST_P(GuestHomeTest, LongDishTextsKeepTheHomeInsideItsWindow)
     visitAt("r1");
     visit->menuList = {homeDish("m1", 120), family, homeDish("m2", 220, "non_veg")};
     visit->isLoading = false;
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(home, GetParam(), 900);
     QTest::qWait(20);
 
@@ -200,7 +200,7 @@ TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)
         dishes.append(homeDish(qPrintable(QStringLiteral("m%1").arg(i)), 100 + i));
     visit->menuList = dishes;
     visit->isLoading = false;
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(home, GetParam(), 900);
     auto *list = home->findChild<FoodCardList *>();
     ASSERT_NE(list, nullptr);

@@ -124,7 +124,7 @@ protected:
         UserInvoiceDetailsResponse response;
         response.data = data;
         UserInvoicePreviewController preview(response);
-        UserInvoicePreviewScreen screen(response, &preview, GuestWiring::guestReach());
+        UserInvoicePreviewScreen screen(preview, GuestWiring::guestReach());
         WidgetTest::showIn(&screen, 600, 1400);
         const auto *line = WidgetTest::visibleChild<QLabel>(&screen, QStringLiteral("receiptGst"));
         return line ? line->text() : QString();

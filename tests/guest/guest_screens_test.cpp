@@ -6,6 +6,8 @@
 #include "guest_payment_fixture.h"
 
 #include "features/tunzo_user/controller/notification_controller.h"
+#include "features/tunzo_user/controller/user_invoice_controller.h"
+#include "features/tunzo_user/controller/user_invoice_preview_controller.h"
 #include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/my_cart_screen.h"
 #include "features/tunzo_user/view/need_assistance_modal.h"
@@ -194,13 +196,21 @@ TEST_F(GuestScreensTest, PaymentBillsInvoiceAndAboutPagesCarryTheCustomerAppBar)
     } cases[] = {
         {"payment", [this] { return new UserPaymentScreen(*payment, GuestWiring::guestReach()); },
          trKey(QStringLiteral("payment"))},
-        {"bills", [] { return new UserInvoiceScreen(nullptr, GuestWiring::guestReach()); },
+        {"bills",
+         [this] {
+             auto *bills = new UserInvoiceController({.api = api.get()});
+             auto *page = new UserInvoiceScreen(*bills, GuestWiring::guestReach());
+             bills->setParent(page);
+             return page;
+         },
          QStringLiteral("View Invoice")},
         {"about", [] { return GuestWiring::aboutPage(); }, trKey(QStringLiteral("about"))},
         {"invoice preview",
          [] {
-             return new UserInvoicePreviewScreen(UserInvoiceDetailsResponse{}, nullptr,
-                                                 GuestWiring::guestReach());
+             auto *preview = new UserInvoicePreviewController(UserInvoiceDetailsResponse{});
+             auto *page = new UserInvoicePreviewScreen(*preview, GuestWiring::guestReach());
+             preview->setParent(page);
+             return page;
          },
          QStringLiteral("View Invoice")},
     };
@@ -242,7 +252,7 @@ TEST_F(GuestScreensTest, PaymentPageTextsStandAsWritten)
 TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
 {
     WidgetTest::putSyncController();
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     showIn(home, 1600, 900);
     home->openDrawer();
     WidgetTest::finishAnimations(home);
@@ -251,7 +261,7 @@ TEST_F(GuestScreensTest, DrawersAndSheetsLeaveOnEscAndOnTheVeilBesideThem)
     EXPECT_FALSE(home->drawer()->isOpen()) << "the customer drawer";
     delete home;
 
-    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *search = new SearchMenuScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     showIn(search, 1600, 900);
     search->toggleCategoryDrawer();
     WidgetTest::finishAnimations(search);
@@ -326,7 +336,7 @@ TEST_F(GuestScreensTest, CategoryTilesAndDrawerEntriesAreNamedButtons)
     mains.id = QStringLiteral("c1");
     mains.name = QStringLiteral("mains");
     visit->categoryList = {mains};
-    auto *search = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *search = new SearchMenuScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     showIn(search, 1280, 900);
     search->toggleCategoryDrawer();
     WidgetTest::finishAnimations(search);
@@ -393,7 +403,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
              t->setTable([&](Json &json) {
                  json["availability"] = {{"isAvailable", false}, {"message", raw}};
              });
-             return new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+             return new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
          },
          {"homeUnavailableText"}},
         {"app bar",
@@ -410,7 +420,8 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
         {"assistance line",
          [&](GuestPlainTextTest *t, const QString &) -> QWidget * {
              t->setTable([&](Json &json) { json["table"]["tableNumber"] = raw; });
-             showNeedAssistanceModal(Navigator::instance().root(), GuestPageLinks::assistance(t->theVisit()));
+             showNeedAssistanceModal(Navigator::instance().root(),
+                                     GuestPageLinks::assistance(*t->theVisit()));
              return Navigator::instance().topDialog()->content();
          },
          {"needAssistanceLine"}},
@@ -435,7 +446,7 @@ TEST_P(GuestPlainTextTest, EveryLabelShowsServerAndGuestTextAsWritten)
              line.name = shown;
              line.variant = MenuVariants{shown, shown, 100.0};
              t->theVisit()->setCartItems({line});
-             return new MyCartScreen(t->theVisit(), GuestWiring::guestReach());
+             return new MyCartScreen(*t->theVisit(), GuestWiring::guestReach());
          },
          {"cartItemVariant"}},
         {"bills card",

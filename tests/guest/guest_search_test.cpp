@@ -129,7 +129,7 @@ protected:
             QList<MenuItem>{categorised("m1", "c1"), categorised("m2", "c2"), categorised("m3", "c2")};
         visit->filteredMenuList = visit->menuList.value();
         visit->isLoading = false;
-        auto *screen = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+        auto *screen = new SearchMenuScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(screen, GetParam(), 800);
         return screen;
     }
@@ -236,7 +236,7 @@ TEST_P(GuestSearchTest, KeystrokesMoveTheCardsTheResultsShare)
     visit->menuList = namedDishes(120);
     visit->filteredMenuList = visit->menuList.value();
     visit->isLoading = false;
-    auto *screen = new SearchMenuScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *screen = new SearchMenuScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(screen, GetParam(), 800);
     auto *field = WidgetTest::named<QLineEdit>(screen, QStringLiteral("searchMenuField"));
     field->setFocus();

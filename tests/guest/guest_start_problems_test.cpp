@@ -38,7 +38,7 @@ protected:
 
     HomeMenuList *openHome()
     {
-        home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+        home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(home, 600, 900);
         return home->findChild<HomeMenuList *>();
     }

@@ -68,7 +68,7 @@ TEST_F(GuestWrongDataTest, AMalformedDishLeavesTheRestOfTheMenu)
                      {"_id":"m2","name":"Paneer","variants":[{"label":"full","price":"120"}]},
                      {"_id":"m3","name":"Tea","variants":[{"label":"cup","price":20}]}]})"));
     await(visit->getMenuList());
-    auto *home = new TunzoHomeScreen(Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+    auto *home = new TunzoHomeScreen(*Get::find<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(home, 600, 900);
     EXPECT_NE(shownChild(home, QStringLiteral("userFoodCard_m1")), nullptr);
     EXPECT_NE(shownChild(home, QStringLiteral("userFoodCard_m3")), nullptr);
@@ -124,7 +124,7 @@ TEST_F(GuestWrongDataTest, AMalformedOrderLeavesTheRestOfTheHistory)
     EXPECT_EQ(idsOf(history->orders.value()), (QStringList{"o2", "o1"}));
 
     auto *screen =
-        new PrepaarationDetails(history, Get::maybeFind<UserOrderController>(), GuestWiring::guestReach());
+        new PrepaarationDetails(*history, *Get::find<UserOrderController>(), GuestWiring::guestReach());
     WidgetTest::showIn(screen, 600, 1400);
     QStringList bill;
     if (QWidget *summary = WidgetTest::child(screen, QStringLiteral("prepChargesSummary")))

@@ -74,8 +74,8 @@ protected:
     PrepaarationDetails *openScreen(QList<OrderHistory> orders)
     {
         history->orders = std::move(orders);
-        screen = new PrepaarationDetails(history, Get::maybeFind<UserOrderController>(),
-                                         GuestWiring::guestReach());
+        screen =
+            new PrepaarationDetails(*history, *Get::find<UserOrderController>(), GuestWiring::guestReach());
         WidgetTest::showIn(screen, 600, 1400);
         return screen;
     }
@@ -101,14 +101,15 @@ protected:
 };
 
 // Start: the confirmation time, else (missing or unreadable) the creation time, else now. Length: the slowest
-// dish found by exact name; 35 minutes without items, without the visit or when no dish is found.
+// dish found by exact name; 35 minutes without items, before the visit's menu has loaded or when no dish is
+// found.
 TEST_F(OrderProgressTest, DurationRulesOnAFixedClock)
 {
     struct Case {
         const char *name;
         const char *status;
         QByteArray extra;
-        bool withVisit;
+        bool menuLoaded;
         const char *expected;
     };
     const QByteArray paneerAndTea = items(R"([{"name":"Paneer"},{"name":"Tea"}])");
@@ -127,20 +128,18 @@ TEST_F(OrderProgressTest, DurationRulesOnAFixedClock)
         {"dishes not on the menu take 35", "preparing",
          items(R"([{"name":"Lassi"},{"name":"Soup"}])") + confirmed10, true, "On Time | 25"},
         {"no items take 35", "preparing", confirmed10, true, "On Time | 25"},
-        {"without the visit 35", "preparing", paneerAndTea + confirmed10, false, "On Time | 25"},
+        {"before the menu has loaded 35", "preparing", paneerAndTea + confirmed10, false, "On Time | 25"},
         {"pending waits whatever its times", "pending", paneerAndTea + confirmed40, true, "Waiting | "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.withVisit)
-            Get::remove<UserOrderController>(true);
+        const QList<MenuItem> menu = visit->menuList.value();
+        if (!c.menuLoaded)
+            visit->menuList = QList<MenuItem>{};
         openScreen({orderOf("1001", c.status, c.extra)});
         EXPECT_EQ(face(named(screen, QStringLiteral("orderTimerCard"))), QString::fromUtf8(c.expected));
         delete screen;
-        if (!c.withVisit) {
-            visitAt("r1");
-            visit->menuList = {dish("Paneer", 30), dish("Tea", 10)};
-        }
+        visit->menuList = menu;
     }
 }
 
@@ -307,7 +306,7 @@ TEST_F(OrderProgressTest, AddMoreAndLeaving)
     navigator.addRoute({QStringLiteral("/menu"), [] { return new QWidget; }, {}});
     navigator.addRoute({PageRoutes::orderProgress,
                         [this] {
-                            return new PrepaarationDetails(history, Get::maybeFind<UserOrderController>(),
+                            return new PrepaarationDetails(*history, *Get::find<UserOrderController>(),
                                                            GuestWiring::guestReach());
                         },
                         {}});

@@ -13,7 +13,6 @@
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 #include "features/admin/tables/widgets/table_qr_dialog.h"
 #include "features/app_update/app_update_dialog.h"
-#include "features/tunzo_user/controller/user_order_controller.h"
 #include "features/tunzo_user/view/guest_page_links.h"
 #include "features/tunzo_user/view/unavailable_items_dialog.h"
 #include "features/tunzo_user/widgets/food_detail_bottom_sheet.h"
@@ -114,10 +113,11 @@ const std::vector<EscapeCase> &escapeCases()
          }},
         {"AssistanceModal",
          [] {
+             // Without a visit: no table named, no staff call.
              showNeedAssistanceModal(Navigator::instance().currentPage(),
-                                     GuestPageLinks::assistance(Get::maybeFind<UserOrderController>()));
+                                     {.showPaymentQr = GuestPageLinks::showPaymentQr(nullptr)});
          }},
-        {"PaymentQrDialog", [] { GuestPageLinks::showPaymentQr(Get::maybeFind<UserOrderController>())(); }},
+        {"PaymentQrDialog", [] { GuestPageLinks::showPaymentQr(nullptr)(); }},
         {"GuestDetailsDialog",
          [] {
              showUserDetailsDialog(GuestWiring::guestReach(), QStringLiteral("to receive bill"), {}, {}, {});

@@ -27,7 +27,7 @@ enum FullMenuRowKind { categoryBand, dishRow };
 
 } // namespace
 
-FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *visit, const GuestReach &reach,
+FullMenuScreen::FullMenuScreen(FullMenuController &menu, UserOrderController &visit, const GuestReach &reach,
                                QWidget *parent)
     : QWidget(parent), _menu(menu), _visit(visit)
 {
@@ -79,18 +79,16 @@ FullMenuScreen::FullMenuScreen(FullMenuController *menu, UserOrderController *vi
     // Floats over the table at the bottom centre and places itself.
     new CartBottomButton(GuestPageLinks::bottomBar(body, _visit), body);
 
-    if (_menu) {
-        const auto follow = [this] { rebuild(); };
-        _notifiers.push_back(_menu->isLoading.addNotifier(follow));
-        _notifiers.push_back(_menu->categories.addNotifier(follow));
-    }
+    const auto follow = [this] { rebuild(); };
+    _notifiers.push_back(_menu.isLoading.addNotifier(follow));
+    _notifiers.push_back(_menu.categories.addNotifier(follow));
     rebuild();
 }
 
 void FullMenuScreen::rebuild()
 {
-    const bool loading = _menu && _menu->isLoading.value();
-    const QList<MenuCategory> categories = _menu ? _menu->categories.value() : QList<MenuCategory>{};
+    const bool loading = _menu.isLoading.value();
+    const QList<MenuCategory> categories = _menu.categories.value();
     if (loading) {
         _states->setCurrentWidget(_loading);
         return;
@@ -125,8 +123,7 @@ void FullMenuScreen::showRows()
         for (int dish = 0; dish < int(category.items.size()); ++dish)
             rows.append({nullptr,
                          [this, position, dish] {
-                             return new FullMenuItemRow(_shown.at(position).items.at(dish),
-                                                        _visit ? &_visit->cart() : nullptr);
+                             return new FullMenuItemRow(_shown.at(position).items.at(dish), &_visit.cart());
                          },
                          dishRow});
     }

@@ -6,7 +6,6 @@
 #include "core/models/response_model/user_order/full_menu_response.h"
 
 #include <QList>
-#include <QPointer>
 #include <QProperty>
 #include <QWidget>
 #include <vector>
@@ -21,8 +20,8 @@ class FullMenuScreen : public QWidget
 {
     Q_OBJECT
 public:
-    // The registered full menu and visit.
-    FullMenuScreen(FullMenuController *menu, UserOrderController *visit, const GuestReach &reach,
+    // The route's full menu and the visit whose cart the rows add to.
+    FullMenuScreen(FullMenuController &menu, UserOrderController &visit, const GuestReach &reach,
                    QWidget *parent = nullptr);
 
 private:
@@ -30,8 +29,8 @@ private:
     // Gives every band and dish of the shown table its place, none of them built yet.
     void showRows();
 
-    QPointer<FullMenuController> _menu;
-    QPointer<UserOrderController> _visit;
+    FullMenuController &_menu;
+    UserOrderController &_visit;
     QStackedLayout *_states = nullptr;
     QWidget *_loading = nullptr;
     QWidget *_empty = nullptr;

@@ -20,30 +20,29 @@ std::function<void()> showPaymentQr(UserOrderController *visit)
     };
 }
 
-AssistanceLinks assistance(UserOrderController *visit)
+AssistanceLinks assistance(UserOrderController &visit)
 {
-    QPointer<UserOrderController> held(visit);
-    return {.visit = visit ? &visit->visit() : nullptr,
+    return {.visit = &visit.visit(),
             .request =
-                [held](const QString &reason) {
+                [held = QPointer<UserOrderController>(&visit)](const QString &reason) {
                     if (held)
                         GuardedZone::spawn(held->requestAssistance(reason));
                 },
-            .showPaymentQr = showPaymentQr(visit)};
+            .showPaymentQr = showPaymentQr(&visit)};
 }
 
-std::function<void()> askForAssistance(QWidget *page, UserOrderController *visit)
+std::function<void()> askForAssistance(QWidget *page, UserOrderController &visit)
 {
-    return [opener = QPointer<QWidget>(page), held = QPointer<UserOrderController>(visit)] {
-        if (opener)
-            showNeedAssistanceModal(opener, assistance(held));
+    return [opener = QPointer<QWidget>(page), held = QPointer<UserOrderController>(&visit)] {
+        if (opener && held)
+            showNeedAssistanceModal(opener, assistance(*held));
     };
 }
 
-CartBottomButton::Links bottomBar(QWidget *page, UserOrderController *visit)
+CartBottomButton::Links bottomBar(QWidget *page, UserOrderController &visit)
 {
-    OrderHistoryController *history = visit ? visit->history() : nullptr;
-    return {.cart = visit ? &visit->cart() : nullptr,
+    OrderHistoryController *history = visit.history();
+    return {.cart = &visit.cart(),
             .orders = history ? &history->guestOrders() : nullptr,
             .askForAssistance = askForAssistance(page, visit)};
 }

@@ -14,18 +14,16 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-MyCartScreen::MyCartScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent)
-    : QWidget(parent), _visit(visit), _cart(visit ? &visit->cart() : nullptr)
+MyCartScreen::MyCartScreen(UserOrderController &visit, const GuestReach &reach, QWidget *parent)
+    : QWidget(parent), _visit(visit), _cart(visit.cart())
 {
     setObjectName(QStringLiteral("myCartScreen"));
     StyleRole::set(this, Style::Role::page);
     guestSubPage(this, reach, QStringLiteral("My Cart"), buildBody(),
-                 new CartBottomSummary(_cart, reach, this));
-    if (_visit) {
-        connect(_visit, &UserOrderController::cartItemsChanged, this, &MyCartScreen::rebuildLines);
-        // Whether a line's portion can be changed depends on its dish in the menu.
-        _menuNotifier = _visit->menuList.addNotifier([this] { rebuildLines(); });
-    }
+                 new CartBottomSummary(&_cart, reach, this));
+    connect(&_visit, &UserOrderController::cartItemsChanged, this, &MyCartScreen::rebuildLines);
+    // Whether a line's portion can be changed depends on its dish in the menu.
+    _menuNotifier = _visit.menuList.addNotifier([this] { rebuildLines(); });
     rebuildLines();
 }
 
@@ -51,8 +49,8 @@ QWidget *MyCartScreen::buildBody()
     _lines->setSpacing(Spacing::s2);
     cardColumn->addLayout(_lines);
     cardColumn->addWidget(new CartAddMoreRow(_card), 0, Qt::AlignLeft);
-    cardColumn->addWidget(new CartInstructionsButton(_cart, _card));
-    cardColumn->addWidget(new UserLoyaltyBanner(_cart, /*inCart=*/true, _card));
+    cardColumn->addWidget(new CartInstructionsButton(&_cart, _card));
+    cardColumn->addWidget(new UserLoyaltyBanner(&_cart, /*inCart=*/true, _card));
 
     _empty = new CartEmptyWidget(content);
     auto *stackHost = new QWidget(content);
@@ -69,8 +67,8 @@ void MyCartScreen::rebuildLines()
 {
     // A counter's own click may have started this: the old tiles are retired after it returns.
     clearLayoutLater(_lines);
-    const QList<CartMenuItem> lines = _visit ? _visit->cartItems() : QList<CartMenuItem>{};
+    const QList<CartMenuItem> lines = _visit.cartItems();
     for (int index = 0; index < lines.size(); ++index)
-        _lines->addWidget(new CartItemTile(_cart, &_visit->menu(), lines.at(index), index, _card));
+        _lines->addWidget(new CartItemTile(&_cart, &_visit.menu(), lines.at(index), index, _card));
     _body->setCurrentWidget(lines.isEmpty() ? _empty : _card);
 }

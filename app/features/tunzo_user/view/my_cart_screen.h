@@ -3,7 +3,6 @@
 // loyalty rewards the order may use (or the empty basket), and the bill summary with "Place Order" pinned
 // below. Everything it shows lives in the visit, so the cart survives leaving and coming back.
 
-#include <QPointer>
 #include <QProperty>
 #include <QWidget>
 
@@ -17,15 +16,15 @@ class MyCartScreen : public QWidget
 {
     Q_OBJECT
 public:
-    // The registered visit's cart.
-    MyCartScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent = nullptr);
+    // The visit's cart.
+    MyCartScreen(UserOrderController &visit, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     QWidget *buildBody();
     void rebuildLines();
 
-    QPointer<UserOrderController> _visit;
-    GuestCart *_cart = nullptr; // the visit's; none without a visit
+    UserOrderController &_visit;
+    GuestCart &_cart;
     QStackedLayout *_body = nullptr;
     QWidget *_card = nullptr;
     QWidget *_empty = nullptr;

@@ -59,9 +59,9 @@ QWidget *assistanceCard(QWidget *page, std::function<void()> askForAssistance)
 
 } // namespace
 
-PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit,
+PrepaarationDetails::PrepaarationDetails(OrderHistoryController &history, UserOrderController &visit,
                                          const GuestReach &reach, QWidget *parent)
-    : QWidget(parent), _history(history), _visit(visit)
+    : QWidget(parent), _history(history), _visit(&visit)
 {
     setObjectName(QStringLiteral("prepaarationDetails"));
     StyleRole::set(this, Style::Role::page);
@@ -79,8 +79,7 @@ PrepaarationDetails::PrepaarationDetails(OrderHistoryController *history, UserOr
 
     _bottomBar = buildBottomBar();
     guestSubPage(this, reach, trKey(QStringLiteral("preprationDetails")), scroll, _bottomBar);
-    if (_history)
-        _ordersNotifier = _history->orders.addNotifier([this] { rebuild(); });
+    _ordersNotifier = _history.orders.addNotifier([this] { rebuild(); });
     rebuild();
 }
 
@@ -93,13 +92,8 @@ PrepaarationDetails::~PrepaarationDetails()
 
 void PrepaarationDetails::joinFirstOrderGroup()
 {
-    if (_history && _visit)
-        ::joinFirstOrderGroup(_history->orders.value(), _visit->cart());
-}
-
-const QList<MenuItem> *PrepaarationDetails::guestMenu() const
-{
-    return _visit ? &_visit->menuList.value() : nullptr;
+    if (_visit)
+        ::joinFirstOrderGroup(_history.orders.value(), _visit->cart());
 }
 
 QWidget *PrepaarationDetails::buildBottomBar()
@@ -120,7 +114,7 @@ QWidget *PrepaarationDetails::buildBottomBar()
 void PrepaarationDetails::rebuild()
 {
     clearLayoutLater(_sections);
-    const QList<OrderHistory> orders = _history ? _history->orders.value() : QList<OrderHistory>{};
+    const QList<OrderHistory> orders = _history.orders.value();
     const bool allDelivered = OrderProgressRules::allDelivered(orders);
     _bottomBar->setVisible(allDelivered);
     if (orders.isEmpty()) {
@@ -147,12 +141,11 @@ void PrepaarationDetails::rebuild()
 
 void PrepaarationDetails::addOrderSection(const OrderHistory &order)
 {
-    const QList<MenuItem> *menu = guestMenu();
     if (OrderProgressRules::isOpen(order.status)) {
-        _sections->addWidget(new OrderTimerCard(OrderProgressRules::orderStart(order, AppClock::now()),
-                                                OrderProgressRules::orderMinutes(order, menu), order.status,
-                                                this));
-        _sections->addWidget(assistanceCard(this, GuestPageLinks::askForAssistance(this, _visit)));
+        _sections->addWidget(new OrderTimerCard(
+            OrderProgressRules::orderStart(order, AppClock::now()),
+            OrderProgressRules::orderMinutes(order, &_visit->menuList.value()), order.status, this));
+        _sections->addWidget(assistanceCard(this, GuestPageLinks::askForAssistance(this, *_visit)));
     }
     _sections->addWidget(new PrepOrderItemsGrouped(
         order,
@@ -167,8 +160,7 @@ void PrepaarationDetails::addOrderSection(const OrderHistory &order)
 
 void PrepaarationDetails::requestBillAndPay()
 {
-    if (_visit)
-        GuardedZone::spawn(_visit->requestAssistance(QStringLiteral("Bill Request")));
+    GuardedZone::spawn(_visit->requestAssistance(QStringLiteral("Bill Request")));
     // The payment page's route registers its own payment controller.
     Navigator::instance().to(PageRoutes::userPayment);
 }

@@ -23,7 +23,7 @@ class PrepaarationDetails : public QWidget
     Q_OBJECT
 public:
     // The history's orders; the visit's menu gives the dishes' preparation times.
-    PrepaarationDetails(OrderHistoryController *history, UserOrderController *visit, const GuestReach &reach,
+    PrepaarationDetails(OrderHistoryController &history, UserOrderController &visit, const GuestReach &reach,
                         QWidget *parent = nullptr);
     ~PrepaarationDetails() override;
 
@@ -33,12 +33,12 @@ public:
 private:
     // The next order joins the group of the first order.
     void joinFirstOrderGroup();
-    const QList<MenuItem> *guestMenu() const;
     void rebuild();
     void addOrderSection(const OrderHistory &order);
     QWidget *buildBottomBar();
 
-    QPointer<OrderHistoryController> _history;
+    OrderHistoryController &_history;
+    // Followed for its life: the page's last step joins its order group as the page goes.
     QPointer<UserOrderController> _visit;
     QVBoxLayout *_sections = nullptr;
     QWidget *_bottomBar = nullptr;

@@ -161,33 +161,31 @@ int dishesInCategory(const QList<MenuItem> &menu, const QString &categoryId)
 
 } // namespace
 
-SearchMenuScreen::SearchMenuScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent)
+SearchMenuScreen::SearchMenuScreen(UserOrderController &visit, const GuestReach &reach, QWidget *parent)
     : QWidget(parent), _visit(visit)
 {
     setObjectName(QStringLiteral("searchMenuScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
         this, new UserAppBarWithDrawer(reach, {.title = QStringLiteral("Search Menu")}, this));
     column->addWidget(topRow());
-    column->addWidget(new ActiveCategoryBar(_visit ? &_visit->menu() : nullptr, this));
+    column->addWidget(new ActiveCategoryBar(&_visit.menu(), this));
     column->addWidget(results(), 1);
     new CartBottomButton(GuestPageLinks::bottomBar(this, _visit), this);
     _drawer = new SlideInDrawer(this, buildCategoryDrawerPanel(),
                                 [this](int) { return categoryDrawerWidth(window()->width()); });
-    if (_visit) {
-        // The drawer's tiles follow the categories and the menu, not each search keystroke.
-        const auto followCategories = [this] {
-            followCategory();
-            rebuildCategoryTiles();
-        };
-        _notifiers.push_back(_visit->selectedCategoryId.addNotifier(followCategories));
-        _notifiers.push_back(_visit->categoryList.addNotifier(followCategories));
-        _notifiers.push_back(_visit->menuList.addNotifier(followCategories));
-        _notifiers.push_back(_visit->isLoading.addNotifier([this] { followResults(); }));
-        _notifiers.push_back(_visit->displayedMenuList.addNotifier([this] {
-            followResults();
-            followCategory();
-        }));
-    }
+    // The drawer's tiles follow the categories and the menu, not each search keystroke.
+    const auto followCategories = [this] {
+        followCategory();
+        rebuildCategoryTiles();
+    };
+    _notifiers.push_back(_visit.selectedCategoryId.addNotifier(followCategories));
+    _notifiers.push_back(_visit.categoryList.addNotifier(followCategories));
+    _notifiers.push_back(_visit.menuList.addNotifier(followCategories));
+    _notifiers.push_back(_visit.isLoading.addNotifier([this] { followResults(); }));
+    _notifiers.push_back(_visit.displayedMenuList.addNotifier([this] {
+        followResults();
+        followCategory();
+    }));
     followCategory();
     rebuildCategoryTiles();
     followResults();
@@ -231,12 +229,8 @@ QWidget *SearchMenuScreen::topRow()
         ->setText(search->accessibleName());
     search->setMinimumHeight(categoryButtonHeight);
     StyleRole::set(search, Style::Role::field);
-    if (_visit)
-        search->setText(_visit->searchQuery.value());
-    connect(search, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (_visit)
-            _visit->onSearch(text);
-    });
+    search->setText(_visit.searchQuery.value());
+    connect(search, &QLineEdit::textEdited, this, [this](const QString &text) { _visit.onSearch(text); });
     row->addWidget(search, 1);
     _searchField = search;
     return box;
@@ -264,7 +258,7 @@ QWidget *SearchMenuScreen::results()
     auto *list = new QWidget;
     auto *listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(10, Spacing::s2, 10, 80);
-    _cards = new FoodCardList(_visit ? &_visit->menu() : nullptr, _visit ? &_visit->cart() : nullptr, list);
+    _cards = new FoodCardList(&_visit.menu(), &_visit.cart(), list);
     listColumn->addWidget(_cards);
     listColumn->addStretch(1);
     QScrollArea *scroll = plainScrollArea(list);
@@ -278,14 +272,12 @@ QWidget *SearchMenuScreen::results()
 
 QString SearchMenuScreen::selectedCategoryName() const
 {
-    if (!_visit)
-        return {};
-    return GuestMenuTexts::categoryName(_visit->categoryList.value(), _visit->selectedCategoryId.value());
+    return GuestMenuTexts::categoryName(_visit.categoryList.value(), _visit.selectedCategoryId.value());
 }
 
 void SearchMenuScreen::followCategory()
 {
-    const bool chosen = _visit && !_visit->selectedCategoryId.value().isEmpty();
+    const bool chosen = !_visit.selectedCategoryId.value().isEmpty();
     const QString name = selectedCategoryName();
     auto *button = static_cast<CategoryButton *>(_categoryButton);
     button->chosen = chosen && !name.isEmpty();
@@ -296,13 +288,13 @@ void SearchMenuScreen::followCategory()
 
 void SearchMenuScreen::followResults()
 {
-    const bool loading = !_visit || _visit->isLoading.value();
-    const bool empty = _visit && _visit->displayedMenuList.value().isEmpty();
+    const bool loading = _visit.isLoading.value();
+    const bool empty = _visit.displayedMenuList.value().isEmpty();
     _spinner->setVisible(loading);
     _empty->setVisible(!loading && empty);
     _dishes->setVisible(!loading && !empty);
     if (!loading && !empty)
-        _cards->setItems(_visit->displayedMenuList.value());
+        _cards->setItems(_visit.displayedMenuList.value());
 }
 
 QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
@@ -352,8 +344,7 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
     red.setColor(QPalette::ButtonText, AppTheme::errorRed);
     _clearFilter->setPalette(red);
     connect(_clearFilter, &QPushButton::clicked, this, [this] {
-        if (_visit)
-            _visit->clearFilter();
+        _visit.clearFilter();
         closeCategoryDrawer();
     });
     auto *clearRow = new QHBoxLayout;
@@ -365,26 +356,26 @@ QWidget *SearchMenuScreen::buildCategoryDrawerPanel()
 
 void SearchMenuScreen::rebuildCategoryTiles()
 {
-    if (!_tiles || !_visit)
+    if (!_tiles)
         return;
     // A tile may be the sender of the change: the old tiles go once its click returns.
     clearLayoutLater(_tiles);
-    const QString chosen = _visit->selectedCategoryId.value();
-    const QList<MenuItem> &menu = _visit->menuList.value();
+    const QString chosen = _visit.selectedCategoryId.value();
+    const QList<MenuItem> &menu = _visit.menuList.value();
     _tiles->addWidget(new CategoryTile(
         allCategoriesAvatar(), trKey(QStringLiteral("all")), int(menu.size()), chosen.isEmpty(),
         [this] {
-            _visit->clearFilter();
+            _visit.clearFilter();
             closeCategoryDrawer();
         },
         _tiles->parentWidget()));
-    for (const FoodCategory &category : _visit->categoryList.value()) {
+    for (const FoodCategory &category : _visit.categoryList.value()) {
         const QString id = category.id.value_or(QString());
         _tiles->addWidget(new CategoryTile(
             categoryTileAvatar(category), GuestMenuTexts::capitalised(category.name.value_or(QString())),
             dishesInCategory(menu, id), !chosen.isEmpty() && id == chosen,
             [this, id] {
-                GuardedZone::spawn(_visit->filterByCategory(id));
+                GuardedZone::spawn(_visit.filterByCategory(id));
                 closeCategoryDrawer();
             },
             _tiles->parentWidget()));

@@ -5,7 +5,6 @@
 // "All" and every category with its dish count; choosing the chosen one again removes the filter. The
 // search text, category and food type live in the visit, so they are kept when the guest comes back.
 
-#include <QPointer>
 #include <QProperty>
 #include <QWidget>
 #include <vector>
@@ -23,7 +22,7 @@ class SearchMenuScreen : public QWidget
 {
     Q_OBJECT
 public:
-    SearchMenuScreen(UserOrderController *visit, const GuestReach &reach, QWidget *parent = nullptr);
+    SearchMenuScreen(UserOrderController &visit, const GuestReach &reach, QWidget *parent = nullptr);
 
     void toggleCategoryDrawer();
     void closeCategoryDrawer();
@@ -45,7 +44,7 @@ private:
     void followResults();
     QString selectedCategoryName() const;
 
-    QPointer<UserOrderController> _visit;
+    UserOrderController &_visit;
     QPushButton *_categoryButton = nullptr;
     QLineEdit *_searchField = nullptr;
     QWidget *_spinner = nullptr;

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -53,16 +54,15 @@ int homeDrawerWidth(int screenWidth)
 
 } // namespace
 
-TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, QWidget *parent)
+TunzoHomeScreen::TunzoHomeScreen(UserOrderController &visit, GuestReach reach, QWidget *parent)
     : QWidget(parent), _visit(visit), _reach(std::move(reach))
 {
     setObjectName(QStringLiteral("tunzoHomeScreen"));
     QVBoxLayout *column = GuestViewParts::pageColumn(
-        this, new UserAppBarWithDrawer(_reach,
-                                       {.showBack = false,
-                                        .visit = _visit ? &_visit->visit() : nullptr,
-                                        .openDrawer = [this] { openDrawer(); }},
-                                       this));
+        this,
+        new UserAppBarWithDrawer(
+            _reach, {.showBack = false, .visit = &_visit.visit(), .openDrawer = [this] { openDrawer(); }},
+            this));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("homeContent"));
@@ -71,21 +71,18 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, Q
     _centred->setSpacing(0);
     _centred->addSpacing(Spacing::s2);
     _centred->addWidget(availabilityBanner());
-    _centred->addWidget(new HomeSearchField(_visit ? &_visit->menu() : nullptr, content));
+    _centred->addWidget(new HomeSearchField(&_visit.menu(), content));
     // A category chosen on the search page filters the home too: the home says which, and clears it.
-    _centred->addWidget(new ActiveCategoryBar(_visit ? &_visit->menu() : nullptr, content));
+    _centred->addWidget(new ActiveCategoryBar(&_visit.menu(), content));
     _centred->addWidget(new TunzoBannerSliderWidget(content));
-    if (_visit)
-        _centred->addWidget(new UserLoyaltyBanner(&_visit->cart(), /*inCart=*/false, content));
+    _centred->addWidget(new UserLoyaltyBanner(&_visit.cart(), /*inCart=*/false, content));
     _centred->addSpacing(10);
     _scroll = plainScrollArea(content);
     _scroll->setObjectName(QStringLiteral("homeScroll"));
     StyleRole::set(_scroll, Style::Role::bare);
-    _centred->addWidget(new HomeMenuList(_visit ? &_visit->visit() : nullptr,
-                                         _visit ? &_visit->menu() : nullptr,
-                                         _visit ? &_visit->cart() : nullptr, _scroll, content));
+    _centred->addWidget(new HomeMenuList(&_visit.visit(), &_visit.menu(), &_visit.cart(), _scroll, content));
     _centred->addStretch(1);
-    QPointer<UserOrderController> held = _visit;
+    QPointer<UserOrderController> held = &_visit;
     column->addWidget(new PullToRefresh({.child = _scroll,
                                          .list = _scroll,
                                          .onRefresh = [visit = held]() -> QCoro::Task<> {
@@ -107,8 +104,7 @@ TunzoHomeScreen::TunzoHomeScreen(UserOrderController *visit, GuestReach reach, Q
     _drawer = new SlideInDrawer(this, _drawerBody, homeDrawerWidth);
     // Both the table information and the menu's answer update the availability: the banner follows the
     // value itself, not one of its writers.
-    if (_visit)
-        _availabilityWatch = _visit->qrResponse.addNotifier([this] { showAvailability(); });
+    _availabilityWatch = _visit.qrResponse.addNotifier([this] { showAvailability(); });
     showAvailability();
 }
 
@@ -141,7 +137,7 @@ QWidget *TunzoHomeScreen::availabilityBanner()
 
 void TunzoHomeScreen::showAvailability()
 {
-    const auto &response = _visit ? _visit->qrResponse.value() : std::nullopt;
+    const auto &response = _visit.qrResponse.value();
     const bool closed =
         response && response->availability && !response->availability->isAvailable.value_or(true);
     _unavailable->setVisible(closed);
@@ -157,7 +153,7 @@ void TunzoHomeScreen::openDrawer()
     // Built anew on each opening: it shows the guest details stored meanwhile.
     replaceWidgetLater(_drawerBody->layout(), _drawerContent,
                        new UserDrawer(
-                           _reach, [this] { _drawer->close(); }, GuestPageLinks::showPaymentQr(_visit)));
+                           _reach, [this] { _drawer->close(); }, GuestPageLinks::showPaymentQr(&_visit)));
     _drawer->open();
 }
 

@@ -6,9 +6,8 @@
 // reloads the menu.
 
 #include "features/tunzo_user/widgets/guest_reach.h"
-#include <QPointer>
-#include <QPropertyNotifier>
 
+#include <QPropertyNotifier>
 #include <QWidget>
 
 class CartBottomButton;
@@ -24,7 +23,7 @@ class TunzoHomeScreen : public QWidget
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1200;
-    TunzoHomeScreen(UserOrderController *visit, GuestReach reach, QWidget *parent = nullptr);
+    TunzoHomeScreen(UserOrderController &visit, GuestReach reach, QWidget *parent = nullptr);
 
     void openDrawer();
     SlideInDrawer *drawer() const { return _drawer; }
@@ -37,7 +36,7 @@ private:
     QWidget *availabilityBanner();
     void showAvailability();
 
-    QPointer<UserOrderController> _visit;
+    UserOrderController &_visit;
     GuestReach _reach;
     QScrollArea *_scroll;
     QBoxLayout *_centred;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -82,10 +83,9 @@ protected:
 
 } // namespace
 
-UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse response,
-                                                   UserInvoicePreviewController *controller,
+UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoicePreviewController &controller,
                                                    const GuestReach &reach, QWidget *parent)
-    : QWidget(parent), _response(std::move(response)), _controller(_response.data ? controller : nullptr)
+    : QWidget(parent), _controller(controller), _response(controller.response())
 {
     setObjectName(QStringLiteral("userInvoicePreviewScreen"));
     auto *outer = new QVBoxLayout(this);
@@ -108,14 +108,9 @@ UserInvoicePreviewScreen::UserInvoicePreviewScreen(UserInvoiceDetailsResponse re
         new AppScaffold(body, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
 }
 
-UserInvoicePreviewController *UserInvoicePreviewScreen::controller() const
-{
-    return _controller;
-}
-
 std::function<void()> UserInvoicePreviewScreen::runs(Action action)
 {
-    QPointer<UserInvoicePreviewController> controller = _controller;
+    QPointer<UserInvoicePreviewController> controller = &_controller;
     return [controller, action] {
         if (controller)
             GuardedZone::spawn(((*controller).*action)());
@@ -138,8 +133,7 @@ QWidget *UserInvoicePreviewScreen::receiptCard(int width)
     auto *row = new QWidget;
     auto *centre = new QHBoxLayout(row);
     centre->setContentsMargins(0, 0, 0, 0);
-    auto *card = new ReceiptCardContainer(
-        new InvoicePreviewWidget(*_response.data, _controller ? _controller->gstNumber() : std::nullopt));
+    auto *card = new ReceiptCardContainer(new InvoicePreviewWidget(*_response.data, _controller.gstNumber()));
     card->setObjectName(QStringLiteral("invoiceReceiptCard"));
     card->setFixedWidth(width);
     centre->addStretch();

@@ -5,12 +5,11 @@
 // column (InvoiceMobileLayout), the second "Share" below 1024 and "Download" from there. Without invoice
 // data the page shows "No Invoice Found" and offers no action.
 //
-// The route binding registers the preview controller for the response while the page is shown; the page
-// takes it by reference (none without invoice data).
+// The page shows the response of the preview controller its route hands it by reference (the registered one
+// for that response, or one of the page's own) and runs that controller's actions.
 
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -23,10 +22,10 @@ class UserInvoicePreviewScreen : public QWidget
 public:
     static constexpr int kDesktopBodyMinWidth = 901;
 
-    UserInvoicePreviewScreen(UserInvoiceDetailsResponse response, UserInvoicePreviewController *controller,
-                             const GuestReach &reach, QWidget *parent = nullptr);
+    UserInvoicePreviewScreen(UserInvoicePreviewController &controller, const GuestReach &reach,
+                             QWidget *parent = nullptr);
 
-    UserInvoicePreviewController *controller() const;
+    UserInvoicePreviewController *controller() const { return &_controller; }
 
 private:
     QWidget *emptyState();
@@ -36,6 +35,6 @@ private:
     using Action = QCoro::Task<void> (UserInvoicePreviewController::*)();
     std::function<void()> runs(Action action);
 
-    UserInvoiceDetailsResponse _response;
-    QPointer<UserInvoicePreviewController> _controller;
+    UserInvoicePreviewController &_controller;
+    const UserInvoiceDetailsResponse &_response; // the controller's
 };

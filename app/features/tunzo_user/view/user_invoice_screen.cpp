@@ -11,9 +11,10 @@
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
-UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController *controller, const GuestReach &reach,
+UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController &controller, const GuestReach &reach,
                                      QWidget *parent)
     : QWidget(parent), _controller(controller)
 {
@@ -26,23 +27,21 @@ UserInvoiceScreen::UserInvoiceScreen(UserInvoiceController *controller, const Gu
     auto *bar = new UserAppBarWithDrawer(reach, {.title = QStringLiteral("View Invoice")});
     outer->addWidget(
         new AppScaffold(page, AppScaffold::Options{.appBar = bar, .backgroundColour = AppTheme::white}));
-    if (_controller) {
-        _loadingNotifier = _controller->isLoading.addNotifier([this] { rebuild(); });
-        _invoicesNotifier = _controller->invoices.addNotifier([this] { rebuild(); });
-    }
+    _loadingNotifier = _controller.isLoading.addNotifier([this] { rebuild(); });
+    _invoicesNotifier = _controller.invoices.addNotifier([this] { rebuild(); });
     rebuild();
 }
 
 void UserInvoiceScreen::rebuild()
 {
     QWidget *next = nullptr;
-    if (_controller && _controller->isLoading.value()) {
+    if (_controller.isLoading.value()) {
         auto *holder = new QWidget;
         holder->setObjectName(QStringLiteral("invoicesLoading"));
         auto *centre = new QVBoxLayout(holder);
         centre->addWidget(new CircularProgress(AppTheme::primary, 36, 3), 0, Qt::AlignCenter);
         next = holder;
-    } else if (_controller && !_controller->invoices.value().isEmpty()) {
+    } else if (!_controller.invoices.value().isEmpty()) {
         next = invoiceList();
     } else {
         auto *empty = new EmptyStateWidget({.title = QStringLiteral("No Invoice Found")});
@@ -59,8 +58,8 @@ QWidget *UserInvoiceScreen::invoiceList()
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(3, 5, 3, 5);
     column->setSpacing(0);
-    QPointer<UserInvoiceController> controller = _controller;
-    for (const InvoiceData &invoice : _controller->invoices.value()) {
+    QPointer<UserInvoiceController> controller = &_controller;
+    for (const InvoiceData &invoice : _controller.invoices.value()) {
         column->addWidget(new UserInvoiceCard(invoice, [controller, invoice] {
             if (controller)
                 GuardedZone::spawn(controller->onInvoiceCardTap(invoice));

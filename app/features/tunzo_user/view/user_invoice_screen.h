@@ -1,9 +1,8 @@
 #pragma once
 // "View Invoice": the guest's bills, one card per invoice, from the UserInvoiceController the route binding
-// registers for as long as the page is shown. A spinner while a load runs, "No Invoice Found" for none (or
-// without a controller). A tapped card loads its details and opens the invoice preview.
+// registers for as long as the page is shown. A spinner while a load runs, "No Invoice Found" for none. A
+// tapped card loads its details and opens the invoice preview.
 
-#include <QPointer>
 #include <QProperty>
 #include <QWidget>
 
@@ -15,13 +14,13 @@ class UserInvoiceScreen : public QWidget
 {
     Q_OBJECT
 public:
-    UserInvoiceScreen(UserInvoiceController *controller, const GuestReach &reach, QWidget *parent = nullptr);
+    UserInvoiceScreen(UserInvoiceController &controller, const GuestReach &reach, QWidget *parent = nullptr);
 
 private:
     void rebuild();
     QWidget *invoiceList();
 
-    QPointer<UserInvoiceController> _controller;
+    UserInvoiceController &_controller;
     QVBoxLayout *_bodyLayout = nullptr;
     QWidget *_body = nullptr;
     QPropertyNotifier _loadingNotifier;

@@ -1,7 +1,8 @@
 #pragma once
 // What the guest's details form, its openers, the bell and the app bar reach beyond their page: the guest's
 // live events and their connection, the open visit's order form and payment QR, the push token and the
-// guest's notifications. The route builders hand it to the guest pages, which hand it to these parts.
+// guest's notifications. The root makes it once with what it reaches when it makes the visit; the route
+// builders hand it to the guest pages, which hand it to these parts.
 
 #include <QBindable>
 #include <QString>
@@ -15,9 +16,9 @@ struct GuestReach {
     std::function<void(const QString &name, const QString &mobile)> fillOrderForm = [](const QString &,
                                                                                        const QString &) {};
     std::function<void()> registerPushToken = [] {};
-    // Registered for the app's life on first use.
+    // The guest's notifications, registered for the app's life.
     std::function<NotificationController &()> notifications;
-    // Invalid while there is no live events service.
+    // Invalid without a live events service.
     std::function<QBindable<bool>()> liveConnection = [] { return QBindable<bool>(); };
     // The payment QR dialog of the open visit (the signed-in restaurant's identifier alone without one).
     std::function<void()> showPaymentQr = [] {};
