@@ -65,7 +65,8 @@ protected:
         auto &nav = Navigator::instance();
         nav.root()->window()->resize(1280, 900);
         nav.root()->window()->show();
-        nav.addRoute({PageRoutes::createInvoice, [] { return new CreateInvoiceScreen; },
+        nav.addRoute({PageRoutes::createInvoice,
+                      [] { return new CreateInvoiceScreen(*Get::find<AdminInvoiceController>()); },
                       [this] { Get::put(new AdminInvoiceController(client.get())); }});
         nav.addRoute({PageRoutes::invoicePreview, [] { return new QWidget; }, {}});
         nav.addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
@@ -232,7 +233,7 @@ TEST_F(CreateInvoicePage, ChargeRowsAndPercentageDiscount)
 TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
 {
     open(kTwoLineOrder);
-    InvoicePaymentSelection selection;
+    InvoicePaymentSelection selection(controller()->form());
     selection.resize(250, 120);
     selection.show();
     QCoreApplication::processEvents();
@@ -252,7 +253,7 @@ TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
 TEST_F(CreateInvoicePage, PaymentOptionsShowTheChosenOneInBlueAndTheOthersInGrey)
 {
     open(kTwoLineOrder);
-    InvoicePaymentSelection selection;
+    InvoicePaymentSelection selection(controller()->form());
     selection.resize(360, 120);
     selection.show();
     QCoreApplication::processEvents();
@@ -398,7 +399,7 @@ TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.price);
-        CustomItemDialog::open(QString::fromUtf8(c.name));
+        CustomItemDialog::open(controller()->form(), QString::fromUtf8(c.name));
         QWidget *dialog = Navigator::instance().topDialog()->content();
         visibleChild<QLineEdit>(dialog, "customItemPrice")->setText(QString::fromUtf8(c.price));
         visibleChild<QLineEdit>(dialog, "customItemQty")->setText(QString::fromUtf8(c.quantity));

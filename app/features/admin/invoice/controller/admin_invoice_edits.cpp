@@ -40,13 +40,13 @@ QCoro::Task<void> AdminInvoiceController::updateInvoiceDate(SharedInvoice invoic
 {
     QPointer<AdminInvoiceController> self(this);
     const std::shared_ptr<AdminOrder> shownOrder = order;
-    const std::optional<QDateTime> dateBefore = _invoiceDate.value();
+    const std::optional<QDateTime> dateBefore = _form->invoiceDate();
     const std::optional<DateTime> invoiceBefore = invoice ? invoice->createdAt : std::nullopt;
     const std::optional<DateTime> orderBefore = shownOrder ? shownOrder->createdAt : std::nullopt;
 
     const auto apply = [&](std::optional<QDateTime> date, std::optional<DateTime> ofInvoice,
                            std::optional<DateTime> ofOrder) {
-        _invoiceDate = date;
+        _form->setInvoiceDate(date);
         if (invoice)
             invoice->createdAt = ofInvoice;
         if (shownOrder)
@@ -54,7 +54,7 @@ QCoro::Task<void> AdminInvoiceController::updateInvoiceDate(SharedInvoice invoic
         _pdfBytes.reset();
         _pdfInvoiceId.reset();
         _pdfPaperWidthMm.reset();
-        _chargesVersion = _chargesVersion.value() + 1;
+        _form->updateCharges();
     };
     apply(value, DateTime(value), DateTime(value));
 
@@ -102,7 +102,7 @@ QCoro::Task<void> AdminInvoiceController::updateCustomerDetails(SharedInvoice in
         _pdfBytes.reset();
         _pdfInvoiceId.reset();
         _pdfPaperWidthMm.reset();
-        _chargesVersion = _chargesVersion.value() + 1;
+        _form->updateCharges();
     };
     const QString keptName = typedName.isEmpty() ? kWalkInName : typedName;
     apply({create_invoice_response::User{keptName, typedMobile}, UserInfo{keptName, typedMobile}, keptName,
