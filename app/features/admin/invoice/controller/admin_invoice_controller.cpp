@@ -1,6 +1,7 @@
 #include "features/admin/invoice/controller/admin_invoice_controller.h"
 
 #include "app_services/menu_cache.h"
+#include "features/admin/invoice/controller/invoice_board_links.h"
 #include "platform/dev_log.h"
 #include "platform/exception_text.h"
 #include "platform/get.h"
@@ -26,13 +27,14 @@ DateTimePickers *datePickers()
 } // namespace
 
 AdminInvoiceController::AdminInvoiceController(HttpClient *client, QObject *parent)
-    : QObject(parent), _form(new InvoiceFormState(this)), order(_form->order),
-      customerNameController(_form->customerNameController),
+    : QObject(parent), _form(new InvoiceFormState(this)), _sharing(new InvoiceSharing(*_form, this)),
+      order(_form->order), customerNameController(_form->customerNameController),
       customerMobileController(_form->customerMobileController),
       tableNumberController(_form->tableNumberController),
       tableChargeController(_form->tableChargeController), discountController(_form->discountController),
       itemNameControllers(_form->itemNameControllers), itemQtyControllers(_form->itemQtyControllers),
       itemPriceControllers(_form->itemPriceControllers), itemTotalControllers(_form->itemTotalControllers),
+      invoiceOutputs(_sharing->invoiceOutputs),
       _api(std::make_unique<ApiService>(client ? *client : DioClient::instance().dio()))
 {
 }
@@ -121,6 +123,13 @@ InvoicePreviewLinks AdminInvoiceController::previewLinks()
                         self->updateCustomerDetails(std::move(invoice), std::move(mobile), std::move(name)));
             },
     };
+}
+
+void AdminInvoiceController::viewExistingInvoice()
+{
+    // The order board's invoice action: find or make the order's invoice, then print it.
+    if (order)
+        GuardedZone::spawn(InvoiceBoardLinks::openOrderInvoice(*order));
 }
 
 void AdminInvoiceController::initControllers()

@@ -12,7 +12,6 @@
 //   controller->initControllers();
 //   co_await controller->handleCreateInvoice(/*navigateToPreview=*/false);
 
-#include "app_services/invoice_print_service.h"
 #include "core/models/request_model/invoice/create_invoice_req.h"
 #include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
@@ -24,6 +23,7 @@
 #include "features/admin/invoice/controller/invoice_form_commands.h"
 #include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/controller/invoice_preview_links.h"
+#include "features/admin/invoice/controller/invoice_sharing.h"
 #include "gui/kit/text_field_controller.h"
 
 #include <QByteArray>
@@ -43,8 +43,9 @@ class HttpClient;
 class AdminInvoiceController : public QObject
 {
     Q_OBJECT
-    // First, so that the field references below are bound to a form that exists.
+    // First, so that the references below are bound to objects that exist.
     InvoiceFormState *const _form;
+    InvoiceSharing *const _sharing;
 
 public:
     using Item = admin_order_response::Item;
@@ -164,18 +165,15 @@ public:
     bool followSavedInvoice(const Invoice &saved, const CreateInvoicesRequest &sent, double shownTotal);
     QCoro::Task<void> _refreshOrders();
 
-    // --- Invoice edits, sharing and printing (admin_invoice_*.cpp of the preview) -------------------------
-    // The invoice a preview shows; edits change it in place so the preview shows them.
+    // --- Invoice edits, sharing and printing (the preview's actions)
+    // ---------------------------------------- The invoice a preview shows; edits change it in place so the
+    // preview shows them.
     using SharedInvoice = std::shared_ptr<Invoice>;
-    // Makes the PDF bytes of an invoice at a paper width (mm); throws on failure.
-    using GeneratePdf = std::function<QCoro::Task<QByteArray>(Invoice invoice, double paperWidthMm)>;
-    using PrintInvoice = std::function<QCoro::Task<PrintResult>(Invoice invoice)>;
-    // Where the invoice goes out; tests put fakes here.
-    struct InvoiceOutputs {
-        GeneratePdf generatePdf; // the PDF invoice when empty
-        PrintInvoice print;      // InvoicePrintService::printInvoice when empty
-    };
-    InvoiceOutputs invoiceOutputs;
+    using GeneratePdf = InvoiceSharing::GeneratePdf;
+    using PrintInvoice = InvoiceSharing::PrintInvoice;
+    using InvoiceOutputs = InvoiceSharing::InvoiceOutputs;
+    // Where the invoice goes out (see InvoiceSharing); tests put fakes here.
+    InvoiceOutputs &invoiceOutputs;
 
     // Hands `order` to the order board's invoice action (find or make its invoice, then print it).
     void viewExistingInvoice();
@@ -185,33 +183,45 @@ public:
     QCoro::Task<void> updateInvoiceDate(SharedInvoice invoice, QDateTime value);
     QCoro::Task<void> updateCustomerDetails(SharedInvoice invoice, QString mobile, QString name);
     QCoro::Task<InvoiceEditOutcome> _pushInvoiceEdit(std::optional<QString> id, Json body);
-    // Sends the bill text by WhatsApp for the invoice, with the order's and the form's values first.
-    QCoro::Task<void> sendInvoicePdfToWhatsApp(Invoice invoice);
-    QCoro::Task<void> sendInvoiceViaWhatsApp(std::optional<Invoice> invoice);
-    // The invoice PDF at the printer's paper width, reused while it is for the same invoice and width;
-    // none after telling the user it failed.
-    QCoro::Task<std::optional<QByteArray>> _buildInvoicePdf(std::optional<Invoice> invoice);
-    // The cached PDF when it is this invoice's at the current width, else a new one that fills the cache;
-    // throws when it cannot be made (the cache keeps its content).
-    QCoro::Task<QByteArray> _cachedOrNewPdf(Invoice invoice);
-    // Fills the PDF cache ahead of use; silent.
-    QCoro::Task<void> prepareInvoicePdf(std::optional<Invoice> invoice);
-    // Offers the PDF as "invoice_<id>.pdf" (a save dialog on a desktop).
-    QCoro::Task<void> shareInvoice(std::optional<Invoice> invoice);
-    QCoro::Task<void> downloadInvoice(std::optional<Invoice> invoice);
-    // Builds and shares the PDF; false when it failed (reported) or the user cancelled.
-    QCoro::Task<bool> _sharePdf(std::optional<Invoice> invoice);
-    // Prints the receipt; a printed invoice completes its order on the board.
-    QCoro::Task<void> printInvoice(std::optional<Invoice> invoice);
-    // The printer controller's paper width, 80 mm when none is registered.
-    static double currentPaperWidthMm();
+    // WhatsApp, PDF and printing (see InvoiceSharing).
+    QCoro::Task<void> sendInvoicePdfToWhatsApp(Invoice invoice)
+    {
+        return _sharing->sendInvoicePdfToWhatsApp(std::move(invoice));
+    }
+    QCoro::Task<void> sendInvoiceViaWhatsApp(std::optional<Invoice> invoice)
+    {
+        return _sharing->sendInvoiceViaWhatsApp(std::move(invoice));
+    }
+    QCoro::Task<std::optional<QByteArray>> _buildInvoicePdf(std::optional<Invoice> invoice)
+    {
+        return _sharing->buildInvoicePdf(std::move(invoice));
+    }
+    QCoro::Task<QByteArray> _cachedOrNewPdf(Invoice invoice)
+    {
+        return _sharing->cachedOrNewPdf(std::move(invoice));
+    }
+    QCoro::Task<void> prepareInvoicePdf(std::optional<Invoice> invoice)
+    {
+        return _sharing->prepareInvoicePdf(std::move(invoice));
+    }
+    QCoro::Task<void> shareInvoice(std::optional<Invoice> invoice)
+    {
+        return _sharing->shareInvoice(std::move(invoice));
+    }
+    QCoro::Task<void> downloadInvoice(std::optional<Invoice> invoice)
+    {
+        return _sharing->downloadInvoice(std::move(invoice));
+    }
+    QCoro::Task<bool> _sharePdf(std::optional<Invoice> invoice)
+    {
+        return _sharing->sharePdf(std::move(invoice));
+    }
+    QCoro::Task<void> printInvoice(std::optional<Invoice> invoice)
+    {
+        return _sharing->printInvoice(std::move(invoice));
+    }
+    static double currentPaperWidthMm() { return InvoiceSharing::currentPaperWidthMm(); }
     // --- end of the preview's block ------------------------------------------------------------------------
-
-protected:
-    // The cached invoice PDF: its bytes, the paper width and the invoice it was made for.
-    std::optional<QByteArray> _pdfBytes;
-    std::optional<double> _pdfPaperWidthMm;
-    std::optional<QString> _pdfInvoiceId;
 
 private:
     QString loyaltyOrderKey() const;

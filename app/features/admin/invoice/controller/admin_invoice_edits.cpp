@@ -51,9 +51,7 @@ QCoro::Task<void> AdminInvoiceController::updateInvoiceDate(SharedInvoice invoic
             invoice->createdAt = ofInvoice;
         if (shownOrder)
             shownOrder->createdAt = ofOrder;
-        _pdfBytes.reset();
-        _pdfInvoiceId.reset();
-        _pdfPaperWidthMm.reset();
+        _sharing->forgetPdf();
         _form->updateCharges();
     };
     apply(value, DateTime(value), DateTime(value));
@@ -99,9 +97,7 @@ QCoro::Task<void> AdminInvoiceController::updateCustomerDetails(SharedInvoice in
             shownOrder->user = customer.ofOrder;
         customerNameController.setText(customer.nameField);
         customerMobileController.setText(customer.mobileField);
-        _pdfBytes.reset();
-        _pdfInvoiceId.reset();
-        _pdfPaperWidthMm.reset();
+        _sharing->forgetPdf();
         _form->updateCharges();
     };
     const QString keptName = typedName.isEmpty() ? kWalkInName : typedName;
