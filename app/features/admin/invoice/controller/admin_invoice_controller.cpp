@@ -35,7 +35,8 @@ AdminInvoiceController::AdminInvoiceController(HttpClient *client, QObject *pare
       itemNameControllers(_form->itemNameControllers), itemQtyControllers(_form->itemQtyControllers),
       itemPriceControllers(_form->itemPriceControllers), itemTotalControllers(_form->itemTotalControllers),
       invoiceOutputs(_sharing->invoiceOutputs),
-      _api(std::make_unique<ApiService>(client ? *client : DioClient::instance().dio()))
+      _api(std::make_unique<ApiService>(client ? *client : DioClient::instance().dio())),
+      _edits(new InvoiceEdits(*_api, *_form, *_sharing, this))
 {
 }
 

@@ -19,7 +19,7 @@
 #include "core/models/response_model/loyalty/order_loyalty.h"
 #include "core/models/response_model/menu/common_menu_res.h"
 #include "core/models/response_model/payment/payment_settings.h"
-#include "features/admin/invoice/controller/invoice_edit_push.h"
+#include "features/admin/invoice/controller/invoice_edits.h"
 #include "features/admin/invoice/controller/invoice_form_commands.h"
 #include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/controller/invoice_preview_links.h"
@@ -177,12 +177,19 @@ public:
 
     // Hands `order` to the order board's invoice action (find or make its invoice, then print it).
     void viewExistingInvoice();
-    // Edits of a created invoice: applied at once to the invoice, the order and the form, then sent or
-    // queued. A refused edit is reported and the values before it come back; only an edit that was sent or
-    // queued is reported as saved.
-    QCoro::Task<void> updateInvoiceDate(SharedInvoice invoice, QDateTime value);
-    QCoro::Task<void> updateCustomerDetails(SharedInvoice invoice, QString mobile, QString name);
-    QCoro::Task<InvoiceEditOutcome> _pushInvoiceEdit(std::optional<QString> id, Json body);
+    // Date and customer edits of a created invoice (see InvoiceEdits).
+    QCoro::Task<void> updateInvoiceDate(SharedInvoice invoice, QDateTime value)
+    {
+        return _edits->updateInvoiceDate(std::move(invoice), std::move(value));
+    }
+    QCoro::Task<void> updateCustomerDetails(SharedInvoice invoice, QString mobile, QString name)
+    {
+        return _edits->updateCustomerDetails(std::move(invoice), std::move(mobile), std::move(name));
+    }
+    QCoro::Task<InvoiceEditOutcome> _pushInvoiceEdit(std::optional<QString> id, Json body)
+    {
+        return _edits->pushInvoiceEdit(std::move(id), std::move(body));
+    }
     // WhatsApp, PDF and printing (see InvoiceSharing).
     QCoro::Task<void> sendInvoicePdfToWhatsApp(Invoice invoice)
     {
@@ -229,4 +236,5 @@ private:
     QCoro::Task<void> changeReward(std::function<QCoro::Task<OrderLoyaltyResponse>(QString key)> send);
 
     std::unique_ptr<ApiService> _api;
+    InvoiceEdits *_edits;
 };
