@@ -180,6 +180,25 @@ TEST_F(CreateInvoicePage, RouteTableDeclaresThePage)
     EXPECT_TRUE(declared);
 }
 
+// The application's route hands the page the form that is open: what the page shows and edits is its.
+TEST_F(CreateInvoicePage, TheRouteHandsThePageTheOpenForm)
+{
+    auto *form = Get::put(new AdminInvoiceController(client.get()));
+    form->setOrder(orderFrom(kTwoLineOrder));
+    form->initControllers();
+    for (const RouteDefinition &route : appRoutes())
+        if (route.name == PageRoutes::createInvoice)
+            Navigator::instance().addRoute(route);
+
+    QWidget *page = Navigator::instance().to(PageRoutes::createInvoice);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller(), form);
+    EXPECT_EQ(labelText(page, "orderNoValue"), QStringLiteral("#ORD-7"));
+    click(visibleChild<QToolButton>(visibleChild<QWidget>(page, "invoiceItemRow1"), "incrementQty"));
+    EXPECT_EQ(form->order->items[1].quantity, 2);
+    EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("360.00"));
+}
+
 TEST(CreateInvoiceHeaderTexts, OrderNumberAndInvoiceId)
 {
     struct Case {
