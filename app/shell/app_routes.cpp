@@ -71,9 +71,17 @@ template <class Page> RouteDefinition authPage(const QString &name)
     return {name, [] { return new Page(*Get::find<AuthController>()); }, {}};
 }
 
+// The invoice pages are served by the invoice form's controller when one is open, else by their own, which
+// leaves with the page. The one place the invoice pages get their controller.
+AdminInvoiceController &invoiceForm()
+{
+    return *Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; });
+}
+
 QWidget *invoicePreviewPage()
 {
-    return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>());
+    return new AdminInvoicePreviewScreen(Navigator::instance().arguments().value<CreateInvoicesResponse>(),
+                                         invoiceForm().previewLinks());
 }
 
 // The counter bill's controller comes with the sign-in; the counter's pages bring one only when none is
@@ -156,9 +164,8 @@ QVector<RouteDefinition> appRoutes()
         page<AdminOrderDetailsWidget>(PageRoutes::orderDetails, ensureOrderBoard),
         page<InventoryScreen>(PageRoutes::inventory),
         // The invoice form of the order given as the route argument; a registered form is used as it is.
-        page<CreateInvoiceScreen>(
-            PageRoutes::createInvoice,
-            [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }),
+        {PageRoutes::createInvoice, [] { return new CreateInvoiceScreen(invoiceForm()); },
+         [] { invoiceForm(); }},
         counterPage<ManualBilling>(PageRoutes::manualBilling),
         counterPage<ManualBillingMenuScreen>(PageRoutes::manualBillingMenu),
         counterPage<CartScreen>(PageRoutes::counterCart),
@@ -207,8 +214,7 @@ QVector<RouteDefinition> appRoutes()
         page<AdminSupportScreen>(PageRoutes::adminSupport),
         page<AboutTunzoScreen>(PageRoutes::aboutTunzo),
         // The preview is served by the invoice form's controller when one is open, else by its own.
-        {PageRoutes::invoicePreview, invoicePreviewPage,
-         [] { Get::findOrPut<AdminInvoiceController>([] { return new AdminInvoiceController; }); }},
+        {PageRoutes::invoicePreview, invoicePreviewPage, [] { invoiceForm(); }},
         // The guest's visit: a visit already registered (the search page, a return from paying) stays.
         {PageRoutes::customerHome, GuestWiring::homePage, GuestWiring::bindVisit},
         // A damaged table link: no visit is registered, so nothing is loaded.

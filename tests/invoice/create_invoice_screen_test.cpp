@@ -65,7 +65,8 @@ protected:
         auto &nav = Navigator::instance();
         nav.root()->window()->resize(1280, 900);
         nav.root()->window()->show();
-        nav.addRoute({PageRoutes::createInvoice, [] { return new CreateInvoiceScreen; },
+        nav.addRoute({PageRoutes::createInvoice,
+                      [] { return new CreateInvoiceScreen(*Get::find<AdminInvoiceController>()); },
                       [this] { Get::put(new AdminInvoiceController(client.get())); }});
         nav.addRoute({PageRoutes::invoicePreview, [] { return new QWidget; }, {}});
         nav.addRoute({PageRoutes::orders, [] { return new QWidget; }, {}});
@@ -179,6 +180,25 @@ TEST_F(CreateInvoicePage, RouteTableDeclaresThePage)
     EXPECT_TRUE(declared);
 }
 
+// The application's route hands the page the form that is open: what the page shows and edits is its.
+TEST_F(CreateInvoicePage, TheRouteHandsThePageTheOpenForm)
+{
+    auto *form = Get::put(new AdminInvoiceController(client.get()));
+    form->setOrder(orderFrom(kTwoLineOrder));
+    form->initControllers();
+    for (const RouteDefinition &route : appRoutes())
+        if (route.name == PageRoutes::createInvoice)
+            Navigator::instance().addRoute(route);
+
+    QWidget *page = Navigator::instance().to(PageRoutes::createInvoice);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller(), form);
+    EXPECT_EQ(labelText(page, "orderNoValue"), QStringLiteral("#ORD-7"));
+    click(visibleChild<QToolButton>(visibleChild<QWidget>(page, "invoiceItemRow1"), "incrementQty"));
+    EXPECT_EQ(form->order->items[1].quantity, 2);
+    EXPECT_EQ(labelText(page, "grandTotalAmount"), QStringLiteral("360.00"));
+}
+
 TEST(CreateInvoiceHeaderTexts, OrderNumberAndInvoiceId)
 {
     struct Case {
@@ -232,7 +252,7 @@ TEST_F(CreateInvoicePage, ChargeRowsAndPercentageDiscount)
 TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
 {
     open(kTwoLineOrder);
-    InvoicePaymentSelection selection;
+    InvoicePaymentSelection selection(controller()->form());
     selection.resize(250, 120);
     selection.show();
     QCoreApplication::processEvents();
@@ -252,7 +272,7 @@ TEST_F(CreateInvoicePage, PaymentOptionsWrapBelow280Pixels)
 TEST_F(CreateInvoicePage, PaymentOptionsShowTheChosenOneInBlueAndTheOthersInGrey)
 {
     open(kTwoLineOrder);
-    InvoicePaymentSelection selection;
+    InvoicePaymentSelection selection(controller()->form());
     selection.resize(360, 120);
     selection.show();
     QCoreApplication::processEvents();
@@ -398,7 +418,7 @@ TEST_F(CreateInvoicePage, CustomItemNeedsANameAndAPositivePrice)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.price);
-        CustomItemDialog::open(QString::fromUtf8(c.name));
+        CustomItemDialog::open(controller()->form(), QString::fromUtf8(c.name));
         QWidget *dialog = Navigator::instance().topDialog()->content();
         visibleChild<QLineEdit>(dialog, "customItemPrice")->setText(QString::fromUtf8(c.price));
         visibleChild<QLineEdit>(dialog, "customItemQty")->setText(QString::fromUtf8(c.quantity));

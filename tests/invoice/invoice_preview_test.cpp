@@ -64,7 +64,7 @@ protected:
         CreateInvoicesResponse response;
         if (invoice)
             response.invoice = *invoice;
-        screen = new AdminInvoicePreviewScreen(response);
+        screen = new AdminInvoicePreviewScreen(response, controller->previewLinks());
         WidgetTest::showIn(screen, windowWidth);
         return screen;
     }

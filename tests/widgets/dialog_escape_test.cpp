@@ -86,9 +86,10 @@ const std::vector<EscapeCase> &escapeCases()
          [] {
              auto invoice = std::make_shared<InvoiceEditDialogs::Invoice>();
              invoice->id = QStringLiteral("inv-1");
-             InvoiceEditDialogs::editCustomer(nullptr, Get::find<AdminInvoiceController>(), invoice);
+             InvoiceEditDialogs::editCustomer(nullptr, Get::find<AdminInvoiceController>()->previewLinks(),
+                                              invoice);
          }},
-        {"MenuSearch", [] { MenuSearchDialog::open(); }},
+        {"MenuSearch", [] { MenuSearchDialog::open(Get::find<AdminInvoiceController>()->form()); }},
         {"TableQr",
          [] {
              TableQrDialog::open(TableModel::fromJson(Json::parse(R"({"_id":"a","tableNumber":"T1"})")),

@@ -51,7 +51,10 @@ QRect frameIn(const QWidget *root, const QWidget *w)
 const std::vector<FitCase> &fitCases()
 {
     static const std::vector<FitCase> cases{
-        {"MenuSearch", [] { MenuSearchDialog::open(); }, {"closeMenuSearch", "addCustomItem"}, std::nullopt},
+        {"MenuSearch",
+         [] { MenuSearchDialog::open(Get::find<AdminInvoiceController>()->form()); },
+         {"closeMenuSearch", "addCustomItem"},
+         std::nullopt},
         {"TableQr",
          [] {
              TableQrDialog::open(TableModel::fromJson(Json::parse(R"({"_id":"a","tableNumber":"T1"})")),

@@ -114,7 +114,7 @@ CreateInvoicesRequest AdminInvoiceController::buildCreateInvoiceRequest() const
 
 QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPreview)
 {
-    if (_isCreatingInvoice)
+    if (_form->isCreatingInvoice())
         co_return;
     UserFeedback &feedback = UserFeedback::instance();
     if (selectedPaymentMethod().trimmed().isEmpty()) {
@@ -127,7 +127,7 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
         co_return;
     }
     QPointer<AdminInvoiceController> self(this);
-    _isCreatingInvoice = true;
+    _form->setCreatingInvoice(true);
     try {
         if (!order)
             throw PlatformException(QStringLiteral("invoice"),
@@ -142,10 +142,8 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
         if (!hasInvoiceId(response))
             throw PlatformException(QStringLiteral("invoice"),
                                     trKey(QStringLiteral("invoiceGenerationFailed")));
-        QList<CreateInvoicesResponse> created = _createdInvoices.value();
-        created.push_back(response);
-        _createdInvoices = created;
-        _isInvoiceCreated = true;
+        _form->addCreatedInvoice(response);
+        _form->setInvoiceCreated(true);
         order->invoiceId = response.invoice->id;
         const QString orderId = order->id.value_or(QString());
         if (!orderId.isEmpty())
@@ -161,17 +159,17 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
         ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
     }
     if (self)
-        _isCreatingInvoice = false;
+        _form->setCreatingInvoice(false);
 }
 
 QCoro::Task<void> AdminInvoiceController::handleCreateAndShareInvoice()
 {
     QPointer<AdminInvoiceController> self(this);
-    if (!_isInvoiceCreated)
+    if (!_form->isInvoiceCreated())
         co_await handleCreateInvoice(false);
-    if (!self || !_isInvoiceCreated || _createdInvoices.value().isEmpty())
+    if (!self || !_form->isInvoiceCreated() || _form->createdInvoices().isEmpty())
         co_return;
-    const auto invoice = _createdInvoices.value().last().invoice;
+    const auto invoice = _form->createdInvoices().last().invoice;
     if (invoice)
         co_await sendInvoicePdfToWhatsApp(*invoice);
 }

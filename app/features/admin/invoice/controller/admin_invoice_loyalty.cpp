@@ -26,8 +26,7 @@ QCoro::Task<void> AdminInvoiceController::loadOrderLoyalty()
         const OrderLoyaltyResponse answer = co_await _api->getOrderLoyalty(key);
         if (!self)
             co_return;
-        _orderLoyalty = answer.data;
-        updateCharges();
+        _form->setOrderLoyalty(answer.data);
     } catch (...) {
         // The form works without the loyalty state; it stays as it was.
     }
@@ -49,19 +48,18 @@ QCoro::Task<void>
 AdminInvoiceController::changeReward(std::function<QCoro::Task<OrderLoyaltyResponse>(QString key)> send)
 {
     const QString key = loyaltyOrderKey();
-    if (key.isEmpty() || _isLoyaltyBusy)
+    if (key.isEmpty() || _form->isLoyaltyBusy())
         co_return;
     QPointer<AdminInvoiceController> self(this);
-    _isLoyaltyBusy = true;
+    _form->setLoyaltyBusy(true);
     try {
         const OrderLoyaltyResponse answer = co_await send(key);
         if (!self)
             co_return;
-        _orderLoyalty = answer.data;
-        updateCharges();
+        _form->setOrderLoyalty(answer.data);
     } catch (...) {
         ErrorHandler::handleError(std::current_exception(), QString::fromStdString(currentStackTrace()));
     }
     if (self)
-        _isLoyaltyBusy = false;
+        _form->setLoyaltyBusy(false);
 }

@@ -31,19 +31,6 @@ bool sameLines(const QList<create_invoice_req::InvoiceOrderItem> &sent,
     return true;
 }
 
-admin_order_response::Item orderLineOf(const create_invoice_response::Item &line)
-{
-    admin_order_response::Item item;
-    if (line.menuItemId)
-        item.menuItemId = admin_order_response::MenuItemId{.id = line.menuItemId, .name = line.name};
-    item.name = line.name;
-    item.variantLabel = line.variantLabel;
-    item.quantity = line.quantity.value_or(1);
-    item.priceAtOrderTime = line.priceAtOrderTime.value_or(0);
-    item.isLoyaltyReward = line.isLoyaltyReward;
-    return item;
-}
-
 } // namespace
 
 bool AdminInvoiceController::followSavedInvoice(const Invoice &saved, const CreateInvoicesRequest &sent,
@@ -54,19 +41,8 @@ bool AdminInvoiceController::followSavedInvoice(const Invoice &saved, const Crea
     const std::optional<double> savedTotal = saved.charges ? saved.charges->grandTotal : std::nullopt;
     if (linesKept && (!savedTotal || sameAmount(*savedTotal, shownTotal)))
         return false;
-    if (!linesKept && order) {
-        order->items.clear();
-        releaseLineFields();
-        for (const create_invoice_response::Item &line : saved.items) {
-            const Item item = orderLineOf(line);
-            order->items.push_back(item);
-            const int quantity = item.quantity.value_or(1);
-            const double price = item.priceAtOrderTime.value_or(0);
-            appendLineFields(item.name.value_or(QStringLiteral("Item")), quantity, price,
-                             NumberText::money(quantity * price));
-        }
-        updateCharges();
-    }
+    if (!linesKept)
+        _form->takeSavedLines(saved.items);
     QString message = QStringLiteral("The saved invoice differs from this page");
     if (savedTotal)
         message += QStringLiteral(": its total is ₹") + NumberText::money(*savedTotal);

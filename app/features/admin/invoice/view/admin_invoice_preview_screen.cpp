@@ -1,6 +1,5 @@
 #include "features/admin/invoice/view/admin_invoice_preview_screen.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/invoice/view/invoice_edit_dialogs.h"
 #include "features/admin/invoice/view/invoice_instant_preview.h"
 #include "features/admin/invoice/view/invoice_paper_size_selector.h"
@@ -16,12 +15,11 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -56,10 +54,11 @@ template <class Button> Button *named(Button *button, const QString &objectName)
 
 } // namespace
 
-AdminInvoicePreviewScreen::AdminInvoicePreviewScreen(CreateInvoicesResponse response, QWidget *parent)
+AdminInvoicePreviewScreen::AdminInvoicePreviewScreen(CreateInvoicesResponse response,
+                                                     InvoicePreviewLinks links, QWidget *parent)
     : QWidget(parent), _response(std::move(response)),
       _invoice(_response.invoice ? std::make_shared<Invoice>(*_response.invoice) : nullptr),
-      _controller(Get::maybeFind<AdminInvoiceController>())
+      _links(std::move(links))
 {
     setObjectName(QStringLiteral("adminInvoicePreviewScreen"));
     auto *outer = new QVBoxLayout(this);
@@ -91,12 +90,12 @@ QWidget *AdminInvoicePreviewScreen::narrowFrame()
     return new AppScaffold(content, AppScaffold::Options{.appBar = bar});
 }
 
-std::function<void()> AdminInvoicePreviewScreen::runs(Action action)
+std::function<void()> AdminInvoicePreviewScreen::runs(InvoicePreviewLinks::InvoiceAction action)
 {
     QPointer<AdminInvoicePreviewScreen> self(this);
-    return [self, action] {
-        if (self && self->_controller)
-            GuardedZone::spawn(((*self->_controller).*action)(self->shown()));
+    return [self, action = std::move(action)] {
+        if (self && action)
+            action(self->shown());
     };
 }
 
@@ -147,15 +146,15 @@ QWidget *AdminInvoicePreviewScreen::sidePanel(bool withShare)
     };
     add(appIcon(AppIcon::noteAdd), "updateCustomerInfo", AppTheme::orange, editsCustomer(),
         QStringLiteral("invoiceActionCustomer"));
-    add(appIcon(AppIcon::print), "printInvoice", AppTheme::primary,
-        runs(&AdminInvoiceController::printInvoice), QStringLiteral("invoiceActionPrint"));
+    add(appIcon(AppIcon::print), "printInvoice", AppTheme::primary, runs(_links.print),
+        QStringLiteral("invoiceActionPrint"));
     if (withShare)
-        add(styleIcon(QStyle::SP_ArrowUp), "share", AppTheme::green600,
-            runs(&AdminInvoiceController::shareInvoice), QStringLiteral("invoiceActionShare"));
-    add(styleIcon(QStyle::SP_ArrowDown), "download", AppTheme::blue600,
-        runs(&AdminInvoiceController::downloadInvoice), QStringLiteral("invoiceActionDownload"));
-    add(whatsAppLogo(), "sendViaWhatsApp", AppTheme::whatsAppGreen,
-        runs(&AdminInvoiceController::sendInvoiceViaWhatsApp), QStringLiteral("invoiceActionWhatsApp"));
+        add(styleIcon(QStyle::SP_ArrowUp), "share", AppTheme::green600, runs(_links.share),
+            QStringLiteral("invoiceActionShare"));
+    add(styleIcon(QStyle::SP_ArrowDown), "download", AppTheme::blue600, runs(_links.download),
+        QStringLiteral("invoiceActionDownload"));
+    add(whatsAppLogo(), "sendViaWhatsApp", AppTheme::whatsAppGreen, runs(_links.sendViaWhatsApp),
+        QStringLiteral("invoiceActionWhatsApp"));
     column->addStretch();
     return panel;
 }
@@ -174,13 +173,13 @@ QWidget *AdminInvoicePreviewScreen::compactActions()
                                        editsCustomer()),
         QStringLiteral("invoiceActionCustomer"));
     add(new InvoiceCompactActionButton(appIcon(AppIcon::print), trKey(QStringLiteral("print")),
-                                       runs(&AdminInvoiceController::printInvoice)),
+                                       runs(_links.print)),
         QStringLiteral("invoiceActionPrint"));
     add(new InvoiceCompactActionButton(styleIcon(QStyle::SP_ArrowUp), trKey(QStringLiteral("share")),
-                                       runs(&AdminInvoiceController::shareInvoice)),
+                                       runs(_links.share)),
         QStringLiteral("invoiceActionShare"));
     add(new InvoiceCompactActionButton(whatsAppLogo(), trKey(QStringLiteral("whatsApp")),
-                                       runs(&AdminInvoiceController::sendInvoiceViaWhatsApp)),
+                                       runs(_links.sendViaWhatsApp)),
         QStringLiteral("invoiceActionWhatsApp"));
     buttons->addStretch();
     return row;
@@ -195,8 +194,9 @@ QWidget *AdminInvoicePreviewScreen::previewColumn(bool withActions)
     column->setSpacing(Spacing::s4);
     if (withActions)
         column->addWidget(compactActions());
-    column->addWidget(new InvoicePaperSizeSelector, 0, withActions ? Qt::AlignHCenter : Qt::AlignLeft);
-    column->addWidget(new InvoiceInstantPreview(_invoice, editsCustomer(),
+    column->addWidget(new InvoicePaperSizeSelector(_links.printer), 0,
+                      withActions ? Qt::AlignHCenter : Qt::AlignLeft);
+    column->addWidget(new InvoiceInstantPreview(_invoice, _links, editsCustomer(),
                                                 [self] {
                                                     if (self)
                                                         self->_showEditDateDialog();
@@ -208,10 +208,10 @@ QWidget *AdminInvoicePreviewScreen::previewColumn(bool withActions)
 
 void AdminInvoicePreviewScreen::_showEditDateDialog()
 {
-    GuardedZone::spawn(InvoiceEditDialogs::editDate(this, _controller, _invoice));
+    InvoiceEditDialogs::editDate(this, _links, _invoice);
 }
 
 void AdminInvoicePreviewScreen::_showEditCustomerDialog()
 {
-    InvoiceEditDialogs::editCustomer(this, _controller, _invoice);
+    InvoiceEditDialogs::editCustomer(this, _links, _invoice);
 }

@@ -1,13 +1,11 @@
 #include "features/admin/invoice/view/create_invoice_buttons.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/kit/action_button_widget.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -15,28 +13,28 @@
 #include <QVBoxLayout>
 
 InvoiceFormActionButton::InvoiceFormActionButton(bool compact, std::function<Look(bool created)> look,
-                                                 std::function<void(AdminInvoiceController &)> onTap,
-                                                 QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>()), _compact(compact),
-      _look(std::move(look)), _onTap(std::move(onTap))
+                                                 OnTap onTap, InvoiceFormState &form,
+                                                 InvoiceFormCommands commands, QWidget *parent)
+    : QWidget(parent), _form(form), _commands(std::move(commands)), _compact(compact), _look(std::move(look)),
+      _onTap(std::move(onTap))
 {
     _host = new RebuildingHost([this] { return build(); }, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_host);
-    connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, _host, &RebuildingHost::rebuild);
+    connect(&_form, &InvoiceFormState::isInvoiceCreatedChanged, _host, &RebuildingHost::rebuild);
 }
 
 void InvoiceFormActionButton::tap()
 {
-    if (_controller->isCreatingInvoice())
+    if (_form.isCreatingInvoice())
         return;
-    _onTap(*_controller);
+    _onTap(_commands, _form.isInvoiceCreated());
 }
 
 QWidget *InvoiceFormActionButton::build()
 {
-    const Look look = _look(_controller->isInvoiceCreated());
+    const Look look = _look(_form.isInvoiceCreated());
     if (!_compact) {
         auto *button = new ActionButtonWidget({.onTap = [this] { tap(); },
                                                .text = look.text,
@@ -70,7 +68,8 @@ QWidget *InvoiceFormActionButton::build()
     return tile;
 }
 
-CreateInvoiceButton::CreateInvoiceButton(bool compact, QWidget *parent)
+CreateInvoiceButton::CreateInvoiceButton(bool compact, InvoiceFormState &form, InvoiceFormCommands commands,
+                                         QWidget *parent)
     : InvoiceFormActionButton(
           compact,
           [](bool created) {
@@ -81,17 +80,18 @@ CreateInvoiceButton::CreateInvoiceButton(bool compact, QWidget *parent)
               return Look{trKey(QStringLiteral("createInvoice")), AppIcon::receipt, AppTheme::primary,
                           QStringLiteral("createInvoiceButton"), Style::Tone::primary};
           },
-          [](AdminInvoiceController &form) {
-              if (form.isInvoiceCreated())
-                  form.viewExistingInvoice();
+          [](const InvoiceFormCommands &commands, bool created) {
+              if (created)
+                  commands.viewExistingInvoice();
               else
-                  GuardedZone::spawn(form.handleCreateInvoice());
+                  commands.createInvoice();
           },
-          parent)
+          form, std::move(commands), parent)
 {
 }
 
-CreateAndShareInvoiceButton::CreateAndShareInvoiceButton(bool compact, QWidget *parent)
+CreateAndShareInvoiceButton::CreateAndShareInvoiceButton(bool compact, InvoiceFormState &form,
+                                                         InvoiceFormCommands commands, QWidget *parent)
     : InvoiceFormActionButton(
           compact,
           [](bool created) {
@@ -100,7 +100,7 @@ CreateAndShareInvoiceButton::CreateAndShareInvoiceButton(bool compact, QWidget *
                           AppIcon::chat, InvoiceFormColours::whatsApp, QStringLiteral("shareInvoiceButton"),
                           InvoiceFormColours::whatsAppTone};
           },
-          [](AdminInvoiceController &form) { GuardedZone::spawn(form.handleCreateAndShareInvoice()); },
-          parent)
+          [](const InvoiceFormCommands &commands, bool) { commands.createAndShareInvoice(); }, form,
+          std::move(commands), parent)
 {
 }

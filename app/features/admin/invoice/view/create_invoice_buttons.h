@@ -4,6 +4,7 @@
 // the label (the charges card); otherwise the common action button (the page header). While an invoice is
 // being created a tap does nothing.
 
+#include "features/admin/invoice/controller/invoice_form_commands.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/style_vocabulary.h"
@@ -12,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class RebuildingHost;
 
 class InvoiceFormActionButton : public QWidget
@@ -29,17 +30,20 @@ public:
     };
 
 protected:
-    InvoiceFormActionButton(bool compact, std::function<Look(bool created)> look,
-                            std::function<void(AdminInvoiceController &)> onTap, QWidget *parent);
+    // `onTap` runs one of the commands; it is told whether the invoice is created.
+    using OnTap = std::function<void(const InvoiceFormCommands &commands, bool created)>;
+    InvoiceFormActionButton(bool compact, std::function<Look(bool created)> look, OnTap onTap,
+                            InvoiceFormState &form, InvoiceFormCommands commands, QWidget *parent);
 
 private:
     QWidget *build();
     void tap();
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
+    InvoiceFormCommands _commands;
     bool _compact;
     std::function<Look(bool created)> _look;
-    std::function<void(AdminInvoiceController &)> _onTap;
+    OnTap _onTap;
     RebuildingHost *_host;
 };
 
@@ -47,14 +51,16 @@ class CreateInvoiceButton : public InvoiceFormActionButton
 {
     Q_OBJECT
 public:
-    explicit CreateInvoiceButton(bool compact, QWidget *parent = nullptr);
+    CreateInvoiceButton(bool compact, InvoiceFormState &form, InvoiceFormCommands commands,
+                        QWidget *parent = nullptr);
 };
 
 class CreateAndShareInvoiceButton : public InvoiceFormActionButton
 {
     Q_OBJECT
 public:
-    explicit CreateAndShareInvoiceButton(bool compact, QWidget *parent = nullptr);
+    CreateAndShareInvoiceButton(bool compact, InvoiceFormState &form, InvoiceFormCommands commands,
+                                QWidget *parent = nullptr);
 };
 
 namespace InvoiceFormColours

@@ -1,7 +1,7 @@
 #include "features/admin/invoice/view/create_invoice_charges.h"
 
 #include "core/utils/number_text.h"
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/create_invoice_buttons.h"
 #include "features/admin/invoice/view/invoice_discount_section.h"
 #include "features/admin/invoice/view/invoice_loyalty_section.h"
@@ -11,7 +11,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
 
@@ -39,8 +38,9 @@ QString chargeLabel(const payment_settings::Charge &charge)
 
 } // namespace
 
-CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+CreateInvoiceCharges::CreateInvoiceCharges(InvoiceFormState &form, const InvoiceFormCommands &commands,
+                                           QWidget *parent)
+    : QWidget(parent), _form(form)
 {
     setObjectName(QStringLiteral("createInvoiceCharges"));
     QVBoxLayout *body = nullptr;
@@ -48,8 +48,8 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
                                         QStringLiteral("chargesSummaryCard"), this);
     _rows = new RebuildingHost([this] { return buildChargeRows(); });
     body->addWidget(_rows);
-    body->addWidget(new InvoiceDiscountSection);
-    body->addWidget(new InvoiceLoyaltySection);
+    body->addWidget(new InvoiceDiscountSection(_form));
+    body->addWidget(new InvoiceLoyaltySection(_form, commands));
 
     auto *total = new QHBoxLayout;
     auto *totalLabel = new QLabel(trKey(QStringLiteral("keyGrandTotal")));
@@ -70,21 +70,20 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
     divider->setFrameShape(QFrame::HLine);
     StyleRole::set(divider, Style::Role::divider);
     body->addWidget(divider);
-    body->addWidget(new InvoicePaymentSelection);
+    body->addWidget(new InvoicePaymentSelection(_form));
 
     auto *actions = new QHBoxLayout;
-    actions->addWidget(new CreateAndShareInvoiceButton(true), 1);
-    actions->addWidget(new CreateInvoiceButton(true), 1);
+    actions->addWidget(new CreateAndShareInvoiceButton(true, _form, commands), 1);
+    actions->addWidget(new CreateInvoiceButton(true, _form, commands), 1);
     body->addLayout(actions);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);
 
-    for (auto signal :
-         {&AdminInvoiceController::chargesVersionChanged, &AdminInvoiceController::discountTypeChanged,
-          &AdminInvoiceController::orderLoyaltyChanged})
-        connect(_controller, signal, this, &CreateInvoiceCharges::refreshTotals);
+    for (auto signal : {&InvoiceFormState::chargesVersionChanged, &InvoiceFormState::discountTypeChanged,
+                        &InvoiceFormState::orderLoyaltyChanged})
+        connect(&_form, signal, this, &CreateInvoiceCharges::refreshTotals);
     connect(&SessionState::instance(), &SessionState::currentPaymentSettingsChanged, this,
             &CreateInvoiceCharges::refreshTotals);
     refreshTotals();
@@ -93,7 +92,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(QWidget *parent)
 void CreateInvoiceCharges::refreshTotals()
 {
     _rows->rebuild();
-    _grandTotal->setText(NumberText::money(_controller->grandTotal()));
+    _grandTotal->setText(NumberText::money(_form.grandTotal()));
 }
 
 QWidget *CreateInvoiceCharges::buildChargeRows()
@@ -102,16 +101,15 @@ QWidget *CreateInvoiceCharges::buildChargeRows()
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Spacing::s2);
-    column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Sub Total")), _controller->subTotal(),
+    column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("Sub Total")), _form.subTotal(),
                                                   QStringLiteral("subTotalRow")));
     int index = 0;
-    for (const auto &charge : _controller->activeCharges())
+    for (const auto &charge : _form.activeCharges())
         column->addWidget(InvoiceViewParts::amountRow(chargeLabel(charge),
-                                                      _controller->calculateChargeAmount(charge),
+                                                      _form.calculateChargeAmount(charge),
                                                       QStringLiteral("chargeRow%1").arg(index++)));
-    if (_controller->tableCharge() > 0)
+    if (_form.tableCharge() > 0)
         column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("tableCharge")),
-                                                      _controller->tableCharge(),
-                                                      QStringLiteral("tableChargeRow")));
+                                                      _form.tableCharge(), QStringLiteral("tableChargeRow")));
     return rows;
 }

@@ -2,9 +2,11 @@
 // The "Charges Summary" card: sub-total, the restaurant's active charges, the table charge, the discount,
 // the loyalty reward, the grand total, the payment method and the two create actions.
 
+#include "features/admin/invoice/controller/invoice_form_commands.h"
+
 #include <QWidget>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class QLabel;
 class RebuildingHost;
 
@@ -12,13 +14,14 @@ class CreateInvoiceCharges : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CreateInvoiceCharges(QWidget *parent = nullptr);
+    CreateInvoiceCharges(InvoiceFormState &form, const InvoiceFormCommands &commands,
+                         QWidget *parent = nullptr);
 
 private:
     QWidget *buildChargeRows();
     void refreshTotals();
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
     RebuildingHost *_rows;
     QLabel *_grandTotal;
 };

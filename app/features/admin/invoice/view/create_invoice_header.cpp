@@ -1,12 +1,11 @@
 #include "features/admin/invoice/view/create_invoice_header.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
@@ -67,8 +66,8 @@ QString CreateInvoiceHeader::invoiceIdText(const AdminOrder *order)
                         : QString(trKey(QStringLiteral("invoicePrefix")) + id.left(6).toUpper());
 }
 
-CreateInvoiceHeader::CreateInvoiceHeader(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+CreateInvoiceHeader::CreateInvoiceHeader(InvoiceFormState &form, QWidget *parent)
+    : QWidget(parent), _form(form)
 {
     setObjectName(QStringLiteral("createInvoiceHeader"));
     QVBoxLayout *body = nullptr;
@@ -79,12 +78,12 @@ CreateInvoiceHeader::CreateInvoiceHeader(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);
-    connect(_controller, &AdminInvoiceController::chargesVersionChanged, _values, &RebuildingHost::rebuild);
+    connect(&_form, &InvoiceFormState::chargesVersionChanged, _values, &RebuildingHost::rebuild);
 }
 
 QWidget *CreateInvoiceHeader::buildValues()
 {
-    const AdminOrder *order = _controller->order.get();
+    const AdminOrder *order = _form.order.get();
     const auto user = order ? order->user : std::nullopt;
     const QString table =
         order && order->tableId ? order->tableId->tableNumber.value_or(QString()) : QString();
@@ -98,22 +97,21 @@ QWidget *CreateInvoiceHeader::buildValues()
     grid->addWidget(labelled(QStringLiteral("orderNo"), orderNumberText(order), QStringLiteral("orderNo")), 0,
                     0, 1, 2);
     grid->addWidget(labelled(QStringLiteral("name"),
-                             firstOf({_controller->customerNameController.trimmed(),
+                             firstOf({_form.customerNameController.trimmed(),
                                       user ? user->name.value_or(QString()).trimmed() : QString()},
                                      QStringLiteral("Valued Customer")),
                              QStringLiteral("customerName")),
                     1, 0);
     grid->addWidget(labelled(QStringLiteral("mobile"),
-                             firstOf({_controller->customerMobileController.trimmed(),
+                             firstOf({_form.customerMobileController.trimmed(),
                                       user ? user->mobile.value_or(QString()).trimmed() : QString()},
                                      QStringLiteral("N/A")),
                              QStringLiteral("customerMobile")),
                     1, 1);
-    grid->addWidget(
-        labelled(QStringLiteral("tableNumber"),
-                 firstOf({_controller->tableNumberController.trimmed(), table}, QStringLiteral("N/A")),
-                 QStringLiteral("tableNumber")),
-        2, 0);
+    grid->addWidget(labelled(QStringLiteral("tableNumber"),
+                             firstOf({_form.tableNumberController.trimmed(), table}, QStringLiteral("N/A")),
+                             QStringLiteral("tableNumber")),
+                    2, 0);
     grid->addWidget(labelled(QStringLiteral("invoiceId"), invoiceIdText(order), QStringLiteral("invoiceId")),
                     2, 1);
     return values;

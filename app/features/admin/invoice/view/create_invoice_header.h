@@ -6,14 +6,14 @@
 
 #include <QWidget>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class RebuildingHost;
 
 class CreateInvoiceHeader : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CreateInvoiceHeader(QWidget *parent = nullptr);
+    explicit CreateInvoiceHeader(InvoiceFormState &form, QWidget *parent = nullptr);
 
     // "#" and the order number (kept as it is when it already starts with "#"), else "#" and the first six
     // characters of the order's id, else "N/A".
@@ -24,6 +24,6 @@ public:
 private:
     QWidget *buildValues();
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
     RebuildingHost *_values;
 };

@@ -2,7 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "features/admin/invoice/view/menu_search_dialog.h"
 #include "gui/kit/glyph_button.h"
@@ -11,7 +11,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QFrame>
@@ -61,8 +60,7 @@ QToolButton *stepButton(AppIcon sign, bool filled, const QString &objectName, co
 
 } // namespace
 
-CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+CreateInvoiceItems::CreateInvoiceItems(InvoiceFormState &form, QWidget *parent) : QWidget(parent), _form(form)
 {
     setObjectName(QStringLiteral("createInvoiceItems"));
     auto *card = new QWidget(this);
@@ -81,7 +79,7 @@ CreateInvoiceItems::CreateInvoiceItems(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);
-    connect(_controller, &AdminInvoiceController::chargesVersionChanged, _list, &RebuildingHost::rebuild);
+    connect(&_form, &InvoiceFormState::chargesVersionChanged, _list, &RebuildingHost::rebuild);
 }
 
 QWidget *CreateInvoiceItems::_itemsHeader()
@@ -111,7 +109,7 @@ QWidget *CreateInvoiceItems::_itemsList()
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const auto &order = _controller->order;
+    const auto &order = _form.order;
     if (!order || order->items.isEmpty()) {
         auto *empty = new QLabel(QStringLiteral("No items in invoice. Tap \"+ Add Item\" below."), list);
         empty->setObjectName(QStringLiteral("noInvoiceItems"));
@@ -131,7 +129,7 @@ QWidget *CreateInvoiceItems::_itemsList()
 
 QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
 {
-    const AdminInvoiceController::Item &item = _controller->order->items[index];
+    const InvoiceFormState::Item &item = _form.order->items[index];
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("invoiceItemRow%1").arg(index));
     auto *layout = columnsRow(row);
@@ -153,14 +151,14 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     variantLabel->setObjectName(QStringLiteral("itemVariant"));
     layout->addWidget(variantLabel, kShares[1]);
 
-    const bool hasFields = index < _controller->itemQtyControllers.size();
+    const bool hasFields = index < _form.itemQtyControllers.size();
     auto *stepper = new QWidget(row);
     auto *steps = new QHBoxLayout(stepper);
     steps->setContentsMargins(0, 0, 0, 0);
     steps->addStretch(1);
     auto *minus = stepButton(AppIcon::remove, false, QStringLiteral("decrementQty"),
                              trParams(QStringLiteral("oneLessOf"), {{QStringLiteral("item"), name}}));
-    auto *quantity = new QLabel(hasFields ? _controller->itemQtyControllers[index]->text()
+    auto *quantity = new QLabel(hasFields ? _form.itemQtyControllers[index]->text()
                                           : QString::number(item.quantity.value_or(1)),
                                 stepper);
     quantity->setObjectName(QStringLiteral("itemQty"));
@@ -174,8 +172,8 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     steps->addStretch(1);
     layout->addWidget(stepper, kShares[2]);
 
-    const QString price = hasFields && index < _controller->itemPriceControllers.size()
-                              ? _controller->itemPriceControllers[index]->text()
+    const QString price = hasFields && index < _form.itemPriceControllers.size()
+                              ? _form.itemPriceControllers[index]->text()
                               : NumberText::plain(item.priceAtOrderTime.value_or(0));
     auto *priceLabel = new QLabel(trKey(QStringLiteral("₹")) + price, row);
     priceLabel->setObjectName(QStringLiteral("itemPrice"));
@@ -192,7 +190,7 @@ QWidget *CreateInvoiceItems::_itemRow(qsizetype index)
     remove->setAutoRaise(true);
     layout->addWidget(remove);
 
-    AdminInvoiceController *form = _controller;
+    InvoiceFormState *form = &_form;
     connect(minus, &QToolButton::clicked, form, [form, index] { form->decrementQty(index); });
     connect(plus, &QToolButton::clicked, form, [form, index] { form->incrementQty(index); });
     connect(remove, &QToolButton::clicked, form, [form, index] { form->removeItem(index); });
@@ -208,6 +206,6 @@ QWidget *CreateInvoiceItems::_addItemButton()
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     StyleRole::set(button, Style::Role::link);
-    connect(button, &QPushButton::clicked, this, [] { MenuSearchDialog::open(); });
+    connect(button, &QPushButton::clicked, this, [form = &_form] { MenuSearchDialog::open(*form); });
     return button;
 }

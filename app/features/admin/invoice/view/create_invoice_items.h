@@ -5,14 +5,14 @@
 
 #include <QWidget>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class RebuildingHost;
 
 class CreateInvoiceItems : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CreateInvoiceItems(QWidget *parent = nullptr);
+    explicit CreateInvoiceItems(InvoiceFormState &form, QWidget *parent = nullptr);
 
 private:
     QWidget *_itemsHeader();
@@ -20,6 +20,6 @@ private:
     QWidget *_itemRow(qsizetype index);
     QWidget *_addItemButton();
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
     RebuildingHost *_list;
 };

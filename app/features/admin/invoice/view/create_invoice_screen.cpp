@@ -15,8 +15,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -47,8 +45,8 @@ QToolButton *roundIconButton(AppIcon icon, Style::Tone tone, const QString &tool
 
 } // namespace
 
-CreateInvoiceScreen::CreateInvoiceScreen(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>()),
+CreateInvoiceScreen::CreateInvoiceScreen(AdminInvoiceController &controller, QWidget *parent)
+    : QWidget(parent), _form(controller.form()), _commands(controller.commands()),
       _layouts(
           new ResponsiveSwitch([this] { return buildLayout(true); }, [this] { return buildLayout(false); }))
 {
@@ -71,10 +69,11 @@ QWidget *CreateInvoiceScreen::buildLayout(bool desktop)
     column->setSpacing(0);
     if (desktop) {
         column->addWidget(new AdminHeaderWidget(page));
-        column->addWidget(new CommonPageHeader(
-            {.title = title,
-             .actions = {new CreateAndShareInvoiceButton(false), new CreateInvoiceButton(false)}},
-            page));
+        column->addWidget(
+            new CommonPageHeader({.title = title,
+                                  .actions = {new CreateAndShareInvoiceButton(false, _form, _commands),
+                                              new CreateInvoiceButton(false, _form, _commands)}},
+                                 page));
     }
     column->addWidget(buildContent(desktop));
     column->addStretch(1);
@@ -94,7 +93,7 @@ QWidget *CreateInvoiceScreen::buildAppBar()
     auto *createOrView =
         roundIconButton(AppIcon::receipt, Style::Tone::primary, QStringLiteral("Create Invoice"),
                         QStringLiteral("appBarCreateInvoice"));
-    const auto follow = [form = _controller, createOrView] {
+    const auto follow = [form = &_form, createOrView] {
         const bool created = form->isInvoiceCreated();
         const QString tip = created ? QStringLiteral("View Invoice") : QStringLiteral("Create Invoice");
         createOrView->setIcon(AppIcons::icon(created ? AppIcon::checkCircle : AppIcon::receipt, Qt::white));
@@ -103,15 +102,13 @@ QWidget *CreateInvoiceScreen::buildAppBar()
         StyleRole::setTone(createOrView, created ? InvoiceFormColours::createdTone : Style::Tone::primary);
     };
     follow();
-    connect(_controller, &AdminInvoiceController::isInvoiceCreatedChanged, createOrView, follow);
-    AdminInvoiceController *form = _controller;
-    connect(share, &QToolButton::clicked, form,
-            [form] { GuardedZone::spawn(form->handleCreateAndShareInvoice()); });
-    connect(createOrView, &QToolButton::clicked, form, [form] {
-        if (form->isInvoiceCreated())
-            form->viewExistingInvoice();
+    connect(&_form, &InvoiceFormState::isInvoiceCreatedChanged, createOrView, follow);
+    connect(share, &QToolButton::clicked, this, [this] { _commands.createAndShareInvoice(); });
+    connect(createOrView, &QToolButton::clicked, this, [this] {
+        if (_form.isInvoiceCreated())
+            _commands.viewExistingInvoice();
         else
-            GuardedZone::spawn(form->handleCreateInvoice());
+            _commands.createInvoice();
     });
     return new SubScreenAppBar(
         {.title = title, .actions = {share, createOrView}, .backgroundColour = AppTheme::appBarBackground});
@@ -122,9 +119,9 @@ QWidget *CreateInvoiceScreen::buildContent(bool desktop)
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("createInvoiceContent"));
     content->setMaximumWidth(kContentMaxWidth);
-    auto *header = new CreateInvoiceHeader;
-    auto *items = new CreateInvoiceItems;
-    auto *charges = new CreateInvoiceCharges;
+    auto *header = new CreateInvoiceHeader(_form);
+    auto *items = new CreateInvoiceItems(_form);
+    auto *charges = new CreateInvoiceCharges(_form, _commands);
     if (desktop) {
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(Spacing::s6, Spacing::s6, Spacing::s6, Spacing::s6);
@@ -148,8 +145,8 @@ QWidget *CreateInvoiceScreen::buildContent(bool desktop)
         column->addWidget(charges);
     }
     // While the invoice is being created the form takes no input.
-    connect(_controller, &AdminInvoiceController::isCreatingInvoiceChanged, content,
-            [form = _controller, content] { content->setEnabled(!form->isCreatingInvoice()); });
+    connect(&_form, &InvoiceFormState::isCreatingInvoiceChanged, content,
+            [form = &_form, content] { content->setEnabled(!form->isCreatingInvoice()); });
 
     auto *centred = new QWidget;
     auto *row = new QHBoxLayout(centred);

@@ -1,14 +1,13 @@
 #include "features/admin/invoice/view/custom_item_dialog.h"
 
 #include "core/utils/custom_item_entry.h"
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 
 #include <QHBoxLayout>
@@ -42,13 +41,14 @@ QWidget *field(const QString &label, const QString &hint, const QString &text, c
 
 } // namespace
 
-void CustomItemDialog::open(const QString &suggestedName)
+void CustomItemDialog::open(InvoiceFormState &form, const QString &suggestedName)
 {
-    Navigator::instance().openDialog(new CustomItemDialog(suggestedName),
+    Navigator::instance().openDialog(new CustomItemDialog(form, suggestedName),
                                      {.name = QStringLiteral("customItemDialog")});
 }
 
-CustomItemDialog::CustomItemDialog(const QString &suggestedName, QWidget *parent) : QWidget(parent)
+CustomItemDialog::CustomItemDialog(InvoiceFormState &form, const QString &suggestedName, QWidget *parent)
+    : QWidget(parent), _form(form)
 {
     InvoiceViewParts::dialogFrame(this, QStringLiteral("customItemDialog"), 420);
     auto *column = new QVBoxLayout(this);
@@ -108,8 +108,8 @@ void CustomItemDialog::addItem()
         return;
     }
     const QString variant = _variant->text().trimmed();
-    Get::find<AdminInvoiceController>()->addItem(
-        name, variant.isEmpty() ? QStringLiteral("1 portion") : variant, *price, {.quantity = *quantity});
+    _form.addItem(name, variant.isEmpty() ? QStringLiteral("1 portion") : variant, *price,
+                  {.quantity = *quantity});
     close();
     Helpers::showSnackBar(name + QStringLiteral(" added to invoice"));
 }

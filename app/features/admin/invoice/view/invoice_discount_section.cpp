@@ -1,8 +1,7 @@
 #include "features/admin/invoice/view/invoice_discount_section.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "gui/theme/app_theme.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QComboBox>
@@ -25,10 +24,11 @@ void paintChoices(QComboBox *type)
 
 } // namespace
 
-InvoiceDiscountSection::InvoiceDiscountSection(QWidget *parent) : QWidget(parent)
+InvoiceDiscountSection::InvoiceDiscountSection(InvoiceFormState &invoiceForm, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("invoiceDiscountSection"));
-    auto *form = Get::find<AdminInvoiceController>();
+    InvoiceFormState *form = &invoiceForm;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(trKey(QStringLiteral("Discount")), this);

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+class InvoiceFormState;
+
 class InvoiceDiscountSection : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InvoiceDiscountSection(QWidget *parent = nullptr);
+    explicit InvoiceDiscountSection(InvoiceFormState &form, QWidget *parent = nullptr);
 };

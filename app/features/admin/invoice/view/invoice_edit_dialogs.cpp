@@ -1,14 +1,11 @@
 #include "features/admin/invoice/view/invoice_edit_dialogs.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "gui/helpers/helpers.h"
 #include "gui/kit/dialog_parts.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
-#include "platform/date_time_pickers.h"
-#include "platform/get.h"
 #include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -30,14 +27,6 @@ namespace
 constexpr int kDialogWidth = 380;
 const QString kDatePattern = QStringLiteral("dd-MM-yyyy hh:mm a");
 const QDate kFirstDay{2020, 1, 1};
-
-DateTimePickers &pickers()
-{
-    if (auto *registered = Get::maybeFind<DateTimePickers>())
-        return *registered;
-    static QtDateTimePickers system;
-    return system;
-}
 
 QLineEdit *labelledField(QFormLayout *form, const QString &labelKey, const QString &hintKey,
                          const QString &objectName, const QString &text)
@@ -62,42 +51,44 @@ QString heldName(const Invoice &invoice)
     return invoice.user ? invoice.user->name.value_or(QString()) : QString();
 }
 
+// The two pickers, then the edit; nothing when the date is cancelled or the form is gone.
+QCoro::Task<void> pickDate(QPointer<QWidget> screen, InvoicePreviewLinks links,
+                           std::shared_ptr<Invoice> invoice)
+{
+    if (!links.form || !links.pickers)
+        co_return;
+    const QDateTime start = startingDate(links.form->invoiceDate(), invoice.get());
+    const QDate lastDay = QDateTime::currentDateTime().addDays(365).date();
+    auto askingDate = links.pickers->pickDate(start.date(), kFirstDay, lastDay);
+    const std::optional<QDate> day = co_await std::move(askingDate);
+    if (!day || !screen)
+        co_return;
+    auto askingTime = links.pickers->pickTime(start.time());
+    const std::optional<QTime> time = co_await std::move(askingTime);
+    const QTime kept = time.value_or(start.time());
+    if (links.form && links.updateDate)
+        links.updateDate(invoice, QDateTime(*day, QTime(kept.hour(), kept.minute())));
+}
+
 } // namespace
 
-QDateTime startingDate(const AdminInvoiceController &controller, const Invoice *invoice)
+QDateTime startingDate(const std::optional<QDateTime> &chosen, const Invoice *invoice)
 {
-    if (const auto chosen = controller.invoiceDate())
+    if (chosen)
         return chosen->toLocalTime();
     if (invoice && invoice->createdAt)
         return invoice->createdAt->toLocalTime();
     return QDateTime::currentDateTime();
 }
 
-QCoro::Task<void> editDate(QPointer<QWidget> screen, QPointer<AdminInvoiceController> controller,
-                           std::shared_ptr<Invoice> invoice)
+void editDate(QPointer<QWidget> screen, InvoicePreviewLinks links, std::shared_ptr<Invoice> invoice)
 {
-    if (!controller)
-        co_return;
-    const QDateTime start = startingDate(*controller, invoice.get());
-    const QDate lastDay = QDateTime::currentDateTime().addDays(365).date();
-    auto askingDate = pickers().pickDate(start.date(), kFirstDay, lastDay);
-    const std::optional<QDate> day = co_await std::move(askingDate);
-    if (!day || !screen)
-        co_return;
-    auto askingTime = pickers().pickTime(start.time());
-    const std::optional<QTime> time = co_await std::move(askingTime);
-    const QTime kept = time.value_or(start.time());
-    const QDateTime value(*day, QTime(kept.hour(), kept.minute()));
-    if (!controller)
-        co_return;
-    auto updating = controller->updateInvoiceDate(invoice, value);
-    co_await std::move(updating);
+    GuardedZone::spawn(pickDate(std::move(screen), std::move(links), std::move(invoice)));
 }
 
-void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> controller,
-                  std::shared_ptr<Invoice> invoice)
+void editCustomer(QPointer<QWidget> screen, InvoicePreviewLinks links, std::shared_ptr<Invoice> invoice)
 {
-    if (!invoice || !controller)
+    if (!invoice || !links.form)
         return;
     // A card of its own: the scrim around it stays dark, and the receipt behind does not paint through.
     auto *content = new QFrame;
@@ -136,16 +127,17 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     QPushButton *date = DialogParts::outlinedButton(content, QString(), AppTheme::primary, AppTheme::primary,
                                                     QStringLiteral("editCustomerDate"));
     date->setIcon(AppIcons::icon(AppIcon::dateRange, AppTheme::primary));
-    const auto showDate = [date, controller, invoice] {
-        if (controller)
-            date->setText(QStringLiteral("Date: ") +
-                          Helpers::format(startingDate(*controller, invoice.get()), kDatePattern));
+    const QPointer<InvoiceFormState> invoiceForm = links.form;
+    const auto showDate = [date, invoiceForm, invoice] {
+        if (invoiceForm)
+            date->setText(
+                QStringLiteral("Date: ") +
+                Helpers::format(startingDate(invoiceForm->invoiceDate(), invoice.get()), kDatePattern));
     };
     showDate();
-    QObject::connect(controller, &AdminInvoiceController::invoiceDateChanged, date, showDate);
-    QObject::connect(date, &QPushButton::clicked, date, [screen, controller, invoice] {
-        GuardedZone::spawn(editDate(screen, controller, invoice));
-    });
+    QObject::connect(invoiceForm, &InvoiceFormState::invoiceDateChanged, date, showDate);
+    QObject::connect(date, &QPushButton::clicked, date,
+                     [screen, links, invoice] { editDate(screen, links, invoice); });
     column->addWidget(date);
 
     auto *buttons = new QHBoxLayout;
@@ -162,12 +154,13 @@ void editCustomer(QPointer<QWidget> screen, QPointer<AdminInvoiceController> con
     const auto closeDialog = [content] { Navigator::instance().closeDialog(QVariant(), content); };
     QObject::connect(close, &QToolButton::clicked, content, closeDialog);
     QObject::connect(cancel, &QPushButton::clicked, content, closeDialog);
-    QObject::connect(save, &QPushButton::clicked, content, [content, controller, invoice, name, mobile] {
+    const auto updateCustomer = links.updateCustomer;
+    QObject::connect(save, &QPushButton::clicked, content, [content, updateCustomer, invoice, name, mobile] {
         const QString typedName = name->text();
         const QString typedMobile = mobile->text();
         Navigator::instance().closeDialog(QVariant(), content);
-        if (controller)
-            GuardedZone::spawn(controller->updateCustomerDetails(invoice, typedMobile, typedName));
+        if (updateCustomer)
+            updateCustomer(invoice, typedMobile, typedName);
     });
     Navigator::instance().openDialog(content, {.name = QStringLiteral("editCustomerDialog")});
 }

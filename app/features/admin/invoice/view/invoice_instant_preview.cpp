@@ -1,15 +1,11 @@
 #include "features/admin/invoice/view/invoice_instant_preview.h"
 
 #include "app_services/invoice_print_service.h"
-#include "app_services/printer_controller.h"
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "gui/frame/receipt_preview.h"
 #include "gui/kit/hover_widget.h"
 #include "gui/kit/receipt_card_container.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QLabel>
@@ -27,31 +23,27 @@ const QString kDateTag = QStringLiteral("date");
 
 } // namespace
 
-InvoiceInstantPreview::InvoiceInstantPreview(std::shared_ptr<Invoice> invoice,
+InvoiceInstantPreview::InvoiceInstantPreview(std::shared_ptr<Invoice> invoice, InvoicePreviewLinks links,
                                              std::function<void()> onReceiptTap,
                                              std::function<void()> onDateTap, QWidget *parent)
     : QWidget(parent), _invoice(std::move(invoice)), _onReceiptTap(std::move(onReceiptTap)),
-      _onDateTap(std::move(onDateTap)), _controller(Get::maybeFind<AdminInvoiceController>()),
-      _printer(Get::maybeFind<PrinterController>()), _column(new QVBoxLayout(this))
+      _onDateTap(std::move(onDateTap)), _links(std::move(links)), _column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("invoiceInstantPreview"));
     _column->setContentsMargins(0, 0, 0, 0);
     const auto prepare = [this] {
-        if (_controller)
-            GuardedZone::spawn(
-                _controller->prepareInvoicePdf(_invoice ? std::optional<Invoice>(*_invoice) : std::nullopt));
+        if (_links.preparePdf)
+            _links.preparePdf(_invoice ? std::optional<Invoice>(*_invoice) : std::nullopt);
     };
     prepare();
-    if (_printer)
-        _widthNotifier = _printer->paperWidthMm.addNotifier([this, prepare] {
+    if (_links.printer)
+        _widthNotifier = _links.printer->paperWidthMm.addNotifier([this, prepare] {
             prepare();
             render();
         });
-    if (_controller) {
-        connect(_controller, &AdminInvoiceController::chargesVersionChanged, this,
-                &InvoiceInstantPreview::render);
-        connect(_controller, &AdminInvoiceController::invoiceDateChanged, this,
-                &InvoiceInstantPreview::render);
+    if (_links.form) {
+        connect(_links.form, &InvoiceFormState::chargesVersionChanged, this, &InvoiceInstantPreview::render);
+        connect(_links.form, &InvoiceFormState::invoiceDateChanged, this, &InvoiceInstantPreview::render);
     }
     _logoNotifier = InvoicePrintService::logoVersion().addNotifier([this] { render(); });
     render();
@@ -62,14 +54,9 @@ double InvoiceInstantPreview::previewWidth(double paperWidthMm)
     return std::clamp(paperWidthMm * kPixelsPerMm, kMinWidth, kMaxWidth);
 }
 
-double InvoiceInstantPreview::paperWidthMm() const
-{
-    return _printer ? _printer->paperWidthMm.value() : AdminInvoiceController::currentPaperWidthMm();
-}
-
 void InvoiceInstantPreview::render()
 {
-    const double paperWidth = paperWidthMm();
+    const double paperWidth = _links.paperWidthMm();
     const int width = static_cast<int>(previewWidth(paperWidth));
     QWidget *content = nullptr;
     if (!_invoice) {

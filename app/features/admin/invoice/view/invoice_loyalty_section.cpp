@@ -1,6 +1,6 @@
 #include "features/admin/invoice/view/invoice_loyalty_section.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/kit/icon_view.h"
 #include "gui/kit/loyalty_progress_bar.h"
@@ -9,8 +9,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
-#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QHBoxLayout>
@@ -42,18 +40,18 @@ QString appliedLine(const OrderLoyaltyApplied &applied)
 
 } // namespace
 
-InvoiceLoyaltySection::InvoiceLoyaltySection(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+InvoiceLoyaltySection::InvoiceLoyaltySection(InvoiceFormState &form, InvoiceFormCommands commands,
+                                             QWidget *parent)
+    : QWidget(parent), _form(form), _commands(std::move(commands))
 {
     setObjectName(QStringLiteral("invoiceLoyaltySection"));
     _host = new RebuildingHost([this] { return build(); }, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_host);
-    for (auto signal :
-         {&AdminInvoiceController::orderLoyaltyChanged, &AdminInvoiceController::isLoyaltyBusyChanged,
-          &AdminInvoiceController::isInvoiceCreatedChanged})
-        connect(_controller, signal, _host, &RebuildingHost::rebuild);
+    for (auto signal : {&InvoiceFormState::orderLoyaltyChanged, &InvoiceFormState::isLoyaltyBusyChanged,
+                        &InvoiceFormState::isInvoiceCreatedChanged})
+        connect(&_form, signal, _host, &RebuildingHost::rebuild);
 }
 
 QWidget *InvoiceLoyaltySection::build()
@@ -63,14 +61,14 @@ QWidget *InvoiceLoyaltySection::build()
         blank->setObjectName(QStringLiteral("loyaltyNothing"));
         return blank;
     };
-    const auto loyalty = _controller->orderLoyalty();
+    const auto loyalty = _form.orderLoyalty();
     if (!loyalty)
         return nothing();
     const auto &progress = loyalty->customer;
     const bool offers = progress && (progress->isEnabled || !progress->availableRewards.isEmpty());
     if (loyalty->applied || offers)
         return buildCard();
-    const bool completed = _controller->order && _controller->order->status == OrderStatus::completed;
+    const bool completed = _form.order && _form.order->status == OrderStatus::completed;
     if (progress || completed)
         return nothing();
     auto *hint = greyText(trKey(QStringLiteral("lyAddMobileHint")), nullptr);
@@ -80,10 +78,10 @@ QWidget *InvoiceLoyaltySection::build()
 
 QWidget *InvoiceLoyaltySection::buildCard()
 {
-    const OrderLoyalty loyalty = *_controller->orderLoyalty();
-    const bool busy = _controller->isLoyaltyBusy();
-    const bool locked = _controller->isInvoiceCreated() ||
-                        (_controller->order && _controller->order->status == OrderStatus::completed);
+    const OrderLoyalty loyalty = *_form.orderLoyalty();
+    const bool busy = _form.isLoyaltyBusy();
+    const bool locked =
+        _form.isInvoiceCreated() || (_form.order && _form.order->status == OrderStatus::completed);
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("loyaltyCard"));
     card->setAttribute(Qt::WA_StyledBackground);
@@ -121,9 +119,8 @@ QWidget *InvoiceLoyaltySection::buildCard()
             chip->setObjectName(QStringLiteral("applyReward_") + reward.rewardId);
             chip->setIcon(AppIcons::icon(AppIcon::ticket, AppTheme::primary));
             chip->setEnabled(!busy && !locked);
-            connect(chip, &QPushButton::clicked, _controller, [form = _controller, id = reward.rewardId] {
-                GuardedZone::spawn(form->applyLoyaltyReward(id));
-            });
+            connect(chip, &QPushButton::clicked, this,
+                    [this, id = reward.rewardId] { _commands.applyLoyaltyReward(id); });
             chips->addWidget(chip);
         }
         chips->addStretch(1);
@@ -138,8 +135,7 @@ QWidget *InvoiceLoyaltySection::buildCard()
             remove->setObjectName(QStringLiteral("removeReward"));
             remove->setFlat(true);
             remove->setEnabled(!busy);
-            connect(remove, &QPushButton::clicked, _controller,
-                    [form = _controller] { GuardedZone::spawn(form->removeLoyaltyReward()); });
+            connect(remove, &QPushButton::clicked, this, [this] { _commands.removeLoyaltyReward(); });
             line->addWidget(remove);
         }
         column->addLayout(line);

@@ -2,21 +2,24 @@
 // The order's loyalty reward in the charges card: the rewards the customer may apply (locked once the order
 // has an invoice or is completed), the applied reward with its remove button, and the customer's progress.
 
+#include "features/admin/invoice/controller/invoice_form_commands.h"
+
 #include <QWidget>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class RebuildingHost;
 
 class InvoiceLoyaltySection : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InvoiceLoyaltySection(QWidget *parent = nullptr);
+    InvoiceLoyaltySection(InvoiceFormState &form, InvoiceFormCommands commands, QWidget *parent = nullptr);
 
 private:
     QWidget *build();
     QWidget *buildCard();
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
+    InvoiceFormCommands _commands;
     RebuildingHost *_host;
 };

@@ -5,7 +5,6 @@
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
-#include "platform/get.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,8 +61,8 @@ void SizeChip::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
 }
 
-InvoicePaperSizeSelector::InvoicePaperSizeSelector(QWidget *parent)
-    : QWidget(parent), _printer(Get::maybeFind<PrinterController>())
+InvoicePaperSizeSelector::InvoicePaperSizeSelector(QPointer<PrinterController> printer, QWidget *parent)
+    : QWidget(parent), _printer(std::move(printer))
 {
     setObjectName(QStringLiteral("invoicePaperSizeSelector"));
     auto *row = new QHBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include "gui/kit/hover_widget.h"
 
+#include <QPointer>
 #include <QProperty>
 #include <QWidget>
 #include <optional>
@@ -38,7 +39,8 @@ class InvoicePaperSizeSelector : public QWidget
 public:
     static constexpr double kStandardWidthsMm[] = {58, 80, 100};
 
-    explicit InvoicePaperSizeSelector(QWidget *parent = nullptr);
+    // Without a printer the chips show 80 mm and change nothing.
+    explicit InvoicePaperSizeSelector(QPointer<PrinterController> printer, QWidget *parent = nullptr);
 
     // 58 → "2\" (58mm)".
     static QString standardLabel(double widthMm);
@@ -48,7 +50,7 @@ public:
 private:
     void refresh();
 
-    PrinterController *_printer;
+    QPointer<PrinterController> _printer;
     QList<SizeChip *> _standard;
     SizeChip *_other;
     QPropertyNotifier _widthNotifier;

@@ -1,13 +1,12 @@
 #include "features/admin/invoice/view/invoice_payment_selection.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "gui/kit/icon_view.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/translator.h"
 
 #include <QGridLayout>
@@ -41,8 +40,8 @@ bool InvoicePaymentSelection::isSelected(const QString &option, const QString &s
     return chosen.isEmpty() ? option == QStringLiteral("Upi") : chosen == option.toLower();
 }
 
-InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+InvoicePaymentSelection::InvoicePaymentSelection(InvoiceFormState &form, QWidget *parent)
+    : QWidget(parent), _form(form)
 {
     setObjectName(QStringLiteral("invoicePaymentSelection"));
     auto *column = new QVBoxLayout(this);
@@ -63,12 +62,11 @@ InvoicePaymentSelection::InvoicePaymentSelection(QWidget *parent)
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
         connect(button, &QPushButton::clicked, this,
-                [this, name = option.name] { _controller->setSelectedPaymentMethod(name); });
+                [this, name = option.name] { _form.setSelectedPaymentMethod(name); });
         _buttons.push_back(button);
     }
     placeOptions(true);
-    connect(_controller, &AdminInvoiceController::selectedPaymentMethodChanged, this,
-            &InvoicePaymentSelection::refresh);
+    connect(&_form, &InvoiceFormState::selectedPaymentMethodChanged, this, &InvoicePaymentSelection::refresh);
     refresh();
 }
 
@@ -91,7 +89,7 @@ void InvoicePaymentSelection::resizeEvent(QResizeEvent *event)
 
 void InvoicePaymentSelection::refresh()
 {
-    const QString chosen = _controller->selectedPaymentMethod();
+    const QString chosen = _form.selectedPaymentMethod();
     for (int i = 0; i < _buttons.size(); ++i) {
         const bool selected = isSelected(options()[i].name, chosen);
         _buttons[i]->setProperty("selected", selected);

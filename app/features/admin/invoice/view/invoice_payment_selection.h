@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class QGridLayout;
 class QPushButton;
 
@@ -21,7 +21,7 @@ class InvoicePaymentSelection : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InvoicePaymentSelection(QWidget *parent = nullptr);
+    explicit InvoicePaymentSelection(InvoiceFormState &form, QWidget *parent = nullptr);
 
     static const QList<_PaymentOptionData> &options();
     // The option `selectedPaymentMethod` picks: equal names ignoring case and blanks; none picks "Upi".
@@ -34,7 +34,7 @@ private:
     void refresh();
     void placeOptions(bool oneRow);
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
     QGridLayout *_grid;
     QList<QPushButton *> _buttons;
     bool _oneRow = true;

@@ -2,7 +2,7 @@
 
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/custom_item_dialog.h"
 #include "features/admin/invoice/view/invoice_view_parts.h"
 #include "gui/theme/app_icons.h"
@@ -10,7 +10,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 
@@ -67,16 +66,16 @@ QString MenuSearchDialog::variantLabel(const MenuVariants &variant)
     return portion;
 }
 
-void MenuSearchDialog::open()
+void MenuSearchDialog::open(InvoiceFormState &form)
 {
-    Navigator::instance().openDialog(new MenuSearchDialog, {.name = QStringLiteral("menuSearchDialog")});
+    Navigator::instance().openDialog(new MenuSearchDialog(form),
+                                     {.name = QStringLiteral("menuSearchDialog")});
 }
 
-MenuSearchDialog::MenuSearchDialog(QWidget *parent)
-    : QWidget(parent), _controller(Get::find<AdminInvoiceController>())
+MenuSearchDialog::MenuSearchDialog(InvoiceFormState &form, QWidget *parent) : QWidget(parent), _form(form)
 {
     InvoiceViewParts::dialogFrame(this, QStringLiteral("menuSearchDialog"), 520, 580);
-    _controller->filterMenu(QString());
+    _form.filterMenu(QString());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Spacing::s5, Spacing::s4, Spacing::s5, Spacing::s3);
     column->setSpacing(Spacing::s3);
@@ -97,17 +96,16 @@ MenuSearchDialog::MenuSearchDialog(QWidget *parent)
         _search->addAction(AppIcons::icon(AppIcon::close, AppTheme::grey), QLineEdit::TrailingPosition);
     clear->setObjectName(QStringLiteral("clearMenuSearch"));
     connect(clear, &QAction::triggered, this, &MenuSearchDialog::clearSearch);
-    connect(_search, &QLineEdit::textChanged, _controller, &AdminInvoiceController::filterMenu);
+    connect(_search, &QLineEdit::textChanged, &_form, &InvoiceFormState::filterMenu);
     _search->installEventFilter(this);
     column->addWidget(_search);
     QTimer::singleShot(0, _search, [search = _search] { search->setFocus(); });
 
     _results = new RebuildingHost([this] { return buildResults(); }, this);
     column->addWidget(_results, 1);
-    for (auto signal :
-         {&AdminInvoiceController::filteredMenuListChanged, &AdminInvoiceController::isMenuLoadingChanged,
-          &AdminInvoiceController::menuListChanged, &AdminInvoiceController::menuSearchQueryChanged})
-        connect(_controller, signal, _results, &RebuildingHost::rebuild);
+    for (auto signal : {&InvoiceFormState::filteredMenuListChanged, &InvoiceFormState::isMenuLoadingChanged,
+                        &InvoiceFormState::menuListChanged, &InvoiceFormState::menuSearchQueryChanged})
+        connect(&_form, signal, _results, &RebuildingHost::rebuild);
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -141,7 +139,7 @@ bool MenuSearchDialog::eventFilter(QObject *watched, QEvent *event)
 void MenuSearchDialog::clearSearch()
 {
     _search->clear();
-    _controller->filterMenu(QString());
+    _form.filterMenu(QString());
 }
 
 void MenuSearchDialog::close()
@@ -153,20 +151,19 @@ void MenuSearchDialog::toCustomItem()
 {
     const QString typed = _search->text();
     close();
-    CustomItemDialog::open(typed);
+    CustomItemDialog::open(_form, typed);
 }
 
 void MenuSearchDialog::addAndClose(const MenuItem &item, const QString &label, double price)
 {
-    _controller->addItem(item.name.value_or(QStringLiteral("Menu Item")), label, price,
-                         {.menuItemId = item.id});
+    _form.addItem(item.name.value_or(QStringLiteral("Menu Item")), label, price, {.menuItemId = item.id});
     close();
 }
 
 QWidget *MenuSearchDialog::buildResults()
 {
-    const QList<MenuItem> found = _controller->filteredMenuList();
-    if (_controller->isMenuLoading() && _controller->menuList().isEmpty()) {
+    const QList<MenuItem> found = _form.filteredMenuList();
+    if (_form.isMenuLoading() && _form.menuList().isEmpty()) {
         auto *spinner = new QProgressBar;
         spinner->setObjectName(QStringLiteral("menuLoading"));
         spinner->setRange(0, 0);
@@ -204,7 +201,7 @@ QWidget *MenuSearchDialog::buildResults()
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *message =
-        new QLabel(QStringLiteral("No menu items matching ") + quoted(_controller->menuSearchQuery()), empty);
+        new QLabel(QStringLiteral("No menu items matching ") + quoted(_form.menuSearchQuery()), empty);
     message->setObjectName(QStringLiteral("menuNoMatchText"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);

@@ -1,12 +1,12 @@
 #pragma once
 // "Select Item from Menu": a search over the dishes on offer that adds the chosen dish (or one of its
-// variants) as a new invoice line, or hands the typed text to the custom item dialog.
+// variants) as a new line of the form it is opened on, or hands the typed text to the custom item dialog.
 
 #include "core/models/response_model/menu/common_menu_res.h"
 
 #include <QWidget>
 
-class AdminInvoiceController;
+class InvoiceFormState;
 class QLineEdit;
 class RebuildingHost;
 
@@ -14,10 +14,10 @@ class MenuSearchDialog : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MenuSearchDialog(QWidget *parent = nullptr);
+    explicit MenuSearchDialog(InvoiceFormState &form, QWidget *parent = nullptr);
 
     // Opens the dialog with an empty search over the whole menu.
-    static void open();
+    static void open(InvoiceFormState &form);
 
     // The variant label and price a dish with fewer than two variants is added with: its one variant's
     // label as a chip's, so the dish's line on the invoice takes it.
@@ -38,7 +38,7 @@ private:
     void toCustomItem();
     void close();
 
-    AdminInvoiceController *_controller;
+    InvoiceFormState &_form;
     QLineEdit *_search;
     RebuildingHost *_results;
 };

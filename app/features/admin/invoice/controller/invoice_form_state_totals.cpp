@@ -1,7 +1,7 @@
 // The invoice form's totals, computed afresh from the fields on every read. The restaurant's active taxes
 // and charges come from the current payment settings, not from the charges stored with the order.
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_form_state.h"
 
 #include "core/models/bill_money.h"
 #include "session/session_state.h"
@@ -20,7 +20,7 @@ double typedAmount(const TextFieldController &field)
 
 } // namespace
 
-double AdminInvoiceController::subTotal() const
+double InvoiceFormState::subTotal() const
 {
     double sum = 0;
     for (const TextFieldController *total : itemTotalControllers)
@@ -28,12 +28,12 @@ double AdminInvoiceController::subTotal() const
     return sum;
 }
 
-double AdminInvoiceController::calculateChargeAmount(const Charge &charge) const
+double InvoiceFormState::calculateChargeAmount(const Charge &charge) const
 {
     return BillMoney::chargeAmount(charge, subTotal());
 }
 
-QList<AdminInvoiceController::Charge> AdminInvoiceController::activeCharges() const
+QList<InvoiceFormState::Charge> InvoiceFormState::activeCharges() const
 {
     QList<Charge> active;
     const auto settings = SessionState::instance().currentPaymentSettings();
@@ -45,7 +45,7 @@ QList<AdminInvoiceController::Charge> AdminInvoiceController::activeCharges() co
     return active;
 }
 
-double AdminInvoiceController::chargedAmount() const
+double InvoiceFormState::chargedAmount() const
 {
     double charged = subTotal();
     for (const Charge &charge : activeCharges())
@@ -53,25 +53,25 @@ double AdminInvoiceController::chargedAmount() const
     return charged;
 }
 
-double AdminInvoiceController::tableCharge() const
+double InvoiceFormState::tableCharge() const
 {
     return typedAmount(tableChargeController);
 }
 
-double AdminInvoiceController::discountAmount() const
+double InvoiceFormState::discountAmount() const
 {
     // The invoice form takes a percentage discount of the whole bill before it: charges and table charge too.
     return BillMoney::discountAmount(_discountType.value(), typedAmount(discountController),
                                      chargedAmount() + tableCharge());
 }
 
-double AdminInvoiceController::loyaltyDiscount() const
+double InvoiceFormState::loyaltyDiscount() const
 {
     const auto &loyalty = _orderLoyalty.value();
     return loyalty && loyalty->applied ? loyalty->applied->discount : 0;
 }
 
-double AdminInvoiceController::grandTotal() const
+double InvoiceFormState::grandTotal() const
 {
     return std::max(0.0, chargedAmount() + tableCharge() - discountAmount() - loyaltyDiscount());
 }

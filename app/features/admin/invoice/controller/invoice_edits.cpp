@@ -1,6 +1,6 @@
-// Date and customer edits of a created invoice: applied on this device at once, then sent or queued.
+#include "features/admin/invoice/controller/invoice_edits.h"
 
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_sharing.h"
 
 #include "gui/helpers/helpers.h"
 #include "platform/get.h"
@@ -29,32 +29,35 @@ bool savedSomewhere(InvoiceEditOutcome outcome)
 
 } // namespace
 
-QCoro::Task<InvoiceEditOutcome> AdminInvoiceController::_pushInvoiceEdit(std::optional<QString> id, Json body)
+InvoiceEdits::InvoiceEdits(ApiService &api, InvoiceFormState &form, InvoiceSharing &sharing, QObject *parent)
+    : QObject(parent), _api(api), _form(form), _sharing(sharing)
+{
+}
+
+QCoro::Task<InvoiceEditOutcome> InvoiceEdits::pushInvoiceEdit(std::optional<QString> id, Json body)
 {
     auto pushing =
-        InvoiceEditPush::push(apiService(), Get::maybeFind<SyncController>(), std::move(id), std::move(body));
+        InvoiceEditPush::push(_api, Get::maybeFind<SyncController>(), std::move(id), std::move(body));
     co_return co_await std::move(pushing);
 }
 
-QCoro::Task<void> AdminInvoiceController::updateInvoiceDate(SharedInvoice invoice, QDateTime value)
+QCoro::Task<void> InvoiceEdits::updateInvoiceDate(SharedInvoice invoice, QDateTime value)
 {
-    QPointer<AdminInvoiceController> self(this);
-    const std::shared_ptr<AdminOrder> shownOrder = order;
-    const std::optional<QDateTime> dateBefore = _invoiceDate.value();
+    QPointer<InvoiceEdits> self(this);
+    const std::shared_ptr<AdminOrder> shownOrder = _form.order;
+    const std::optional<QDateTime> dateBefore = _form.invoiceDate();
     const std::optional<DateTime> invoiceBefore = invoice ? invoice->createdAt : std::nullopt;
     const std::optional<DateTime> orderBefore = shownOrder ? shownOrder->createdAt : std::nullopt;
 
     const auto apply = [&](std::optional<QDateTime> date, std::optional<DateTime> ofInvoice,
                            std::optional<DateTime> ofOrder) {
-        _invoiceDate = date;
+        _form.setInvoiceDate(date);
         if (invoice)
             invoice->createdAt = ofInvoice;
         if (shownOrder)
             shownOrder->createdAt = ofOrder;
-        _pdfBytes.reset();
-        _pdfInvoiceId.reset();
-        _pdfPaperWidthMm.reset();
-        _chargesVersion = _chargesVersion.value() + 1;
+        _sharing.forgetPdf();
+        _form.updateCharges();
     };
     apply(value, DateTime(value), DateTime(value));
 
@@ -62,7 +65,7 @@ QCoro::Task<void> AdminInvoiceController::updateInvoiceDate(SharedInvoice invoic
     if (!id && shownOrder)
         id = shownOrder->invoiceId;
     // The call is made before the await: no temporaries inside the awaited expression (GCC 12).
-    auto pushing = _pushInvoiceEdit(id, Json{{"createdAt", localIsoText(value)}});
+    auto pushing = pushInvoiceEdit(id, Json{{"createdAt", localIsoText(value)}});
     const InvoiceEditOutcome outcome = co_await std::move(pushing);
     if (!self)
         co_return;
@@ -75,11 +78,10 @@ QCoro::Task<void> AdminInvoiceController::updateInvoiceDate(SharedInvoice invoic
                                              Helpers::format(value, kDatePattern));
 }
 
-QCoro::Task<void> AdminInvoiceController::updateCustomerDetails(SharedInvoice invoice, QString mobile,
-                                                                QString name)
+QCoro::Task<void> InvoiceEdits::updateCustomerDetails(SharedInvoice invoice, QString mobile, QString name)
 {
-    QPointer<AdminInvoiceController> self(this);
-    const std::shared_ptr<AdminOrder> shownOrder = order;
+    QPointer<InvoiceEdits> self(this);
+    const std::shared_ptr<AdminOrder> shownOrder = _form.order;
     const QString typedName = name.trimmed();
     const QString typedMobile = mobile.trimmed();
 
@@ -90,24 +92,22 @@ QCoro::Task<void> AdminInvoiceController::updateCustomerDetails(SharedInvoice in
         QString mobileField;
     };
     const Customer before{invoice ? invoice->user : std::nullopt,
-                          shownOrder ? shownOrder->user : std::nullopt, customerNameController.text(),
-                          customerMobileController.text()};
+                          shownOrder ? shownOrder->user : std::nullopt, _form.customerNameController.text(),
+                          _form.customerMobileController.text()};
     const auto apply = [&](const Customer &customer) {
         if (invoice)
             invoice->user = customer.ofInvoice;
         if (shownOrder)
             shownOrder->user = customer.ofOrder;
-        customerNameController.setText(customer.nameField);
-        customerMobileController.setText(customer.mobileField);
-        _pdfBytes.reset();
-        _pdfInvoiceId.reset();
-        _pdfPaperWidthMm.reset();
-        _chargesVersion = _chargesVersion.value() + 1;
+        _form.customerNameController.setText(customer.nameField);
+        _form.customerMobileController.setText(customer.mobileField);
+        _sharing.forgetPdf();
+        _form.updateCharges();
     };
     const QString keptName = typedName.isEmpty() ? kWalkInName : typedName;
     apply({create_invoice_response::User{keptName, typedMobile}, UserInfo{keptName, typedMobile}, keptName,
            typedMobile});
-    auto pushing = _pushInvoiceEdit(
+    auto pushing = pushInvoiceEdit(
         invoice ? invoice->id : std::nullopt,
         Json{{"user", {{"name", typedName.toStdString()}, {"mobile", typedMobile.toStdString()}}}});
     const InvoiceEditOutcome outcome = co_await std::move(pushing);

@@ -1,6 +1,4 @@
-// What a created invoice can become: a WhatsApp bill, a PDF shared or downloaded, a printed receipt.
-
-#include "features/admin/invoice/controller/admin_invoice_controller.h"
+#include "features/admin/invoice/controller/invoice_sharing.h"
 
 #include "app_services/pdf/invoice_pdf_helper.h"
 #include "app_services/printer_controller.h"
@@ -31,23 +29,28 @@ QString pdfFileName(const std::optional<create_invoice_response::Invoice> &invoi
 
 } // namespace
 
-double AdminInvoiceController::currentPaperWidthMm()
+InvoiceSharing::InvoiceSharing(const InvoiceFormState &form, QObject *parent) : QObject(parent), _form(form)
+{
+}
+
+void InvoiceSharing::forgetPdf()
+{
+    _pdfBytes.reset();
+    _pdfInvoiceId.reset();
+    _pdfPaperWidthMm.reset();
+}
+
+double InvoiceSharing::currentPaperWidthMm()
 {
     const auto *printer = Get::maybeFind<PrinterController>();
     return printer ? printer->paperWidthMm.value() : kDefaultPaperWidthMm;
 }
 
-void AdminInvoiceController::viewExistingInvoice()
+QCoro::Task<void> InvoiceSharing::sendInvoicePdfToWhatsApp(Invoice invoice)
 {
-    // The order board's invoice action: find or make the order's invoice, then print it.
-    if (order)
-        GuardedZone::spawn(InvoiceBoardLinks::openOrderInvoice(*order));
-}
-
-QCoro::Task<void> AdminInvoiceController::sendInvoicePdfToWhatsApp(Invoice invoice)
-{
-    WhatsAppBillOrder bill = invoiceWhatsAppOrder(invoice, order.get(), customerNameController.text(),
-                                                  customerMobileController.text());
+    WhatsAppBillOrder bill =
+        invoiceWhatsAppOrder(invoice, _form.order.get(), _form.customerNameController.text(),
+                             _form.customerMobileController.text());
     QString name;
     QString phone;
     if (const auto restaurant = SessionState::instance().currentRestaurant()) {
@@ -58,7 +61,7 @@ QCoro::Task<void> AdminInvoiceController::sendInvoicePdfToWhatsApp(Invoice invoi
     co_await std::move(sending);
 }
 
-QCoro::Task<void> AdminInvoiceController::sendInvoiceViaWhatsApp(std::optional<Invoice> invoice)
+QCoro::Task<void> InvoiceSharing::sendInvoiceViaWhatsApp(std::optional<Invoice> invoice)
 {
     if (!invoice) {
         UserFeedback::instance().showMessage(QStringLiteral("No invoice data available"));
@@ -68,9 +71,9 @@ QCoro::Task<void> AdminInvoiceController::sendInvoiceViaWhatsApp(std::optional<I
     co_await std::move(sending);
 }
 
-QCoro::Task<QByteArray> AdminInvoiceController::_cachedOrNewPdf(Invoice invoice)
+QCoro::Task<QByteArray> InvoiceSharing::cachedOrNewPdf(Invoice invoice)
 {
-    QPointer<AdminInvoiceController> self(this);
+    QPointer<InvoiceSharing> self(this);
     const double width = currentPaperWidthMm();
     if (_pdfBytes && _pdfInvoiceId == invoice.id && _pdfPaperWidthMm == width)
         co_return *_pdfBytes;
@@ -92,13 +95,12 @@ QCoro::Task<QByteArray> AdminInvoiceController::_cachedOrNewPdf(Invoice invoice)
     co_return bytes;
 }
 
-QCoro::Task<std::optional<QByteArray>>
-AdminInvoiceController::_buildInvoicePdf(std::optional<Invoice> invoice)
+QCoro::Task<std::optional<QByteArray>> InvoiceSharing::buildInvoicePdf(std::optional<Invoice> invoice)
 {
     try {
         if (!invoice)
             throw std::runtime_error("No invoice data available");
-        auto making = _cachedOrNewPdf(std::move(*invoice));
+        auto making = cachedOrNewPdf(std::move(*invoice));
         QByteArray bytes = co_await std::move(making);
         co_return std::optional<QByteArray>(std::move(bytes));
     } catch (...) {
@@ -108,22 +110,22 @@ AdminInvoiceController::_buildInvoicePdf(std::optional<Invoice> invoice)
     co_return std::nullopt;
 }
 
-QCoro::Task<void> AdminInvoiceController::prepareInvoicePdf(std::optional<Invoice> invoice)
+QCoro::Task<void> InvoiceSharing::prepareInvoicePdf(std::optional<Invoice> invoice)
 {
     if (!invoice)
         co_return;
     try {
-        auto making = _cachedOrNewPdf(std::move(*invoice));
+        auto making = cachedOrNewPdf(std::move(*invoice));
         co_await std::move(making);
     } catch (...) {
         devLog(QStringLiteral("⚠️ Invoice PDF not prepared: ") + exceptionText(std::current_exception()));
     }
 }
 
-QCoro::Task<bool> AdminInvoiceController::_sharePdf(std::optional<Invoice> invoice)
+QCoro::Task<bool> InvoiceSharing::sharePdf(std::optional<Invoice> invoice)
 {
     const QString fileName = pdfFileName(invoice);
-    auto building = _buildInvoicePdf(std::move(invoice));
+    auto building = buildInvoicePdf(std::move(invoice));
     std::optional<QByteArray> bytes = co_await std::move(building);
     if (!bytes)
         co_return false;
@@ -136,24 +138,24 @@ QCoro::Task<bool> AdminInvoiceController::_sharePdf(std::optional<Invoice> invoi
     co_return false;
 }
 
-QCoro::Task<void> AdminInvoiceController::shareInvoice(std::optional<Invoice> invoice)
+QCoro::Task<void> InvoiceSharing::shareInvoice(std::optional<Invoice> invoice)
 {
-    auto sharing = _sharePdf(std::move(invoice));
+    auto sharing = sharePdf(std::move(invoice));
     co_await std::move(sharing);
 }
 
-QCoro::Task<void> AdminInvoiceController::downloadInvoice(std::optional<Invoice> invoice)
+QCoro::Task<void> InvoiceSharing::downloadInvoice(std::optional<Invoice> invoice)
 {
-    auto sharing = _sharePdf(std::move(invoice));
+    auto sharing = sharePdf(std::move(invoice));
     if (co_await std::move(sharing) && Helpers::isDesktop())
         UserFeedback::instance().showMessage(QStringLiteral("Invoice downloaded"));
 }
 
-QCoro::Task<void> AdminInvoiceController::printInvoice(std::optional<Invoice> invoice)
+QCoro::Task<void> InvoiceSharing::printInvoice(std::optional<Invoice> invoice)
 {
     if (!invoice)
         co_return;
-    const std::shared_ptr<AdminOrder> shownOrder = order;
+    const std::shared_ptr<AdminOrder> shownOrder = _form.order;
     const QString orderId =
         shownOrder && shownOrder->id ? *shownOrder->id : invoice->parentOrderId.value_or(QString());
     PrintInvoice print = invoiceOutputs.print;
