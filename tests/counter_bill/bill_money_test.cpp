@@ -1,4 +1,5 @@
-// The shared bill table through the counter bill: its grand total and the charge lines of its summary.
+// The shared bill table through the counter bill: its grand total, its whole-rupee amount and the charge
+// lines of its summary.
 
 #include "counter_bill_fixture.h"
 #include "support/bill_money_cases.h"
@@ -38,6 +39,9 @@ TEST_P(CounterBillMoney, TotalAndChargeLines)
     }
 
     EXPECT_DOUBLE_EQ(b.grandTotal(), c.counterTotal);
+    if (c.counterAmount) {
+        EXPECT_EQ(b.totalAmount(), *c.counterAmount);
+    }
     QStringList labels;
     for (const BillSummaryText::ChargeLine &line :
          BillSummaryText::chargeLines(b.billCharges(), b.itemTotal()))

@@ -1,9 +1,10 @@
 // The shared bill table through the guest's bill summary: its rows after the item total and the amount to
-// pay. The guest has no discount to type.
+// pay, as a figure and as the summary shows it. The guest has no discount to type.
 
 #include "support/bill_money_cases.h"
 
 #include "features/tunzo_user/controller/cart_bill_summary.h"
+#include "features/tunzo_user/widgets/guest_labels.h"
 #include "localization/app_translations.h"
 #include "platform/translator.h"
 
@@ -29,6 +30,9 @@ TEST_P(GuestBillMoney, RowsAndAmountToPay)
     const CartBill bill = CartBill::compute(lines, c.charges, c.tableCharge, c.reward);
 
     EXPECT_DOUBLE_EQ(bill.toPay, c.guestTotal);
+    if (!c.guestToPay.isEmpty()) {
+        EXPECT_EQ(rupeeText(bill.toPay, 1), c.guestToPay);
+    }
     QStringList labels;
     for (const CartChargeRow &row : bill.rows)
         labels << row.label;

@@ -43,6 +43,7 @@ TEST(LoyaltyReward, DiscountOnABill)
         {"cap above the bill, bill limits", reward(percentage, 150, 500), 80, 80},
         {"half rounds away from zero", reward(percentage, 5), 10.5, 0.53},
         {"exact half cent", reward(percentage, 5), 2.5, 0.13},
+        {"half paisa as written, below it in binary", reward(percentage, 5), 53.5, 2.68},
         {"rounds to a whole", reward(percentage, 15), 333.33, 50},
         {"percentage without value", reward(percentage, std::nullopt), 500, 0},
         {"no type counts as percentage, uncapped", reward(std::nullopt, 10, 5), 200, 20},

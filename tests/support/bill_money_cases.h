@@ -4,6 +4,10 @@
 // (the counter takes a percentage discount of the item total, the invoice form takes it of the charged
 // amount plus the table charge, the guest has no discount) each row gives each total; labels differ in their
 // percentage texts and in what the receipt counts as one.
+//
+// Each also rounds its total by its own rule, which the rows with fractions of a rupee give: the counter
+// cuts its whole-rupee amount towards zero, the receipt rounds to the paisa and then rounds off to whole
+// rupees with halves away from zero, the PDF shows two decimals and the guest's "To Pay" one.
 
 #include "core/models/response_model/admin_order/create_invoice_response.h"
 #include "core/models/response_model/payment/charge.h"
@@ -11,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <ostream>
 
 struct MoneyLine {
@@ -33,6 +38,11 @@ struct MoneyCase {
     QStringList guestLabels;   // the guest summary's rows after the item total
     QStringList pdfLabels;     // the PDF's applied-charge rows
     QStringList receiptLabels; // the receipt's applied-charge rows
+    // The rounded totals, checked where a row gives them; the printed invoice's grand total is invoiceTotal.
+    std::optional<int> counterAmount; // the counter's whole rupees
+    QStringList receiptTotalRows;     // the receipt's rows from "GRAND TOTAL:" on, columns joined by "|"
+    QString pdfGrandTotal;            // the PDF's grand total line
+    QString guestToPay;               // the guest summary's "To Pay" figure
 };
 
 const QList<MoneyCase> &moneyCases();

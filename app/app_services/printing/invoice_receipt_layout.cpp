@@ -58,16 +58,14 @@ QString chargeLabel(const create_invoice_response::AppliedCharge &charge)
 // "Round Off (-0.48):" for a grand total that is not whole rupees; the text of its whole-rupee total.
 std::optional<std::pair<QString, QString>> roundOff(double grandTotal)
 {
-    const std::int64_t cents = ReceiptAmount::cents(grandTotal);
-    if (cents % 100 == 0)
+    const std::optional<BillMoney::RoundOff> rounded = BillMoney::roundOff(grandTotal);
+    if (!rounded)
         return std::nullopt;
-    const std::int64_t rupees = (cents + (cents < 0 ? -50 : 50)) / 100; // halves away from zero
-    const std::int64_t difference = rupees * 100 - cents;
-    QString amount = ReceiptAmount::text(difference); // never whole: |difference| is 1 to 99 cents
-    if (difference >= 0)
+    QString amount = ReceiptAmount::text(rounded->paise); // never whole: 1 to 50 paise either way
+    if (rounded->paise >= 0)
         amount.prepend(QLatin1Char('+'));
     return std::pair{QStringLiteral("Round Off (") + amount + QStringLiteral("):"),
-                     QStringLiteral("Rs.") + QString::number(rupees)};
+                     QStringLiteral("Rs.") + QString::number(rounded->rupees)};
 }
 
 // Every text reaches the sinks in its printed form ("₹" as "Rs.", "…" as "..."), so lines are measured and

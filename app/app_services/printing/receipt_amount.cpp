@@ -1,18 +1,11 @@
 #include "app_services/printing/receipt_amount.h"
 
-#include "core/utils/number_text.h"
-
 #include <cstdlib>
 
-std::int64_t ReceiptAmount::cents(double amount)
+QString ReceiptAmount::text(std::int64_t paise)
 {
-    return NumberText::fixed(amount, 2).remove(QLatin1Char('.')).toLongLong();
-}
-
-QString ReceiptAmount::text(std::int64_t cents)
-{
-    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
-    const std::int64_t magnitude = std::llabs(cents);
+    const QString sign = paise < 0 ? QStringLiteral("-") : QString();
+    const std::int64_t magnitude = std::llabs(paise);
     const QString rupees = sign + QString::number(magnitude / 100);
     if (magnitude % 100 == 0)
         return rupees;

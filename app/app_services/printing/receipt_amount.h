@@ -1,6 +1,5 @@
 #pragma once
-// Receipt amounts in whole cents. Rounding to cents follows the app's number texts: on the amount's
-// shortest decimal form, half away from zero.
+// The receipt's amount text, from an amount in whole paise (rounded by BillMoney::paise).
 
 #include <QString>
 #include <cstdint>
@@ -8,8 +7,7 @@
 namespace ReceiptAmount
 {
 
-std::int64_t cents(double amount);
 // "150" for whole rupees, else "150.50"; a leading "-" for a negative amount.
-QString text(std::int64_t cents);
+QString text(std::int64_t paise);
 
 } // namespace ReceiptAmount

@@ -2,12 +2,13 @@
 
 #include "app_services/invoice_print_service.h"
 #include "app_services/printing/receipt_amount.h"
+#include "core/models/bill_money.h"
 
 #include <QRegularExpression>
 
 QString InvoicePrintService::_formatAmount(std::optional<double> amount)
 {
-    return amount ? ReceiptAmount::text(ReceiptAmount::cents(*amount)) : QStringLiteral("0");
+    return amount ? ReceiptAmount::text(BillMoney::paise(*amount)) : QStringLiteral("0");
 }
 
 QStringList InvoicePrintService::_wrapWords(const QString &text, int limit)

@@ -40,6 +40,31 @@ double discountAmount(const QString &discountType, double value, double base)
     return discountType == QStringLiteral("percentage") ? base * value / 100 : value;
 }
 
+std::int64_t paise(double rupees)
+{
+    // The two-decimal text rounds on the shortest decimal form, halves away from zero.
+    return NumberText::fixed(rupees, 2).remove(QLatin1Char('.')).toLongLong();
+}
+
+double roundedToPaise(double rupees)
+{
+    return static_cast<double>(paise(rupees)) / 100;
+}
+
+std::optional<RoundOff> roundOff(double total)
+{
+    const std::int64_t exact = paise(total);
+    if (exact % 100 == 0)
+        return std::nullopt;
+    const std::int64_t rupees = (exact + (exact < 0 ? -50 : 50)) / 100;
+    return RoundOff{rupees, rupees * 100 - exact};
+}
+
+std::int64_t truncatedRupees(double rupees)
+{
+    return static_cast<std::int64_t>(std::trunc(rupees));
+}
+
 QString receivedText(const JsonNumber &value)
 {
     return value.isInteger() ? QString::number(value.toInt()) : NumberText::plain(value.toDouble());

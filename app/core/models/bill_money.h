@@ -1,14 +1,21 @@
 #pragma once
 
 // The money rule every bill follows, in rupees as floating-point numbers: the item total, each charge's
-// amount, the discount and the percentage texts of charge labels. The counter bill, the invoice form, the
-// guest's bill summary, the PDF invoice and the thermal receipt all reckon with it.
+// amount, the discount, the percentage texts of charge labels and the rounding of amounts. The counter bill,
+// the invoice form, the guest's bill summary, the PDF invoice and the thermal receipt all reckon with it.
+//
+// Bills are reckoned unrounded; each user rounds where it shows or sends a figure, by its own rule:
+//   paise(157.485)          // 15749: the receipt's amounts and the loyalty discount, to the paisa
+//   roundOff(157.48)        // {157, -48}: the receipt's whole-rupee total and its round-off
+//   truncatedRupees(157.99) // 157: the counter bill's whole-rupee amount
 
 #include "core/models/response_model/menu/menu_cart_item.h"
 #include "core/models/response_model/payment/charge.h"
 
 #include <QList>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace BillMoney
 {
@@ -26,6 +33,24 @@ double chargeAmount(const Charge &charge, double itemTotal);
 double chargesTotal(const QList<Charge> &charges, double itemTotal);
 // What a discount takes: `value` percent of `base` when `discountType` is "percentage", else `value`.
 double discountAmount(const QString &discountType, double value, double base);
+// An amount in whole paise, the nearest one with halves away from zero. The half is judged on the amount's
+// shortest decimal form, as written: 2.675 gives 268 and -2.675 gives -268, though the binary value of
+// 2.675 lies a little below the half.
+std::int64_t paise(double rupees);
+// The amount rounded to the paisa as `paise` rounds it, in rupees (0.525 gives 0.53).
+double roundedToPaise(double rupees);
+
+// A total that is not whole rupees once rounded to the paisa, rounded to whole rupees.
+struct RoundOff {
+    std::int64_t rupees = 0; // the nearest whole rupees, halves away from zero
+    std::int64_t paise = 0;  // what rounding adds: from -49 to +50 (from -50 to +49 below 0), never 0
+};
+// None when the total rounded to the paisa is whole rupees (420.004 is 420).
+std::optional<RoundOff> roundOff(double total);
+
+// Whole rupees with the fraction cut off, towards zero (157.99 gives 157, -2.5 gives -2).
+std::int64_t truncatedRupees(double rupees);
+
 // A charge's value in a label as it came: an integer without a decimal point ("5"), a fraction in its
 // shortest form ("2.5", "5.0").
 QString receivedText(const JsonNumber &value);

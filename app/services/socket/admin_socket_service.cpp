@@ -12,17 +12,7 @@
 #include <QUrl>
 #include <qcorotimer.h>
 
-AdminSocketService::AdminSocketService(QObject *parent) : QObject(parent) {}
-
-AdminSocketService::~AdminSocketService()
-{
-    disposeSocket();
-}
-
-SocketIoClient *AdminSocketService::socket() const
-{
-    return _socket;
-}
+AdminSocketService::AdminSocketService(QObject *parent) : LiveSocket(parent) {}
 
 AdminSocketService *AdminSocketService::instance()
 {
@@ -47,6 +37,7 @@ void AdminSocketService::initialize()
     }
     devLog(QStringLiteral("🚀 Initializing socket with valid access token..."));
     disposeSocket();
+    _restoring = false;
 
     // The token travels as the backend expects it, in the query; it is percent-encoded so that no character
     // of it is read differently, and it never reaches a log line.
@@ -56,23 +47,15 @@ void AdminSocketService::initialize()
     SocketIoOptions options;
     options.reconnectAfterServerDisconnect = true; // whatever ended it, the connection comes back
     auto *socket = new SocketIoClient(address, options, this);
-    _socket = socket;
     devLog(QStringLiteral("socket url: ") + baseUrl);
 
-    connect(socket, &SocketIoClient::connectError, this, [this](const Json &error) {
-        _isSocketConnected = false;
-        devLog(QStringLiteral("connect error: ") + LogMasking::dump(error));
-    });
+    adopt(socket, {.connectError = QStringLiteral("connect error: "),
+                   .connected = QStringLiteral("connected to socket "),
+                   .disconnected = QStringLiteral("disconnected from socket")});
     connect(socket, &SocketIoClient::reconnected, this, [this] { _restoring = true; });
-    connect(socket, &SocketIoClient::connected, this, [this](const Json &data) {
-        _isSocketConnected = true;
-        devLog(QStringLiteral("connected to socket ") + LogMasking::dump(data));
+    connect(socket, &SocketIoClient::connected, this, [this] {
         if (std::exchange(_restoring, false))
             Q_EMIT connectionRestored();
-    });
-    connect(socket, &SocketIoClient::disconnected, this, [this](const QString &) {
-        _isSocketConnected = false;
-        devLog(QStringLiteral("disconnected from socket"));
     });
     connect(socket, &SocketIoClient::eventReceived, this, &AdminSocketService::handleEvent);
 
@@ -89,19 +72,6 @@ void AdminSocketService::disconnect()
         _socket->close();
     _isSocketInitialized = false;
     devLog(QStringLiteral("🔌 Socket disconnected and reset for fresh initialization"));
-}
-
-void AdminSocketService::disposeSocket()
-{
-    if (!_socket)
-        return;
-    SocketIoClient *socket = _socket;
-    _socket = nullptr;
-    _restoring = false;
-    socket->QObject::disconnect(this);
-    socket->close();
-    socket->deleteLater();
-    _isSocketConnected = false;
 }
 
 void AdminSocketService::handleEvent(const QString &event, const Json &data)

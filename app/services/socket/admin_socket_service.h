@@ -22,25 +22,20 @@
 
 #include "core/models/json_value.h"
 #include "core/models/response_model/user_order/socket_order_model.h"
+#include "services/socket/live_socket.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QProperty>
 #include <QSet>
 #include <QStringList>
 #include <functional>
 #include <qcorotask.h>
 
-class SocketIoClient;
-
-class AdminSocketService : public QObject
+class AdminSocketService : public LiveSocket
 {
     Q_OBJECT
-    Q_PROPERTY(bool isSocketConnected READ isSocketConnected NOTIFY isSocketConnectedChanged BINDABLE
-                   bindableIsSocketConnected)
     Q_PROPERTY(bool isShowingOrderDialog READ isShowingOrderDialog NOTIFY isShowingOrderDialogChanged BINDABLE
                    bindableIsShowingOrderDialog)
 
@@ -58,7 +53,6 @@ public:
     using OwnRestaurant = std::function<QString()>;
 
     explicit AdminSocketService(QObject *parent = nullptr);
-    ~AdminSocketService() override;
 
     static AdminSocketService *instance();
 
@@ -76,14 +70,10 @@ public:
     void setNewOrdersSummary(NewOrdersSummary summary) { _newOrdersSummary = std::move(summary); }
     void setOwnRestaurant(OwnRestaurant restaurant) { _ownRestaurant = std::move(restaurant); }
 
-    SocketIoClient *socket() const;
-    bool isSocketInitialized() const { return _isSocketInitialized; }
     bool isProcessingQueue() const { return _isProcessingQueue; }
     const QList<SocketOrderModel> &newOrderQueue() const { return _newOrderQueue; }
     const QSet<QString> &processedOrderIds() const { return _processedOrderIds; }
 
-    bool isSocketConnected() const { return _isSocketConnected; }
-    QBindable<bool> bindableIsSocketConnected() { return &_isSocketConnected; }
     bool isShowingOrderDialog() const { return _isShowingOrderDialog; }
     QBindable<bool> bindableIsShowingOrderDialog() { return &_isShowingOrderDialog; }
     // How many new orders the open summary stands for; 0 while none is open.
@@ -91,10 +81,7 @@ public:
     QBindable<int> bindableSummaryCount() { return &_summaryCount; }
 
 Q_SIGNALS:
-    void isSocketConnectedChanged();
     void isShowingOrderDialogChanged();
-    // A new connection was made (at initialize); listeners of other parts attach to it here.
-    void socketChanged(SocketIoClient *socket);
     void orderStatusUpdated(const Json &data);
     void inventoryUpdated(const Json &data);
     void settingsUpdated(const Json &data);
@@ -112,11 +99,7 @@ private:
     QCoro::Task<void> processOrderQueue();
     // Shows the orders waiting in the queue as one summary; the last one of them, for the closing signal.
     QCoro::Task<SocketOrderModel> showSummary();
-    void disposeSocket();
 
-    QPointer<SocketIoClient> _socket;
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, bool, _isSocketConnected, false,
-                                         &AdminSocketService::isSocketConnectedChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, bool, _isShowingOrderDialog, false,
                                          &AdminSocketService::isShowingOrderDialogChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(AdminSocketService, int, _summaryCount, 0)
@@ -127,7 +110,6 @@ private:
     SocketOrderModel _summaryLast; // the latest of them
     QSet<QString> _processedOrderIds;
     QHash<QString, QDateTime> _processedOrderTimes;
-    bool _isSocketInitialized = false;
     bool _restoring = false; // the socket is reconnecting after a loss
     NewOrderDialog _newOrderDialog;
     NewOrdersSummary _newOrdersSummary;

@@ -55,17 +55,7 @@ bool isOneOf(const QString &event, std::initializer_list<const char *> names)
 
 } // namespace
 
-UserSocketService::UserSocketService(QObject *parent) : QObject(parent) {}
-
-UserSocketService::~UserSocketService()
-{
-    disposeSocket();
-}
-
-SocketIoClient *UserSocketService::socket() const
-{
-    return _socket;
-}
+UserSocketService::UserSocketService(QObject *parent) : LiveSocket(parent) {}
 
 UserSocketService *UserSocketService::instance()
 {
@@ -118,21 +108,11 @@ void UserSocketService::initialize(const QString &mobile, const QString &name)
     // orders catch up with the events missed meanwhile.
     options.reconnectAfterServerDisconnect = true;
     auto *socket = new SocketIoClient(address, options, this);
-    _socket = socket;
-
-    QObject::connect(socket, &SocketIoClient::connectError, this, [this](const Json &error) {
-        _isSocketConnected = false;
-        devLog(QStringLiteral("user socket connect error: ") + LogMasking::dump(error));
-    });
-    QObject::connect(socket, &SocketIoClient::connected, this, [this](const Json &data) {
-        _isSocketConnected = true;
-        devLog(QStringLiteral("user connected to socket ") + LogMasking::dump(data));
-        reloadOrderHistory(HistoryReload::IfRegistered);
-    });
-    QObject::connect(socket, &SocketIoClient::disconnected, this, [this](const QString &) {
-        _isSocketConnected = false;
-        devLog(QStringLiteral("user disconnected from socket"));
-    });
+    adopt(socket, {.connectError = QStringLiteral("user socket connect error: "),
+                   .connected = QStringLiteral("user connected to socket "),
+                   .disconnected = QStringLiteral("user disconnected from socket")});
+    QObject::connect(socket, &SocketIoClient::connected, this,
+                     [this] { reloadOrderHistory(HistoryReload::IfRegistered); });
     QObject::connect(socket, &SocketIoClient::eventReceived, this,
                      [this](const QString &event, const Json &data) { handleEvent(event, data); });
 
@@ -155,18 +135,6 @@ void UserSocketService::disconnect()
 {
     if (_socket)
         _socket->close();
-}
-
-void UserSocketService::disposeSocket()
-{
-    if (!_socket)
-        return;
-    SocketIoClient *socket = _socket;
-    _socket = nullptr;
-    socket->QObject::disconnect(this);
-    socket->close();
-    socket->deleteLater();
-    _isSocketConnected = false;
 }
 
 QCoro::Task<void> UserSocketService::handleEvent(QString event, Json data)

@@ -27,17 +27,14 @@
 #include "core/models/json_value.h"
 #include "core/models/response_model/user_order/socket_user_model.h"
 #include "core/utils/order_status.h"
+#include "services/socket/live_socket.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QProperty>
 #include <QSet>
 #include <functional>
 #include <optional>
 #include <qcorotask.h>
-
-class SocketIoClient;
 
 // What the "Order Cancelled" notice shows.
 struct OrderCancelledNotice {
@@ -54,11 +51,9 @@ struct PaymentStatusNotice {
     std::optional<QString> invoiceId;
 };
 
-class UserSocketService : public QObject
+class UserSocketService : public LiveSocket
 {
     Q_OBJECT
-    Q_PROPERTY(bool isSocketConnected READ isSocketConnected NOTIFY isSocketConnectedChanged BINDABLE
-                   bindableIsSocketConnected)
 
 public:
     static constexpr auto paymentStatusKey = "payment_verification_status";
@@ -84,7 +79,6 @@ public:
     using OrderHistoryReload = std::function<QCoro::Task<ReloadedHistory>(HistoryReload)>;
 
     explicit UserSocketService(QObject *parent = nullptr);
-    ~UserSocketService() override;
 
     static UserSocketService *instance();
 
@@ -101,21 +95,14 @@ public:
 
     void setOrderHistoryReload(OrderHistoryReload reload) { _orderHistoryReload = std::move(reload); }
 
-    SocketIoClient *socket() const;
-    bool isSocketInitialized() const { return _isSocketInitialized; }
     QString currentMobile() const { return _currentMobile; }
     QString currentName() const { return _currentName; }
 
-    bool isSocketConnected() const { return _isSocketConnected; }
-    QBindable<bool> bindableIsSocketConnected() { return &_isSocketConnected; }
     std::optional<SocketUserOrderStatus> lastOrderStatus() const { return _lastOrderStatus; }
     QBindable<std::optional<SocketUserOrderStatus>> bindableLastOrderStatus() { return &_lastOrderStatus; }
 
 Q_SIGNALS:
-    void isSocketConnectedChanged();
     void lastOrderStatusChanged();
-    // A new connection was made; listeners of other parts attach to it here.
-    void socketChanged(SocketIoClient *socket);
     // The payment controller: clear the busy flags; the status becomes the payment status.
     void paymentStatusChanged(const QString &status);
     // The payment controller: the payment status becomes "verified".
@@ -138,16 +125,11 @@ private:
     // True the first time an order's notice of this status is asked for in this run.
     bool firstNotice(const SocketUserOrderStatus &status);
     void leavePaymentScreen();
-    void disposeSocket();
 
-    QPointer<SocketIoClient> _socket;
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(UserSocketService, bool, _isSocketConnected, false,
-                                         &UserSocketService::isSocketConnectedChanged)
     Q_OBJECT_BINDABLE_PROPERTY(UserSocketService, std::optional<SocketUserOrderStatus>, _lastOrderStatus,
                                &UserSocketService::lastOrderStatusChanged)
     QString _currentMobile;
     QString _currentName;
-    bool _isSocketInitialized = false;
     OrderHistoryReload _orderHistoryReload;
     // Coalesced reloads: the round callers join until it starts, the last round that ended and its result.
     quint64 _openRound = 0; // 0: none open

@@ -11,13 +11,6 @@ namespace user_invoices_response
 namespace
 {
 
-constexpr auto kPaginationFields = std::tuple{
-    field(&Pagination::page, "page", wholeNumber),
-    field(&Pagination::limit, "limit", wholeNumber),
-    field(&Pagination::totalPages, "totalPages", wholeNumber),
-    field(&Pagination::totalCount, "totalCount", wholeNumber),
-};
-
 constexpr auto kInvoiceDataFields = std::tuple{
     field(&InvoiceData::invoiceId, "invoiceId", text),
     field(&InvoiceData::orderId, "orderId", text),
@@ -42,7 +35,6 @@ constexpr auto kUserInvoicesResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD(Pagination, kPaginationFields)
 JSON_RECORD(InvoiceData, kInvoiceDataFields)
 JSON_RECORD(UserInvoicesResponse, kUserInvoicesResponseFields)
 

@@ -4,6 +4,7 @@
 
 #include "core/models/date_time.h"
 #include "core/models/json_value.h"
+#include "core/models/response_model/admin_order/get_invoice_res.h"
 #include "core/models/response_model/invoice/user_invoice_details_response.h"
 
 #include <QList>
@@ -16,17 +17,8 @@ namespace user_invoices_response
 using Item = user_invoice_details_response::Item;
 using Charges = user_invoice_details_response::Charges;
 using Payment = user_invoice_details_response::Payment;
-
-struct Pagination {
-    std::optional<int> page{};
-    std::optional<int> limit{};
-    std::optional<int> totalPages{};
-    std::optional<int> totalCount{};
-
-    static Pagination fromJson(JsonView json);
-    Json toJson() const;
-    bool operator==(const Pagination &) const = default;
-};
+// "page", "limit", "totalPages" and "totalCount", as the staff's invoice list gives them.
+using Pagination = get_invoice_res::Pagination;
 
 // One invoice of the list; written in an order of its own (see the .cpp).
 struct InvoiceData {

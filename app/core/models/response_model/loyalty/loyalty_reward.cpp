@@ -1,8 +1,8 @@
 #include "core/models/response_model/loyalty/loyalty_reward.h"
 
-#include "core/models/json_rules_extra.h"
+#include "core/models/bill_money.h"
 
-#include <cmath>
+#include "core/models/json_rules_extra.h"
 
 using namespace json_rules;
 
@@ -42,7 +42,7 @@ double LoyaltyReward::discountOn(double bill) const
         discount = *maxDiscount;
     if (discount > bill)
         discount = bill;
-    return std::round(discount * 100) / 100;
+    return BillMoney::roundedToPaise(discount);
 }
 
 LoyaltyMilestone LoyaltyReward::asMilestone() const

@@ -18,13 +18,6 @@ constexpr auto kOrderItemFields = std::tuple{
     field(&OrderItem::isLoyaltyReward, "isLoyaltyReward", flag).whenSet(),
 };
 
-constexpr auto kTaxFields = std::tuple{
-    field(&Tax::name, "name", text),
-    field(&Tax::percentage, "percentage", number),
-    field(&Tax::amount, "amount", number),
-    field(&Tax::id, "_id", text),
-};
-
 constexpr auto kChargesFields = std::tuple{
     field(&Charges::subTotal, "subTotal", money),
     field(&Charges::taxes, "taxes", listOf(record)),
@@ -96,7 +89,6 @@ constexpr auto kManualBillingResponceFields = std::tuple{
 } // namespace
 
 JSON_RECORD(OrderItem, kOrderItemFields)
-JSON_RECORD(Tax, kTaxFields)
 JSON_RECORD(Charges, kChargesFields)
 JSON_RECORD(TimeStamp, kTimeStampFields)
 JSON_RECORD(Order, kOrderFields)

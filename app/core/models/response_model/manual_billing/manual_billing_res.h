@@ -8,6 +8,7 @@
 #include "core/models/json_value.h"
 #include "core/models/request_model/users/user_info.h"
 #include "core/models/response_model/admin_order/create_invoice_response.h"
+#include "core/models/response_model/invoice/user_invoice_details_response.h"
 
 #include <QList>
 #include <QString>
@@ -30,16 +31,8 @@ struct OrderItem {
     bool operator==(const OrderItem &) const = default;
 };
 
-struct Tax {
-    std::optional<QString> name{};
-    std::optional<JsonNumber> percentage{};
-    std::optional<JsonNumber> amount{};
-    std::optional<QString> id{};
-
-    static Tax fromJson(JsonView json);
-    Json toJson() const;
-    bool operator==(const Tax &) const = default;
-};
+// "name", "percentage", "amount" and "_id", numbers kept as sent, as the guest's invoice gives them.
+using Tax = user_invoice_details_response::Tax;
 
 struct Charges {
     std::optional<double> subTotal{};

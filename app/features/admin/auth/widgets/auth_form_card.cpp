@@ -1,6 +1,7 @@
 #include "features/admin/auth/widgets/auth_form_card.h"
 
 #include "features/admin/auth/widgets/animated_gear_avatar.h"
+#include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_style.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -55,19 +56,50 @@ AuthFormCard::AuthFormCard(bool compact, QWidget *parent) : QWidget(parent), _co
     _column->addWidget(avatar, 0, Qt::AlignHCenter);
 }
 
-void AuthFormCard::addHeading(const QString &title, const QString &subtitle, const QString &subtitleName)
+AuthFormCard *AuthFormCard::fill(QWidget *page, bool compact, const QString &title, const QString &subtitle)
+{
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *form = new AuthFormCard(compact, page);
+    outer->addWidget(form);
+    form->addHeading(title, subtitle);
+    return form;
+}
+
+void AuthFormCard::addHeading(const QString &title, const QString &subtitle)
 {
     auto *heading = new QLabel(title, _card);
     heading->setObjectName(QStringLiteral("formTitle"));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFont(AppTheme::font(_compact ? 24 : 28, QFont::Bold));
     _column->addWidget(heading);
-    auto *sub = new QLabel(subtitle, _card);
-    sub->setObjectName(subtitleName);
-    sub->setAlignment(Qt::AlignCenter);
-    sub->setWordWrap(true);
-    StyleRole::set(sub, Style::Role::caption);
-    _column->addWidget(sub);
+    _subtitle = new QLabel(subtitle, _card);
+    _subtitle->setObjectName(QStringLiteral("formSubtitle"));
+    _subtitle->setAlignment(Qt::AlignCenter);
+    _subtitle->setWordWrap(true);
+    StyleRole::set(_subtitle, Style::Role::caption);
+    _column->addWidget(_subtitle);
+}
+
+AuthTextField *AuthFormCard::addField(const AuthTextField::Options &options)
+{
+    auto *field = new AuthTextField(options, _card);
+    _column->addWidget(field);
+    return field;
+}
+
+QPushButton *AuthFormCard::addSubmit(const QString &text, const QString &objectName)
+{
+    QPushButton *button = AuthButtons::submit(text, objectName, _card);
+    _column->addWidget(button);
+    return button;
+}
+
+QPushButton *AuthFormCard::addLink(const QString &text, const QString &objectName)
+{
+    QPushButton *link = AuthButtons::link(text, objectName, _card);
+    _column->addWidget(link, 0, Qt::AlignHCenter);
+    return link;
 }
 
 void AuthFormCard::paintEvent(QPaintEvent *)

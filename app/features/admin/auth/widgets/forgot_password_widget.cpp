@@ -1,9 +1,7 @@
 #include "features/admin/auth/widgets/forgot_password_widget.h"
 
 #include "features/admin/auth/controller/recovery_form.h"
-#include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_form_card.h"
-#include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
@@ -11,36 +9,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 ForgotPasswordWidget::ForgotPasswordWidget(RecoveryForm &state, Requests requests, bool compact,
                                            QWidget *parent)
     : QWidget(parent), _form(state), _requests(std::move(requests))
 {
     setObjectName(QStringLiteral("forgotPasswordWidget"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *form = new AuthFormCard(compact, this);
-    outer->addWidget(form);
-    QWidget *card = form->card();
-    QVBoxLayout *column = form->column();
-    form->addHeading(trKey(QStringLiteral("forgotPassword")), QString(), QStringLiteral("formSubtitle"));
-    _subtitle = card->findChild<QLabel *>(QStringLiteral("formSubtitle"));
+    auto *form = AuthFormCard::fill(this, compact, trKey(QStringLiteral("forgotPassword")), QString());
+    _subtitle = form->subtitle();
 
-    _email = new AuthTextField({.objectName = QStringLiteral("forgotEmailField"),
-                                .caption = QStringLiteral("Email Address"),
-                                .hint = trKey(QStringLiteral("emailHint")),
-                                .icon = AuthTextField::glyph(AppIcon::person)},
-                               card);
+    _email = form->addField({.objectName = QStringLiteral("forgotEmailField"),
+                             .caption = QStringLiteral("Email Address"),
+                             .hint = trKey(QStringLiteral("emailHint")),
+                             .icon = AuthTextField::glyph(AppIcon::person)});
     _email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    column->addWidget(_email);
-    _otp = new AuthTextField({.objectName = QStringLiteral("otpField"),
-                              .caption = trKey(QStringLiteral("enterOtp")),
-                              .hint = trKey(QStringLiteral("enterOtp")),
-                              .icon = AuthTextField::padlock()},
-                             card);
+    _otp = form->addField({.objectName = QStringLiteral("otpField"),
+                           .caption = trKey(QStringLiteral("enterOtp")),
+                           .hint = trKey(QStringLiteral("enterOtp")),
+                           .icon = AuthTextField::padlock()});
     _otp->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
-    column->addWidget(_otp);
     _form.forgotEmailField.bind(_email->lineEdit());
     _form.otpField.bind(_otp->lineEdit());
     connect(_email, &AuthTextField::submitted, this, [this] {
@@ -51,19 +38,15 @@ ForgotPasswordWidget::ForgotPasswordWidget(RecoveryForm &state, Requests request
     });
     connect(_otp, &AuthTextField::submitted, this, &ForgotPasswordWidget::submit);
 
-    _submit = AuthButtons::submit(QString(), QStringLiteral("submitButton"), card);
+    _submit = form->addSubmit(QString(), QStringLiteral("submitButton"));
     connect(_submit, &QPushButton::clicked, this, &ForgotPasswordWidget::submit);
-    column->addWidget(_submit);
     // No dead end in the verification stage: back to the e-mail stage, keeping the address, to correct it or
     // to request a new code.
-    _restart = AuthButtons::link(trKey(QStringLiteral("Change email or resend OTP")),
-                                 QStringLiteral("changeEmailButton"), card);
+    _restart = form->addLink(trKey(QStringLiteral("Change email or resend OTP")),
+                             QStringLiteral("changeEmailButton"));
     connect(_restart, &QPushButton::clicked, this, [this] { _form.restart(); });
-    column->addWidget(_restart, 0, Qt::AlignHCenter);
-    auto *back =
-        AuthButtons::link(QStringLiteral("Back to Sign In"), QStringLiteral("backToSignInButton"), card);
+    auto *back = form->addLink(QStringLiteral("Back to Sign In"), QStringLiteral("backToSignInButton"));
     connect(back, &QPushButton::clicked, this, [] { Navigator::instance().back(); });
-    column->addWidget(back, 0, Qt::AlignHCenter);
 
     _stageNotifier = _form.bindableOtpResponse().addNotifier([this] { showStage(); });
     showStage();

@@ -5,7 +5,6 @@
 #include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_form_card.h"
 #include "features/admin/auth/widgets/auth_style.h"
-#include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
 #include "gui/theme/app_theme_accents.h"
 #include "gui/theme/spacing.h"
@@ -23,28 +22,20 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     : QWidget(parent), _form(state), _signIn(std::move(onSignIn))
 {
     setObjectName(QStringLiteral("loginContent"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *form = new AuthFormCard(compact, this);
-    outer->addWidget(form);
+    auto *form = AuthFormCard::fill(this, compact, trKey(QStringLiteral("signIn")),
+                                    trKey(QStringLiteral("manageRestaurantSubtitle")));
     QWidget *card = form->card();
     QVBoxLayout *column = form->column();
-    form->addHeading(trKey(QStringLiteral("signIn")), trKey(QStringLiteral("manageRestaurantSubtitle")),
-                     QStringLiteral("formSubtitle"));
 
-    _username = new AuthTextField({.objectName = QStringLiteral("usernameField"),
-                                   .caption = QStringLiteral("Mobile Number / Username"),
-                                   .hint = QStringLiteral("Enter mobile number or username"),
-                                   .icon = AuthTextField::glyph(AppIcon::person)},
-                                  card);
-    column->addWidget(_username);
-    _password = new AuthTextField({.objectName = QStringLiteral("passwordField"),
-                                   .caption = trKey(QStringLiteral("password")),
-                                   .hint = trKey(QStringLiteral("enterPassword")),
-                                   .icon = AuthTextField::padlock(),
-                                   .password = true},
-                                  card);
-    column->addWidget(_password);
+    _username = form->addField({.objectName = QStringLiteral("usernameField"),
+                                .caption = QStringLiteral("Mobile Number / Username"),
+                                .hint = QStringLiteral("Enter mobile number or username"),
+                                .icon = AuthTextField::glyph(AppIcon::person)});
+    _password = form->addField({.objectName = QStringLiteral("passwordField"),
+                                .caption = trKey(QStringLiteral("password")),
+                                .hint = trKey(QStringLiteral("enterPassword")),
+                                .icon = AuthTextField::padlock(),
+                                .password = true});
     _form.usernameField.bind(_username->lineEdit());
     _form.passwordField.bind(_password->lineEdit());
     // Next moves on to the password; done sends the form.
@@ -84,11 +75,10 @@ LoginContent::LoginContent(SignInForm &state, std::function<void()> onSignIn, bo
     options->addWidget(forgot);
     column->addLayout(options);
 
-    auto *signIn = AuthButtons::submit(trKey(QStringLiteral("signIn")), QStringLiteral("signInButton"), card);
+    auto *signIn = form->addSubmit(trKey(QStringLiteral("signIn")), QStringLiteral("signInButton"));
     signIn->setIcon(QIcon(AppIcons::pixmap(AppIcon::arrowForward, AppTheme::white, 18)));
     signIn->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
     connect(signIn, &QPushButton::clicked, this, &LoginContent::onPressed);
-    column->addWidget(signIn);
 }
 
 void LoginContent::showEvent(QShowEvent *event)

@@ -2,46 +2,33 @@
 
 #include "features/admin/auth/controller/auth_navigation.h"
 #include "features/admin/auth/controller/recovery_form.h"
-#include "features/admin/auth/widgets/auth_buttons.h"
 #include "features/admin/auth/widgets/auth_form_card.h"
 #include "features/admin/auth/widgets/auth_style.h"
-#include "features/admin/auth/widgets/auth_text_field.h"
 #include "gui/helpers/helpers.h"
 #include "platform/translator.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 SetNewPasswordWidget::SetNewPasswordWidget(RecoveryForm &state, std::function<void()> resetPassword,
                                            bool compact, QWidget *parent)
     : QWidget(parent), _form(state), _resetPassword(std::move(resetPassword))
 {
     setObjectName(QStringLiteral("setNewPasswordWidget"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *form = new AuthFormCard(compact, this);
-    outer->addWidget(form);
-    QWidget *card = form->card();
-    QVBoxLayout *column = form->column();
-    form->addHeading(trKey(QStringLiteral("setNewPassword")),
-                     QStringLiteral("Create a new password to securely access your TUNZO account"),
-                     QStringLiteral("formSubtitle"));
+    auto *form =
+        AuthFormCard::fill(this, compact, trKey(QStringLiteral("setNewPassword")),
+                           QStringLiteral("Create a new password to securely access your TUNZO account"));
 
-    _password = new AuthTextField({.objectName = QStringLiteral("newPasswordField"),
-                                   .caption = trKey(QStringLiteral("newPassword")),
-                                   .hint = trKey(QStringLiteral("password")),
-                                   .icon = AuthTextField::padlock(),
-                                   .password = true},
-                                  card);
-    column->addWidget(_password);
-    _confirmation = new AuthTextField({.objectName = QStringLiteral("confirmPasswordField"),
-                                       .caption = trKey(QStringLiteral("confirmPassword")),
-                                       .hint = trKey(QStringLiteral("confirmPassword")),
-                                       .icon = AuthTextField::padlock(),
-                                       .password = true},
-                                      card);
-    column->addWidget(_confirmation);
+    _password = form->addField({.objectName = QStringLiteral("newPasswordField"),
+                                .caption = trKey(QStringLiteral("newPassword")),
+                                .hint = trKey(QStringLiteral("password")),
+                                .icon = AuthTextField::padlock(),
+                                .password = true});
+    _confirmation = form->addField({.objectName = QStringLiteral("confirmPasswordField"),
+                                    .caption = trKey(QStringLiteral("confirmPassword")),
+                                    .hint = trKey(QStringLiteral("confirmPassword")),
+                                    .icon = AuthTextField::padlock(),
+                                    .password = true});
     _form.newPasswordField.bind(_password->lineEdit());
     _form.confirmPasswordField.bind(_confirmation->lineEdit());
     connect(_password, &AuthTextField::visibilityToggled, this, [this] {
@@ -55,14 +42,10 @@ SetNewPasswordWidget::SetNewPasswordWidget(RecoveryForm &state, std::function<vo
     connect(_password, &AuthTextField::submitted, this, [this] { _confirmation->lineEdit()->setFocus(); });
     connect(_confirmation, &AuthTextField::submitted, this, &SetNewPasswordWidget::submit);
 
-    auto *submitButton =
-        AuthButtons::submit(trKey(QStringLiteral("submit")), QStringLiteral("submitButton"), card);
+    auto *submitButton = form->addSubmit(trKey(QStringLiteral("submit")), QStringLiteral("submitButton"));
     connect(submitButton, &QPushButton::clicked, this, &SetNewPasswordWidget::submit);
-    column->addWidget(submitButton);
-    auto *back =
-        AuthButtons::link(QStringLiteral("Back to Sign In"), QStringLiteral("backToSignInButton"), card);
+    auto *back = form->addLink(QStringLiteral("Back to Sign In"), QStringLiteral("backToSignInButton"));
     connect(back, &QPushButton::clicked, this, [] { AuthNavigation::goToLogin(); });
-    column->addWidget(back, 0, Qt::AlignHCenter);
 }
 
 bool SetNewPasswordWidget::validate()

@@ -7,8 +7,6 @@
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
 
-#include <cmath>
-
 namespace
 {
 
@@ -302,7 +300,7 @@ double CounterBill::grandTotal() const
 
 int CounterBill::totalAmount() const
 {
-    return static_cast<int>(std::trunc(grandTotal()));
+    return static_cast<int>(BillMoney::truncatedRupees(grandTotal()));
 }
 
 CounterBillSnapshot CounterBill::snapshot() const
