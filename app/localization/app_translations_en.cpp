@@ -1252,6 +1252,7 @@ constexpr Entry kEnglish[] = {
     {"manageMenu", "Manage Menu"},
     {"manageMenuDetail", "Toggle food items in stock / out of stock"},
     {"posBillingDetail", "Create counter orders & generate instant bills"},
+    {"staffMenuStock", "Menu Stock"},
 };
 // clang-format on
 

@@ -1233,6 +1233,7 @@ constexpr Entry kHindi[] = {
     {"manageMenu", "मेनू प्रबंधित करें"},
     {"manageMenuDetail", "खाने के आइटम स्टॉक में / स्टॉक से बाहर करें"},
     {"posBillingDetail", "काउंटर ऑर्डर बनाएँ और तुरंत बिल बनाएँ"},
+    {"staffMenuStock", "मेनू स्टॉक"},
 };
 // clang-format on
 

@@ -367,24 +367,8 @@ public:
     }
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override { return int(selectedRows().size()); }
-    QList<int> selectedColumns() const override
-    {
-        QList<int> columns;
-        if (QItemSelectionModel *selection = view()->selectionModel()) {
-            for (const QModelIndex &index : selection->selectedColumns(0))
-                columns << index.column();
-        }
-        return columns;
-    }
-    QList<int> selectedRows() const override
-    {
-        QList<int> rows;
-        if (QItemSelectionModel *selection = view()->selectionModel()) {
-            for (const QModelIndex &index : selection->selectedRows(0))
-                rows << index.row();
-        }
-        return rows;
-    }
+    QList<int> selectedColumns() const override { return selectedLines(Qt::Vertical); }
+    QList<int> selectedRows() const override { return selectedLines(Qt::Horizontal); }
     bool isColumnSelected(int column) const override { return selectedColumns().contains(column); }
     bool isRowSelected(int row) const override { return selectedRows().contains(row); }
     bool selectRow(int row) override { return selectLine(row, QItemSelectionModel::Rows, true); }
@@ -406,6 +390,19 @@ private:
     {
         QItemSelectionModel *selection = view()->selectionModel();
         return selection ? selection->selectedIndexes() : QModelIndexList();
+    }
+
+    // The wholly selected rows (horizontal lines) or columns (vertical ones).
+    QList<int> selectedLines(Qt::Orientation lines) const
+    {
+        QList<int> numbers;
+        QItemSelectionModel *selection = view()->selectionModel();
+        if (!selection)
+            return numbers;
+        const bool rows = lines == Qt::Horizontal;
+        for (const QModelIndex &index : rows ? selection->selectedRows(0) : selection->selectedColumns(0))
+            numbers << (rows ? index.row() : index.column());
+        return numbers;
     }
 
     bool selectLine(int line, QItemSelectionModel::SelectionFlag lines, bool select)
