@@ -142,6 +142,31 @@ TEST_F(DateFilterTest, ARangeChosenAfterTheChipLeftTheScreenIsNotApplied)
     EXPECT_EQ(calls, 0);
 }
 
+// The page went under another page and its picker closed: nothing is applied, and once the page shows
+// again the chip opens a picker again.
+TEST_F(DateFilterTest, AChipWhosePageWasHiddenOpensAgainOnceShown)
+{
+    HeldPicker held;
+    DateFilterWidget::setPicker(held.picker());
+    int calls = 0;
+    auto *chip = new DateFilterWidget(std::nullopt, [&](const DateRange &) { ++calls; });
+    WidgetTest::showIn(chip, 1280);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    chip->hide();
+    held.answer =
+        std::optional<DateRange>(DateRange{QDateTime::currentDateTime(), QDateTime::currentDateTime()});
+    ASSERT_TRUE(waitUntil([&] { return !chip->isOpen(); }));
+    EXPECT_EQ(calls, 0);
+
+    chip->show();
+    held.answer.reset();
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_EQ(held.opened, 2);
+    held.answer = std::optional<DateRange>();
+    ASSERT_TRUE(waitUntil([&] { return !chip->isOpen(); }));
+    delete chip;
+}
+
 TEST(DateFilter, TheNarrowPickerKeepsTheRangeBetween2020AndNow)
 {
     const QDateTime now(QDate(2026, 3, 13), QTime(9, 0));

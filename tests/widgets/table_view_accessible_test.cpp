@@ -78,18 +78,27 @@ TEST(TableViewAccessible, AShownTableReadsItsCellsUnderTheirColumnHeaders)
     EXPECT_EQ(headers.first()->text(QAccessible::Name), QStringLiteral("CUSTOMER"));
     EXPECT_EQ(headers.first()->role(), QAccessible::ColumnHeader);
 
-    // The children, in the order a reader walks them: the column headers, then row by row the row's header
-    // and its cells. Each child knows its place.
-    QStringList names;
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface *child = node->child(i);
-        ASSERT_NE(child, nullptr) << i;
-        EXPECT_EQ(node->indexOfChild(child), i);
-        names << child->text(QAccessible::Name);
-    }
-    EXPECT_EQ(names, (QStringList{"ORDER ID", "CUSTOMER", "1", "#101", "Asha", "2", "#102", "Ravi", "3",
-                                  "#103", "Meera"}));
-    EXPECT_EQ(node->child(node->childCount()), nullptr);
+    // The children, in the grid the view numbers its accessibility events by: the header row (the corner
+    // while row headers are shown, then the column headers), then row by row the row's header and its cells.
+    // Each child knows its place, and none lies past the last.
+    const auto children = [node] {
+        QStringList names;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            EXPECT_NE(child, nullptr) << i;
+            if (!child)
+                continue;
+            EXPECT_EQ(node->indexOfChild(child), i);
+            names << child->text(QAccessible::Name);
+        }
+        EXPECT_EQ(node->child(node->childCount()), nullptr);
+        return names;
+    };
+    EXPECT_EQ(children(), (QStringList{"", "ORDER ID", "CUSTOMER", "1", "#101", "Asha", "2", "#102", "Ravi",
+                                       "3", "#103", "Meera"}));
+    page.view->verticalHeader()->hide();
+    EXPECT_EQ(children(),
+              (QStringList{"ORDER ID", "CUSTOMER", "#101", "Asha", "#102", "Ravi", "#103", "Meera"}));
     EXPECT_EQ(node->childAt(ravi->rect().center().x(), ravi->rect().center().y()), ravi);
 }
 

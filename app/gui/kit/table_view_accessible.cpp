@@ -128,6 +128,34 @@ private:
     Qt::Orientation _orientation;
 };
 
+// The corner above the row headers and left of the column headers, while both are shown.
+class CornerNode : public ItemNode
+{
+public:
+    using ItemNode::ItemNode;
+
+    bool isValid() const override
+    {
+        return _view && shownHeader(_view, Qt::Horizontal) && shownHeader(_view, Qt::Vertical);
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QHeaderView *columns = _view->horizontalHeader();
+        const QHeaderView *rows = _view->verticalHeader();
+        return QRect(columns->mapToGlobal(QPoint(-rows->width(), 0)),
+                     QSize(rows->width(), columns->height()));
+    }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override
+    {
+        return isValid() ? placement(QRect(_view->mapToGlobal(QPoint(0, 0)), _view->size()))
+                         : QAccessible::State();
+    }
+};
+
 class CellNode : public ItemNode, public QAccessibleTableCellInterface, public QAccessibleActionInterface
 {
 public:
@@ -241,16 +269,19 @@ public:
         dropItems();
     }
 
-    // The node of a header section or of a cell (`orientation` none), made once and kept until the view's
-    // rows or columns change.
-    QAccessibleInterface *item(int row, int column, std::optional<Qt::Orientation> orientation = {}) const
+    // The node of a header section, of a cell (`orientation` none) or of the corner (`corner`), made once and
+    // kept until the view's rows or columns change.
+    QAccessibleInterface *item(int row, int column, std::optional<Qt::Orientation> orientation = {},
+                               bool corner = false) const
     {
         followModel();
-        const auto key = std::make_tuple(orientation ? int(*orientation) : 0, row, column);
+        const auto key = std::make_tuple(corner ? 3 : orientation ? int(*orientation) : 0, row, column);
         if (const auto found = _items.find(key); found != _items.end())
             return QAccessible::accessibleInterface(found->second);
         QAccessibleInterface *node = nullptr;
-        if (orientation)
+        if (corner)
+            node = new CornerNode(view());
+        else if (orientation)
             node = new HeaderNode(view(), orientation == Qt::Horizontal ? column : row, *orientation);
         else
             node = new CellNode(view(), view()->model()->index(row, column, view()->rootIndex()));
@@ -268,43 +299,35 @@ public:
         return state;
     }
 
-    // Children: the column headers, then row by row the row's header and its cells.
-    int childCount() const override
-    {
-        const int rows = rowCount();
-        const int columns = columnCount();
-        return headerRowSize() * columns + rows * (columns + headerColumnSize());
-    }
+    // Children, in the grid the view numbers its accessibility events by: the header row (the corner, then
+    // the column headers), then row by row the row's header and its cells. A hidden header takes no place.
+    int childCount() const override { return (rowCount() + headerRowSize()) * gridWidth(); }
     QAccessibleInterface *child(int index) const override
     {
-        const int columns = columnCount();
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (index < headerRowSize() * columns)
-            return item(0, index, Qt::Horizontal);
-        index -= headerRowSize() * columns;
-        const int perRow = columns + headerColumnSize();
-        const int row = index / perRow;
-        const int column = index % perRow - headerColumnSize();
+        const int gridRow = index / gridWidth();
+        const int gridColumn = index % gridWidth();
+        const int row = gridRow - headerRowSize();
+        const int column = gridColumn - headerColumnSize();
+        if (row < 0)
+            return column < 0 ? item(0, 0, {}, true) : item(0, column, Qt::Horizontal);
         return column < 0 ? item(row, 0, Qt::Vertical) : cellAt(row, column);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const int columns = columnCount();
-        const int perRow = columns + headerColumnSize();
+        if (!child || child->parent() != this)
+            return -1;
+        if (dynamic_cast<const CornerNode *>(child))
+            return 0;
         if (auto *header = dynamic_cast<const HeaderNode *>(child)) {
-            if (header->parent() != this)
-                return -1;
             return header->orientation() == Qt::Horizontal
-                       ? header->section()
-                       : headerRowSize() * columns + header->section() * perRow;
+                       ? header->section() + headerColumnSize()
+                       : (header->section() + headerRowSize()) * gridWidth();
         }
-        if (auto *cell = dynamic_cast<const CellNode *>(child); cell && cell->isValid()) {
-            if (cell->parent() != this)
-                return -1;
-            return headerRowSize() * columns + cell->rowIndex() * perRow + headerColumnSize() +
+        if (auto *cell = dynamic_cast<const CellNode *>(child); cell && cell->isValid())
+            return (cell->rowIndex() + headerRowSize()) * gridWidth() + headerColumnSize() +
                    cell->columnIndex();
-        }
         return -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
@@ -385,6 +408,7 @@ private:
     QTableView *view() const { return static_cast<QTableView *>(widget()); }
     int headerRowSize() const { return shownHeader(view(), Qt::Horizontal) ? 1 : 0; }
     int headerColumnSize() const { return shownHeader(view(), Qt::Vertical) ? 1 : 0; }
+    int gridWidth() const { return columnCount() + headerColumnSize(); }
 
     QModelIndexList selectedIndexes() const
     {
