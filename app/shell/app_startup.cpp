@@ -7,6 +7,7 @@
 #include "gui/kit/icon_button_names.h"
 #include "gui/kit/popup_windows_accessible.h"
 #include "gui/kit/scroll_area_accessible.h"
+#include "gui/kit/table_view_accessible.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "platform/dev_log.h"
@@ -102,6 +103,7 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     GuardedZone::install();
     ScrollAreaAccessible::install();
     PopupWindowsAccessible::install();
+    TableViewAccessible::install();
     IconButtonNames::install();
     Navigator::instance().setSnackbarCloseIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());

@@ -94,6 +94,17 @@ class DateFilterTest : public testing::Test
 {
 protected:
     void TearDown() override { DateFilterWidget::setPicker({}); }
+
+    // A chip without a range, shown, whose picker `held` holds open; `calls` counts the ranges it applies.
+    static DateFilterWidget *openedChip(HeldPicker &held, int &calls)
+    {
+        DateFilterWidget::setPicker(held.picker());
+        auto *chip = new DateFilterWidget(std::nullopt, [&calls](const DateRange &) { ++calls; });
+        WidgetTest::showIn(chip, 1280);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        return chip;
+    }
+    static DateRange today() { return {QDateTime::currentDateTime(), QDateTime::currentDateTime()}; }
 };
 
 TEST_F(DateFilterTest, ChipReadsTheRangeAndOpensOnePickerAtATime)
@@ -130,16 +141,32 @@ TEST_F(DateFilterTest, ChipReadsTheRangeAndOpensOnePickerAtATime)
 TEST_F(DateFilterTest, ARangeChosenAfterTheChipLeftTheScreenIsNotApplied)
 {
     HeldPicker held;
-    DateFilterWidget::setPicker(held.picker());
     int calls = 0;
-    auto *chip = new DateFilterWidget(std::nullopt, [&](const DateRange &) { ++calls; });
-    WidgetTest::showIn(chip, 1280);
-    QTest::mouseClick(chip, Qt::LeftButton);
-    delete chip;
-    held.answer =
-        std::optional<DateRange>(DateRange{QDateTime::currentDateTime(), QDateTime::currentDateTime()});
+    delete openedChip(held, calls);
+    held.answer = std::optional<DateRange>(today());
     QTest::qWait(50);
     EXPECT_EQ(calls, 0);
+}
+
+// The page went under another page and its picker closed: nothing is applied, and once the page shows
+// again the chip opens a picker again.
+TEST_F(DateFilterTest, AChipWhosePageWasHiddenOpensAgainOnceShown)
+{
+    HeldPicker held;
+    int calls = 0;
+    DateFilterWidget *chip = openedChip(held, calls);
+    chip->hide();
+    held.answer = std::optional<DateRange>(today());
+    ASSERT_TRUE(waitUntil([&] { return !chip->isOpen(); }));
+    EXPECT_EQ(calls, 0);
+
+    chip->show();
+    held.answer.reset();
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_EQ(held.opened, 2);
+    held.answer = std::optional<DateRange>();
+    ASSERT_TRUE(waitUntil([&] { return !chip->isOpen(); }));
+    delete chip;
 }
 
 TEST(DateFilter, TheNarrowPickerKeepsTheRangeBetween2020AndNow)

@@ -1,5 +1,6 @@
 // Every staff and guest page, wide and narrow, in English and in Hindi, with the dialogs and pop-ups each
-// offers opened in turn: a screen reader reads every control by the words a sighted user reads, in the
+// offers opened in turn (the order details page from the board, the analytics date picker, the manager's
+// staff shell among them): a screen reader reads every control by the words a sighted user reads, in the
 // page's language, and every switch says whether it is on.
 
 #include "reader_audit.h"
@@ -9,7 +10,12 @@
 #include "platform/translator.h"
 #include "support/wait_until.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +27,8 @@ using ReaderAudit::Language;
 
 const QSize kWide(1280, 800);
 const QSize kNarrow(600, 600);
+// The board's column whose cells a click opens the order's details with (the first holds sync chips).
+constexpr int kCustomerColumn = 1;
 
 // A page and the controls on it (object names) that open a dialog, a pop-up or a page of their own.
 struct Page {
@@ -107,6 +115,18 @@ protected:
         return nullptr;
     }
 
+    // The first shown widget of exactly that object name.
+    static QWidget *shownNamed(const QString &name)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QWidget *widget : top->findChildren<QWidget *>(name)) {
+                if (widget->isVisible())
+                    return widget;
+            }
+        }
+        return nullptr;
+    }
+
     // Clicks the opener, reads what it opened (a pop-up, a dialog or a page) and closes it again. A pop-up
     // may run its own event loop inside the click: it is read and closed from inside that loop.
     void openAndCheck(const QString &opener, const QString &page)
@@ -176,6 +196,75 @@ protected:
             openAndCheck(QStringLiteral("viewInvoiceButton"), PageRoutes::manualBillingMenu));
     }
 
+    // The order details page, opened from the board's first order: a row of the table, or a card on a narrow
+    // window. The board's table stays under the page and none of its cells is read as shown.
+    void walkTheOrderDetails()
+    {
+        Navigator::instance().offAll(PageRoutes::orders);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orders));
+        QPointer<QTableView> table;
+        QWidget *card = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                table = qobject_cast<QTableView *>(shown(QStringLiteral("orderTable")));
+                card = shownNamed(QStringLiteral("orderCard"));
+                return (table && table->model()->rowCount() > 0) || card;
+            },
+            5000))
+            << "the board lists no order";
+        if (table && table->model()->rowCount() > 0)
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(table->model()->index(0, kCustomerColumn)).center());
+        else
+            QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(12, 12));
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::orderDetails))
+            << RunningProgram::route().toStdString();
+        check(where(PageRoutes::orderDetails));
+        if (QAccessibleTableInterface *cells =
+                table ? QAccessible::queryAccessibleInterface(table)->tableInterface() : nullptr) {
+            for (int row = 0; row < cells->rowCount(); ++row)
+                EXPECT_TRUE(cells->cellAt(row, 0)->state().invisible) << "the hidden board's row " << row;
+        }
+    }
+
+    // The analytics date chip's picker, read while open; a page change closes it.
+    void walkTheAnalyticsDatePicker()
+    {
+        Navigator::instance().offAll(PageRoutes::analytics);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::analytics));
+        QWidget *chip = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (chip = shown(QStringLiteral("dateFilterChip"))) != nullptr; }));
+        QTest::mouseClick(chip, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([] { return shown(QStringLiteral("dateRangePickerOverlay")) != nullptr; }));
+        check(where(PageRoutes::analytics + QStringLiteral(" → date picker")));
+        Navigator::instance().offAll(PageRoutes::adminDashboard);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::adminDashboard));
+        EXPECT_TRUE(waitUntil([] { return shown(QStringLiteral("dateRangePickerOverlay")) == nullptr; }))
+            << "the picker stays over the next page";
+    }
+
+    // Each tab of the staff shell, chosen by its control.
+    void walkTheStaffShell()
+    {
+        Navigator::instance().offAll(PageRoutes::waiterDashboard);
+        ASSERT_TRUE(RunningProgram::waitForRoute(PageRoutes::waiterDashboard));
+        QStringList tabs;
+        ASSERT_TRUE(waitUntil([&] {
+            tabs.clear();
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                for (auto *tab : top->findChildren<QAbstractButton *>(QRegularExpression("^staffTab\\d+$")))
+                    tabs << tab->objectName();
+            }
+            return !tabs.isEmpty();
+        })) << "the staff shell shows no tab";
+        for (const QString &tab : tabs) {
+            QWidget *control = shown(tab);
+            ASSERT_NE(control, nullptr) << tab.toStdString();
+            QTest::mouseClick(control, Qt::LeftButton);
+            check(where(PageRoutes::waiterDashboard + QStringLiteral(" → ") + tab));
+        }
+    }
+
     Language _language = Language::english;
 };
 
@@ -201,6 +290,22 @@ TEST_F(EveryPageRead, EveryStaffPageItsDialogsAndPopUpsNameEveryControlInBothLan
             program->resize(size.width(), size.height());
             ASSERT_NO_FATAL_FAILURE(walk(staffPages));
             ASSERT_NO_FATAL_FAILURE(walkTheCounter());
+            ASSERT_NO_FATAL_FAILURE(walkTheOrderDetails());
+            ASSERT_NO_FATAL_FAILURE(walkTheAnalyticsDatePicker());
+        }
+    }
+}
+
+TEST_F(EveryPageRead, TheManagersStaffShellNamesEveryControlInBothLanguages)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(
+        signIn(QStringLiteral("manager"), QStringLiteral("manager1234"), PageRoutes::waiterDashboard));
+    for (const Language language : {Language::english, Language::hindi}) {
+        setLanguage(language);
+        for (const QSize size : {kWide, kNarrow}) {
+            program->resize(size.width(), size.height());
+            ASSERT_NO_FATAL_FAILURE(walkTheStaffShell());
         }
     }
 }

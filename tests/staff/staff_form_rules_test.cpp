@@ -1,6 +1,8 @@
 // The staff form's checks: the first message that applies to each field.
 
 #include "features/admin/staff/controller/staff_form_rules.h"
+#include "localization/app_translations.h"
+#include "platform/translator.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@ QString problemText(const std::optional<QString> &problem)
 
 TEST(StaffFormRules, NameMobileAndPassword)
 {
+    // The messages come from the program's translation table.
+    Translator::instance().setTable(AppTranslations::keys());
     const struct {
         const char *field;
         const char *text;
@@ -51,4 +55,5 @@ TEST(StaffFormRules, NameMobileAndPassword)
         EXPECT_EQ(problemText(problem), QString::fromUtf8(c.expected))
             << c.field << " \"" << c.text << "\" editing=" << c.editing;
     }
+    Translator::instance().setTable({});
 }

@@ -86,6 +86,13 @@ protected:
     {
         StaffFixture::SetUp();
         putController();
+        Translator::instance().setTable(AppTranslations::keys());
+    }
+    void TearDown() override
+    {
+        Translator::instance().setTable({});
+        Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+        StaffFixture::TearDown();
     }
 };
 
@@ -218,6 +225,26 @@ TEST_F(StaffViews, TheFormStartsFromTheAccountOrTheNewAccountDefaults)
     }
 }
 
+// On a Hindi page the form shows and reads its titles, fields, permissions, buttons and checks in Hindi.
+TEST_F(StaffViews, TheFormReadsInThePagesLanguage)
+{
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    AddEditWaiterScreen form(
+        std::nullopt, [] {}, true);
+    showIn(&form, 1200);
+    const auto hindi = [](const char *text) { return QString::fromUtf8(text); };
+    EXPECT_EQ(named<QLabel>(&form, "staffFormTitle")->text(), hindi("नया स्टाफ सदस्य जोड़ें"));
+    EXPECT_EQ(named<QLineEdit>(&form, "staffNameEdit")->accessibleName(), hindi("स्टाफ का नाम"));
+    EXPECT_EQ(named<QLineEdit>(&form, "staffMobileEdit")->accessibleName(), hindi("मोबाइल नंबर (लॉगिन आईडी)"));
+    EXPECT_EQ(named<QCheckBox>(&form, "permission_manageOrders")->accessibleName(), hindi("ऑर्डर प्रबंधित करें"));
+    EXPECT_EQ(named<QLabel>(&form, "permissionDetail_manageTables")->text(),
+              hindi("टेबल की स्थिति, लेआउट और असाइनमेंट देखें"));
+    EXPECT_EQ(named<QToolButton>(&form, "staffFormBack")->accessibleName(), hindi("स्टाफ सूची पर वापस जाएँ"));
+    named<QPushButton>(&form, "staffFormSave")->click();
+    EXPECT_EQ(named<QPushButton>(&form, "staffFormSave")->text(), hindi("स्टाफ सदस्य सहेजें"));
+    EXPECT_EQ(errorUnder(&form, "staffName"), hindi("नाम आवश्यक है"));
+}
+
 TEST_F(StaffViews, TheFormsFieldsAndSubtitleKeepTheirHeightAtEveryWidth)
 {
     for (const int width : {1200, 600, 420}) {
@@ -252,7 +279,6 @@ TEST_F(StaffViews, SavingShowsTheChecksUnderTheFieldsAndSendsNothing)
     EXPECT_EQ(closed, 0);
 
     // The eye is read by what a press does, in the page's language.
-    Translator::instance().setTable(AppTranslations::keys());
     auto *eye = named<QToolButton>(&form, "staffPasswordVisibility");
     eye->click();
     eye->click();

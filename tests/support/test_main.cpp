@@ -10,6 +10,7 @@
 #include "gui/kit/icon_button_names.h"
 #include "gui/kit/popup_windows_accessible.h"
 #include "gui/kit/scroll_area_accessible.h"
+#include "gui/kit/table_view_accessible.h"
 #include "gui/theme/application_style_sheet.h"
 #include "platform/get.h"
 #include "platform/guarded_application.h"
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     GuardedApplication app(argc, argv);
     ScrollAreaAccessible::install();
     PopupWindowsAccessible::install();
+    TableViewAccessible::install();
     IconButtonNames::install();
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     // The widgets under test wear the program's palette and style sheet.

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -107,6 +108,24 @@ TEST_F(WaiterDashboard, TappingATabShowsItsModuleAndNarrowWindowsGetTheMobilePag
     EXPECT_EQ(screen.controller()->selectedTab.value(), 3);
     EXPECT_EQ(tabLabels(screen), (QStringList{"Tables", "POS Billing*"}));
     EXPECT_EQ(bodyName(screen), "manualBillingTableScreen");
+}
+
+// The shell opened again over itself (its route chosen while it shows): the older screen goes after the
+// newer one is made and leaves the controller to it; the last screen to go removes it.
+TEST_F(WaiterDashboard, AShellOpenedOverItselfKeepsItsControllerUntilTheLastScreenGoes)
+{
+    SessionState::instance().setCurrentUser(staff("manager", R"({"manageTables":true})"));
+    auto *older = new WaiterDashboardScreen;
+    auto *newer = new WaiterDashboardScreen;
+    QPointer<WaiterDashboardController> controller = newer->controller();
+    ASSERT_EQ(older->controller(), controller);
+    delete older;
+    ASSERT_EQ(Get::maybeFind<WaiterDashboardController>(), controller);
+    ASSERT_EQ(newer->controller(), controller);
+    WidgetTest::showIn(newer, 800); // its page is laid out again for the width
+    EXPECT_NE(newer->body(), nullptr);
+    delete newer;
+    EXPECT_FALSE(Get::isRegistered<WaiterDashboardController>());
 }
 
 TEST_F(WaiterDashboard, RegistersTheControllersOfGrantedModulesOnce)

@@ -2,11 +2,14 @@
 #include "gui/kit/date_range_picker_overlay.h"
 #include "gui/kit/date_range_presets.h"
 #include "gui/kit/month_calendar.h"
+#include "localization/app_translations.h"
+#include "platform/translator.h"
 #include "support/widget_test_support.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <functional>
 
 using namespace WidgetTest;
 
@@ -20,7 +23,14 @@ QDateTime at(int y, int m, int d, QTime t = QTime(0, 0))
     return QDateTime(QDate(y, m, d), t);
 }
 
+// The program's translation table, as the picker reads its texts from it.
+struct TranslatedTexts {
+    TranslatedTexts() { Translator::instance().setTable(AppTranslations::keys()); }
+    ~TranslatedTexts() { Translator::instance().setTable({}); }
+};
+
 struct PickerFixture {
+    TranslatedTexts texts;
     FixedClock clock;
     std::optional<DateRange> applied;
     int closes = 0;
@@ -56,9 +66,10 @@ struct PickerFixture {
 
 TEST(DateRangePresets, BoundsFromAFixedNow)
 {
+    TranslatedTexts texts;
     const auto presets = DateRangePresets::build(kNow);
     const QTime t = kNow.time();
-    const QList<DateRangePreset> expected{
+    const QList<std::pair<QString, DateRange>> expected{
         {"Today", {kNow, kNow}},
         {"Yesterday", {at(2025, 3, 14, t), at(2025, 3, 14, t)}},
         {"Last 7 days", {at(2025, 3, 9, t), kNow}},
@@ -69,12 +80,33 @@ TEST(DateRangePresets, BoundsFromAFixedNow)
     };
     ASSERT_EQ(presets.size(), expected.size());
     for (int i = 0; i < presets.size(); ++i) {
-        EXPECT_EQ(presets[i].label, expected[i].label);
-        EXPECT_EQ(presets[i].range, expected[i].range) << presets[i].label.toStdString();
+        EXPECT_EQ(presets[i].name, expected[i].first);
+        EXPECT_EQ(presets[i].label, expected[i].first);
+        EXPECT_EQ(presets[i].range, expected[i].second) << presets[i].label.toStdString();
     }
     // In January the previous month is December of the year before.
     const auto january = DateRangePresets::build(at(2025, 1, 10, QTime(9, 0)));
     EXPECT_EQ(january[5].range, (DateRange{at(2024, 12, 1), at(2024, 12, 31)}));
+}
+
+// A Hindi page shows and reads the presets, the title and "Apply Range" in Hindi; the controls keep their
+// names.
+TEST(DateRangePicker, AHindiPageReadsThePresetsInHindi)
+{
+    TranslatedTexts texts;
+    struct InHindi {
+        InHindi() { Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN")); }
+        ~InHindi() { Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US")); }
+    } hindi;
+    const auto presets = DateRangePresets::build(kNow);
+    PickerFixture f;
+    ASSERT_EQ(presets.size(), 7);
+    EXPECT_EQ(presets[3].name, QStringLiteral("Last 30 days"));
+    EXPECT_EQ(presets[3].label, QString::fromUtf8("पिछले 30 दिन"));
+    EXPECT_EQ(named<QPushButton>(&f.overlay, "preset_Last_30_days")->text(),
+              QString::fromUtf8("पिछले 30 दिन"));
+    EXPECT_EQ(named<QPushButton>(&f.overlay, "preset_Today")->text(), QString::fromUtf8("आज"));
+    EXPECT_EQ(f.apply()->text(), QString::fromUtf8("सीमा लागू करें"));
 }
 
 TEST(DateRangePicker, PresetsSelectTheirRangeAndReadTheirDayCount)
@@ -269,4 +301,30 @@ TEST(CustomDateRangePickerDialog, CompletesWithTheAppliedRangeOrNothing)
     EXPECT_EQ(applied->value()->start, at(2025, 3, 9, kNow.time()));
     EXPECT_EQ(applied->value()->end, kNow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChild<DateRangePickerOverlay *>() == nullptr; }));
+}
+
+// The picker covers the window, not the page that opened it: when that page goes under another page or is
+// deleted, the picker closes with nothing instead of staying over the next page.
+TEST(CustomDateRangePickerDialog, ClosesWithNothingWhenThePageThatOpenedItLeavesTheScreen)
+{
+    FixedClock clock(kNow);
+    const QList<std::pair<const char *, std::function<void(QWidget *)>>> leaves{
+        {"hidden under another page", [](QWidget *page) { page->hide(); }},
+        {"deleted", [](QWidget *page) { delete page; }},
+    };
+    for (const auto &[how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        QWidget window;
+        window.resize(1280, 800);
+        auto *page = new QWidget(&window);
+        auto *chip = new QPushButton(QStringLiteral("Mar 1 – Mar 15"), page);
+        window.show();
+        auto picked = start(CustomDateRangePickerDialog::show(chip));
+        ASSERT_NE(window.findChild<DateRangePickerOverlay *>(), nullptr);
+
+        leave(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picked->has_value(); }));
+        EXPECT_FALSE(picked->value().has_value());
+        EXPECT_EQ(window.findChild<DateRangePickerOverlay *>(), nullptr);
+    }
 }

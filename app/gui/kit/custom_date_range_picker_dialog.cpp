@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <coroutine>
+#include <functional>
 
 namespace
 {
@@ -30,6 +31,30 @@ protected:
 
 private:
     QWidget *_overlay;
+};
+
+// Closes the overlay, as Cancel does, once the control that opened it leaves the screen: its page went under
+// another page or was deleted. The window being minimised is no page change and keeps it open.
+class CloseWithContext : public QObject
+{
+public:
+    CloseWithContext(QWidget *overlay, QWidget *context, std::function<void()> close)
+        : QObject(overlay), _close(std::move(close))
+    {
+        context->installEventFilter(this);
+        connect(context, &QObject::destroyed, this, [this] { _close(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            _close();
+        return false;
+    }
+
+private:
+    std::function<void()> _close;
 };
 
 // Resumes the waiting coroutine from the event loop once the overlay is gone, whichever way it closed. A
@@ -60,23 +85,21 @@ QCoro::Task<std::optional<DateRange>> CustomDateRangePickerDialog::show(QWidget 
         co_return std::nullopt;
     auto result = std::make_shared<std::optional<DateRange>>();
     QPointer<DateRangePickerOverlay> overlay;
+    const auto close = [&overlay] {
+        if (overlay) {
+            overlay->hide();
+            overlay->deleteLater();
+        }
+    };
     overlay = new DateRangePickerOverlay(
         initialRange,
-        [result, &overlay](DateRange range) {
+        [result, close](DateRange range) {
             *result = range;
-            if (overlay) {
-                overlay->hide();
-                overlay->deleteLater();
-            }
+            close();
         },
-        [&overlay] {
-            if (overlay) {
-                overlay->hide();
-                overlay->deleteLater();
-            }
-        },
-        host);
+        close, host);
     new FollowHost(overlay, host);
+    new CloseWithContext(overlay, context, close);
     overlay->setGeometry(host->rect());
     overlay->show();
     overlay->raise();

@@ -33,11 +33,12 @@ QString shortDay(const QDateTime &d)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(d.date(), QStringLiteral("MMM d"));
 }
 
-QPushButton *presetButton(QWidget *parent, const QString &label, bool active)
+QPushButton *presetButton(QWidget *parent, const DateRangePreset &preset, bool active)
 {
     auto *b = new QPushButton(parent);
-    b->setObjectName(QStringLiteral("preset_") + QString(label).replace(QLatin1Char(' '), QLatin1Char('_')));
-    b->setText(label);
+    b->setObjectName(QStringLiteral("preset_") +
+                     QString(preset.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+    b->setText(preset.label);
     if (active)
         b->setIcon(AppIcons::icon(AppIcon::check, AppTheme::white));
     b->setCursor(Qt::PointingHandCursor);
@@ -55,7 +56,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
                                                std::function<void()> onClose, QWidget *parent)
     : QWidget(parent), _onApply(std::move(onApply)), _onClose(std::move(onClose)), _card(new QFrame(this)),
       _tag(new QLabel), _presets(new QGridLayout), _body(new QHBoxLayout), _calendars(new QHBoxLayout),
-      _status(new QLabel), _applyButton(new QPushButton(QStringLiteral("Apply Range"))),
+      _status(new QLabel), _applyButton(new QPushButton(trKey(QStringLiteral("applyRange")))),
       _applyFade(new QGraphicsOpacityEffect(this)), _entrance(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("dateRangePickerOverlay"));
@@ -78,7 +79,7 @@ DateRangePickerOverlay::DateRangePickerOverlay(std::optional<DateRange> initialR
 
     auto *header = new QHBoxLayout;
     header->addWidget(new IconView(AppIcon::dateRange, AppTheme::primary, 20, _card));
-    auto *title = new QLabel(QStringLiteral("Select Date Range"), _card);
+    auto *title = new QLabel(trKey(QStringLiteral("selectDateRange")), _card);
     title->setObjectName(QStringLiteral("dateRangeTitle"));
     title->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     header->addWidget(title, 1);
@@ -270,7 +271,7 @@ void DateRangePickerOverlay::refresh()
     const int columns = _narrow ? 2 : 1;
     int index = 0;
     for (const auto &preset : DateRangePresets::build(now)) {
-        auto *b = presetButton(_card, preset.label, DateRangePresets::isActive(preset, _start, _end));
+        auto *b = presetButton(_card, preset, DateRangePresets::isActive(preset, _start, _end));
         connect(b, &QPushButton::clicked, this, [this, range = preset.range] { selectPreset(range); });
         _presets->addWidget(b, index / columns, index % columns);
         ++index;

@@ -1,5 +1,7 @@
 #include "gui/kit/date_range_presets.h"
 
+#include "platform/translator.h"
+
 #include <optional>
 
 namespace DateRangePresets
@@ -14,14 +16,18 @@ QList<DateRangePreset> build(const QDateTime &now)
     const auto midnight = [](QDate d) { return QDateTime(d, QTime(0, 0)); };
     // Days here are periods of 24 hours taken from now, so those bounds keep the time of day.
     const auto daysAgo = [&now](int days) { return now.addSecs(-qint64(days) * 24 * 3600); };
+    // Named in English (the control's object name), shown in the page's language.
+    const auto preset = [](const char *name, const char *key, DateRange range) {
+        return DateRangePreset{QString::fromLatin1(name), trKey(QString::fromLatin1(key)), range};
+    };
     return {
-        {QStringLiteral("Today"), {now, now}},
-        {QStringLiteral("Yesterday"), {daysAgo(1), daysAgo(1)}},
-        {QStringLiteral("Last 7 days"), {daysAgo(6), now}},
-        {QStringLiteral("Last 30 days"), {daysAgo(29), now}},
-        {QStringLiteral("This month"), {midnight(firstOfMonth), now}},
-        {QStringLiteral("Last month"), {midnight(firstOfLastMonth), midnight(lastOfLastMonth)}},
-        {QStringLiteral("This year"), {midnight(QDate(today.year(), 1, 1)), now}},
+        preset("Today", "dateRangeToday", {now, now}),
+        preset("Yesterday", "dateRangeYesterday", {daysAgo(1), daysAgo(1)}),
+        preset("Last 7 days", "dateRangeLast7Days", {daysAgo(6), now}),
+        preset("Last 30 days", "dateRangeLast30Days", {daysAgo(29), now}),
+        preset("This month", "dateRangeThisMonth", {midnight(firstOfMonth), now}),
+        preset("Last month", "dateRangeLastMonth", {midnight(firstOfLastMonth), midnight(lastOfLastMonth)}),
+        preset("This year", "dateRangeThisYear", {midnight(QDate(today.year(), 1, 1)), now}),
     };
 }
 

@@ -7,13 +7,15 @@
 #include <QString>
 
 struct DateRangePreset {
-    QString label;
+    QString name;  // English, names the preset's control
+    QString label; // the text shown and read, in the page's language
     DateRange range;
 };
 
 namespace DateRangePresets
 {
-// "Today", "Yesterday", "Last 7 days", "Last 30 days", "This month", "Last month", "This year".
+// "Today", "Yesterday", "Last 7 days", "Last 30 days", "This month", "Last month", "This year", their labels
+// looked up in the translation table.
 QList<DateRangePreset> build(const QDateTime &now);
 // True when year, month and day are equal; the time of day is ignored.
 bool isSameDay(const QDateTime &a, const QDateTime &b);

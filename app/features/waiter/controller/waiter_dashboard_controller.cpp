@@ -3,6 +3,7 @@
 #include "platform/dev_log.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
+#include "platform/translator.h"
 
 namespace
 {
@@ -124,13 +125,13 @@ QString WaiterDashboardController::tabLabel(StaffModule module)
 {
     switch (module) {
     case StaffModule::orders:
-        return QStringLiteral("Orders");
+        return trKey(QStringLiteral("orders"));
     case StaffModule::tables:
-        return QStringLiteral("Tables");
+        return trKey(QStringLiteral("tables"));
     case StaffModule::menuStock:
-        return QStringLiteral("Menu Stock");
+        return trKey(QStringLiteral("staffMenuStock"));
     case StaffModule::posBilling:
-        return QStringLiteral("POS Billing");
+        return trKey(QStringLiteral("sideMenuPosBilling"));
     }
     return {};
 }

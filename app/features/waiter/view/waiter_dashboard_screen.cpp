@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -43,6 +44,13 @@ QToolButton *titleButton(const QString &name, AppIcon icon, const QString &toolt
     return button;
 }
 
+// The shell's screens alive now, oldest first.
+QList<WaiterDashboardScreen *> &liveScreens()
+{
+    static QList<WaiterDashboardScreen *> screens;
+    return screens;
+}
+
 } // namespace
 
 WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
@@ -52,6 +60,7 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     _ownsController = !Get::isRegistered<WaiterDashboardController>();
     _controller = Get::findOrPut<WaiterDashboardController>([] { return new WaiterDashboardController; });
+    liveScreens() << this;
 
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
@@ -94,8 +103,17 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
 
 WaiterDashboardScreen::~WaiterDashboardScreen()
 {
-    if (_ownsController && _controller && Get::maybeFind<WaiterDashboardController>() == _controller)
-        Get::remove<WaiterDashboardController>(true);
+    liveScreens().removeOne(this);
+    if (!_ownsController || !_controller || Get::maybeFind<WaiterDashboardController>() != _controller)
+        return;
+    // The shell opened again over itself: the newer screen shows the same controller and removes it later.
+    for (WaiterDashboardScreen *newer : std::as_const(liveScreens())) {
+        if (newer->_controller == _controller) {
+            newer->_ownsController = true;
+            return;
+        }
+    }
+    Get::remove<WaiterDashboardController>(true);
 }
 
 QWidget *WaiterDashboardScreen::buildTitleBar()

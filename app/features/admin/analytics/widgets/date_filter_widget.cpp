@@ -82,12 +82,13 @@ QCoro::Task<void> DateFilterWidget::openPicker()
         chosen = co_await picker(this, _selectedRange);
     else
         chosen = co_await CustomDateRangePickerDialog::show(this, _selectedRange);
-    // A chip that left the screen meanwhile applies nothing.
-    if (!self || !self->isVisible())
+    if (!self)
         co_return;
+    // A chip whose page went under another page closed its picker with it: it opens again once shown.
     _isOpen = false;
     update();
-    if (!chosen)
+    // A chip that left the screen meanwhile applies nothing.
+    if (!isVisible() || !chosen)
         co_return;
     const DateRange range = desktop ? *chosen : clamped(*chosen, AppClock::now());
     if (_onRangeSelected)

@@ -1,5 +1,7 @@
 #include "features/admin/staff/controller/staff_form_rules.h"
 
+#include "platform/translator.h"
+
 #include <algorithm>
 
 namespace StaffFormRules
@@ -8,7 +10,7 @@ namespace StaffFormRules
 std::optional<QString> nameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Name is required");
+        return trKey(QStringLiteral("staffNameRequired"));
     return std::nullopt;
 }
 
@@ -16,12 +18,12 @@ std::optional<QString> mobileProblem(const QString &mobile)
 {
     const QString trimmed = mobile.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("Mobile number is required");
+        return trKey(QStringLiteral("staffMobileRequired"));
     const bool tenDigits = trimmed.size() == 10 && std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) {
                                return c >= u'0' && c <= u'9';
                            });
     if (!tenDigits)
-        return QStringLiteral("Enter a valid 10-digit mobile number");
+        return trKey(QStringLiteral("staffMobileInvalid"));
     return std::nullopt;
 }
 
@@ -29,9 +31,9 @@ std::optional<QString> passwordProblem(const QString &password, bool editing)
 {
     const QString trimmed = password.trimmed();
     if (!editing && trimmed.isEmpty())
-        return QStringLiteral("Password is required");
+        return trKey(QStringLiteral("staffPasswordRequired"));
     if (!password.isEmpty() && trimmed.size() < 4)
-        return QStringLiteral("Password must be at least 4 characters");
+        return trKey(QStringLiteral("staffPasswordTooShort"));
     return std::nullopt;
 }
 

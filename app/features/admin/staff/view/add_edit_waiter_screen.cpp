@@ -98,8 +98,8 @@ QWidget *AddEditWaiterScreen::buildCard()
         back->setIcon(AppIcons::icon(AppIcon::arrowBack, AppTheme::nearBlack));
         back->setIconSize(QSize(Spacing::s6, Spacing::s6));
         StyleRole::set(back, Style::Role::icon);
-        back->setToolTip(QStringLiteral("Back to Staff List"));
-        back->setAccessibleName(QStringLiteral("Back to Staff List"));
+        back->setToolTip(trKey(QStringLiteral("staffBackToList")));
+        back->setAccessibleName(back->toolTip());
         connect(back, &QToolButton::clicked, this, &AddEditWaiterScreen::leave);
         titleRow->addWidget(back);
     }
@@ -108,23 +108,22 @@ QWidget *AddEditWaiterScreen::buildCard()
     titleRow->addWidget(titleIcon);
     auto *titles = new QVBoxLayout;
     titles->addWidget(staffLabel(
-        editing ? QStringLiteral("Edit Staff Account") : QStringLiteral("Add New Staff Member"),
+        trKey(editing ? QStringLiteral("staffEditTitle") : QStringLiteral("staffAddTitle")),
         QStringLiteral("staffFormTitle"), Style::Role::title, card, AppTheme::textHeading, QFont::Bold));
-    titles->addWidget(staffLabel(editing
-                                     ? QStringLiteral("Update staff credentials and permissions.")
-                                     : QStringLiteral("Create a new staff login for waiters and managers."),
-                                 QStringLiteral("staffFormSubtitle"), Style::Role::caption, card));
+    titles->addWidget(
+        staffLabel(trKey(editing ? QStringLiteral("staffEditLine") : QStringLiteral("staffAddLine")),
+                   QStringLiteral("staffFormSubtitle"), Style::Role::caption, card));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
     column->addWidget(divider(card));
 
-    _name = formField({.label = QStringLiteral("Staff Name"),
-                       .hint = QStringLiteral("Enter staff name (e.g. Rahul)"),
+    _name = formField({.label = trKey(QStringLiteral("staffName")),
+                       .hint = trKey(QStringLiteral("staffNameHint")),
                        .prefixIcon = AppIcon::person,
                        .initialText = editing ? _waiter->displayName() : QString()},
                       QStringLiteral("staffName"), card);
-    _mobile = formField({.label = QStringLiteral("Mobile Number (Login ID)"),
-                         .hint = QStringLiteral("Enter 10-digit mobile number"),
+    _mobile = formField({.label = trKey(QStringLiteral("staffMobile")),
+                         .hint = trKey(QStringLiteral("staffMobileHint")),
                          .keyboardType = KeyboardType::phone,
                          .initialText = editing ? _waiter->mobile : QString()},
                         QStringLiteral("staffMobile"), card);
@@ -133,24 +132,23 @@ QWidget *AddEditWaiterScreen::buildCard()
     _eye->setAutoRaise(true);
     _eye->setCursor(Qt::PointingHandCursor);
     connect(_eye, &QToolButton::clicked, this, [this] { setPasswordVisible(!_passwordVisible); });
-    _password = formField(
-        {.label = editing ? QStringLiteral("Password (Leave blank to keep existing)")
-                          : trKey(QStringLiteral("password")),
-         .hint = editing ? QStringLiteral("New password (optional)") : QStringLiteral("Enter password"),
-         .prefixIcon = AppIcon::lock,
-         .suffixWidget = _eye},
-        QStringLiteral("staffPassword"), card);
+    _password =
+        formField({.label = trKey(editing ? QStringLiteral("staffPasswordKeep") : QStringLiteral("password")),
+                   .hint = trKey(editing ? QStringLiteral("staffNewPasswordHint")
+                                         : QStringLiteral("staffPasswordHint")),
+                   .prefixIcon = AppIcon::lock,
+                   .suffixWidget = _eye},
+                  QStringLiteral("staffPassword"), card);
     setPasswordVisible(false);
     column->addWidget(_name);
     column->addWidget(_mobile);
     column->addWidget(_password);
 
-    column->addWidget(staffLabel(QStringLiteral("Module Permissions"),
+    column->addWidget(staffLabel(trKey(QStringLiteral("staffPermissionsHeading")),
                                  QStringLiteral("staffPermissionsHeading"), Style::Role::title, card,
                                  AppTheme::textTitle, QFont::Bold));
-    column->addWidget(
-        staffLabel(QStringLiteral("Select which modules this staff member is authorized to access:"),
-                   QStringLiteral("staffPermissionsLine"), Style::Role::caption, card));
+    column->addWidget(staffLabel(trKey(QStringLiteral("staffPermissionsLine")),
+                                 QStringLiteral("staffPermissionsLine"), Style::Role::caption, card));
     const UserPermissions start = editing ? _waiter->permissions : UserPermissions{};
     const bool ownAccount = editing && WaiterManagementController::isOwnAccount(_waiter->id);
     for (const StaffPermissionRow &row : staffPermissionRows()) {
@@ -170,7 +168,8 @@ QWidget *AddEditWaiterScreen::buildCard()
         column->addWidget(box);
         // The detail stands under the box's text, past its indicator.
         QLabel *detail =
-            staffLabel(row.detail, QStringLiteral("permissionDetail_") + row.key, Style::Role::caption, card);
+            staffLabel(trKey(row.key + QStringLiteral("Detail")),
+                       QStringLiteral("permissionDetail_") + row.key, Style::Role::caption, card);
         detail->setContentsMargins(Spacing::s6, 0, 0, 0);
         column->addWidget(detail);
         _permissionBoxes << box;
@@ -186,9 +185,8 @@ QWidget *AddEditWaiterScreen::buildCard()
     buttons->addStretch(1);
     auto *cancel =
         formButton(trKey(QStringLiteral("cancel")), QStringLiteral("staffFormCancel"), false, card);
-    auto *save =
-        formButton(editing ? QStringLiteral("Update Staff Member") : QStringLiteral("Save Staff Member"),
-                   QStringLiteral("staffFormSave"), true, card);
+    auto *save = formButton(trKey(editing ? QStringLiteral("staffUpdate") : QStringLiteral("staffSave")),
+                            QStringLiteral("staffFormSave"), true, card);
     connect(cancel, &QPushButton::clicked, this, &AddEditWaiterScreen::leave);
     connect(save, &QPushButton::clicked, this, &AddEditWaiterScreen::save);
     buttons->addWidget(cancel);
@@ -266,6 +264,6 @@ QWidget *addEditWaiterPage()
     std::optional<WaiterModel> waiter;
     if (argument.canConvert<WaiterModel>())
         waiter = argument.value<WaiterModel>();
-    const QString title = waiter ? QStringLiteral("Edit Staff Member") : QStringLiteral("Add Staff Member");
+    const QString title = trKey(waiter ? QStringLiteral("staffEditPage") : QStringLiteral("staffAddPage"));
     return subPageFrame(title, new AddEditWaiterScreen(waiter, {}, false));
 }
