@@ -11,6 +11,22 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+namespace
+{
+
+// The area the pages lie in. Its size hint is its page's: Qt's scroll area caps its hint at a number of text
+// lines, and measuring a line loads the fonts, which the first page (the splash) does not need; the window
+// keeps the size it was given whatever the hint says.
+class PageScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+};
+
+} // namespace
+
 Navigator &Navigator::instance()
 {
     static Navigator n;
@@ -36,7 +52,7 @@ void Navigator::setRoot(QWidget *root)
     // The pages lie in a frameless scroll area that gives them the whole window: a page never asks the window
     // for more room than it has (the window keeps the size it was given and the screen's bounds), and a page
     // wider or higher than a small window scrolls instead.
-    auto *scroll = new QScrollArea(_root);
+    auto *scroll = new PageScrollArea(_root);
     scroll->setObjectName(QStringLiteral("pageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

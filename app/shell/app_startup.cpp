@@ -105,7 +105,6 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     PopupWindowsAccessible::install();
     TableViewAccessible::install();
     IconButtonNames::install();
-    Navigator::instance().setSnackbarCloseIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
     UserFeedback::install(std::make_unique<WidgetUserFeedback>());
     LocalTimeZone::pin();
     StartupAddress::setFromArguments(arguments);
@@ -122,6 +121,9 @@ QWidget *startApplication(const QStringList &arguments, const std::function<Star
     const auto start = [pending] {
         if (auto steps = std::exchange(*pending, std::nullopt)) {
             MyApp::applyTheme();
+            // Drawn from the icon font, whose loading sets up the system's font configuration: the splash
+            // needs neither.
+            Navigator::instance().setSnackbarCloseIcon(AppIcons::icon(AppIcon::close, AppTheme::white));
             GuardedZone::spawn(runStartup(std::move(*steps)));
         }
     };

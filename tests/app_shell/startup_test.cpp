@@ -14,6 +14,7 @@
 #include "support/update_install_fixtures.h"
 
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,6 +109,19 @@ TEST_F(StartupTest, TheSplashIsPaintedBeforeTheStepsAndRunsOnAsTheFirstPage)
     EXPECT_EQ(Navigator::instance().currentPage(), launch) << "the same page: its animation runs on";
     EXPECT_EQ(root->findChildren<SplashScreen *>().size(), 1);
     EXPECT_EQ(sheetForTheSteps, ApplicationStyle::styleSheet(StyleTokens::standard()));
+}
+
+TEST_F(StartupTest, TheSnackbarsCloseIconIsDrawnOnceTheFirstPageIsPainted)
+{
+    Navigator::instance().setSnackbarCloseIcon(QIcon());
+    MyApp *root = start({});
+    QTRY_VERIFY(Navigator::instance().currentPage() != nullptr);
+    Navigator::instance().showSnackbar(QStringLiteral("Saved"));
+    auto *close = root->findChild<QToolButton *>(QStringLiteral("snackbarClose"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->icon().isNull());
+    EXPECT_TRUE(close->text().isEmpty()) << "the icon, not the text cross";
+    Navigator::instance().closeSnackbar();
 }
 
 TEST_F(StartupTest, AnUnpaintedWindowStartsAfterAMomentAllTheSame)

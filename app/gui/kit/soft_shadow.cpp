@@ -1,5 +1,7 @@
 #include "gui/kit/soft_shadow.h"
 
+#include "gui/kit/nine_piece_tile.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -39,42 +41,22 @@ void paintTiled(QPainter &painter, const QRectF &box, qreal radius, const QColor
     const int reach = int(std::ceil(blur));
     const int corner = reach + int(std::ceil(radius));
     using Key = std::tuple<qreal, QRgb, qreal>;
-    static std::map<Key, QPixmap> tiles;
+    static std::map<Key, NinePieceTile> tiles;
     if (tiles.size() > 64) // shadows whose colour changes over time would otherwise pile up
         tiles.clear();
-    QPixmap &tile = tiles[Key{radius, colour.rgba(), blur}];
-    if (tile.isNull()) {
-        const int side = 2 * corner + 1;
-        tile = QPixmap(side, side);
-        tile.fill(Qt::transparent);
-        QPainter onTile(&tile);
-        paint(onTile, QRectF(reach, reach, side - 2 * reach, side - 2 * reach), radius, colour, blur, 0);
-    }
+    NinePieceTile &tile = tiles[Key{radius, colour.rgba(), blur}];
+    if (tile.isNull())
+        tile = NinePieceTile::drawn(corner, 1, [&](QPainter &onTile, int side) {
+            paint(onTile, QRectF(reach, reach, side - 2 * reach, side - 2 * reach), radius, colour, blur, 0);
+        });
     const QRect target =
         box.toAlignedRect().translated(0, int(std::round(dy))).adjusted(-reach, -reach, reach, reach);
     if (target.width() <= 2 * corner || target.height() <= 2 * corner) {
         paint(painter, box, radius, colour, blur, dy);
         return;
     }
-    // The four corners as drawn, the four edges stretched from the tile's middle row and column; the middle
-    // lies under the box.
-    const int far = tile.width() - corner;
-    const int across = target.width() - 2 * corner;
-    const int down = target.height() - 2 * corner;
-    const int right = target.right() + 1 - corner;
-    const int bottom = target.bottom() + 1 - corner;
-    painter.drawPixmap(QRect(target.left(), target.top(), corner, corner), tile, QRect(0, 0, corner, corner));
-    painter.drawPixmap(QRect(right, target.top(), corner, corner), tile, QRect(far, 0, corner, corner));
-    painter.drawPixmap(QRect(target.left(), bottom, corner, corner), tile, QRect(0, far, corner, corner));
-    painter.drawPixmap(QRect(right, bottom, corner, corner), tile, QRect(far, far, corner, corner));
-    painter.drawPixmap(QRect(target.left() + corner, target.top(), across, corner), tile,
-                       QRect(corner, 0, 1, corner));
-    painter.drawPixmap(QRect(target.left() + corner, bottom, across, corner), tile,
-                       QRect(corner, far, 1, corner));
-    painter.drawPixmap(QRect(target.left(), target.top() + corner, corner, down), tile,
-                       QRect(0, corner, corner, 1));
-    painter.drawPixmap(QRect(right, target.top() + corner, corner, down), tile,
-                       QRect(far, corner, corner, 1));
+    // The middle lies under the box.
+    tile.draw(painter, target);
 }
 
 } // namespace SoftShadow

@@ -23,8 +23,8 @@ struct Shape {
 
 void paint(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur, qreal dy);
 // The same shadow around an opaque box, drawn once per radius, colour and blur for the smallest box with
-// those corners and stretched to `box` by its edges: a page of cards does not rasterise the layers on every
-// paint. What the box covers is left unpainted.
+// those corners and laid around `box` as nine pieces (NinePieceTile): a page of cards does not rasterise
+// the layers on every paint. What the box covers is left unpainted.
 void paintTiled(QPainter &painter, const QRectF &box, qreal radius, const QColor &colour, qreal blur,
                 qreal dy);
 } // namespace SoftShadow

@@ -1,6 +1,7 @@
 #include "features/admin/analytics/widgets/analytics_card_frame.h"
 
 #include "features/admin/analytics/widgets/chart_parts.h"
+#include "gui/kit/nine_piece_tile.h"
 #include "gui/kit/shadow_surface.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/app_theme_accents.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <qdrawutil.h>
 
 namespace
 {
@@ -18,24 +18,20 @@ namespace
 constexpr int kPanelRadius = 20;
 constexpr int kPanelCorner = kPanelRadius + 1; // the corner pieces: the arc and the border's half pixel
 
-// The white panel with its border, drawn once for the smallest box with the same corners and stretched to
-// a card's size by its edges (nine pieces): the antialiased rounded outline is not rasterised again on
-// every paint of every card.
-const QPixmap &panelTile(qreal pixelRatio)
+// The white panel with its border, drawn once for the smallest box with the same corners and laid out to a
+// card's size as nine pieces: the antialiased rounded outline is not rasterised again on every paint of
+// every card.
+const NinePieceTile &panelTile(qreal pixelRatio)
 {
-    static QPixmap tile;
-    if (tile.isNull() || tile.devicePixelRatio() != pixelRatio) {
-        const int side = 2 * kPanelCorner + 1;
-        tile = QPixmap(QSize(side, side) * pixelRatio);
-        tile.setDevicePixelRatio(pixelRatio);
-        tile.fill(Qt::transparent);
-        QPainter painter(&tile);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(AppTheme::borderGrey, 1));
-        painter.setBrush(AppTheme::white);
-        painter.drawRoundedRect(QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius,
-                                kPanelRadius);
-    }
+    static NinePieceTile tile;
+    if (tile.isNull() || tile.devicePixelRatio() != pixelRatio)
+        tile = NinePieceTile::drawn(kPanelCorner, pixelRatio, [](QPainter &painter, int side) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(AppTheme::borderGrey, 1));
+            painter.setBrush(AppTheme::white);
+            painter.drawRoundedRect(QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius,
+                                    kPanelRadius);
+        });
     return tile;
 }
 
@@ -86,13 +82,7 @@ void AnalyticsCardFrame::setHeaderRight(QWidget *element)
 void AnalyticsCardFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (width() > 2 * kPanelCorner && height() > 2 * kPanelCorner) {
-        const QMargins corners(kPanelCorner, kPanelCorner, kPanelCorner, kPanelCorner);
-        const QPixmap &tile = panelTile(devicePixelRatioF());
-        qDrawBorderPixmap(&painter, rect(), corners, tile,
-                          QRect(QPoint(0, 0), tile.deviceIndependentSize().toSize()), corners, QTileRules(),
-                          QDrawBorderPixmap::OpaqueCenter);
-    }
+    panelTile(devicePixelRatioF()).draw(painter, rect(), AppTheme::white);
     painter.setRenderHint(QPainter::Antialiasing);
     // The divider: a 1-pixel line in the middle of its band.
     if (const QWidget *divider = findChild<QWidget *>(QStringLiteral("cardDivider"))) {
