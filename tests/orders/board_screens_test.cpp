@@ -10,6 +10,7 @@
 #include "features/admin/orders/view/mobile/orders_screen_mobile.h"
 #include "features/admin/orders/widgets/order_search_bar.h"
 #include "gui/kit/compact_text_field.h"
+#include "gui/kit/date_range_picker_overlay.h"
 #include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
 #include "platform/navigator.h"
@@ -366,6 +367,51 @@ TEST_F(BoardScreens, ThePageInItsFrameFollowsTheWindowsWidth)
             EXPECT_LT(screen->width(), width) << "the side menu stands beside the page";
             EXPECT_TRUE(screen->findChild<QWidget *>("ordersPager")) << width;
         }
+    }
+}
+
+// Narrowed from 1280 to 600 pixels with the board in any mix of states (kitchen mode, a later page, a status
+// filter, the date dialog open), the page keeps to the window: no part keeps the wide table's width.
+TEST_F(BoardScreens, NarrowingTheWindowInAnyBoardStateKeepsThePageInsideIt)
+{
+    serveOrders(page(seeded, 2, 3, 44));
+    const std::vector<std::pair<const char *, std::function<void(OrdersScreen &)>>> states{
+        {"kitchen mode", [this](OrdersScreen &) { board->toggleKitchenMode(); }},
+        {"page 2", [this](OrdersScreen &) { await(board->fetchPageData(2, 20)); }},
+        {"status filter", [this](OrdersScreen &) { board->selectStatusFilter(OrderStatus::pending); }},
+        {"date dialog",
+         [](OrdersScreen &page) {
+             QTest::mouseClick(page.findChild<QToolButton *>("dateRangeButton"), Qt::LeftButton);
+         }},
+    };
+    QWidget *window = Navigator::instance().root();
+    for (std::size_t applied = 0; applied <= states.size(); ++applied) {
+        SCOPED_TRACE(applied);
+        window->resize(1280, 800);
+        window->show();
+        auto page = std::make_unique<OrdersScreen>(window);
+        page->setGeometry(0, 0, 1280, 800);
+        page->show();
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < applied; ++i) {
+            states[i].second(*page);
+            QApplication::processEvents();
+        }
+        const auto *picker = window->findChild<DateRangePickerOverlay *>();
+        EXPECT_EQ(picker && picker->isVisible(), applied == states.size());
+        window->resize(600, 800);
+        page->setGeometry(0, 0, 600, 800);
+        QApplication::processEvents();
+        auto *screen = page->findChild<AdminOrdersScreen *>();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(waitUntil([&] { return !screen->showsDesktop(); }));
+        EXPECT_LE(screen->mapTo(page.get(), QPoint(screen->width(), 0)).x(), 600);
+        for (const QWidget *part : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (part->isVisible())
+                EXPECT_LE(part->geometry().right(), screen->width()) << part->objectName().toStdString();
+        page.reset(); // the date dialog closes with its page
+        QApplication::processEvents();
+        board->clearAllFilters(false);
     }
 }
 
