@@ -48,6 +48,7 @@ QString MyApp::countryFor(const QString &languageCode)
 
 void MyApp::build(const QVector<RootService> &services)
 {
+    HeapRelease::shareWorkerArena();
     applyTheme();
     setAutoFillBackground(true);
     Translator::instance().setTable(AppTranslations::keys());
