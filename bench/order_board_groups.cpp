@@ -37,7 +37,7 @@ void groupFormatAndFilter(benchmark::State &state)
         benchmark::DoNotOptimize(ready);
         benchmark::DoNotOptimize(OrderTable::openGroupRows(orders));
     }
-    state.SetLabel("budget 5 ms");
+    state.SetLabel("budget 5 ms; reference: this benchmark at commit 4835167, run beside it");
     AppClock::setNow({});
 }
 BENCHMARK(groupFormatAndFilter)->Unit(benchmark::kMillisecond);

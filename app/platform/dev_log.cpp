@@ -1,5 +1,7 @@
 #include "platform/dev_log.h"
 
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <cstdio>
 
 namespace DevLog
@@ -13,11 +15,20 @@ Sink &sink()
     return s;
 }
 
+// Large answers are logged from pool threads: one line is written whole, and the sink is called by one
+// thread at a time.
+QRecursiveMutex &writing()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
 } // namespace
 
 void write(const QString &line)
 {
     const QString safe = redact(line);
+    const QMutexLocker lock(&writing());
     if (sink()) {
         sink()(safe);
         return;
@@ -28,6 +39,7 @@ void write(const QString &line)
 
 void setSink(Sink s)
 {
+    const QMutexLocker lock(&writing());
     sink() = std::move(s);
 }
 

@@ -20,7 +20,8 @@ QString redact(const QString &text);
 // True for the keys whose values redaction drops (compared case-insensitively).
 bool isSecretKey(QStringView key);
 
-// Tests capture the log by installing a sink; a null sink restores stderr.
+// Tests capture the log by installing a sink; a null sink restores stderr. Lines may be written from any
+// thread; the sink is called by one thread at a time.
 using Sink = std::function<void(const QString &line)>;
 void setSink(Sink sink);
 

@@ -14,6 +14,9 @@ namespace
 // Long enough for the pages retired by a change to be deleted and the new ones painted.
 constexpr int kQuietMs = 200;
 
+// The window's thread and one arena the pool threads share.
+constexpr int kArenas = 2;
+
 void releaseFreeHeap()
 {
 #if defined(__GLIBC__)
@@ -25,6 +28,13 @@ void releaseFreeHeap()
 
 namespace HeapRelease
 {
+
+void shareWorkerArena()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
 
 void soon()
 {

@@ -11,4 +11,8 @@ namespace HeapRelease
 // after the pages have been torn down (deleteLater) and painted.
 void soon();
 
+// Pool threads (reading answers, decoding pictures) allocate from one shared arena rather than one each, so
+// what they hand to the window's thread does not spread over many heaps. Called once, early.
+void shareWorkerArena();
+
 } // namespace HeapRelease

@@ -49,6 +49,7 @@ QString MyApp::countryFor(const QString &languageCode)
 
 void MyApp::build(const QVector<RootService> &services, const QString &firstRoute)
 {
+    HeapRelease::shareWorkerArena();
     applyTheme();
     setAutoFillBackground(true);
     Translator::instance().setTable(AppTranslations::keys());

@@ -2,11 +2,14 @@
 // and how answers become records or failures.
 
 #include "core/models/json_read.h"
+#include "platform/dev_log.h"
 #include "services/network/api_records.h"
 #include "services/network/api_service.h"
 #include "support/network_fixture.h"
 #include "support/task_runner.h"
 
+#include <QScopeGuard>
+#include <QThread>
 #include <functional>
 
 namespace
@@ -576,4 +579,46 @@ TEST_F(ApiServiceTest, FailuresReachTheCallerUnchanged)
     // An error status is a failure of its own.
     server.reply("DELETE", "/api/table/t-1", jsonReply(404, R"({"message":"No table"})"));
     EXPECT_NE(runTask(api->deleteTable("t-1")).errorAs<HttpException>(), nullptr);
+}
+
+// A menu answer may hold a thousand dishes: it is parsed, logged and read into records on a pool thread, and
+// the caller gets the same records and the same failures as from any other answer.
+TEST_F(ApiServiceTest, AMenuAnswerIsReadOffTheWindowsThreadWithTheSameRecordsAndFailures)
+{
+    QList<Qt::HANDLE> loggedFrom;
+    DevLog::setSink([&loggedFrom](const QString &line) {
+        if (line.startsWith(QStringLiteral("📥 Data: ")) && line.contains(QStringLiteral("Masala Dosa")))
+            loggedFrom.append(QThread::currentThreadId());
+    });
+    const auto dropSink = qScopeGuard([] { DevLog::setSink(nullptr); });
+    UserMenuRequest request;
+    request.restaurantId = QStringLiteral("r-1");
+    server.reply(
+        "POST", "/api/user/get-menu",
+        jsonReply(200, R"({"data":[{"_id":"d1","name":"Masala Dosa"},{"_id":"d2","name":"Idli"}]})"));
+    const auto read = runTask(api->userGetMenu(request));
+    ASSERT_TRUE(read.value.has_value());
+    ASSERT_EQ(read.value->data.size(), 2);
+    EXPECT_EQ(read.value->data.at(0).name, QStringLiteral("Masala Dosa"));
+    EXPECT_EQ(read.value->data.at(1).id, QStringLiteral("d2"));
+    ASSERT_EQ(loggedFrom.size(), 1);
+    EXPECT_NE(loggedFrom.first(), QThread::currentThreadId());
+
+    const QList<std::pair<const char *, ScriptedReply>> unreadable = {
+        {"broken JSON", jsonReply(200, R"({"data":[{"_id":)")},
+        {"a list", jsonReply(200, "[]")},
+    };
+    for (const auto &[name, reply] : unreadable) {
+        SCOPED_TRACE(name);
+        server.reply("POST", "/api/user/get-menu", reply);
+        const auto failed = runTask(api->userGetMenu(request));
+        ASSERT_NE(failed.errorAs<HttpException>(), nullptr);
+        EXPECT_TRUE(failed.errorAs<HttpException>()->isUnreadableAnswer());
+    }
+    server.reply("POST", "/api/user/get-menu", jsonReply(200, R"({"data":"none"})"));
+    EXPECT_NE(runTask(api->userGetMenu(request)).errorAs<JsonReadError>(), nullptr);
+    server.reply("POST", "/api/user/get-menu", jsonReply(503, R"({"message":"Down"})"));
+    const auto down = runTask(api->userGetMenu(request));
+    ASSERT_NE(down.errorAs<HttpException>(), nullptr);
+    EXPECT_EQ(down.errorAs<HttpException>()->statusCode(), 503);
 }

@@ -144,6 +144,13 @@ TEST_P(ItemsCell, ShowsTheCountTheMoreBadgeAndOneCutLineInBothForms)
     EXPECT_EQ(cell.count, QString::fromUtf8(c.count));
     EXPECT_EQ(cell.more, QString::fromUtf8(c.more));
     EXPECT_EQ(cell.line, QString::fromUtf8(c.line));
+    // The one text a screen reader reads: the same parts, the badge without its arrow.
+    QString preview = cell.count;
+    if (!cell.line.isEmpty())
+        preview += QStringLiteral(" · ") + cell.line;
+    if (!cell.more.isEmpty())
+        preview += QStringLiteral(" · ") + cell.more.chopped(2);
+    EXPECT_EQ(BoardRow::itemsPreview(listed(*c.id)), preview);
 
     // The desktop row: the badges and one line of at most 160 pixels, cut with an ellipsis; amber only
     // where there is a second badge.
@@ -399,3 +406,22 @@ TEST_F(BoardCells, EveryColumnTitleStartsWhereItsCellsTextStarts)
 }
 
 } // namespace board_cells_test
+
+// Amounts in whole paise take a short way to their text; every amount reads as the general two-decimal
+// formatting rounds it, ties and amounts between paise included.
+TEST(BoardRowAmount, ReadsTwoDecimalsAsTheGeneralFormattingRoundsThem)
+{
+    const QList<std::pair<double, const char *>> cases = {
+        {241, "₹241.00"},    {120.5, "₹120.50"},
+        {19.99, "₹19.99"},   {0.07, "₹0.07"},
+        {1.005, "₹1.00"},    {0.125, "₹0.13"},
+        {2.675, "₹2.67"},    {0, "₹0.00"},
+        {-45.5, "₹-45.50"},  {1e13, "₹10000000000000.00"},
+        {99.999, "₹100.00"}, {1234567.89, "₹1234567.89"},
+    };
+    for (const auto &[rupees, text] : cases) {
+        SCOPED_TRACE(rupees);
+        EXPECT_EQ(BoardRow::amount(rupees), QString::fromUtf8(text));
+        EXPECT_EQ(BoardRow::amount(rupees), QStringLiteral("₹") + QString::number(rupees, 'f', 2));
+    }
+}

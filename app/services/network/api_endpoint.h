@@ -35,6 +35,7 @@ struct EndpointSpec {
     std::array<QueryKey, 7> query{};
     std::array<const char *, 7> textFields{}; // multipart text fields, in order
     const char *fileField = nullptr;          // multipart: the field name of every file part
+    bool readOffThread = false; // a large answer: parsed, logged and read into its record on a pool thread
 };
 
 // An operation together with the record its answer is read into.

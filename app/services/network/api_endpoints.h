@@ -138,7 +138,9 @@ inline constexpr Endpoint<LoyaltyStatusResponse> getLoyaltyStatus{
 inline constexpr Endpoint<MyRewardsResponse> getMyLoyaltyRewards{
     {"GET", "/api/public/loyalty/my", none, {alwaysKey("mobile")}}};
 inline constexpr Endpoint<QrInfoResponse> getTableInfo{{"GET", "/api/user/qr-info/{id}"}};
-inline constexpr Endpoint<UserMenuResponse> userGetMenu{{"POST", "/api/user/get-menu", json}};
+// A whole menu or a search's answer may hold a thousand dishes.
+inline constexpr Endpoint<UserMenuResponse> userGetMenu{
+    {.method = "POST", .path = "/api/user/get-menu", .body = json, .readOffThread = true}};
 inline constexpr Endpoint<GetFullMenuResponse> getFullMenu{
     {"GET", "/api/user/full-menu", none, {optionalKey("restaurantId"), fixedKey("limit", "100")}}};
 inline constexpr Endpoint<PlaceOrderResponse> placeOrder{{"POST", "/api/user/place-order", json}};

@@ -2,6 +2,7 @@
 
 #include "core/models/json_read.h"
 #include "core/models/response_model/user_order/qr_info_lenient.h"
+#include "core/utils/pool_task.h"
 #include "platform/dev_log.h"
 #include "services/network/api_endpoints.h"
 #include "services/network/http_client.h"
@@ -23,6 +24,7 @@ HttpRequest buildRequest(const EndpointSpec &spec, CallArgs args)
     HttpRequest request;
     request.method = spec.method;
     request.path = QString::fromLatin1(spec.path);
+    request.readOffThread = spec.readOffThread;
     if (request.path.contains(QLatin1String("{id}")))
         request.path.replace(QLatin1String("{id}"), pathSegment(args.id));
 
@@ -177,6 +179,8 @@ template <class Answer> QCoro::Task<Answer> ApiService::call(const Endpoint<Answ
 {
     HttpRequest request = buildRequest(endpoint.spec, std::move(args));
     const HttpResponse response = co_await _client.send(std::move(request));
+    if (endpoint.spec.readOffThread)
+        co_return co_await onPool([&response] { return readAnswer<Answer>(response); });
     co_return readAnswer<Answer>(response);
 }
 

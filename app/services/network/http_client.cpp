@@ -1,6 +1,7 @@
 #include "services/network/http_client.h"
 
 #include "core/utils/clock.h"
+#include "core/utils/pool_task.h"
 #include "services/network/http_log.h"
 #include "services/network/http_transfer.h"
 #include "services/network/reply_end.h"
@@ -121,7 +122,7 @@ bool isTransportError(QNetworkReply::NetworkError error)
            error == QNetworkReply::ContentReSendError;
 }
 
-HttpResponse readResponse(QNetworkReply *reply, const HttpRequest &request, const QUrl &url)
+HttpResponse takeResponse(QNetworkReply *reply, const HttpRequest &request, const QUrl &url)
 {
     HttpResponse response;
     response.statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -129,11 +130,15 @@ HttpResponse readResponse(QNetworkReply *reply, const HttpRequest &request, cons
     response.body = reply->readAll();
     response.request = request;
     response.url = url;
+    return response;
+}
+
+void parseJsonBody(HttpResponse &response)
+{
     if (declaresJson(response.header(kContentType)) && !response.body.isEmpty()) {
         response.json = JsonDocument::parse(
             std::string_view(response.body.constData(), std::size_t(response.body.size())));
     }
-    return response;
 }
 
 // The failure carries an answer of the backend itself, not of a gateway or proxy in front of it.
@@ -189,7 +194,10 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     std::optional<HttpException> failure;
     try {
         HttpResponse response = co_await transport(request);
-        HttpLog::response(response);
+        if (request.readOffThread)
+            co_await onPool([&response] { HttpLog::response(response); });
+        else
+            HttpLog::response(response);
         if (self) {
             Q_EMIT self->exchanged(true);
             if (self)
@@ -265,7 +273,11 @@ QCoro::Task<HttpResponse> HttpClient::transport(const HttpRequest &request)
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         throw HttpException(HttpFailureKind::unknown, request, url, {}, reply->errorString());
 
-    HttpResponse response = readResponse(reply, request, url);
+    HttpResponse response = takeResponse(reply, request, url);
+    if (request.readOffThread)
+        co_await onPool([&response] { parseJsonBody(response); });
+    else
+        parseJsonBody(response);
     if (response.statusCode < 200 || response.statusCode > 299)
         throw HttpException(HttpFailureKind::badResponse, request, url, std::move(response));
     if (isUnreadable(response))

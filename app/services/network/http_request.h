@@ -52,8 +52,9 @@ struct HttpRequest {
     QueryItems query;
     HttpBody body;
     QMap<QByteArray, QByteArray> headers;
-    QVariantMap extra;     // "startTime": when the request stage ran
-    bool isResent = false; // sent again after a silent re-login; never re-logs in a second time
+    QVariantMap extra;          // "startTime": when the request stage ran
+    bool isResent = false;      // sent again after a silent re-login; never re-logs in a second time
+    bool readOffThread = false; // the answer is parsed and logged on a pool thread, not the window's
     std::optional<std::chrono::milliseconds> receiveTimeout; // the client's when none
     std::shared_ptr<HttpTransfer> transfer;                  // progress and cancel of a long download
 

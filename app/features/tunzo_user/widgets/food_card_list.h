@@ -30,7 +30,7 @@ class FoodCardList : public QWidget
 public:
     static constexpr int batch = 30;
     static constexpr int spareCards = batch;
-    static constexpr int builtPerTurn = 8;
+    static constexpr int builtPerTurn = 4;
 
     // The cards mark the dish they open in `menu` and add to `cart`.
     FoodCardList(GuestMenu *menu, GuestCart *cart, QWidget *parent = nullptr);

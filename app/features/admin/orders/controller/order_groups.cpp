@@ -116,6 +116,7 @@ QList<OrderGroup> groupOrdersByParent(const QList<AdminOrder> &orders)
 QList<int> openGroupRows(const QList<AdminOrder> &orders)
 {
     QSet<QStringView> open;
+    open.reserve(2 * orders.size());
     for (const AdminOrder &order : orders) {
         if (!isOpen(order))
             continue;

@@ -9,6 +9,9 @@
 #include "platform/translator.h"
 #include "session/session_state.h"
 
+#include <cmath>
+#include <optional>
+
 namespace
 {
 
@@ -35,6 +38,40 @@ private:
     char16_t _digits[kSize];
     int _first = kSize;
 };
+
+QString itemsWord(qsizetype count)
+{
+    return trKey(count == 1 ? QStringLiteral("itemSingular") : QStringLiteral("items"));
+}
+
+// "Masala Dosa x2, Coffee x1": the first two lines, in one piece; a missing quantity is 1.
+QString firstLines(const QList<admin_order_response::Item> &items)
+{
+    const SmallNumberText firstQuantity(items.at(0).quantity.value_or(1));
+    if (items.size() < 2)
+        return OrderTable::getItemDisplayName(items.at(0)) + u" x" + firstQuantity.view();
+    const SmallNumberText secondQuantity(items.at(1).quantity.value_or(1));
+    return OrderTable::getItemDisplayName(items.at(0)) + u" x" + firstQuantity.view() + u", " +
+           OrderTable::getItemDisplayName(items.at(1)) + u" x" + secondQuantity.view();
+}
+
+// "+3 more ▾": the lines beyond the first two.
+QString moreBadge(qsizetype count)
+{
+    return QStringLiteral("+%1 %2 ▾").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
+}
+
+// The amount in whole paise when it lies within a hair of them, as amounts do: two decimals are then its
+// digits, whatever way the general formatting rounds. None for any other amount, and for zero or less.
+std::optional<qint64> wholePaise(double rupees)
+{
+    constexpr double kLargest = 1e15; // far below 2^53, so the product's rounding error stays under 0.07
+    const double paise = rupees * 100;
+    const double whole = std::nearbyint(paise);
+    if (!(whole > 0 && whole < kLargest && std::abs(paise - whole) < 1e-6))
+        return std::nullopt;
+    return static_cast<qint64>(whole);
+}
 
 } // namespace
 
@@ -85,34 +122,34 @@ ItemsCell itemsCell(const AdminOrder &order)
     if (items.isEmpty())
         return {QStringLiteral("0"), {}, {}};
     const qsizetype count = items.size();
-    // Texts built in one piece each: the board works this out for every order it lists.
-    const QString word = trKey(count == 1 ? QStringLiteral("itemSingular") : QStringLiteral("items"));
     ItemsCell cell;
-    cell.count = SmallNumberText(count).view() + u' ' + word;
-    const SmallNumberText firstQuantity(items.at(0).quantity.value_or(1));
-    cell.line = OrderTable::getItemDisplayName(items.at(0)) + u" x" + firstQuantity.view();
-    if (count >= 2) {
-        const SmallNumberText secondQuantity(items.at(1).quantity.value_or(1));
-        cell.line += u", " + OrderTable::getItemDisplayName(items.at(1)) + u" x" + secondQuantity.view();
-    }
+    cell.count = SmallNumberText(count).view() + u' ' + itemsWord(count);
+    cell.line = firstLines(items);
     if (count >= 3)
-        cell.more = QStringLiteral("+%1 %2 ▾").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
+        cell.more = moreBadge(count);
     return cell;
 }
 
 QString itemsPreview(const AdminOrder &order)
 {
-    const ItemsCell cell = itemsCell(order);
-    if (cell.line.isEmpty())
-        return cell.count;
-    QString text = cell.count + u" · " + cell.line;
-    if (!cell.more.isEmpty())
-        text += u" · " + cell.more.chopped(2);
+    const auto &items = order.items;
+    if (items.isEmpty())
+        return QStringLiteral("0");
+    // Built in one piece: the board works this out for every order it lists.
+    const qsizetype count = items.size();
+    QString text = SmallNumberText(count).view() + u' ' + itemsWord(count) + u" · " + firstLines(items);
+    if (count >= 3)
+        text += u" · " + QStringView(moreBadge(count)).chopped(2);
     return text;
 }
 
 QString amount(double rupees)
 {
+    if (const std::optional<qint64> paise = wholePaise(rupees)) {
+        const auto cents = int(*paise % 100);
+        return trKey(QStringLiteral("₹")) + SmallNumberText(*paise / 100).view() + u'.' +
+               QChar(u'0' + cents / 10) + QChar(u'0' + cents % 10);
+    }
     return trKey(QStringLiteral("₹")) + QString::number(rupees, 'f', 2);
 }
 
