@@ -406,9 +406,11 @@ TEST_F(BoardScreens, NarrowingTheWindowInAnyBoardStateKeepsThePageInsideIt)
         ASSERT_TRUE(screen);
         ASSERT_TRUE(waitUntil([&] { return !screen->showsDesktop(); }));
         EXPECT_LE(screen->mapTo(page.get(), QPoint(screen->width(), 0)).x(), 600);
-        for (const QWidget *part : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (part->isVisible())
+        for (const QWidget *part : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (part->isVisible()) {
                 EXPECT_LE(part->geometry().right(), screen->width()) << part->objectName().toStdString();
+            }
+        }
         page.reset(); // the date dialog closes with its page
         QApplication::processEvents();
         board->clearAllFilters(false);
