@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVariantAnimation>
+#include <algorithm>
 #include <functional>
 
 using namespace WidgetTest;
@@ -219,18 +221,29 @@ TEST(DateRangePicker, ANarrowWindowShowsOneMonthWithEveryControlInsideTheCard)
                 shown << calendar;
         return shown;
     };
-    // Narrowed while open, in a window tall enough for the whole narrow card.
+    // Narrowed while open, in a window tall enough for the whole narrow card. The narrow rows are shown over
+    // a few turns of the event loop; the card must have room for them once they are.
+    const auto *entrance = f.overlay.findChild<QVariantAnimation *>();
+    ASSERT_TRUE(entrance);
+    QTest::qWaitFor([&] { return entrance->state() == QAbstractAnimation::Stopped; }, 1000);
     f.overlay.resize(600, 720);
     QApplication::processEvents();
     ASSERT_TRUE(f.overlay.isNarrow());
     auto *card = named<QWidget>(&f.overlay, "dateRangeCard");
+    const auto presets = card->findChildren<QPushButton *>(QRegularExpression("^preset_"));
+    QTest::qWaitFor(
+        [&] {
+            return std::all_of(presets.begin(), presets.end(),
+                               [](QPushButton *p) { return p->height() >= p->sizeHint().height(); });
+        },
+        1000);
     EXPECT_TRUE(f.overlay.rect().contains(card->geometry()));
     const auto insideCard = [card](QWidget *w) {
         return card->rect().contains(QRect(w->mapTo(card, QPoint()), w->size()));
     };
     QList<QWidget *> controls{f.apply(), named<QWidget>(&f.overlay, "dateRangeCancel"),
                               named<QWidget>(&f.overlay, "day_2025-03-15")};
-    for (auto *preset : card->findChildren<QPushButton *>(QRegularExpression("^preset_"))) {
+    for (auto *preset : presets) {
         controls << preset;
         EXPECT_GE(preset->width(), preset->sizeHint().width()) << preset->text().toStdString();
         EXPECT_GE(preset->height(), preset->sizeHint().height()) << preset->text().toStdString();
