@@ -223,6 +223,31 @@ TEST_P(GuestHomeTest, CartChangesBuildNoCardsAndScrollingToTheEndBuildsOneBatch)
     EXPECT_EQ(list->builtCount(), 2 * FoodCardList::batch) << "one batch, not more";
 }
 
+// A search made while another page covers the home builds no cards under it; the home shows the searched
+// dishes once it shows again, and the whole menu after the search is cleared.
+TEST_P(GuestHomeTest, ACoveredHomeBuildsItsCardsWhenItShowsAgain)
+{
+    TunzoHomeScreen *home = openHome();
+    auto *list = home->findChild<FoodCardList *>();
+    ASSERT_TRUE(waitUntil([&] { return list->builtCount() == 2; }));
+
+    home->hide(); // another page of the running window covers it
+    visit->menu().filteredMenuList = {homeDish("m9", 150)};
+    visit->menu().searchQuery = QStringLiteral("m9");
+    QTest::qWait(20);
+    EXPECT_EQ(home->findChild<QWidget *>(QStringLiteral("userFoodCard_m9")), nullptr);
+
+    home->show();
+    ASSERT_TRUE(waitUntil([&] { return shown(home, QStringLiteral("userFoodCard_m9")) != nullptr; }));
+    EXPECT_EQ(list->itemCount(), 1);
+
+    home->hide();
+    visit->menu().searchQuery = QString();
+    home->show();
+    ASSERT_TRUE(waitUntil([&] { return list->builtCount() == 2; }));
+    EXPECT_EQ(list->itemCount(), int(visit->displayedMenuList.value().size()));
+}
+
 // The cart wins over an open order; without lines the first active order decides (a delivered one before
 // a later pending one); only finished orders leave the assistance button.
 TEST_P(GuestHomeTest, BottomBarShowsOneOfThreeButtons)

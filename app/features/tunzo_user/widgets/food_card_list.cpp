@@ -102,12 +102,18 @@ void FoodCardList::placeMore()
 void FoodCardList::placeSome()
 {
     int built = 0;
+    // A card shown in a shown list lays the whole list out again at once; with the layout held, the turn's
+    // cards are laid out together in one pass after they are all in.
+    _cards->setEnabled(false);
     while (_placed.size() < _placeUntil && built < builtPerTurn) {
         UserFoodCard *card = cardAt(int(_placed.size()), built);
         _cards->addWidget(card);
         card->show();
         _placed.append(card);
     }
+    _cards->setEnabled(true);
+    if (isVisible())
+        _cards->activate();
     if (_placed.size() >= _placeUntil || _turnAsked)
         return;
     _turnAsked = true;

@@ -110,8 +110,19 @@ void HomeMenuList::follow()
         showState(_empty);
         return;
     }
-    _cards->setItems(shown);
+    // A search on the search page changes the displayed dishes under the covered home: its cards follow
+    // when the home shows again rather than being built for a page nobody sees.
+    _cardsBehind = window()->isVisible() && !isVisible();
+    if (!_cardsBehind)
+        _cards->setItems(shown);
     showState(_dishes);
+}
+
+void HomeMenuList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (_cardsBehind)
+        follow();
 }
 
 void HomeMenuList::showState(QWidget *state)

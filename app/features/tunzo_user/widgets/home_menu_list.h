@@ -27,6 +27,9 @@ public:
     enum class State { loading, empty, dishes, problem };
     State state() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *problemNotice();
     void follow();
@@ -40,5 +43,6 @@ private:
     QWidget *_problem;
     QLabel *_problemText;
     FoodCardList *_cards;
+    bool _cardsBehind = false; // the dishes changed while another page of the running window covered the home
     std::vector<QPropertyNotifier> _notifiers;
 };

@@ -84,7 +84,7 @@ UserFoodCard::UserFoodCard(MenuItem item, GuestMenu *menu, GuestCart *cart, QWid
     picture->setCornerRadius(12);
     picture->setGreyscale(!isAvailable());
     row->addWidget(picture, 0, Qt::AlignTop);
-    row->addWidget(texts(), 1);
+    row->addLayout(texts(), 1);
 }
 
 bool UserFoodCard::isAvailable() const
@@ -92,19 +92,19 @@ bool UserFoodCard::isAvailable() const
     return GuestMenuTexts::isAvailable(_item);
 }
 
-QWidget *UserFoodCard::texts()
+// The parts sit in nested layouts of the card itself rather than in container widgets: every widget of the
+// dozens of cards a list keeps carries its own style state, so the card keeps to the widgets it shows.
+QVBoxLayout *UserFoodCard::texts()
 {
     const QColor strong = isAvailable() ? AppTheme::nearBlack : AppTheme::grey;
     const QColor soft = isAvailable() ? AppTheme::greyText : AppTheme::grey;
-    auto *box = new QWidget(this);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
     column->setSpacing(Spacing::s1);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(Spacing::s1);
-    titleRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), 13, box));
-    auto *name = new ElidedLabel(GuestMenuTexts::dishName(_item), box);
+    titleRow->addWidget(new FoodTypeIndicator(_item.foodType.value_or(QStringLiteral("veg")), 13, this));
+    auto *name = new ElidedLabel(GuestMenuTexts::dishName(_item), this);
     name->setObjectName(QStringLiteral("foodCardName"));
     name->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
     paintCardText(name, strong);
@@ -113,7 +113,7 @@ QWidget *UserFoodCard::texts()
 
     const QString description = _item.description.value_or(QString()).trimmed();
     if (!description.isEmpty()) {
-        auto *text = new QLabel(description, box);
+        auto *text = new QLabel(description, this);
         text->setObjectName(QStringLiteral("foodCardDescription"));
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
@@ -126,20 +126,20 @@ QWidget *UserFoodCard::texts()
     column->addStretch(1);
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(priceColumn(), 1, Qt::AlignBottom);
-    bottom->addWidget(new AddItemButtonWidget(_item, _cart, {}, box), 0, Qt::AlignBottom | Qt::AlignRight);
+    QVBoxLayout *prices = priceColumn();
+    prices->setAlignment(Qt::AlignBottom);
+    bottom->addLayout(prices, 1);
+    bottom->addWidget(new AddItemButtonWidget(_item, _cart, {}, this), 0, Qt::AlignBottom | Qt::AlignRight);
     column->addLayout(bottom);
-    return box;
+    return column;
 }
 
-QWidget *UserFoodCard::priceColumn()
+QVBoxLayout *UserFoodCard::priceColumn()
 {
-    auto *box = new QWidget(this);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
     column->setSpacing(Spacing::hair);
     if (!_item.variants.isEmpty()) {
-        auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), box);
+        auto *price = new QLabel(GuestMenuTexts::cardPrice(_item), this);
         price->setObjectName(QStringLiteral("foodCardPrice"));
         price->setTextFormat(Qt::PlainText);
         price->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));
@@ -148,15 +148,15 @@ QWidget *UserFoodCard::priceColumn()
         const QString caption = GuestMenuTexts::variantCaption(_item.variants.first());
         if (!caption.isEmpty()) {
             // Cut with an ellipsis: a long caption must not widen the card past the window.
-            auto *portion = new ElidedLabel(QLatin1Char('(') + caption + QLatin1Char(')'), box);
+            auto *portion = new ElidedLabel(QLatin1Char('(') + caption + QLatin1Char(')'), this);
             portion->setObjectName(QStringLiteral("foodCardPortion"));
             portion->setFont(AppTheme::font(AppTheme::textCaption));
             paintCardText(portion, AppTheme::grey);
             column->addWidget(portion);
         }
     }
-    column->addWidget(new PreparationBadge(GuestMenuTexts::preparationMinutes(_item), box));
-    return box;
+    column->addWidget(new PreparationBadge(GuestMenuTexts::preparationMinutes(_item), this));
+    return column;
 }
 
 void UserFoodCard::open()

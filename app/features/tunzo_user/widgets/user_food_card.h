@@ -11,6 +11,7 @@
 
 class GuestCart;
 class GuestMenu;
+class QVBoxLayout;
 
 class UserFoodCard : public QWidget
 {
@@ -30,8 +31,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QWidget *texts();
-    QWidget *priceColumn();
+    QVBoxLayout *texts();
+    QVBoxLayout *priceColumn();
 
     MenuItem _item;
     QPointer<GuestMenu> _menu;
