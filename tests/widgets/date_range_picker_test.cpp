@@ -221,22 +221,24 @@ TEST(DateRangePicker, ANarrowWindowShowsOneMonthWithEveryControlInsideTheCard)
                 shown << calendar;
         return shown;
     };
-    // Narrowed while open, in a window tall enough for the whole narrow card. The narrow rows are shown over
-    // a few turns of the event loop; the card must have room for them once they are.
+    // Narrowed while open, once its entrance has played (each frame of it places the card anew), in a window
+    // tall enough for the whole narrow card. The narrow rows are shown over a few turns of the event loop;
+    // the card must have room for them once they are.
     const auto *entrance = f.overlay.findChild<QVariantAnimation *>();
     ASSERT_TRUE(entrance);
-    QTest::qWaitFor([&] { return entrance->state() == QAbstractAnimation::Stopped; }, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entrance->state() == QAbstractAnimation::Stopped; }, 1000));
     f.overlay.resize(600, 720);
     QApplication::processEvents();
     ASSERT_TRUE(f.overlay.isNarrow());
     auto *card = named<QWidget>(&f.overlay, "dateRangeCard");
     const auto presets = card->findChildren<QPushButton *>(QRegularExpression("^preset_"));
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return std::all_of(presets.begin(), presets.end(),
                                [](QPushButton *p) { return p->height() >= p->sizeHint().height(); });
         },
-        1000);
+        1000))
+        << "the narrow rows get their height";
     EXPECT_TRUE(f.overlay.rect().contains(card->geometry()));
     const auto insideCard = [card](QWidget *w) {
         return card->rect().contains(QRect(w->mapTo(card, QPoint()), w->size()));
