@@ -7,7 +7,27 @@ set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [[ "${1:-}" != "--inside" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x900x24" dbus-run-session -- "$0" --inside "$@"
+    # The X server chooses a free display itself and writes its number once it listens: roads started at the
+    # same moment never pick the same display, as a search for a free number before starting the server can.
+    display_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xserver=$!
+    for _ in $(seq 100); do
+        [[ -s "$display_file" ]] && break
+        sleep 0.1
+    done
+    display="$(head -n 1 "$display_file")"
+    rm -f "$display_file"
+    if [[ -z "$display" ]]; then
+        echo "screen reader: the virtual display did not start" >&2
+        kill "$xserver" 2>/dev/null
+        exit 1
+    fi
+    DISPLAY=":$display" dbus-run-session -- "$0" --inside "$@"
+    status=$?
+    kill "$xserver" 2>/dev/null
+    wait "$xserver" 2>/dev/null
+    exit $status
 fi
 shift
 
