@@ -41,6 +41,7 @@
 #include "features/admin/tables/view/tables_screen.h"
 #include "features/tunzo_user/controller/user_payment_controller.h"
 #include "features/tunzo_user/view/invalid_table_link_screen.h"
+#include "features/waiter/controller/waiter_dashboard_controller.h"
 #include "features/waiter/view/waiter_dashboard_screen.h"
 #include "platform/get.h"
 #include "platform/guarded_zone.h"
@@ -158,7 +159,11 @@ QVector<RouteDefinition> appRoutes()
         authPage<ForgotPasswordScreen>(PageRoutes::forgotPassword),
         authPage<SetNewPasswordScreen>(PageRoutes::setNewPassword),
         page<AdminDashboardScreen>(PageRoutes::adminDashboard),
-        page<WaiterDashboardScreen>(PageRoutes::waiterDashboard),
+        // The staff shell's controller belongs to its route. The shell opened again over itself shares it,
+        // so it stays until the last of those routes has left.
+        {PageRoutes::waiterDashboard,
+         [] { return new WaiterDashboardScreen(*Get::find<WaiterDashboardController>()); },
+         [] { Get::findOrPut<WaiterDashboardController>([] { return new WaiterDashboardController; }); }},
         page<OrdersScreen>(PageRoutes::orders, openOrderBoard),
         // The details show the board's open order.
         page<AdminOrderDetailsWidget>(PageRoutes::orderDetails, ensureOrderBoard),

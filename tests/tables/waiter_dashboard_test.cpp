@@ -13,6 +13,7 @@
 #include "gui/frame/left_menu_drawer.h"
 #include "gui/kit/glyph_button.h"
 #include "gui/theme/app_theme.h"
+#include "shell/app_routes.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -51,6 +52,13 @@ protected:
         return labels;
     }
 
+    // The shell on a controller registered for it, as its route opens it. The controller goes first, as
+    // when the route leaves before the screen is deleted.
+    struct OpenShell {
+        WaiterDashboardScreen screen{*Get::put(new WaiterDashboardController)};
+        ~OpenShell() { Get::remove<WaiterDashboardController>(); }
+    };
+
     QString bodyName(const WaiterDashboardScreen &screen)
     {
         if (auto *label = qobject_cast<QLabel *>(screen.body()))
@@ -84,7 +92,8 @@ TEST_F(WaiterDashboard, TabsAndBodyFollowRoleAndPermissions)
     };
     for (const auto &c : cases) {
         SessionState::instance().setCurrentUser(staff(c.role, c.permissions));
-        WaiterDashboardScreen screen;
+        OpenShell shell;
+        WaiterDashboardScreen &screen = shell.screen;
         WidgetTest::showIn(&screen, 1200);
         EXPECT_EQ(tabLabels(screen), c.tabs) << c.name;
         const QString body = bodyName(screen);
@@ -101,7 +110,8 @@ TEST_F(WaiterDashboard, TappingATabShowsItsModuleAndNarrowWindowsGetTheMobilePag
     SessionState::instance().setCurrentUser(
         staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
     WidgetTest::windowOfWidth(1023);
-    WaiterDashboardScreen screen;
+    OpenShell shell;
+    WaiterDashboardScreen &screen = shell.screen;
     WidgetTest::showIn(&screen, 1023);
     EXPECT_EQ(bodyName(screen), "tablesMobile");
     screen.findChild<QToolButton *>(QStringLiteral("staffTab3"))->click();
@@ -110,22 +120,34 @@ TEST_F(WaiterDashboard, TappingATabShowsItsModuleAndNarrowWindowsGetTheMobilePag
     EXPECT_EQ(bodyName(screen), "manualBillingTableScreen");
 }
 
-// The shell opened again over itself (its route chosen while it shows): the older screen goes after the
-// newer one is made and leaves the controller to it; the last screen to go removes it.
-TEST_F(WaiterDashboard, AShellOpenedOverItselfKeepsItsControllerUntilTheLastScreenGoes)
+// The shell opened again over itself (its route chosen while it shows): both routes share the controller, so
+// the older one leaving keeps it for the newer screen; the last route to leave removes it.
+TEST_F(WaiterDashboard, AShellOpenedOverItselfKeepsItsControllerUntilTheLastRouteLeaves)
 {
     SessionState::instance().setCurrentUser(staff("manager", R"({"manageTables":true})"));
-    auto *older = new WaiterDashboardScreen;
-    auto *newer = new WaiterDashboardScreen;
-    QPointer<WaiterDashboardController> controller = newer->controller();
-    ASSERT_EQ(older->controller(), controller);
-    delete older;
+    declareAppRoutes();
+    Navigator &navigator = Navigator::instance();
+    WidgetTest::windowOfWidth(1280)->show();
+    navigator.offAll(PageRoutes::waiterDashboard);
+    auto *older = qobject_cast<WaiterDashboardScreen *>(navigator.currentPage());
+    ASSERT_NE(older, nullptr);
+    QPointer<WaiterDashboardController> controller = older->controller();
     ASSERT_EQ(Get::maybeFind<WaiterDashboardController>(), controller);
-    ASSERT_EQ(newer->controller(), controller);
-    WidgetTest::showIn(newer, 800); // its page is laid out again for the width
+
+    navigator.offAll(PageRoutes::waiterDashboard); // the older route leaves after the newer one is built
+    auto *newer = qobject_cast<WaiterDashboardScreen *>(navigator.currentPage());
+    ASSERT_NE(newer, older);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Get::maybeFind<WaiterDashboardController>(), controller);
+    EXPECT_EQ(newer->controller(), controller);
+    navigator.root()->resize(800, 700); // its page is laid out again for the width
+    QApplication::processEvents();
     EXPECT_NE(newer->body(), nullptr);
-    delete newer;
+
+    navigator.offAll(PageRoutes::aboutTunzo);
     EXPECT_FALSE(Get::isRegistered<WaiterDashboardController>());
+    navigator.reset();
 }
 
 TEST_F(WaiterDashboard, RegistersTheControllersOfGrantedModulesOnce)
@@ -174,7 +196,8 @@ TEST_F(WaiterDashboard, SecondBackWithinTwoSecondsCloses)
     int exits = 0;
     AppScaffold::setExitAction([&] { ++exits; });
     SessionState::instance().setCurrentUser(staff("waiter", nullptr));
-    WaiterDashboardScreen screen;
+    OpenShell shell;
+    WaiterDashboardScreen &screen = shell.screen;
     const QDateTime start(QDate(2026, 3, 1), QTime(10, 0));
     const struct {
         int afterMs;
@@ -199,7 +222,8 @@ TEST_F(WaiterDashboard, TheMenuButtonOpensASideDrawerThatClosesOnceAnEntryIsChos
         staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
     for (const int width : {1280, 800}) {
         SCOPED_TRACE(width);
-        WaiterDashboardScreen screen;
+        OpenShell shell;
+        WaiterDashboardScreen &screen = shell.screen;
         WidgetTest::showIn(&screen, width, 700);
         EXPECT_EQ(SessionState::instance().selectedScreen(), HomeScreenType::tables);
         const auto openDrawer = [&] {
@@ -237,7 +261,8 @@ TEST_F(WaiterDashboard, TheMenuButtonOpensASideDrawerThatClosesOnceAnEntryIsChos
 TEST_F(WaiterDashboard, TitleShowsRestaurantAndStaffMember)
 {
     SessionState::instance().setCurrentUser(staff("waiter", nullptr));
-    WaiterDashboardScreen screen;
+    OpenShell shell;
+    WaiterDashboardScreen &screen = shell.screen;
     WidgetTest::showIn(&screen, 1280);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffRestaurantName"))->text(), "TUNZO Restaurant");
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("staffLine"))->text(), "Staff: ravi ()");
@@ -270,7 +295,8 @@ TEST_F(WaiterDashboard, TheShellNarrowsWithTheWindowAndItsPageFollowsTheBreakpoi
         staff("manager", R"({"manageOrders":false,"manageTables":true,"posBilling":true})"));
     SessionState::instance().setCurrentRestaurant(
         CommonRestaurant::fromJson(Json{{"name", name.toStdString()}}));
-    WaiterDashboardScreen screen;
+    OpenShell shell;
+    WaiterDashboardScreen &screen = shell.screen;
     WidgetTest::showIn(&screen, 1280);
     EXPECT_EQ(bodyName(screen), "tablesDesktop");
 

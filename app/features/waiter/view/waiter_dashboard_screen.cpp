@@ -14,7 +14,6 @@
 #include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "gui/theme/style_tone.h"
-#include "platform/get.h"
 #include "platform/navigator.h"
 #include "platform/page_routes.h"
 #include "session/session_state.h"
@@ -44,23 +43,13 @@ QToolButton *titleButton(const QString &name, AppIcon icon, const QString &toolt
     return button;
 }
 
-// The shell's screens alive now, oldest first.
-QList<WaiterDashboardScreen *> &liveScreens()
-{
-    static QList<WaiterDashboardScreen *> screens;
-    return screens;
-}
-
 } // namespace
 
-WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
-    : QWidget(parent), _drawer(new SideDrawer(this, QStringLiteral("staffDrawer")))
+WaiterDashboardScreen::WaiterDashboardScreen(WaiterDashboardController &controller, QWidget *parent)
+    : QWidget(parent), _drawer(new SideDrawer(this, QStringLiteral("staffDrawer"))), _controller(&controller)
 {
     setObjectName(QStringLiteral("waiterDashboardScreen"));
     setFocusPolicy(Qt::StrongFocus);
-    _ownsController = !Get::isRegistered<WaiterDashboardController>();
-    _controller = Get::findOrPut<WaiterDashboardController>([] { return new WaiterDashboardController; });
-    liveScreens() << this;
 
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
@@ -99,21 +88,6 @@ WaiterDashboardScreen::WaiterDashboardScreen(QWidget *parent)
     refreshTitle();
     refreshTabs();
     refreshBody();
-}
-
-WaiterDashboardScreen::~WaiterDashboardScreen()
-{
-    liveScreens().removeOne(this);
-    if (!_ownsController || !_controller || Get::maybeFind<WaiterDashboardController>() != _controller)
-        return;
-    // The shell opened again over itself: the newer screen shows the same controller and removes it later.
-    for (WaiterDashboardScreen *newer : std::as_const(liveScreens())) {
-        if (newer->_controller == _controller) {
-            newer->_ownsController = true;
-            return;
-        }
-    }
-    Get::remove<WaiterDashboardController>(true);
 }
 
 QWidget *WaiterDashboardScreen::buildTitleBar()
@@ -173,6 +147,8 @@ void WaiterDashboardScreen::refreshTitle()
 
 void WaiterDashboardScreen::refreshTabs()
 {
+    if (!_controller)
+        return;
     const QList<StaffModule> granted = _controller->grantedModules();
     _strip->setVisible(!granted.isEmpty());
     auto *tabs = new QWidget;
@@ -205,6 +181,8 @@ void WaiterDashboardScreen::refreshTabs()
 
 void WaiterDashboardScreen::refreshBody()
 {
+    if (!_controller)
+        return;
     const bool desktop = Helpers::isDesktop();
     const auto module = _controller->shownModule();
     // -1: the role may not use this shell; -3: nothing granted; otherwise the module and the layout.

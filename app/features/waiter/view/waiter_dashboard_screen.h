@@ -5,6 +5,9 @@
 // desktop or the narrow layout is built again when the window's width crosses the breakpoint. Back (Esc, the
 // mouse's back button) closes an open drawer; otherwise it pops the screen when a page lies below it;
 // otherwise a second back within 2 s closes the application.
+//
+// The route binding registers the controller and hands it over. The screen may outlive it for a moment
+// (its route has left and the widget awaits deletion); it then shows nothing more.
 
 #include <QDateTime>
 #include <QPointer>
@@ -27,8 +30,7 @@ class WaiterDashboardScreen : public QWidget
 public:
     static constexpr qint64 kExitWindowMs = 2000;
 
-    explicit WaiterDashboardScreen(QWidget *parent = nullptr);
-    ~WaiterDashboardScreen() override;
+    explicit WaiterDashboardScreen(WaiterDashboardController &controller, QWidget *parent = nullptr);
 
     WaiterDashboardController *controller() const { return _controller; }
     void handleBackRequest();
@@ -47,7 +49,6 @@ private:
 
     SideDrawer *_drawer;
     QPointer<WaiterDashboardController> _controller;
-    bool _ownsController = false;
     ElidedLabel *_restaurant = nullptr;
     QLabel *_staff = nullptr;
     QScrollArea *_strip = nullptr;
