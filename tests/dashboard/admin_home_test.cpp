@@ -10,6 +10,7 @@
 #include "gui/theme/app_theme.h"
 #include "platform/guarded_zone.h"
 #include "platform/page_routes.h"
+#include "services/storage_service/storage_service.h"
 #include "session/session_state.h"
 #include "shell/app_routes.h"
 #include "support/widget_test_support.h"
@@ -102,6 +103,31 @@ TEST_F(AdminHomeTest, CardsShowTheCountsAndTotalsAndZeroBeforeThey)
                             card(home, "Delivered"),  card(home, "Completed"), card(home, "Cancelled"),
                             card(home, "Categories"), card(home, "Menu"),      card(home, "Tables")};
     EXPECT_EQ(shown, (QStringList{"2", "0", "3", "0", "0", "1", "4", "0", "6"}));
+}
+
+// A manager reaches the home from the side menu without the admin sign-in that reads the stock totals: the
+// home reads them when it shows, once while a read is under way or once they are known.
+TEST_F(AdminHomeTest, AHomeOpenedWithoutAnAdminSignInReadsTheStockTotalsOnce)
+{
+    // The home's controller as the program starts it, before anybody has signed in. The fixture's own home
+    // read its totals with the stored token first.
+    const QString totals = QStringLiteral("/api/restaurant/inventory/");
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo(totals).isEmpty(); }));
+    Get::remove<DashboardController>(true);
+    await(StorageService().clearAccessToken());
+    dashboard = Get::put(new DashboardController(client.get()), true);
+    await(StorageService().setAccessToken(QStringLiteral("tok")));
+    signInAs("manager");
+    server.clearRequests();
+    answer(totals, R"({"totalCategories":4,"totalTables":6})", 100);
+    openHome();
+    AdminDashboardScreen *home = openHome(); // shown again while the first read is under way
+    ASSERT_TRUE(waitUntil([&] { return card(home, "Tables") == QStringLiteral("6"); }));
+    EXPECT_EQ(card(home, "Categories"), QStringLiteral("4"));
+    home = openHome();
+    QTest::qWait(150);
+    EXPECT_EQ(card(home, "Tables"), QStringLiteral("6"));
+    EXPECT_EQ(requestsTo(totals).size(), 1);
 }
 
 TEST_F(AdminHomeTest, AStatusCardOpensTheBoardFilteredAndReloadedAboveTheHome)

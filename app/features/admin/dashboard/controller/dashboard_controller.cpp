@@ -17,6 +17,7 @@
 #include "sync/sync_controller.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace
 {
@@ -96,11 +97,18 @@ void DashboardController::refreshToday()
     if (isCustomerMode())
         return;
     GuardedZone::spawn(fetchOrderCounts());
+    if (!_inventoryData.value() && !_inventoryLoading)
+        GuardedZone::spawn(fetchInventory());
 }
 
 QCoro::Task<void> DashboardController::fetchInventory()
 {
     QPointer<DashboardController> self(this);
+    _inventoryLoading = true;
+    const auto loaded = qScopeGuard([self] {
+        if (self)
+            self->_inventoryLoading = false;
+    });
     QPointer<SyncController> sync(Get::maybeFind<SyncController>());
     LocalDatabaseService &db = LocalDatabaseService::instance();
     try {

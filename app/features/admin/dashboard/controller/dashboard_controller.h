@@ -82,7 +82,8 @@ public:
     QCoro::Task<void> fetchInventory();
     // The cached counts first, then the backend's; failures go to the developer log.
     QCoro::Task<void> fetchOrderCounts();
-    // The home page's live figures: the order counts.
+    // The home page's live figures: the order counts, and the stock totals while none are known. A home
+    // opened without an admin sign-in (a manager's side menu) has not read them yet.
     void refreshToday();
 
 Q_SIGNALS:
@@ -98,6 +99,7 @@ private:
 
     HttpClient *_client;
     std::unique_ptr<ApiService> _api;
+    bool _inventoryLoading = false;
 
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(DashboardController, bool, _showBottomNav, false,
                                          &DashboardController::showBottomNavChanged)
