@@ -348,6 +348,26 @@ TEST_F(BoardScreens, NarrowWindowShowsGroupCardsAndWideOneTheTable)
     EXPECT_TRUE(find<QTableView>(screen, "orderTable"));
 }
 
+// A board page left clears the filters without a reload. Shown again (the staff shell reopened from another
+// section), the board lists what its filters now say; a board whose list matches them is not loaded again.
+TEST_F(BoardScreens, ABoardShownAgainAfterItsFiltersWereClearedListsWhatTheySay)
+{
+    board->setTodayDateFilter();
+    load(); // today's orders, as at sign-in
+    server.clearRequests();
+    auto first = std::make_unique<AdminOrdersScreen>();
+    QApplication::processEvents();
+    EXPECT_TRUE(orderListRequests().isEmpty()) << "its list matches its filters";
+
+    first.reset(); // the page left
+    EXPECT_TRUE(board->startDateFilter().isEmpty());
+    AdminOrdersScreen again;
+    ASSERT_TRUE(waitUntil([&] { return orderListRequests().size() == 1; }));
+    EXPECT_FALSE(orderListRequests()[0].query.hasQueryItem(QStringLiteral("startDate")));
+    QTest::qWait(50);
+    EXPECT_EQ(orderListRequests().size(), 1);
+}
+
 // The frame's side menu takes part of the width from 1024 on; the page still chooses by the window's width,
 // as the board does when it decides between replacing and appending a page.
 TEST_F(BoardScreens, ThePageInItsFrameFollowsTheWindowsWidth)

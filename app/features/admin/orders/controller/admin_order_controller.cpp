@@ -156,6 +156,8 @@ QCoro::Task<> AdminOrderController::fetchOrders(bool showLoading)
 QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
 {
     QPointer<AdminOrderController> self(this);
+    if (page == 1)
+        _listBehindFilters = false;
     try {
         const std::optional<QString> status = statusText();
         const QString search = _searchQuery;

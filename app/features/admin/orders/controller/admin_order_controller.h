@@ -125,6 +125,9 @@ public:
     // Clears the search, the status (label "All") and both dates, then reloads page 1 silently when
     // `fetch`; kitchen mode stays.
     void clearAllFilters(bool fetch = true);
+    // Reloads page 1 silently when the filters were cleared without a reload since the last load of page 1:
+    // a board shown again (the staff shell reopened) then lists what its filters say.
+    void catchUpWithFilters();
     // The filters of an export chosen in the download dialog: the dialog's status (none for "All") and
     // its range when it has both ends (none otherwise). The board's own filters, which the dialog does not
     // show, play no part.
@@ -246,6 +249,7 @@ private:
     PrintInvoice _printInvoice;
     std::function<int()> _windowWidth;
     bool _loadOnReady;
+    bool _listBehindFilters = false;
     OrderBoardModel _orders;
     QTimer _searchDebounce;
 

@@ -153,6 +153,14 @@ void AdminOrderController::clearAllFilters(bool fetch)
     currentPage = 1;
     if (fetch)
         GuardedZone::spawn(fetchOrders(false));
+    else
+        _listBehindFilters = true;
+}
+
+void AdminOrderController::catchUpWithFilters()
+{
+    if (_listBehindFilters)
+        GuardedZone::spawn(fetchOrders(false));
 }
 
 double AdminOrderController::listedSalesTotal() const

@@ -20,6 +20,8 @@ AdminOrdersScreen::AdminOrdersScreen(AdminOrderController *board, QWidget *paren
       _board(board)
 {
     setObjectName(QStringLiteral("adminOrdersScreen"));
+    if (board)
+        board->catchUpWithFilters();
 }
 
 AdminOrdersScreen::~AdminOrdersScreen()
