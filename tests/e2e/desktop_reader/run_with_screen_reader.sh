@@ -7,18 +7,31 @@ set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [[ "${1:-}" != "--inside" ]]; then
-    # The X server chooses a free display itself and writes its number once it listens: roads started at the
-    # same moment never pick the same display, as a search for a free number before starting the server can.
-    display_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # A free display is chosen and its server started under a lock that roads started at the same moment share,
+    # so two never pick the same number. A number is free while neither its lock file nor its socket exists:
+    # a server on its way out removes its socket first and its lock file last, so a new server never takes a
+    # number whose old server could still remove the socket from under it.
+    exec 9>"${TMPDIR:-/tmp}/tunzo-reader-displays.lock"
+    flock 9
+    display=""
+    for n in $(seq 100 299); do
+        if [[ ! -e "/tmp/.X$n-lock" && ! -e "/tmp/.X11-unix/X$n" ]]; then
+            display=$n
+            break
+        fi
+    done
+    if [[ -z "$display" ]]; then
+        echo "screen reader: no free display" >&2
+        exit 1
+    fi
+    Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp 9>&- 2>/dev/null &
     xserver=$!
     for _ in $(seq 100); do
-        [[ -s "$display_file" ]] && break
+        [[ -S "/tmp/.X11-unix/X$display" ]] && break
         sleep 0.1
     done
-    display="$(head -n 1 "$display_file")"
-    rm -f "$display_file"
-    if [[ -z "$display" ]]; then
+    exec 9>&-
+    if [[ ! -S "/tmp/.X11-unix/X$display" ]]; then
         echo "screen reader: the virtual display did not start" >&2
         kill "$xserver" 2>/dev/null
         exit 1
