@@ -368,6 +368,26 @@ TEST_F(BoardScreens, ABoardShownAgainAfterItsFiltersWereClearedListsWhatTheySay)
     EXPECT_EQ(orderListRequests().size(), 1);
 }
 
+// A reload that fails leaves the list behind its filters: a board shown next (here while the first is still
+// there) asks again.
+TEST_F(BoardScreens, AFailedCatchUpIsTriedAgainWhenTheBoardIsShownNext)
+{
+    board->setTodayDateFilter();
+    load();
+    board->clearAllFilters(false);                      // the page left
+    await(LocalDatabaseService::instance().clearAll()); // no stored copy of the unfiltered list to show
+    server.clearRequests();
+    server.reply("GET", "/api/orders", jsonReply(500, R"({"message":"boom"})"));
+    AdminOrdersScreen failed;
+    ASSERT_TRUE(waitUntil([&] { return orderListRequests().size() == 1; }));
+    QTest::qWait(50);
+
+    serveOrders(page(seeded, 1, 1, 4));
+    AdminOrdersScreen again;
+    ASSERT_TRUE(waitUntil([&] { return orderListRequests().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return shownIds().size() == 4; }));
+}
+
 // The frame's side menu takes part of the width from 1024 on; the page still chooses by the window's width,
 // as the board does when it decides between replacing and appending a page.
 TEST_F(BoardScreens, ThePageInItsFrameFollowsTheWindowsWidth)

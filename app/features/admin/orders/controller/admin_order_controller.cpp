@@ -156,8 +156,8 @@ QCoro::Task<> AdminOrderController::fetchOrders(bool showLoading)
 QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
 {
     QPointer<AdminOrderController> self(this);
-    if (page == 1)
-        _listBehindFilters = false;
+    // The list matches the filters once a first page for them is shown; a load that fails leaves it behind.
+    const bool firstPage = page == 1;
     try {
         const std::optional<QString> status = statusText();
         const QString search = _searchQuery;
@@ -170,6 +170,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
                 co_return;
             if (cached) {
                 _handleOrdersResponse(AdminOrderResponse::fromJson(*cached), true);
+                _listBehindFilters = _listBehindFilters && !firstPage;
                 setSyncStatus(SyncStatus::partiallySynced);
                 // The stored page predates the changes still queued: they show on it at once, and stay
                 // when the backend cannot be asked or refuses.
@@ -189,6 +190,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
             if (!self)
                 co_return;
             _handleOrdersResponse(response, false);
+            _listBehindFilters = _listBehindFilters && !firstPage;
             if (plain)
                 co_await _db.saveOrders(response.toJson(), status);
             if (!self)
