@@ -80,11 +80,8 @@ namespace ItemViewEditorsAccessible
 
 void expose(QWidget *container, QAbstractItemView *view)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(editorsFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps one entry per factory however often it is asked.
+    QAccessible::installFactory(editorsFactory);
     container->setProperty(kExposed, true);
     view->setProperty(kView, true);
 }

@@ -61,11 +61,8 @@ namespace PopupWindowsAccessible
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(applicationFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps one entry per factory however often it is asked.
+    QAccessible::installFactory(applicationFactory);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(qApp);
     if (node && !dynamic_cast<ApplicationNode *>(node))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));

@@ -105,11 +105,8 @@ namespace PressableAccessible
 
 void mark(QWidget *widget, bool pressable)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(pressableFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps one entry per factory however often it is asked.
+    QAccessible::installFactory(pressableFactory);
     widget->setProperty(kPressable, pressable);
 }
 

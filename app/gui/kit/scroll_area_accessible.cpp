@@ -66,11 +66,8 @@ namespace ScrollAreaAccessible
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(scrollAreaFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps one entry per factory however often it is asked.
+    QAccessible::installFactory(scrollAreaFactory);
 }
 
 } // namespace ScrollAreaAccessible

@@ -514,11 +514,8 @@ namespace TableViewAccessible
 
 void install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(tableViewFactory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps one entry per factory however often it is asked.
+    QAccessible::installFactory(tableViewFactory);
 }
 
 } // namespace TableViewAccessible
