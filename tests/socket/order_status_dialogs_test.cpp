@@ -6,6 +6,7 @@
 #include "features/tunzo_user/view/order_status_dialogs.h"
 #include "gui/theme/app_theme.h"
 #include "localization/app_translations.h"
+#include "platform/guarded_zone.h"
 #include "platform/navigator.h"
 #include "platform/translator.h"
 #include "services/storage_service/storage_service.h"
@@ -125,6 +126,30 @@ TEST_F(OrderStatusDialogsTest, DeliveredDialogOffersTheBillOrTheOrderProgress)
         EXPECT_EQ(StorageService().read(UserSocketService::paymentStatusKey).is_null(),
                   c.route == OrderStatusDialogs::paymentRoute);
     }
+}
+
+// The order history's "Order Pending" pop-up, still open when the order is served, goes with the delivered
+// notice: left under it, it showed again over the page "Skip" opens.
+TEST_F(OrderStatusDialogsTest, TheDeliveredNoticeClosesAStatusPopUpTheOrderHasLeft)
+{
+    OrderStatusPopup pending;
+    pending.title = QStringLiteral("Order Pending");
+    pending.message = QStringLiteral("Your order #ORD-1 is being pending.");
+    pending.buttonText = QStringLiteral("OK");
+    GuardedZone::spawn(OrderStatusDialogs::showStatusPopup(pending));
+    ASSERT_EQ(Navigator::instance().dialogCount(), 1);
+
+    send(QStringLiteral("orderStatus"), Json{{"orderId", "o1"}, {"status", "delivered"}});
+    QWidget *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const DialogHandle *top = Navigator::instance().topDialog();
+        dialog = top ? top->content() : nullptr;
+        return dialog && text(dialog, "userDialogTitle") == QStringLiteral("Order Delivered! 😋");
+    }));
+    EXPECT_EQ(Navigator::instance().dialogCount(), 1);
+    QTest::mouseClick(button(dialog, "userDialogSecondary"), Qt::LeftButton);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
+    EXPECT_EQ(Navigator::instance().currentRoute(), OrderStatusDialogs::preparationRoute);
 }
 
 TEST_F(OrderStatusDialogsTest, DeliveredWhileAnotherOrderIsPreparingShowsNoDialog)

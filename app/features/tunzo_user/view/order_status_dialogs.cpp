@@ -55,6 +55,13 @@ QWidget *cancelledOrderPanel(const OrderCancelledNotice &notice)
     return panel;
 }
 
+// The status pop-up of an order still being worked on, while it is open.
+QPointer<QWidget> &openWorkPopup()
+{
+    static QPointer<QWidget> popup;
+    return popup;
+}
+
 } // namespace
 
 QCoro::Task<void> showDelivered()
@@ -63,6 +70,10 @@ QCoro::Task<void> showDelivered()
     static QPointer<UserCommonDialog> shown;
     if (shown)
         co_return;
+    // A pending, preparing or ready pop-up still open tells of a state the order has left: left under this
+    // dialog, it would show again over the page the guest goes to next.
+    if (QWidget *stale = openWorkPopup())
+        Navigator::instance().closeDialog(QVariant(), stale);
     UserCommonDialog::Options options;
     options.icon = AppIcon::checkCircle;
     options.iconColour = AppTheme::servedGreen;
@@ -117,9 +128,13 @@ QCoro::Task<void> showStatusPopup(OrderStatusPopup popup)
         options.borderColour = popup.colour;
         options.customContent = cancelledOrderPanel({popup.amount, {}, std::nullopt});
     }
-    co_await UserCommonDialog::show(
+    QCoro::Task<QVariant> showing = UserCommonDialog::show(
         popup.title, popup.message, popup.buttonText, [] { Navigator::instance().closeDialog(); },
         std::move(options));
+    // The dialog is open now, on top.
+    if (popup.status != OrderStatus::cancelled)
+        openWorkPopup() = Navigator::instance().topDialog()->content();
+    co_await std::move(showing);
 }
 
 void listenTo(UserSocketService &service)
