@@ -13,36 +13,29 @@ if [[ "${1:-}" != "--inside" ]]; then
     # number whose old server could still remove the socket from under it.
     exec 9>"${TMPDIR:-/tmp}/tunzo-reader-displays.lock"
     flock 9
-    # A server that does not take a client (its number was still held somewhere) is let go, and the next free
-    # number is tried.
     display=""
-    first=100
-    for _ in 1 2 3 4 5; do
-        for n in $(seq "$first" 299); do
-            if [[ ! -e "/tmp/.X$n-lock" && ! -e "/tmp/.X11-unix/X$n" ]]; then
-                display=$n
-                break
-            fi
-        done
-        [[ -n "$display" ]] || break
-        Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp 9>&- 2>/dev/null &
-        xserver=$!
-        for _ in $(seq 100); do
-            [[ -S "/tmp/.X11-unix/X$display" ]] && break
-            sleep 0.1
-        done
-        if DISPLAY=":$display" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    for n in $(seq 100 299); do
+        if [[ ! -e "/tmp/.X$n-lock" && ! -e "/tmp/.X11-unix/X$n" ]]; then
+            display=$n
             break
         fi
-        echo "screen reader: display :$display took no client; trying another" >&2
-        kill "$xserver" 2>/dev/null
-        wait "$xserver" 2>/dev/null
-        first=$((display + 1))
-        display=""
+    done
+    if [[ -z "$display" ]]; then
+        echo "screen reader: no free display" >&2
+        exit 1
+    fi
+    # -noreset: by default the server resets when its last client leaves, and a client that connects during the
+    # reset (the program right after the accessibility bus launcher has set up the root window) is refused.
+    Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp -noreset 9>&- 2>/dev/null &
+    xserver=$!
+    for _ in $(seq 100); do
+        [[ -S "/tmp/.X11-unix/X$display" ]] && break
+        sleep 0.1
     done
     exec 9>&-
-    if [[ -z "$display" ]]; then
+    if [[ ! -S "/tmp/.X11-unix/X$display" ]]; then
         echo "screen reader: the virtual display did not start" >&2
+        kill "$xserver" 2>/dev/null
         exit 1
     fi
     DISPLAY=":$display" dbus-run-session -- "$0" --inside "$@"
