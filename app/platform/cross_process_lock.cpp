@@ -1,9 +1,11 @@
 #include "platform/cross_process_lock.h"
 
+#include "platform/file_lock.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStorageInfo>
+#include <QThread>
 #include <qcorotimer.h>
 #include <stdexcept>
 
@@ -12,6 +14,8 @@ namespace
 
 // Less room than this counts as a full disk: a lock file or a database page no longer fits.
 constexpr qint64 kFullDiskBytes = 64 * 1024;
+// The pause between two attempts of a blocking wait.
+constexpr std::chrono::milliseconds kRetryPause{20};
 
 bool diskFullAt(const QString &path)
 {
@@ -29,39 +33,50 @@ LockFileUnavailable::LockFileUnavailable(const QString &lockFilePath, bool diskF
 }
 
 CrossProcessLock::CrossProcessLock(const QString &lockFilePath)
-    : _file(std::make_unique<QLockFile>(lockFilePath))
+    : _file(std::make_unique<FileLock>(QFileInfo(lockFilePath).filesystemFilePath()))
 {
     QDir().mkpath(QFileInfo(lockFilePath).absolutePath());
-    // Never stale by age: a holder may keep it for minutes (a drain on a slow network). A dead holder's
-    // lock is still taken over, by its process id.
-    _file->setStaleLockTime(0);
 }
 
 CrossProcessLock::~CrossProcessLock() = default;
 
 bool CrossProcessLock::tryLock(std::chrono::milliseconds wait)
 {
-    return _file->tryLock(wait);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const FileLock::Attempt attempt = _file->tryTake();
+        if (attempt != FileLock::Attempt::heldElsewhere)
+            return attempt == FileLock::Attempt::taken;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(kRetryPause.count()));
+    }
 }
 
 void CrossProcessLock::unlock()
 {
-    _file->unlock();
+    _file->release();
 }
 
 bool CrossProcessLock::isLocked() const
 {
-    return _file->isLocked();
+    return _file->held();
 }
 
-QCoro::Task<std::unique_ptr<CrossProcessLock>> CrossProcessLock::acquire(QString lockFilePath,
-                                                                         std::chrono::milliseconds poll)
+QCoro::Task<std::unique_ptr<CrossProcessLock>>
+CrossProcessLock::acquire(QString lockFilePath, std::function<void()> whileHeldElsewhere,
+                          std::chrono::milliseconds poll)
 {
     auto lock = std::make_unique<CrossProcessLock>(lockFilePath);
-    while (!lock->tryLock()) {
+    for (bool told = false;; told = true) {
+        const FileLock::Attempt attempt = lock->_file->tryTake();
+        if (attempt == FileLock::Attempt::taken)
+            break;
         // Only another holder is worth waiting for; a lock file that cannot be made never will be.
-        if (lock->_file->error() != QLockFile::LockFailedError)
+        if (attempt == FileLock::Attempt::cannotOpen)
             throw LockFileUnavailable(lockFilePath, diskFullAt(lockFilePath));
+        if (!told && whileHeldElsewhere)
+            whileHeldElsewhere();
         co_await QCoro::sleepFor(poll);
     }
     co_return lock;

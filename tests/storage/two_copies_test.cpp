@@ -6,6 +6,9 @@
 
 #include "platform/cross_process_lock.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -88,6 +91,24 @@ TEST(TwoCopies, ACounterIsNeverTakenWithoutTheLock)
     EXPECT_THROW(storage.nextInvoiceSeq(), StorageWriteError); // never without the lock
     otherCopy.unlock();
     EXPECT_EQ(storage.nextInvoiceSeq(), 1);
+}
+
+// A settings lock file left behind by a copy that is gone (empty after a power cut, another machine's) holds
+// no write: numbers are handed out and settings written.
+TEST(TwoCopies, ALeftSettingsLockHoldsNoWrite)
+{
+    StorageService storage;
+    QDir().mkpath(QFileInfo(KeyValueContainer::defaultFilePath()).absolutePath());
+    std::int64_t expected = 0;
+    for (const QByteArray &left : {QByteArray(), QByteArray("4242\nkudelo\nother-till\n")}) {
+        QFile file(KeyValueContainer::defaultFilePath() + ".lock");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(left);
+        file.close();
+        EXPECT_EQ(storage.nextInvoiceSeq(), ++expected);
+        storage.setLanguageCode(QStringLiteral("hi"));
+        EXPECT_TRUE(KeyValueContainer::shared().flush());
+    }
 }
 
 TEST(TwoCopiesChild, TakeInvoiceNumbers)

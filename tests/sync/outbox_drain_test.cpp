@@ -2,6 +2,7 @@
 
 #include "sync/outbox_dependency.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace
@@ -419,5 +420,35 @@ TEST_F(OutboxDrainTest, DrainsOfTwoCopiesTakeTurnsAndSendEachRecordOnce)
     EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 1);
     EXPECT_EQ(statusOf(bill), "synced");
 }
+
+// A drain lock file left behind by a copy that is gone (empty after a power cut, copied from another
+// machine) holds no drain: every bill is sent, once.
+class LeftDrainLock : public OutboxDrainTest,
+                      public testing::WithParamInterface<std::pair<const char *, QByteArray>>
+{
+};
+
+TEST_P(LeftDrainLock, HoldsNoDrain)
+{
+    await(db.open()); // its folder made
+    QFile left(db.filePath() + ".drain.lock");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(GetParam().second);
+    left.close();
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"s"}})"));
+    const QStringList bills{enqueueBill(), enqueueBill()};
+
+    runDrain();
+
+    for (const QString &bill : bills)
+        EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_EQ(server.requestsTo("/api/invoices/manual-order").size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outbox, LeftDrainLock,
+                         testing::Values(std::pair<const char *, QByteArray>{"Empty", {}},
+                                         std::pair<const char *, QByteArray>{"AnotherMachines",
+                                                                             "4242\nkudelo\nother-till\n"}),
+                         [](const auto &info) { return std::string(info.param.first); });
 
 } // namespace
