@@ -79,8 +79,13 @@ QCoro::Task<void> OutboxDrain::runPass()
     // record that two copies send once; only their turn-taking is lost.
     std::unique_ptr<CrossProcessLock> passLock;
     _lockFault = std::exception_ptr();
+    std::function<void()> whileHeldElsewhere = [self] {
+        if (self)
+            self->setWaitsForAnotherCopy(true);
+    };
     try {
-        passLock = co_await LocalDatabaseService::instance().lockOutboxDrain();
+        auto locking = LocalDatabaseService::instance().lockOutboxDrain(std::move(whileHeldElsewhere));
+        passLock = co_await std::move(locking);
     } catch (const LockFileUnavailable &failure) {
         _lockFault = std::current_exception();
         devLog(QStringLiteral("💾 Outbox pass runs without its lock file: ") +
@@ -88,6 +93,7 @@ QCoro::Task<void> OutboxDrain::runPass()
     }
     if (!self)
         co_return;
+    setWaitsForAnotherCopy(false);
     const QList<Json> records = co_await LocalDatabaseService::instance().getPendingOutbox();
     std::exception_ptr storeFailure;
     for (const Json &record : records) {
@@ -219,6 +225,12 @@ QCoro::Task<void> OutboxDrain::markUnknownType(const Json &record)
     co_await LocalDatabaseService::instance().updateOutbox(clientId,
                                                            QString::fromLatin1(OutboxStatus::failed), update);
     devLog(QStringLiteral("❌ Outbox failed permanently (") + clientId + QStringLiteral("): ") + error);
+}
+
+void OutboxDrain::setWaitsForAnotherCopy(bool waits)
+{
+    if (std::exchange(_waitsForAnotherCopy, waits) != waits)
+        Q_EMIT waitsForAnotherCopyChanged(waits);
 }
 
 QCoro::Task<void> OutboxDrain::endPass(bool storeFailed)

@@ -47,9 +47,12 @@ public:
     bool isRunning() const { return _run != nullptr; }
     // Why the last pass could not make its lock file (it ran without it); null when it could.
     std::exception_ptr lockFault() const { return _lockFault; }
+    // True while a pass waits for another copy of the program that shares the database to end its own.
+    bool waitsForAnotherCopy() const { return _waitsForAnotherCopy; }
 
 Q_SIGNALS:
     void drainEnded();
+    void waitsForAnotherCopyChanged(bool waits);
 
 private:
     struct Run {
@@ -65,6 +68,7 @@ private:
     QCoro::Task<void> storeAcceptance(OutboxHandler *handler, const Json &record, OutboxAccepted accepted);
     QCoro::Task<void> markRejected(OutboxHandler *handler, const Json &record, const QString &error);
     QCoro::Task<void> markUnknownType(const Json &record);
+    void setWaitsForAnotherCopy(bool waits);
     QCoro::Task<void> endPass(bool storeFailed);
 
     HttpClient &_client;
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<Run> _run; // the drain now running
     bool _againRequested = false;
     std::exception_ptr _lockFault;
+    bool _waitsForAnotherCopy = false;
     // Records the backend accepted whose local writes have not succeeded yet, by client identifier.
     QHash<QString, OutboxAccepted> _acceptedNotStored;
 };

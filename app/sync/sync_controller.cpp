@@ -74,6 +74,8 @@ SyncController::SyncController(Options options, QObject *parent)
     _shownStatus.setBinding([this] { return computeShownStatus(); });
     connect(_client, &HttpClient::exchanged, this, [this](bool reached) { _backendReached = reached; });
     connect(_client, &HttpClient::succeeded, this, &SyncController::retryOutboxNow);
+    connect(_drain, &OutboxDrain::waitsForAnotherCopyChanged, this,
+            [this](bool waits) { _waitsForAnotherCopy = waits; });
     _retryTimer->setSingleShot(true);
     connect(_retryTimer, &QTimer::timeout, this, [this] {
         _outboxHeld = false;

@@ -105,6 +105,10 @@ public:
     QBindable<LocalStoreFault> bindableLocalStoreFault() { return &_localStoreFault; }
     bool localStoreWritable() const { return _localStoreFault.value() == LocalStoreFault::none; }
 
+    // True while the outbox waits for another copy of the program on this database to end its sending.
+    bool waitsForAnotherCopy() const { return _waitsForAnotherCopy; }
+    QBindable<bool> bindableWaitsForAnotherCopy() { return &_waitsForAnotherCopy; }
+
     // The modules a full refresh runs, in the order they are started.
     void setModules(std::vector<SyncModule> modules) { _modules = std::move(modules); }
 
@@ -150,6 +154,7 @@ Q_SIGNALS:
     void moduleCountsChanged();
     void lastSyncAtChanged();
     void localStoreFaultChanged();
+    void waitsForAnotherCopyChanged();
 
 private:
     QCoro::Task<void> runSync(bool force);
@@ -200,6 +205,8 @@ private:
                                &SyncController::lastSyncAtChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, LocalStoreFault, _localStoreFault,
                                          LocalStoreFault::none, &SyncController::localStoreFaultChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _waitsForAnotherCopy, false,
+                                         &SyncController::waitsForAnotherCopyChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, bool, _backendReached, true,
                                          &SyncController::backendReachedChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(SyncController, SyncStatus, _shownStatus, SyncStatus::synced,

@@ -10,6 +10,7 @@
 #include "gui/frame/sync_icon_widget.h"
 #include "localization/app_translations.h"
 #include "platform/connectivity_monitor.h"
+#include "platform/cross_process_lock.h"
 #include "platform/get.h"
 #include "platform/translator.h"
 #include "session/session_state.h"
@@ -290,6 +291,30 @@ TEST_F(SyncStateTest, WithoutItsLockFileTheDrainStillSendsAndSaysWhatIsWrong)
     EXPECT_EQ(shownText(&sheet, "syncLocalStoreFault"),
               SyncDetailsSheet::localStoreFaultText(LocalStoreFault::notWritable));
     EXPECT_EQ(icon.toolTip(), SyncDetailsSheet::localStoreFaultText(LocalStoreFault::notWritable));
+}
+
+// Another copy of the program on the same database is sending: this copy's bills wait for it, the sheet says
+// so, and they go once it has finished.
+TEST_F(SyncStateTest, SendingWaitsForAnotherCopyAndTheSheetSaysSo)
+{
+    server.reply("POST", "/api/invoices/manual-order", jsonReply(201, R"({"order":{"_id":"s1"}})"));
+    SyncController *sync = makeSync();
+    SyncDetailsSheet sheet(sync);
+    CrossProcessLock otherCopy(LocalDatabaseService::instance().filePath() + ".drain.lock");
+    ASSERT_TRUE(otherCopy.tryLock());
+    const QString bill = enqueueBill();
+
+    ASSERT_TRUE(waitUntil([&] { return sync->waitsForAnotherCopy(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(shownText(&sheet, "syncWaitsForAnotherCopy").startsWith("Sending waits for another copy"));
+    EXPECT_EQ(statusOf(bill), "pending");
+    EXPECT_TRUE(server.requestsTo("/api/invoices/manual-order").isEmpty());
+
+    otherCopy.unlock();
+    ASSERT_TRUE(waitUntil([&] { return statusOf(bill) == "synced"; }));
+    EXPECT_FALSE(sync->waitsForAnotherCopy());
+    QApplication::processEvents();
+    EXPECT_EQ(shownText(&sheet, "syncWaitsForAnotherCopy"), "");
 }
 
 } // namespace

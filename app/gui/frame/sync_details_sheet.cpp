@@ -164,6 +164,7 @@ SyncDetailsSheet::SyncDetailsSheet(SyncController *controller, QWidget *parent)
     _notifiers.push_back(_controller->bindableModuleCounts().addNotifier(again));
     _notifiers.push_back(_controller->bindableLastSyncAt().addNotifier(again));
     _notifiers.push_back(_controller->bindableLocalStoreFault().addNotifier(again));
+    _notifiers.push_back(_controller->bindableWaitsForAnotherCopy().addNotifier(again));
     rebuild();
 }
 
@@ -242,6 +243,12 @@ void SyncDetailsSheet::rebuild()
         column->addWidget(countRow(host, QStringLiteral("Failed to sync"), QString::number(failed),
                                    failed > 0 ? Style::Tone::danger : Style::Tone::primary,
                                    QStringLiteral("syncFailed")));
+    }
+    if (_controller->waitsForAnotherCopy()) {
+        auto *other = label(host, trKey(QStringLiteral("syncWaitsForAnotherCopy")), Style::Tone::warning,
+                            QFont::DemiBold, QStringLiteral("syncWaitsForAnotherCopy"));
+        other->setWordWrap(true);
+        column->addWidget(other);
     }
     if (!_controller->localStoreWritable()) {
         auto *fault = label(host, localStoreFaultText(_controller->localStoreFault()), Style::Tone::danger,

@@ -1,9 +1,8 @@
 #pragma once
 // The sync details sheet: the same status as the sync icon with the reason when it is not "Synced" (the
 // failing parts named), last sync time, the record counts of every counted part, the outbox records waiting
-// or failed, a warning while the local database cannot be written (saying so when the disk is full), and
-// "Sync now". It
-// follows the controller while open.
+// or failed, a note while sending waits for another copy of the program, a warning while the local database
+// cannot be written (saying so when the disk is full), and "Sync now". It follows the controller while open.
 
 #include "sync/local_store_fault.h"
 

@@ -154,9 +154,12 @@ QCoro::Task<void> LocalDatabaseService::open()
     co_await apply([&] { _engine->open(); });
 }
 
-QCoro::Task<std::unique_ptr<CrossProcessLock>> LocalDatabaseService::lockOutboxDrain()
+QCoro::Task<std::unique_ptr<CrossProcessLock>>
+LocalDatabaseService::lockOutboxDrain(std::function<void()> whileHeldElsewhere)
 {
-    co_return co_await CrossProcessLock::acquire(_filePath + QStringLiteral(".drain.lock"));
+    auto acquiring =
+        CrossProcessLock::acquire(_filePath + QStringLiteral(".drain.lock"), std::move(whileHeldElsewhere));
+    co_return co_await std::move(acquiring);
 }
 
 QCoro::Task<void> LocalDatabaseService::save(CacheKey key, Json record)
@@ -286,6 +289,16 @@ QCoro::Task<BillNumbers> LocalDatabaseService::commitNumberedBill(BillNumbers fl
     if (self)
         Q_EMIT outboxChanged();
     co_return taken;
+}
+
+QCoro::Task<std::int64_t> LocalDatabaseService::keptInvoiceSeq()
+{
+    co_return co_await apply([&] { return _engine->keptInvoiceSeq(); });
+}
+
+QCoro::Task<void> LocalDatabaseService::raiseKeptInvoiceSeq(std::int64_t number)
+{
+    co_await apply([&] { _engine->raiseKeptInvoiceSeq(number); });
 }
 
 QCoro::Task<QList<Json>> LocalDatabaseService::getPendingOutbox()

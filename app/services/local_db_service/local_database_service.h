@@ -82,8 +82,9 @@ public:
     void closeNow();
 
     // Held by the outbox drain for one pass: one pass at a time among all copies of the program that share
-    // this file. Waits on the event loop while another copy drains.
-    QCoro::Task<std::unique_ptr<CrossProcessLock>> lockOutboxDrain();
+    // this file. Waits on the event loop while another copy drains, calling `whileHeldElsewhere` once then.
+    QCoro::Task<std::unique_ptr<CrossProcessLock>>
+    lockOutboxDrain(std::function<void()> whileHeldElsewhere = {});
 
     // Any cached record by its key: a save replaces the whole record; a get gives a copy, or none.
     QCoro::Task<void> save(CacheKey key, Json record);
@@ -241,6 +242,11 @@ public:
     // keeps nothing, so the device's invoice numbers have no gap. Returns the numbers used.
     QCoro::Task<BillNumbers> commitNumberedBill(BillNumbers floors,
                                                 std::function<BillRows(BillNumbers)> build);
+    // The last invoice sequence number a counter bill kept here took (0 before the first). Below the
+    // key-value copy of the counter, the bills above it were handed out but are not in the store.
+    QCoro::Task<std::int64_t> keptInvoiceSeq();
+    // Raises it to `number`: the user was told of the bills missing below it.
+    QCoro::Task<void> raiseKeptInvoiceSeq(std::int64_t number);
     // By the device's sequence (`seq`), never by the clock: a record enqueued later replays later.
     QCoro::Task<QList<Json>> getPendingOutbox();
     QCoro::Task<QMap<QString, QString>> getOutboxStatusByClient();

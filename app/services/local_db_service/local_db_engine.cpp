@@ -24,6 +24,7 @@ constexpr std::int64_t kSyncedKeptMs = 24LL * 60 * 60 * 1000;
 constexpr int kFailedKept = 50;
 constexpr int kIdMapKept = 200;
 const QStringList kCompanions{QStringLiteral("-wal"), QStringLiteral("-shm")};
+const QString kInvoiceSeqCounter = QStringLiteral("invoice_seq");
 
 // An empty file (a new database) or one that begins with SQLite's header.
 bool looksLikeDatabase(const QString &path)
@@ -447,13 +448,28 @@ BillNumbers LocalDbEngine::commitNumberedBill(BillNumbers floors,
     SqliteTransaction transaction(*_db);
     BillNumbers numbers;
     numbers.outboxSeq = takeDeviceNumber(QStringLiteral("outbox_seq"), floors.outboxSeq);
-    numbers.invoiceSeq = takeDeviceNumber(QStringLiteral("invoice_seq"), floors.invoiceSeq);
+    numbers.invoiceSeq = takeDeviceNumber(kInvoiceSeqCounter, floors.invoiceSeq);
     BillRows rows = build(numbers);
     const std::optional<QString> clientId = textOf(rows.outboxRecord, "clientId");
     writeOutbox(std::move(rows.outboxRecord));
     putRow(LocalStore::provisionalOrders, *clientId, rows.provisionalOrder);
     transaction.commit();
     return numbers;
+}
+
+std::int64_t LocalDbEngine::keptInvoiceSeq()
+{
+    open();
+    return deviceNumber(kInvoiceSeqCounter);
+}
+
+void LocalDbEngine::raiseKeptInvoiceSeq(std::int64_t number)
+{
+    open();
+    SqliteTransaction transaction(*_db);
+    if (deviceNumber(kInvoiceSeqCounter) < number)
+        takeDeviceNumber(kInvoiceSeqCounter, number - 1);
+    transaction.commit();
 }
 
 QList<Json> LocalDbEngine::pendingOutbox()

@@ -70,6 +70,10 @@ public:
     // above its floor), then the rows `build` makes with them. Nothing is kept, the numbers included, when a
     // step fails.
     BillNumbers commitNumberedBill(BillNumbers floors, const std::function<BillRows(BillNumbers)> &build);
+    // The last invoice sequence number a bill kept here took (0 before the first), and raising it: a later
+    // bill's number goes on after it.
+    std::int64_t keptInvoiceSeq();
+    void raiseKeptInvoiceSeq(std::int64_t number);
     QList<Json> pendingOutbox();
     QMap<QString, QString> outboxStatusByClient();
     // False when no record has that key (nothing is written then).
