@@ -5,6 +5,7 @@
 #include "services/local_db_service/local_database_service.h"
 #include "services/local_db_service/outbox_record.h"
 #include "services/network/http_client.h"
+#include "services/network/http_exception.h"
 #include "sync/outbox_backend.h"
 #include "sync/outbox_dependency.h"
 #include "sync/outbox_fields.h"
@@ -16,6 +17,8 @@
 
 namespace
 {
+
+const auto kUnreadableAnswerText = QStringLiteral("The server's answer could not be read");
 
 // Updates are built in named locals: GCC 12 destroys a braced temporary inside a co_await expression twice.
 QCoro::Task<void> markSynced(QString clientId, std::optional<QString> serverId)
@@ -148,6 +151,10 @@ QCoro::Task<OutboxDrain::Next> OutboxDrain::handle(const Json &record)
             devLog(QStringLiteral("⏹️ Outbox pass ended: the signed-in session changed"));
             co_return Next::endPass;
         }
+        if (isUnreadableAnswer(error) && unreadableTooOften(clientId)) {
+            co_await markRejected(handler, record, kUnreadableAnswerText);
+            co_return Next::goOn;
+        }
         if (isRetryLaterFailure(error)) {
             devLog(QStringLiteral("🔁 Outbox will retry (") + clientId + QStringLiteral("): ") +
                    failureText(error));
@@ -156,6 +163,7 @@ QCoro::Task<OutboxDrain::Next> OutboxDrain::handle(const Json &record)
         co_await markRejected(handler, record, failureText(error));
         co_return Next::goOn;
     }
+    _unreadableAnswers.remove(clientId);
     if (!accepted)
         co_return Next::goOn; // waits for a later pass
     _acceptedNotStored.insert(clientId, *accepted);
@@ -225,6 +233,14 @@ QCoro::Task<void> OutboxDrain::markUnknownType(const Json &record)
     co_await LocalDatabaseService::instance().updateOutbox(clientId,
                                                            QString::fromLatin1(OutboxStatus::failed), update);
     devLog(QStringLiteral("❌ Outbox failed permanently (") + clientId + QStringLiteral("): ") + error);
+}
+
+bool OutboxDrain::unreadableTooOften(const QString &clientId)
+{
+    if (++_unreadableAnswers[clientId] < unreadableAnswersBeforeFailing)
+        return false;
+    _unreadableAnswers.remove(clientId); // a retry of the failed record starts counting afresh
+    return true;
 }
 
 void OutboxDrain::setWaitsForAnotherCopy(bool waits)

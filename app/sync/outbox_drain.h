@@ -50,6 +50,9 @@ public:
     // True while a pass waits for another copy of the program that shares the database to end its own.
     bool waitsForAnotherCopy() const { return _waitsForAnotherCopy; }
 
+    // The unreadable answers to one record after which it is failed.
+    static constexpr int unreadableAnswersBeforeFailing = 3;
+
 Q_SIGNALS:
     void drainEnded();
     void waitsForAnotherCopyChanged(bool waits);
@@ -68,6 +71,8 @@ private:
     QCoro::Task<void> storeAcceptance(OutboxHandler *handler, const Json &record, OutboxAccepted accepted);
     QCoro::Task<void> markRejected(OutboxHandler *handler, const Json &record, const QString &error);
     QCoro::Task<void> markUnknownType(const Json &record);
+    // Counts an unreadable answer to the record; true at the one that fails it.
+    bool unreadableTooOften(const QString &clientId);
     void setWaitsForAnotherCopy(bool waits);
     QCoro::Task<void> endPass(bool storeFailed);
 
@@ -78,6 +83,8 @@ private:
     bool _againRequested = false;
     std::exception_ptr _lockFault;
     bool _waitsForAnotherCopy = false;
+    // Unreadable answers by client identifier, until the record is sent or failed.
+    QHash<QString, int> _unreadableAnswers;
     // Records the backend accepted whose local writes have not succeeded yet, by client identifier.
     QHash<QString, OutboxAccepted> _acceptedNotStored;
 };

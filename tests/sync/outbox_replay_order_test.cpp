@@ -1,6 +1,7 @@
 // The drain against a backend behind a proxy and a clock that is moved: an answer that is not the endpoint's
-// (an HTML page) leaves the record waiting for the next pass, and the records reach the backend in the order
-// they were made, whatever the clock said when they were made.
+// (an HTML page) leaves the record waiting for the next pass, a record never answered readably is failed
+// after a few tries, and the records reach the backend in the order they were made, whatever the clock said
+// when they were made.
 
 #include "drain_fixture.h"
 
@@ -70,6 +71,67 @@ INSTANTIATE_TEST_SUITE_P(
                        Json{{"method", "PUT"}, {"path", "/api/table/t1"}, {"body", {{"capacity", 4}}}}, "PUT",
                        "/api/table/t1", kProxyPage, jsonReply(200, R"({"success":true})")}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A bill whose every answer is unreadable (a proxy's page, a number JSON cannot hold) is sent with its key
+// until the third such answer fails it; the bills rung after it then go, once each, and a Retry sends it
+// again.
+class NeverReadable : public OutboxDrainTest, public testing::WithParamInterface<UnreadableCase>
+{
+};
+
+TEST_P(NeverReadable, FailsTheRecordAfterItsLastTryAndTheBillsBehindItGoOn)
+{
+    const UnreadableCase &c = GetParam();
+    const ScriptedReply accepted = jsonReply(201, R"({"order":{"_id":"srv"}})");
+    constexpr int tries = OutboxDrain::unreadableAnswersBeforeFailing;
+    QList<ScriptedReply> replies(tries, c.unreadable);
+    replies << accepted << accepted << accepted;
+    server.replySequence(c.method, c.path, replies);
+    const QString stuck = enqueueBill("Stuck");
+    const QStringList behind{enqueueBill("Second"), enqueueBill("Third")};
+    const auto sentTo = [&](const std::string &customer) {
+        int sent = 0;
+        for (const CapturedRequest &request : server.requestsTo(c.path))
+            sent += Json::parse(request.body.toStdString())["user"].value("name", "") == customer;
+        return sent;
+    };
+
+    for (int pass = 1; pass < tries; ++pass) {
+        runDrain();
+        EXPECT_EQ(statusOf(stuck), "pending");
+    }
+    runDrain();
+    EXPECT_EQ(statusOf(stuck), "failed");
+    EXPECT_EQ(record(stuck).value("lastError", ""), "The server's answer could not be read");
+    for (const QString &bill : behind)
+        EXPECT_EQ(statusOf(bill), "synced");
+    EXPECT_EQ(sentTo("Stuck"), tries);
+
+    await(db.retryOutbox(stuck));
+    runDrain();
+    EXPECT_EQ(statusOf(stuck), "synced");
+    EXPECT_EQ(sentTo("Stuck"), tries + 1);
+    EXPECT_EQ(sentTo("Second"), 1);
+    EXPECT_EQ(sentTo("Third"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outbox, NeverReadable,
+                         testing::Values(UnreadableCase{"AProxyPage",
+                                                        OutboxType::manualBilling,
+                                                        {},
+                                                        "POST",
+                                                        "/api/invoices/manual-order",
+                                                        kProxyPage,
+                                                        {}},
+                                         UnreadableCase{
+                                             "AnInfinitePrice",
+                                             OutboxType::manualBilling,
+                                             {},
+                                             "POST",
+                                             "/api/invoices/manual-order",
+                                             jsonReply(201, R"({"order":{"_id":"srv-1","total":Infinity}})"),
+                                             {}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Two bills, the clock moved back an hour between them: bill 1 still reaches the backend first, and a status
 // change queued before a newer one is sent before it.
