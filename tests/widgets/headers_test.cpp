@@ -229,20 +229,55 @@ TEST(SyncIconWidget, LocalStoreFaultShowsOnTheIconAndTheSheet)
     EXPECT_EQ(faultShown(), "");
 }
 
-// Signing out leaves the restaurant's unsent bills and changes on this computer: the question says how many.
-TEST(LogoutConfirmation, TheQuestionCountsTheUnsentWrites)
+// Signing out leaves the restaurant's unsent bills and changes on this computer: the question says how many
+// wait (sent at the next sign-in) and how many failed (sent only when retried), in the singular for one.
+TEST(LogoutConfirmation, TheQuestionCountsWaitingAndFailedWrites)
 {
     HeaderSession s;
-    const QList<std::tuple<int, int, QString>> cases{
-        {0, 0, "Are you sure you want to log out?"},
-        {2, 1,
-         "3 bills or changes have not reached the server yet. They stay on this computer and are sent when "
-         "this restaurant signs in again. Are you sure you want to log out?"}};
-    for (const auto &[pending, failed, question] : cases) {
-        s.sync->bindablePendingOutboxCount().setValue(pending);
+    const QString ask = "Are you sure you want to log out?";
+    const QString oneWaiting =
+        "1 bill or change has not reached the server yet. It stays on this computer and "
+        "is sent when this restaurant signs in again. ";
+    const QString twoWaiting =
+        "2 bills or changes have not reached the server yet. They stay on this computer "
+        "and are sent when this restaurant signs in again. ";
+    const QString oneFailed =
+        "1 bill or change failed to sync. It stays on this computer but is not sent on "
+        "its own: after this restaurant signs in again, choose Retry on it to send it. ";
+    const QString twoFailed =
+        "2 bills or changes failed to sync. They stay on this computer but are not sent "
+        "on their own: after this restaurant signs in again, choose Retry on each to "
+        "send it. ";
+    const QList<std::tuple<int, int, QString>> cases{{0, 0, ask},
+                                                     {1, 0, oneWaiting + ask},
+                                                     {2, 0, twoWaiting + ask},
+                                                     {0, 1, oneFailed + ask},
+                                                     {0, 2, twoFailed + ask},
+                                                     {1, 2, oneWaiting + twoFailed + ask},
+                                                     {2, 1, twoWaiting + oneFailed + ask}};
+    for (const auto &[waiting, failed, question] : cases) {
+        s.sync->bindablePendingOutboxCount().setValue(waiting);
         s.sync->bindableFailedOutboxCount().setValue(failed);
-        EXPECT_EQ(LogoutConfirmation::question(), question);
+        EXPECT_EQ(LogoutConfirmation::question(), question) << waiting << " waiting, " << failed << " failed";
     }
+}
+
+// The Hindi question agrees in number with its count too.
+TEST(LogoutConfirmation, TheHindiQuestionAgreesInNumber)
+{
+    HeaderSession s;
+    Translator::instance().setLocale(QStringLiteral("hi"), QStringLiteral("IN"));
+    const QList<std::tuple<int, int, QString>> cases{{1, 0, "1 बिल या बदलाव अभी सर्वर तक नहीं पहुँचा है।"},
+                                                     {2, 0, "2 बिल या बदलाव अभी सर्वर तक नहीं पहुँचे हैं।"},
+                                                     {0, 1, "1 बिल या बदलाव सिंक नहीं हो सका।"},
+                                                     {0, 2, "2 बिल या बदलाव सिंक नहीं हो सके।"}};
+    for (const auto &[waiting, failed, opening] : cases) {
+        s.sync->bindablePendingOutboxCount().setValue(waiting);
+        s.sync->bindableFailedOutboxCount().setValue(failed);
+        EXPECT_TRUE(LogoutConfirmation::question().startsWith(opening))
+            << LogoutConfirmation::question().toStdString();
+    }
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
 }
 
 TEST(NotificationIconWithBadge, BadgeTextAndSharedController)

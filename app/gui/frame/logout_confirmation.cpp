@@ -11,15 +11,32 @@
 namespace LogoutConfirmation
 {
 
+namespace
+{
+
+// "1 bill ..." or "@count bills ...", from the keys `<stem>One` and `<stem>Many`; empty for none.
+QString countedSentence(const QString &stem, int count)
+{
+    if (count <= 0)
+        return {};
+    if (count == 1)
+        return trKey(stem + QStringLiteral("One")) + u' ';
+    return trParams(stem + QStringLiteral("Many"), {{QStringLiteral("count"), QString::number(count)}}) +
+           u' ';
+}
+
+} // namespace
+
 QString question()
 {
-    // The signed-in restaurant's writes that have not reached the backend: they wait for its next sign-in.
+    // The signed-in restaurant's writes that have not reached the backend: the waiting ones are sent at its
+    // next sign-in, the failed ones only once someone retries them.
     const auto *sync = Get::maybeFind<SyncController>();
-    const int unsent = sync ? sync->pendingOutboxCount() + sync->failedOutboxCount() : 0;
-    if (unsent <= 0)
-        return trKey(QStringLiteral("logoutAccountMessage"));
-    return trParams(QStringLiteral("logoutUnsentMessage"),
-                    {{QStringLiteral("count"), QString::number(unsent)}});
+    const int waiting = sync ? sync->pendingOutboxCount() : 0;
+    const int failed = sync ? sync->failedOutboxCount() : 0;
+    return countedSentence(QStringLiteral("logoutWaiting"), waiting) +
+           countedSentence(QStringLiteral("logoutFailed"), failed) +
+           trKey(QStringLiteral("logoutAccountMessage"));
 }
 
 void ask()

@@ -7,7 +7,8 @@
 namespace LogoutConfirmation
 {
 
-// The question asked: it says how many of the restaurant's bills and changes have not reached the server.
+// The question asked: it says how many of the restaurant's bills and changes wait to reach the server (sent
+// at its next sign-in) and how many failed (sent only when retried).
 QString question();
 
 // Opens the question as a dialog and returns at once; "Logout" signs out, "Cancel" leaves all as it was.
