@@ -10,13 +10,16 @@
 #include "platform/translator.h"
 #include "services/local_db_service/sqlite_db.h"
 #include "services/storage_service/id_gen.h"
+#include "services/storage_service/storage_service.h"
 #include "shell/local_store_notice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -121,12 +124,75 @@ TEST(DamagedStore, TheUserIsToldHowManyBillsWereSavedAndHowManyNot)
     EXPECT_TRUE(told.contains(keptDatabaseCopies().first())) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Unsent writes saved: 3."))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("could not be read: 0."))) << told.toStdString();
+    // Closed from elsewhere (the top dialog closed by another screen), it is not read: told again.
     Navigator::instance().closeDialog();
-    // Told once: the next start has nothing to finish and tells nothing.
+    QTest::qWait(50);
+    EXPECT_TRUE(QFile::exists(dbPath() + "-recovery"));
+    watchLocalStoreRecovery();
+    ASSERT_FALSE(noticeShown().isEmpty());
+    QTest::mouseClick(
+        Navigator::instance().topDialog()->content()->findChild<QPushButton *>("userDialogPrimary"),
+        Qt::LeftButton);
+    // Told once its OK is pressed: the next start has nothing to finish and tells nothing.
     ASSERT_TRUE(waitUntil([] { return !QFile::exists(dbPath() + "-recovery"); }));
     LocalDatabaseService next(dbPath());
     await(next.open());
     EXPECT_FALSE(next.recovery());
+}
+
+// A counter bill rung as the counter rings it: numbered in its own transaction, the settings' copies of the
+// counters raised after it.
+void ringNumberedBill(LocalDatabaseService &db)
+{
+    StorageService storage;
+    const BillNumbers taken =
+        await(db.commitNumberedBill({storage.outboxSeq(), storage.invoiceSeq()}, [](BillNumbers numbers) {
+            const OutboxId id = IdGen::withSeq(numbers.outboxSeq);
+            return BillRows{makeOutboxRecord(id, QLatin1String(OutboxType::manualBilling),
+                                             QStringLiteral("order"),
+                                             Json{{"idempotencyKey", id.id.toStdString()}}),
+                            Json{{"_id", id.id.toStdString()}}};
+        }));
+    storage.raiseOutboxSeq(taken.outboxSeq);
+    storage.raiseInvoiceSeq(taken.invoiceSeq);
+}
+
+// Three bills rung, the first two folded into the main file; the program killed after the third and its log
+// deleted (the main file copied alone): the store no longer holds the third bill the settings numbered. The
+// user is told at start, and again at each start until the notice's OK is pressed.
+TEST(DamagedStore, ABillLostWithADeletedLogIsToldAtStart)
+{
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    {
+        LocalDatabaseService running(workPath());
+        ringNumberedBill(running);
+        ringNumberedBill(running);
+        await(running.checkpoint());
+        ringNumberedBill(running);
+        ASSERT_TRUE(QFile::copy(workPath(), dbPath()));
+    }
+    auto &db = LocalDatabaseService::instance();
+    ASSERT_EQ(await(db.getPendingOutbox()).size(), 2);
+
+    watchLocalStoreRecovery();
+    const QString told = noticeShown();
+    EXPECT_TRUE(told.contains("up to " + IdGen::invoiceNumber(3) + " were given")) << told.toStdString();
+    EXPECT_TRUE(told.contains("only up to " + IdGen::invoiceNumber(2))) << told.toStdString();
+    Navigator::instance().closeDialog(); // closed from elsewhere: not read
+    QTest::qWait(50);
+    EXPECT_EQ(await(db.keptInvoiceSeq()), 2);
+
+    watchLocalStoreRecovery();
+    ASSERT_FALSE(noticeShown().isEmpty());
+    QTest::mouseClick(
+        Navigator::instance().topDialog()->content()->findChild<QPushButton *>("userDialogPrimary"),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return await(db.keptInvoiceSeq()) == 3; }));
+    ASSERT_TRUE(waitUntil([] { return !Navigator::instance().isDialogOpen(); }));
+    watchLocalStoreRecovery();
+    QTest::qWait(50);
+    EXPECT_FALSE(Navigator::instance().isDialogOpen());
 }
 
 // Damage at rest to a store holding three unsent bills. A bill can still be read when its record stands
