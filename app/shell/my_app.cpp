@@ -21,6 +21,7 @@
 #include "shell/feature_wiring.h"
 #include "shell/launch_page.h"
 #include "shell/local_store_notice.h"
+#include "shell/settings_reset_notice.h"
 #include "sync/sync_controller.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ void MyApp::build(const QVector<RootService> &services, const QString &firstRout
         navigator.addRoute(route);
 
     watchLocalStoreRecovery();
+    tellSettingsReset();
     installFeatureBuilders();
     runRootBinding(services);
     wireFeatures(this);

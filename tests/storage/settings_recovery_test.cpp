@@ -2,10 +2,19 @@
 // its counters go on; a device identifier or number that cannot reach the disk is never handed out.
 
 #include "support/storage_test_support.h"
+#include "support/wait_until.h"
+
+#include "localization/app_translations.h"
+#include "platform/navigator.h"
+#include "platform/translator.h"
+#include "shell/settings_reset_notice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -94,6 +103,78 @@ TEST(SettingsRecovery, BothDamagedStartAFreshDeviceAndKeepBothFiles)
     EXPECT_EQ(storage.nextInvoiceSeq(), 1);
     EXPECT_EQ(keptSettingsFiles().size(), 2);
 }
+
+// Settings that cannot be read at all start afresh, and the user is told what was reset and where the damaged
+// file went, at each start until the notice's OK is pressed; settings read from the last good copy, or a
+// first start, tell nothing.
+struct ResetCase {
+    const char *name;
+    bool used;              // a device with a history first
+    const char *file;       // what the file then holds; null: removed, "" left as it is
+    const char *copy;       // the same for its last good copy
+    const char *keptPrefix; // the kept file named in the notice; null: no notice
+};
+
+class SettingsReset : public testing::TestWithParam<ResetCase>
+{
+};
+
+QString noticeText()
+{
+    if (!waitUntil([] { return Navigator::instance().isDialogOpen(); }, 500))
+        return {};
+    QStringList texts;
+    for (QLabel *label : Navigator::instance().topDialog()->content()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(u'\n');
+}
+
+TEST_P(SettingsReset, IsToldUntilItsOkIsPressed)
+{
+    const ResetCase &c = GetParam();
+    Translator::instance().setTable(AppTranslations::keys());
+    Translator::instance().setLocale(QStringLiteral("en"), QStringLiteral("US"));
+    if (c.used)
+        useDevice();
+    for (const auto &[path, text] :
+         {std::pair{settingsPath(), c.file}, std::pair{QString(settingsPath() + ".bak"), c.copy}}) {
+        if (!text)
+            QFile::remove(path);
+        else if (*text)
+            writeText(path, text);
+    }
+
+    tellSettingsReset();
+    const QString told = noticeText();
+    if (!c.keptPrefix) {
+        EXPECT_EQ(told, "");
+        return;
+    }
+    EXPECT_TRUE(told.contains("the receipt printer")) << told.toStdString();
+    EXPECT_TRUE(told.contains("new device code")) << told.toStdString();
+    EXPECT_TRUE(told.contains("kept as " + QString::fromLatin1(c.keptPrefix))) << told.toStdString();
+
+    Navigator::instance().closeDialog(); // closed from elsewhere: not read
+    restartContainer();
+    tellSettingsReset();
+    ASSERT_FALSE(noticeText().isEmpty()) << "not told again at the next start";
+    QTest::mouseClick(
+        Navigator::instance().topDialog()->content()->findChild<QPushButton *>("userDialogPrimary"),
+        Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return !KeyValueContainer::shared().resetFrom(); }));
+    ASSERT_TRUE(waitUntil([] { return !Navigator::instance().isDialogOpen(); }));
+    restartContainer();
+    tellSettingsReset();
+    EXPECT_EQ(noticeText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsRecovery, SettingsReset,
+    testing::Values(ResetCase{"BothDamaged", true, "not json", "{broken", "settings-damaged-"},
+                    ResetCase{"CopyDamagedAndFileGone", true, nullptr, "{broken", "settings.json-damaged-"},
+                    ResetCase{"FileDamagedAndCopyGood", true, "not json", "", nullptr},
+                    ResetCase{"FirstStart", false, nullptr, nullptr, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SettingsRecovery, ADeviceIdThatCannotReachTheDiskIsNeverHandedOut)
 {

@@ -38,8 +38,11 @@ KeyValueContainer::KeyValueContainer(QString filePath) : _file(std::move(filePat
     CrossProcessLock lock(_file.lockPath());
     if (!lock.tryLock(kLockWait))
         devLog(QStringLiteral("⚠️ Settings lock not available; reading without it"));
-    if (std::optional<Json> stored = _file.read())
+    QString lostTo;
+    if (std::optional<Json> stored = _file.read(&lostTo))
         _data = std::move(*stored);
+    else if (!lostTo.isEmpty())
+        setValue(QString::fromLatin1(settingsResetKey), lostTo.toStdString()); // kept until the user is told
     connect(&CleanExit::instance(), &CleanExit::exiting, this, [this] { flush(); });
 }
 
@@ -172,6 +175,19 @@ std::optional<Json> KeyValueContainer::update(const QString &key,
     if (!commit(std::move(data)))
         return std::nullopt;
     return next;
+}
+
+std::optional<QString> KeyValueContainer::resetFrom() const
+{
+    const Json kept = value(QString::fromLatin1(settingsResetKey));
+    if (!kept.is_string())
+        return std::nullopt;
+    return QString::fromStdString(kept.get<std::string>());
+}
+
+void KeyValueContainer::resetTold()
+{
+    remove(QString::fromLatin1(settingsResetKey));
 }
 
 std::optional<QString> KeyValueContainer::secret(const QString &name) const

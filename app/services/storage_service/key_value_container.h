@@ -55,6 +55,12 @@ public:
     // once it is on disk; none when it could not be written (nothing changed then, in memory either).
     std::optional<Json> update(const QString &key, const std::function<Json(const Json &stored)> &change);
 
+    // The settings could not be read at a start (the file and its last good copy damaged) and began afresh:
+    // the kept damaged file, until the user was told (resetTold); none otherwise.
+    std::optional<QString> resetFrom() const;
+    void resetTold();
+    static constexpr auto settingsResetKey = "_settingsResetFrom";
+
     // Secrets held in memory only (their lasting copy is in the protected credential storage).
     std::optional<QString> secret(const QString &name) const;
     void setSecret(const QString &name, std::optional<QString> value);

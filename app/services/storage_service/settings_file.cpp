@@ -31,11 +31,13 @@ Found readObject(const QString &path, Json &out)
     return Found::good;
 }
 
-void keepAside(const QString &path)
+// The kept name; the file's own when it could not be moved.
+QString keepAside(const QString &path)
 {
     const std::optional<QString> kept = keepDamagedFile(path);
     devLog(QStringLiteral("⚠️ Settings file damaged: ") + path + QStringLiteral("; kept as ") +
            kept.value_or(QStringLiteral("(could not be moved)")));
+    return kept.value_or(path);
 }
 
 // Writes a temporary file beside `path` and renames it over `path`: whole and atomic, without waiting for
@@ -85,7 +87,7 @@ bool writeOne(const QString &path, const std::string &text, Sync sync = Sync::to
 
 SettingsFile::SettingsFile(QString path) : _path(std::move(path)) {}
 
-std::optional<Json> SettingsFile::read() const
+std::optional<Json> SettingsFile::read(QString *lostTo) const
 {
     Json data;
     const Found main = readObject(_path, data);
@@ -93,16 +95,22 @@ std::optional<Json> SettingsFile::read() const
         makeOwnerOnlyFile(_path); // an older file may have been created with wider rights
         return data;
     }
+    QString kept;
     if (main == Found::damaged)
-        keepAside(_path);
+        kept = keepAside(_path);
     const Found backup = readObject(backupPath(), data);
     if (backup == Found::good) {
         devLog(QStringLiteral("⚠️ Settings restored from their last good copy"));
         writeOne(_path, data.dump());
         return data;
     }
-    if (backup == Found::damaged)
-        keepAside(backupPath());
+    if (backup == Found::damaged) {
+        const QString keptCopy = keepAside(backupPath());
+        if (kept.isEmpty())
+            kept = keptCopy;
+    }
+    if (lostTo && !kept.isEmpty())
+        *lostTo = kept;
     return std::nullopt;
 }
 

@@ -21,8 +21,9 @@ public:
     QString lockPath() const { return _path + QStringLiteral(".lock"); }
 
     // The stored object: the file's, else the last good copy's (the file is then rewritten from it), else
-    // none (a fresh installation, or both damaged).
-    std::optional<Json> read() const;
+    // none (a fresh installation, or both damaged). When none is read and a damaged file was kept aside,
+    // `lostTo` receives the kept name (of the file itself when both were damaged).
+    std::optional<Json> read(QString *lostTo = nullptr) const;
     // Writes the file, then its copy, each readable by the user only. False when either failed.
     bool write(const Json &data) const;
 
