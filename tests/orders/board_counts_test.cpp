@@ -83,7 +83,7 @@ TEST_F(BoardCounts, ACounterBillNotYetOnTheBackendIsCountedOnTop)
 {
     Json bill = order("dev-bill-1", "completed");
     bill["createdAt"] = "2026-12-14T10:00:00.000Z";
-    await(db.saveProvisionalOrder(QStringLiteral("dev-bill-1"), bill));
+    storeWaitingBill("dev-bill-1", bill);
     for (const bool online : {true, false}) {
         if (!online)
             goOffline();

@@ -28,8 +28,8 @@ protected:
         await(db.saveOrders(page(Json::array({order(kA)}))));
         Json bill = order("dev-bill-1");
         bill["tableId"] = "665f0000000000000000aaaa"; // a counter bill keeps the table's identifier
-        await(db.saveProvisionalOrder("dev-bill-1", bill));
-        await(db.saveProvisionalOrder("dev-bill-2", order(kB))); // already listed by the backend
+        storeWaitingBill("dev-bill-1", bill);
+        storeWaitingBill("dev-bill-2", order(kB)); // already listed by the backend
         serveOrders(page(Json::array({order(kB), order(kC)}), 1, 1, 2));
     }
 };
@@ -153,7 +153,7 @@ TEST_P(CommittedCounterBill, OnlyThePlainFirstPageTakesItOtherListsReload)
     serveOrders(page(Json::array({order(kB), order(kC)}), 1, 3, 45));
     server.clearRequests();
 
-    await(db.saveProvisionalOrder("dev-bill-3", order("dev-bill-3", "completed")));
+    storeWaitingBill("dev-bill-3", order("dev-bill-3", "completed"));
     await(board->showCommittedCounterBills());
 
     EXPECT_EQ(shownIds().contains("dev-bill-3"), c.billShown) << shownIds().join(u',').toStdString();

@@ -1,13 +1,20 @@
 // The sync chip of this device's unsent orders: nothing for server orders, "Not synced" while the outbox
-// record waits, "Sync failed" with Retry and Discard once the drain gave up on it.
+// record waits, "Sync failed" with Retry and Discard once the drain gave up on it; in the desktop table drawn
+// in the order cells, for the pointer, the keyboard and screen readers alike, with no widget per row.
 
 #include "support/board_fixture.h"
 
+#include "features/admin/orders/view/desktop/order_number_delegate.h"
+#include "features/admin/orders/view/desktop/order_table_desktop.h"
+#include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/widgets/order_sync_chip.h"
 #include "platform/navigator.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
 
 namespace
 {
@@ -105,6 +112,111 @@ TEST_F(OrderSyncChipTest, RetrySendsItAgainAndDiscardRemovesIt)
     QTest::mouseClick(&chip, Qt::LeftButton, {}, QPoint(2, 2));
     Navigator::instance().topDialog()->content()->findChild<QPushButton *>("orderSyncDiscard")->click();
     EXPECT_TRUE(waitUntil([&] { return shownText(chip) == "<none>"; })) << shownText(chip).toStdString();
+}
+
+class TableChips : public OrderSyncChipTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderSyncChipTest::SetUp();
+        goOffline(); // the board's own sync controller sends nothing either
+        board->clearAllFilters(/*fetch=*/false);
+        table = std::make_unique<OrderTableDesktop>(board);
+        table->resize(1400, 700);
+        table->show();
+    }
+
+    void TearDown() override
+    {
+        table.reset();
+        OrderSyncChipTest::TearDown();
+    }
+
+    // A counter bill waiting with its provisional order numbered `number`; failed when `failed`.
+    QString ringBill(const std::string &number, bool failed = false)
+    {
+        const std::string id = "dev-till-" + number;
+        Json bill = order(id, "completed");
+        bill["orderNumber"] = number;
+        storeWaitingBill(id, bill);
+        if (failed)
+            await(db.updateOutbox(QString::fromStdString(id), QStringLiteral("failed")));
+        await(registered->refreshOutboxCount());
+        return QString::fromStdString(id);
+    }
+
+    QModelIndex cellOf(const QString &id) const
+    {
+        OrderTableModel *model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->orderAt(row).id == id)
+                return model->index(row, OrderTableModel::orderId);
+        ADD_FAILURE() << "no row for " << id.toStdString();
+        return {};
+    }
+
+    // What a screen reader reads of the order cell: its name and its description.
+    QString spoken(const QString &id) const
+    {
+        const QModelIndex cell = cellOf(id);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table->view());
+        QAccessibleInterface *node = view->tableInterface()->cellAt(cell.row(), cell.column());
+        const QString description = node->text(QAccessible::Description);
+        return node->text(QAccessible::Name) + (description.isEmpty() ? QString() : " / " + description);
+    }
+
+    std::unique_ptr<OrderTableDesktop> table;
+};
+
+TEST_F(TableChips, AFailedChipOffersItsActionsToThePointerAndTheKeyboard)
+{
+    const QString failed = ringBill("OFFLINE-B", /*failed=*/true);
+    const QString waiting = ringBill("OFFLINE-A");
+    load();
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(spoken(waiting), "#LINE-A / Not synced");
+    EXPECT_EQ(spoken(failed), "#LINE-B / Sync failed");
+
+    // A click on the failed chip offers Retry and Discard, and opens no order.
+    QTableView *view = table->view();
+    const QModelIndex cell = cellOf(failed);
+    const QRect chip = OrderNumberDelegate::chipRect(cell, view->visualRect(cell));
+    ASSERT_FALSE(chip.isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, chip.center());
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    EXPECT_FALSE(board->selectedOrder());
+    Navigator::instance().topDialog()->content()->findChild<QPushButton *>("orderSyncRetry")->click();
+    EXPECT_TRUE(waitUntil([&] { return spoken(failed) == "#LINE-B / Not synced"; }))
+        << spoken(failed).toStdString();
+
+    // Enter on the order cell does the same from the keyboard.
+    await(db.updateOutbox(failed, QStringLiteral("failed")));
+    await(registered->refreshOutboxCount());
+    view->setFocus();
+    view->setCurrentIndex(cellOf(failed));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(Navigator::instance().isDialogOpen());
+    Navigator::instance().topDialog()->content()->findChild<QPushButton *>("orderSyncDiscard")->click();
+    EXPECT_TRUE(waitUntil([&] { return spoken(failed) == "#LINE-B"; })) << spoken(failed).toStdString();
+    EXPECT_FALSE(board->selectedOrder());
+}
+
+TEST_F(TableChips, ManyWaitingBillsComeInOneInsertionWithNoWidgetPerRow)
+{
+    for (int bill = 0; bill < 300; ++bill)
+        storeWaitingBill("dev-till-" + std::to_string(1000 + bill),
+                         order("dev-till-" + std::to_string(1000 + bill)));
+    await(registered->refreshOutboxCount());
+    const qsizetype widgets = table->view()->viewport()->findChildren<QWidget *>().size();
+    QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
+
+    load();
+
+    ASSERT_EQ(table->model()->rowCount(), 300);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(table->view()->viewport()->findChildren<QWidget *>().size(), widgets);
+    EXPECT_EQ(spoken("dev-till-1000"), "#1000 / Not synced");
 }
 
 } // namespace

@@ -44,6 +44,7 @@ struct LiveCase {
     QList<AdminOrder> onTop; // arriving together, newest first
     const char *rows;        // the table afterwards
     bool placed;             // the table moved rows instead of starting afresh
+    int insertions = -1;     // the table's insertions, when they matter
 };
 
 class LiveTable : public testing::TestWithParam<LiveCase>
@@ -58,6 +59,7 @@ TEST_P(LiveTable, NewOrdersOnTopGiveTheRowsOfAFreshTable)
     OrderTableModel table(&board);
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
 
     board.insertRecords(0, c.onTop);
 
@@ -65,6 +67,8 @@ TEST_P(LiveTable, NewOrdersOnTopGiveTheRowsOfAFreshTable)
     OrderTableModel fresh(&board);
     EXPECT_EQ(tableRows(table), tableRows(fresh));
     EXPECT_EQ(reset.count(), c.placed ? 0 : 1);
+    if (c.insertions >= 0)
+        EXPECT_EQ(inserted.count(), c.insertions);
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderTableLive, LiveTable,
@@ -84,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(OrderTableLive, LiveTable,
                                              {boardOrder("D", "P")},
                                              "D(2) +B +C X(0)",
                                              true},
+                                         LiveCase{"NewRootsArriveInOneInsertion",
+                                                  {boardOrder("X"), boardOrder("B", "A"), boardOrder("A")},
+                                                  {boardOrder("N"), boardOrder("M"), boardOrder("L")},
+                                                  "N(0) M(0) L(0) X(0) A(1) +B",
+                                                  true,
+                                                  1},
                                          LiveCase{"ParentAndAddOnArrivingTogether",
                                                   {boardOrder("X")},
                                                   {boardOrder("B", "A"), boardOrder("A")},

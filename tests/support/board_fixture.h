@@ -15,6 +15,7 @@
 #include "support/wait_until.h"
 #include "sync/sync_controller.h"
 
+#include <QDateTime>
 #include <memory>
 
 class BoardFixture : public SyncFixture
@@ -110,6 +111,17 @@ protected:
              {{"page", pageNumber}, {"limit", 20}, {"totalOrders", total}, {"totalPages", totalPages}}}};
     }
 
+    // A counter bill waiting in the outbox with its provisional order, committed together as counter billing
+    // commits them; its owner is the restaurant signed in now.
+    void storeWaitingBill(const std::string &id, const Json &provisional, Json request = Json::object())
+    {
+        const OutboxId outboxId{QString::fromStdString(id), ++waitingBillSeq,
+                                QDateTime::currentMSecsSinceEpoch()};
+        await(db.enqueueBill(makeOutboxRecord(outboxId, QLatin1String(OutboxType::manualBilling),
+                                              QStringLiteral("order"), std::move(request)),
+                             provisional));
+    }
+
     void serveOrders(const Json &answer)
     {
         server.reply("GET", "/api/orders", jsonReply(200, QByteArray::fromStdString(answer.dump())));
@@ -161,6 +173,7 @@ protected:
     RecordingUserFeedback *feedback = nullptr;
     QStringList messages;
     int windowWidth = 1280;
+    std::int64_t waitingBillSeq = 0;
     PrintResult printResult = PrintResult::printed;
     QList<AdminOrderController::Invoice> printedInvoices;
 };

@@ -355,6 +355,11 @@ QCoro::Task<QList<Json>> LocalDatabaseService::getProvisionalOrders()
     co_return co_await apply([&] { return _engine->values(LocalStore::provisionalOrders); });
 }
 
+QCoro::Task<QList<WaitingBill>> LocalDatabaseService::getWaitingBills(QHash<QString, std::int64_t> known)
+{
+    co_return co_await apply([&] { return _engine->waitingBills(known); });
+}
+
 QCoro::Task<void> LocalDatabaseService::removeProvisionalOrder(QString clientId)
 {
     co_await apply([&] { _engine->remove(LocalStore::provisionalOrders, clientId); });

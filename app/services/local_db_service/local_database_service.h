@@ -25,6 +25,7 @@
 #include "services/local_db_service/outbox_record.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 
 #include <QMap>
@@ -258,6 +259,9 @@ public:
     QCoro::Task<std::optional<QString>> getServerId(QString clientId);
     QCoro::Task<void> saveProvisionalOrder(QString clientId, Json order);
     QCoro::Task<QList<Json>> getProvisionalOrders();
+    // The signed-in restaurant's counter bills waiting with a provisional order (the owner rule of the outbox
+    // states above), by client identifier; both rows of each bill not in `known` at its version.
+    QCoro::Task<QList<WaitingBill>> getWaitingBills(QHash<QString, std::int64_t> known = {});
     QCoro::Task<void> removeProvisionalOrder(QString clientId);
     QCoro::Task<void> pruneOutbox();
     // The restaurant and user that new outbox records are stamped with.

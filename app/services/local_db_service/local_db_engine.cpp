@@ -491,6 +491,27 @@ QMap<QString, QString> LocalDbEngine::outboxStatusByClient()
     return out;
 }
 
+QList<WaitingBill> LocalDbEngine::waitingBills(const QHash<QString, std::int64_t> &known)
+{
+    open();
+    QList<WaitingBill> bills;
+    {
+        StatementUse waiting(_sql->waitingBills);
+        waiting->bind(1, _owner.restaurantId);
+        while (waiting->step())
+            bills.append({waiting->text(0), waiting->integer(1), std::nullopt});
+    }
+    for (WaitingBill &bill : bills) {
+        const auto seen = known.constFind(bill.clientId);
+        if (seen != known.constEnd() && *seen == bill.version)
+            continue;
+        std::optional<Json> order = get(LocalStore::provisionalOrders, bill.clientId);
+        std::optional<Json> record = get(LocalStore::outbox, bill.clientId);
+        bill.rows = BillRows{record.value_or(Json()), order.value_or(Json())};
+    }
+    return bills;
+}
+
 bool LocalDbEngine::updateOutbox(const QString &clientId, const QString &status, const OutboxUpdate &update)
 {
     open();

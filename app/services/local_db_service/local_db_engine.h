@@ -21,6 +21,7 @@
 #include "services/local_db_service/local_store.h"
 #include "services/local_db_service/outbox_record.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -76,6 +77,9 @@ public:
     void raiseKeptInvoiceSeq(std::int64_t number);
     QList<Json> pendingOutbox();
     QMap<QString, QString> outboxStatusByClient();
+    // The signed-in restaurant's counter bills that have a provisional order, by client identifier; the rows
+    // of those not in `known` at their version.
+    QList<WaitingBill> waitingBills(const QHash<QString, std::int64_t> &known);
     // False when no record has that key (nothing is written then).
     bool updateOutbox(const QString &clientId, const QString &status, const OutboxUpdate &update);
     void voidOutbox(const QString &clientId);

@@ -42,6 +42,10 @@ LocalDbStatements::LocalDbStatements(SqliteConnection &db)
     // The signed-in restaurant's unsent writes; another restaurant's wait, unshown, for its own sign-in.
     outboxStatusByClient = db.prepare("SELECT key, state FROM outbox WHERE state IN ('pending', 'failed') "
                                       "AND owner IS ?1 ORDER BY seq, key");
+    // The provisional orders of the signed-in restaurant's counter bills, as the outbox counts its records.
+    waitingBills =
+        db.prepare("SELECT p.key, p.rowid FROM provisional_orders p JOIN outbox o ON o.key = p.key "
+                   "WHERE o.owner IS ?1 ORDER BY p.key");
     pruneSyncedOutbox = db.prepare("DELETE FROM outbox WHERE state = 'synced' AND time < ?1");
     // Failed counter bills are money: only the user's void removes them, and they do not count here.
     pruneFailedOutbox =

@@ -36,6 +36,7 @@ public:
     SqliteStatement pendingOutbox;        // owner -> value, by seq
     SqliteStatement highestOutboxSeq;     // -> the highest seq of any outbox record (NULL when empty)
     SqliteStatement outboxStatusByClient; // owner -> key, state of pending and failed records
+    SqliteStatement waitingBills;         // owner -> key, rowid of provisional orders with their record
     SqliteStatement pruneSyncedOutbox;    // cut-off time
     SqliteStatement pruneFailedOutbox;    // number kept
     SqliteStatement pruneIdMap;           // number kept

@@ -60,6 +60,14 @@ struct BillNumbers {
     std::int64_t invoiceSeq = 0;
 };
 
+// A counter bill waiting for the backend: its client identifier and the version of its provisional order's
+// row (a rewritten order takes a new one), with both rows when they were asked for.
+struct WaitingBill {
+    QString clientId;
+    std::int64_t version = 0;
+    std::optional<BillRows> rows;
+};
+
 struct OutboxOwner {
     QString restaurantId;
     QString userId;

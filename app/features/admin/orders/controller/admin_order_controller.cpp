@@ -7,7 +7,6 @@
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/controller/order_count_tally.h"
 #include "features/admin/orders/controller/order_groups.h"
-#include "features/admin/orders/controller/provisional_board_order.h"
 #include "gui/helpers/helpers.h"
 #include "platform/dev_log.h"
 #include "platform/get.h"
@@ -74,7 +73,7 @@ AdminOrderController::AdminOrderController(Options options, QObject *parent)
                                            })),
       _windowWidth(options.windowWidth ? std::move(options.windowWidth)
                                        : std::function<int()>(&Helpers::width)),
-      _loadOnReady(options.loadOnReady)
+      _loadOnReady(options.loadOnReady), _waitingBills(_db)
 {
     _searchDebounce.setSingleShot(true);
     _searchDebounce.setInterval(500);
@@ -158,6 +157,7 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
     QPointer<AdminOrderController> self(this);
     // The list matches the filters once a first page for them is shown; a load that fails leaves it behind.
     const bool firstPage = page == 1;
+    std::exception_ptr failure;
     try {
         const std::optional<QString> status = statusText();
         const QString search = _searchQuery;
@@ -202,11 +202,16 @@ QCoro::Task<> AdminOrderController::fetchPageData(int page, int size)
         if (self)
             co_await showPendingStatusChanges();
     } catch (...) {
-        devLog(QStringLiteral("❌ fetchOrders error: ") + failureText(std::current_exception()));
-        if (self)
-            setSyncStatus(SyncStatus::offline);
-        throw;
+        failure = std::current_exception();
     }
+    if (!failure)
+        co_return;
+    devLog(QStringLiteral("❌ fetchOrders error: ") + failureText(failure));
+    if (self) {
+        setSyncStatus(SyncStatus::offline);
+        co_await _mergeProvisionalOrders();
+    }
+    std::rethrow_exception(failure);
 }
 
 void AdminOrderController::_handleOrdersResponse(const AdminOrderResponse &response, bool fromCache)
@@ -244,29 +249,7 @@ QCoro::Task<> AdminOrderController::showCommittedCounterBills()
 
 QCoro::Task<QList<AdminOrder>> AdminOrderController::_provisionalOrders()
 {
-    const QList<Json> records = co_await _db.getProvisionalOrders();
-    QList<AdminOrder> provisional;
-    if (records.isEmpty())
-        co_return provisional;
-    QList<TableModel> tables;
-    try {
-        if (const std::optional<Json> stored = co_await _db.getTables())
-            tables = TableResponse::fromJson(*stored).tables;
-    } catch (const std::exception &error) {
-        devLog(QStringLiteral("⚠️ Counter bills shown without their table numbers: ") +
-               QString::fromUtf8(error.what()));
-    }
-    for (const Json &record : records) {
-        // The bill's outbox record is keyed by the provisional order's identifier.
-        const Json id = record.is_object() ? record.value("_id", Json()) : Json();
-        std::optional<Json> bill;
-        if (id.is_string() && !id.get<std::string>().empty())
-            bill = co_await _db.getOutboxRecord(QString::fromStdString(id.get<std::string>()));
-        const Json request = bill && bill->is_object() ? bill->value("payload", Json()) : Json();
-        if (auto order = provisionalBoardOrder(record, request, tables))
-            provisional.append(*order);
-    }
-    co_return provisional;
+    return _waitingBills.rows();
 }
 
 QCoro::Task<> AdminOrderController::_mergeProvisionalOrders()

@@ -15,6 +15,7 @@
 #include "core/utils/order_status.h"
 #include "core/utils/pagination_mixin.h"
 #include "features/admin/orders/controller/order_board_model.h"
+#include "features/admin/orders/controller/waiting_bills.h"
 
 #include <QDate>
 #include <QList>
@@ -146,7 +147,9 @@ public:
     // Reloads page 1 (with the loading flag when `showLoading`).
     QCoro::Task<> fetchOrders(bool showLoading = true);
     // The paging state's fetch: cache first in the plain state (page 1, no search, no dates), then the
-    // backend when online, then the provisional orders on top in the plain state.
+    // backend when online, then the provisional orders on top in the plain state. A load that fails lays
+    // the provisional orders over whatever list it leaves shown, so the bills stay in sight while the
+    // backend cannot be reached.
     QCoro::Task<> fetchPageData(int page, int size) override;
     // The backend's per-status counts (the stored copy first), with this device's counter bills it has not
     // accepted yet counted on top.
@@ -237,7 +240,8 @@ private:
     // The backend's identifier of an order listed under this device's: the one the outbox received for
     // it once sent, else the identifier itself.
     QCoro::Task<QString> backendIdOf(QString orderId);
-    // This device's counter bills the backend has not accepted yet, as board orders.
+    // This device's counter bills the backend has not accepted yet, the signed-in restaurant's, as board
+    // orders.
     QCoro::Task<QList<AdminOrder>> _provisionalOrders();
     // A status change kept in the outbox moves its order between the counts, in the stored copy too.
     QCoro::Task<> _countQueuedChange(QString orderId, std::optional<OrderStatus> from, OrderStatus to);
@@ -251,6 +255,7 @@ private:
     bool _loadOnReady;
     bool _listBehindFilters = false;
     OrderBoardModel _orders;
+    WaitingBills _waitingBills;
     QTimer _searchDebounce;
 
     Q_OBJECT_BINDABLE_PROPERTY(AdminOrderController, std::optional<AdminOrder>, _selectedOrder,

@@ -26,6 +26,7 @@ public:
         int row = -1; // the order's row in the board's list
         bool isAddOn = false;
         int childCount = 0; // add-ons under a root line
+        bool operator==(const Line &) const = default;
     };
 
     // A group moved to the top: its old lines (none for a new group) and its lines now, from line 0.

@@ -46,8 +46,15 @@ std::optional<QList<admin_order_response::Item>> billLines(const Json &billReque
 
 } // namespace
 
-std::optional<AdminOrder> provisionalBoardOrder(Json record, const Json &billRequest,
-                                                const QList<TableModel> &tables)
+AdminOrder ProvisionalBoardOrder::withTable(const QList<TableModel> &tables) const
+{
+    AdminOrder shown = order;
+    if (!shown.tableId)
+        shown.tableId = tableOfBill(billTableId, tables);
+    return shown;
+}
+
+std::optional<ProvisionalBoardOrder> provisionalBoardOrder(Json record, const Json &billRequest)
 {
     if (!record.is_object())
         return std::nullopt;
@@ -56,17 +63,17 @@ std::optional<AdminOrder> provisionalBoardOrder(Json record, const Json &billReq
         record.erase("tableId");
     if (tableId.isEmpty())
         tableId = billText(billRequest, "tableId");
-    AdminOrder order;
+    ProvisionalBoardOrder row;
     try {
-        order = AdminOrder::fromJson(record);
+        row.order = AdminOrder::fromJson(record);
     } catch (const std::exception &) {
         return std::nullopt;
     }
-    if (!order.id || order.id->isEmpty())
+    if (!row.order.id || row.order.id->isEmpty())
         return std::nullopt;
-    if (!order.tableId)
-        order.tableId = tableOfBill(tableId, tables);
+    if (!row.order.tableId)
+        row.billTableId = tableId;
     if (auto items = billLines(billRequest))
-        order.items = std::move(*items);
-    return order;
+        row.order.items = std::move(*items);
+    return row;
 }

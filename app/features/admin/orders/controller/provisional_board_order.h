@@ -4,15 +4,23 @@
 // takes the table (number and place from the stored table list) and the dishes of the bill as it was
 // sent, so it reads as the bill rung at the counter.
 //
-//   const std::optional<AdminOrder> row =
-//       provisionalBoardOrder(record, billRecord ? billRecord->value("payload", Json()) : Json(), tables);
+//   const std::optional<ProvisionalBoardOrder> row =
+//       provisionalBoardOrder(record, billRecord ? billRecord->value("payload", Json()) : Json());
+//   const AdminOrder shown = row->withTable(tables);
 
 #include "core/models/response_model/admin_order/admin_order_response.h"
 #include "core/models/response_model/table/table_response.h"
 
 #include <optional>
 
+struct ProvisionalBoardOrder {
+    AdminOrder order;
+    QString billTableId; // the bill's table identifier, when the order has no table of its own
+
+    // The row with its bill's table, named from `tables` (the stored table list) when listed there.
+    AdminOrder withTable(const QList<TableModel> &tables) const;
+};
+
 // None for a record that cannot be read as an order or has no identifier. `billRequest` is the bill's
-// request as the outbox keeps it (null when it is not found); `tables` the stored table list.
-std::optional<AdminOrder> provisionalBoardOrder(Json record, const Json &billRequest,
-                                                const QList<TableModel> &tables);
+// request as the outbox keeps it (null when it is not found).
+std::optional<ProvisionalBoardOrder> provisionalBoardOrder(Json record, const Json &billRequest);

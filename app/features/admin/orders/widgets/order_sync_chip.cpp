@@ -12,12 +12,15 @@
 #include "platform/navigator.h"
 #include "sync/sync_controller.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -68,6 +71,39 @@ QWidget *actionsDialog(const QString &orderId, const std::optional<QString> &ord
     return dialog;
 }
 
+using ChipState = OrderSyncChip::State;
+
+constexpr int kChipIconSize = 14;
+
+// The chip's state from the outbox state of its order's record ("pending", "failed", or none once sent).
+ChipState chipStateFrom(const QString &outboxStatus)
+{
+    return outboxStatus.isEmpty()                    ? ChipState::none
+           : outboxStatus == QLatin1String("failed") ? ChipState::failed
+                                                     : ChipState::pending;
+}
+
+QColor chipColour(ChipState state)
+{
+    return state == ChipState::failed ? AppTheme::errorRed : AppTheme::emberRed;
+}
+
+AppIcon chipIcon(ChipState state)
+{
+    return state == ChipState::failed ? AppIcon::errorCircle : AppIcon::cloudOutline;
+}
+
+// An order with an identifier that looks offline has a chip, shown while its record waits or failed.
+bool hasChip(const std::optional<QString> &orderId, const std::optional<QString> &orderNumber)
+{
+    return orderId && !orderId->isEmpty() && OrderSyncChip::looksOffline(orderId, orderNumber);
+}
+
+QFont chipFont()
+{
+    return AppTheme::font(AppTheme::textSmall, QFont::DemiBold);
+}
+
 } // namespace
 
 OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QString> orderNumber,
@@ -83,9 +119,9 @@ OrderSyncChip::OrderSyncChip(std::optional<QString> orderId, std::optional<QStri
     _icon = new QLabel(this);
     row->addWidget(_icon);
     _text->setObjectName(QStringLiteral("orderSyncChipText"));
-    _text->setFont(AppTheme::font(AppTheme::textSmall, QFont::DemiBold));
+    _text->setFont(chipFont());
     row->addWidget(_text);
-    if (!_orderId.isEmpty() && looksOffline(orderId, _orderNumber))
+    if (hasChip(orderId, _orderNumber))
         _sync = Get::maybeFind<SyncController>();
     if (_sync)
         _watch = _sync->bindableOutboxStatusByClient().addNotifier([this] { refresh(); });
@@ -99,37 +135,89 @@ bool OrderSyncChip::looksOffline(const std::optional<QString> &orderId,
            (orderNumber && orderNumber->startsWith(QLatin1String("OFFLINE-")));
 }
 
+QString OrderSyncChip::textOf(State state)
+{
+    switch (state) {
+    case ChipState::pending:
+        return QStringLiteral("Not synced");
+    case ChipState::failed:
+        return QStringLiteral("Sync failed");
+    case ChipState::none:
+        break;
+    }
+    return {};
+}
+
+QSize OrderSyncChip::sizeOf(State state)
+{
+    if (state == ChipState::none)
+        return {};
+    const QFontMetrics metrics(chipFont());
+    return {Spacing::s1 + kChipIconSize + Spacing::s1 + metrics.horizontalAdvance(textOf(state)) +
+                Spacing::s1,
+            std::max(kChipIconSize, metrics.height()) + 2};
+}
+
+void OrderSyncChip::paint(QPainter &painter, const QPoint &at, State state)
+{
+    if (state == ChipState::none)
+        return;
+    const QRect chip(at, sizeOf(state));
+    const QColor colour = chipColour(state);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(AppTheme::withOpacity(colour, 0.12));
+    painter.drawRoundedRect(QRectF(chip), AppTheme::chipRadius, AppTheme::chipRadius);
+    const QRectF icon(chip.left() + Spacing::s1, chip.top() + (chip.height() - kChipIconSize) / 2.0,
+                      kChipIconSize, kChipIconSize);
+    AppIcons::paint(painter, chipIcon(state), icon, colour);
+    painter.setFont(chipFont());
+    painter.setPen(colour);
+    painter.drawText(chip.adjusted(Spacing::s1 + kChipIconSize + Spacing::s1, 0, 0, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft, textOf(state));
+    painter.restore();
+}
+
 void OrderSyncChip::refresh()
 {
-    const std::optional<QString> status =
-        _sync ? std::optional(_sync->outboxStatusByClient().value(_orderId)) : std::nullopt;
-    _state = !status || status->isEmpty()         ? State::none
-             : *status == QLatin1String("failed") ? State::failed
-                                                  : State::pending;
-    setVisible(_state != State::none);
-    if (_state == State::none)
+    _state = _sync ? chipStateFrom(_sync->outboxStatusByClient().value(_orderId)) : ChipState::none;
+    setVisible(_state != ChipState::none);
+    if (_state == ChipState::none)
         return;
-    const QColor colour = _state == State::failed ? AppTheme::errorRed : AppTheme::emberRed;
-    _icon->setPixmap(
-        AppIcons::pixmap(_state == State::failed ? AppIcon::errorCircle : AppIcon::cloudOutline, colour, 14));
-    _text->setText(_state == State::failed ? QStringLiteral("Sync failed") : QStringLiteral("Not synced"));
+    _icon->setPixmap(AppIcons::pixmap(chipIcon(_state), chipColour(_state), kChipIconSize));
+    _text->setText(textOf(_state));
     setAccessibleName(_text->text());
-    setCursor(_state == State::failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(_state == ChipState::failed ? Qt::PointingHandCursor : Qt::ArrowCursor);
     StyleRole::set(this, Style::Role::tint);
-    StyleRole::setTone(this, _state == State::failed ? Style::Tone::danger : Style::Tone::unsent);
-    StyleRole::setTone(_text, _state == State::failed ? Style::Tone::danger : Style::Tone::unsent);
+    StyleRole::setTone(this, _state == ChipState::failed ? Style::Tone::danger : Style::Tone::unsent);
+    StyleRole::setTone(_text, _state == ChipState::failed ? Style::Tone::danger : Style::Tone::unsent);
 }
 
 void OrderSyncChip::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (_state == State::failed && event->button() == Qt::LeftButton) {
-        showActions();
+    if (_state == ChipState::failed && event->button() == Qt::LeftButton) {
+        showActions(_orderId, _orderNumber);
         return;
     }
     QWidget::mouseReleaseEvent(event);
 }
 
-void OrderSyncChip::showActions()
+void OrderSyncChip::showActions(const QString &orderId, const std::optional<QString> &orderNumber)
 {
-    Navigator::instance().openDialog(actionsDialog(_orderId, _orderNumber));
+    Navigator::instance().openDialog(actionsDialog(orderId, orderNumber));
+}
+
+OrderSyncStates::OrderSyncStates(QObject *parent) : QObject(parent), _sync(Get::maybeFind<SyncController>())
+{
+    if (_sync)
+        _watch = _sync->bindableOutboxStatusByClient().addNotifier([this] { Q_EMIT changed(); });
+}
+
+OrderSyncChip::State OrderSyncStates::stateOf(const std::optional<QString> &orderId,
+                                              const std::optional<QString> &orderNumber) const
+{
+    if (!_sync || !hasChip(orderId, orderNumber))
+        return ChipState::none;
+    return chipStateFrom(_sync->outboxStatusByClient().value(*orderId));
 }

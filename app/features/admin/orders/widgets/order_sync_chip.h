@@ -2,6 +2,8 @@
 // The tag under a provisional order's number (a counter bill not yet sent): "Not synced" while its outbox
 // record waits, "Sync failed" once the drain gave up on it; a tap on a failed one offers Retry and Discard.
 // It follows the sync controller's outbox states and takes no space for server orders or sent records.
+// A card shows it as a widget; a table draws it in its order cells (paint) and reads the states of all its
+// rows through one OrderSyncStates.
 
 #include <QPointer>
 #include <QProperty>
@@ -9,6 +11,7 @@
 #include <optional>
 
 class QLabel;
+class QPainter;
 class SyncController;
 
 class OrderSyncChip : public QWidget
@@ -23,6 +26,13 @@ public:
     // A local order: its identifier begins with "dev-" or its number with "OFFLINE-".
     static bool looksOffline(const std::optional<QString> &orderId,
                              const std::optional<QString> &orderNumber);
+    // "Not synced", "Sync failed"; empty for none.
+    static QString textOf(State state);
+    // The chip of a state as drawn, and drawn with its top left corner at `at`.
+    static QSize sizeOf(State state);
+    static void paint(QPainter &painter, const QPoint &at, State state);
+    // Retry and Discard of the unsent order, in a dialog.
+    static void showActions(const QString &orderId, const std::optional<QString> &orderNumber);
 
     State state() const { return _state; }
 
@@ -31,7 +41,6 @@ protected:
 
 private:
     void refresh();
-    void showActions();
 
     QString _orderId;
     std::optional<QString> _orderNumber;
@@ -39,5 +48,24 @@ private:
     QLabel *_icon = nullptr;
     QLabel *_text;
     State _state = State::none;
+    QPropertyNotifier _watch;
+};
+
+// The chip states of every order of a list, from the registered sync controller's outbox states; `changed`
+// whenever those change.
+class OrderSyncStates : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OrderSyncStates(QObject *parent = nullptr);
+
+    OrderSyncChip::State stateOf(const std::optional<QString> &orderId,
+                                 const std::optional<QString> &orderNumber) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QPointer<SyncController> _sync;
     QPropertyNotifier _watch;
 };

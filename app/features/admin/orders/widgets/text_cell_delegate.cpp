@@ -10,21 +10,30 @@ int TextCellDelegate::inset()
     return Spacing::s2; // the sheet's medium space, a header section's padding
 }
 
-void TextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                             const QModelIndex &index) const
+QStyleOptionViewItem TextCellDelegate::drawFill(QPainter *painter, const QStyleOptionViewItem &option,
+                                                const QModelIndex &index) const
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const QString text = cell.text;
-    cell.text.clear();
+    QStyleOptionViewItem fill = cell;
+    fill.text.clear();
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+    style->drawControl(QStyle::CE_ItemViewItem, &fill, painter, option.widget);
+    return cell;
+}
 
-    const QRect room = option.rect.adjusted(inset(), 0, -inset(), 0);
+void TextCellDelegate::drawText(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room)
+{
     painter->save();
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(QPalette::Text));
     painter->drawText(room, int(cell.displayAlignment),
-                      cell.fontMetrics.elidedText(text, cell.textElideMode, room.width()));
+                      cell.fontMetrics.elidedText(cell.text, cell.textElideMode, room.width()));
     painter->restore();
+}
+
+void TextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    drawText(painter, drawFill(painter, option, index), option.rect.adjusted(inset(), 0, -inset(), 0));
 }

@@ -17,4 +17,11 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+
+protected:
+    // Draws the cell's fill as the style does, without its text; the cell's option, its text included.
+    QStyleOptionViewItem drawFill(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const;
+    // Draws the cell's text in `room`, cut with an ellipsis where it does not fit.
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &cell, const QRect &room);
 };

@@ -9,6 +9,7 @@
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/style_role.h"
+#include "platform/guarded_zone.h"
 #include "platform/translator.h"
 
 #include <QCheckBox>

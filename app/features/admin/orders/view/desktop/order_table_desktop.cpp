@@ -3,6 +3,7 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
 #include "features/admin/orders/view/desktop/items_cell_delegate.h"
+#include "features/admin/orders/view/desktop/order_number_delegate.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/view/desktop/row_actions_delegate.h"
 #include "features/admin/orders/widgets/board_empty_state.h"
@@ -14,15 +15,13 @@
 #include "features/admin/orders/widgets/status_dropdown_delegate.h"
 #include "features/admin/orders/widgets/text_cell_delegate.h"
 #include "gui/kit/item_view_editors_accessible.h"
-#include "gui/theme/spacing.h"
 #include "gui/theme/style_role.h"
 #include "platform/guarded_zone.h"
 
 #include <QHeaderView>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *parent)
     : QWidget(parent), _board(board), _model(new OrderTableModel(board->ordersModel(), this)),
@@ -38,6 +37,10 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     _view->setAccessibleName(QStringLiteral("Orders"));
     _view->setModel(_model);
     _view->setItemDelegate(new TextCellDelegate(_view));
+    _numbers = new OrderNumberDelegate(_view);
+    _view->setItemDelegateForColumn(OrderTableModel::orderId, _numbers);
+    connect(_numbers, &OrderNumberDelegate::actionsAsked, this, &OrderTableDesktop::showSyncActions);
+    _view->installEventFilter(this);
     _view->setItemDelegateForColumn(OrderTableModel::status, new StatusDropdownDelegate(_view));
     _view->setItemDelegateForColumn(OrderTableModel::items, new ItemsCellDelegate(_view));
     auto *actions = new RowActionsDelegate(_model, _view);
@@ -58,13 +61,10 @@ OrderTableDesktop::OrderTableDesktop(AdminOrderController *board, QWidget *paren
     connect(_model, &OrderTableModel::statusChosen, this, [this](const QString &orderId, OrderStatus status) {
         GuardedZone::spawn(BoardStatusChoice::choose(_board, orderId, status));
     });
-    // Rows come by a reset (a new page) or one group at a time on top (a live order).
+    // Rows come by a reset (a new page) or on top (a live order, this device's bills).
     connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::showEmptyWhenNoRows);
-    connect(_model, &QAbstractItemModel::modelReset, this, &OrderTableDesktop::placeSyncChips);
     connect(_model, &QAbstractItemModel::rowsInserted, this, &OrderTableDesktop::showEmptyWhenNoRows);
-    connect(_model, &QAbstractItemModel::rowsInserted, this, &OrderTableDesktop::placeSyncChips);
     showEmptyWhenNoRows();
-    placeSyncChips();
 }
 
 // Sized so that all nine columns fit a 1280-pixel window beside the side menu: the items preview takes the
@@ -87,26 +87,27 @@ void OrderTableDesktop::sizeColumns()
     header->setSectionResizeMode(OrderTableModel::items, QHeaderView::Stretch);
 }
 
-// Only this device's unsent orders (a handful at most) get a cell widget: their number over the sync chip.
-void OrderTableDesktop::placeSyncChips()
+void OrderTableDesktop::showSyncActions(const QModelIndex &index)
 {
-    for (int row = 0; row < _model->rowCount(); ++row) {
-        const AdminOrder &order = _model->orderAt(row);
-        if (!OrderSyncChip::looksOffline(order.id, order.orderNumber))
-            continue;
-        const QModelIndex index = _model->index(row, OrderTableModel::orderId);
-        auto *cell = new QWidget;
-        cell->setAutoFillBackground(true);
-        auto *column = new QVBoxLayout(cell);
-        column->setContentsMargins(Spacing::s2, Spacing::hair, Spacing::s2, Spacing::hair);
-        column->setSpacing(Spacing::hair);
-        auto *number = new QLabel(index.data().toString(), cell);
-        number->setObjectName(QStringLiteral("orderNumber"));
-        column->addWidget(number);
-        column->addWidget(new OrderSyncChip(order.id, order.orderNumber, cell), 0, Qt::AlignLeft);
-        _view->setIndexWidget(index, cell);
-        _view->setRowHeight(row, std::max(_view->rowHeight(row), cell->sizeHint().height()));
+    const AdminOrder &order = _model->orderAt(index.row());
+    OrderSyncChip::showActions(order.id.value_or(QString()), order.orderNumber);
+}
+
+// Enter or Space on the order cell of a failed bill offers its Retry and Discard, as a click on its chip
+// does.
+bool OrderTableDesktop::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = _view->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && current.isValid() &&
+            current.column() == OrderTableModel::orderId &&
+            OrderNumberDelegate::chipStateOf(current) == OrderSyncChip::State::failed) {
+            showSyncActions(current);
+            return true;
+        }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrderTableDesktop::onAction(const AdminOrder &order, RowActionsDelegate::Action action)
@@ -129,6 +130,8 @@ void OrderTableDesktop::onClicked(const QModelIndex &index)
 {
     if (!index.isValid() || index.column() == OrderTableModel::actions)
         return;
+    if (index.column() == OrderTableModel::orderId && _numbers->takeClick(index))
+        return; // the failed chip's actions
     if (index.column() == OrderTableModel::items) {
         OrderItemsDialog::open(_model->orderAt(index.row()));
         return;

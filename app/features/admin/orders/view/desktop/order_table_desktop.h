@@ -1,12 +1,14 @@
 #pragma once
 // The board's orders as one table on wide windows: group rows, tinted add-on rows, both scroll bars always
-// shown, the status dropdown in the status column, and a tap on a row opening the order.
+// shown, the status dropdown in the status column, the sync chip under a provisional order's number, and a
+// tap on a row opening the order.
 
 #include "features/admin/orders/view/desktop/row_actions_delegate.h"
 
 #include <QWidget>
 
 class AdminOrderController;
+class OrderNumberDelegate;
 class OrderTableModel;
 class QTableView;
 
@@ -19,15 +21,19 @@ public:
     QTableView *view() const { return _view; }
     OrderTableModel *model() const { return _model; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onClicked(const QModelIndex &index);
     void onAction(const AdminOrder &order, RowActionsDelegate::Action action);
     void sizeColumns();
     void showEmptyWhenNoRows();
-    void placeSyncChips();
+    void showSyncActions(const QModelIndex &index);
 
     AdminOrderController *_board;
     OrderTableModel *_model;
     QTableView *_view;
+    OrderNumberDelegate *_numbers;
     QWidget *_empty = nullptr;
 };

@@ -4,11 +4,13 @@
 #include "features/admin/orders/controller/order_board_model.h"
 #include "features/admin/orders/controller/order_due_time.h"
 #include "features/admin/orders/widgets/board_row_texts.h"
+#include "features/admin/orders/widgets/order_sync_chip.h"
 #include "gui/theme/app_theme_accents.h"
 #include "platform/translator.h"
 
 #include <QBrush>
 #include <QFont>
+#include <algorithm>
 
 namespace
 {
@@ -28,8 +30,9 @@ QString header(int column)
 } // namespace
 
 OrderTableModel::OrderTableModel(OrderBoardModel *board, QObject *parent)
-    : QAbstractTableModel(parent), _board(board)
+    : QAbstractTableModel(parent), _board(board), _syncStates(new OrderSyncStates(this))
 {
+    connect(_syncStates, &OrderSyncStates::changed, this, &OrderTableModel::showSyncStates);
     connect(board, &QAbstractItemModel::modelReset, this, &OrderTableModel::regroup);
     connect(board, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) { placeInserted(first, last); });
@@ -52,7 +55,8 @@ void OrderTableModel::regroup()
 }
 
 // New orders on top (a live event, this device's provisional orders) join their groups one by one, the
-// oldest first, so the newest group ends on top; orders placed anywhere else group the list again.
+// oldest first, so the newest group ends on top; orders placed anywhere else group the list again. Several
+// orders that each open a group of their own (a merge of waiting bills) come in as one insertion.
 void OrderTableModel::placeInserted(int first, int last)
 {
     const int count = last - first + 1;
@@ -62,6 +66,8 @@ void OrderTableModel::placeInserted(int first, int last)
     }
     _groups.shiftRows(first, count);
     _formats.insert(first, count, std::nullopt);
+    if (count > 1 && insertNewGroups(count))
+        return;
     for (int row = last; row >= first; --row) {
         const std::optional<OrderBoardGroups::Join> join = _groups.joinOnTop(_board->rows(), row);
         if (!join) {
@@ -77,6 +83,33 @@ void OrderTableModel::placeInserted(int first, int last)
         _groups.insertNewLines(*join);
         endInsertRows();
     }
+}
+
+// The `count` orders on top, when the list grouped afresh gives each a line of its own above the lines
+// shown: one insertion. False (nothing changed) otherwise.
+bool OrderTableModel::insertNewGroups(int count)
+{
+    OrderBoardGroups fresh;
+    fresh.regroup(_board->rows());
+    const QList<Line> &lines = fresh.lines();
+    if (lines.size() != _groups.lines().size() + count)
+        return false;
+    for (int row = 0; row < count; ++row)
+        if (lines.at(row) != Line{row, false, 0})
+            return false;
+    if (!std::equal(_groups.lines().cbegin(), _groups.lines().cend(), lines.cbegin() + count))
+        return false;
+    beginInsertRows({}, 0, count - 1);
+    _groups = std::move(fresh);
+    endInsertRows();
+    return true;
+}
+
+void OrderTableModel::showSyncStates()
+{
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, Column::orderId), index(rowCount() - 1, Column::orderId),
+                           {SyncStateRole, Qt::AccessibleDescriptionRole});
 }
 
 // A changed order that keeps its place in its group shows its new values in its own line.
@@ -209,6 +242,12 @@ QVariant OrderTableModel::data(const QModelIndex &index, int role) const
         return line.childCount;
     case StatusRole:
         return order.status ? static_cast<int>(*order.status) : -1;
+    case SyncStateRole:
+        return static_cast<int>(_syncStates->stateOf(order.id, order.orderNumber));
+    case Qt::AccessibleDescriptionRole:
+        if (column == Column::orderId)
+            return OrderSyncChip::textOf(_syncStates->stateOf(order.id, order.orderNumber));
+        return {};
     default:
         return {};
     }

@@ -3,7 +3,8 @@
 // columns. Its rows point into the board's list model and follow it: a changed order changes its own row, a
 // new order on top moves its group to the top, anything else groups the list again. What a row shows is
 // worked out once per order, when the row is first shown. The status column is editable where staff may
-// change the status.
+// change the status. The order cell of a provisional order carries its sync chip's state, which follows the
+// outbox, and describes it to screen readers.
 
 #include "features/admin/orders/controller/order_board_groups.h"
 #include "features/admin/orders/view/desktop/order_row_format.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 class OrderBoardModel;
+class OrderSyncStates;
 
 class OrderTableModel : public QAbstractTableModel
 {
@@ -25,6 +27,7 @@ public:
         IsAddOnRole,                  // the row shows an add-on order
         ChildCountRole,               // add-ons under a root row
         StatusRole,                   // the order's status as an int, -1 for none
+        SyncStateRole,                // the sync chip of a provisional order (OrderSyncChip::State as an int)
     };
 
     explicit OrderTableModel(OrderBoardModel *board, QObject *parent = nullptr);
@@ -47,11 +50,15 @@ private:
     using Line = OrderBoardGroups::Line;
     void regroup();
     void placeInserted(int first, int last);
+    bool insertNewGroups(int count);
     void showChanged(int first, int last);
     const OrderRowFormat &formatOf(int boardRow) const;
     QVariant display(const Line &line, int column) const;
 
+    void showSyncStates();
+
     QPointer<OrderBoardModel> _board;
+    OrderSyncStates *_syncStates;
     OrderBoardGroups _groups;
     mutable QList<std::optional<OrderRowFormat>> _formats; // by the board's row, filled when first shown
 };
