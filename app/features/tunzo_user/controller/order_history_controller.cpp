@@ -91,6 +91,9 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
         }
     } catch (const std::exception &error) {
         devLog(QStringLiteral("❌ getOrderHistory error: ") + QString::fromUtf8(error.what()));
+        // The controller went while its load ran (the visit or the run ended): no page waits for it.
+        if (!self)
+            co_return;
         if (sync)
             sync->setStatus(SyncStatus::offline);
         ErrorHandler::handleError(std::current_exception());
@@ -164,6 +167,12 @@ void OrderHistoryController::showPopup(StatusPopup popup)
         if (self && self->_popupGeneration == generation)
             self->_isStatusDialogOpen = false;
     }(self, _showPopup, std::move(popup), generation));
+}
+
+void OrderHistoryController::noteOwnOrder(const QString &id)
+{
+    if (!id.isEmpty())
+        _ownOrderIds.insert(id);
 }
 
 void OrderHistoryController::connectUserSocket()
