@@ -101,6 +101,8 @@ private:
     bool _isStatusDialogOpen = false;
     int _popupGeneration = 0; // tells the open pop-up from one it replaced
     int _backendAnswers = 0;
+    quint64 _requestsSent = 0;  // the backend loads started
+    quint64 _newestApplied = 0; // the newest of them whose answer was applied
     // Restaurants whose history the backend answered in this run: their cached copy is never newer.
     QSet<QString> _answeredRestaurants;
     QSet<QString> _ownOrderIds;
