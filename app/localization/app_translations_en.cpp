@@ -196,6 +196,7 @@ constexpr Entry kEnglish[] = {
     {"showLess", "Show Less"},
     {"placeOrder", "Place Order"},
     {"orderFoundAfterNoAnswer", "Your order was placed: it is in your orders, though its confirmation was lost on the way."},
+    {"orderFoundCartKeptAfterNoAnswer", "Your earlier order was placed: it is in your orders, though its confirmation was lost on the way. What you added since is still in your cart: tap \"Place Order\" to order it."},
     {"orderNotConfirmedAfterNoAnswer", "We could not confirm your order yet. Tap \"Place Order\" again: your orders are looked at first, so it is not placed twice."},
     {"orderUncheckedAfterNoAnswer", "We could not confirm whether your order was placed. Please check your connection and try again: your orders are looked at first."},
     {"noCategoryfound", "NO Category Found"},

@@ -7,10 +7,11 @@ parentOrderId, items, specialInstructions, loyaltyRewardId?, idempotencyKey?). N
 
 A place-order that repeats the `idempotencyKey` of an order already placed is answered with that order, and
 makes none: a guest's program that did not hear the first answer may send its cart again. POST
-/__control/guest_order_fault {fault: "drop" | "late" | "error" | "oops", seconds?} makes the next place-order
-save the order and then drop the connection without an answer, answer only after `seconds` (12 by default,
-past the program's 10 s time-out), answer 500, or answer 201 with an `order` that is no object: the ways a
-guest's order is placed while the guest cannot read that it was.
+/__control/guest_order_fault {fault: "drop" | "late" | "error" | "oops" | "orderless", seconds?} makes the next
+place-order save the order and then drop the connection without an answer, answer only after `seconds` (12 by
+default, past the program's 10 s time-out), answer 500, answer 201 with an `order` that is no object, or answer
+200 {"success": true} without the order: the ways a guest's order is placed while the guest cannot read that
+it was.
 
 A dish switched off in the admin menu (Veg Biryani and Fish Curry at the start) stays on the guest menu, and an
 order holding it is refused with 400 and its `unavailableItems`, as the real backend refuses a dish that went
@@ -138,12 +139,12 @@ def order_with_key(state, key):
 
 
 def routes(state):
-    fault = {}  # the fault of the next place-order: {"fault": "drop" | "late" | "error" | "oops", "seconds": n}
+    fault = {}  # the fault of the next place-order: {"fault": "drop" | ... | "orderless", "seconds": n}
 
     async def guest_order_fault(request):
         body = await request.json()
-        if body.get("fault") not in ("drop", "late", "error", "oops"):
-            return web.json_response({"message": "fault is drop, late, error or oops"}, status=400)
+        if body.get("fault") not in ("drop", "late", "error", "oops", "orderless"):
+            return web.json_response({"message": "fault is drop, late, error, oops or orderless"}, status=400)
         fault.clear()
         fault.update(body)
         return web.json_response({"ok": True})
@@ -160,6 +161,8 @@ def routes(state):
             return web.json_response({"message": "Internal Server Error"}, status=500)
         elif shown.get("fault") == "oops":
             return web.json_response({"success": True, "order": "oops"}, status=201)
+        elif shown.get("fault") == "orderless":
+            return web.json_response({"success": True})
         return web.json_response({"success": True, "order": placed_order(order)}, status=201)
 
     async def table_info(request):

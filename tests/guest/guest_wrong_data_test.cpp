@@ -216,6 +216,11 @@ TEST_F(GuestWrongDataTest, NoPayLinkForAnAmountThatCannotBePaid)
             OrderHistoryResponse::fromJson(Json::parse(ordersReply(c.orders).body.toStdString())), false);
         QApplication::processEvents();
         auto *reason = WidgetTest::visibleChild<QLabel>(&screen, QStringLiteral("paymentAmountProblem"));
+        // The shared picture's total carries the caveat of an amount that may be short, and no other.
+        const auto *caveat = screen.findChild<QLabel *>(QStringLiteral("sharedAmountCaveat"));
+        ASSERT_NE(caveat, nullptr);
+        const bool mayBeShort = c.reasonKey && QLatin1String(c.reasonKey) == "paymentAmountIncomplete";
+        EXPECT_EQ(caveat->text(), mayBeShort ? trKey(QStringLiteral("paymentAmountIncomplete")) : QString());
         if (!c.reasonKey) {
             EXPECT_EQ(reason, nullptr);
             EXPECT_NE(WidgetTest::visibleChild(&screen, QStringLiteral("paymentQrFrame")), nullptr);

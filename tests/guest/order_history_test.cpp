@@ -5,6 +5,9 @@
 #include "features/tunzo_user/controller/guest_live_events.h"
 #include "services/local_db_service/local_database_service.h"
 
+#include "support/wait_until.h"
+
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace
@@ -189,6 +192,79 @@ TEST_F(OrderHistoryTest, LiveEventsReloadTheHistory)
                   OrderStatusX::fromString(QString::fromLatin1(c.status)));
     }
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/user/orders")).size(), 4);
+}
+
+// Two loads overlap and their answers come back in either order: the answer to the last request sent is
+// what the list shows and the cache keeps, whichever came last.
+TEST_F(OrderHistoryTest, OverlappingLoadsEndWithTheLastRequestsAnswer)
+{
+    struct Case {
+        const char *name;
+        int firstDelayMs;
+        int secondDelayMs;
+    };
+    const Case cases[] = {
+        {"the older answer comes last", 300, 0},
+        {"the older answer comes first", 0, 300},
+    };
+    makeHistory();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReply older = ordersReply({order("9", "pending")});
+        older.delayMs = c.firstDelayMs;
+        ScriptedReply newer = ordersReply({order("9", "cancelled")});
+        newer.delayMs = c.secondDelayMs;
+        server.replySequence("GET", QStringLiteral("/api/user/orders"), {older, newer});
+        const qsizetype before = server.requestsTo(QStringLiteral("/api/user/orders")).size();
+        QCoro::Task<void> first = history->getOrderHistory(kRestaurant);
+        ASSERT_TRUE(waitUntil(
+            [&] { return server.requestsTo(QStringLiteral("/api/user/orders")).size() == before + 1; }));
+        QCoro::Task<void> second = history->getOrderHistory(kRestaurant);
+        await(std::move(second));
+        await(std::move(first));
+        ASSERT_EQ(history->orders.value().size(), 1);
+        EXPECT_EQ(history->orders.value().first().status, OrderStatus::cancelled);
+        const auto cached = await(db.getOrderHistory(kRestaurant));
+        ASSERT_TRUE(cached);
+        EXPECT_EQ((*cached)["orders"][0]["status"], "cancelled");
+    }
+}
+
+// The guest's order, listed by a load of the guest's own pages, is cancelled while the backend cannot be
+// read: the reload the event starts fails, and the notice still shows; an order never listed shows none.
+TEST_F(OrderHistoryTest, ACancelNoticeForTheGuestsOrderSurvivesAFailedReload)
+{
+    makeHistory();
+    auto *service = Get::put(new UserSocketService, true);
+    GuestLiveEvents::follow(*service);
+    QSignalSpy cancelled(service, &UserSocketService::orderCancelledNoticeRequested);
+    loadWith("8", "pending", false);
+    server.reply("GET", QStringLiteral("/api/user/orders"), jsonReply(500, R"({"message":"down"})"));
+
+    await(service->handleEvent(QStringLiteral("orderStatus"), {{"orderId", "o8"}, {"status", "cancelled"}}));
+    EXPECT_TRUE(waitUntil([&] { return cancelled.count() == 1; }));
+    await(service->handleEvent(QStringLiteral("orderStatus"), {{"orderId", "o7"}, {"status", "cancelled"}}));
+    QTest::qWait(20);
+    EXPECT_EQ(cancelled.count(), 1);
+}
+
+// An answer that left an unreadable order out says so after a restart too: its cached copy, read before
+// the backend answers, still marks the orders incomplete.
+TEST_F(OrderHistoryTest, TheCachedCopyKeepsTheIncompleteMark)
+{
+    makeHistory();
+    server.reply(
+        "GET", QStringLiteral("/api/user/orders"),
+        ordersReply({order("5", "pending"), order("6", "ready", R"(,"charges":{"grandTotal":"abc"})")}));
+    await(history->getOrderHistory(kRestaurant));
+    ASSERT_TRUE(history->guestOrders().someOrdersUnread.value());
+
+    Get::remove<OrderHistoryController>(true);
+    makeHistory();
+    goOffline();
+    await(history->getOrderHistory(kRestaurant));
+    EXPECT_EQ(history->orders.value().size(), 1);
+    EXPECT_TRUE(history->guestOrders().someOrdersUnread.value());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // the same cart goes again; the guest is told what was found, and an order found is not placed a second time.
 // Only a new order of the cart's dishes, made after the sending began, is taken for it.
 
-#include "guest_visit_fixture.h"
+#include "order_placing_fixture.h"
 
 #include "support/wait_until.h"
 
@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-const QString kPlaceOrder = QStringLiteral("/api/user/place-order");
-const QString kOrders = QStringLiteral("/api/user/orders");
 
 ScriptedReply dropped()
 {
@@ -33,74 +30,6 @@ ScriptedReply unanswered()
     reply.neverAnswer = true;
     return reply;
 }
-
-// The backend's creation time of an order made `secondsAgo` before now.
-QByteArray createdAgo(int secondsAgo)
-{
-    return QDateTime::currentDateTimeUtc().addSecs(-secondsAgo).toString(Qt::ISODateWithMs).toUtf8();
-}
-
-struct Plates {
-    const char *dish = "Dish m1";
-    int quantity = 2;
-    const char *portion = "full";
-};
-
-// An order of the guest's history at `table`, made `secondsAgo` before now: two plates of dish m1's "full"
-// portion unless told otherwise.
-QByteArray historyOrder(const char *number, const char *table = "t42", Plates plates = {}, int secondsAgo = 0)
-{
-    return QByteArrayLiteral(R"({"_id":"o)") + number + R"(","orderNumber":")" + number +
-           R"(","status":"pending","tableId":")" + table + R"(","items":[{"name":")" + plates.dish +
-           R"(","quantity":)" + QByteArray::number(plates.quantity) + R"(,"variantLabel":")" +
-           plates.portion + R"(","priceAtOrderTime":240}],"createdAt":")" + createdAgo(secondsAgo) + R"("})";
-}
-
-class OrderPlacing : public GuestVisitFixture
-{
-protected:
-    // A visit whose requests give up after a short wait, with two plates of dish m1 in the cart and an old
-    // order (o90) in the guest's history.
-    void SetUp() override
-    {
-        GuestVisitFixture::SetUp();
-        quick =
-            makeClient(server.baseUrl(), {.baseUrl = {}, .connectTimeout = 3000ms, .receiveTimeout = 300ms});
-        Get::remove<OrderHistoryController>(true);
-        api = std::make_unique<ApiService>(*quick);
-        makeHistory();
-        visitAt("r1");
-        visit->nameController.setText(QStringLiteral("Asha"));
-        visit->mobileController.setText(kMobile);
-        history->orders = {OrderHistory::fromJson(Json::parse(historyOrder("90").toStdString()))};
-        QObject::connect(visit, &UserOrderController::orderPlaced, visit,
-                         [this](const QString &id) { placed << id; });
-        fillCart();
-    }
-
-    void fillCart()
-    {
-        MenuItem dish;
-        dish.id = QStringLiteral("m1");
-        dish.name = QStringLiteral("Dish m1");
-        dish.variants = {MenuVariants{QStringLiteral("full"), QString(), 240}};
-        visit->onAddPressed(dish);
-        visit->onQuantityChanged(2, QStringLiteral("m1"));
-    }
-
-    QStringList sentKeys() const
-    {
-        QStringList keys;
-        for (const CapturedRequest &sent : server.requestsTo(kPlaceOrder))
-            keys << QString::fromStdString(Json::parse(sent.body.toStdString()).value("idempotencyKey", ""));
-        return keys;
-    }
-
-    static QString told(const char *key) { return trKey(QString::fromLatin1(key)); }
-
-    std::unique_ptr<HttpClient> quick;
-    QStringList placed;
-};
 
 } // namespace
 

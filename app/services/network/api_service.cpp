@@ -100,35 +100,58 @@ template <> QrInfoResponse readAnswer<QrInfoResponse>(const HttpResponse &respon
     return std::move(read.info);
 }
 
-// The answer to a counter bill must name the order it created: its `_id` is the only proof that the backend
-// holds the bill. The answer is read leniently for it (another field of another kind does not matter); an
-// answer without it (an empty body, a body of another shape) is no answer of this endpoint, so the bill is
-// sent again with its idempotency key rather than taken as delivered.
-template <> ManualBillingResponce readAnswer<ManualBillingResponce>(const HttpResponse &response)
+// The `_id` of the record `member` of an answer, whatever the rest of the answer holds.
+std::optional<QString> createdId(const JsonView &root, const char *member)
+{
+    const auto part = root.member(member);
+    const auto id = part && part->isObject() ? part->member("_id") : std::nullopt;
+    if (!id || !id->isString())
+        return std::nullopt;
+    return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
+}
+
+// The answer to a write that creates an order (a counter bill, a guest's order) must name that order: its
+// `_id` is the only proof that the backend holds the write. The answer is read whole, else leniently for the
+// created records' `_id`s (`fromIds`), so another field of another kind does not matter. An answer without
+// the order's `_id` (an empty object, `{"success":true}`, a body of another shape) is no answer of the
+// endpoint: whether the order exists is unknown, and the caller looks or sends again with its key rather
+// than take it as placed.
+template <class Answer, class FromIds> Answer readNamingOrder(const HttpResponse &response, FromIds fromIds)
 {
     if (!response.json || !response.json->root().isObject())
         throw HttpException::unreadableAnswer(response);
     const JsonView root = response.json->root();
-    ManualBillingResponce created;
+    Answer created;
     try {
-        created = ManualBillingResponce::fromJson(root);
+        created = Answer::fromJson(root);
     } catch (const JsonReadError &) {
-        const auto createdId = [&root](const char *member) -> std::optional<QString> {
-            const auto part = root.member(member);
-            const auto id = part && part->isObject() ? part->member("_id") : std::nullopt;
-            if (!id || !id->isString())
-                return std::nullopt;
-            return QString::fromUtf8(id->string().data(), static_cast<qsizetype>(id->string().size()));
-        };
-        created = {};
-        if (const auto orderId = createdId("order"))
-            created.order = manual_billing_res::Order{.id = orderId};
-        if (const auto invoiceId = createdId("invoice"))
-            created.invoice = manual_billing_res::Invoice{.id = invoiceId};
+        created = fromIds(root);
     }
     if (!created.order || !created.order->id || created.order->id->isEmpty())
         throw HttpException::unreadableAnswer(response);
     return created;
+}
+
+template <> ManualBillingResponce readAnswer<ManualBillingResponce>(const HttpResponse &response)
+{
+    return readNamingOrder<ManualBillingResponce>(response, [](const JsonView &root) {
+        ManualBillingResponce created;
+        if (const auto orderId = createdId(root, "order"))
+            created.order = manual_billing_res::Order{.id = orderId};
+        if (const auto invoiceId = createdId(root, "invoice"))
+            created.invoice = manual_billing_res::Invoice{.id = invoiceId};
+        return created;
+    });
+}
+
+template <> PlaceOrderResponse readAnswer<PlaceOrderResponse>(const HttpResponse &response)
+{
+    return readNamingOrder<PlaceOrderResponse>(response, [](const JsonView &root) {
+        PlaceOrderResponse placed;
+        if (const auto orderId = createdId(root, "order"))
+            placed.order = place_order_response::OrderResponse{.id = orderId};
+        return placed;
+    });
 }
 
 CallArgs withBody(Json body)

@@ -54,6 +54,7 @@ public:
     using Files = QList<UploadFile>;
 
     explicit ApiService(HttpClient &client) : _client(client) {}
+    HttpClient &client() const { return _client; }
 
     // Sign-in, restaurant settings and profile.
     QCoro::Task<LoginResponse> login(const LoginRequest &request);

@@ -194,6 +194,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     std::optional<HttpException> failure;
     try {
         HttpResponse response = co_await transport(request);
+        if (self)
+            _backendClock.noteAnswer(response.header("Date"), AppClock::now());
         if (request.readOffThread)
             co_await onPool([&response] { HttpLog::response(response); });
         else
@@ -210,6 +212,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 
     // Error stage.
     HttpLog::failure(*failure);
+    if (self && failure->response())
+        _backendClock.noteAnswer(failure->response()->header("Date"), AppClock::now());
     if (self && failure->kind() != HttpFailureKind::cancel)
         Q_EMIT self->exchanged(backendAnswered(*failure));
     if (!self || !mayRelogin(*failure)) // a client deleted meanwhile re-logs nothing

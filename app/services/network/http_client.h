@@ -15,6 +15,7 @@
 // its connection drops, it fails as a connection error and is never sent again behind the caller's back
 // (single_send.h); whether it took effect is for the caller to find out.
 
+#include "services/network/backend_clock.h"
 #include "services/network/http_exception.h"
 #include "services/network/http_request.h"
 
@@ -57,6 +58,8 @@ public:
     QCoro::Task<HttpResponse> send(HttpRequest request);
     QCoro::Task<HttpResponse> send(QByteArray method, QString path, HttpBody body = {},
                                    QueryItems query = {});
+    // The backend's clock as its last dated answer (of any status) told it.
+    const BackendClock &backendClock() const { return _backendClock; }
 
     // The sign-in request, which never starts a re-login of its own.
     static constexpr const char *kSignInPath = "/api/auth/login";
@@ -75,6 +78,7 @@ private:
     bool mayRelogin(const HttpException &failure) const;
 
     Options _options;
+    BackendClock _backendClock;
     TokenReader _readToken;
     QPointer<QNetworkAccessManager> _manager;
 };

@@ -176,8 +176,12 @@ QCoro::Task<void> UserSocketService::onOrderStatus(Json data)
     if (status.status != OrderStatus::cancelled && status.status != OrderStatus::delivered)
         co_return;
     // The backend's answer lists the guest's orders: an event about another order is not the guest's. When
-    // this reload went unanswered, the orders of the last answer are what is known to be the guest's.
-    if (!listsOrderOf(history.answered ? history : _lastAnsweredReload, status)) {
+    // this reload went unanswered, the orders known to be the guest's are those the history still holds
+    // (from whichever load was answered last) and those of the last answer a reload got.
+    const bool guests = history.answered
+                            ? listsOrderOf(history, status)
+                            : listsOrderOf(history, status) || listsOrderOf(_lastAnsweredReload, status);
+    if (!guests) {
         devLog(QStringLiteral("⚠️ Order status event for an order the guest does not have, ignored"));
         co_return;
     }

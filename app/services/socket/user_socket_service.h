@@ -69,7 +69,8 @@ public:
         OrderStatus status = OrderStatus::pending;
     };
     // What a reload found: the listed orders, and whether the backend answered this time (without an
-    // answer the list may be out of date, and says nothing about an event's order).
+    // answer the list is what the history still holds: it may be out of date, yet its orders are the
+    // guest's).
     struct ReloadedHistory {
         QList<ListedOrder> orders;
         bool answered = false;

@@ -6,11 +6,11 @@
 #include "features/tunzo_user/controller/guest_menu.h"
 #include "features/tunzo_user/controller/guest_visit.h"
 #include "features/tunzo_user/controller/order_history_controller.h"
-#include "services/network/api_service.h"
 #include "platform/dev_log.h"
 #include "platform/guarded_zone.h"
 #include "platform/translator.h"
 #include "platform/user_feedback.h"
+#include "services/network/api_service.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -219,7 +219,8 @@ QCoro::Task<void> GuestCart::loadLoyaltyStatus()
         co_return;
     QPointer<GuestCart> self(this);
     try {
-        LoyaltyStatusResponse status = co_await _links.api.getLoyaltyStatus(restaurant, _links.customerMobile());
+        LoyaltyStatusResponse status =
+            co_await _links.api.getLoyaltyStatus(restaurant, _links.customerMobile());
         if (!self)
             co_return;
         loyaltyStatus = std::move(status);

@@ -2,9 +2,9 @@
 // The guest's cart: one line per dish, found by the dish's `_id`, the loyalty reward chosen for the order,
 // the special instructions, and placing the order. `placeOrder` sends the cart for the table, chained to
 // the guest's open order; a refused reward or unavailable dishes leave the cart for the guest to correct.
-// Each cart goes with an idempotency key; when a sending's outcome cannot be read, the guest's orders are
-// looked at, and again before the same cart goes again; the guest is told what was found
-// (order_placing_attempt.h).
+// Each placing goes with an idempotency key; when a sending's outcome cannot be read, the guest's orders are
+// looked at, and again before anything goes out on the next tap, whatever the cart has become; the guest is
+// told what was found, and dishes added since stay in the cart (order_placing_attempt.h).
 
 #include "core/models/response_model/loyalty/loyalty_response.h"
 #include "core/models/response_model/menu/menu_cart_item.h"
@@ -118,19 +118,23 @@ private:
     QCoro::Task<void> addThroughVariantSheet(MenuItem item);
     QCoro::Task<void> changeThroughVariantSheet(MenuItem item, CartMenuItem line);
     void resolveParentOrderForPlacing();
-    void handleOrderPlaced(const PlaceOrderResponse &answer, const GuestContact &contact);
+    // The request that places the cart for `contact` at the visit's table, without its key.
+    PlaceOrderRequest requestOfCart(const GuestContact &contact) const;
+    // An order was accepted or found; `left` are the cart's dishes it does not hold, kept for another tap.
+    void handleOrderPlaced(const PlaceOrderResponse &answer, const GuestContact &contact,
+                           QList<CartMenuItem> left = {});
     void handleOrderRefused(std::exception_ptr failure);
     // The cart's dish names by menu item id.
     QHash<QString, QString> dishNamesOfCart() const;
-    // The ids of the guest's orders before `request` goes out: the history's, and the backend's when the
-    // history was never read for the request's number.
-    QCoro::Task<QSet<QString>> ordersKnownBefore(PlaceOrderRequest request);
+    // The orders known before a sending: those the backend `listed` just before it, the history's, and
+    // those this program's own answers named.
+    QSet<QString> knownOrders(QSet<QString> listed) const;
     // Tells the guest what a look at the guest's orders found after an order had no answer; an order found
     // is taken as placed.
     void reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, const GuestContact &contact);
 
     Links _links;
-    OrderPlacingAttempt _placing; // the key and the outcome of the cart's last sending
+    OrderPlacingAttempt _placing; // the key and the sendings whose outcome is unread
     QPointer<OrderHistoryController> _history;
     QProperty<QList<CartMenuItem>> _cartItems;
 };

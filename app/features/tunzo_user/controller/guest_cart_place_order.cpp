@@ -50,6 +50,22 @@ void GuestCart::resolveParentOrderForPlacing()
         parentOrderId = group;
 }
 
+PlaceOrderRequest GuestCart::requestOfCart(const GuestContact &contact) const
+{
+    PlaceOrderRequest request;
+    request.user = UserInfo{contact.name.trimmed(), contact.mobile.trimmed()};
+    request.restaurantId = _links.visit.restaurantId();
+    request.tableId = _links.visit.tableId();
+    request.parentOrderId = parentOrderId.value();
+    for (const CartMenuItem &line : _cartItems.value())
+        request.items.append(place_order_request::OrderItem{
+            line.id, line.quantity, line.variant ? line.variant->label : std::nullopt});
+    request.specialInstructions = instructionsController.trimmed();
+    if (const auto reward = selectedLoyaltyReward())
+        request.loyaltyRewardId = reward->rewardId;
+    return request;
+}
+
 QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
 {
     if (_cartItems.value().isEmpty())
@@ -63,49 +79,26 @@ QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
     }
     feedback.showBusy();
     resolveParentOrderForPlacing();
-
-    PlaceOrderRequest request;
-    request.user = UserInfo{contact.name.trimmed(), contact.mobile.trimmed()};
-    request.restaurantId = _links.visit.restaurantId();
-    request.tableId = _links.visit.tableId();
-    request.parentOrderId = parentOrderId.value();
-    for (const CartMenuItem &line : _cartItems.value())
-        request.items.append(place_order_request::OrderItem{
-            line.id, line.quantity, line.variant ? line.variant->label : std::nullopt});
-    request.specialInstructions = instructionsController.trimmed();
-    if (const auto reward = selectedLoyaltyReward())
-        request.loyaltyRewardId = reward->rewardId;
+    PlaceOrderRequest request = requestOfCart(contact);
     QPointer<GuestCart> self(this);
-    // The same cart after a sending whose outcome could not be read: the guest's orders are looked at
-    // first, and an order already there is not placed again.
-    std::optional<OrderPlacingAttempt::SentCart> earlier;
-    if (_placing.isUncertain(request)) {
-        earlier = _placing.sent();
-        const OrderPlacingAttempt::Lookup found = co_await OrderPlacingAttempt::lookUp(_links.api, *earlier);
-        if (!self) {
-            feedback.hideBusy();
-            co_return;
-        }
-        _placing.recordBeforeSending(request, found);
-        if (found.finding != OrderPlacingAttempt::Finding::notPlaced) {
-            feedback.hideBusy();
-            reportUnansweredOrder(found, contact);
-            co_return;
-        }
+    // The guest's orders as the backend lists them just before the sending: an earlier sending whose outcome
+    // was not read is looked for first, whatever the cart has become, and nothing goes out until it is
+    // known not to be there; every order listed is known before this sending.
+    const bool earlierUnconfirmed = !_placing.unconfirmed().isEmpty();
+    const OrderPlacingAttempt::Lookup before =
+        co_await OrderPlacingAttempt::lookUp(_links.api, request, _placing.unconfirmed());
+    if (!self) {
+        feedback.hideBusy();
+        co_return;
     }
-    request.idempotencyKey = _placing.keyFor(request);
-    // A cart sent again keeps the first sending's time and known orders: the order it made may date from it.
-    OrderPlacingAttempt::SentCart sent = earlier ? *earlier : OrderPlacingAttempt::SentCart{};
-    sent.request = request;
-    if (!earlier) {
-        sent.dishNames = dishNamesOfCart();
-        sent.knownBefore = co_await ordersKnownBefore(request);
-        sent.sentAt = AppClock::now();
-        if (!self) {
-            feedback.hideBusy();
-            co_return;
-        }
+    if (earlierUnconfirmed && before.finding != OrderPlacingAttempt::Finding::notPlaced) {
+        feedback.hideBusy();
+        reportUnansweredOrder(before, contact);
+        co_return;
     }
+    request.idempotencyKey = _placing.nextKey();
+    const OrderPlacingAttempt::SentCart sent{request, dishNamesOfCart(), knownOrders(before.listedIds),
+                                             AppClock::now()};
     devLog(QStringLiteral("🛒 Placing order: ") + placeOrderRequestToJson(request));
 
     std::exception_ptr failure;
@@ -118,15 +111,14 @@ QCoro::Task<void> GuestCart::placeOrder(GuestContact contact)
     }
     if (self && failure && OrderPlacingAttempt::leavesOutcomeUnknown(failure)) {
         // An outcome the program cannot read: the order may exist. The guest's orders say whether it does;
-        // until they do, the key stays with the cart.
+        // until they do, the sending and its key stay.
         devLog(QStringLiteral("⚠️ No readable answer to the order; looking at the guest's orders"));
-        _placing.markUncertain(sent);
-        const OrderPlacingAttempt::Lookup found = co_await OrderPlacingAttempt::lookUp(_links.api, sent);
+        _placing.markUnconfirmed(sent);
+        const OrderPlacingAttempt::Lookup found =
+            co_await OrderPlacingAttempt::lookUp(_links.api, request, _placing.unconfirmed());
         feedback.hideBusy();
         if (!self)
             co_return;
-        if (found.finding == OrderPlacingAttempt::Finding::placed)
-            _placing.settle();
         reportUnansweredOrder(found, contact);
         co_return;
     }
@@ -148,39 +140,33 @@ QHash<QString, QString> GuestCart::dishNamesOfCart() const
     return names;
 }
 
-QCoro::Task<QSet<QString>> GuestCart::ordersKnownBefore(PlaceOrderRequest request)
+QSet<QString> GuestCart::knownOrders(QSet<QString> listed) const
 {
-    QSet<QString> ids;
     if (_history) {
         for (const OrderHistory &order : _history->orders.value())
-            ids.insert(order.id.value_or(QString()));
-        if (_history->backendAnswers() > 0 && _history->userMobile() == request.user.mobile)
-            co_return ids;
+            listed.insert(order.id.value_or(QString()));
+        listed.unite(_history->ownOrderIds());
     }
-    // The history was never read from the backend for this number (a returning guest on a new device):
-    // its orders are read now, so none of them is taken later for the order this sending makes.
-    try {
-        const OrderHistoryResponse orders =
-            co_await _links.api.getUserOrders(request.user.mobile, request.restaurantId);
-        for (const OrderHistory &order : orders.orders)
-            ids.insert(order.id.value_or(QString()));
-    } catch (const std::exception &error) {
-        devLog(QStringLiteral("⚠️ The guest's orders could not be read before the order: ") +
-               QString::fromUtf8(error.what()));
-    }
-    co_return ids;
+    return listed;
 }
 
 void GuestCart::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, const GuestContact &contact)
 {
     switch (found.finding) {
     case OrderPlacingAttempt::Finding::placed: {
+        _placing.settle();
         PlaceOrderResponse placed;
         placed.success = true;
         placed.order = place_order_response::OrderResponse{};
         placed.order->id = found.orderId;
-        handleOrderPlaced(placed, contact);
-        UserFeedback::instance().showMessage(trKey(QStringLiteral("orderFoundAfterNoAnswer")));
+        // Dishes added since that sending stay in the cart for the guest to place with another tap.
+        QList<CartMenuItem> left =
+            OrderPlacingAttempt::linesNotIn(_cartItems.value(), found.sending->request);
+        const bool keptDishes = !left.isEmpty();
+        handleOrderPlaced(placed, contact, std::move(left));
+        UserFeedback::instance().showMessage(trKey(keptDishes
+                                                       ? QStringLiteral("orderFoundCartKeptAfterNoAnswer")
+                                                       : QStringLiteral("orderFoundAfterNoAnswer")));
         break;
     }
     case OrderPlacingAttempt::Finding::notPlaced:
@@ -192,15 +178,22 @@ void GuestCart::reportUnansweredOrder(const OrderPlacingAttempt::Lookup &found, 
     }
 }
 
-void GuestCart::handleOrderPlaced(const PlaceOrderResponse &answer, const GuestContact &contact)
+void GuestCart::handleOrderPlaced(const PlaceOrderResponse &answer, const GuestContact &contact,
+                                  QList<CartMenuItem> left)
 {
-    Navigation::back();
+    // The guest stays on the cart while dishes wait there.
+    const bool leaveCart = left.isEmpty();
+    if (leaveCart)
+        Navigation::back();
+    if (_history && answer.order && answer.order->id)
+        _history->noteOwnOrder(*answer.order->id);
     if (!parentOrderId.value() && answer.order)
         parentOrderId = answer.order->id;
-    setCartItems({});
+    setCartItems(std::move(left));
     selectedLoyaltyRewardId = std::nullopt;
     GuardedZone::spawn(loadLoyaltyStatus());
-    Navigation::back();
+    if (leaveCart)
+        Navigation::back();
     if (_history)
         GuardedZone::spawn(_history->getOrderHistory(_links.visit.restaurantId()));
 

@@ -136,11 +136,18 @@ QString GuestPayment::upiLink() const
                            .note = QStringLiteral("Table ") + tableNumber() + QStringLiteral(" Bill")});
 }
 
+QString GuestPayment::amountCaveat() const
+{
+    if (_orders && _orders->someOrdersUnread.value())
+        return trKey(QStringLiteral("paymentAmountIncomplete"));
+    return {};
+}
+
 QString GuestPayment::amountProblem() const
 {
     // An order that could not be read is missing from the sum: no link asks for a part of the bill.
-    if (_orders && _orders->someOrdersUnread.value())
-        return trKey(QStringLiteral("paymentAmountIncomplete"));
+    if (const QString caveat = amountCaveat(); !caveat.isEmpty())
+        return caveat;
     switch (UpiLink::checkAmount(totalAmount.value())) {
     case UpiLink::AmountCheck::payable:
         return {};

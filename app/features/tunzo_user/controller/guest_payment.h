@@ -56,6 +56,9 @@ public:
     // Empty when there is no UPI identifier, when the amount cannot be paid, or when some order could not
     // be read (amountProblem).
     QString upiLink() const;
+    // What the amount shown must say with it: that it may be short when some order could not be read;
+    // empty otherwise. The page and the shared picture show it beside the amount.
+    QString amountCaveat() const;
     // Why the amount to pay cannot be paid online (some order could not be read; nothing to pay; negative or
     // above what one UPI payment carries), in the guest's words; empty when it can.
     QString amountProblem() const;

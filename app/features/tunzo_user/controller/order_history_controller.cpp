@@ -36,6 +36,33 @@ QString trimmedOr(const std::optional<QString> &text, const QString &fallback)
     return trimmed.isEmpty() ? fallback : trimmed;
 }
 
+// The cached copy keeps why orders were left out of the answer: read after a restart, it still tells that a
+// sum over its orders may be short.
+constexpr auto kDroppedOrders = "droppedOrders";
+
+Json cachedForm(const OrderHistoryResponse &answer)
+{
+    Json json = answer.toJson();
+    if (!answer.droppedOrders.isEmpty()) {
+        Json why = Json::array();
+        for (const QString &reason : answer.droppedOrders)
+            why.push_back(reason.toStdString());
+        json[kDroppedOrders] = std::move(why);
+    }
+    return json;
+}
+
+OrderHistoryResponse fromCachedForm(const Json &cached)
+{
+    OrderHistoryResponse copy = OrderHistoryResponse::fromJson(cached);
+    const auto why = cached.find(kDroppedOrders);
+    if (why != cached.end() && why->is_array())
+        for (const Json &reason : *why)
+            copy.droppedOrders.append(reason.is_string() ? QString::fromStdString(reason.get<std::string>())
+                                                         : QStringLiteral("an unreadable order"));
+    return copy;
+}
+
 } // namespace
 
 OrderHistoryController::OrderHistoryController(QObject *parent) : OrderHistoryController(Options{}, parent) {}
@@ -70,27 +97,39 @@ QCoro::Task<void> OrderHistoryController::getOrderHistory(std::optional<QString>
             if (!self)
                 co_return;
             if (cached && !_answeredRestaurants.contains(*restaurantId)) {
-                handleOrderHistory(OrderHistoryResponse::fromJson(*cached), isFirstTime, true);
+                handleOrderHistory(fromCachedForm(*cached), isFirstTime, true);
                 if (sync)
                     sync->setStatus(SyncStatus::partiallySynced);
             }
         }
         if (self && sync && sync->isOnline()) {
             sync->setStatus(SyncStatus::syncing);
+            const quint64 request = ++_requestsSent;
             const OrderHistoryResponse fresh = co_await _api.getUserOrders(mobile, restaurantId);
             if (!self)
                 co_return;
-            handleOrderHistory(fresh, isFirstTime);
-            ++_backendAnswers;
-            if (restaurantId) {
-                _answeredRestaurants.insert(*restaurantId);
-                co_await db.saveOrderHistory(fresh.toJson(), *restaurantId);
+            // Answers of overlapping loads may arrive in any order: the last request sent has the newest
+            // word, and an older answer that arrives after it would turn the orders back.
+            if (request > _newestApplied) {
+                _newestApplied = request;
+                handleOrderHistory(fresh, isFirstTime);
+                ++_backendAnswers;
+                if (restaurantId) {
+                    _answeredRestaurants.insert(*restaurantId);
+                    co_await db.saveOrderHistory(cachedForm(fresh), *restaurantId);
+                }
+            } else {
+                devLog(QStringLiteral(
+                    "🕰️ An older answer of the guest's orders came after a newer one: left out"));
             }
             if (sync)
                 sync->setStatus(SyncStatus::synced);
         }
     } catch (const std::exception &error) {
         devLog(QStringLiteral("❌ getOrderHistory error: ") + QString::fromUtf8(error.what()));
+        // The controller went while its load ran (the visit or the run ended): no page waits for it.
+        if (!self)
+            co_return;
         if (sync)
             sync->setStatus(SyncStatus::offline);
         ErrorHandler::handleError(std::current_exception());
@@ -164,6 +203,12 @@ void OrderHistoryController::showPopup(StatusPopup popup)
         if (self && self->_popupGeneration == generation)
             self->_isStatusDialogOpen = false;
     }(self, _showPopup, std::move(popup), generation));
+}
+
+void OrderHistoryController::noteOwnOrder(const QString &id)
+{
+    if (!id.isEmpty())
+        _ownOrderIds.insert(id);
 }
 
 void OrderHistoryController::connectUserSocket()

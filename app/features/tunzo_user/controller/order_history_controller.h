@@ -67,6 +67,11 @@ public:
     // Makes sure the guest's live connection is up for the stored (or last read) mobile number and name.
     void connectUserSocket();
 
+    // Notes an order that this program's own answers named as the guest's (placed, or found after an
+    // unanswered placing): it is the guest's even while no reload has listed it.
+    void noteOwnOrder(const QString &id);
+    const QSet<QString> &ownOrderIds() const { return _ownOrderIds; }
+
     bool isStatusDialogOpen() const { return _isStatusDialogOpen; }
     // How many backend answers have been applied so far (a reload that raised it got one).
     int backendAnswers() const { return _backendAnswers; }
@@ -96,8 +101,11 @@ private:
     bool _isStatusDialogOpen = false;
     int _popupGeneration = 0; // tells the open pop-up from one it replaced
     int _backendAnswers = 0;
+    quint64 _requestsSent = 0;  // the backend loads started
+    quint64 _newestApplied = 0; // the newest of them whose answer was applied
     // Restaurants whose history the backend answered in this run: their cached copy is never newer.
     QSet<QString> _answeredRestaurants;
+    QSet<QString> _ownOrderIds;
     std::optional<QString> _userMobile;
     std::optional<QString> _userFullName;
 };

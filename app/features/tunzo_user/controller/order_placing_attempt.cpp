@@ -1,10 +1,11 @@
 #include "features/tunzo_user/controller/order_placing_attempt.h"
 
-#include "core/models/json_read.h"
 #include "platform/dev_log.h"
 #include "services/network/api_service.h"
+#include "services/network/http_client.h"
 #include "services/network/http_exception.h"
 
+#include <QPair>
 #include <QUuid>
 #include <algorithm>
 #include <tuple>
@@ -47,10 +48,15 @@ QList<LineKey> orderLines(const OrderHistory &order)
     return sortedLines(lines);
 }
 
-bool createdSince(const OrderHistory &order, const QDateTime &sentAt)
+bool createdSince(const OrderHistory &order, const QDateTime &began, qint64 skewSeconds)
 {
-    return order.createdAt && sentAt.isValid() &&
-           order.createdAt->toUTC() >= sentAt.toUTC().addSecs(-OrderPlacingAttempt::clockSkewSeconds);
+    return order.createdAt && began.isValid() &&
+           order.createdAt->toUTC() >= began.toUTC().addSecs(-skewSeconds);
+}
+
+QString portionOf(const CartMenuItem &line)
+{
+    return line.variant ? line.variant->label.value_or(QString()) : QString();
 }
 
 } // namespace
@@ -65,77 +71,73 @@ bool OrderPlacingAttempt::leavesOutcomeUnknown(const std::exception_ptr &failure
         if (error.isUnreadableAnswer() || error.kind() == HttpFailureKind::unknown)
             return true;
         return error.kind() == HttpFailureKind::badResponse && error.statusCode().value_or(0) >= 500;
-    } catch (const JsonReadError &) {
-        return true; // a 2xx answer of another shape: the backend may well have saved the order
     } catch (...) {
         return false;
     }
 }
 
-QString OrderPlacingAttempt::keyFor(const PlaceOrderRequest &request)
+QString OrderPlacingAttempt::nextKey()
 {
-    const QByteArray cart = cartOf(request);
-    if (_key.isEmpty() || cart != _cart) {
+    if (_unconfirmed.isEmpty() || _key.isEmpty())
         _key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        _cart = cart;
-        _uncertain = false;
-    }
     return _key;
 }
 
-void OrderPlacingAttempt::markUncertain(SentCart sent)
+void OrderPlacingAttempt::markUnconfirmed(SentCart sent)
 {
-    _uncertain = true;
-    _sent = std::move(sent);
+    const QList<LineKey> lines = requestLines(sent);
+    for (const SentCart &earlier : std::as_const(_unconfirmed))
+        if (requestLines(earlier) == lines)
+            return;
+    _unconfirmed.append(std::move(sent));
 }
 
 void OrderPlacingAttempt::settle()
 {
     _key.clear();
-    _cart.clear();
-    _sent = {};
-    _uncertain = false;
+    _unconfirmed.clear();
 }
 
-bool OrderPlacingAttempt::isUncertain(const PlaceOrderRequest &request) const
-{
-    return _uncertain && cartOf(request) == _cart;
-}
-
-void OrderPlacingAttempt::recordBeforeSending(const PlaceOrderRequest &request, const Lookup &found)
-{
-    if (!isUncertain(request) || found.finding == Finding::unknown)
-        return;
-    if (found.finding == Finding::placed)
-        settle();
-    else
-        _uncertain = false;
-}
-
-QCoro::Task<OrderPlacingAttempt::Lookup> OrderPlacingAttempt::lookUp(ApiService &api, SentCart sent)
+QCoro::Task<OrderPlacingAttempt::Lookup>
+OrderPlacingAttempt::lookUp(ApiService &api, PlaceOrderRequest request, QList<SentCart> sent)
 {
     OrderHistoryResponse history;
     try {
-        history = co_await api.getUserOrders(sent.request.user.mobile, sent.request.restaurantId);
+        history = co_await api.getUserOrders(request.user.mobile, request.restaurantId);
     } catch (const std::exception &error) {
-        devLog(QStringLiteral("⚠️ The guest's orders could not be read after an unanswered order: ") +
+        devLog(QStringLiteral("⚠️ The guest's orders could not be read: ") +
                QString::fromUtf8(error.what()));
         co_return Lookup{};
     }
-    if (std::optional<QString> found = placedOrder(history.orders, sent)) {
-        devLog(QStringLiteral("🔎 The unanswered order is in the guest's orders: ") + *found);
-        co_return Lookup{Finding::placed, found};
+    Lookup found{Finding::notPlaced, std::nullopt, std::nullopt, {}};
+    for (const OrderHistory &order : history.orders)
+        found.listedIds.insert(order.id.value_or(QString()));
+    // The backend's time when it gave it (this answer's own date is the freshest), else the device's.
+    const BackendClock &clock = api.client().backendClock();
+    // The newest sending first: its order holds the most of the cart.
+    for (auto sending = sent.crbegin(); sending != sent.crend(); ++sending) {
+        const std::optional<QDateTime> began = clock.backendTimeAt(sending->sentAt);
+        found.orderId = placedOrder(history.orders, *sending, began.value_or(sending->sentAt),
+                                    began ? backendClockSkewSeconds : deviceClockSkewSeconds);
+        if (found.orderId) {
+            devLog(QStringLiteral("🔎 The unanswered order is in the guest's orders: ") + *found.orderId);
+            found.finding = Finding::placed;
+            found.sending = *sending;
+            co_return found;
+        }
     }
-    devLog(QStringLiteral("🔎 The unanswered order is not in the guest's orders"));
-    co_return Lookup{Finding::notPlaced, std::nullopt};
+    if (!sent.isEmpty())
+        devLog(QStringLiteral("🔎 The unanswered order is not in the guest's orders"));
+    co_return found;
 }
 
 std::optional<QString> OrderPlacingAttempt::placedOrder(const QList<OrderHistory> &orders,
-                                                        const SentCart &sent)
+                                                        const SentCart &sent, const QDateTime &began,
+                                                        qint64 skewSeconds)
 {
     const QList<LineKey> wanted = requestLines(sent);
     for (const OrderHistory &order : orders) {
-        if (!order.id || sent.knownBefore.contains(*order.id) || !createdSince(order, sent.sentAt))
+        if (!order.id || sent.knownBefore.contains(*order.id) || !createdSince(order, began, skewSeconds))
             continue;
         if (order.tableId && sent.request.tableId && *order.tableId != *sent.request.tableId)
             continue;
@@ -145,10 +147,20 @@ std::optional<QString> OrderPlacingAttempt::placedOrder(const QList<OrderHistory
     return std::nullopt;
 }
 
-QByteArray OrderPlacingAttempt::cartOf(const PlaceOrderRequest &request)
+QList<CartMenuItem> OrderPlacingAttempt::linesNotIn(QList<CartMenuItem> cart, const PlaceOrderRequest &sent)
 {
-    PlaceOrderRequest cart = request;
-    cart.idempotencyKey.reset();
-    cart.parentOrderId.reset();
-    return QByteArray::fromStdString(cart.toJson().dump());
+    QHash<QPair<QString, QString>, int> ordered;
+    for (const auto &item : sent.items)
+        ordered[{item.menuItemId.value_or(QString()), item.variantLabel.value_or(QString())}] +=
+            item.quantity;
+    QList<CartMenuItem> left;
+    for (CartMenuItem line : cart) {
+        int &plates = ordered[{line.id.value_or(QString()), portionOf(line)}];
+        const int taken = std::min(plates, line.quantity);
+        plates -= taken;
+        line.quantity -= taken;
+        if (line.quantity > 0)
+            left.append(std::move(line));
+    }
+    return left;
 }

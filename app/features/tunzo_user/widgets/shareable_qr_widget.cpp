@@ -127,6 +127,18 @@ ShareableQrWidget::ShareableQrWidget(GuestPayment &payment, QWidget *parent)
     totalPill->setObjectName(QStringLiteral("sharedTotalPill"));
     StyleRole::set(totalPill, Style::Role::totalPill);
     column->addWidget(totalPill, 0, Qt::AlignHCenter);
+    // A total that may be short says so on the picture too: whoever receives it is not asked for part of
+    // the bill as if it were all.
+    QLabel *caveat = onGradient(QString(), this, AppTheme::textBody, QFont::Normal);
+    caveat->setObjectName(QStringLiteral("sharedAmountCaveat"));
+    const auto showCaveat = [this, caveat, &payment] {
+        caveat->setText(payment.amountCaveat());
+        caveat->setVisible(!caveat->text().isEmpty());
+        adjustSize();
+    };
+    showCaveat();
+    connect(&payment, &GuestPayment::sourcesChanged, caveat, showCaveat);
+    column->addWidget(caveat);
 
     column->addWidget(storedQr(payment, this), 0, Qt::AlignHCenter);
 
