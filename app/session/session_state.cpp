@@ -25,8 +25,7 @@ void SessionState::mergePaymentSettings(const GstUpiQrConfig &settings)
     PaymentSettings next;
     next.upiId = settings.upiId ? settings.upiId : (held ? held->upiId : std::nullopt);
     next.gstNumber = settings.gstNumber ? settings.gstNumber : (held ? held->gstNumber : std::nullopt);
-    for (const payment_gst_response::Charge &charge : settings.charges)
-        next.charges.push_back({charge.name, charge.type, charge.value, charge.isActive});
+    next.charges = settings.charges;
     if (held == next)
         notifyPaymentSettings();
     else

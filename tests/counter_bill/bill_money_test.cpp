@@ -46,7 +46,7 @@ TEST_P(CounterBillMoney, TotalAndChargeLines)
     for (const BillSummaryText::ChargeLine &line :
          BillSummaryText::chargeLines(b.billCharges(), b.itemTotal()))
         labels << line.label;
-    EXPECT_EQ(labels, c.counterLabels);
+    EXPECT_EQ(labels, c.labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counter, CounterBillMoney, testing::ValuesIn(moneyCases()),

@@ -68,7 +68,7 @@ TEST_F(ChargesDialog, RowEditsGoIntoTheBillAtOnce)
     type(valueOf(dialog->rows()[1]), "10");
     EXPECT_EQ(bill->billCharges()[1].isActive, true);
     EXPECT_DOUBLE_EQ(bill->taxTotal(), 22.5);
-    EXPECT_EQ(lines("chargeLine"), (QStringList{"IGST: = ₹2.50", "Service (10.0%): = ₹20.00"}));
+    EXPECT_EQ(lines("chargeLine"), (QStringList{"IGST: = ₹2.50", "Service (10%): = ₹20.00"}));
 
     type(valueOf(gst), "");
     EXPECT_DOUBLE_EQ(bill->billCharges()[0].value->toDouble(), 0) << "an empty rate counts as 0";
@@ -148,7 +148,7 @@ TEST_F(ChargesDialog, AddingAChargeNeedsALabelAndCountsAtOnce)
     EXPECT_DOUBLE_EQ(bill->taxTotal(), 10 + 36);
     ASSERT_EQ(dialog->rows().size(), 3);
     EXPECT_EQ(nameOf(dialog->rows()[2])->text(), "IGST");
-    EXPECT_EQ(lines("chargeLine"), (QStringList{"GST (5%): = ₹10.00", "IGST (18.0%): = ₹36.00"}));
+    EXPECT_EQ(lines("chargeLine"), (QStringList{"GST (5%): = ₹10.00", "IGST (18%): = ₹36.00"}));
 }
 
 } // namespace

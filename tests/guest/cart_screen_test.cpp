@@ -129,14 +129,14 @@ TEST_F(CartScreenTest, BillSummaryRows)
          R"([{"name":"GST","type":"percentage","value":5,"isActive":true}])",
          0,
          0,
-         {"Item Total | ₹250.00", "GST (5.0%) | ₹12.50", "To Pay | ₹262.5"}},
+         {"Item Total | ₹250.00", "GST (5%) | ₹12.50", "To Pay | ₹262.5"}},
         {"empty cart keeps amounts and the table charge",
          {},
          R"([{"name":"GST","type":"percentage","value":5,"isActive":true},
              {"name":"Packing","type":"fixed","value":20,"isActive":true}])",
          50,
          0,
-         {"Item Total | ₹0.00", "GST (5.0%) | ₹0.00", "Packing | ₹20.00", "Table Charge | ₹50.00",
+         {"Item Total | ₹0.00", "GST (5%) | ₹0.00", "Packing | ₹20.00", "Table Charge | ₹50.00",
           "To Pay | ₹70.0"}},
         {"inactive, unflagged and nameless charges",
          {cartLine("a", 99.5, 1)},
@@ -175,10 +175,10 @@ TEST_F(CartScreenTest, SummaryFollowsTheCart)
     openScreen();
     auto *summary = named<CartBottomSummary>(screen, QStringLiteral("cartBottomSummary"));
     EXPECT_EQ(summaryLines(summary),
-              (QStringList{"Item Total | ₹0.00", "GST (10.0%) | ₹0.00", "To Pay | ₹0.0"}));
+              (QStringList{"Item Total | ₹0.00", "GST (10%) | ₹0.00", "To Pay | ₹0.0"}));
     visit->setCartItems({cartLine("a", 200, 1)});
     EXPECT_EQ(summaryLines(summary),
-              (QStringList{"Item Total | ₹200.00", "GST (10.0%) | ₹20.00", "To Pay | ₹220.0"}));
+              (QStringList{"Item Total | ₹200.00", "GST (10%) | ₹20.00", "To Pay | ₹220.0"}));
     chooseAmountReward(15);
     EXPECT_EQ(summaryLines(summary).at(2), QStringLiteral("Loyalty reward | -₹15.00"));
     const QLabel *deduction = summary->findChildren<QLabel *>(QStringLiteral("cartBillAmount")).at(2);

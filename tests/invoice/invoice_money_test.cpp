@@ -30,4 +30,20 @@ TEST_P(InvoiceFormMoney, GrandTotal)
 INSTANTIATE_TEST_SUITE_P(Invoice, InvoiceFormMoney, testing::ValuesIn(moneyCases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A typed amount is read as the counter reads it: what is not a number of 0 or more counts 0.
+TEST_F(InvoiceFormFixture, TypedAmountsBelowZeroOrNotNumbersCountZero)
+{
+    for (const char *typed : {"-3", "abc", "-inf"}) {
+        SCOPED_TRACE(typed);
+        AdminInvoiceController &f = openForm(R"({"items":[]})");
+        f.addItem(QStringLiteral("Dish"), QString(), 100);
+        f.addItem(QStringLiteral("Tea"), QString(), 20);
+        f.tableChargeController.setText(QString::fromUtf8(typed));
+        f.discountController.setText(QString::fromUtf8(typed));
+        f.itemPriceControllers[1]->setText(QString::fromUtf8(typed));
+        f.updateItemTotal(1);
+        EXPECT_DOUBLE_EQ(f.grandTotal(), 100);
+    }
+}
+
 } // namespace

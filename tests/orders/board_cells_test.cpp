@@ -407,21 +407,21 @@ TEST_F(BoardCells, EveryColumnTitleStartsWhereItsCellsTextStarts)
 
 } // namespace board_cells_test
 
-// Amounts in whole paise take a short way to their text; every amount reads as the general two-decimal
-// formatting rounds it, ties and amounts between paise included.
-TEST(BoardRowAmount, ReadsTwoDecimalsAsTheGeneralFormattingRoundsThem)
+// The board reads an amount as every other screen and the receipt do: two decimals, halves rounded as the
+// amount is written (2.675 is ₹2.68 though its binary value lies below the half).
+TEST(BoardRowAmount, ReadsTwoDecimalsRoundedAsWritten)
 {
     const QList<std::pair<double, const char *>> cases = {
-        {241, "₹241.00"},    {120.5, "₹120.50"},
-        {19.99, "₹19.99"},   {0.07, "₹0.07"},
-        {1.005, "₹1.00"},    {0.125, "₹0.13"},
-        {2.675, "₹2.67"},    {0, "₹0.00"},
-        {-45.5, "₹-45.50"},  {1e13, "₹10000000000000.00"},
-        {99.999, "₹100.00"}, {1234567.89, "₹1234567.89"},
+        {241, "₹241.00"},     {120.5, "₹120.50"},
+        {19.99, "₹19.99"},    {0.07, "₹0.07"},
+        {1.005, "₹1.01"},     {0.125, "₹0.13"},
+        {2.675, "₹2.68"},     {0, "₹0.00"},
+        {-45.5, "-₹45.50"},   {1e13, "₹10000000000000.00"},
+        {99.999, "₹100.00"},  {1234567.89, "₹1234567.89"},
+        {341.325, "₹341.33"},
     };
     for (const auto &[rupees, text] : cases) {
         SCOPED_TRACE(rupees);
         EXPECT_EQ(BoardRow::amount(rupees), QString::fromUtf8(text));
-        EXPECT_EQ(BoardRow::amount(rupees), QStringLiteral("₹") + QString::number(rupees, 'f', 2));
     }
 }

@@ -97,12 +97,12 @@ TEST_P(NewOrderDialogContent, ShowsTableMessageTotalAndProducts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewOrderDialogContent,
     testing::Values(
-        ContentCase{"Full", Json::object(), "Table :T4", "New order", "₹250.0", "View Products (2)"},
+        ContentCase{"Full", Json::object(), "Table :T4", "New order", "₹250.00", "View Products (2)"},
         ContentCase{"NoTableNoItems",
                     Json{{"tableNumber", nullptr}, {"items", Json::array()}, {"totalAmount", 99.5}}, "<none>",
-                    "New order", "₹99.5", "View Products (0)"},
+                    "New order", "₹99.50", "View Products (0)"},
         ContentCase{"DefaultMessageNoTotal", Json{{"message", "New Order Default"}, {"totalAmount", nullptr}},
-                    "Table :T4", "<none>", "₹0.0", "View Products (2)"}),
+                    "Table :T4", "<none>", "₹0.00", "View Products (2)"}),
     [](const testing::TestParamInfo<ContentCase> &info) { return std::string(info.param.name); });
 
 TEST(NewOrderDialogProducts, RowsShowQuantityVariantPriceAndTheFreeReward)
@@ -115,12 +115,12 @@ TEST(NewOrderDialogProducts, RowsShowQuantityVariantPriceAndTheFreeReward)
         rows << textOf(row, "newOrderProductTitle") + u'|' + textOf(row, "newOrderProductSubtitle") + u'|' +
                     textOf(row, "newOrderProductPrice");
 
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("Masala dosa|Quantity: 2 / Half|₹120.0"),
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Masala dosa|Quantity: 2 / Half|₹120.00"),
                                  QStringLiteral("Filter coffee|Quantity: 1\n🎁 Free · loyalty reward|FREE")}));
     const NewOrderItem unnamed = NewOrderItem::fromJson(Json::object());
     EXPECT_EQ(NewOrderProductRow::titleOf(unnamed), "Unknown");
     EXPECT_EQ(NewOrderProductRow::subtitleOf(unnamed), "Quantity: 0");
-    EXPECT_EQ(NewOrderProductRow::priceOf(unnamed), "₹0.0");
+    EXPECT_EQ(NewOrderProductRow::priceOf(unnamed), "₹0.00");
 }
 
 // ---- the dialog on the live-event queue ----------------------------------------------------------------

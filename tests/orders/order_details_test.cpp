@@ -60,10 +60,21 @@ TEST_F(OrderDetailsPage, DineInOrderShowsMergedLinesItsChargesAndCustomer)
     EXPECT_EQ(shown.tableLocation, "Terrace");
     EXPECT_EQ(shown.paymentAmount, "₹ 184.77");
     EXPECT_FALSE(shown.isPaid);
-    EXPECT_EQ(lineTexts(shown), (QStringList{"Dosa|Full|2|₹199.0", "Tea|-|1|₹0"}));
-    EXPECT_EQ(chargeTexts(shown), (QStringList{"Subtotal=₹199.0", "GST (2%)=₹5.77", "Discount=-₹20.0",
+    EXPECT_EQ(lineTexts(shown), (QStringList{"Dosa|Full|2|₹199.00", "Tea|-|1|₹0.00"}));
+    EXPECT_EQ(chargeTexts(shown), (QStringList{"Subtotal=₹199.00", "GST (2.9%)=₹5.77", "Discount=-₹20.00",
                                                "Grand Total=₹184.77 (bold)"}));
     EXPECT_FALSE(shown.gstNumber);
+}
+
+TEST_F(OrderDetailsPage, TheRewardHasItsRowSoTheRowsAddUpToTheTotal)
+{
+    Json o = dineIn();
+    o["charges"]["loyaltyDiscount"] = 50;
+    o["charges"]["grandTotal"] = 134.77;
+    openOrder(o);
+    EXPECT_EQ(chargeTexts(shownNow()),
+              (QStringList{"Subtotal=₹199.00", "GST (2.9%)=₹5.77", "Discount=-₹20.00",
+                           "Loyalty reward=-₹50.00", "Grand Total=₹134.77 (bold)"}));
 }
 
 TEST_F(OrderDetailsPage, LoadedInvoiceWinsForLinesChargesAndPaymentEvenWhenItHasNoLines)
@@ -72,9 +83,9 @@ TEST_F(OrderDetailsPage, LoadedInvoiceWinsForLinesChargesAndPaymentEvenWhenItHas
     Json invoice = listedInvoice("inv-1", "665f000000000000000000a1");
     board->setSelectedOrderInvoice(Invoice::fromJson(invoice));
     OrderDetailsData shown = shownNow();
-    EXPECT_EQ(lineTexts(shown), QStringList{"Dosa|Full|3|₹298.5"});
-    EXPECT_EQ(chargeTexts(shown), (QStringList{"Subtotal=₹298.5", "Grand Total=₹250.0 (bold)"}));
-    EXPECT_EQ(shown.paymentAmount, "₹ 250.0");
+    EXPECT_EQ(lineTexts(shown), QStringList{"Dosa|Full|3|₹298.50"});
+    EXPECT_EQ(chargeTexts(shown), (QStringList{"Subtotal=₹298.50", "Grand Total=₹250.00 (bold)"}));
+    EXPECT_EQ(shown.paymentAmount, "₹ 250.00");
     EXPECT_TRUE(shown.isPaid); // "PAID" in capitals
 
     invoice["items"] = Json::array();
@@ -141,9 +152,9 @@ TEST_F(OrderDetailsPage, WithoutAnOrderThePageStillDraws)
     EXPECT_EQ(shown.title, "Orders");
     EXPECT_EQ(shown.orderedAt, "-");
     EXPECT_EQ(shown.statusText, "Unknown");
-    EXPECT_EQ(shown.paymentAmount, "₹ 0");
+    EXPECT_EQ(shown.paymentAmount, "₹ 0.00");
     EXPECT_TRUE(shown.lines.isEmpty());
-    EXPECT_EQ(chargeTexts(shown), (QStringList{"Subtotal=₹0", "Grand Total=₹0 (bold)"}));
+    EXPECT_EQ(chargeTexts(shown), (QStringList{"Subtotal=₹0.00", "Grand Total=₹0.00 (bold)"}));
 }
 
 struct LayoutCase {
@@ -236,7 +247,7 @@ TEST_F(OrderDetailsPage, PageFollowsTheOpenOrderAndKeepsExpandedRows)
     board->setSelectedOrderInvoice(Invoice::fromJson(listedInvoice("inv-1", "665f000000000000000000a1")));
     settle();
     ASSERT_EQ(visibleRows().size(), 1);
-    EXPECT_EQ(visibleRows().at(0)->findChild<QLabel *>("itemAmount")->text(), "₹298.5");
+    EXPECT_EQ(visibleRows().at(0)->findChild<QLabel *>("itemAmount")->text(), "₹298.50");
 }
 
 } // namespace

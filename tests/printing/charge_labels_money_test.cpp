@@ -103,7 +103,10 @@ TEST_P(PrintedChargeLabels, ReceiptAndPdf)
     const QStringList rows = receiptRows(invoice);
     const PdfTotals pdf = pdfTotals(invoice);
     EXPECT_EQ(receiptChargeLabels(rows), c.receiptLabels);
-    EXPECT_EQ(pdf.chargeLabels, c.pdfLabels);
+    QStringList pdfLabels;
+    for (const QString &label : c.labels)
+        pdfLabels << label + u':';
+    EXPECT_EQ(pdf.chargeLabels, pdfLabels);
     if (!c.receiptTotalRows.isEmpty()) {
         EXPECT_EQ(receiptTotalRows(rows), c.receiptTotalRows);
     }

@@ -2,7 +2,7 @@
 
 #include "app_services/printing/esc_pos_codec.h"
 #include "app_services/printing/esc_pos_generator.h"
-#include "printing/esc_pos_interpreter.h"
+#include "support/esc_pos_interpreter.h"
 
 #include <QImage>
 #include <functional>

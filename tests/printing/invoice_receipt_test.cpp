@@ -6,9 +6,9 @@
 #include "app_services/printing/esc_pos_generator.h"
 #include "app_services/printing/receipt_geometry.h"
 #include "core/utils/clock.h"
-#include "printing/esc_pos_interpreter.h"
 #include "printing/golden_file.h"
 #include "printing/receipt_fixtures.h"
+#include "support/esc_pos_interpreter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -318,15 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChargeCase{
             "PercentageGetsItsValue", "GST", "percentage", JsonNumber(5), 23.5, {"GST(5%):", "Rs.23.50"}},
-        ChargeCase{"NoTypeCountsAsPercentage",
-                   "GST",
-                   std::nullopt,
-                   JsonNumber(2.5),
-                   11.75,
-                   {"GST(2.5%):", "Rs.11.75"}},
+        ChargeCase{"NoTypeIsAnAmount", "GST", std::nullopt, JsonNumber(2.5), 2.5, {"GST:", "Rs.2.50"}},
+        ChargeCase{"OtherCaseIsAnAmount", "VAT", "PERCENTAGE", JsonNumber(10), 10, {"VAT:", "Rs.10"}},
         ChargeCase{"WholeDoubleValueWithoutDecimals",
                    " VAT ",
-                   "PERCENTAGE",
+                   "percentage",
                    JsonNumber(12.0),
                    56.4,
                    {"VAT(12%):", "Rs.56.40"}},

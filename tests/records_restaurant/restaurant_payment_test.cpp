@@ -29,15 +29,17 @@ TEST(PaymentSettingsCharge, SettingsEndpointReadsNumericTextAsNumber)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
-        const auto charge = payment_gst_response::Charge::fromJson(
+        const auto charge = payment_gst_response::Charge::fromSettingsJson(
             Json::parse((std::string(R"({"value":)") + c.value + "}").c_str()));
         EXPECT_EQ(charge.value, c.expected);
         if (c.expected) {
             EXPECT_EQ(charge.value->isInteger(), c.expected->isInteger());
         }
     }
-    EXPECT_THROW(payment_gst_response::Charge::fromJson(Json::parse(R"({"value":true})")), JsonReadError);
-    EXPECT_THROW(payment_gst_response::Charge::fromJson(Json::parse(R"({"value":[1]})")), JsonReadError);
+    EXPECT_THROW(payment_gst_response::Charge::fromSettingsJson(Json::parse(R"({"value":true})")),
+                 JsonReadError);
+    EXPECT_THROW(payment_gst_response::Charge::fromSettingsJson(Json::parse(R"({"value":[1]})")),
+                 JsonReadError);
 }
 
 TEST(PaymentSettingsCharge, SignInChargeKeepsTheNumberKindAndRefusesText)

@@ -2,8 +2,8 @@
 // One table of bills, run through everything that reckons with the money rule: the counter bill, the invoice
 // form, the guest's bill summary, the PDF invoice and the thermal receipt. Where these are meant to differ
 // (the counter takes a percentage discount of the item total, the invoice form takes it of the charged
-// amount plus the table charge, the guest has no discount) each row gives each total; labels differ in their
-// percentage texts and in what the receipt counts as one.
+// amount plus the table charge, the guest has no discount) each row gives each total. A charge's label is
+// the same everywhere; the receipt writes it compactly ("GST(5%)").
 //
 // Each also rounds its total by its own rule, which the rows with fractions of a rupee give: the counter
 // cuts its whole-rupee amount towards zero, the receipt rounds to the paisa and then rounds off to whole
@@ -34,9 +34,8 @@ struct MoneyCase {
     double counterTotal = 0;
     double invoiceTotal = 0;
     double guestTotal = 0;
-    QStringList counterLabels; // the counter summary's charge lines
+    QStringList labels;        // the counter summary's charge lines, the PDF's applied-charge rows (with ":")
     QStringList guestLabels;   // the guest summary's rows after the item total
-    QStringList pdfLabels;     // the PDF's applied-charge rows
     QStringList receiptLabels; // the receipt's applied-charge rows
     // The rounded totals, checked where a row gives them; the printed invoice's grand total is invoiceTotal.
     std::optional<int> counterAmount; // the counter's whole rupees

@@ -1,5 +1,6 @@
 #include "app_services/pdf/customer_receipt_texts.h"
 
+#include "core/models/money_text.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "platform/translator.h"
@@ -152,8 +153,8 @@ QList<ChargeRow> chargeRows(const std::optional<Charges> &charges)
     rows.append({QStringLiteral("Sub Total :"), NumberText::money(amountOf(charges->subTotal))});
     for (const auto &tax : charges->taxes) {
         if (amountOf(tax.amount) > 0)
-            rows.append({tax.name.value_or(QString()) + QStringLiteral(" (") + asReceived(tax.percentage) +
-                             QStringLiteral("%) :"),
+            rows.append({MoneyText::chargeLabel(tax.name, QStringLiteral("percentage"), tax.percentage) +
+                             QStringLiteral(" :"),
                          NumberText::money(amountOf(tax.amount))});
     }
     if (amountOf(charges->serviceCharge) > 0)

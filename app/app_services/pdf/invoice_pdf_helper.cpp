@@ -9,6 +9,7 @@
 #include "app_services/pdf/pdf_row_layout.h"
 #include "app_services/printing/logo_download.h"
 #include "app_services/printing/receipt_restaurant.h"
+#include "core/models/money_text.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 #include "core/utils/user_image_url.h"
@@ -107,7 +108,7 @@ PdfRowLayout InvoicePdfHelper::composeLayout(const Invoice &invoice, double pape
         user && user->name ? *user->name : QStringLiteral("Guest"),
         user && user->mobile ? *user->mobile : QStringLiteral("N/A"), paperWidthMm);
     const PdfItemsTable items(invoice.items,
-                              charges && charges->subTotal ? NumberText::whole(*charges->subTotal)
+                              charges && charges->subTotal ? MoneyText::paiseWhenAny(*charges->subTotal)
                                                            : QStringLiteral("0"),
                               paperWidthMm);
     const PdfChargesSection chargeRows(charges, paperWidthMm);

@@ -1,8 +1,7 @@
 #include "app_services/pdf/pdf_charges_section.h"
 
 #include "app_services/pdf/pdf_row_layout.h"
-#include "core/models/bill_money.h"
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "platform/translator.h"
 
 PdfChargesSection::PdfChargesSection(std::optional<create_invoice_response::Charges> charges,
@@ -17,22 +16,19 @@ void PdfChargesSection::addTo(PdfRowLayout &layout) const
         return;
     const auto &charges = *_charges;
     const double size = _scale.detail;
-    _buildChargeRow(layout, QStringLiteral("Sub Total:"), NumberText::money(charges.subTotal.value_or(0)),
-                    size);
+    _buildChargeRow(layout, QStringLiteral("Sub Total:"),
+                    MoneyText::twoDecimals(charges.subTotal.value_or(0)), size);
     if (charges.discount.value_or(0) > 0)
-        _buildChargeRow(layout, QStringLiteral("Discount:"), u'-' + NumberText::money(*charges.discount),
+        _buildChargeRow(layout, QStringLiteral("Discount:"), u'-' + MoneyText::twoDecimals(*charges.discount),
                         size);
     if (charges.loyaltyDiscount.value_or(0) > 0)
         _buildChargeRow(layout, trKey(QStringLiteral("lyRewardLine")) + u':',
-                        u'-' + NumberText::money(*charges.loyaltyDiscount), size);
+                        u'-' + MoneyText::twoDecimals(*charges.loyaltyDiscount), size);
     for (const auto &charge : charges.appliedCharges) {
         if (!(charge.amount.value_or(0) > 0))
             continue;
-        QString label = charge.name.value_or(QString());
-        if (payment_settings::chargeKindOf(charge.type) == payment_settings::ChargeKind::percentage &&
-            charge.value)
-            label += QStringLiteral(" (") + BillMoney::receivedText(*charge.value) + QStringLiteral("%)");
-        _buildChargeRow(layout, label + u':', NumberText::money(*charge.amount), size);
+        _buildChargeRow(layout, MoneyText::chargeLabel(charge) + u':', MoneyText::twoDecimals(*charge.amount),
+                        size);
     }
 }
 

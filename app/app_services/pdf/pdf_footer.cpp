@@ -1,7 +1,7 @@
 #include "app_services/pdf/pdf_footer.h"
 
 #include "app_services/pdf/pdf_row_layout.h"
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "core/utils/string_extensions.h"
 #include "platform/translator.h"
 
@@ -14,7 +14,7 @@ void PdfFooter::addTo(PdfRowLayout &layout) const
 {
     const QString separator = QStringLiteral(" : ");
     layout.rule(_scale.ruleSpace);
-    layout.centred(trKey(QStringLiteral("grandTotal")) + separator + NumberText::money(_grandTotal),
+    layout.centred(trKey(QStringLiteral("grandTotal")) + separator + MoneyText::twoDecimals(_grandTotal),
                    _scale.grandTotal, true);
     layout.rule(_scale.ruleSpace);
     layout.gap(_scale.footerGap);

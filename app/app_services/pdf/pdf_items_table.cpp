@@ -1,7 +1,7 @@
 #include "app_services/pdf/pdf_items_table.h"
 
 #include "app_services/pdf/pdf_row_layout.h"
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "platform/translator.h"
 
 namespace
@@ -39,8 +39,8 @@ void PdfItemsTable::addTo(PdfRowLayout &layout) const
         const int quantity = item.quantity.value_or(0);
         const double rate = item.priceAtOrderTime.value_or(0);
         quantities += quantity;
-        layout.tableRow(itemColumns(name, QString::number(quantity), NumberText::whole(rate),
-                                    NumberText::whole(quantity * rate)),
+        layout.tableRow(itemColumns(name, QString::number(quantity), MoneyText::paiseWhenAny(rate),
+                                    MoneyText::paiseWhenAny(quantity * rate)),
                         _scale.detail, _scale.itemPadding);
     }
     layout.endTable();

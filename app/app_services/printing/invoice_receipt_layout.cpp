@@ -2,10 +2,10 @@
 
 #include "app_services/invoice_print_service.h"
 #include "app_services/printing/esc_pos_codec.h"
-#include "app_services/printing/receipt_amount.h"
 #include "app_services/printing/receipt_geometry.h"
 #include "app_services/printing/receipt_restaurant.h"
 #include "core/models/bill_money.h"
+#include "core/models/money_text.h"
 #include "core/utils/clock.h"
 
 #include <QLocale>
@@ -42,26 +42,13 @@ QStringList headerLines()
     return lines;
 }
 
-// "GST(5%)" for a percentage charge, which here is also one without a type or with "percentage" in any
-// letter case; a fixed charge, or a name that already holds "%", stays as named.
-QString chargeLabel(const create_invoice_response::AppliedCharge &charge)
-{
-    const QString name = trimmedOrEmpty(charge.name);
-    QString label = name.isEmpty() ? QStringLiteral("Charge") : name;
-    const bool percentage = !charge.type || charge.type->compare(u"percentage", Qt::CaseInsensitive) == 0;
-    if (charge.value && percentage && !label.contains(QLatin1Char('%')))
-        label += QLatin1Char('(') + BillMoney::wholeOrShortestText(charge.value->toDouble()) +
-                 QStringLiteral("%)");
-    return label;
-}
-
 // "Round Off (-0.48):" for a grand total that is not whole rupees; the text of its whole-rupee total.
 std::optional<std::pair<QString, QString>> roundOff(double grandTotal)
 {
     const std::optional<BillMoney::RoundOff> rounded = BillMoney::roundOff(grandTotal);
     if (!rounded)
         return std::nullopt;
-    QString amount = ReceiptAmount::text(rounded->paise); // never whole: 1 to 50 paise either way
+    QString amount = MoneyText::twoDecimals(static_cast<double>(rounded->paise) / 100); // 1 to 50 paise
     if (rounded->paise >= 0)
         amount.prepend(QLatin1Char('+'));
     return std::pair{QStringLiteral("Round Off (") + amount + QStringLiteral("):"),
@@ -176,7 +163,8 @@ void writeTotals(ReceiptWriter &out, const create_invoice_response::Charges &cha
         out.totalRow(QStringLiteral("Loyalty reward:"), deduction(loyalty));
     for (const create_invoice_response::AppliedCharge &charge : charges.appliedCharges) {
         if (charge.amount && *charge.amount > 0)
-            out.totalRow(chargeLabel(charge) + QLatin1Char(':'), rupees(*charge.amount));
+            out.totalRow(MoneyText::chargeLabel(charge, MoneyText::compactLabel) + QLatin1Char(':'),
+                         rupees(*charge.amount));
     }
     out.sink().hr();
     const double grandTotal = charges.grandTotal.value_or(subTotal);

@@ -1,14 +1,13 @@
 // The amount and wrapping rules of the receipt text.
 
 #include "app_services/invoice_print_service.h"
-#include "app_services/printing/receipt_amount.h"
-#include "core/models/bill_money.h"
+#include "core/models/money_text.h"
 
 #include <QRegularExpression>
 
 QString InvoicePrintService::_formatAmount(std::optional<double> amount)
 {
-    return amount ? ReceiptAmount::text(BillMoney::paise(*amount)) : QStringLiteral("0");
+    return amount ? MoneyText::paiseWhenAny(*amount) : QStringLiteral("0");
 }
 
 QStringList InvoicePrintService::_wrapWords(const QString &text, int limit)

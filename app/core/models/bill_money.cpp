@@ -40,6 +40,13 @@ double discountAmount(const QString &discountType, double value, double base)
     return discountType == QStringLiteral("percentage") ? base * value / 100 : value;
 }
 
+double typedAmount(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) && value > 0 ? value : 0;
+}
+
 std::int64_t paise(double rupees)
 {
     // The two-decimal text rounds on the shortest decimal form, halves away from zero.
@@ -63,17 +70,6 @@ std::optional<RoundOff> roundOff(double total)
 std::int64_t truncatedRupees(double rupees)
 {
     return static_cast<std::int64_t>(std::trunc(rupees));
-}
-
-QString receivedText(const JsonNumber &value)
-{
-    return value.isInteger() ? QString::number(value.toInt()) : NumberText::plain(value.toDouble());
-}
-
-QString wholeOrShortestText(double value)
-{
-    return value == std::trunc(value) ? QString::number(static_cast<qint64>(value))
-                                      : NumberText::plain(value);
 }
 
 } // namespace BillMoney

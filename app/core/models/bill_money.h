@@ -1,7 +1,7 @@
 #pragma once
 
 // The money rule every bill follows, in rupees as floating-point numbers: the item total, each charge's
-// amount, the discount, the percentage texts of charge labels and the rounding of amounts. The counter bill,
+// amount, the discount and the rounding of amounts (their texts are MoneyText's). The counter bill,
 // the invoice form, the guest's bill summary, the PDF invoice and the thermal receipt all reckon with it.
 //
 // Bills are reckoned unrounded; each user rounds where it shows or sends a figure, by its own rule:
@@ -33,6 +33,9 @@ double chargeAmount(const Charge &charge, double itemTotal);
 double chargesTotal(const QList<Charge> &charges, double itemTotal);
 // What a discount takes: `value` percent of `base` when `discountType` is "percentage", else `value`.
 double discountAmount(const QString &discountType, double value, double base);
+// An amount typed into a field (a price, a discount, a table or extra charge): the trimmed text as a
+// number, 0 when it does not parse, is not finite or is below 0.
+double typedAmount(const QString &text);
 // An amount in whole paise, the nearest one with halves away from zero. The half is judged on the amount's
 // shortest decimal form, as written: 2.675 gives 268 and -2.675 gives -268, though the binary value of
 // 2.675 lies a little below the half.
@@ -50,12 +53,5 @@ std::optional<RoundOff> roundOff(double total);
 
 // Whole rupees with the fraction cut off, towards zero (157.99 gives 157, -2.5 gives -2).
 std::int64_t truncatedRupees(double rupees);
-
-// A charge's value in a label as it came: an integer without a decimal point ("5"), a fraction in its
-// shortest form ("2.5", "5.0").
-QString receivedText(const JsonNumber &value);
-// A charge's value in a label as a plain number: a whole value without decimals ("5" for 5 and 5.0), any
-// other in its shortest form ("2.5").
-QString wholeOrShortestText(double value);
 
 } // namespace BillMoney

@@ -1,7 +1,7 @@
 #include "features/tunzo_user/controller/cart_bill_summary.h"
 
 #include "core/models/bill_money.h"
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "features/tunzo_user/controller/guest_cart.h"
 #include "features/tunzo_user/controller/guest_visit.h"
 #include "platform/translator.h"
@@ -9,7 +9,6 @@
 namespace
 {
 
-const QString defaultChargeLabel = QStringLiteral("Charge");
 const QString tableChargeLabel = QStringLiteral("Table Charge");
 
 CartChargeRow chargeRow(const qr_info_response::Charge &charge, double subtotal)
@@ -19,9 +18,7 @@ CartChargeRow chargeRow(const qr_info_response::Charge &charge, double subtotal)
     if (charge.value)
         row.value = charge.value->toDouble();
     row.amount = BillMoney::chargeAmount(charge, subtotal);
-    row.label = charge.name.value_or(defaultChargeLabel);
-    if (row.isPercentage && row.value)
-        row.label += QStringLiteral(" (") + NumberText::fixed(*row.value, 1) + QStringLiteral("%)");
+    row.label = MoneyText::chargeLabel(charge);
     return row;
 }
 

@@ -4,7 +4,7 @@
 //
 //   const CartBill bill = CartBill::of(cart);
 //   bill.subtotal;  // Σ unit price × quantity
-//   bill.rows;      // "GST (5.0%)" 12.5, "Table Charge" 50, "Loyalty reward" -30
+//   bill.rows;      // "GST (5%)" 12.5, "Table Charge" 50, "Loyalty reward" -30
 //   bill.toPay;     // subtotal + charges + table charge − reward
 //
 // A charge counts only when its `isActive` is true: a "percentage" charge takes its value in percent of the

@@ -17,6 +17,13 @@ constexpr auto kChargeFields = std::tuple{
     field(&Charge::isActive, "isActive", boolean),
 };
 
+constexpr auto kSettingsChargeFields = std::tuple{
+    field(&Charge::name, "name", text),
+    field(&Charge::type, "type", text),
+    field(&Charge::value, "value", numberOrNumericText),
+    field(&Charge::isActive, "isActive", boolean),
+};
+
 } // namespace
 
 ChargeKind chargeKindOf(const std::optional<QString> &type)
@@ -25,5 +32,10 @@ ChargeKind chargeKindOf(const std::optional<QString> &type)
 }
 
 JSON_RECORD(Charge, kChargeFields)
+
+Charge Charge::fromSettingsJson(JsonView json)
+{
+    return readRecord<Charge>(json, kSettingsChargeFields);
+}
 
 } // namespace payment_settings

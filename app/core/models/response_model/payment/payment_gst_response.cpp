@@ -10,11 +10,15 @@ namespace payment_gst_response
 namespace
 {
 
-constexpr auto kChargeFields = std::tuple{
-    field(&Charge::name, "name", text),
-    field(&Charge::type, "type", text),
-    field(&Charge::value, "value", numberOrNumericText),
-    field(&Charge::isActive, "isActive", boolean),
+// A charge in the endpoint's form, its value possibly numeric text.
+struct SettingsCharge {
+    void read(JsonView value, Charge &out) const
+    {
+        if (!value.isObject())
+            throwTypeError(value, "an object");
+        out = Charge::fromSettingsJson(value);
+    }
+    Json write(const Charge &value) const { return value.toJson(); }
 };
 
 constexpr auto kConfigFields = std::tuple{
@@ -26,7 +30,7 @@ constexpr auto kConfigFields = std::tuple{
     field(&GstUpiQrConfig::updatedAt, "updatedAt", date),
     field(&GstUpiQrConfig::upiId, "upiId", text),
     field(&GstUpiQrConfig::upiQrCodeUrl, "upiQrCodeUrl", text),
-    field(&GstUpiQrConfig::charges, "charges", listOf(record)),
+    field(&GstUpiQrConfig::charges, "charges", listOf(SettingsCharge{})),
 };
 
 constexpr auto kResponseFields = std::tuple{
@@ -36,7 +40,6 @@ constexpr auto kResponseFields = std::tuple{
 
 } // namespace
 
-JSON_RECORD(Charge, kChargeFields)
 JSON_RECORD(GstUpiQrConfig, kConfigFields)
 JSON_RECORD(PaymentGstResponse, kResponseFields)
 

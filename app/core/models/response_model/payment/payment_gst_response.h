@@ -5,6 +5,7 @@
 
 #include "core/models/date_time.h"
 #include "core/models/json_value.h"
+#include "core/models/response_model/payment/charge.h"
 
 #include <QList>
 #include <QString>
@@ -13,17 +14,8 @@
 namespace payment_gst_response
 {
 
-// One tax or charge as this endpoint sends it; `value` may come as numeric text.
-struct Charge {
-    std::optional<QString> name;
-    std::optional<QString> type;
-    std::optional<JsonNumber> value; // numeric text is parsed; other text leaves it empty
-    std::optional<bool> isActive;
-
-    static Charge fromJson(JsonView json);
-    Json toJson() const;
-    bool operator==(const Charge &) const = default;
-};
+// One tax or charge; this endpoint may send its value as numeric text (read by `Charge::fromSettingsJson`).
+using Charge = payment_settings::Charge;
 
 struct GstUpiQrConfig {
     std::optional<QString> id; // "_id"

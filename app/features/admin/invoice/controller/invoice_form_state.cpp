@@ -1,5 +1,6 @@
 #include "features/admin/invoice/controller/invoice_form_state.h"
 
+#include "core/models/bill_money.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
 
@@ -270,7 +271,7 @@ void InvoiceFormState::updateItemTotal(qsizetype index)
     if (index < 0 || index >= itemQtyControllers.size())
         return;
     const double quantity = typedNumber(itemQtyControllers[index]->text());
-    const double price = typedNumber(itemPriceControllers[index]->text());
+    const double price = BillMoney::typedAmount(itemPriceControllers[index]->text());
     itemTotalControllers[index]->setText(NumberText::money(quantity * price));
     updateCharges();
 }

@@ -13,9 +13,7 @@ namespace
 
 double typedAmount(const TextFieldController &field)
 {
-    bool ok = false;
-    const double value = field.text().trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    return BillMoney::typedAmount(field.text());
 }
 
 } // namespace

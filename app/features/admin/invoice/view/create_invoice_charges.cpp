@@ -1,6 +1,6 @@
 #include "features/admin/invoice/view/create_invoice_charges.h"
 
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "features/admin/invoice/controller/invoice_form_state.h"
 #include "features/admin/invoice/view/create_invoice_buttons.h"
 #include "features/admin/invoice/view/invoice_discount_section.h"
@@ -18,25 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// "GST (5%)" or "Packing (₹20)".
-QString chargeLabel(const payment_settings::Charge &charge)
-{
-    // The value as the settings hold it: "5" for a whole number sent as one, "5.5" or "5.0" otherwise.
-    QString value = QStringLiteral("0");
-    if (charge.value)
-        value = charge.value->isInteger() ? QString::number(charge.value->toInt())
-                                          : NumberText::plain(charge.value->toDouble());
-    const QString amount = charge.type == QStringLiteral("percentage")
-                               ? QString(value + u'%')
-                               : QString(trKey(QStringLiteral("₹")) + value);
-    return charge.name.value_or(QString()) + QStringLiteral(" (") + amount + u')';
-}
-
-} // namespace
 
 CreateInvoiceCharges::CreateInvoiceCharges(InvoiceFormState &form, const InvoiceFormCommands &commands,
                                            QWidget *parent)
@@ -92,7 +73,7 @@ CreateInvoiceCharges::CreateInvoiceCharges(InvoiceFormState &form, const Invoice
 void CreateInvoiceCharges::refreshTotals()
 {
     _rows->rebuild();
-    _grandTotal->setText(NumberText::money(_form.grandTotal()));
+    _grandTotal->setText(MoneyText::twoDecimals(_form.grandTotal()));
 }
 
 QWidget *CreateInvoiceCharges::buildChargeRows()
@@ -105,9 +86,9 @@ QWidget *CreateInvoiceCharges::buildChargeRows()
                                                   QStringLiteral("subTotalRow")));
     int index = 0;
     for (const auto &charge : _form.activeCharges())
-        column->addWidget(InvoiceViewParts::amountRow(chargeLabel(charge),
-                                                      _form.calculateChargeAmount(charge),
-                                                      QStringLiteral("chargeRow%1").arg(index++)));
+        column->addWidget(InvoiceViewParts::amountRow(
+            MoneyText::chargeLabel(charge, MoneyText::amountNamedLabel), _form.calculateChargeAmount(charge),
+            QStringLiteral("chargeRow%1").arg(index++)));
     if (_form.tableCharge() > 0)
         column->addWidget(InvoiceViewParts::amountRow(trKey(QStringLiteral("tableCharge")),
                                                       _form.tableCharge(), QStringLiteral("tableChargeRow")));

@@ -1,6 +1,6 @@
 #include "features/admin/invoice/view/invoice_view_parts.h"
 
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "gui/theme/app_icons.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -48,7 +48,7 @@ QWidget *card(const QString &title, QVBoxLayout *&body, const QString &objectNam
 
 QString rupees(double amount)
 {
-    return trKey(QStringLiteral("₹")) + NumberText::money(amount);
+    return MoneyText::rupees(amount);
 }
 
 QWidget *amountRow(const QString &label, double amount, const QString &objectName, QWidget *parent)
@@ -59,7 +59,7 @@ QWidget *amountRow(const QString &label, double amount, const QString &objectNam
     layout->setContentsMargins(0, 0, 0, 0);
     auto *name = new QLabel(label, row);
     name->setObjectName(objectName + QStringLiteral("Label"));
-    auto *value = new QLabel(NumberText::money(amount), row);
+    auto *value = new QLabel(MoneyText::twoDecimals(amount), row);
     value->setObjectName(objectName + QStringLiteral("Amount"));
     StyleRole::set(value, Style::Role::body);
     value->setFont(AppTheme::font(AppTheme::textBody, QFont::Bold));

@@ -95,10 +95,7 @@ void CounterBillLoading::applyPaymentSettings(const PaymentGstResponse &response
 {
     if (!response.settings)
         return;
-    QList<CounterBill::Charge> charges;
-    for (const payment_gst_response::Charge &charge : response.settings->charges)
-        charges.append({charge.name, charge.type, charge.value, charge.isActive});
-    _bill.setCharges(charges);
+    _bill.setCharges(response.settings->charges);
     SessionState::instance().mergePaymentSettings(*response.settings);
 }
 

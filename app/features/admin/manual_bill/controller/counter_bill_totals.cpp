@@ -1,17 +1,9 @@
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace CounterBillTotals
 {
-
-double typedAmount(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) && value > 0 ? value : 0;
-}
 
 Bill bill(double itemTotal, double taxTotal, double extraCharge, const QString &discountType,
           double discountValue, const std::optional<LoyaltyReward> &reward)

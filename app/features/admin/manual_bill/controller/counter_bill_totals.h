@@ -14,13 +14,13 @@ namespace CounterBillTotals
 
 using payment_settings::Charge;
 
-// An amount typed by the cashier: the trimmed text as a number, 0 when it does not parse or is below 0.
-double typedAmount(const QString &text);
-// The item total, the charges' amounts and the charges that count follow the rule of every bill.
+// The typed amounts, the item total, the charges' amounts and the charges that count follow the rule of every
+// bill.
 using BillMoney::chargeAmount;
 using BillMoney::chargesTotal;
 using BillMoney::isActive;
 using BillMoney::itemTotal;
+using BillMoney::typedAmount;
 
 struct Bill {
     double itemTotal = 0;

@@ -1,25 +1,24 @@
 #include "features/admin/manual_bill/widgets/bill_summary_text.h"
 
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "features/admin/manual_bill/controller/counter_bill_totals.h"
-#include "platform/translator.h"
 
 namespace BillSummaryText
 {
 
 QString rupees(double amount)
 {
-    return QStringLiteral("₹") + NumberText::money(amount);
+    return MoneyText::rupees(amount);
 }
 
 QString deduction(double amount)
 {
-    return QStringLiteral("- ₹") + NumberText::money(amount);
+    return QStringLiteral("- ") + MoneyText::rupees(amount);
 }
 
 QString chargeValueText(const payment_settings::Charge &charge)
 {
-    return BillMoney::receivedText(charge.value.value_or(JsonNumber()));
+    return MoneyText::rate(charge.value.value_or(JsonNumber()));
 }
 
 QList<ChargeLine> chargeLines(const QList<payment_settings::Charge> &charges, double itemTotal)
@@ -32,13 +31,7 @@ QList<ChargeLine> chargeLines(const QList<payment_settings::Charge> &charges, do
         const double amount = CounterBillTotals::chargeAmount(charge, itemTotal);
         if (!(amount > 0))
             continue;
-        const QString name = charge.name.value_or(QString());
-        const bool percentage = charge.kind() == payment_settings::ChargeKind::percentage;
-        lines.append({i,
-                      percentage ? name + QStringLiteral(" (") + chargeValueText(charge) +
-                                       trKey(QStringLiteral("%")) + QStringLiteral(")")
-                                 : name,
-                      amount});
+        lines.append({i, MoneyText::chargeLabel(charge), amount});
     }
     return lines;
 }

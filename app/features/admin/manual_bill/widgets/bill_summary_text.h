@@ -15,8 +15,7 @@ QString rupees(double amount);
 // "- ₹25.00".
 QString deduction(double amount);
 
-// A charge's value as stored: a whole number from the backend without a point ("5"), a typed value with
-// at least one decimal ("5.0", "2.5"); a missing value is "0".
+// A charge's rate as entered ("5", "2.5"); a missing value is "0".
 QString chargeValueText(const payment_settings::Charge &charge);
 
 // One charge as the summary shows it: its position in the bill's charges, its label and its amount.
@@ -26,7 +25,7 @@ struct ChargeLine {
     double amount = 0;
 };
 
-// The active charges whose amount is above 0, in list order; a percentage's label holds its stored value.
+// The active charges whose amount is above 0, in list order, each with its label.
 QList<ChargeLine> chargeLines(const QList<payment_settings::Charge> &charges, double itemTotal);
 
 } // namespace BillSummaryText

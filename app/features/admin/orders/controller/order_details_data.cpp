@@ -1,7 +1,6 @@
 #include "features/admin/orders/controller/order_details_data.h"
 
-#include "core/models/response_model/payment/charge.h"
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "core/utils/string_extensions.h"
 #include "gui/helpers/helpers.h"
 #include "platform/translator.h"
@@ -23,37 +22,24 @@ QString statusTextOf(const std::optional<OrderStatus> &status)
     return CustomStringCase::capitalizeFirstLetter(OrderStatusX::name(*status));
 }
 
-// A percentage charge names its whole percentage: "GST (2%)" for a value of 2.9.
-template <class Charge> QString chargeLabel(const Charge &charge)
-{
-    const QString name = nonEmpty(charge.name);
-    if (payment_settings::chargeKindOf(charge.type) != payment_settings::ChargeKind::percentage)
-        return name;
-    const qint64 percent = charge.value ? charge.value->toInt() : 0;
-    return name + QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
-}
-
 template <class Charges> QList<OrderDetailsChargeRow> chargeRows(const Charges &charges)
 {
     QList<OrderDetailsChargeRow> rows{
         {trKey(QStringLiteral("subtotalTable")), OrderDetailsText::money(charges.subTotal)}};
     for (const auto &applied : charges.appliedCharges)
-        rows.append({chargeLabel(applied), OrderDetailsText::money(applied.amount)});
+        rows.append({MoneyText::chargeLabel(applied), OrderDetailsText::money(applied.amount)});
     if (charges.discount.value_or(0) > 0)
         rows.append({trKey(QStringLiteral("discount")), OrderDetailsText::money(charges.discount, true)});
+    if (charges.loyaltyDiscount.value_or(0) > 0)
+        rows.append(
+            {trKey(QStringLiteral("lyRewardLine")), OrderDetailsText::money(charges.loyaltyDiscount, true)});
     rows.append({trKey(QStringLiteral("grandTotal")), OrderDetailsText::money(charges.grandTotal), true});
     return rows;
 }
 
-// The plain decimal text of a present amount ("250.0", "99.5"); "0" for a missing one.
-QString amountText(std::optional<double> amount)
-{
-    return amount ? NumberText::plain(*amount) : QStringLiteral("0");
-}
-
 QString paymentAmountOf(std::optional<double> grandTotal)
 {
-    return trKey(QStringLiteral("₹")) + u' ' + amountText(grandTotal);
+    return trKey(QStringLiteral("₹")) + u' ' + MoneyText::twoDecimals(grandTotal.value_or(0));
 }
 
 } // namespace
@@ -71,7 +57,8 @@ QString customerName(const std::optional<UserInfo> &user)
 
 QString money(std::optional<double> amount, bool negative)
 {
-    return (negative ? QStringLiteral("-₹") : QStringLiteral("₹")) + amountText(amount);
+    const double value = amount.value_or(0);
+    return MoneyText::rupees(negative ? -value : value);
 }
 
 } // namespace OrderDetailsText

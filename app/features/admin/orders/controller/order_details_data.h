@@ -32,7 +32,7 @@ struct OrderDetailsLine {
     QString nameText() const;
     // The label trimmed with its first letter raised; "-" when blank.
     QString variantText() const;
-    // "₹" and quantity × price; "₹0" without a price.
+    // "₹" and quantity × price with two decimals; "₹0.00" without a price.
     QString amountText() const;
 };
 
@@ -56,7 +56,7 @@ struct OrderDetailsData {
     std::optional<QString> gstNumber; // none: no GST card
     QList<OrderDetailsLine> lines;
     QString specialInstructions;          // empty: no card
-    QList<OrderDetailsChargeRow> charges; // the grand total last
+    QList<OrderDetailsChargeRow> charges; // sub-total, charges, deductions, the grand total last
 
     static OrderDetailsData of(const std::optional<AdminOrder> &order,
                                const std::optional<create_invoice_response::Invoice> &invoice,
@@ -68,6 +68,6 @@ namespace OrderDetailsText
 {
 // The customer's trimmed name with its first letter raised; "POS" for none, blank or "admin".
 QString customerName(const std::optional<UserInfo> &user);
-// "₹" and the plain decimal text of the amount ("₹250.0"; "₹0" for none); "-₹…" when `negative`.
+// "₹" and the amount with two decimals ("₹250.00"; "₹0.00" for none); "-₹…" when `negative`.
 QString money(std::optional<double> amount, bool negative = false);
 } // namespace OrderDetailsText

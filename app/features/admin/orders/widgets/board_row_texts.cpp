@@ -1,5 +1,6 @@
 #include "features/admin/orders/widgets/board_row_texts.h"
 
+#include "core/models/money_text.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/order_groups.h"
 #include "gui/helpers/helpers.h"
@@ -9,7 +10,6 @@
 #include "platform/translator.h"
 #include "session/session_state.h"
 
-#include <cmath>
 #include <optional>
 
 namespace
@@ -59,18 +59,6 @@ QString firstLines(const QList<admin_order_response::Item> &items)
 QString moreBadge(qsizetype count)
 {
     return QStringLiteral("+%1 %2 ▾").arg(count - 2).arg(trKey(QStringLiteral("moreText")));
-}
-
-// The amount in whole paise when it lies within a hair of them, as amounts do: two decimals are then its
-// digits, whatever way the general formatting rounds. None for any other amount, and for zero or less.
-std::optional<qint64> wholePaise(double rupees)
-{
-    constexpr double kLargest = 1e15; // far below 2^53, so the product's rounding error stays under 0.07
-    const double paise = rupees * 100;
-    const double whole = std::nearbyint(paise);
-    if (!(whole > 0 && whole < kLargest && std::abs(paise - whole) < 1e-6))
-        return std::nullopt;
-    return static_cast<qint64>(whole);
 }
 
 } // namespace
@@ -145,12 +133,7 @@ QString itemsPreview(const AdminOrder &order)
 
 QString amount(double rupees)
 {
-    if (const std::optional<qint64> paise = wholePaise(rupees)) {
-        const auto cents = int(*paise % 100);
-        return trKey(QStringLiteral("₹")) + SmallNumberText(*paise / 100).view() + u'.' +
-               QChar(u'0' + cents / 10) + QChar(u'0' + cents % 10);
-    }
-    return trKey(QStringLiteral("₹")) + QString::number(rupees, 'f', 2);
+    return MoneyText::rupees(rupees);
 }
 
 QString age(const AdminOrder &order)

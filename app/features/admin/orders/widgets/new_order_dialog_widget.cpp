@@ -1,6 +1,6 @@
 #include "features/admin/orders/widgets/new_order_dialog_widget.h"
 
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/widgets/board_dialog_card.h"
 #include "features/admin/orders/widgets/board_status_choice.h"
@@ -63,11 +63,6 @@ QHBoxLayout *tintedRow(QWidget *parent, const QString &objectName, const QColor 
     row->setContentsMargins(margins);
     row->addWidget(iconLabel(icon, colour, iconSize, box));
     return row;
-}
-
-QString rupees(std::optional<double> amount)
-{
-    return QStringLiteral("₹") + NumberText::plain(amount.value_or(0));
 }
 
 } // namespace
@@ -146,7 +141,8 @@ QWidget *NewOrderDialogWidget::buildBody(QWidget *parent)
     QWidget *total = totalRow->parentWidget();
     totalRow->addWidget(
         plainLabel(trKey(QStringLiteral("totalAmount")), QStringLiteral("newOrderTotalLabel"), total), 1);
-    auto *amount = plainLabel(rupees(_order.totalAmount), QStringLiteral("newOrderTotal"), total);
+    auto *amount =
+        plainLabel(MoneyText::rupees(_order.totalAmount.value_or(0)), QStringLiteral("newOrderTotal"), total);
     amount->setFont(AppTheme::font(AppTheme::textTitle, QFont::Bold));
     StyleRole::setTone(amount, Style::Tone::success);
     totalRow->addWidget(amount);

@@ -1,6 +1,6 @@
 #include "features/admin/orders/widgets/new_order_product_row.h"
 
-#include "core/utils/number_text.h"
+#include "core/models/money_text.h"
 #include "core/utils/string_extensions.h"
 #include "gui/theme/app_theme.h"
 #include "gui/theme/spacing.h"
@@ -64,5 +64,5 @@ QString NewOrderProductRow::priceOf(const NewOrderItem &item)
 {
     if (item.isLoyaltyReward)
         return trKey(QStringLiteral("lyFree"));
-    return QStringLiteral("₹") + NumberText::plain(item.priceAtOrderTime.value_or(0));
+    return MoneyText::rupees(item.priceAtOrderTime.value_or(0));
 }

@@ -79,17 +79,7 @@ void AdminProfileController::_handlePaymentGstResponse(const PaymentGstResponse 
     upiIdCtrl.setText(settings.upiId.value_or(QString()));
     gstNumberCtrl.setText(settings.gstNumber.value_or(QString()));
 
-    SessionState &session = SessionState::instance();
-    const auto held = session.currentPaymentSettings();
-    SessionState::PaymentSettings next;
-    next.upiId = settings.upiId ? settings.upiId : (held ? held->upiId : std::nullopt);
-    next.gstNumber = settings.gstNumber ? settings.gstNumber : (held ? held->gstNumber : std::nullopt);
-    for (const payment_gst_response::Charge &charge : settings.charges)
-        next.charges.push_back({charge.name, charge.type, charge.value, charge.isActive});
-    if (held == next)
-        session.notifyPaymentSettings(); // readers hear of every answer, also of an unchanged one
-    else
-        session.setCurrentPaymentSettings(next);
+    SessionState::instance().mergePaymentSettings(settings);
 
     QList<ChargeItem *> rows;
     for (const payment_gst_response::Charge &charge : settings.charges)

@@ -1,4 +1,4 @@
-#include "printing/esc_pos_interpreter.h"
+#include "support/esc_pos_interpreter.h"
 
 #include <cmath>
 #include <optional>
