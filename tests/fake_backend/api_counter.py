@@ -12,6 +12,7 @@ from aiohttp import web
 import api_orders
 import seed
 from api_auth import require_token
+from loyalty_rewards import discount_on, held_reward
 
 LOYALTY_MOBILE = "9800000001"
 LOYALTY_CUSTOMER = {
@@ -26,9 +27,10 @@ LOYALTY_CUSTOMER = {
 }
 
 
-def bill_charges(body):
+def bill_charges(body, reward=None):
     """The order's charges as the backend works them out from a counter bill: the active charges on the
-    item total, the extra charge, then the discount, never below 0."""
+    item total, the extra charge, then the discount and the loyalty reward's discount on the item total, never
+    below 0."""
     sub_total = round(sum(float(line.get("priceAtOrderTime") or 0) * int(line.get("quantity") or 0)
                           for line in body.get("items", [])), 2)
     applied = []
@@ -44,8 +46,9 @@ def bill_charges(body):
         applied.append({"name": body.get("extraChargeName") or "Extra Charge", "type": "amount", "value": extra,
                         "amount": extra})
     discount = float(body.get("discount") or 0)
-    total = sub_total + sum(c["amount"] for c in applied) - discount
-    return {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": 0,
+    loyalty = discount_on(reward, sub_total)
+    total = sub_total + sum(c["amount"] for c in applied) - discount - loyalty
+    return {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": loyalty,
             "grandTotal": round(max(total, 0.0), 2)}
 
 
@@ -60,10 +63,12 @@ def billed_table(state, table_id):
 def routes(state):
     bills = {}  # idempotency key -> the order and the invoice the bill created
 
+    def customer_of(mobile):
+        return LOYALTY_CUSTOMER if mobile == LOYALTY_MOBILE else state.loyalty_progress.get(mobile)
+
     async def loyalty_customer(request):
         require_token(state, request)
-        mobile = request.match_info["mobile"]
-        customer = LOYALTY_CUSTOMER if mobile == LOYALTY_MOBILE else state.loyalty_progress.get(mobile)
+        customer = customer_of(request.match_info["mobile"])
         if customer is None:
             return web.json_response({"success": False, "message": "Customer not found"}, status=404)
         return web.json_response({"success": True, "data": customer})
@@ -77,6 +82,7 @@ def routes(state):
             return web.json_response({"success": True, "message": "Already billed", "order": order,
                                       "invoice": invoice})
         user = body.get("user") or {}
+        reward = held_reward(customer_of(str(user.get("mobile") or "").strip()), body.get("loyaltyRewardId"))
         order = state.add_order({
             "user": {"name": user.get("name"), "mobile": user.get("mobile")},
             "tableId": billed_table(state, body.get("tableId")),
@@ -85,7 +91,7 @@ def routes(state):
                        "name": line.get("name"), "quantity": line.get("quantity"),
                        "priceAtOrderTime": line.get("priceAtOrderTime"),
                        "variantLabel": line.get("variantLabel")} for line in body.get("items", [])],
-            "charges": bill_charges(body),
+            "charges": bill_charges(body, reward),
             "payment": {"status": "paid", "method": str(body.get("paymentMethod") or "cash").lower()},
             "status": "completed",
             "invoiceNumber": body.get("invoiceNumber"),

@@ -32,6 +32,7 @@ from aiohttp import web
 import seed
 from api_loyalty_admin import PROGRAM
 from guest_loyalty import guest_progress
+from loyalty_rewards import discount_on, held_reward
 
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
 # Paths as the backend stores them: the logo from the host's root, the payment QR below "uploads/".
@@ -220,15 +221,16 @@ def routes(state):
         if refused:
             return web.json_response({"message": "Some items are not available", "unavailableItems": refused},
                                      status=400)
-        reward = body.get("loyaltyRewardId")
-        progress = guest_progress(state, user.get("mobile")) or {}
-        if reward and not any(r.get("rewardId") == reward for r in progress.get("availableRewards", [])):
+        reward_id = body.get("loyaltyRewardId")
+        reward = held_reward(guest_progress(state, user.get("mobile")), reward_id)
+        if reward_id and reward is None:
             return web.json_response({"message": "This reward is no longer available", "loyaltyError": True},
                                      status=400)
         table = next((t for t in state.tables.values() if t.get("_id") == body.get("tableId")), None)
         lines = guest_lines(state, items)
         sub_total = round(sum(line["priceAtOrderTime"] * line["quantity"] for line in lines), 2)
         applied = seed.applied_charges(sub_total)
+        loyalty = discount_on(reward, sub_total)
         now = datetime.now(timezone.utc)
         order = state.add_order({
             "user": {"name": user.get("name") or "Customer", "mobile": user["mobile"]},
@@ -236,8 +238,8 @@ def routes(state):
             "parentOrderId": body.get("parentOrderId"),
             "items": lines,
             "specialInstructions": body.get("specialInstructions") or "",
-            "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": 0, "loyaltyDiscount": 0,
-                        "grandTotal": round(sub_total + sum(c["amount"] for c in applied), 2)},
+            "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": 0, "loyaltyDiscount": loyalty,
+                        "grandTotal": round(max(sub_total + sum(c["amount"] for c in applied) - loyalty, 0.0), 2)},
             "createdAt": seed.iso(now),
             "updatedAt": seed.iso(now),
             **({"idempotencyKey": body["idempotencyKey"]} if body.get("idempotencyKey") else {}),

@@ -1,6 +1,6 @@
 """Order board endpoints: GET /api/orders (filters and paging), GET /api/orders/count, GET /api/orders/{id},
 PUT /api/orders/status/{id} and GET /api/orders/export (CSV); the invoices of order groups: GET /api/invoices
-(search by customer) and POST /api/invoices/create; the board's day of seed orders; the "newOrder" payload of a
+(search by customer, paged), GET /api/invoices/{id} and POST /api/invoices/create; the board's day of seed orders; the "newOrder" payload of a
 guest's order."""
 
 import csv
@@ -128,9 +128,10 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
                           "quantity": item.get("quantity", 1), "priceAtOrderTime": item.get("priceAtOrderTime", 0),
                           "total": item.get("quantity", 1) * item.get("priceAtOrderTime", 0)})
     sub_total = sum(i["total"] for i in items)
-    applied = [dict(c, amount=charge_amount(c, sub_total)) for c in (root.get("charges") or {}).get("appliedCharges")
-               or []]
-    grand_total = round(sub_total + sum(c["amount"] for c in applied) - discount, 2)
+    billed = root.get("charges") or {}
+    applied = [dict(c, amount=charge_amount(c, sub_total)) for c in billed.get("appliedCharges") or []]
+    loyalty = float(billed.get("loyaltyDiscount") or 0)  # the reward the group's bill redeemed
+    grand_total = round(max(sub_total + sum(c["amount"] for c in applied) - discount - loyalty, 0.0), 2)
     paid = root.get("payment") or {}  # a counter bill's payment carries no time of payment
     return {
         "_id": invoice_id,
@@ -140,7 +141,7 @@ def invoice_of(orders, group_id, invoice_id, payment_method="cash", discount=0, 
         "tableId": (root.get("tableId") or {}).get("_id"),
         "user": dict(root.get("user") or {}),
         "items": items,
-        "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": 0,
+        "charges": {"subTotal": sub_total, "appliedCharges": applied, "discount": discount, "loyaltyDiscount": loyalty,
                     "grandTotal": grand_total},
         "payment": {"method": payment_method, "status": paid.get("status"), "paidAmount": paid.get("paidAmount"),
                     "paidAt": paid.get("paidAt")},
@@ -279,25 +280,44 @@ def routes(state):
         set_status(order, status)
         return web.json_response({"success": True, "message": "Order status updated", "data": order})
 
+    def issued_invoices():
+        """Every group's invoice as it stands now (its creation's customer and later edits laid over), newest
+        group first."""
+        for order in state.orders:
+            if not order.get("invoiceId") or order.get("parentOrderId"):
+                continue
+            paid_by = (order.get("payment") or {}).get("method") or "cash"
+            invoice = invoice_of(state.orders, order["_id"], order["invoiceId"], paid_by,
+                                 float((order.get("charges") or {}).get("discount") or 0),
+                                 state.invoice_lines.get(order["_id"]))
+            invoice.update(state.invoice_changes.get(order["invoiceId"], {}))
+            yield invoice
+
     async def search_invoices(request):
+        """The invoices whose customer has that name and mobile number (each left out matches any), a page at a
+        time."""
         require_token(state, request)
         name = request.query.get("userName")
         mobile = request.query.get("userMobile")
-        found = []
-        for order in state.orders:
-            user = order.get("user") or {}
-            if not order.get("invoiceId") or order.get("parentOrderId"):
-                continue
-            if (name is not None and user.get("name") != name) or (mobile is not None and user.get("mobile") != mobile):
-                continue
-            paid_by = (order.get("payment") or {}).get("method") or "cash"
-            found.append(invoice_of(state.orders, order["_id"], order["invoiceId"], paid_by,
-                                    float((order.get("charges") or {}).get("discount") or 0),
-                                    state.invoice_lines.get(order["_id"])))
+        try:
+            page = max(1, int(request.query.get("page", "1")))
+            limit = max(1, int(request.query.get("limit", "10")))
+        except ValueError as error:
+            return web.json_response({"message": f"Invalid query: {error}"}, status=400)
+        found = [i for i in issued_invoices()
+                 if (name is None or i["user"].get("name") == name) and (mobile is None or i["user"].get("mobile") == mobile)]
         total = len(found)
-        return web.json_response({"message": "Invoices fetched", "data": found[:10],
-                                  "pagination": {"page": 1, "limit": 10, "totalPages": max(1, math.ceil(total / 10)),
-                                                 "totalCount": total}})
+        return web.json_response({"message": "Invoices fetched", "data": found[(page - 1) * limit: page * limit],
+                                  "pagination": {"page": page, "limit": limit,
+                                                 "totalPages": max(1, math.ceil(total / limit)), "totalCount": total}})
+
+    async def one_invoice(request):
+        require_token(state, request)
+        invoice_id = request.match_info["invoice_id"]
+        invoice = next((i for i in issued_invoices() if i["_id"] == invoice_id), None)
+        if invoice is None:
+            return web.json_response({"message": "Invoice not found"}, status=404)
+        return web.json_response({"message": "Invoice fetched", "invoice": invoice})
 
     async def create_invoice(request):
         require_token(state, request)
@@ -318,12 +338,14 @@ def routes(state):
         invoice = invoice_of(state.orders, group_id, invoice_id, payment.get("method") or "cash",
                              float(body.get("discount") or 0), lines)
         user = body.get("user") or {}
-        invoice["user"] = {"name": user.get("name"), "mobile": user.get("mobile")}
+        state.invoice_changes[invoice_id] = {"user": {"name": user.get("name"), "mobile": user.get("mobile")}}
+        invoice.update(state.invoice_changes[invoice_id])
         return web.json_response({"message": "Invoice created successfully", "invoice": invoice})
 
     return [
         web.get("/api/invoices", search_invoices),
         web.post("/api/invoices/create", create_invoice),
+        web.get("/api/invoices/{invoice_id}", one_invoice),
         web.get("/api/orders", list_orders),
         web.get("/api/orders/count", count),
         web.get("/api/orders/export", export),

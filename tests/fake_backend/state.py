@@ -32,6 +32,9 @@ class State:
         self.stock_txns = api_inventory.seed_stock_txns()
         self.tables = api_tables.seed_tables()
         self.invoice_lines = {}  # order group id -> the lines its invoice was created with
+        # invoice id -> fields laid over the invoice built from its orders: the customer it was created for and
+        # the later edits (date, customer)
+        self.invoice_changes = {}
 
     def _signature(self, body):
         return hmac.new(self.token_secret, body.encode(), hashlib.sha256).hexdigest()
