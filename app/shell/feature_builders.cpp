@@ -121,6 +121,12 @@ QCoro::Task<void> openBoardOrderInvoice(AdminOrder order)
     }
 }
 
+void recordBoardOrderInvoice(QString orderId, create_invoice_response::Invoice invoice)
+{
+    if (auto *board = Get::maybeFind<AdminOrderController>())
+        board->recordOrderInvoice(orderId, invoice);
+}
+
 // The admin home's sales row: the best sellers, then today's sales.
 QList<QWidget *> dashboardSalesCards()
 {
@@ -136,7 +142,8 @@ void installFeatureBuilders()
     WaiterTabBodies::setPageBuilder(staffModulePage);
     SettingsPanels::setBuilder(settingsPanel);
     DashboardSalesCards::setBuilder(dashboardSalesCards);
-    InvoiceBoardLinks::install({completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice});
+    InvoiceBoardLinks::install(
+        {completeBoardOrder, reloadBoardOrders, openBoardOrderInvoice, recordBoardOrderInvoice});
     MenuFormFields::setAddCategoryDialog(showAddCategoryDialog);
     GuestWiring::registerGuestDialogs();
 }

@@ -111,19 +111,6 @@ bool staffConnected(FakeBackend &backend)
     return false;
 }
 
-// The system's back action (Alt+Left) on the page shown.
-void pressBack()
-{
-    QWidget *page = Navigator::instance().currentPage();
-    ASSERT_NE(page, nullptr);
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !page->isAncestorOf(focus)) {
-        page->setFocus();
-        focus = page;
-    }
-    QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
-}
-
 TEST_F(Road, AcceptOfANewOrderWhileABillIsRungUpKeepsTheBillForBackAndPrint)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());

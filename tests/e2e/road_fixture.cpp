@@ -1,6 +1,10 @@
 #include "road_fixture.h"
 
+#include "platform/navigator.h"
 #include "support/wait_until.h"
+
+#include <QApplication>
+#include <QTest>
 
 void Road::SetUp()
 {
@@ -43,6 +47,18 @@ void Road::openFromSideMenu(const QString &entry, const QString &route)
 {
     ASSERT_TRUE(screen.click(entry)) << ScreenUser::describeScreen().toStdString();
     ASSERT_TRUE(RunningProgram::waitForRoute(route)) << RunningProgram::route().toStdString();
+}
+
+void Road::pressBack()
+{
+    QWidget *page = Navigator::instance().currentPage();
+    ASSERT_NE(page, nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !page->isAncestorOf(focus)) {
+        page->setFocus();
+        focus = page;
+    }
+    QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
 }
 
 bool Road::waitForRequests(const QString &method, const QString &path, size_t count)

@@ -37,6 +37,9 @@ protected:
     // With a name, answers the guest's details dialog (a first order) with it and the WhatsApp number.
     void orderMasalaDosa(const QString &name = {}, const QString &mobile = {});
 
+    // The system's back action (Alt+Left) on the page shown.
+    static void pressBack();
+
     // The requests of `method` to paths starting with `path` the backend received so far.
     Json requestsTo(const QString &method, const QString &path) { return backend.requests(method, path); }
     // Waits until the backend received `count` of them.

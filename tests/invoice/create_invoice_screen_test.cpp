@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <limits>
 
 namespace
 {
@@ -321,19 +322,20 @@ TEST_F(CreateInvoicePage, StepperAndAddButtonDrawTheirSignsAsIconsAndSayWhatThey
 TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersACustomItem)
 {
     QWidget *page = open(R"({"_id":"o1","items":[{"name":"Tea","quantity":1,"priceAtOrderTime":20}]})");
-    controller()->bindableMenuList().setValue(
-        {dish("m1", "paneer tikka", {{"Half", 150}, {"Full", 280}}), dish("m2", "Plain Naan", {})});
+    controller()->bindableMenuList().setValue({dish("m1", "paneer tikka", {{"Half", 150}, {"Full", 280}}),
+                                               dish("m2", "Plain Naan", {}),
+                                               dish("m6", "Butter Naan", {{"", 45}})});
 
     click(visibleChild<QToolButton>(page, "decrementQty")); // quantity 1: the line goes
     EXPECT_NE(visibleChild<QLabel>(page, "noInvoiceItems"), nullptr);
 
-    addFromMenu(page, "m2", QStringLiteral("+ Add"));
-    addFromMenu(page, "m2", QStringLiteral("+ Add"));
+    addFromMenu(page, "m6", QStringLiteral("+ Add"));
+    addFromMenu(page, "m6", QStringLiteral("+ Add"));
     ASSERT_EQ(controller()->order->items.size(), 1); // one line, two of the dish
     EXPECT_EQ(controller()->order->items[0].quantity, 2);
     EXPECT_EQ(labelText(visibleChild<QWidget>(page, "invoiceItemRow0"), "itemQty"), QStringLiteral("2"));
     EXPECT_EQ(controller()->order->items[0].variantLabel, QStringLiteral("1 portion"));
-    EXPECT_EQ(controller()->order->items[0].priceAtOrderTime, 0.0);
+    EXPECT_EQ(controller()->order->items[0].priceAtOrderTime, 45.0);
 
     // Another variant of a dish is a line of its own.
     addFromMenu(page, "m1", QStringLiteral("+ Half"));
@@ -356,6 +358,46 @@ TEST_F(CreateInvoicePage, MenuSearchAddsOneMoreToTheLineOfTheSameDishAndOffersAC
     QWidget *custom = Navigator::instance().topDialog()->content();
     EXPECT_EQ(custom->objectName(), QStringLiteral("customItemDialog"));
     EXPECT_EQ(visibleChild<QLineEdit>(custom, "customItemName")->text(), QStringLiteral("masala chai"));
+}
+
+// A dish without a billable price is refused as the counter refuses it: the message, no line, the search
+// still open for another dish.
+TEST_F(CreateInvoicePage, MenuSearchRefusesADishWithoutABillablePrice)
+{
+    QWidget *page = open(R"({"_id":"o1"})");
+    const struct {
+        const char *dish;
+        const char *chip;
+        MenuItem item;
+    } cases[] = {
+        {"no variant", "+ Add", dish("m1", "Plain Naan", {})},
+        {"no price", "+ Add",
+         [] {
+             MenuItem item = dish("m2", "Jeera Rice", {});
+             item.variants = {{.label = QStringLiteral("Bowl")}};
+             return item;
+         }()},
+        {"zero", "+ Half", dish("m3", "Dal", {{"Half", 0}, {"Full", 120}})},
+        {"negative", "+ Add", dish("m4", "Lassi", {{"Glass", -40}})},
+        {"infinite", "+ Add", dish("m5", "Kheer", {{"Bowl", std::numeric_limits<double>::infinity()}})},
+        {"not a number", "+ Add", dish("m6", "Halwa", {{"Bowl", std::numeric_limits<double>::quiet_NaN()}})},
+    };
+    QList<MenuItem> menu;
+    for (const auto &c : cases)
+        menu << c.item;
+    controller()->bindableMenuList().setValue(menu);
+    const QString refusal = trKey(QStringLiteral("counterDishNotPriced"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dish);
+        feedback->messages.clear();
+        addFromMenu(page, c.item.id->toUtf8().constData(), QString::fromUtf8(c.chip));
+        EXPECT_EQ(feedback->messages, QStringList{refusal});
+        EXPECT_TRUE(controller()->order->items.isEmpty());
+        ASSERT_NE(Navigator::instance().topDialog(), nullptr) << "the search stays open";
+        Navigator::instance().closeDialog(Navigator::instance().topDialog());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(createRequests().isEmpty());
 }
 
 // A dish of one variant is added under the label a guest's order gives its line, so a dish already on the

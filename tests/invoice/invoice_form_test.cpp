@@ -264,6 +264,7 @@ TEST_F(InvoiceForm, CreatesTheInvoiceCompletesTheOrderAndRefreshesTheBoard)
 {
     replyCreated(server, R"({"_id":"inv1","parentOrderId":"p1"})");
     AdminInvoiceController &f = openForm(kTwoLineOrder);
+    board->setSelectedOrder(orderFrom(kTwoLineOrder)); // its details page is open under the form
     const qsizetype boardLoads = orderListRequests().size();
     await(f.handleCreateInvoice(/*navigateToPreview=*/false));
 
@@ -273,6 +274,10 @@ TEST_F(InvoiceForm, CreatesTheInvoiceCompletesTheOrderAndRefreshesTheBoard)
     EXPECT_TRUE(f.isInvoiceCreated());
     EXPECT_FALSE(f.isCreatingInvoice());
     EXPECT_EQ(f.order->invoiceId, QStringLiteral("inv1"));
+    // The details page learns it: from now on it offers the invoice instead of making another.
+    EXPECT_EQ(board->selectedOrder()->invoiceId, QStringLiteral("inv1"));
+    ASSERT_TRUE(board->selectedOrderInvoice());
+    EXPECT_EQ(board->selectedOrderInvoice()->id, QStringLiteral("inv1"));
     EXPECT_TRUE(feedback->messages.contains(QStringLiteral("Invoice created successfully ✅")));
     EXPECT_TRUE(
         waitUntil([&] { return !server.requestsTo(QStringLiteral("/api/orders/status/o1")).isEmpty(); }));

@@ -250,6 +250,10 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
          "/api/invoices", Q{{"userName", "Ravi"}, {"userMobile", "98765"}, {"page", "1"}, {"limit", "10"}}},
         {"getInvoices without names", [](ApiService &a) { return sent(a.getInvoices()); }, "GET",
          "/api/invoices", Q{{"page", "1"}, {"limit", "10"}}},
+        {"getInvoices page 3", [](ApiService &a) { return sent(a.getInvoices("Ravi", {}, 3)); }, "GET",
+         "/api/invoices", Q{{"userName", "Ravi"}, {"page", "3"}, {"limit", "10"}}},
+        {"getInvoiceById", [](ApiService &a) { return sent(a.getInvoiceById("665f/../x")); }, "GET",
+         "/api/invoices/665f%2F..%2Fx"},
 
         // Menu and categories.
         {"getCategoryList", [](ApiService &a) { return sent(a.getCategoryList("dal", 10, 3)); }, "GET",
@@ -480,7 +484,7 @@ TEST_F(ApiServiceTest, EveryOperationOnTheWire)
             EXPECT_TRUE(sent.body.isEmpty());
         }
     }
-    EXPECT_EQ(operations.size(), 66);
+    EXPECT_EQ(operations.size(), 67);
 }
 
 TEST_F(ApiServiceTest, IdentifiersStayInsideTheirPathSegment)

@@ -1,9 +1,12 @@
 // The board's Print on a counter bill against the demo backend: the bill is posted the way the outbox posts
 // it (a percentage, a fixed charge and an extra charge), shows on the board at its table, and Print there
-// finds the invoice the bill made and prints it with the bill's own total, each time, never making another.
+// finds the invoice the bill made and prints it with the bill's own total, each time, never making another:
+// after its customer was edited too, and for a bill among many of the same walk-in customer. A loyalty
+// reward redeemed at the counter comes off the bill on the board and on its invoice.
 
 #include "support/board_fixture.h"
 
+#include "features/admin/invoice/controller/admin_invoice_controller.h"
 #include "features/admin/orders/view/desktop/order_table_desktop.h"
 #include "features/admin/orders/view/desktop/order_table_model.h"
 #include "features/admin/orders/view/desktop/row_actions_delegate.h"
@@ -37,6 +40,16 @@ Json counterBill()
 
 } // namespace
 
+// Another bill of the counter's loyalty customer, with the "₹50 off" reward she holds.
+Json rewardedBill()
+{
+    Json bill = counterBill();
+    bill["idempotencyKey"] = "print-demo-reward";
+    bill["user"] = {{"name", "Asha Rao"}, {"mobile", "9800000001"}};
+    bill["loyaltyRewardId"] = "665f00000000000000000501";
+    return bill;
+}
+
 class BoardPrintOnDemoBackend : public BoardFixture
 {
 protected:
@@ -48,10 +61,7 @@ protected:
         useClient(makeClient(backend.baseUrl()));
         signInAdminSession(HomeScreenType::order);
         board->clearAllFilters(false);
-        const std::optional<Json> billed =
-            backend.post(QStringLiteral("/api/invoices/manual-order"), counterBill(), *storedToken);
-        ASSERT_TRUE(billed && billed->contains("order"));
-        billId = QString::fromStdString((*billed)["order"]["_id"].get<std::string>());
+        ASSERT_NO_FATAL_FAILURE(billId = postBill(counterBill()));
         load();
         table = std::make_unique<OrderTableDesktop>(board);
         table->resize(1600, 800);
@@ -62,6 +72,27 @@ protected:
     {
         table.reset();
         BoardFixture::TearDown();
+    }
+
+    // Posts a counter bill as the outbox does; the identifier of its order.
+    QString postBill(const Json &bill)
+    {
+        const std::optional<Json> billed =
+            backend.post(QStringLiteral("/api/invoices/manual-order"), bill, *storedToken);
+        if (!billed || !billed->contains("order")) {
+            ADD_FAILURE() << "the bill was not taken";
+            return {};
+        }
+        return QString::fromStdString((*billed)["order"]["_id"].get<std::string>());
+    }
+
+    AdminOrder listedBill() const
+    {
+        for (const AdminOrder &order : board->orders())
+            if (order.id == billId)
+                return order;
+        ADD_FAILURE() << "the bill is not listed";
+        return {};
     }
 
     // Clicks the Print button of the bill's row, as a cashier does, and waits for the print to end.
@@ -109,4 +140,53 @@ TEST_F(BoardPrintOnDemoBackend, PrintOnACounterBillPrintsTheBillsOwnInvoiceWithI
     EXPECT_EQ(printedInvoices.at(1).id, printed.id);
     EXPECT_TRUE(backend.requests(QStringLiteral("POST"), QStringLiteral("/api/invoices/create")).empty());
     EXPECT_TRUE(feedback->errors.empty());
+}
+
+TEST_F(BoardPrintOnDemoBackend, AReprintAfterTheCustomerWasEditedShowsTheEditAndMakesNoInvoice)
+{
+    ASSERT_NO_FATAL_FAILURE(clickPrint());
+    ASSERT_EQ(printedInvoices.size(), 1);
+    AdminInvoiceController editor(client.get());
+    await(
+        editor.updateCustomerDetails(std::make_shared<AdminOrderController::Invoice>(printedInvoices.first()),
+                                     QString(), QStringLiteral("Asha Rao")));
+    ASSERT_EQ(backend.requests(QStringLiteral("PUT"), QStringLiteral("/api/invoices/")).size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(clickPrint());
+    ASSERT_EQ(printedInvoices.size(), 2) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(printedInvoices.at(1).id, printedInvoices.at(0).id);
+    ASSERT_TRUE(printedInvoices.at(1).user);
+    EXPECT_EQ(printedInvoices.at(1).user->name, QStringLiteral("Asha Rao"));
+    EXPECT_TRUE(backend.requests(QStringLiteral("POST"), QStringLiteral("/api/invoices/create")).empty());
+}
+
+TEST_F(BoardPrintOnDemoBackend, TheEleventhNewestWalkInBillIsFoundWithoutMakingAnother)
+{
+    for (int n = 0; n < 10; ++n) {
+        Json bill = counterBill();
+        bill["idempotencyKey"] = "print-demo-bill-" + std::to_string(n);
+        ASSERT_FALSE(postBill(bill).isEmpty());
+    }
+    load();
+
+    ASSERT_NO_FATAL_FAILURE(clickPrint());
+    ASSERT_EQ(printedInvoices.size(), 1) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(printedInvoices.first().parentOrderId, billId);
+    EXPECT_TRUE(backend.requests(QStringLiteral("POST"), QStringLiteral("/api/invoices/create")).empty());
+}
+
+TEST_F(BoardPrintOnDemoBackend, ARewardRedeemedAtTheCounterComesOffTheBillOnTheBoardAndItsInvoice)
+{
+    ASSERT_NO_FATAL_FAILURE(billId = postBill(rewardedBill()));
+    load();
+    const AdminOrder listed = listedBill();
+    ASSERT_TRUE(listed.charges && listed.charges->grandTotal);
+    EXPECT_DOUBLE_EQ(*listed.charges->grandTotal, 504.0); // 554 less the ₹50 reward
+
+    ASSERT_NO_FATAL_FAILURE(clickPrint());
+    ASSERT_EQ(printedInvoices.size(), 1) << messages.join(u'\n').toStdString();
+    const AdminOrderController::Invoice printed = printedInvoices.first();
+    ASSERT_TRUE(printed.charges && printed.charges->grandTotal && printed.charges->loyaltyDiscount);
+    EXPECT_DOUBLE_EQ(*printed.charges->loyaltyDiscount, 50.0);
+    EXPECT_DOUBLE_EQ(*printed.charges->grandTotal, 504.0);
 }

@@ -28,6 +28,25 @@ QByteArray invoicesPage(Json invoices)
     return QByteArray::fromStdString(Json{{"message", "ok"}, {"data", std::move(invoices)}}.dump());
 }
 
+// Page `page` of `pages` of a search, ten invoices to a page.
+ScriptedReply searchPage(Json invoices, int page, int pages)
+{
+    const Json pagination{{"page", page}, {"limit", 10}, {"totalPages", pages}, {"totalCount", pages * 10}};
+    return jsonReply(
+        200, QByteArray::fromStdString(
+                 Json{{"message", "ok"}, {"data", std::move(invoices)}, {"pagination", pagination}}.dump()));
+}
+
+// Ten invoices of other groups.
+Json othersInvoices()
+{
+    Json invoices = Json::array();
+    for (int n = 0; n < 10; ++n)
+        invoices.push_back(
+            listedInvoice("other" + std::to_string(n), "665f0000000000000000c" + std::to_string(n)));
+    return invoices;
+}
+
 class OrderInvoices : public BoardFixture
 {
 protected:
@@ -115,7 +134,7 @@ TEST_P(InvoiceLookup, FindsTheGroupsInvoiceAndSetsOnlyTheListedInvoiceId)
     AdminOrder stale = listed(kPrintAddOn1);
     stale.status = OrderStatus::pending; // an older copy than the one the last load listed
 
-    const std::optional<GetInvoicesResponce> answer = await(board->checkInvoiceExists(stale));
+    const std::optional<AdminOrderController::Invoice> answer = await(board->checkInvoiceExists(stale));
 
     EXPECT_EQ(answer.has_value(), c.found);
     const QList<CapturedRequest> lookups = server.requestsTo("/api/invoices");
@@ -357,6 +376,96 @@ TEST_F(OrderInvoices, ANewInvoiceIsBuiltFromTheBackendsCopyOfTheRootOrder)
     EXPECT_EQ(body["items"][0]["total"], 120.0);
     EXPECT_EQ(listed(kPrintRoot).invoiceId, "inv-new");
 }
+
+// The board's Print makes an invoice only when the group has none: the invoice the order names is read by
+// its identifier (its customer may have been edited since), an order naming none has its customer's
+// invoices searched to the last page, and a lookup that fails makes nothing.
+struct FindOrMakeCase {
+    const char *name;
+    std::optional<QString> invoiceId; // the one the printed order names
+    QList<ScriptedReply> readById;    // GET /api/invoices/<invoiceId>
+    QList<ScriptedReply> search;      // GET /api/invoices, page after page
+    const char *printed;              // none: nothing printed
+    QStringList searchedPages;
+    int creations;
+};
+
+class FindOrMakeInvoice : public OrderInvoices, public testing::WithParamInterface<FindOrMakeCase>
+{
+};
+
+TEST_P(FindOrMakeInvoice, PrintMakesAnInvoiceOnlyWhenTheGroupHasNone)
+{
+    const FindOrMakeCase &c = GetParam();
+    if (c.invoiceId)
+        server.replySequence("GET", QStringLiteral("/api/invoices/") + *c.invoiceId, c.readById);
+    server.replySequence("GET", "/api/invoices", c.search);
+    server.reply("POST", "/api/invoices/create", jsonReply(201, kCreated));
+    AdminOrder order = listed(kPrintRoot);
+    order.invoiceId = c.invoiceId;
+
+    await(board->handleInvoiceButtonClick(order));
+
+    QStringList pages;
+    for (const CapturedRequest &search : server.requestsTo("/api/invoices"))
+        pages << search.query.queryItemValue("page");
+    EXPECT_EQ(pages, c.searchedPages);
+    EXPECT_EQ(server.requestsTo("/api/invoices/create").size(), c.creations);
+    if (c.printed) {
+        ASSERT_EQ(printedInvoices.size(), 1);
+        EXPECT_EQ(printedInvoices[0].id, QString::fromLatin1(c.printed));
+        EXPECT_EQ(listed(kPrintRoot).invoiceId, QString::fromLatin1(c.printed));
+    } else {
+        EXPECT_TRUE(printedInvoices.isEmpty());
+        EXPECT_FALSE(feedback->messages.isEmpty()) << "the failed lookup is reported";
+    }
+}
+
+const QByteArray kEditedInvoice = QByteArray::fromStdString(
+    Json{{"message", "ok"},
+         {"invoice",
+          {{"_id", "inv-own"}, {"parentOrderId", kPrintRoot}, {"user", {{"name", "Ravi"}, {"mobile", ""}}}}}}
+        .dump());
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindOrMakeInvoice,
+    testing::Values(FindOrMakeCase{"NamesItsInvoice",
+                                   QStringLiteral("inv-own"),
+                                   {jsonReply(200, kEditedInvoice)},
+                                   {searchPage(Json::array(), 1, 1)},
+                                   "inv-own",
+                                   {},
+                                   0},
+                    FindOrMakeCase{"NamesAnInvoiceTheBackendDoesNotKnow",
+                                   QStringLiteral("inv-gone"),
+                                   {jsonReply(404, R"({"message":"Invoice not found"})")},
+                                   {searchPage(Json::array({listedInvoice("inv1", kPrintRoot)}), 1, 1)},
+                                   "inv1",
+                                   {"1"},
+                                   0},
+                    FindOrMakeCase{"OnTheSecondPageOfTheSearch",
+                                   std::nullopt,
+                                   {},
+                                   {searchPage(othersInvoices(), 1, 2),
+                                    searchPage(Json::array({listedInvoice("inv1", kPrintRoot)}), 2, 2)},
+                                   "inv1",
+                                   {"1", "2"},
+                                   0},
+                    FindOrMakeCase{"NoneExists",
+                                   std::nullopt,
+                                   {},
+                                   {searchPage(othersInvoices(), 1, 2), searchPage(Json::array(), 2, 2)},
+                                   "inv-new",
+                                   {"1", "2"},
+                                   1},
+                    FindOrMakeCase{"TheSearchFails",
+                                   std::nullopt,
+                                   {},
+                                   {jsonReply(500, R"({"message":"boom"})")},
+                                   nullptr,
+                                   {"1"},
+                                   0}),
+    [](const testing::TestParamInfo<FindOrMakeCase> &info) { return std::string(info.param.name); });
 
 struct BackgroundCase {
     const char *name;

@@ -7,6 +7,11 @@
 namespace BillMoney
 {
 
+bool isBillablePrice(std::optional<double> price)
+{
+    return price && std::isfinite(*price) && *price > 0;
+}
+
 double itemTotal(const QList<CartMenuItem> &lines)
 {
     double total = 0;

@@ -48,7 +48,8 @@ inline constexpr Endpoint<GetInvoicesResponce> getInvoices{
     {"GET",
      "/api/invoices",
      none,
-     {optionalKey("userName"), optionalKey("userMobile"), fixedKey("page", "1"), fixedKey("limit", "10")}}};
+     {optionalKey("userName"), optionalKey("userMobile"), optionalKey("page"), fixedKey("limit", "10")}}};
+inline constexpr Endpoint<CreateInvoicesResponse> getInvoiceById{{"GET", "/api/invoices/{id}"}};
 
 // Menu and categories.
 inline constexpr Endpoint<CategoriesResponse> getCategoryList{

@@ -311,9 +311,15 @@ QCoro::Task<CommonResponse> ApiService::updateInvoice(const QString &id, const J
     return call(E::updateInvoice, withId(id, body));
 }
 
-QCoro::Task<GetInvoicesResponce> ApiService::getInvoices(const Text &userName, const Text &userMobile)
+QCoro::Task<GetInvoicesResponce> ApiService::getInvoices(const Text &userName, const Text &userMobile,
+                                                         int page)
 {
-    return call(E::getInvoices, withQuery({userName, userMobile}));
+    return call(E::getInvoices, withQuery({userName, userMobile, numberText(page)}));
+}
+
+QCoro::Task<CreateInvoicesResponse> ApiService::getInvoiceById(const QString &id)
+{
+    return call(E::getInvoiceById, withId(id));
 }
 
 // ---- menu and categories -----------------------------------------------------------------------------

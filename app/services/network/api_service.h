@@ -81,7 +81,11 @@ public:
     QCoro::Task<CreateInvoicesResponse> createInvoice(const CreateInvoicesRequest &request);
     // A date or customer edit of a created invoice.
     QCoro::Task<CommonResponse> updateInvoice(const QString &id, const Json &body);
-    QCoro::Task<GetInvoicesResponce> getInvoices(const Text &userName = {}, const Text &userMobile = {});
+    // One page (from 1) of the invoices of a customer's name and mobile number, ten to a page.
+    QCoro::Task<GetInvoicesResponce> getInvoices(const Text &userName = {}, const Text &userMobile = {},
+                                                 int page = 1);
+    // One invoice by its identifier.
+    QCoro::Task<CreateInvoicesResponse> getInvoiceById(const QString &id);
 
     // Menu and categories.
     QCoro::Task<CategoriesResponse> getCategoryList(const Text &query = {}, Number limit = {},

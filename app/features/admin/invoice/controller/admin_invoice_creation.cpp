@@ -146,8 +146,10 @@ QCoro::Task<void> AdminInvoiceController::handleCreateInvoice(bool navigateToPre
         _form->setInvoiceCreated(true);
         order->invoiceId = response.invoice->id;
         const QString orderId = order->id.value_or(QString());
-        if (!orderId.isEmpty())
+        if (!orderId.isEmpty()) {
+            InvoiceBoardLinks::recordOrderInvoice(orderId, *response.invoice);
             GuardedZone::spawn(InvoiceBoardLinks::completeOrder(orderId));
+        }
         feedback.showMessage(QStringLiteral("Invoice created successfully ✅"));
         followSavedInvoice(*response.invoice, request, shownTotal);
         co_await _refreshOrders();

@@ -36,4 +36,10 @@ QCoro::Task<void> openOrderInvoice(AdminOrder order)
     }
 }
 
+void recordOrderInvoice(QString orderId, create_invoice_response::Invoice invoice)
+{
+    if (Slot::value().recordOrderInvoice)
+        Slot::value().recordOrderInvoice(std::move(orderId), std::move(invoice));
+}
+
 } // namespace InvoiceBoardLinks

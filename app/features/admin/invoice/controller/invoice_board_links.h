@@ -5,6 +5,7 @@
 //   co_await InvoiceBoardLinks::completeOrder(orderId);   // shown completed at once, sent or queued
 
 #include "core/models/response_model/admin_order/admin_order_response.h"
+#include "core/models/response_model/admin_order/create_invoice_response.h"
 
 #include <QString>
 #include <functional>
@@ -20,6 +21,8 @@ struct Links {
     std::function<QCoro::Task<void>()> reloadOrders;
     // The board's invoice action for an order: finds or makes its invoice, then prints it.
     std::function<QCoro::Task<void>(AdminOrder order)> openOrderInvoice;
+    // The order's invoice was made: the board's order names it from now on (its details page opens it).
+    std::function<void(QString orderId, create_invoice_response::Invoice invoice)> recordOrderInvoice;
 };
 
 void install(Links links);
@@ -27,5 +30,6 @@ void install(Links links);
 QCoro::Task<void> completeOrder(QString orderId);
 QCoro::Task<void> reloadOrders();
 QCoro::Task<void> openOrderInvoice(AdminOrder order);
+void recordOrderInvoice(QString orderId, create_invoice_response::Invoice invoice);
 
 } // namespace InvoiceBoardLinks

@@ -3,6 +3,9 @@
 #include "core/models/bill_money.h"
 #include "core/utils/number_text.h"
 #include "core/utils/string_extensions.h"
+#include "platform/dev_log.h"
+#include "platform/translator.h"
+#include "platform/user_feedback.h"
 
 #include <QHash>
 #include <algorithm>
@@ -226,6 +229,18 @@ void InvoiceFormState::addItem(const QString &name, const QString &variantLabel,
     order->items.push_back(line);
     appendLineFields(name, quantity, price, NumberText::money(quantity * price));
     updateCharges();
+}
+
+bool InvoiceFormState::addMenuDish(const MenuItem &item, const QString &variantLabel,
+                                   std::optional<double> price)
+{
+    if (!BillMoney::isBillablePrice(price)) {
+        devLog(QStringLiteral("⚠️ No price to invoice for ") + item.name.value_or(QString()));
+        UserFeedback::instance().showMessage(trKey(QStringLiteral("counterDishNotPriced")));
+        return false;
+    }
+    addItem(item.name.value_or(QStringLiteral("Menu Item")), variantLabel, *price, {.menuItemId = item.id});
+    return true;
 }
 
 void InvoiceFormState::removeItem(qsizetype index)

@@ -110,6 +110,9 @@ public:
     // name, variant and price) raises the quantity of its line instead of adding a second one.
     using AddItemOptions = AddInvoiceItemOptions;
     void addItem(const QString &name, const QString &variantLabel, double price, AddItemOptions options = {});
+    // A dish of the menu in one of its portions, as addItem adds it. A portion without a billable price is
+    // refused with the counter's message; false then.
+    bool addMenuDish(const MenuItem &item, const QString &variantLabel, std::optional<double> price);
     void removeItem(qsizetype index);
     void incrementQty(qsizetype index);
     void decrementQty(qsizetype index);

@@ -52,9 +52,9 @@ QString MenuSearchDialog::singleVariantLabel(const MenuItem &item)
     return item.variants.isEmpty() ? portion : variantLabel(item.variants.first());
 }
 
-double MenuSearchDialog::singleVariantPrice(const MenuItem &item)
+std::optional<double> MenuSearchDialog::singleVariantPrice(const MenuItem &item)
 {
-    return item.variants.isEmpty() ? 0 : item.variants.first().price.value_or(0);
+    return item.variants.isEmpty() ? std::nullopt : item.variants.first().price;
 }
 
 QString MenuSearchDialog::variantLabel(const MenuVariants &variant)
@@ -154,10 +154,10 @@ void MenuSearchDialog::toCustomItem()
     CustomItemDialog::open(_form, typed);
 }
 
-void MenuSearchDialog::addAndClose(const MenuItem &item, const QString &label, double price)
+void MenuSearchDialog::addAndClose(const MenuItem &item, const QString &label, std::optional<double> price)
 {
-    _form.addItem(item.name.value_or(QStringLiteral("Menu Item")), label, price, {.menuItemId = item.id});
-    close();
+    if (_form.addMenuDish(item, label, price))
+        close();
 }
 
 QWidget *MenuSearchDialog::buildResults()
@@ -234,8 +234,8 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     layout->addLayout(texts, 1);
 
     if (item.variants.size() < 2) {
-        const double price = singleVariantPrice(item);
-        auto *add = addButton(QStringLiteral("+ Add (₹") + NumberText::plain(price) + u')',
+        const std::optional<double> price = singleVariantPrice(item);
+        auto *add = addButton(QStringLiteral("+ Add (₹") + NumberText::plain(price.value_or(0)) + u')',
                               QStringLiteral("addMenuItem"));
         connect(add, &QPushButton::clicked, this,
                 [this, item, label = singleVariantLabel(item), price] { addAndClose(item, label, price); });
@@ -245,9 +245,10 @@ QWidget *MenuSearchDialog::menuRow(const MenuItem &item)
     auto *chips = new QHBoxLayout;
     for (const MenuVariants &variant : item.variants) {
         const QString label = variantLabel(variant);
-        const double price = variant.price.value_or(0);
-        auto *chip = new QPushButton(
-            QStringLiteral("+ ") + label + QStringLiteral(" - ₹") + NumberText::plain(price), row);
+        const std::optional<double> price = variant.price;
+        auto *chip = new QPushButton(QStringLiteral("+ ") + label + QStringLiteral(" - ₹") +
+                                         NumberText::plain(price.value_or(0)),
+                                     row);
         chip->setObjectName(QStringLiteral("addVariant"));
         StyleRole::set(chip, Style::Role::outline);
         StyleRole::setTone(chip, Style::Tone::primary);

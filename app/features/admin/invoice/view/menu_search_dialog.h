@@ -20,9 +20,9 @@ public:
     static void open(InvoiceFormState &form);
 
     // The variant label and price a dish with fewer than two variants is added with: its one variant's
-    // label as a chip's, so the dish's line on the invoice takes it.
+    // label as a chip's, so the dish's line on the invoice takes it; no price when it has none.
     static QString singleVariantLabel(const MenuItem &item);
-    static double singleVariantPrice(const MenuItem &item);
+    static std::optional<double> singleVariantPrice(const MenuItem &item);
     // The label of one variant chip's variant: its label, else its portion, else "1 portion" (an empty
     // text counts as none).
     static QString variantLabel(const MenuVariants &variant);
@@ -34,7 +34,7 @@ private:
     QWidget *buildResults();
     QWidget *menuRow(const MenuItem &item);
     void clearSearch();
-    void addAndClose(const MenuItem &item, const QString &label, double price);
+    void addAndClose(const MenuItem &item, const QString &label, std::optional<double> price);
     void toCustomItem();
     void close();
 

@@ -176,9 +176,13 @@ public:
     QCoro::Task<> loadOrderDetails(AdminOrder order);
     // Replaces selectedOrder with the backend's copy of the order.
     QCoro::Task<> fetchOrderWithCombinedItems(AdminOrder order);
-    // Looks for the invoice of the order's group among the customer's first ten invoices; sets the listed
-    // order's and the selected order's invoiceId and selectedOrderInvoice. The answer when found.
-    QCoro::Task<std::optional<GetInvoicesResponce>> checkInvoiceExists(AdminOrder order);
+    // Finds the invoice of the order's group (GroupInvoiceLookup: the one the order names, else through the
+    // customer's invoices); sets the listed order's and the selected order's invoiceId and
+    // selectedOrderInvoice. The invoice when found; a failure is logged and gives none.
+    QCoro::Task<std::optional<Invoice>> checkInvoiceExists(AdminOrder order);
+    // An invoice made for the order elsewhere (the invoice form): the listed order and the open one name it,
+    // and the open one's details show it.
+    void recordOrderInvoice(const QString &orderId, const Invoice &invoice);
     // The selected order's items with equal lines merged.
     QList<admin_order_response::Item> combinedItems() const;
     // One line per name, variant and price, in the order of first appearance, quantities added.
@@ -236,6 +240,8 @@ private:
     // Changes the listed order and the open one of that identifier, and only them.
     void changeOrder(const QString &orderId, const std::function<void(AdminOrder &)> &change);
     void setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId);
+    // checkInvoiceExists without its catch: a failed lookup is thrown.
+    QCoro::Task<std::optional<Invoice>> lookUpGroupInvoice(AdminOrder order);
     QCoro::Task<> sendCompletedInBackground(QString orderId);
     // The backend's identifier of an order listed under this device's: the one the outbox received for
     // it once sent, else the identifier itself.

@@ -3,13 +3,10 @@
 #include "features/admin/orders/controller/admin_order_controller.h"
 
 #include "core/models/response_model/admin_order/admin_order_response.h"
-#include "core/models/response_model/admin_order/get_invoice_res.h"
-#include "features/admin/orders/controller/order_groups.h"
+#include "features/admin/orders/controller/group_invoice_lookup.h"
 #include "platform/dev_log.h"
 #include "services/network/api_service.h"
 #include "sync/sync_failures.h"
-
-#include <algorithm>
 
 QCoro::Task<> AdminOrderController::loadOrderDetails(AdminOrder order)
 {
@@ -41,38 +38,43 @@ QCoro::Task<> AdminOrderController::fetchOrderWithCombinedItems(AdminOrder order
     }
 }
 
-QCoro::Task<std::optional<GetInvoicesResponce>> AdminOrderController::checkInvoiceExists(AdminOrder order)
+QCoro::Task<std::optional<AdminOrderController::Invoice>>
+AdminOrderController::checkInvoiceExists(AdminOrder order)
 {
-    if (!order.user || !order.id)
-        co_return std::nullopt;
-    QPointer<AdminOrderController> self(this);
-    const QString orderId = *order.id;
-    const QString key = OrderTable::groupIdOf(order);
     try {
-        GetInvoicesResponce answer =
-            co_await ApiService(_client).getInvoices(order.user->name, order.user->mobile);
-        if (!self)
-            co_return std::nullopt;
-        const auto found =
-            std::find_if(answer.data.cbegin(), answer.data.cend(),
-                         [&](const get_invoice_res::Datum &invoice) { return invoice.parentOrderId == key; });
-        if (found == answer.data.cend()) {
-            setListedInvoiceId(orderId, std::nullopt);
-            _selectedOrderInvoice = std::nullopt;
-            co_return std::nullopt;
-        }
-        const Invoice invoice = Invoice::fromJson(found->toJson());
-        setListedInvoiceId(orderId, found->id);
-        _selectedOrderInvoice = invoice;
-        co_return answer;
+        co_return co_await lookUpGroupInvoice(std::move(order));
     } catch (...) {
         devLog(QStringLiteral("❌ checkInvoiceExists error: ") + failureText(std::current_exception()));
     }
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<AdminOrderController::Invoice>>
+AdminOrderController::lookUpGroupInvoice(AdminOrder order)
+{
+    const bool namesInvoice = order.invoiceId && !order.invoiceId->isEmpty();
+    if (!order.id || (!order.user && !namesInvoice))
+        co_return std::nullopt;
+    QPointer<AdminOrderController> self(this);
+    const QString orderId = *order.id;
+    std::optional<Invoice> found = co_await GroupInvoiceLookup::find(_client, order);
+    if (!self)
+        co_return std::nullopt;
+    setListedInvoiceId(orderId, found ? found->id : std::nullopt);
+    _selectedOrderInvoice = found;
+    co_return found;
+}
+
 // Only the invoice identifier changes: the listed order and the open one keep what the last load put there.
 void AdminOrderController::setListedInvoiceId(const QString &orderId, const std::optional<QString> &invoiceId)
 {
     changeOrder(orderId, [&](AdminOrder &order) { order.invoiceId = invoiceId; });
+}
+
+void AdminOrderController::recordOrderInvoice(const QString &orderId, const Invoice &invoice)
+{
+    setListedInvoiceId(orderId, invoice.id);
+    const std::optional<AdminOrder> open = _selectedOrder.value();
+    if (open && open->id == orderId)
+        _selectedOrderInvoice = invoice;
 }

@@ -18,31 +18,6 @@
 #include "sync/sync_controller.h"
 #include "sync/sync_failures.h"
 
-namespace
-{
-
-// The group's invoice in the lookup's answer, when it names one.
-std::optional<create_invoice_response::Invoice>
-invoiceInLookup(const std::optional<GetInvoicesResponce> &lookup, const QString &groupId)
-{
-    if (!lookup)
-        return std::nullopt;
-    for (const get_invoice_res::Datum &listed : lookup->data) {
-        if (listed.parentOrderId != groupId)
-            continue;
-        if (!listed.id || listed.id->isEmpty())
-            return std::nullopt;
-        try {
-            return create_invoice_response::Invoice::fromJson(listed.toJson());
-        } catch (const std::exception &) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 QCoro::Task<> AdminOrderController::handleInvoiceButtonClick(AdminOrder order)
 {
     co_await directPrintOrderInvoice(std::move(order));
@@ -58,14 +33,14 @@ QCoro::Task<> AdminOrderController::directPrintOrderInvoice(AdminOrder order)
         co_await fetchOrderWithCombinedItems(order);
         if (!self)
             co_return;
-        const std::optional<GetInvoicesResponce> lookup = co_await checkInvoiceExists(order);
+        // Only a lookup that finds none makes an invoice: a failed one is reported, never taken for none.
+        std::optional<Invoice> invoice = co_await lookUpGroupInvoice(order);
         if (!self)
             co_return;
         const QString groupId = OrderTable::groupIdOf(order);
         const std::optional<AdminOrder> open = _selectedOrder.value();
         const AdminOrder &source = open && open->id == groupId ? *open : order;
 
-        std::optional<Invoice> invoice = invoiceInLookup(lookup, groupId);
         if (!invoice) {
             const qint64 now = AppClock::now().toMSecsSinceEpoch();
             const CreateInvoicesResponse created =

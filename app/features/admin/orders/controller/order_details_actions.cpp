@@ -1,10 +1,10 @@
 #include "features/admin/orders/controller/order_details_actions.h"
 
 #include "core/models/response_model/admin_order/create_invoice_response.h"
-#include "core/models/response_model/admin_order/get_invoice_res.h"
 #include "core/utils/clock.h"
 #include "features/admin/orders/controller/admin_order_controller.h"
 #include "features/admin/orders/controller/board_whatsapp_bill.h"
+#include "features/admin/orders/controller/group_invoice_lookup.h"
 #include "features/admin/orders/controller/order_details_data.h"
 #include "gui/helpers/helpers.h"
 #include "platform/guarded_zone.h"
@@ -17,7 +17,6 @@
 
 #include <QPointer>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <qcorotimer.h>
@@ -161,20 +160,15 @@ QCoro::Task<> generateShare(QPointer<AdminOrderController> board, AdminOrder ord
 
 QCoro::Task<> invoicePreview(QPointer<AdminOrderController> board, AdminOrder order)
 {
-    const QString orderId = groupIdOf(order);
-    const std::optional<QString> name = order.user ? order.user->name : std::nullopt;
-    const std::optional<QString> mobile = order.user ? order.user->mobile : std::nullopt;
-    const GetInvoicesResponce found = co_await ApiService(board->apiClient()).getInvoices(name, mobile);
-    const auto match =
-        std::find_if(found.data.cbegin(), found.data.cend(),
-                     [&](const get_invoice_res::Datum &d) { return d.parentOrderId == orderId; });
-    if (match == found.data.cend()) {
+    std::optional<create_invoice_response::Invoice> found =
+        co_await GroupInvoiceLookup::find(board->apiClient(), order);
+    if (!found) {
         Helpers::showSnackBar(trKey(QStringLiteral("invoiceNotFound")));
         co_return;
     }
     CreateInvoicesResponse response;
     response.message = trKey(QStringLiteral("invoiceFetchedSuccess"));
-    response.invoice = create_invoice_response::Invoice::fromJson(match->toJson());
+    response.invoice = std::move(found);
     if (!board)
         co_return;
     board->setSelectedOrderInvoice(response.invoice);

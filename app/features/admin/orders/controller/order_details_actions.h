@@ -40,7 +40,7 @@ bool isBusy();
 void onCreateInvoice(const std::optional<AdminOrder> &order);
 // Creates the group's invoice from the order, shows it on the page and opens its preview.
 QCoro::Task<> onGenerateShare(AdminOrderController *board, std::optional<AdminOrder> order);
-// Finds the group's invoice among the customer's and opens its preview.
+// Finds the group's invoice (GroupInvoiceLookup) and opens its preview.
 QCoro::Task<> onInvoicePreview(AdminOrderController *board, std::optional<AdminOrder> order);
 QCoro::Task<> onDirectPrint(AdminOrderController *board, std::optional<AdminOrder> order);
 void onSendWhatsApp(const std::optional<AdminOrder> &order);
