@@ -40,6 +40,12 @@ TEST(PaymentSettingsCharge, SettingsEndpointReadsNumericTextAsNumber)
                  JsonReadError);
     EXPECT_THROW(payment_gst_response::Charge::fromSettingsJson(Json::parse(R"({"value":[1]})")),
                  JsonReadError);
+    // The endpoint's answer reads its charges so, into the record the sign-in answer holds.
+    const auto settings = payment_gst_response::GstUpiQrConfig::fromJson(
+        Json::parse(R"({"charges":[{"name":"GST","type":"percentage","value":"18","isActive":true}]})"));
+    ASSERT_EQ(settings.charges.size(), 1);
+    EXPECT_EQ(settings.charges.at(0).value, JsonNumber(18));
+    EXPECT_EQ(settings.charges.at(0).kind(), payment_settings::ChargeKind::percentage);
 }
 
 TEST(PaymentSettingsCharge, SignInChargeKeepsTheNumberKindAndRefusesText)
