@@ -145,6 +145,10 @@ public:
     void layerClosed(QWidget *layer);
     // Cancels the top dialog or, with none, the top open layer, as Esc does. False when nothing is open.
     bool cancelTop();
+    // A control taken away during its own click (an "Add" that turns into a counter) ends that click as a
+    // closing dialog does: the second click of a double click reaches nothing, not what took its place or
+    // lay beneath it.
+    void controlRetired(QWidget *control);
 
     // The one floating snackbar: a new message replaces the shown one.
     void showSnackbar(const QString &message, int seconds = 3, SnackPosition position = SnackPosition::Top);
