@@ -156,6 +156,8 @@ public:
     // The icon of the snackbar's close button. The program's look gives it; without one the button shows a
     // cross as text.
     void setSnackbarCloseIcon(const QIcon &icon);
+    // The height of the pages' app bar: a snackbar at the top shows below it and leaves the bar in sight.
+    void setSnackbarTopInset(int pixels);
     bool isSnackbarOpen() const;
     QString snackbarText() const;
 
@@ -233,6 +235,7 @@ private:
     QToolButton *_snackbarClose = nullptr;
     QIcon _snackbarCloseIcon;
     SnackPosition _snackbarPosition = SnackPosition::Top;
+    int _snackbarTopInset = 0;
     int _nextScope = 1;
     int _building = -1; // the stack index of the page being built, whose arguments arguments() gives
 };
